@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/int_types.h"
+
+namespace mv {
+
+// x then y; in the cell tables it is stored unaligned as two little-endian i32.
+struct IntPoint {
+    i32 x = 0;
+    i32 y = 0;
+    friend constexpr bool operator==(const IntPoint&, const IntPoint&) = default;
+};
+
+// x then y, or latitude then longitude for a geographic point.
+struct DoublePoint {
+    f64 x = 0.0;
+    f64 y = 0.0;
+    friend constexpr bool operator==(const DoublePoint&, const DoublePoint&) = default;
+};
+
+constexpr void MakeDoublePoint(DoublePoint& point, f64 x, f64 y) { point = DoublePoint{x, y}; }
+constexpr bool DoublePointsEqual(const DoublePoint& a, const DoublePoint& b) { return a == b; }
+constexpr bool IntPointsEqual(const IntPoint& a, const IntPoint& b) { return a == b; }
+
+}  // namespace mv

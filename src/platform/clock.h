@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "platform/int_types.h"
+
+namespace mv::platform {
+
+// A calendar time as the device reports it (local or UTC).
+struct SystemTime {
+    i32 year = 0;
+    i32 month = 0;  // 1..12
+    i32 day = 0;    // 1..31
+    i32 hour = 0;
+    i32 minute = 0;
+    i32 second = 0;
+    i32 millisecond = 0;
+};
+
+// Every reading of time goes through one clock, so that tests of time-based rules can run it by
+// hand instead of waiting.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    // Milliseconds since an arbitrary start; wraps around after 49.7 days like the device's.
+    virtual u32 TickCount() = 0;
+    virtual SystemTime LocalTime() = 0;
+    virtual SystemTime UtcTime() = 0;
+};
+
+// The process-wide clock; the system clock unless a test installed another one.
+Clock& CurrentClock();
+// Installs `clock` (not owned) as the process-wide clock; nullptr restores the system clock.
+void SetClock(Clock* clock);
+
+inline u32 TickCount() { return CurrentClock().TickCount(); }
+inline SystemTime LocalTime() { return CurrentClock().LocalTime(); }
+inline SystemTime UtcTime() { return CurrentClock().UtcTime(); }
+
+// "hh:mm DD.MM.YYYY", the time stamp that begins time-stamped log lines.
+std::string FormatTimeStamp(const SystemTime& time);
+
+}  // namespace mv::platform

@@ -1,0 +1,80 @@
+#include "platform/program_folder.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <system_error>
+
+namespace mv::platform {
+namespace {
+
+std::filesystem::path ExecutablePath() {
+    std::error_code error;
+    std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path("maravel") : path;
+}
+
+std::string NativeSeparators(std::string_view name) {
+    std::string native(name);
+    std::replace(native.begin(), native.end(), '\\', '/');
+    return native;
+}
+
+bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+        return lower(x) == lower(y);
+    });
+}
+
+std::optional<std::filesystem::path> FindEntryIgnoringCase(const std::filesystem::path& folder,
+                                                           const std::string& entry) {
+    std::error_code error;
+    if (std::filesystem::exists(folder / entry, error)) return folder / entry;
+    std::optional<std::filesystem::path> found;
+    for (const auto& item : std::filesystem::directory_iterator(folder, error)) {
+        const std::string candidate = item.path().filename().string();
+        // Directory order is arbitrary; the smallest matching name keeps the answer stable.
+        if (EqualIgnoringAsciiCase(candidate, entry) &&
+            (!found || candidate < found->filename().string())) {
+            found = item.path();
+        }
+    }
+    return found;
+}
+
+}  // namespace
+
+std::filesystem::path ProgramFile() {
+    const std::filesystem::path executable = ExecutablePath();
+    if (const char* home = std::getenv("MARAVEL_HOME"); home != nullptr && *home != '\0') {
+        return std::filesystem::path(home) / executable.filename();
+    }
+    return executable;
+}
+
+std::filesystem::path ProgramFolder() { return ProgramFile().parent_path(); }
+
+std::filesystem::path ProgramRelativePath(std::string_view name) {
+    return ProgramFolder() / NativeSeparators(name);
+}
+
+std::filesystem::path ProgramPathWithExtension(std::string_view extension) {
+    std::filesystem::path path = ProgramFile();
+    const std::string stem = path.has_extension() ? path.stem().string() : path.filename().string();
+    return path.replace_filename(stem + "." + std::string(extension));
+}
+
+std::optional<std::filesystem::path> FindFileIgnoringCase(const std::filesystem::path& folder,
+                                                          std::string_view name) {
+    std::filesystem::path current = folder;
+    for (const auto& part : std::filesystem::path(NativeSeparators(name))) {
+        if (part.empty() || part == "/") continue;
+        std::optional<std::filesystem::path> next = FindEntryIgnoringCase(current, part.string());
+        if (!next) return std::nullopt;
+        current = *next;
+    }
+    return current;
+}
+
+}  // namespace mv::platform

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+namespace mv::platform {
+
+// The running program's own file: the executable, or a file of the same name inside
+// $MARAVEL_HOME when that is set (so tests and installs can move the program's data).
+std::filesystem::path ProgramFile();
+
+// The folder that holds the program and the data files that ship beside it.
+std::filesystem::path ProgramFolder();
+
+// A file name relative to the program folder; '\' separators are taken as folder separators.
+std::filesystem::path ProgramRelativePath(std::string_view name);
+
+// The program's path with its extension replaced ("maravel.exe" -> "maravel.errors.txt"), or
+// appended to a name without one ("maravel" -> "maravel.errors.txt").
+std::filesystem::path ProgramPathWithExtension(std::string_view extension);
+
+// Finds `name` (relative, '/' or '\' separated) under `folder` without regard to letter case of
+// ASCII letters, an exact match winning over other spellings. Nothing when no file matches.
+std::optional<std::filesystem::path> FindFileIgnoringCase(const std::filesystem::path& folder,
+                                                          std::string_view name);
+
+}  // namespace mv::platform

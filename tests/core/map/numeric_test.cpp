@@ -1,0 +1,5 @@
+#include "core/map/numeric.h"
+
+#include <gtest/gtest.h>
+
+TEST(Numeric, Placeholder) { EXPECT_EQ(mv::IntSqrt(16), 4u); }

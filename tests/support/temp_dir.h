@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <string>
+
+namespace mv::test {
+
+// A fresh folder under the system's temporary folder, removed with everything in it.
+class TempDir {
+public:
+    TempDir() {
+        std::random_device seed;
+        path_ = std::filesystem::temp_directory_path() /
+                ("maravel-test-" + std::to_string(seed()) + std::to_string(seed()));
+        std::filesystem::create_directories(path_);
+    }
+    ~TempDir() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// Makes `folder` the program folder for the life of the object ($MARAVEL_HOME), so that files
+// the program writes beside itself land in a test's own folder.
+class ScopedProgramHome {
+public:
+    explicit ScopedProgramHome(const std::filesystem::path& folder) {
+        if (const char* old = std::getenv("MARAVEL_HOME")) old_ = old;
+        setenv("MARAVEL_HOME", folder.c_str(), 1);
+    }
+    ~ScopedProgramHome() {
+        if (old_.empty()) {
+            unsetenv("MARAVEL_HOME");
+        } else {
+            setenv("MARAVEL_HOME", old_.c_str(), 1);
+        }
+    }
+    ScopedProgramHome(const ScopedProgramHome&) = delete;
+    ScopedProgramHome& operator=(const ScopedProgramHome&) = delete;
+
+private:
+    std::string old_;
+};
+
+}  // namespace mv::test
