@@ -90,8 +90,10 @@ u32 IntSqrt(u32 n) {
     // The double root of a 32-bit value is within one of the floor root; the two corrections
     // make it exact for every input.
     u64 root = static_cast<u64>(std::sqrt(static_cast<f64>(n)));
-    while (root * root > n) --root;
-    while ((root + 1) * (root + 1) <= n) ++root;
+    while (root * root > n)
+        --root;
+    while ((root + 1) * (root + 1) <= n)
+        ++root;
     return static_cast<u32>(root);
 }
 

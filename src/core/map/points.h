@@ -11,15 +11,28 @@ struct IntPoint {
     friend constexpr bool operator==(const IntPoint&, const IntPoint&) = default;
 };
 
-// x then y, or latitude then longitude for a geographic point.
+// x then y of a plane.
 struct DoublePoint {
     f64 x = 0.0;
     f64 y = 0.0;
     friend constexpr bool operator==(const DoublePoint&, const DoublePoint&) = default;
 };
 
-constexpr void MakeDoublePoint(DoublePoint& point, f64 x, f64 y) { point = DoublePoint{x, y}; }
-constexpr bool DoublePointsEqual(const DoublePoint& a, const DoublePoint& b) { return a == b; }
-constexpr bool IntPointsEqual(const IntPoint& a, const IntPoint& b) { return a == b; }
+// Latitude then longitude, radians.
+struct GeoPoint {
+    f64 latitude = 0.0;
+    f64 longitude = 0.0;
+    friend constexpr bool operator==(const GeoPoint&, const GeoPoint&) = default;
+};
+
+constexpr void MakeDoublePoint(DoublePoint& point, f64 x, f64 y) {
+    point = DoublePoint{x, y};
+}
+constexpr bool DoublePointsEqual(const DoublePoint& a, const DoublePoint& b) {
+    return a == b;
+}
+constexpr bool IntPointsEqual(const IntPoint& a, const IntPoint& b) {
+    return a == b;
+}
 
 }  // namespace mv

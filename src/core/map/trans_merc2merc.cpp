@@ -1,0 +1,38 @@
+#include "core/map/trans_merc2merc.h"
+
+#include "core/map/numeric.h"
+
+namespace mv {
+
+jTransMerc2Merc::jTransMerc2Merc(const jGeoMercator& source, const jGeoMercator& target) {
+    Reinit(source, target);
+}
+
+void jTransMerc2Merc::Reinit(const jGeoMercator& source, const jGeoMercator& target) {
+    source_ = &source;
+    target_ = &target;
+    forward_ = ComputeMercatorAffine(source, target);
+    backward_ = ComputeMercatorAffine(target, source);
+}
+
+jTransMerc2Merc::Affine jTransMerc2Merc::ComputeMercatorAffine(const jGeoMercator& from,
+                                                               const jGeoMercator& to) {
+    const f64 r = to.Factor() / from.Factor();
+    const f64 unitsTo = to.UnitsPerMm();
+    return Affine{(unitsTo / from.UnitsPerMm()) * r, (from.OffsetX() * r - to.OffsetX()) * unitsTo,
+                  (to.OffsetY() - from.OffsetY() * r) * unitsTo};
+}
+
+bool jTransMerc2Merc::Forward(f64 x, f64 y, DoublePoint& out) const {
+    out = {forward_.s * x + forward_.ox, forward_.s * y + forward_.oy};
+    RotatePoint(out.x, out.y, 360 - target_->RotationDeg());
+    return FitsInt32Range(out.x) && FitsInt32Range(out.y);
+}
+
+bool jTransMerc2Merc::Backward(f64 x, f64 y, DoublePoint& out) const {
+    RotatePoint(x, y, target_->RotationDeg());
+    out = {backward_.s * x + backward_.ox, backward_.s * y + backward_.oy};
+    return FitsInt32Range(out.x) && FitsInt32Range(out.y);
+}
+
+}  // namespace mv
