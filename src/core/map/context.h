@@ -1,0 +1,131 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "core/map/geo_mercator.h"
+#include "core/map/points.h"
+#include "platform/int_types.h"
+
+namespace mv {
+
+// An earlier view: its scale and the geographic point it showed at pixel (0, 0). Scale 0 marks an
+// empty entry.
+struct ViewHistoryEntry {
+    f64 scale = 0.0;
+    GeoPoint point;
+};
+
+// A view rectangle in screen pixels, edges inclusive.
+struct ViewRect {
+    i32 left = 0;
+    i32 top = 0;
+    i32 right = 0;
+    i32 bottom = 0;
+    friend constexpr bool operator==(const ViewRect&, const ViewRect&) = default;
+};
+
+// The pixel at the middle of a view rectangle.
+IntPoint ViewCentre(const ViewRect& rect);
+
+// The map context: the one object per document around which the engine is built. It owns the
+// view projection (geographic coordinates to screen pixels) and the view history, and carries the
+// settings that drawing, routing and guidance read. The drawing, window, GPS and application
+// contexts derive from it and override its virtual operations; its own operations call each
+// other virtually, so an override also applies to the inner calls.
+class jContext {
+public:
+    static constexpr std::size_t kHistorySize = 20;
+    static constexpr std::size_t kStreetNameSize = 128;
+    static constexpr std::size_t kPathSize = 260;
+
+    // The view projection's plane is the screen: `pixelsPerMillimetre` plane units per
+    // millimetre of map.
+    explicit jContext(f64 pixelsPerMillimetre);
+    virtual ~jContext() = default;
+    jContext(const jContext&) = delete;
+    jContext& operator=(const jContext&) = delete;
+
+    // The passage of the vehicle from one road edge to another; nothing to record here.
+    virtual i32 OnEdgeTransit(i32 fromEdge, i32 toEdge, i32 flag);
+    // Shows `scale` (0 keeps it) with `geo` at the pixel `screen` (or at pixel (0, 0)); records
+    // the replaced view in the history. True when the view changed.
+    virtual bool SetView(f64 scale, std::optional<GeoPoint> geo, std::optional<IntPoint> screen);
+    virtual bool StepBack();
+    virtual bool ZoomToGeoRect(f64 latitude1, f64 longitude1, f64 latitude2, f64 longitude2,
+                               f64 factor);
+    virtual bool ZoomToScreenRect(i32 x1, i32 y1, i32 x2, i32 y2, f64 factor);
+    virtual bool MoveLeft();
+    virtual bool MoveUp();
+    virtual bool MoveRight();
+    virtual bool MoveDown();
+    virtual bool ZoomIn();
+    virtual bool ZoomOut();
+    virtual bool MoveToGeoPoint(f64 latitude, f64 longitude);
+    virtual bool MoveToScreenPoint(i32 x, i32 y);
+    virtual bool ShowWholeMap();
+    virtual void PlayVoicePrompt(std::string_view promptName, bool defer);
+    // The open document's path; empty when there is none.
+    virtual std::u16string_view GetDocumentPath() const;
+    virtual bool SetScale(f64 scale);
+    virtual ViewRect GetViewRect();
+    virtual bool SetRotation(i32 x, i32 y, f64 radians);
+    virtual bool IsFullDetail();
+    // Pixels by which display lists reach beyond the view.
+    virtual i32 GetViewMargin();
+
+    bool ScreenToGeo(i32 x, i32 y, GeoPoint& geo) const;
+    bool GeoToScreen(f64 latitude, f64 longitude, IntPoint& screen) const;
+    f64 GetScale() const { return projection_.Scale(); }
+    bool SetScreenSize(i32 width, i32 height);
+    void GetProjectionBounds(f64& north, f64& west, f64& south, f64& east) const;
+    void ClearHistory();
+    bool HasHistory() const { return history_[0].scale != 0.0; }
+    bool PlaceView(f64 scale, std::optional<GeoPoint> geo, std::optional<IntPoint> screen);
+    // Keeps the view's western edge within -pi .. pi.
+    void WrapLongitude();
+
+    // Turn values for left, right, straight on and U-turn; a negative argument keeps the value.
+    void SetLimits(i32 left, i32 right, i32 forward, i32 uTurn);
+    void SetRouteDefaults(u16 warnTime, u8 warnNewRoute);
+
+    const jGeoMercator& Projection() const { return projection_; }
+    const std::array<ViewHistoryEntry, kHistorySize>& History() const { return history_; }
+
+    // Set whenever the view, the attached cells or their visibility change; the paint redraws
+    // the map while it is set and then clears it.
+    bool redraw = true;
+    // While set, SetView records the view it replaces; automatic moves clear it around their
+    // own SetView calls so that only the user's moves are recorded.
+    bool recordHistory = true;
+    u32 splitRoad = 0;
+    f64 minScale = 1000.0;
+    f64 maxScale = 1000000000.0;
+    i16 cross2Left = 6;
+    i16 cross2Right = 2;
+    i16 cross2Forward = 1;
+    i16 cross2UTurn = 255;
+    u8 routeOption1 = 0;
+    u8 routeOption2 = 0;
+    u8 routeOption3 = 0;
+    f64 defaultSpeed = 8.333333333333334;  // m/s, 30 km/h
+    f64 speedDivisor = 1.0;
+    i16 straightAngle = 30;  // degrees
+    u16 warnTime = 3;        // seconds
+    u8 warnNewRoute = 0;
+    std::array<char16_t, kStreetNameSize> currentStreet{};
+    std::array<char16_t, kStreetNameSize> nextStreet{};
+    std::array<char16_t, kPathSize> mapperDir{};
+
+protected:
+    jGeoMercator projection_;
+    std::array<ViewHistoryEntry, kHistorySize> history_{};
+
+private:
+    ViewRect PlaneViewRect() const;
+    void PushHistory(const ViewHistoryEntry& entry);
+    void DropNewestHistory();
+};
+
+}  // namespace mv
