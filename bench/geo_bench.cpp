@@ -1,9 +1,62 @@
+// Mercator forward and inverse per point, the conversions behind every screen/map position.
 #include <benchmark/benchmark.h>
 
-#include "core/map/numeric.h"
+#include <numbers>
+#include <vector>
 
-static void BM_IntSqrt(benchmark::State& state) {
-    mv::u32 n = 12345;
-    for (auto _ : state) benchmark::DoNotOptimize(mv::IntSqrt(n++));
+#include "core/map/geo_mercator.h"
+
+namespace {
+
+constexpr double kDegree = std::numbers::pi / 180;
+
+// A view over Vaduz at 1:25000 on a 96 dpi screen, turned by 30 degrees.
+mv::jGeoMercator MakeView() {
+    mv::jGeoMercator view(0.0, 25000.0, 96 / 25.4, "W84");
+    view.SetRotation(30 * kDegree);
+    view.SetParameters(0.0, 0.0, 47.2 * kDegree, 9.45 * kDegree);
+    return view;
 }
-BENCHMARK(BM_IntSqrt);
+
+std::vector<mv::GeoPoint> GeoPoints() {
+    std::vector<mv::GeoPoint> points;
+    for (int i = 0; i < 1024; ++i) {
+        points.push_back({(47.0 + (i % 32) * 0.01) * kDegree, (9.4 + (i / 32) * 0.01) * kDegree});
+    }
+    return points;
+}
+
+void BM_MercatorForward(benchmark::State& state) {
+    const mv::jGeoMercator view = MakeView();
+    const std::vector<mv::GeoPoint> points = GeoPoints();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const mv::GeoPoint& p = points[i++ & 1023];
+        mv::DoublePoint plane;
+        benchmark::DoNotOptimize(view.Forward(p.latitude, p.longitude, plane));
+        benchmark::DoNotOptimize(plane);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_MercatorForward);
+
+void BM_MercatorInverse(benchmark::State& state) {
+    const mv::jGeoMercator view = MakeView();
+    std::vector<mv::DoublePoint> planes;
+    for (const mv::GeoPoint& p : GeoPoints()) {
+        mv::DoublePoint plane;
+        view.Forward(p.latitude, p.longitude, plane);
+        planes.push_back(plane);
+    }
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const mv::DoublePoint& p = planes[i++ & 1023];
+        mv::GeoPoint geo;
+        benchmark::DoNotOptimize(view.Inverse(p.x, p.y, geo));
+        benchmark::DoNotOptimize(geo);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_MercatorInverse);
+
+}  // namespace

@@ -27,10 +27,9 @@ private:
     static SystemTime Now(bool utc) {
         const auto now = std::chrono::system_clock::now();
         const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                            now.time_since_epoch())
-                            .count() %
-                        1000;
+        const auto ms =
+            std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() %
+            1000;
         std::tm tm{};
         if (utc) {
             gmtime_r(&seconds, &tm);
@@ -51,7 +50,9 @@ Clock& CurrentClock() {
     return clock != nullptr ? *clock : systemClock;
 }
 
-void SetClock(Clock* clock) { installedClock.store(clock, std::memory_order_release); }
+void SetClock(Clock* clock) {
+    installedClock.store(clock, std::memory_order_release);
+}
 
 std::string FormatTimeStamp(const SystemTime& time) {
     char text[64];

@@ -33,9 +33,15 @@ Clock& CurrentClock();
 // Installs `clock` (not owned) as the process-wide clock; nullptr restores the system clock.
 void SetClock(Clock* clock);
 
-inline u32 TickCount() { return CurrentClock().TickCount(); }
-inline SystemTime LocalTime() { return CurrentClock().LocalTime(); }
-inline SystemTime UtcTime() { return CurrentClock().UtcTime(); }
+inline u32 TickCount() {
+    return CurrentClock().TickCount();
+}
+inline SystemTime LocalTime() {
+    return CurrentClock().LocalTime();
+}
+inline SystemTime UtcTime() {
+    return CurrentClock().UtcTime();
+}
 
 // "hh:mm DD.MM.YYYY", the time stamp that begins time-stamped log lines.
 std::string FormatTimeStamp(const SystemTime& time);

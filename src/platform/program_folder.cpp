@@ -53,7 +53,9 @@ std::filesystem::path ProgramFile() {
     return executable;
 }
 
-std::filesystem::path ProgramFolder() { return ProgramFile().parent_path(); }
+std::filesystem::path ProgramFolder() {
+    return ProgramFile().parent_path();
+}
 
 std::filesystem::path ProgramRelativePath(std::string_view name) {
     return ProgramFolder() / NativeSeparators(name);

@@ -1,1 +1,36 @@
-int main() { return 0; }
+// mvtool: a developer's window into the map engine.
+#include <cstdio>
+#include <span>
+#include <string>
+
+#include "arguments.h"
+#include "commands.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: mvtool geo [--datum W84|W72|PUK] [--scale N] [--units-per-mm U] [--ref LAT,LON]\n"
+    "                  [--true-scale LAT] (LAT LON | --inverse X Y)\n"
+    "       mvtool view --size WxH [--center LAT,LON] [--scale N] [--rotate DEG]\n"
+    "                   [--zoom in|out|back ...] PX,PY ...\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace mv::tool;
+    Arguments args(std::span<char* const>(argv + 1, argc > 0 ? argc - 1 : 0));
+    try {
+        const std::string command(args.Done() ? "" : args.Take());
+        if (command == "geo") return RunGeo(args);
+        if (command == "view") return RunView(args);
+        if (command == "help" || command == "--help") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        throw UsageError{command.empty() ? "no command given"
+                                         : "unknown command '" + command + "'"};
+    } catch (const UsageError& error) {
+        std::fprintf(stderr, "mvtool: %s (mvtool help)\n", error.message.c_str());
+        return 2;
+    }
+}

@@ -1,0 +1,23 @@
+#include "platform/screen_metrics.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
+
+namespace mv::platform {
+
+i32 ScreenDpi() {
+    constexpr i32 kDefaultDpi = 96;
+    const char* text = std::getenv("MARAVEL_DPI");
+    if (text == nullptr) return kDefaultDpi;
+    i32 dpi = 0;
+    const char* end = text + std::strlen(text);
+    const auto [rest, error] = std::from_chars(text, end, dpi);
+    return error == std::errc() && rest == end && dpi > 0 && dpi <= 2000 ? dpi : kDefaultDpi;
+}
+
+f64 ScreenPixelsPerMillimetre() {
+    return ScreenDpi() / 25.4;
+}
+
+}  // namespace mv::platform

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "arguments.h"
+
+namespace mv::tool {
+
+// Each command reads its own arguments, prints its result on standard output and returns the
+// exit status; bad arguments throw UsageError.
+int RunGeo(Arguments& args);
+int RunView(Arguments& args);
+
+}  // namespace mv::tool

@@ -1,0 +1,74 @@
+// mvtool geo: a geographic point to the plane of a Mercator system, or back with --inverse.
+#include <cstdio>
+#include <numbers>
+#include <string>
+
+#include "commands.h"
+#include "core/map/geo_mercator.h"
+
+namespace mv::tool {
+namespace {
+
+constexpr f64 kDegree = std::numbers::pi / 180;
+
+}  // namespace
+
+int RunGeo(Arguments& args) {
+    std::string datum = "W84";
+    f64 scale = 100000.0;
+    f64 unitsPerMm = 1.0;
+    std::pair<f64, f64> ref{0.0, 0.0};
+    f64 trueScale = 0.0;
+    bool inverse = false;
+    std::string_view positional[2];
+    int count = 0;
+
+    while (!args.Done()) {
+        const std::string_view word = args.Take();
+        if (word == "--datum") {
+            datum = args.TakeValue(word);
+            if (datum != "W84" && datum != "W72" && datum != "PUK") {
+                throw UsageError{"unknown datum '" + datum + "' (W84, W72 or PUK)"};
+            }
+        } else if (word == "--scale") {
+            scale = ParseNumber(args.TakeValue(word), "scale");
+        } else if (word == "--units-per-mm") {
+            unitsPerMm = ParseNumber(args.TakeValue(word), "units per mm");
+        } else if (word == "--ref") {
+            ref = ParsePair(args.TakeValue(word), ',', "reference point");
+        } else if (word == "--true-scale") {
+            trueScale = ParseNumber(args.TakeValue(word), "true-scale latitude");
+        } else if (word == "--inverse") {
+            inverse = true;
+        } else if (word.starts_with("--")) {
+            throw UsageError{"unknown option '" + std::string(word) + "'"};
+        } else if (count < 2) {
+            positional[count++] = word;
+        } else {
+            throw UsageError{"too many arguments"};
+        }
+    }
+    if (count != 2) throw UsageError{inverse ? "geo --inverse needs X Y" : "geo needs LAT LON"};
+    if (!(scale >= 1.0 && scale <= 10000000000.0)) throw UsageError{"scale out of range"};
+    if (!(unitsPerMm > 0.0)) throw UsageError{"units per mm must be positive"};
+    if (!(std::abs(trueScale) < 90.0) || !(std::abs(ref.first) < 90.0)) {
+        throw UsageError{"latitudes must lie between the poles"};
+    }
+
+    jGeoMercator geo(trueScale * kDegree, scale, unitsPerMm, datum);
+    geo.SetParameters(0.0, 0.0, ref.first * kDegree, ref.second * kDegree);
+    if (inverse) {
+        GeoPoint point;
+        geo.Inverse(ParseNumber(positional[0], "x"), ParseNumber(positional[1], "y"), point);
+        std::printf("%.8f %.8f\n", point.latitude / kDegree, point.longitude / kDegree);
+        return 0;
+    }
+    DoublePoint plane;
+    const bool inRange = geo.Forward(ParseNumber(positional[0], "latitude") * kDegree,
+                                     ParseNumber(positional[1], "longitude") * kDegree, plane);
+    std::printf("%.6f %.6f\n", plane.x, plane.y);
+    if (!inRange) std::fprintf(stderr, "mvtool: the point lies outside the 32-bit plane\n");
+    return inRange ? 0 : 1;
+}
+
+}  // namespace mv::tool

@@ -1,0 +1,103 @@
+// mvtool view: sets up a map context's view and prints the geographic point under pixels.
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "commands.h"
+#include "core/map/context.h"
+#include "platform/screen_metrics.h"
+
+namespace mv::tool {
+namespace {
+
+constexpr f64 kDegree = std::numbers::pi / 180;
+
+enum class ZoomStep { In, Out, Back };
+
+ZoomStep ParseZoomStep(std::string_view word) {
+    if (word == "in") return ZoomStep::In;
+    if (word == "out") return ZoomStep::Out;
+    if (word == "back") return ZoomStep::Back;
+    throw UsageError{"bad zoom step '" + std::string(word) + "' (in, out or back)"};
+}
+
+bool IsZoomStep(std::string_view word) {
+    return word == "in" || word == "out" || word == "back";
+}
+
+}  // namespace
+
+int RunView(Arguments& args) {
+    std::pair<f64, f64> size{0.0, 0.0};
+    std::pair<f64, f64> centre{0.0, 0.0};
+    f64 scale = 100000.0;
+    f64 rotation = 0.0;
+    std::vector<ZoomStep> zooms;
+    std::vector<IntPoint> pixels;
+
+    while (!args.Done()) {
+        const std::string_view word = args.Take();
+        if (word == "--size") {
+            size = ParsePair(args.TakeValue(word), 'x', "size");
+        } else if (word == "--center") {
+            centre = ParsePair(args.TakeValue(word), ',', "centre");
+        } else if (word == "--scale") {
+            scale = ParseNumber(args.TakeValue(word), "scale");
+        } else if (word == "--rotate") {
+            rotation = ParseNumber(args.TakeValue(word), "rotation");
+        } else if (word == "--zoom") {
+            zooms.push_back(ParseZoomStep(args.TakeValue(word)));
+            while (IsZoomStep(args.Peek()))
+                zooms.push_back(ParseZoomStep(args.Take()));
+        } else if (word.starts_with("--")) {
+            throw UsageError{"unknown option '" + std::string(word) + "'"};
+        } else {
+            const auto [x, y] = ParsePair(word, ',', "pixel");
+            if (x != std::trunc(x) || y != std::trunc(y) || std::abs(x) > 1e9 ||
+                std::abs(y) > 1e9) {
+                throw UsageError{"bad pixel: '" + std::string(word) + "'"};
+            }
+            pixels.push_back({static_cast<i32>(x), static_cast<i32>(y)});
+        }
+    }
+    const auto [width, height] = size;
+    if (width < 1 || height < 1 || width > 32766 || height > 32766 || width != std::trunc(width) ||
+        height != std::trunc(height)) {
+        throw UsageError{"view needs --size WxH with whole sizes from 1 to 32766"};
+    }
+    if (!(std::abs(centre.first) < 90.0)) throw UsageError{"centre latitude out of range"};
+    if (!(scale > 0.0)) throw UsageError{"scale must be positive"};
+
+    jContext context(platform::ScreenPixelsPerMillimetre());
+    context.SetScreenSize(static_cast<i32>(width), static_cast<i32>(height));
+    context.SetScale(scale);
+    context.MoveToGeoPoint(centre.first * kDegree, centre.second * kDegree);
+    const IntPoint middle = ViewCentre(context.GetViewRect());
+    context.SetRotation(middle.x, middle.y, rotation * kDegree);
+    for (ZoomStep step : zooms) {
+        switch (step) {
+            case ZoomStep::In:
+                context.ZoomIn();
+                break;
+            case ZoomStep::Out:
+                context.ZoomOut();
+                break;
+            case ZoomStep::Back:
+                context.StepBack();
+                break;
+        }
+    }
+
+    std::printf("scale %.6f\n", context.GetScale());
+    for (const IntPoint& pixel : pixels) {
+        GeoPoint geo;
+        context.ScreenToGeo(pixel.x, pixel.y, geo);
+        std::printf("%d,%d %.8f %.8f\n", pixel.x, pixel.y, geo.latitude / kDegree,
+                    geo.longitude / kDegree);
+    }
+    return 0;
+}
+
+}  // namespace mv::tool
