@@ -1,0 +1,13 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace mv::platform {
+
+// Replaces `file` with `contents` so that a crash at any moment leaves either the old file or the
+// new one whole: the contents go to "<file>.tmp" in the same folder, reach the disk, and are then
+// renamed over `file`. Returns false on any failure, with `file` as it was.
+bool WriteFileAtomically(const std::filesystem::path& file, std::string_view contents);
+
+}  // namespace mv::platform

@@ -1,0 +1,35 @@
+#include "platform/error_log_file.h"
+
+#include <cstdio>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "platform/program_folder.h"
+
+namespace mv::platform {
+namespace {
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+std::mutex& AppendMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+}  // namespace
+
+void AppendErrorLogLine(std::string_view line) {
+    std::string text(line);
+    text.push_back('\n');
+    const std::string path = ProgramPathWithExtension("errors.txt").string();
+
+    const std::lock_guard lock(AppendMutex());
+    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "a"));
+    if (!file) return;
+    std::fwrite(text.data(), 1, text.size(), file.get());
+}
+
+}  // namespace mv::platform

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/int_types.h"
+
+namespace mv::platform {
+
+// Asks the system to make `bytes` more memory available; true when it reports that it freed
+// some. The engine calls it once before giving up on an allocation. By default it hands the C
+// library's free memory back (malloc_trim), which can let a large block be mapped afresh.
+bool ShellReleaseMemory(u32 bytes);
+
+// Replaces what ShellReleaseMemory does, so tests can script the answer; nullptr restores the
+// default. Safe to call while other threads allocate.
+void SetMemoryReleaseHook(std::function<bool(u32 bytes)> hook);
+
+}  // namespace mv::platform

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "platform/int_types.h"
+
+namespace mv::platform {
+
+// Text inside the program is UTF-16 (`char16_t`), as on the device; these are the few
+// conversions and C-string helpers the engine needs around it.
+
+inline bool IsHighSurrogate(char16_t unit) {
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+inline bool IsLowSurrogate(char16_t unit) {
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
+// Malformed input becomes U+FFFD, one for each maximal ill-formed subsequence.
+std::u16string Utf8ToUtf16(std::string_view text);
+// Unpaired surrogates become U+FFFD.
+std::string Utf16ToUtf8(std::u16string_view text);
+
+// Units before the terminator of a zero-terminated string; 0 for a null pointer.
+std::size_t TextLength(const char16_t* text);
+
+// Copies zero-terminated `text` (null: empty) into `buffer` of `capacity` units, cutting it short
+// when it does not fit; the result is terminated whenever capacity > 0. Returns the units copied,
+// without the terminator.
+std::size_t CopyText(char16_t* buffer, std::size_t capacity, const char16_t* text);
+
+// Orders two strings unit by unit with the ASCII letters folded to lower case: < 0, 0 or > 0.
+i32 CompareIgnoringAsciiCase(std::u16string_view a, std::u16string_view b);
+
+}  // namespace mv::platform

@@ -1,0 +1,56 @@
+#include "platform/thread.h"
+
+#include <system_error>
+#include <utility>
+
+#include "platform/clock.h"
+#include "platform/error_log_file.h"
+#include "platform/event.h"
+
+namespace mv::platform {
+
+struct Thread::State {
+    const std::string name;
+    const std::function<void()> body;
+    Event finished{EventReset::kManual};
+};
+
+Thread::Thread(std::string name, std::function<void()> body)
+    : state_(std::make_shared<State>(std::move(name), std::move(body))) {}
+
+Thread::~Thread() {
+    if (thread_.joinable()) thread_.join();
+}
+
+bool Thread::Resume() {
+    if (phase_ != Phase::kSuspended) return phase_ == Phase::kStarted;
+    try {
+        thread_ = std::thread([state = state_] {
+            if (state->body) state->body();
+            state->finished.Set();
+        });
+    } catch (const std::system_error&) {
+        return false;
+    }
+    phase_ = Phase::kStarted;
+    return true;
+}
+
+bool Thread::Stop(std::chrono::milliseconds timeout) {
+    if (phase_ == Phase::kSuspended) phase_ = Phase::kStopped;
+    if (phase_ == Phase::kStopped) return true;
+    if (!state_->finished.Wait(timeout)) {
+        AppendErrorLogLine(FormatTimeStamp(LocalTime()) + " -- cannot stop " + state_->name +
+                           " thread");
+        if (thread_.joinable()) thread_.detach();
+        return false;
+    }
+    if (thread_.joinable()) thread_.join();
+    return true;
+}
+
+bool Thread::IsRunning() const {
+    return phase_ == Phase::kStarted && !state_->finished.Wait(std::chrono::milliseconds::zero());
+}
+
+}  // namespace mv::platform

@@ -1,0 +1,101 @@
+#include "platform/event.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <future>
+#include <thread>
+#include <vector>
+
+namespace mv {
+namespace {
+
+using namespace std::chrono_literals;
+using platform::Event;
+using platform::EventReset;
+
+TEST(Event, AutoResetEventIsTakenByOneWait) {
+    Event event(EventReset::kAuto);
+    EXPECT_FALSE(event.Wait(0ms));
+    event.Set();
+    event.Set();  // signals do not add up
+    EXPECT_TRUE(event.Wait(0ms));
+    EXPECT_FALSE(event.Wait(2ms));
+}
+
+TEST(Event, ManualResetEventStaysSetUntilReset) {
+    Event event(EventReset::kManual);
+    event.Set();
+    EXPECT_TRUE(event.Wait(0ms));
+    EXPECT_TRUE(event.Wait(0ms));
+    event.Wait();
+    event.Reset();
+    EXPECT_FALSE(event.Wait(2ms));
+}
+
+TEST(Event, InitialStateAndNegativeTimeouts) {
+    for (const EventReset reset : {EventReset::kAuto, EventReset::kManual}) {
+        EXPECT_TRUE(Event(reset, true).Wait(-5ms));
+        EXPECT_FALSE(Event(reset, false).Wait(-5ms));
+    }
+}
+
+TEST(Event, CopiesShareOneEvent) {
+    Event original(EventReset::kAuto);
+    Event copy = original;
+    copy.Set();
+    EXPECT_TRUE(original.Wait(0ms));
+    EXPECT_FALSE(copy.Wait(0ms));
+}
+
+TEST(Event, SetWakesAWaitingThread) {
+    for (const EventReset reset : {EventReset::kAuto, EventReset::kManual}) {
+        Event event(reset);
+        std::thread setter([event]() mutable {
+            std::this_thread::sleep_for(2ms);
+            event.Set();
+        });
+        EXPECT_TRUE(event.Wait(platform::kInfinite));
+        setter.join();
+    }
+}
+
+// Two threads wait on an event that is set once: an auto-reset event releases exactly one of
+// them, whichever order things happen in; a manual-reset event releases both.
+TEST(Event, OneSetReleasesOneWaiterOrAll) {
+    const struct {
+        EventReset reset;
+        int released;
+    } cases[] = {{EventReset::kAuto, 1}, {EventReset::kManual, 2}};
+    for (const auto& c : cases) {
+        Event event(c.reset);
+        std::vector<std::future<bool>> waiters;
+        for (int i = 0; i < 2; ++i) {
+            waiters.push_back(
+                std::async(std::launch::async, [event]() mutable { return event.Wait(20ms); }));
+        }
+        event.Set();
+        int released = 0;
+        for (auto& waiter : waiters)
+            released += waiter.get() ? 1 : 0;
+        EXPECT_EQ(released, c.released);
+    }
+}
+
+TEST(Event, WaiterKeepsTheEventAliveAfterItsCreatorIsGone) {
+    std::future<bool> waiter;
+    Event release(EventReset::kManual);
+    {
+        Event event(EventReset::kAuto);
+        waiter = std::async(std::launch::async, [event, release]() mutable {
+            release.Wait();
+            return event.Wait(0ms);
+        });
+        event.Set();
+    }
+    release.Set();
+    EXPECT_TRUE(waiter.get());
+}
+
+}  // namespace
+}  // namespace mv

@@ -1,0 +1,268 @@
+#include "platform/settings_store.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/text.h"
+#include "support/temp_dir.h"
+
+namespace mv {
+namespace {
+
+using platform::SettingsStore;
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::u16string Numbered(std::u16string_view prefix, std::size_t number) {
+    return std::u16string(prefix) + platform::Utf8ToUtf16(std::to_string(number));
+}
+
+void WriteFile(const std::filesystem::path& path, std::string_view text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// Strings that a careless file format would cut, merge or misread.
+const std::u16string kHostileStrings[] = {
+    u"",
+    u"\\Storage Card\\Maps\\",
+    u"a=b=c",
+    u"[Software\\Ulvarin\\Maravel\\Settings]",
+    u"line one\nline two\r\n",
+    u"\ttabbed \\u0041 not an escape",
+    u" leading and trailing blanks ",
+    u"dword:12",
+    u"\u041D\u0430\u0441\u0442\u0440\u043E\u0439\u043A\u0438",  // Cyrillic
+    u"\U0001F697 car",
+    std::u16string(u"nul\0inside", 10),
+    u"\xD800 lone surrogate \xDC00",
+    u"\x7F\x1B",
+};
+
+TEST(SettingsStore, ValuesSurviveAFlushAndAReload) {
+    test::TempDir folder;
+    const auto file = folder.path() / "maravel.settings";
+    {
+        SettingsStore store(file);
+        store.SetInt(u"Settings", u"WarnTime", 30);
+        store.SetInt(u"Settings", u"Negative", -2147483647 - 1);
+        store.SetInt(u"Settings", u"Largest", 2147483647);
+        for (std::size_t i = 0; i < std::size(kHostileStrings); ++i) {
+            const std::u16string name = Numbered(u"Hostile", i);
+            store.SetString(u"Settings", name, kHostileStrings[i]);
+            // Hostile names and sections too.
+            store.SetInt(kHostileStrings[i], kHostileStrings[i], static_cast<i32>(i));
+        }
+        ASSERT_TRUE(store.Flush());
+    }
+    const SettingsStore reloaded(file);
+    EXPECT_EQ(reloaded.GetInt(u"Settings", u"WarnTime", 0), 30);
+    EXPECT_EQ(reloaded.GetInt(u"Settings", u"Negative", 0), -2147483647 - 1);
+    EXPECT_EQ(reloaded.GetInt(u"Settings", u"Largest", 0), 2147483647);
+    for (std::size_t i = 0; i < std::size(kHostileStrings); ++i) {
+        const std::u16string name = Numbered(u"Hostile", i);
+        EXPECT_EQ(reloaded.GetString(u"Settings", name, u"missing"), kHostileStrings[i]) << i;
+        EXPECT_EQ(reloaded.GetInt(kHostileStrings[i], kHostileStrings[i], -1), static_cast<i32>(i))
+            << i;
+    }
+}
+
+TEST(SettingsStore, MissingValuesAndValuesOfTheOtherKindGiveTheDefault) {
+    test::TempDir folder;
+    SettingsStore store(folder.path() / "maravel.settings");
+    store.SetInt(u"Settings", u"Number", 7);
+    store.SetString(u"Settings", u"Text", u"seven");
+
+    EXPECT_EQ(store.GetInt(u"Settings", u"Absent", 42), 42);
+    EXPECT_EQ(store.GetString(u"Settings", u"Absent", u"fallback"), u"fallback");
+    EXPECT_EQ(store.GetInt(u"Settings", u"Text", 42), 42);
+    EXPECT_EQ(store.GetString(u"Settings", u"Number", u"fallback"), u"fallback");
+    EXPECT_EQ(store.GetInt(u"Other", u"Number", 42), 42);
+
+    // Writing a value of the other kind replaces it.
+    store.SetString(u"Settings", u"Number", u"now text");
+    EXPECT_EQ(store.GetInt(u"Settings", u"Number", 42), 42);
+    EXPECT_EQ(store.GetString(u"Settings", u"Number", u""), u"now text");
+}
+
+TEST(SettingsStore, NamesAndSectionsIgnoreAsciiCaseLikeTheRegistry) {
+    test::TempDir folder;
+    SettingsStore store(folder.path() / "maravel.settings");
+    store.SetInt(u"Settings", u"MapperDir", 1);
+    store.SetInt(u"SETTINGS", u"mapperdir", 2);
+    EXPECT_EQ(store.GetInt(u"settings", u"MAPPERDIR", 0), 2);
+}
+
+TEST(SettingsStore, ApplicationKeysAreKeptApart) {
+    test::TempDir folder;
+    const auto file = folder.path() / "maravel.settings";
+    {
+        SettingsStore ours(file);
+        ours.SetInt(u"Settings", u"Value", 1);
+        ASSERT_TRUE(ours.Flush());
+    }
+    SettingsStore other(file, u"Software\\Someone\\Else");
+    EXPECT_EQ(other.GetInt(u"Settings", u"Value", 0), 0);
+    other.SetInt(u"Settings", u"Value", 2);
+    ASSERT_TRUE(other.Flush());
+    // The other key's flush keeps what it found of ours.
+    EXPECT_EQ(SettingsStore(file).GetInt(u"Settings", u"Value", 0), 1);
+}
+
+TEST(SettingsStore, FileIsSortedReadableText) {
+    test::TempDir folder;
+    const auto file = folder.path() / "maravel.settings";
+    SettingsStore store(file);
+    store.SetString(u"Settings", u"MapperDir", u"\\Storage Card\\Maps");
+    store.SetInt(u"Settings", u"WarnTime", -30);
+    store.SetString(u"Settings", u"City", u"\u041C\u0438\u043D\u0441\u043A");
+    store.SetString(u"Network", u"Login", u"a=b\n");
+    ASSERT_TRUE(store.Flush());
+    EXPECT_EQ(ReadFile(file),
+              "[Software\\\\Ulvarin\\\\Maravel\\\\Network]\n"
+              "Login=string:a\\=b\\u000A\n"
+              "\n"
+              "[Software\\\\Ulvarin\\\\Maravel\\\\Settings]\n"
+              "City=string:\xD0\x9C\xD0\xB8\xD0\xBD\xD1\x81\xD0\xBA\n"
+              "MapperDir=string:\\\\Storage Card\\\\Maps\n"
+              "WarnTime=dword:-30\n");
+}
+
+TEST(SettingsStore, SameValuesGiveTheSameFileWhateverTheirOrder) {
+    test::TempDir folder;
+    const auto first = folder.path() / "first.settings";
+    const auto second = folder.path() / "second.settings";
+    SettingsStore a(first);
+    a.SetInt(u"Settings", u"Beta", 2);
+    a.SetString(u"Network", u"Server", u"example.org");
+    a.SetInt(u"Settings", u"alpha", 1);
+    SettingsStore b(second);
+    b.SetInt(u"Settings", u"alpha", 1);
+    b.SetInt(u"Settings", u"Beta", 2);
+    b.SetString(u"Network", u"Server", u"example.org");
+    ASSERT_TRUE(a.Flush());
+    ASSERT_TRUE(b.Flush());
+    EXPECT_EQ(ReadFile(first), ReadFile(second));
+}
+
+TEST(SettingsStore, MissingOrUnreadableFileGivesAnEmptyStore) {
+    test::TempDir folder;
+    EXPECT_EQ(SettingsStore(folder.path() / "absent").GetInt(u"Settings", u"A", 5), 5);
+    // A folder where the file should be.
+    EXPECT_EQ(SettingsStore(folder.path()).GetInt(u"Settings", u"A", 5), 5);
+}
+
+TEST(SettingsStore, MalformedLinesAreSkipped) {
+    test::TempDir folder;
+    const auto file = folder.path() / "maravel.settings";
+    WriteFile(file,
+              "Orphan=dword:1\n"                                  // before any key
+              "[Software\\\\Ulvarin\\\\Maravel\\\\Settings]\r\n"  // CR LF line ends are fine
+              "Good=dword:2\r\n"
+              "NoSeparator\n"
+              "UnknownKind=qword:3\n"
+              "NotANumber=dword:12x\n"
+              "Overflow=dword:2147483648\n"
+              "EmptyNumber=dword:\n"
+              "BadEscape=string:\\q\n"
+              "ShortEscape=string:\\u12\n"
+              "TrailingBackslash=string:abc\\\n"
+              "Binary=string:\xFF\xFE\n"  // not UTF-8: kept, replaced
+              "Text=string:ok\n"
+              "[Unterminated\n"
+              "Lost=dword:4\n"
+              "[Software\\\\Ulvarin\\\\Maravel\\\\Settings]\n"
+              "Last=dword:5");  // no final line end
+    const SettingsStore store(file);
+    const auto get = [&store](std::u16string_view name) {
+        return store.GetInt(u"Settings", name, -1);
+    };
+    EXPECT_EQ(get(u"Good"), 2);
+    EXPECT_EQ(get(u"Last"), 5);
+    EXPECT_EQ(store.GetString(u"Settings", u"Text", u""), u"ok");
+    EXPECT_EQ(store.GetString(u"Settings", u"Binary", u""), u"\uFFFD\uFFFD");
+    for (const auto* name : {u"Orphan", u"NoSeparator", u"UnknownKind", u"NotANumber", u"Overflow",
+                             u"EmptyNumber", u"Lost"}) {
+        EXPECT_EQ(get(name), -1) << platform::Utf16ToUtf8(name);
+    }
+    for (const auto* name : {u"BadEscape", u"ShortEscape", u"TrailingBackslash"}) {
+        EXPECT_EQ(store.GetString(u"Settings", name, u"default"), u"default");
+    }
+}
+
+TEST(SettingsStore, FailedFlushLeavesTheOldFileWhole) {
+    test::TempDir folder;
+    const auto file = folder.path() / "maravel.settings";
+    SettingsStore store(file);
+    store.SetInt(u"Settings", u"Value", 1);
+    ASSERT_TRUE(store.Flush());
+    const std::string before = ReadFile(file);
+
+    // A folder under the temporary name makes the write fail.
+    std::filesystem::create_directory(folder.path() / "maravel.settings.tmp");
+    store.SetInt(u"Settings", u"Value", 2);
+    EXPECT_FALSE(store.Flush());
+    EXPECT_EQ(ReadFile(file), before);
+    EXPECT_EQ(SettingsStore(file).GetInt(u"Settings", u"Value", 0), 1);
+
+    // The value is still held and reaches the file once writing works again.
+    std::filesystem::remove(folder.path() / "maravel.settings.tmp");
+    EXPECT_TRUE(store.Flush());
+    EXPECT_EQ(SettingsStore(file).GetInt(u"Settings", u"Value", 0), 2);
+}
+
+TEST(SettingsStore, FlushIntoAVanishedFolderFails) {
+    test::TempDir folder;
+    const auto inner = folder.path() / "program";
+    std::filesystem::create_directory(inner);
+    SettingsStore store(inner / "maravel.settings");
+    store.SetInt(u"Settings", u"Value", 1);
+    std::filesystem::remove_all(inner);
+    EXPECT_FALSE(store.Flush());
+    EXPECT_FALSE(std::filesystem::exists(inner));
+}
+
+TEST(SettingsStore, ConcurrentWritersLoseNothing) {
+    test::TempDir folder;
+    const auto file = folder.path() / "maravel.settings";
+    SettingsStore store(file);
+    constexpr int kThreads = 8;
+    constexpr int kValuesEach = 200;
+    {
+        std::vector<std::jthread> writers;
+        for (int t = 0; t < kThreads; ++t) {
+            writers.emplace_back([&store, t] {
+                const std::u16string section = Numbered(u"Thread", t);
+                for (int i = 0; i < kValuesEach; ++i) {
+                    const std::u16string name = Numbered(u"V", i);
+                    store.SetInt(section, name, t * kValuesEach + i);
+                    store.SetString(u"Shared", u"Last", section);
+                    EXPECT_EQ(store.GetInt(section, name, -1), t * kValuesEach + i);
+                    if (i % 50 == 0) {
+                        EXPECT_TRUE(store.Flush());
+                    }
+                }
+            });
+        }
+    }
+    ASSERT_TRUE(store.Flush());
+    const SettingsStore reloaded(file);
+    for (int t = 0; t < kThreads; ++t) {
+        const std::u16string section = Numbered(u"Thread", t);
+        for (int i = 0; i < kValuesEach; ++i) {
+            const std::u16string name = Numbered(u"V", i);
+            EXPECT_EQ(reloaded.GetInt(section, name, -1), t * kValuesEach + i);
+        }
+    }
+    EXPECT_EQ(reloaded.GetString(u"Shared", u"Last", u"").substr(0, 6), u"Thread");
+}
+
+}  // namespace
+}  // namespace mv

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <vector>
+
+#include "core/map/alloc.h"
+#include "platform/memory_release.h"
+
+namespace mv::test {
+
+// For the life of the object the engine's heap refuses its next `refusals` attempts (every one
+// with kRefuseAll) and the system answers requests to release memory with `releaseAnswer`.
+// Counts every attempt and records every release request.
+class ScriptedHeap {
+public:
+    static constexpr int kRefuseAll = -1;
+
+    ScriptedHeap(int refusals, bool releaseAnswer) : refusalsLeft_(refusals) {
+        active_ = this;
+        SetHeapRefusal(&Refuse);
+        platform::SetMemoryReleaseHook([this, releaseAnswer](u32 bytes) {
+            releaseRequests.push_back(bytes);
+            return releaseAnswer;
+        });
+    }
+    ~ScriptedHeap() {
+        SetHeapRefusal(nullptr);
+        platform::SetMemoryReleaseHook(nullptr);
+        active_ = nullptr;
+    }
+    ScriptedHeap(const ScriptedHeap&) = delete;
+    ScriptedHeap& operator=(const ScriptedHeap&) = delete;
+
+    int attempts = 0;
+    std::vector<u32> releaseRequests;
+
+private:
+    static bool Refuse(u32) {
+        ScriptedHeap& heap = *active_;
+        ++heap.attempts;
+        if (heap.refusalsLeft_ == 0) return false;
+        if (heap.refusalsLeft_ > 0) --heap.refusalsLeft_;
+        return true;
+    }
+
+    int refusalsLeft_;
+    inline static ScriptedHeap* active_ = nullptr;
+};
+
+}  // namespace mv::test
