@@ -7,6 +7,9 @@
 namespace mv::platform {
 
 struct Event::State {
+    State(EventReset resetKind, bool initiallySignalled)
+        : reset(resetKind), signalled(initiallySignalled) {}
+
     const EventReset reset;
     bool signalled;
     std::mutex mutex;

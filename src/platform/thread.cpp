@@ -10,6 +10,9 @@
 namespace mv::platform {
 
 struct Thread::State {
+    State(std::string threadName, std::function<void()> threadBody)
+        : name(std::move(threadName)), body(std::move(threadBody)) {}
+
     const std::string name;
     const std::function<void()> body;
     Event finished{EventReset::kManual};
