@@ -8,5 +8,6 @@ namespace mv::tool {
 // exit status; bad arguments throw UsageError.
 int RunGeo(Arguments& args);
 int RunView(Arguments& args);
+int RunCellInfo(Arguments& args);
 
 }  // namespace mv::tool

@@ -12,7 +12,8 @@ constexpr const char* kUsage =
     "usage: mvtool geo [--datum W84|W72|PUK] [--scale N] [--units-per-mm U] [--ref LAT,LON]\n"
     "                  [--true-scale LAT] (LAT LON | --inverse X Y)\n"
     "       mvtool view --size WxH [--center LAT,LON] [--scale N] [--rotate DEG]\n"
-    "                   [--zoom in|out|back ...] PX,PY ...\n";
+    "                   [--zoom in|out|back ...] PX,PY ...\n"
+    "       mvtool cell-info (CELL | ARCHIVE MEMBER)\n";
 
 }  // namespace
 
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
         const std::string command(args.Done() ? "" : args.Take());
         if (command == "geo") return RunGeo(args);
         if (command == "view") return RunView(args);
+        if (command == "cell-info") return RunCellInfo(args);
         if (command == "help" || command == "--help") {
             std::fputs(kUsage, stdout);
             return 0;

@@ -1,5 +1,7 @@
 #include "core/map/context.h"
 
+#include "core/map/ctx_chart.h"
+
 #include <algorithm>
 #include <cstdint>
 
@@ -10,6 +12,16 @@ jContext::jContext(f64 pixelsPerMillimetre)
     // Latitude 0, longitude 0 at the top-left pixel until the shell places the view; the
     // projection starts there already, so this records nothing.
     SetView(0.0, GeoPoint{0.0, 0.0}, std::nullopt);
+}
+
+jContext::~jContext() {
+    // Each chart unlinks itself as it goes.
+    while (attachedCharts != nullptr)
+        delete attachedCharts;
+}
+
+jRouter* jContext::GetChartRouter(jCtxChart&) {
+    return nullptr;
 }
 
 i32 jContext::OnEdgeTransit(i32, i32, i32) {

@@ -10,6 +10,9 @@
 
 namespace mv {
 
+class jCtxChart;
+class jRouter;
+
 // An earlier view: its scale and the geographic point it showed at pixel (0, 0). Scale 0 marks an
 // empty entry.
 struct ViewHistoryEntry {
@@ -43,7 +46,8 @@ public:
     // The view projection's plane is the screen: `pixelsPerMillimetre` plane units per
     // millimetre of map.
     explicit jContext(f64 pixelsPerMillimetre);
-    virtual ~jContext() = default;
+    // Destroys every attached chart.
+    virtual ~jContext();
     jContext(const jContext&) = delete;
     jContext& operator=(const jContext&) = delete;
 
@@ -71,6 +75,8 @@ public:
     virtual bool SetScale(f64 scale);
     virtual ViewRect GetViewRect();
     virtual bool SetRotation(i32 x, i32 y, f64 radians);
+    // The router of an attached chart; none here.
+    virtual jRouter* GetChartRouter(jCtxChart& chart);
     virtual bool IsFullDetail();
     // Pixels by which display lists reach beyond the view.
     virtual i32 GetViewMargin();
@@ -99,6 +105,9 @@ public:
     // While set, SetView records the view it replaces; automatic moves clear it around their
     // own SetView calls so that only the user's moves are recorded.
     bool recordHistory = true;
+    // The cells attached to this view, in attaching order; each chart links itself in when
+    // attached and out when destroyed.
+    jCtxChart* attachedCharts = nullptr;
     u32 splitRoad = 0;
     f64 minScale = 1000.0;
     f64 maxScale = 1000000000.0;

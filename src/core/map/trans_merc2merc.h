@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/map/geo_mercator.h"
+#include "core/map/transform.h"
 
 namespace mv {
 
@@ -8,19 +9,20 @@ namespace mv {
 // systems differ only by a scale and an offset, so a cell's points reach the screen by one
 // multiply-add per coordinate plus the view's rotation, without passing through latitude and
 // longitude.
-class jTransMerc2Merc {
+class jTransMerc2Merc final : public jTransform {
 public:
     // Both systems are borrowed and must outlive the transform.
     jTransMerc2Merc(const jGeoMercator& source, const jGeoMercator& target);
 
     // Source plane to target plane; false when the result leaves the 32-bit range.
-    bool Forward(f64 x, f64 y, DoublePoint& out) const;
+    bool Forward(f64 x, f64 y, DoublePoint& out) const override;
     // Target plane to source plane.
-    bool Backward(f64 x, f64 y, DoublePoint& out) const;
+    bool Backward(f64 x, f64 y, DoublePoint& out) const override;
 
     // Recomputes both directions; needed whenever either system's scale, unit factor or
     // reference point changed.
     void Reinit(const jGeoMercator& source, const jGeoMercator& target);
+    void Renew() override { Reinit(*source_, *target_); }
 
 private:
     struct Affine {

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "core/map/context.h"
+#include "core/map/ctx_chart.h"
 #include "core/map/numeric.h"
 #include "core/map/rounding.h"
 #include "core/map/zoom_scales.h"
@@ -91,6 +92,9 @@ void jContext::WrapLongitude() {
     constexpr f64 kPi = std::numbers::pi;
     wrapBy(2 * kPi, [](f64 west) { return west < -kPi; });
     wrapBy(-2 * kPi, [](f64 west) { return west > kPi; });
+    for (jCtxChart* chart = attachedCharts; chart != nullptr; chart = chart->Next()) {
+        chart->RenewTransform();
+    }
     redraw = true;
 }
 
@@ -197,7 +201,10 @@ bool jContext::MoveToScreenPoint(i32 x, i32 y) {
 }
 
 bool jContext::ShowWholeMap() {
-    return false;
+    if (attachedCharts == nullptr) return false;
+    f64 north, west, south, east;
+    attachedCharts->Geo()->GetBounds(north, west, south, east);
+    return ZoomToGeoRect(north, west, south, east, 1.0);
 }
 
 bool jContext::SetScale(f64 scale) {

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdio>
+
+#include "core/map/chart.h"
+#include "platform/int_types.h"
+
+namespace mv {
+
+// A byte source of the cell reader. Each operation answers kChartLoaded (0) or the result code
+// that the load ends with.
+class ChartLoadContext {
+public:
+    virtual ~ChartLoadContext() = default;
+
+    // The next `count` bytes into `destination`; a short read is kChartShortRead.
+    virtual u32 Read(u32 count, u8* destination) = 0;
+    virtual u32 Skip(u32 count) = 0;
+    // To the absolute byte position.
+    virtual u32 Seek(u32 position) = 0;
+
+    // The header's format code and the word after it, kept by the reader.
+    i16 formatCode = 0;
+    u16 formatWord = 0;
+};
+
+// Reads an open file stream, which it owns.
+class FileLoadContext final : public ChartLoadContext {
+public:
+    explicit FileLoadContext(std::FILE* file) : file_(file) {}
+    ~FileLoadContext() override;
+    FileLoadContext(const FileLoadContext&) = delete;
+    FileLoadContext& operator=(const FileLoadContext&) = delete;
+
+    u32 Read(u32 count, u8* destination) override;
+    u32 Skip(u32 count) override;
+    u32 Seek(u32 position) override;
+
+private:
+    std::FILE* file_;
+};
+
+// Reads the current member of the map archive; closes the member, not the archive, when done.
+class ZipLoadContext final : public ChartLoadContext {
+public:
+    explicit ZipLoadContext(ArchiveHandle archive) : archive_(archive) {}
+    ~ZipLoadContext() override;
+    ZipLoadContext(const ZipLoadContext&) = delete;
+    ZipLoadContext& operator=(const ZipLoadContext&) = delete;
+
+    u32 Read(u32 count, u8* destination) override;
+    // A member cannot seek: it reads and drops, 256 bytes at a time.
+    u32 Skip(u32 count) override;
+    // Forward only; a position before the current one is kChartBadFormat.
+    u32 Seek(u32 position) override;
+
+private:
+    ArchiveHandle archive_;
+};
+
+// Reads one cell from `source` into the empty `chart`. Every count, offset and reference of the
+// cell is checked before it is used: a cell that breaks one is refused with kChartBadFormat, and
+// a failed read leaves the chart empty.
+u32 ReadChart(jChart& chart, ChartLoadContext& source);
+
+}  // namespace mv

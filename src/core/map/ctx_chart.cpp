@@ -1,0 +1,87 @@
+#include "core/map/ctx_chart.h"
+
+#include <algorithm>
+
+#include "core/map/alloc.h"
+#include "core/map/context.h"
+#include "core/map/trans_merc2merc.h"
+
+namespace mv {
+namespace {
+
+template <typename Map>
+bool MappedBounds(Map map, f64 x1, f64 y1, f64 x2, f64 y2, DoublePoint& min, DoublePoint& max) {
+    const DoublePoint corners[] = {{x1, y1}, {x2, y2}, {x2, y1}, {x1, y2}};
+    bool inRange = true;
+    for (std::size_t i = 0; i < std::size(corners); ++i) {
+        DoublePoint p;
+        inRange = map(corners[i].x, corners[i].y, p) && inRange;
+        if (i == 0) {
+            min = max = p;
+            continue;
+        }
+        min = {std::min(min.x, p.x), std::min(min.y, p.y)};
+        max = {std::max(max.x, p.x), std::max(max.y, p.y)};
+    }
+    return inRange;
+}
+
+}  // namespace
+
+jCtxChart::~jCtxChart() {
+    router.reset();
+    MV_FREE(roadEdits);
+    if (context_ != nullptr) {
+        if (next_ != nullptr) next_->previous_ = previous_;
+        if (previous_ != nullptr) {
+            previous_->next_ = next_;
+        } else {
+            context_->attachedCharts = next_;
+        }
+        previous_ = next_ = nullptr;
+        transform_.reset();
+        context_->redraw = true;
+    }
+}
+
+bool jCtxChart::Attach(jContext& context) {
+    if (transform_ || Geo() == nullptr) return false;
+    auto transform = std::make_unique<ChartTransform>();
+    transform->chartSystem = Geo();
+    transform->viewProjection = &context.Projection();
+    transform->transform = std::make_unique<jTransMerc2Merc>(*Geo(), context.Projection());
+    transform_ = std::move(transform);
+    context_ = &context;
+
+    if (context.attachedCharts == nullptr) {
+        context.attachedCharts = this;
+    } else {
+        jCtxChart* last = context.attachedCharts;
+        while (last->next_ != nullptr)
+            last = last->next_;
+        last->next_ = this;
+        previous_ = last;
+    }
+    context.redraw = true;
+    return true;
+}
+
+void jCtxChart::RenewTransform() {
+    if (transform_ && transform_->transform) transform_->transform->Renew();
+}
+
+bool TransformedBounds(const ChartTransform& transform, f64 x1, f64 y1, f64 x2, f64 y2,
+                       DoublePoint& min, DoublePoint& max) {
+    return MappedBounds(
+        [&](f64 x, f64 y, DoublePoint& p) { return transform.transform->Backward(x, y, p); }, x1,
+        y1, x2, y2, min, max);
+}
+
+bool ChartTransformBounds(const ChartTransform& transform, f64 x1, f64 y1, f64 x2, f64 y2,
+                          DoublePoint& min, DoublePoint& max) {
+    return MappedBounds(
+        [&](f64 x, f64 y, DoublePoint& p) { return transform.transform->Forward(x, y, p); }, x1, y1,
+        x2, y2, min, max);
+}
+
+}  // namespace mv

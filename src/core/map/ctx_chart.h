@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+
+#include "core/map/chart.h"
+#include "core/map/transform.h"
+#include "core/route/router.h"
+
+namespace mv {
+
+class jContext;
+
+// The mapping between an attached cell's coordinate system and the view projection.
+struct ChartTransform {
+    const jGeo* chartSystem = nullptr;
+    const jGeo* viewProjection = nullptr;
+    std::unique_ptr<jTransform> transform;
+};
+
+// A cell attached to a map context: a loaded jChart with its transform to the view and its place
+// in the context's list of attached charts, plus what other parts of the engine hang on it.
+class jCtxChart : public jChart {
+public:
+    // Catalog flags of the cell: '*' and '@' (the routing cell).
+    static constexpr u16 kFlagStarred = 1;
+    static constexpr u16 kFlagRoutable = 2;
+
+    jCtxChart() = default;
+    // Detaches from the context and releases everything the chart owns.
+    ~jCtxChart() override;
+
+    // Links the chart in at the tail of the context's list with a transform to its view. False
+    // when it is attached already or is not a loaded cell.
+    bool Attach(jContext& context);
+
+    jContext* Context() const { return context_; }
+    const ChartTransform* Transform() const { return transform_.get(); }
+    // Recomputes the transform after the view changed.
+    void RenewTransform();
+    jCtxChart* Previous() const { return previous_; }
+    jCtxChart* Next() const { return next_; }
+
+    u16 flags = 0;
+    // The routing cell's router.
+    std::unique_ptr<jRouter> router;
+    // Road-edit records, owned; freed with the chart.
+    u32* roadEdits = nullptr;
+    u32 roadEditCount = 0;
+
+private:
+    jContext* context_ = nullptr;
+    std::unique_ptr<ChartTransform> transform_;
+    jCtxChart* previous_ = nullptr;
+    jCtxChart* next_ = nullptr;
+};
+
+// The box in chart coordinates of the view rectangle with corners (x1, y1), (x2, y2), and the box
+// in view coordinates of a chart rectangle. All four corners are mapped, so a rotated view is
+// covered whole; false when a corner leaves the 32-bit range (the box is still filled).
+bool TransformedBounds(const ChartTransform& transform, f64 x1, f64 y1, f64 x2, f64 y2,
+                       DoublePoint& min, DoublePoint& max);
+bool ChartTransformBounds(const ChartTransform& transform, f64 x1, f64 y1, f64 x2, f64 y2,
+                          DoublePoint& min, DoublePoint& max);
+
+}  // namespace mv

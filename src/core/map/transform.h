@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/map/points.h"
+
+namespace mv {
+
+// A mapping between a cell's plane and the view's plane. Cells of different coordinate systems
+// reach the view through different transforms; the drawing code sees only this.
+class jTransform {
+public:
+    virtual ~jTransform() = default;
+
+    // Cell plane to view plane; false when the result leaves the 32-bit range.
+    virtual bool Forward(f64 x, f64 y, DoublePoint& out) const = 0;
+    // View plane to cell plane.
+    virtual bool Backward(f64 x, f64 y, DoublePoint& out) const = 0;
+    // Recomputes the mapping after either system changed (scale, units, placement, rotation).
+    virtual void Renew() = 0;
+
+protected:
+    jTransform() = default;
+    jTransform(const jTransform&) = default;
+    jTransform& operator=(const jTransform&) = default;
+};
+
+}  // namespace mv
