@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <optional>
 #include <string_view>
 
 #include "core/map/geo_mercator.h"
+#include "core/map/marks.h"
 #include "core/map/points.h"
 #include "platform/int_types.h"
 
@@ -92,6 +94,26 @@ public:
     // Keeps the view's western edge within -pi .. pi.
     void WrapLongitude();
 
+    // Marks: search results on the map, newest first.
+    MarkNode* AddMark(f64 latitude, f64 longitude, std::optional<std::u16string_view> name);
+    // A mark on a map object of an attached chart; it goes when the chart goes.
+    MarkNode* AddObjectMark(jCtxChart& chart, u32 geoRef);
+    bool HasVisibleMarks() const;
+    // The node's position before removal, or -1 when it is not in the list.
+    i32 RemoveMark(const MarkNode* node);
+    // Removes every object mark; true when there was one.
+    bool RemoveMarkByName();
+    // Removes every mark and hides every bookmark; true when anything changed.
+    bool ClearMarks();
+    BookmarkNode* AddBookmark(f64 latitude, f64 longitude);
+    i32 RemoveBookmark(const BookmarkNode* node);
+    // 1 loaded (a missing file loads nothing), 0 a damaged text header.
+    i32 LoadBookmarks(const std::filesystem::path& path);
+    // 1 written, 0 not (the old file is kept whole).
+    i32 SaveBookmarks(const std::filesystem::path& path) const;
+    // A chart is going: nothing may keep pointing into it.
+    void OnChartDestroyed(const jCtxChart& chart);
+
     // Turn values for left, right, straight on and U-turn; a negative argument keeps the value.
     void SetLimits(i32 left, i32 right, i32 forward, i32 uTurn);
     void SetRouteDefaults(u16 warnTime, u8 warnNewRoute);
@@ -108,6 +130,8 @@ public:
     // The cells attached to this view, in attaching order; each chart links itself in when
     // attached and out when destroyed.
     jCtxChart* attachedCharts = nullptr;
+    MarkList marks;
+    BookmarkList bookmarks;
     u32 splitRoad = 0;
     f64 minScale = 1000.0;
     f64 maxScale = 1000000000.0;
@@ -132,6 +156,7 @@ protected:
     std::array<ViewHistoryEntry, kHistorySize> history_{};
 
 private:
+    void RemoveMarksOfChart(const jCtxChart& chart);
     ViewRect PlaneViewRect() const;
     void PushHistory(const ViewHistoryEntry& entry);
     void DropNewestHistory();

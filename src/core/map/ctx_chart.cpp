@@ -40,6 +40,7 @@ jCtxChart::~jCtxChart() {
         }
         previous_ = next_ = nullptr;
         transform_.reset();
+        context_->OnChartDestroyed(*this);
         context_->redraw = true;
     }
 }

@@ -1,0 +1,167 @@
+// bookmarks.dat: read in its binary and its text form, written in the text form.
+#include <charconv>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "core/map/context.h"
+#include "core/map/field_scanner.h"
+#include "core/map/packed_record.h"
+#include "platform/atomic_file.h"
+#include "platform/code_page.h"
+
+namespace mv {
+namespace {
+
+constexpr i16 kBinaryMagic = 33;
+// Bookmarks are written in the device's ANSI code page, which the header names as 0.
+constexpr u32 kFileCodePage = 0;
+constexpr std::size_t kMaxTextLine = 254;
+constexpr f64 kRadiansPerDegree = 0.017453292519943295;
+constexpr f64 kDegreesPerRadian = 57.29577951308232;
+
+class ByteReader {
+public:
+    explicit ByteReader(const std::vector<u8>& bytes) : bytes_(bytes) {}
+    bool Take(std::size_t count, const u8*& data) {
+        if (!FitsInside(bytes_.size(), position_, count)) return false;
+        data = bytes_.data() + position_;
+        position_ += count;
+        return true;
+    }
+
+private:
+    const std::vector<u8>& bytes_;
+    std::size_t position_ = 0;
+};
+
+void LoadBinary(jContext& context, const std::vector<u8>& bytes) {
+    ByteReader reader(bytes);
+    const u8* data = nullptr;
+    reader.Take(2, data);
+    if (!reader.Take(2, data)) return;
+    const u16 count = LoadU16(data);
+    for (u16 i = 0; i < count; ++i) {
+        if (!reader.Take(18, data)) return;
+        const f64 latitude = LoadF64(data);
+        const f64 longitude = LoadF64(data + 8);
+        const u16 units = LoadU16(data + 16);
+        if (!reader.Take(std::size_t{2} * units, data)) return;
+        // A longer name than the file format allows keeps its beginning; the rest of the
+        // record is still passed over whole.
+        std::u16string name(std::min<std::size_t>(units, kMaxBookmarkName), u'\0');
+        for (std::size_t u = 0; u < name.size(); ++u)
+            name[u] = LoadU16(data + 2 * u);
+        SetMarkName(*context.AddBookmark(latitude, longitude), name);
+    }
+}
+
+// The lines of a text file, each cut to the longest line the format allows.
+std::vector<std::string_view> TextLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        std::string_view line = text.substr(0, end);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        lines.push_back(line.substr(0, kMaxTextLine));
+        text.remove_prefix(std::min(end + 1, text.size()));
+    }
+    return lines;
+}
+
+std::u16string DecodeName(u32 codePage, std::string_view name) {
+    name = name.substr(0, kMaxBookmarkName);
+    std::u16string wide(kMaxBookmarkName, u'\0');
+    const i32 units = MultiByteToWideString2(codePage, name.data(), static_cast<i32>(name.size()),
+                                             wide.data(), static_cast<i32>(wide.size()));
+    wide.resize(static_cast<std::size_t>(std::max(units, 0)));
+    return wide;
+}
+
+bool LoadText(jContext& context, std::string_view text) {
+    const std::vector<std::string_view> lines = TextLines(text);
+    if (lines.empty()) return false;
+    // "1|bookmark|<code page>"
+    const std::string_view header = lines.front();
+    const std::size_t first = header.find('|');
+    const std::size_t second =
+        first == std::string_view::npos ? first : header.find('|', first + 1);
+    i32 version = 0;
+    FieldScanner versionField(header.substr(0, first));
+    if (!versionField.Int(version) || version != 1 || second == std::string_view::npos) {
+        return false;
+    }
+    i32 codePage = 0;
+    if (!FieldScanner(header.substr(second + 1)).Int(codePage)) return false;
+
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const std::string_view line = lines[i];
+        if (line.starts_with('#')) continue;
+        const std::size_t nameEnd = line.find('|');
+        if (nameEnd == std::string_view::npos) continue;
+        const std::size_t latitudeEnd = line.find('|', nameEnd + 1);
+        if (latitudeEnd == std::string_view::npos) continue;
+        const f64 latitude =
+            LeadingDouble(line.substr(nameEnd + 1, latitudeEnd - nameEnd - 1)) * kRadiansPerDegree;
+        const f64 longitude = LeadingDouble(line.substr(latitudeEnd + 1)) * kRadiansPerDegree;
+        SetMarkName(*context.AddBookmark(latitude, longitude),
+                    DecodeName(static_cast<u32>(codePage), line.substr(0, nameEnd)));
+    }
+    return true;
+}
+
+void AppendDegrees(std::string& out, f64 radians) {
+    char number[64];
+    const auto [end, error] = std::to_chars(
+        number, number + sizeof number, radians * kDegreesPerRadian, std::chars_format::fixed, 8);
+    if (error == std::errc()) out.append(number, end);
+}
+
+}  // namespace
+
+i32 jContext::LoadBookmarks(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return 1;
+    const std::vector<u8> bytes((std::istreambuf_iterator<char>(file)),
+                                std::istreambuf_iterator<char>());
+    if (bytes.size() >= 4 && LoadI16(bytes.data()) == kBinaryMagic) {
+        LoadBinary(*this, bytes);
+        return 1;
+    }
+    return LoadText(*this,
+                    std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))
+               ? 1
+               : 0;
+}
+
+i32 jContext::SaveBookmarks(const std::filesystem::path& path) const {
+    const u32 codePage = kFileCodePage;
+    std::string text = "1|bookmark|" + std::to_string(codePage) + "\n";
+    for (const BookmarkNode& bookmark : bookmarks) {
+        const std::u16string_view name = GetMarkName(bookmark).substr(0, kMaxBookmarkName);
+        std::string narrow(kMaxBookmarkName, '\0');
+        const i32 bytes = name.empty() ? 0
+                                       : WideToMultiByteString(
+                                             codePage, name.data(), static_cast<i32>(name.size()),
+                                             narrow.data(), static_cast<i32>(narrow.size()));
+        narrow.resize(static_cast<std::size_t>(std::max(bytes, 0)));
+        // The separator and line breaks would split the record on reading.
+        for (char& c : narrow) {
+            if (c == '|' || c == '\n' || c == '\r') c = ' ';
+        }
+        std::string position = "|";
+        AppendDegrees(position, bookmark.latitude);
+        position += '|';
+        AppendDegrees(position, bookmark.longitude);
+        // The reader takes lines of at most 254 characters: a name that would push the position
+        // past that is cut, or the bookmark would be lost on the next load.
+        narrow.resize(std::min(narrow.size(), kMaxTextLine - position.size()));
+        text += narrow;
+        text += position;
+        text += '\n';
+    }
+    return platform::WriteFileAtomically(path, text) ? 1 : 0;
+}
+
+}  // namespace mv

@@ -1,0 +1,100 @@
+#include "core/map/marks.h"
+
+#include <algorithm>
+
+#include "core/map/context.h"
+#include "core/map/ctx_chart.h"
+
+namespace mv {
+namespace {
+
+// Finds `node` by identity: its position from the front and the iterator, or -1.
+template <typename List, typename Node>
+i32 EraseNode(List& list, const Node* node) {
+    i32 position = 0;
+    for (auto it = list.begin(); it != list.end(); ++it, ++position) {
+        if (&*it == node) {
+            list.erase(it);
+            return position;
+        }
+    }
+    return -1;
+}
+
+}  // namespace
+
+GeoPoint GetMarkPosition(const MarkNode& node) {
+    return {node.latitude, node.longitude};
+}
+
+std::u16string_view GetMarkName(const MarkNode& node) {
+    return node.name ? std::u16string_view(*node.name) : std::u16string_view(u"...");
+}
+
+void SetMarkName(MarkNode& node, std::u16string_view name) {
+    node.name = std::u16string(name);
+}
+
+bool IsObjectMark(const MarkNode& node) {
+    return node.name && node.name->starts_with(kObjectMarkName);
+}
+
+MarkNode* jContext::AddMark(f64 latitude, f64 longitude, std::optional<std::u16string_view> name) {
+    MarkNode& node = marks.emplace_front();
+    node.latitude = latitude;
+    node.longitude = longitude;
+    if (name) SetMarkName(node, *name);
+    return &node;
+}
+
+MarkNode* jContext::AddObjectMark(jCtxChart& chart, u32 geoRef) {
+    MarkNode& node = marks.emplace_front();
+    node.name = std::u16string(kObjectMarkName);
+    node.chart = &chart;
+    node.geoRef = geoRef;
+    return &node;
+}
+
+bool jContext::HasVisibleMarks() const {
+    return !marks.empty() ||
+           std::any_of(bookmarks.begin(), bookmarks.end(), [](const auto& b) { return b.shown; });
+}
+
+i32 jContext::RemoveMark(const MarkNode* node) {
+    return EraseNode(marks, node);
+}
+
+bool jContext::RemoveMarkByName() {
+    return std::erase_if(marks, [](const MarkNode& node) { return IsObjectMark(node); }) > 0;
+}
+
+void jContext::OnChartDestroyed(const jCtxChart& chart) {
+    RemoveMarksOfChart(chart);
+}
+
+void jContext::RemoveMarksOfChart(const jCtxChart& chart) {
+    std::erase_if(marks, [&chart](const MarkNode& node) { return node.chart == &chart; });
+}
+
+bool jContext::ClearMarks() {
+    bool changed = !marks.empty();
+    marks.clear();
+    for (BookmarkNode& bookmark : bookmarks) {
+        changed = changed || bookmark.shown;
+        bookmark.shown = false;
+    }
+    return changed;
+}
+
+BookmarkNode* jContext::AddBookmark(f64 latitude, f64 longitude) {
+    BookmarkNode& node = bookmarks.emplace_front();
+    node.latitude = latitude;
+    node.longitude = longitude;
+    return &node;
+}
+
+i32 jContext::RemoveBookmark(const BookmarkNode* node) {
+    return EraseNode(bookmarks, node);
+}
+
+}  // namespace mv

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <list>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/map/points.h"
+#include "platform/int_types.h"
+
+namespace mv {
+
+class jCtxChart;
+
+// A named point on the map: a search result, or, as an object mark, a map object of a chart.
+struct MarkNode {
+    std::optional<std::u16string> name;
+    f64 latitude = 0.0;
+    f64 longitude = 0.0;
+    // Object marks: the chart the object belongs to and its geometry reference.
+    jCtxChart* chart = nullptr;
+    u32 geoRef = 0;
+};
+
+// One of the user's saved places.
+struct BookmarkNode : MarkNode {
+    bool shown = false;
+};
+
+// The name object marks carry, by which the mark drawing tells them from point marks.
+inline constexpr std::u16string_view kObjectMarkName = u"\n\n\n";
+// Longest bookmark name that the bookmarks file holds.
+inline constexpr std::size_t kMaxBookmarkName = 255;
+
+GeoPoint GetMarkPosition(const MarkNode& node);
+// The name, or "..." for a node without one.
+std::u16string_view GetMarkName(const MarkNode& node);
+void SetMarkName(MarkNode& node, std::u16string_view name);
+bool IsObjectMark(const MarkNode& node);
+
+// Newest first, as both lists are kept.
+using MarkList = std::list<MarkNode>;
+using BookmarkList = std::list<BookmarkNode>;
+
+}  // namespace mv

@@ -1,0 +1,197 @@
+#include "core/map/marks.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <numbers>
+
+#include "core/map/context.h"
+#include "core/map/ctx_chart.h"
+#include "core/map/hand_cell.h"
+#include "support/scoped_env.h"
+#include "support/temp_dir.h"
+
+namespace mv {
+namespace {
+
+constexpr f64 kDegree = std::numbers::pi / 180;
+
+std::vector<std::u16string> Names(const BookmarkList& list) {
+    std::vector<std::u16string> names;
+    for (const BookmarkNode& node : list)
+        names.emplace_back(GetMarkName(node));
+    return names;
+}
+
+void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
+    std::ofstream(path, std::ios::binary)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+TEST(Marks, NamesAndRemoval) {
+    jContext context(4.0);
+    MarkNode* first = context.AddMark(0.1, 0.2, std::nullopt);
+    EXPECT_EQ(GetMarkName(*first), u"...");
+    MarkNode* second = context.AddMark(0.3, 0.4, u"Vaduz");
+    EXPECT_EQ(GetMarkName(*second), u"Vaduz");
+    EXPECT_EQ(GetMarkPosition(*second), (GeoPoint{0.3, 0.4}));
+    EXPECT_TRUE(context.HasVisibleMarks());
+
+    MarkNode stranger;
+    EXPECT_EQ(context.RemoveMark(&stranger), -1);
+    EXPECT_EQ(context.RemoveMark(first), 1);
+    EXPECT_EQ(context.RemoveMark(second), 0);
+    EXPECT_FALSE(context.HasVisibleMarks());
+    EXPECT_FALSE(context.ClearMarks());
+}
+
+TEST(Marks, ObjectMarksAreRemovedByNameAndWithTheirChart) {
+    test::TempDir dir;
+    const std::vector<u8> bytes = test::HandCell{}.Bytes();
+    WriteFile(dir.path() / "cell", {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+    jContext context(4.0);
+    auto* chart = new jCtxChart;
+    ASSERT_EQ(chart->LoadFile(dir.path() / "cell"), kChartLoaded);
+    ASSERT_TRUE(chart->Attach(context));
+
+    context.AddMark(0.1, 0.1, u"a");
+    EXPECT_FALSE(context.RemoveMarkByName());
+    context.AddObjectMark(*chart, 0x102);
+    context.AddMark(0.2, 0.2, u"b");
+    context.AddObjectMark(*chart, 0x101);
+    ASSERT_EQ(context.marks.size(), 4u);
+    EXPECT_TRUE(context.RemoveMarkByName());
+    ASSERT_EQ(context.marks.size(), 2u);
+    EXPECT_EQ(GetMarkName(context.marks.front()), u"b");
+
+    context.AddObjectMark(*chart, 0x102);
+    delete chart;
+    EXPECT_EQ(context.marks.size(), 2u);
+    for (const MarkNode& mark : context.marks)
+        EXPECT_EQ(mark.chart, nullptr);
+}
+
+TEST(Marks, ClearMarksHidesBookmarks) {
+    jContext context(4.0);
+    context.AddBookmark(0.1, 0.1)->shown = true;
+    EXPECT_TRUE(context.HasVisibleMarks());
+    EXPECT_TRUE(context.ClearMarks());
+    EXPECT_FALSE(context.bookmarks.front().shown);
+    EXPECT_FALSE(context.ClearMarks());
+}
+
+class BookmarksFile : public ::testing::Test {
+protected:
+    test::TempDir dir;
+    std::filesystem::path path = dir.path() / "bookmarks.dat";
+    jContext context{4.0};
+};
+
+TEST_F(BookmarksFile, TextFormLoadsNewestFirstAndSavesInListOrder) {
+    WriteFile(path,
+              "1|bookmark|1252\n# a comment\nHome|47.14000000|9.52000000\r\nWork|47.10|9.50\n"
+              "no second bar|47.0\nnothing here\n");
+    ASSERT_EQ(context.LoadBookmarks(path), 1);
+    EXPECT_EQ(Names(context.bookmarks), (std::vector<std::u16string>{u"Work", u"Home"}));
+    EXPECT_NEAR(context.bookmarks.back().latitude, 47.14 * kDegree, 1e-12);
+    EXPECT_NEAR(context.bookmarks.back().longitude, 9.52 * kDegree, 1e-12);
+
+    test::ScopedEnv codePage("MARAVEL_CODEPAGE", "1252");
+    ASSERT_EQ(context.SaveBookmarks(path), 1);
+    EXPECT_EQ(ReadFile(path),
+              "1|bookmark|0\nWork|47.10000000|9.50000000\nHome|47.14000000|9.52000000\n");
+}
+
+TEST_F(BookmarksFile, CyrillicNamesInCodePage1251) {
+    test::ScopedEnv codePage("MARAVEL_CODEPAGE", "1251");
+    context.AddBookmark(0.8, 0.16)->name = u"Вадуц";
+    ASSERT_EQ(context.SaveBookmarks(path), 1);
+    EXPECT_EQ(ReadFile(path), "1|bookmark|0\n\xC2\xE0\xE4\xF3\xF6|45.83662361|9.16732472\n");
+    jContext again(4.0);
+    ASSERT_EQ(again.LoadBookmarks(path), 1);
+    EXPECT_EQ(Names(again.bookmarks), (std::vector<std::u16string>{u"Вадуц"}));
+}
+
+TEST_F(BookmarksFile, NamesCannotBreakTheFile) {
+    context.AddBookmark(0.1, 0.1)->name = u"a|b\nc";
+    context.AddBookmark(0.2, 0.2)->name = std::u16string(300, u'x');
+    ASSERT_EQ(context.SaveBookmarks(path), 1);
+    jContext again(4.0);
+    ASSERT_EQ(again.LoadBookmarks(path), 1);
+    // The long name is cut so that its line stays within the 254 characters a reader takes.
+    const std::size_t room = 254 - std::string_view("|11.45915590|11.45915590").size();
+    EXPECT_EQ(Names(again.bookmarks),
+              (std::vector<std::u16string>{u"a b c", std::u16string(room, u'x')}));
+}
+
+TEST_F(BookmarksFile, OverLongLinesAreCutNotSplit) {
+    WriteFile(path, "1|bookmark|0\nLong|1.0|2.0" + std::string(400, ' ') + "Evil|3|4\n");
+    ASSERT_EQ(context.LoadBookmarks(path), 1);
+    EXPECT_EQ(Names(context.bookmarks), (std::vector<std::u16string>{u"Long"}));
+}
+
+TEST_F(BookmarksFile, BadHeadersLoadNothing) {
+    for (const char* text : {"2|bookmark|0\nA|1|2\n", "1|bookmark\nA|1|2\n", "1\n", ""}) {
+        WriteFile(path, text);
+        jContext fresh(4.0);
+        EXPECT_EQ(fresh.LoadBookmarks(path), 0) << text;
+        EXPECT_TRUE(fresh.bookmarks.empty()) << text;
+    }
+    EXPECT_EQ(context.LoadBookmarks(dir.path() / "missing.dat"), 1);
+}
+
+TEST_F(BookmarksFile, BinaryFormKeepsWhatCameBeforeTheDamage) {
+    std::string bytes = {33, 0, 3, 0};
+    const auto entry = [&](f64 latitude, f64 longitude, std::u16string_view name) {
+        u8 record[18];
+        StoreF64(record, latitude);
+        StoreF64(record + 8, longitude);
+        StoreU16(record + 16, static_cast<u16>(name.size()));
+        bytes.append(reinterpret_cast<const char*>(record), 18);
+        for (char16_t unit : name) {
+            bytes.push_back(static_cast<char>(unit & 0xFF));
+            bytes.push_back(static_cast<char>(unit >> 8));
+        }
+    };
+    entry(0.1, 0.2, u"Один");
+    entry(0.3, 0.4, u"Two");
+    bytes.resize(bytes.size() - 3);  // the second entry is cut short
+    WriteFile(path, bytes);
+    ASSERT_EQ(context.LoadBookmarks(path), 1);
+    EXPECT_EQ(Names(context.bookmarks), (std::vector<std::u16string>{u"Один"}));
+    EXPECT_EQ(context.bookmarks.front().longitude, 0.2);
+}
+
+TEST_F(BookmarksFile, BinaryNamesBeyondTheLimitKeepTheNextRecord) {
+    std::string bytes = {33, 0, 2, 0};
+    for (const std::u16string& name : {std::u16string(300, u'n'), std::u16string(u"next")}) {
+        u8 record[18];
+        StoreF64(record, 0.5);
+        StoreF64(record + 8, 0.6);
+        StoreU16(record + 16, static_cast<u16>(name.size()));
+        bytes.append(reinterpret_cast<const char*>(record), 18);
+        for (char16_t unit : name)
+            bytes.append({static_cast<char>(unit), 0});
+    }
+    WriteFile(path, bytes);
+    ASSERT_EQ(context.LoadBookmarks(path), 1);
+    EXPECT_EQ(Names(context.bookmarks),
+              (std::vector<std::u16string>{u"next", std::u16string(255, u'n')}));
+}
+
+TEST_F(BookmarksFile, AFailedSaveKeepsTheOldFile) {
+    WriteFile(path, "1|bookmark|0\nOld|1.00000000|2.00000000\n");
+    context.AddBookmark(0.1, 0.1)->name = u"New";
+    std::filesystem::create_directory(path.string() + ".tmp");  // the temporary file cannot be made
+    EXPECT_EQ(context.SaveBookmarks(path), 0);
+    EXPECT_EQ(ReadFile(path), "1|bookmark|0\nOld|1.00000000|2.00000000\n");
+}
+
+}  // namespace
+}  // namespace mv
