@@ -7,15 +7,9 @@
 
 #include "core/map/alloc.h"
 #include "core/map/chart_load_context.h"
+#include "core/map/map_archive.h"
 
 namespace mv {
-namespace {
-
-// minizip's case sensitivity 2: member names compare without regard to letter case.
-constexpr int kIgnoreCase = 2;
-
-}  // namespace
-
 jChart::~jChart() = default;
 
 void jChart::FreeBlock::operator()(u8* block) const {
@@ -43,10 +37,7 @@ u32 jChart::LoadFile(const std::filesystem::path& path) {
 }
 
 u32 jChart::LoadFromArchive(ArchiveHandle archive, std::string_view memberName) {
-    if (archive == nullptr) return kChartCannotOpen;
-    const std::string name(memberName);
-    if (unzLocateFile(archive, name.c_str(), kIgnoreCase) != UNZ_OK ||
-        unzOpenCurrentFile(archive) != UNZ_OK) {
+    if (!LocateMember(archive, memberName) || unzOpenCurrentFile(archive) != UNZ_OK) {
         return kChartCannotOpen;
     }
     ZipLoadContext source(archive);

@@ -15,9 +15,38 @@ jContext::jContext(f64 pixelsPerMillimetre)
 }
 
 jContext::~jContext() {
+    catalog.Reset();
     // Each chart unlinks itself as it goes.
     while (attachedCharts != nullptr)
         delete attachedCharts;
+}
+
+void jContext::OnChartDestroyed(const jCtxChart& chart) {
+    std::erase_if(marks, [&chart](const MarkNode& node) { return node.chart == &chart; });
+    catalog.ForgetChart(chart);
+}
+
+i32 jContext::UnloadCells() {
+    const bool savedRedraw = redraw;
+    const i32 destroyed = catalog.UnloadCells();
+    redraw = savedRedraw;
+    return destroyed;
+}
+
+jCtxChart* jContext::GetLoadedRoutingChart() {
+    std::vector<CatalogCell>& cells = catalog.cells;
+    const i32 known = catalog.routingIndex;
+    if (known >= 0 && static_cast<std::size_t>(known) < cells.size() &&
+        cells[known].IsRoutingCell() && cells[known].chart != nullptr) {
+        return cells[known].chart;
+    }
+    for (std::size_t i = cells.size(); i-- > 0;) {
+        if (!cells[i].IsRoutingCell()) continue;
+        if (cells[i].chart == nullptr) return nullptr;
+        catalog.routingIndex = static_cast<i16>(i);
+        return cells[i].chart;
+    }
+    return nullptr;
 }
 
 jRouter* jContext::GetChartRouter(jCtxChart&) {

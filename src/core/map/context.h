@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/map/geo_mercator.h"
+#include "core/map/map_catalog.h"
 #include "core/map/marks.h"
 #include "core/map/points.h"
 #include "platform/int_types.h"
@@ -114,6 +115,12 @@ public:
     // A chart is going: nothing may keep pointing into it.
     void OnChartDestroyed(const jCtxChart& chart);
 
+    // Destroys the charts of the document's cells that need not stay loaded; the redraw flag is
+    // left as it was.
+    i32 UnloadCells();
+    // The routing cell's chart when it is loaded.
+    jCtxChart* GetLoadedRoutingChart();
+
     // Turn values for left, right, straight on and U-turn; a negative argument keeps the value.
     void SetLimits(i32 left, i32 right, i32 forward, i32 uTurn);
     void SetRouteDefaults(u16 warnTime, u8 warnNewRoute);
@@ -132,6 +139,8 @@ public:
     jCtxChart* attachedCharts = nullptr;
     MarkList marks;
     BookmarkList bookmarks;
+    // The open map document.
+    MapCatalog catalog;
     u32 splitRoad = 0;
     f64 minScale = 1000.0;
     f64 maxScale = 1000000000.0;
@@ -156,7 +165,6 @@ protected:
     std::array<ViewHistoryEntry, kHistorySize> history_{};
 
 private:
-    void RemoveMarksOfChart(const jCtxChart& chart);
     ViewRect PlaneViewRect() const;
     void PushHistory(const ViewHistoryEntry& entry);
     void DropNewestHistory();

@@ -2,6 +2,7 @@
 
 #include <minizip/unzip.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace mv {
@@ -26,6 +27,61 @@ MapArchive& MapArchive::operator=(MapArchive&& other) noexcept {
 void MapArchive::Close() {
     if (handle_ != nullptr) unzClose(handle_);
     handle_ = nullptr;
+}
+
+bool LocateMember(ArchiveHandle archive, std::string_view name) {
+    // minizip's case sensitivity 2 compares names without regard to letter case.
+    constexpr int kIgnoreCase = 2;
+    const std::string terminated(name);
+    return archive != nullptr && unzLocateFile(archive, terminated.c_str(), kIgnoreCase) == UNZ_OK;
+}
+
+OpenMember::OpenMember(ArchiveHandle archive, std::string_view name) : archive_(archive) {
+    if (!LocateMember(archive, name)) return;
+    unz_file_info64 info{};
+    if (unzGetCurrentFileInfo64(archive, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK ||
+        unzOpenCurrentFile(archive) != UNZ_OK) {
+        return;
+    }
+    size_ = info.uncompressed_size;
+    open_ = true;
+}
+
+OpenMember::~OpenMember() {
+    if (open_) unzCloseCurrentFile(archive_);
+}
+
+bool OpenMember::Read(void* destination, u32 count) {
+    if (!open_) return false;
+    if (count == 0) return true;
+    const int read = unzReadCurrentFile(archive_, destination, count);
+    return read >= 0 && static_cast<u32>(read) == count;
+}
+
+bool OpenMember::Skip(u64 count) {
+    u8 piece[256];
+    while (count > 0) {
+        const u32 size = static_cast<u32>(std::min<u64>(count, sizeof piece));
+        if (!Read(piece, size)) return false;
+        count -= size;
+    }
+    return true;
+}
+
+i32 ReadArchiveMember(ArchiveHandle archive, std::string_view name, std::string& contents,
+                      u64 limit) {
+    contents.clear();
+    if (!LocateMember(archive, name)) return kMemberMissing;
+    OpenMember member(archive, name);
+    if (!member.IsOpen()) return kMemberReadError;
+    const u64 size = std::min(member.DeclaredSize(), limit);
+    if (size > kMaxMemberText) return kMemberNoMemory;
+    contents.resize(static_cast<std::size_t>(size));
+    if (!member.Read(contents.data(), static_cast<u32>(size))) {
+        contents.clear();
+        return kMemberReadError;
+    }
+    return kMemberRead;
 }
 
 }  // namespace mv

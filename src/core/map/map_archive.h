@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <string_view>
 
 #include "core/map/chart.h"
 
@@ -25,4 +27,45 @@ private:
     ArchiveHandle handle_ = nullptr;
 };
 
+// Makes the member `name` the archive's current one, comparing names without regard to letter
+// case.
+bool LocateMember(ArchiveHandle archive, std::string_view name);
+
+// One member of an archive, open for reading from its start while the object lives.
+class OpenMember {
+public:
+    // Finds `name` without regard to letter case and opens it.
+    OpenMember(ArchiveHandle archive, std::string_view name);
+    ~OpenMember();
+    OpenMember(const OpenMember&) = delete;
+    OpenMember& operator=(const OpenMember&) = delete;
+
+    bool IsOpen() const { return open_; }
+    // The size the archive declares for the member's data.
+    u64 DeclaredSize() const { return size_; }
+    // Exactly `count` bytes, or false.
+    bool Read(void* destination, u32 count);
+    // Passes over `count` bytes, reading them in small pieces.
+    bool Skip(u64 count);
+
+private:
+    ArchiveHandle archive_;
+    bool open_ = false;
+    u64 size_ = 0;
+};
+
+// Results of reading a whole member.
+inline constexpr i32 kMemberRead = 0;
+inline constexpr i32 kMemberMissing = 2;
+inline constexpr i32 kMemberReadError = 3;
+inline constexpr i32 kMemberNoMemory = 4;
+
+// Members larger than this are not read whole: no map needs one, and a forged size must not make
+// the program allocate what it declares.
+inline constexpr u64 kMaxMemberText = u64{64} << 20;
+
+// Reads the first `limit` bytes of the member `name` (all of it when it is shorter) into
+// `contents`.
+i32 ReadArchiveMember(ArchiveHandle archive, std::string_view name, std::string& contents,
+                      u64 limit = ~u64{0});
 }  // namespace mv

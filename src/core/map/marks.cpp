@@ -68,14 +68,6 @@ bool jContext::RemoveMarkByName() {
     return std::erase_if(marks, [](const MarkNode& node) { return IsObjectMark(node); }) > 0;
 }
 
-void jContext::OnChartDestroyed(const jCtxChart& chart) {
-    RemoveMarksOfChart(chart);
-}
-
-void jContext::RemoveMarksOfChart(const jCtxChart& chart) {
-    std::erase_if(marks, [&chart](const MarkNode& node) { return node.chart == &chart; });
-}
-
 bool jContext::ClearMarks() {
     bool changed = !marks.empty();
     marks.clear();

@@ -201,6 +201,10 @@ bool jContext::MoveToScreenPoint(i32 x, i32 y) {
 }
 
 bool jContext::ShowWholeMap() {
+    if (catalog.HasDocument()) {
+        const auto& [north, west, south, east] = catalog.extent;
+        return ZoomToGeoRect(north, west, south, east, 1.0);
+    }
     if (attachedCharts == nullptr) return false;
     f64 north, west, south, east;
     attachedCharts->Geo()->GetBounds(north, west, south, east);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/int_types.h"
+
+namespace mv::cellwriter {
+
+struct ZipMember {
+    std::string name;  // the member's path inside the archive, stored as given
+    std::vector<u8> data;
+    bool deflate = false;  // compressed with deflate, else stored
+};
+
+// Writes a zip archive of the members in order. The archive is written beside `path` and renamed
+// over it when complete, so a failure leaves no half-written archive; false on any failure.
+bool WriteZipArchive(const std::filesystem::path& path, const std::vector<ZipMember>& members);
+
+}  // namespace mv::cellwriter
