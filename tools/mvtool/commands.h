@@ -9,5 +9,7 @@ namespace mv::tool {
 int RunGeo(Arguments& args);
 int RunView(Arguments& args);
 int RunCellInfo(Arguments& args);
+int RunDocInfo(Arguments& args);
+int RunBookmarks(Arguments& args);
 
 }  // namespace mv::tool

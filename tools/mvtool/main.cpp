@@ -13,7 +13,9 @@ constexpr const char* kUsage =
     "                  [--true-scale LAT] (LAT LON | --inverse X Y)\n"
     "       mvtool view --size WxH [--center LAT,LON] [--scale N] [--rotate DEG]\n"
     "                   [--zoom in|out|back ...] PX,PY ...\n"
-    "       mvtool cell-info (CELL | ARCHIVE MEMBER)\n";
+    "       mvtool cell-info (CELL | ARCHIVE MEMBER)\n"
+    "       mvtool doc-info ARCHIVE\n"
+    "       mvtool bookmarks FILE\n";
 
 }  // namespace
 
@@ -25,6 +27,8 @@ int main(int argc, char** argv) {
         if (command == "geo") return RunGeo(args);
         if (command == "view") return RunView(args);
         if (command == "cell-info") return RunCellInfo(args);
+        if (command == "doc-info") return RunDocInfo(args);
+        if (command == "bookmarks") return RunBookmarks(args);
         if (command == "help" || command == "--help") {
             std::fputs(kUsage, stdout);
             return 0;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/map/coverage.h"
 #include "core/map/geo_mercator.h"
 #include "core/map/map_catalog.h"
 #include "core/map/marks.h"
@@ -141,6 +142,8 @@ public:
     BookmarkList bookmarks;
     // The open map document.
     MapCatalog catalog;
+    // The atlas of installed maps, replaced under the position lock.
+    CoverageArray coverage;
     u32 splitRoad = 0;
     f64 minScale = 1000.0;
     f64 maxScale = 1000000000.0;

@@ -1,0 +1,163 @@
+#include "core/map/coverage.h"
+
+#include <gtest/gtest.h>
+
+#include <numbers>
+
+#include "cellwriter/cell_writer.h"
+#include "cellwriter/zip_writer.h"
+#include "core/map/geo_mercator.h"
+#include "support/temp_dir.h"
+
+namespace mv {
+namespace {
+
+constexpr f64 kDegree = std::numbers::pi / 180;
+
+struct Box {
+    f64 north, west, south, east;  // degrees
+};
+
+// A map archive whose coverage cell rings `box`: as an area of two lines (the second one stored
+// backwards and flagged reversed), or as one closed line.
+std::vector<u8> CoverageCell(const Box& box, bool asArea, bool widePoints = false) {
+    cellwriter::CellContents cell;
+    cell.scale = 10000.0;
+    cell.unitFactor = 10.0;
+    cell.trueScaleLatitude = box.north * kDegree;
+    cell.originLatitude = box.north * kDegree;
+    cell.secondParameter = box.west * kDegree;
+    jGeoMercator system(cell.trueScaleLatitude, cell.scale, cell.unitFactor, "W84");
+    system.SetParameters(0, 0, cell.originLatitude, cell.secondParameter);
+    const auto plane = [&](f64 latitude, f64 longitude) {
+        DoublePoint p;
+        system.Forward(latitude * kDegree, longitude * kDegree, p);
+        return IntPoint{static_cast<i32>(std::lround(p.x)), static_cast<i32>(std::lround(p.y))};
+    };
+    const IntPoint nw = plane(box.north, box.west), ne = plane(box.north, box.east);
+    const IntPoint se = plane(box.south, box.east), sw = plane(box.south, box.west);
+    cell.lines.emplace();
+    cell.features.emplace();
+    if (asArea) {
+        cell.lines->push_back({{nw, ne, se}, std::nullopt});
+        cell.lines->push_back({{nw, sw, se}, std::nullopt});  // runs against the ring
+        cell.areas = std::vector<std::vector<u32>>{
+            {cellwriter::GeoRef(1, cellwriter::kRefLine),
+             cellwriter::GeoRef(2, cellwriter::kRefLine | cellwriter::kRefReversed)}};
+        cell.features->push_back({0, cellwriter::GeoRef(1, cellwriter::kRefArea)});
+    } else {
+        cellwriter::CellLine ring{{nw, ne, se, sw, nw}, std::nullopt};
+        if (widePoints) {
+            ring.widePoints.emplace();
+            for (const IntPoint& p : ring.points) {
+                ring.widePoints->push_back({static_cast<u32>(p.x), static_cast<u32>(p.y), 0});
+            }
+        }
+        cell.lines->push_back(ring);
+        cell.features->push_back({0, cellwriter::GeoRef(1, cellwriter::kRefLine)});
+    }
+    return cellwriter::WriteCell(cell);
+}
+
+class Atlas : public ::testing::Test {
+protected:
+    std::filesystem::path MakeMap(const std::string& name, const Box& box, i32 scale,
+                                  bool asArea = true, bool widePoints = false) {
+        const std::filesystem::path path = dir.path() / (name + ".qmf");
+        const std::string catalog =
+            "#coverage:cover\n#scale:" + std::to_string(scale) + "\n1 0 0 0 0\n";
+        EXPECT_TRUE(cellwriter::WriteZipArchive(
+            path, {{"Catalog", {catalog.begin(), catalog.end()}, false},
+                   {"cover", CoverageCell(box, asArea, widePoints), true}}));
+        return path;
+    }
+
+    void AddToAtlas(const std::filesystem::path& path) {
+        CoverageEntry entry;
+        ASSERT_EQ(ReadMapCoverage(entry, path), kCoverageRead);
+        atlas.entries.push_back(std::move(entry));
+    }
+
+    bool Choose(f64 latitude, f64 longitude) {
+        atlas.chosen = -1;
+        return ChooseAtlasMap(atlas, latitude * kDegree, longitude * kDegree);
+    }
+
+    test::TempDir dir;
+    CoverageArray atlas;
+};
+
+TEST_F(Atlas, ReadsTheRingInArcseconds) {
+    CoverageEntry entry;
+    const std::filesystem::path path = MakeMap("region", {47.3, 9.4, 47.0, 9.7}, 200000);
+    ASSERT_EQ(ReadMapCoverage(entry, path), kCoverageRead);
+    EXPECT_EQ(entry.scale, 200000);
+    EXPECT_EQ(entry.path, path);
+    ASSERT_EQ(entry.points.size(), 6u);
+    // The reversed line continues the ring from where the first one ended.
+    EXPECT_NEAR(entry.points[3].x, ToArcseconds(47.0 * kDegree), 2);
+    EXPECT_NEAR(entry.points[3].y, ToArcseconds(9.7 * kDegree), 2);
+    EXPECT_NEAR(entry.points[4].y, ToArcseconds(9.4 * kDegree), 2);
+    EXPECT_NEAR(entry.maxLatitude, 47.3 * 3600, 2);
+    EXPECT_NEAR(entry.minLongitude, 9.4 * 3600, 2);
+
+    CoverageEntry line;
+    ASSERT_EQ(ReadMapCoverage(line, MakeMap("line", {47.3, 9.4, 47.0, 9.7}, 5000, false)),
+              kCoverageRead);
+    EXPECT_EQ(line.points.size(), 5u);
+}
+
+TEST_F(Atlas, UnusableMapsAreRefused) {
+    CoverageEntry entry;
+    EXPECT_EQ(ReadMapCoverage(entry, dir.path() / "none.qmf"), kCoverageNotArchive);
+    const std::string noCoverage = "#scale:1000\n";
+    ASSERT_TRUE(cellwriter::WriteZipArchive(
+        dir.path() / "plain.qmf", {{"Catalog", {noCoverage.begin(), noCoverage.end()}, false}}));
+    EXPECT_EQ(ReadMapCoverage(entry, dir.path() / "plain.qmf"), kCoverageMissing);
+    EXPECT_EQ(ReadMapCoverage(entry, MakeMap("wide", {47.3, 9.4, 47.0, 9.7}, 5000, false, true)),
+              kCoverageMissing);
+}
+
+TEST_F(Atlas, OneMapIsNeverSwitched) {
+    AddToAtlas(MakeMap("only", {47.3, 9.4, 47.0, 9.7}, 200000));
+    atlas.current = 0;
+    EXPECT_FALSE(Choose(47.1, 9.5));
+    EXPECT_FALSE(Choose(40.0, 9.5));
+    atlas.current = -1;
+    EXPECT_FALSE(Choose(47.1, 9.5));
+}
+
+TEST_F(Atlas, DetailWhereItCoversAndTheRegionElsewhere) {
+    AddToAtlas(MakeMap("region", {47.3, 9.4, 47.0, 9.7}, 200000));
+    AddToAtlas(MakeMap("town", {47.2, 9.5, 47.1, 9.6}, 10000));
+    atlas.current = 0;
+    ASSERT_TRUE(Choose(47.15, 9.55));
+    EXPECT_EQ(atlas.chosen, 1);
+    EXPECT_FALSE(Choose(47.25, 9.45));  // the region is already the best there
+
+    atlas.current = 1;
+    EXPECT_FALSE(Choose(47.15, 9.55));
+    ASSERT_TRUE(Choose(47.25, 9.45));
+    EXPECT_EQ(atlas.chosen, 0);
+    // The open map's own boundary counts as outside it.
+    const CoverageEntry& town = atlas.entries[1];
+    atlas.chosen = -1;
+    ASSERT_TRUE(ChooseAtlasMap(atlas, town.points[0].x / 206264.80624709636,
+                               town.points[0].y / 206264.80624709636));
+    EXPECT_EQ(atlas.chosen, 0);
+}
+
+TEST_F(Atlas, EqualScalesChooseTheEarlierMap) {
+    AddToAtlas(MakeMap("region", {47.3, 9.4, 47.0, 9.7}, 200000));
+    AddToAtlas(MakeMap("a", {47.2, 9.5, 47.1, 9.6}, 10000));
+    AddToAtlas(MakeMap("b", {47.25, 9.45, 47.05, 9.65}, 10000));
+    atlas.current = 0;
+    ASSERT_TRUE(Choose(47.15, 9.55));
+    EXPECT_EQ(atlas.chosen, 1);
+    atlas.Free();
+    EXPECT_TRUE(atlas.entries.empty());
+    EXPECT_EQ(atlas.current, -1);
+}
+
+}  // namespace
+}  // namespace mv

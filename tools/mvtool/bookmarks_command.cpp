@@ -1,0 +1,33 @@
+// mvtool bookmarks: a bookmarks file as the program keeps it, newest first.
+#include <cstdio>
+#include <string>
+
+#include "commands.h"
+#include "core/map/context.h"
+#include "platform/text.h"
+
+namespace mv::tool {
+namespace {
+
+constexpr f64 kDegreesPerRadian = 57.29577951308232;
+
+}  // namespace
+
+int RunBookmarks(Arguments& args) {
+    if (args.Done()) throw UsageError{"bookmarks needs FILE"};
+    const std::string path(args.Take());
+    if (!args.Done()) throw UsageError{"too many arguments"};
+
+    jContext context(1.0);
+    if (context.LoadBookmarks(path) == 0) {
+        std::fprintf(stderr, "mvtool: %s is not a bookmarks file\n", path.c_str());
+        return 1;
+    }
+    for (const BookmarkNode& bookmark : context.bookmarks) {
+        std::printf("%s|%.8f|%.8f\n", platform::Utf16ToUtf8(GetMarkName(bookmark)).c_str(),
+                    bookmark.latitude * kDegreesPerRadian, bookmark.longitude * kDegreesPerRadian);
+    }
+    return 0;
+}
+
+}  // namespace mv::tool

@@ -1,0 +1,45 @@
+// mvtool doc-info: the Catalog of a map archive as the document reads it.
+#include <cstdio>
+#include <string>
+
+#include "commands.h"
+#include "core/map/map_catalog.h"
+
+namespace mv::tool {
+namespace {
+
+constexpr f64 kDegreesPerRadian = 57.29577951308232;
+
+}  // namespace
+
+int RunDocInfo(Arguments& args) {
+    if (args.Done()) throw UsageError{"doc-info needs ARCHIVE"};
+    const std::string path(args.Take());
+    if (!args.Done()) throw UsageError{"too many arguments"};
+
+    MapCatalog catalog;
+    const i32 result = catalog.ParseCatalog(path);
+    std::printf("result %d\n", result);
+    if (result != kCatalogParsed) return 1;
+
+    std::printf("title %s\nscale %d\ncodepage %u\nversion %u\n", catalog.title.c_str(),
+                catalog.scale, catalog.codePage, catalog.version);
+    const u32 hidden = catalog.GetHiddenLayerMask();
+    for (std::size_t i = 0; i < catalog.layerNames.size(); ++i) {
+        const bool on = IsLayerVisible(static_cast<i16>(i + 1), hidden);
+        std::printf("layer %s %s\n", catalog.layerNames[i].c_str(), on ? "on" : "off");
+    }
+    for (const CatalogCell& cell : catalog.cells) {
+        const std::string_view member = cell.GetMemberName();
+        const std::size_t flagCount = cell.name.size() - member.size();
+        const std::string flags =
+            flagCount == 0 ? std::string("-") : cell.name.substr(0, flagCount);
+        std::printf("cell %s %s %.6f %.6f %.6f %.6f %d %d %d\n", std::string(member).c_str(),
+                    flags.c_str(), cell.north * kDegreesPerRadian, cell.west * kDegreesPerRadian,
+                    cell.south * kDegreesPerRadian, cell.east * kDegreesPerRadian, cell.minScale,
+                    cell.maxScale, cell.drawOrder);
+    }
+    return 0;
+}
+
+}  // namespace mv::tool
