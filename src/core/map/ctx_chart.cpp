@@ -4,6 +4,7 @@
 
 #include "core/map/alloc.h"
 #include "core/map/context.h"
+#include "core/map/presentation.h"
 #include "core/map/trans_merc2merc.h"
 
 namespace mv {
@@ -28,9 +29,12 @@ bool MappedBounds(Map map, f64 x1, f64 y1, f64 x2, f64 y2, DoublePoint& min, Dou
 
 }  // namespace
 
+jCtxChart::jCtxChart() = default;
+
 jCtxChart::~jCtxChart() {
     router.reset();
     MV_FREE(roadEdits);
+    presentation.reset();
     if (context_ != nullptr) {
         if (next_ != nullptr) next_->previous_ = previous_;
         if (previous_ != nullptr) {

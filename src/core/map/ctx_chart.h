@@ -9,6 +9,7 @@
 namespace mv {
 
 class jContext;
+class jPresentation;
 
 // The mapping between an attached cell's coordinate system and the view projection.
 struct ChartTransform {
@@ -25,7 +26,7 @@ public:
     static constexpr u16 kFlagStarred = 1;
     static constexpr u16 kFlagRoutable = 2;
 
-    jCtxChart() = default;
+    jCtxChart();
     // Detaches from the context and releases everything the chart owns.
     ~jCtxChart() override;
 
@@ -43,6 +44,8 @@ public:
     u16 flags = 0;
     // The routing cell's router.
     std::unique_ptr<jRouter> router;
+    // The display list and portrayal of the cell.
+    std::unique_ptr<jPresentation> presentation;
     // Road-edit records, owned; freed with the chart.
     u32* roadEdits = nullptr;
     u32 roadEditCount = 0;

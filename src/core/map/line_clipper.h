@@ -1,0 +1,51 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "core/map/points.h"
+#include "platform/int_types.h"
+
+namespace mv {
+
+// The rectangle lines are clipped to, in view pixels; a point on its border is inside.
+struct ClipRect {
+    f64 left = 0;
+    f64 top = 0;
+    f64 right = 0;
+    f64 bottom = 0;
+};
+
+// Where a point lies against the rectangle: 1 left, 4 right, plus 2 above, 8 below; 0 inside.
+u32 Outcode(const ClipRect& rect, const DoublePoint& point);
+
+// The point moved onto the rectangle where it lies outside; returns its outcode.
+u32 ClampToView(const ClipRect& rect, const DoublePoint& point, DoublePoint& clamped);
+
+// A segment from (x0, y0) to (x1, y1) and where it crosses a height or an abscissa.
+struct ClipSegment {
+    f64 x0, y0, x1, y1;
+};
+f64 ClipXAtY(f64 y, const ClipSegment& segment);
+f64 ClipYAtX(f64 x, const ClipSegment& segment);
+
+// The border points of a segment that starts outside the rectangle (outcode `from`, beyond the
+// border the clipper is named after) and ends at outcode `to`: writes 1 or 2 points to `out` and
+// returns how many; 0 for outcodes that cannot meet on this path.
+u32 ClipFromVerticalEdge(const ClipRect& rect, u32 to, const ClipSegment& segment, f64 nearEdge,
+                         f64 farEdge, DoublePoint* out);
+u32 ClipFromHorizontalEdge(const ClipRect& rect, u32 to, const ClipSegment& segment, f64 nearEdge,
+                           f64 farEdge, DoublePoint* out);
+u32 ClipFromTopLeft(const ClipRect& rect, u32 to, const ClipSegment& segment, DoublePoint* out);
+u32 ClipFromTopRight(const ClipRect& rect, u32 to, const ClipSegment& segment, DoublePoint* out);
+u32 ClipFromBottomLeft(const ClipRect& rect, u32 to, const ClipSegment& segment, DoublePoint* out);
+u32 ClipFromBottomRight(const ClipRect& rect, u32 to, const ClipSegment& segment, DoublePoint* out);
+
+// Clips a mapped line to the rectangle without breaking rings: points outside are clamped onto
+// the border and the crossings of the border are inserted, while points that add nothing
+// (repeats, runs along one border, points in one corner region) are left out. `work` is the
+// scratch the points are built in; the clipped line is work[1 .. result].
+u32 ClipLineToView(const ClipRect& rect, std::span<const DoublePoint> mapped,
+                   std::vector<DoublePoint>& work);
+
+}  // namespace mv
