@@ -11,5 +11,6 @@ int RunView(Arguments& args);
 int RunCellInfo(Arguments& args);
 int RunDocInfo(Arguments& args);
 int RunBookmarks(Arguments& args);
+int RunLines(Arguments& args);
 
 }  // namespace mv::tool

@@ -15,7 +15,9 @@ constexpr const char* kUsage =
     "                   [--zoom in|out|back ...] PX,PY ...\n"
     "       mvtool cell-info (CELL | ARCHIVE MEMBER)\n"
     "       mvtool doc-info ARCHIVE\n"
-    "       mvtool bookmarks FILE\n";
+    "       mvtool bookmarks FILE\n"
+    "       mvtool lines ARCHIVE --size WxH --center LAT,LON --scale N [--rotate DEG]\n"
+    "                    [--svg OUT.svg]\n";
 
 }  // namespace
 
@@ -29,6 +31,7 @@ int main(int argc, char** argv) {
         if (command == "cell-info") return RunCellInfo(args);
         if (command == "doc-info") return RunDocInfo(args);
         if (command == "bookmarks") return RunBookmarks(args);
+        if (command == "lines") return RunLines(args);
         if (command == "help" || command == "--help") {
             std::fputs(kUsage, stdout);
             return 0;

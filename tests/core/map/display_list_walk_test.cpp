@@ -1,0 +1,63 @@
+// Views all over and around a map, at every scale of the table, rotated: every display list
+// builds without touching memory it should not (the sanitizer build runs this too).
+#include <gtest/gtest.h>
+
+#include <numbers>
+
+#include "cellwriter/cell_writer.h"
+#include "cellwriter/synthetic_cell.h"
+#include "core/map/context.h"
+#include "core/map/ctx_chart.h"
+#include "core/map/presentation.h"
+#include "core/map/zoom_scales.h"
+#include "support/temp_dir.h"
+
+namespace mv {
+namespace {
+
+constexpr f64 kDegree = std::numbers::pi / 180;
+
+TEST(DisplayListWalk, PansPastEveryEdgeAndZoomsOverTheScaleTable) {
+    test::TempDir dir;
+    ASSERT_TRUE(
+        cellwriter::WriteCellFile(dir.path() / "cell", cellwriter::MakeSyntheticCell(11, 300, 12)));
+    jContext context(96 / 25.4);
+    auto* chart = new jCtxChart;
+    ASSERT_EQ(chart->LoadFile(dir.path() / "cell"), kChartLoaded);
+    ASSERT_TRUE(chart->Attach(context));
+    chart->presentation = std::make_unique<jPresentation>(*chart);
+    jPresentation& presentation = *chart->presentation;
+    presentation.Rebuild();
+    context.SetScreenSize(240, 320);
+
+    f64 north, west, south, east;
+    chart->Geo()->GetBounds(north, west, south, east);
+    const f64 latitudes[] = {north + 0.1, north, (north + south) / 2, south, south - 0.1};
+    const f64 longitudes[] = {west - 0.1, west, (west + east) / 2, east, east + 0.1};
+    u64 points = 0;
+    for (f64 scale : kZoomScales) {
+        for (i32 rotation : {0, 45, 271}) {
+            for (f64 latitude : latitudes) {
+                for (f64 longitude : longitudes) {
+                    context.SetScale(scale);
+                    context.MoveToGeoPoint(latitude, longitude);
+                    context.SetRotation(120, 160, rotation * kDegree);
+                    const ViewRect view = context.GetViewRect();
+                    presentation.BuildDisplayList(view.left, view.top, view.right, view.bottom);
+                    for (const jVertexBuffer& buffer : presentation.VertexBuffers()) {
+                        for (const DoublePoint& p : presentation.Points(buffer)) {
+                            ASSERT_GE(p.x, presentation.BuildRect().left);
+                            ASSERT_LE(p.y, presentation.BuildRect().bottom);
+                        }
+                        points += buffer.pointCount;
+                    }
+                    presentation.FreeBuffers();
+                }
+            }
+        }
+    }
+    EXPECT_GT(points, 0u);
+}
+
+}  // namespace
+}  // namespace mv

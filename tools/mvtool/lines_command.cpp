@@ -1,0 +1,124 @@
+// mvtool lines: the display lists of the cells a view shows, counted, and drawn as an SVG.
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <numbers>
+#include <string>
+
+#include "commands.h"
+#include "core/map/context.h"
+#include "core/map/ctx_chart.h"
+#include "core/map/presentation.h"
+#include "platform/screen_metrics.h"
+
+namespace mv::tool {
+namespace {
+
+constexpr f64 kDegree = std::numbers::pi / 180;
+
+void WriteParts(std::ofstream& svg, const jPresentation& presentation, const jVertexBuffer& buffer,
+                const char* colour) {
+    const auto points = presentation.Points(buffer);
+    const auto parts = presentation.PartSizes(buffer);
+    std::size_t at = 0;
+    const std::size_t partCount = buffer.hasParts ? parts.size() : 1;
+    for (std::size_t part = 0; part < partCount; ++part) {
+        const std::size_t size = buffer.hasParts ? (parts[part] & kPartPointsMask) : points.size();
+        svg << "<polyline fill=\"none\" stroke=\"" << colour << "\" points=\"";
+        for (std::size_t i = at; i < at + size && i < points.size(); ++i) {
+            svg << points[i].x << ',' << points[i].y << ' ';
+        }
+        svg << "\"/>\n";
+        at += size;
+    }
+}
+
+}  // namespace
+
+int RunLines(Arguments& args) {
+    std::string archivePath;
+    std::pair<f64, f64> size{0, 0};
+    std::pair<f64, f64> centre{0, 0};
+    f64 scale = 0;
+    f64 rotation = 0;
+    std::string svgPath;
+    while (!args.Done()) {
+        const std::string_view word = args.Take();
+        if (word == "--size") {
+            size = ParsePair(args.TakeValue(word), 'x', "size");
+        } else if (word == "--center") {
+            centre = ParsePair(args.TakeValue(word), ',', "centre");
+        } else if (word == "--scale") {
+            scale = ParseNumber(args.TakeValue(word), "scale");
+        } else if (word == "--rotate") {
+            rotation = ParseNumber(args.TakeValue(word), "rotation");
+        } else if (word == "--svg") {
+            svgPath = args.TakeValue(word);
+        } else if (word.starts_with("--") || !archivePath.empty()) {
+            throw UsageError{"unexpected argument '" + std::string(word) + "'"};
+        } else {
+            archivePath = word;
+        }
+    }
+    if (archivePath.empty()) throw UsageError{"lines needs ARCHIVE"};
+    const auto [width, height] = size;
+    if (width < 1 || height < 1 || width > 32766 || height > 32766) {
+        throw UsageError{"lines needs --size WxH with sizes from 1 to 32766"};
+    }
+    if (!(scale >= 1)) throw UsageError{"lines needs --scale N"};
+    if (!(std::abs(centre.first) < 90)) throw UsageError{"centre latitude out of range"};
+
+    jContext context(platform::ScreenPixelsPerMillimetre());
+    if (const i32 result = context.catalog.ParseCatalog(archivePath); result != kCatalogParsed) {
+        std::fprintf(stderr, "mvtool: cannot open %s (result %d)\n", archivePath.c_str(), result);
+        return 1;
+    }
+    context.SetScreenSize(static_cast<i32>(width), static_cast<i32>(height));
+    context.SetScale(scale);
+    context.MoveToGeoPoint(centre.first * kDegree, centre.second * kDegree);
+    const ViewRect view = context.GetViewRect();
+    const IntPoint middle = ViewCentre(view);
+    context.SetRotation(middle.x, middle.y, rotation * kDegree);
+
+    std::ofstream svg;
+    if (!svgPath.empty()) {
+        svg.open(svgPath);
+        svg << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << width << "\" height=\""
+            << height << "\" viewBox=\"0 0 " << width << ' ' << height << "\">\n"
+            << "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
+    }
+    f64 north, west, south, east;
+    context.GetProjectionBounds(north, west, south, east);
+    for (CatalogCell& cell : context.catalog.cells) {
+        if (!cell.MatchesView(context.GetScale(), north, west, south, east)) continue;
+        auto chart = std::make_unique<jCtxChart>();
+        const std::string member(cell.GetMemberName());
+        if (chart->LoadFromArchive(context.catalog.Archive(), member) != kChartLoaded ||
+            !chart->Attach(context)) {
+            std::printf("cell %s unreadable\n", member.c_str());
+            continue;
+        }
+        jCtxChart& attached = *chart.release();
+        cell.chart = &attached;
+        attached.presentation = std::make_unique<jPresentation>(attached);
+        jPresentation& presentation = *attached.presentation;
+        presentation.Rebuild();
+        presentation.BuildDisplayList(view.left, view.top, view.right, view.bottom);
+        u32 features = 0, parts = 0, points = 0;
+        for (const jVertexBuffer& buffer : presentation.VertexBuffers()) {
+            if (!buffer.HasPoints()) continue;
+            ++features;
+            parts += buffer.hasParts ? buffer.partCount : 1;
+            points += buffer.pointCount;
+            if (svg.is_open()) {
+                WriteParts(svg, presentation, buffer, buffer.hasParts ? "#3060c0" : "#303030");
+            }
+        }
+        std::printf("cell %s features %u parts %u points %u\n", member.c_str(), features, parts,
+                    points);
+    }
+    if (svg.is_open()) svg << "</svg>\n";
+    return 0;
+}
+
+}  // namespace mv::tool
