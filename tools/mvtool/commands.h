@@ -8,5 +8,7 @@ namespace mv::tool {
 // exit status; bad arguments throw UsageError.
 int RunGeo(Arguments& args);
 int RunView(Arguments& args);
+int RunFontInfo(Arguments& args);
+int RunText(Arguments& args);
 
 }  // namespace mv::tool

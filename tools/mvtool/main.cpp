@@ -12,7 +12,9 @@ constexpr const char* kUsage =
     "usage: mvtool geo [--datum W84|W72|PUK] [--scale N] [--units-per-mm U] [--ref LAT,LON]\n"
     "                  [--true-scale LAT] (LAT LON | --inverse X Y)\n"
     "       mvtool view --size WxH [--center LAT,LON] [--scale N] [--rotate DEG]\n"
-    "                   [--zoom in|out|back ...] PX,PY ...\n";
+    "                   [--zoom in|out|back ...] PX,PY ...\n"
+    "       mvtool font-info [FILE]\n"
+    "       mvtool text --font NAME --size PT [--angle DEG] [--outline] [--out FILE.png] TEXT\n";
 
 }  // namespace
 
@@ -23,6 +25,8 @@ int main(int argc, char** argv) {
         const std::string command(args.Done() ? "" : args.Take());
         if (command == "geo") return RunGeo(args);
         if (command == "view") return RunView(args);
+        if (command == "font-info") return RunFontInfo(args);
+        if (command == "text") return RunText(args);
         if (command == "help" || command == "--help") {
             std::fputs(kUsage, stdout);
             return 0;
