@@ -17,7 +17,9 @@ constexpr const char* kUsage =
     "       mvtool doc-info ARCHIVE\n"
     "       mvtool bookmarks FILE\n"
     "       mvtool lines ARCHIVE --size WxH --center LAT,LON --scale N [--rotate DEG]\n"
-    "                    [--svg OUT.svg]\n";
+    "                    [--svg OUT.svg]\n"
+    "       mvtool font-info [FILE]\n"
+    "       mvtool text --font NAME --size PT [--angle DEG] [--outline] [--out FILE.png] TEXT\n";
 
 }  // namespace
 
@@ -32,6 +34,8 @@ int main(int argc, char** argv) {
         if (command == "doc-info") return RunDocInfo(args);
         if (command == "bookmarks") return RunBookmarks(args);
         if (command == "lines") return RunLines(args);
+        if (command == "font-info") return RunFontInfo(args);
+        if (command == "text") return RunText(args);
         if (command == "help" || command == "--help") {
             std::fputs(kUsage, stdout);
             return 0;

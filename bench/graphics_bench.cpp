@@ -1,0 +1,116 @@
+// The canvas's two hot paths on a 480x640 map buffer: filling anti-aliased polygons (areas,
+// roads, glyphs all end there) and drawing short labels with the program's fonts.
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/graphics/canvas_path.h"
+#include "core/graphics/font_set.h"
+#include "core/graphics/polygon_fill.h"
+#include "core/graphics/raster_canvas.h"
+#include "core/graphics/text_draw.h"
+#include "core/graphics/text_state.h"
+
+namespace {
+
+using namespace mv;
+
+constexpr int kCount = 10000;
+constexpr i32 kWidth = 480;
+constexpr i32 kHeight = 640;
+
+struct Polygon {
+    std::vector<std::pair<f64, f64>> points;
+    ColourRef colour;
+};
+
+// Random polygons of 3 to 12 corners, 4 to 80 pixels across, all over the canvas.
+std::vector<Polygon> RandomPolygons() {
+    std::mt19937 random(7);
+    std::uniform_real_distribution<f64> x(0.0, kWidth), y(0.0, kHeight), size(4.0, 80.0);
+    std::uniform_int_distribution<int> corners(3, 12);
+    std::vector<Polygon> polygons(kCount);
+    for (Polygon& polygon : polygons) {
+        const f64 cx = x(random), cy = y(random), r = size(random);
+        std::uniform_real_distribution<f64> offset(-r, r);
+        for (int i = corners(random); i > 0; --i)
+            polygon.points.emplace_back(cx + offset(random), cy + offset(random));
+        polygon.colour = random() & 0xFFFFFF;
+    }
+    return polygons;
+}
+
+struct Label {
+    std::u16string text;
+    i32 x, y;
+    f64 size;
+};
+
+// Street-name-like words of 4 to 12 letters, Latin and Cyrillic, 10 to 16 pixels high.
+std::vector<Label> RandomLabels() {
+    std::mt19937 random(11);
+    const std::u16string letters = u"abcdefghijklmnoprstuvyzабвгдеёжзиклмнопрстуфхцчшыэюя";
+    std::uniform_int_distribution<std::size_t> letter(0, letters.size() - 1);
+    std::uniform_int_distribution<int> length(4, 12);
+    std::uniform_int_distribution<i32> x(0, kWidth), y(0, kHeight);
+    std::uniform_real_distribution<f64> size(10.0, 16.0);
+    std::vector<Label> labels(kCount);
+    for (Label& label : labels) {
+        for (int i = length(random); i > 0; --i)
+            label.text += letters[letter(random)];
+        label.text[0] = static_cast<char16_t>(label.text[0] - 32);  // a capital
+        label.x = x(random);
+        label.y = y(random);
+        label.size = size(random);
+    }
+    return labels;
+}
+
+void BM_FillAntialiasedPolygons(benchmark::State& state) {
+    RasterCanvas* canvas = CanvasCreate(nullptr, kWidth, kHeight);
+    const std::vector<Polygon> polygons = RandomPolygons();
+    for (auto _ : state) {
+        for (const Polygon& polygon : polygons) {
+            CanvasBeginPath(canvas);
+            u8 kind = kPointMove;
+            for (const auto& [px, py] : polygon.points) {
+                CanvasAddPoint(canvas, px, py, kind);
+                kind = kPointLine;
+            }
+            CanvasEndFigure(canvas);
+            CanvasFillPath(canvas, polygon.colour);
+        }
+        benchmark::DoNotOptimize(canvas->pixels[0]);
+    }
+    state.SetItemsProcessed(state.iterations() * kCount);
+    CanvasDestroy(canvas);
+}
+BENCHMARK(BM_FillAntialiasedPolygons)->Unit(benchmark::kMillisecond);
+
+void BM_DrawShortLabels(benchmark::State& state) {
+    FontSet* fonts = FontSetLoad(u"system.mvf");
+    if (fonts == nullptr) {
+        state.SkipWithError("system.mvf is not beside the program");
+        return;
+    }
+    RasterCanvas* canvas = CanvasCreate(fonts, kWidth, kHeight);
+    const std::vector<Label> labels = RandomLabels();
+    CanvasSelectFont(canvas, u"Tahoma", 0, 0, 0, 0, 12.0, 0.0, 0);
+    CanvasSetTextAlign(canvas, kAlignBaseline | kAlignCentre);
+    for (auto _ : state) {
+        for (const Label& label : labels) {
+            CanvasSetTextSize(canvas, label.size);
+            CanvasDrawText(canvas, label.x, label.y, label.text.c_str(),
+                           static_cast<i32>(label.text.size()));
+        }
+        benchmark::DoNotOptimize(canvas->pixels[0]);
+    }
+    state.SetItemsProcessed(state.iterations() * kCount);
+    CanvasDestroy(canvas);
+    FontSetFree(fonts);
+}
+BENCHMARK(BM_DrawShortLabels)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,101 @@
+#include "core/graphics/canvas_path.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "core/map/alloc.h"
+#include "core/map/rounding.h"
+
+namespace mv {
+namespace {
+
+constexpr i32 kFirstPathCapacity = 32;
+constexpr i32 kPointBytes = 2 * sizeof(i16) + sizeof(u8);
+// The three arrays of one block must stay addressable with 32-bit sizes.
+constexpr i32 kMaxPathCapacity = 1 << 26;
+
+i16 ClampToPath(i64 value) {
+    return static_cast<i16>(std::clamp<i64>(value, -kPathLimit, kPathLimit));
+}
+
+bool GrowPath(CanvasPath& path) {
+    i32 capacity = path.capacity > 0 ? path.capacity : kFirstPathCapacity;
+    while (capacity <= path.count && capacity < kMaxPathCapacity)
+        capacity *= 2;
+    if (capacity <= path.count) return false;
+    void* block = MV_ALLOC(static_cast<u32>(capacity) * kPointBytes);
+    if (block == nullptr) return false;
+    auto* x = static_cast<i16*>(block);
+    i16* y = x + capacity;
+    auto* kind = reinterpret_cast<u8*>(y + capacity);
+    if (path.count > 0) {
+        std::memcpy(x, path.x, path.count * sizeof(i16));
+        std::memcpy(y, path.y, path.count * sizeof(i16));
+        std::memcpy(kind, path.kind, path.count);
+    }
+    MV_FREE(path.block);
+    path = CanvasPath{block, x, y, kind, path.count, capacity};
+    return true;
+}
+
+}  // namespace
+
+bool AppendPathPoint(RasterCanvas* canvas, i64 x, i64 y, u8 kind) {
+    if (!IsCanvas(canvas)) return false;
+    CanvasPath& path = canvas->path;
+    const i16 px = ClampToPath(x);
+    const i16 py = ClampToPath(y);
+    const i32 last = path.count - 1;
+    if (last >= 0 && path.x[last] == px && path.y[last] == py && path.kind[last] == kind) {
+        return true;
+    }
+    if (path.count >= path.capacity && !GrowPath(path)) {
+        path.capacity = 0;
+        return false;
+    }
+    path.x[path.count] = px;
+    path.y[path.count] = py;
+    path.kind[path.count] = kind;
+    if (kind == kPointMove) canvas->figure = FigureStart{px, py, path.count};
+    ++path.count;
+    return true;
+}
+
+void CanvasBeginPath(RasterCanvas* canvas) {
+    if (IsCanvas(canvas)) canvas->path.count = 0;
+}
+
+void CanvasAddPointInt(RasterCanvas* canvas, i32 x, i32 y, u8 kind) {
+    AppendPathPoint(canvas, i64{x} * 4, i64{y} * 4, kind);
+}
+
+void CanvasAddPoint(RasterCanvas* canvas, f64 x, f64 y, u8 kind) {
+    if (!std::isfinite(x) || !std::isfinite(y)) return;
+    AppendPathPoint(canvas, SaturateToInt(x * 4.0 + 0.5), SaturateToInt(y * 4.0 + 0.5), kind);
+}
+
+void CanvasClosePath(RasterCanvas* canvas) {
+    if (!IsCanvas(canvas) || canvas->path.count < 1) return;
+    AppendPathPoint(canvas, canvas->path.x[0], canvas->path.y[0], kPointLine);
+}
+
+void CanvasEndFigure(RasterCanvas* canvas) {
+    if (!IsCanvas(canvas)) return;
+    CanvasPath& path = canvas->path;
+    const FigureStart start = canvas->figure;
+    if (path.count == 0 || start.index < 0) return;
+    canvas->figure = FigureStart{};
+    // A start left over from before the path was emptied is no figure of this path.
+    if (start.index >= path.count) return;
+    const i32 last = path.count - 1;
+    if (last - start.index >= 2) {
+        if (path.x[last] != start.x || path.y[last] != start.y) {
+            AppendPathPoint(canvas, start.x, start.y, kPointLine);
+        }
+    } else {
+        path.count = start.index;
+    }
+}
+
+}  // namespace mv

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/graphics/raster_canvas.h"
+
+namespace mv {
+
+inline constexpr u8 kPointMove = 1;  // starts a figure
+inline constexpr u8 kPointLine = 2;  // an edge from the point before
+// Path coordinates are kept within this many quarter pixels of the origin.
+inline constexpr i32 kPathLimit = 32000;
+
+// Empties the path (the figure start stays as it is).
+void CanvasBeginPath(RasterCanvas* canvas);
+// A point in whole pixels.
+void CanvasAddPointInt(RasterCanvas* canvas, i32 x, i32 y, u8 kind);
+// A point in pixels, stored as x x 4 + 0.5 truncated; a coordinate that is not finite is refused.
+void CanvasAddPoint(RasterCanvas* canvas, f64 x, f64 y, u8 kind);
+// Appends a copy of the path's first point as an edge.
+void CanvasClosePath(RasterCanvas* canvas);
+// Closes the current figure when it has three points or more, else drops it.
+void CanvasEndFigure(RasterCanvas* canvas);
+
+// Appends a point in quarter pixels, clamped to the path range; a point equal to the last one
+// in place and kind is not repeated. False when the storage could not grow and the point was
+// lost (the capacity is then 0, so the next append starts again from 32).
+bool AppendPathPoint(RasterCanvas* canvas, i64 x, i64 y, u8 kind);
+
+}  // namespace mv

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/graphics/raster_canvas.h"
+
+namespace mv {
+
+// Text alignment flags, as the platform's text calls take them.
+inline constexpr u32 kAlignHorizontalMask = 6;  // 0 left, 2 right, 6 centre (4 counts as left)
+inline constexpr u32 kAlignRight = 2;
+inline constexpr u32 kAlignCentre = 6;
+inline constexpr u32 kAlignVerticalMask = 24;  // 0 top, 8 bottom, 24 baseline (16 counts as top)
+inline constexpr u32 kAlignBottom = 8;
+inline constexpr u32 kAlignBaseline = 24;
+
+// Selecting the font and the text state. Each returns 1 on success and 0 when the canvas is not
+// one, has no font set or a value is out of range (sizes 3.0..1500.0, width factors
+// 30.0..300.0, spacings -70.0..300.0, angles finite); nothing changes on failure.
+
+// Width factor 95.0 and spacing 5.0.
+i32 CanvasSelectFont(RasterCanvas* canvas, const char16_t* name, u32 firstStyle, u32 secondStyle,
+                     u32 underline, i32 outline, f64 size, f64 angle, ColourRef colour);
+i32 CanvasSelectFontEx(RasterCanvas* canvas, const char16_t* name, u32 firstStyle, u32 secondStyle,
+                       u32 underline, i32 outline, f64 size, f64 widthFactor, f64 spacing,
+                       f64 angle, ColourRef colour);
+// The first font whose name begins with the requested one, without regard to case ("S52-x"
+// matches every "S52-" font), else the first font of the file; then its style. Names longer
+// than the selected-name buffer are cut. 0 without a font set, fonts or a name.
+i32 CanvasFindFont(RasterCanvas* canvas, const char16_t* name, u32 firstStyle, u32 secondStyle,
+                   u32 underline, i32 outline);
+i32 CanvasSetTextSize(RasterCanvas* canvas, f64 size);
+// Degrees counter-clockwise.
+i32 CanvasSetTextAngle(RasterCanvas* canvas, f64 degrees);
+// The baseline's direction on the screen (y down) as a unit vector x 256; the stored angle
+// becomes -1.0, so that any angle set later is computed afresh.
+i32 CanvasSetTextDirection(RasterCanvas* canvas, i32 c, i32 s);
+i32 CanvasSetTextColour(RasterCanvas* canvas, ColourRef colour);
+i32 CanvasSetTextAlign(RasterCanvas* canvas, u32 flags);
+
+// The style of the selected font for a request: (outline ? 4 : 0) + flags; false without one.
+bool SelectFontStyle(RasterCanvas* canvas, u32 firstStyle, u32 secondStyle, u32 underline,
+                     i32 outline);
+// Selects the style in slot `slot` (0..7) of the selected font directly.
+bool SelectStyleSlot(RasterCanvas* canvas, u32 slot, u32 underline);
+
+}  // namespace mv

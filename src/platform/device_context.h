@@ -1,0 +1,85 @@
+#pragma once
+
+#include "platform/int_types.h"
+
+namespace mv::platform {
+
+// A colour as the device's drawing calls take it: 0x00BBGGRR.
+using ColourRef = u32;
+
+constexpr ColourRef RgbColour(u8 red, u8 green, u8 blue) {
+    return static_cast<ColourRef>(red) | static_cast<ColourRef>(green) << 8 |
+           static_cast<ColourRef>(blue) << 16;
+}
+
+// A rectangle of pixels; right and bottom lie outside it.
+struct Rect {
+    i32 left = 0;
+    i32 top = 0;
+    i32 right = 0;
+    i32 bottom = 0;
+};
+
+// The extent of a text in pixels.
+struct Size {
+    i32 cx = 0;
+    i32 cy = 0;
+};
+
+// The font measures a device context reports for its current font, in pixels.
+struct TextMetrics {
+    i32 height = 0;
+    i32 ascent = 0;
+    i32 descent = 0;
+    i32 internalLeading = 0;
+};
+
+// How the screen stores a pixel: bits per pixel and, for 16 bits, the red, green and blue
+// bit-field masks (all 0 when the screen reports none).
+struct ScreenFormat {
+    i32 bitsPerPixel = 0;
+    u32 redMask = 0;
+    u32 greenMask = 0;
+    u32 blueMask = 0;
+};
+
+// The format of the device's screen: 16 bits per pixel, 5-6-5.
+ScreenFormat ScreenPixelFormat();
+
+// Memory of 16-bit pixels that drawing code writes directly: rows top-down, `width` pixels each
+// without padding, the channels laid out by the three masks. The memory belongs to whoever made
+// the bitmap; this only describes it.
+struct Bitmap16 {
+    u16* pixels = nullptr;
+    i32 width = 0;
+    i32 height = 0;
+    u16 redMask = 0;
+    u16 greenMask = 0;
+    u16 blueMask = 0;
+};
+
+// A device context: the key by which drawing code finds the surface it draws on (the bitmap
+// selected into it) and the state that text drawing reads from it.
+class DeviceContext {
+public:
+    ColourRef TextColour() const { return textColour_; }
+    // Returns the colour that was set before.
+    ColourRef SetTextColour(ColourRef colour);
+
+    Bitmap16* SelectedBitmap() const { return bitmap_; }
+    // Returns the bitmap that was selected before; null selects none.
+    Bitmap16* SelectBitmap(Bitmap16* bitmap);
+
+private:
+    ColourRef textColour_ = 0;
+    Bitmap16* bitmap_ = nullptr;
+};
+
+using HDC = DeviceContext*;
+
+// Copies `width` x `height` pixels from (sourceX, sourceY) of the source's bitmap to (x, y) of
+// the target's, as they are. The rectangle is cut to what lies inside both bitmaps; nothing
+// happens when either context has no bitmap. Returns whether the contexts were usable.
+bool BitBlt(HDC target, i32 x, i32 y, i32 width, i32 height, HDC source, i32 sourceX, i32 sourceY);
+
+}  // namespace mv::platform

@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "canvas_fixture.h"
+#include "core/graphics/canvas_path.h"
+#include "core/graphics/polygon_fill.h"
+#include "core/map/alloc.h"
+#include "support/error_log_capture.h"
+#include "support/scripted_heap.h"
+
+namespace mv {
+namespace {
+
+using platform::RgbColour;
+using test::MakeCanvas;
+using test::PixelAt;
+
+constexpr ColourRef kWhite = RgbColour(255, 255, 255);
+
+struct PathPoint {
+    i32 x, y, kind;
+    friend bool operator==(const PathPoint&, const PathPoint&) = default;
+};
+
+std::vector<PathPoint> Points(const RasterCanvas* canvas) {
+    std::vector<PathPoint> points;
+    for (i32 i = 0; i < canvas->path.count; ++i)
+        points.push_back({canvas->path.x[i], canvas->path.y[i], canvas->path.kind[i]});
+    return points;
+}
+
+// A rectangle in whole pixels as one closed figure.
+void AddRect(RasterCanvas* canvas, i32 left, i32 top, i32 right, i32 bottom) {
+    CanvasAddPointInt(canvas, left, top, kPointMove);
+    CanvasAddPointInt(canvas, right, top, kPointLine);
+    CanvasAddPointInt(canvas, right, bottom, kPointLine);
+    CanvasAddPointInt(canvas, left, bottom, kPointLine);
+    CanvasEndFigure(canvas);
+}
+
+std::vector<u16> Row(const RasterCanvas* canvas, i32 y) {
+    return std::vector<u16>(canvas->pixels + y * canvas->width,
+                            canvas->pixels + (y + 1) * canvas->width);
+}
+
+TEST(CanvasPath, PointsAreQuarterPixelsClampedAndNotRepeated) {
+    const auto canvas = MakeCanvas(8, 8);
+    CanvasAddPointInt(canvas.get(), 1, 2, kPointMove);
+    CanvasAddPointInt(canvas.get(), 1, 2, kPointMove);  // the same point and kind: kept once
+    CanvasAddPointInt(canvas.get(), 1, 2, kPointLine);
+    CanvasAddPointInt(canvas.get(), 9000, -2147483647, kPointLine);
+    CanvasAddPoint(canvas.get(), 1.3, -1.3, kPointLine);  // x 4 + 0.5, truncated toward zero
+    CanvasAddPoint(canvas.get(), 1e300, -1e300, kPointLine);
+    CanvasAddPoint(canvas.get(), std::nan(""), 1.0, kPointLine);
+    CanvasAddPoint(canvas.get(), 1.0, -std::numeric_limits<f64>::infinity(), kPointLine);
+    EXPECT_EQ(Points(canvas.get()),
+              (std::vector<PathPoint>{
+                  {4, 8, 1}, {4, 8, 2}, {32000, -32000, 2}, {5, -4, 2}, {32000, -32000, 2}}));
+    CanvasClosePath(canvas.get());
+    EXPECT_EQ(Points(canvas.get()).back(), (PathPoint{4, 8, 2}));
+    CanvasBeginPath(canvas.get());
+    EXPECT_TRUE(Points(canvas.get()).empty());
+}
+
+TEST(CanvasPath, EndFigureClosesFiguresOfThreePointsAndDropsSmallerOnes) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<i32, i32>> figure;
+        std::vector<PathPoint> after;
+    };
+    const Case cases[] = {
+        {"two points", {{1, 1}, {3, 1}}, {{0, 0, 1}, {4, 0, 2}, {4, 4, 2}, {0, 4, 2}, {0, 0, 2}}},
+        {"three points",
+         {{1, 1}, {3, 1}, {3, 3}},
+         {{0, 0, 1},
+          {4, 0, 2},
+          {4, 4, 2},
+          {0, 4, 2},
+          {0, 0, 2},
+          {4, 4, 1},
+          {12, 4, 2},
+          {12, 12, 2},
+          {4, 4, 2}}},
+        {"already closed",
+         {{1, 1}, {3, 1}, {3, 3}, {1, 1}},
+         {{0, 0, 1},
+          {4, 0, 2},
+          {4, 4, 2},
+          {0, 4, 2},
+          {0, 0, 2},
+          {4, 4, 1},
+          {12, 4, 2},
+          {12, 12, 2},
+          {4, 4, 2}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto canvas = MakeCanvas(8, 8);
+        AddRect(canvas.get(), 0, 0, 1, 1);
+        for (std::size_t i = 0; i < c.figure.size(); ++i) {
+            CanvasAddPointInt(canvas.get(), c.figure[i].first, c.figure[i].second,
+                              i == 0 ? kPointMove : kPointLine);
+        }
+        CanvasEndFigure(canvas.get());
+        EXPECT_EQ(Points(canvas.get()), c.after);
+        EXPECT_EQ(canvas->figure.index, -1);
+        CanvasEndFigure(canvas.get());  // no figure: nothing
+        EXPECT_EQ(Points(canvas.get()), c.after);
+    }
+}
+
+TEST(CanvasPath, AStartLeftFromAnEmptiedPathIsNoFigure) {
+    const auto canvas = MakeCanvas(8, 8);
+    AddRect(canvas.get(), 0, 0, 1, 1);
+    CanvasAddPointInt(canvas.get(), 5, 5, kPointMove);  // start at index 5
+    CanvasBeginPath(canvas.get());
+    CanvasAddPointInt(canvas.get(), 2, 2, kPointLine);
+    CanvasEndFigure(canvas.get());
+    EXPECT_EQ(Points(canvas.get()), (std::vector<PathPoint>{{8, 8, 2}}));
+}
+
+TEST(CanvasPath, LostPointsLeaveTheCapacityToBeRegrown) {
+    test::ErrorLogCapture log;
+    const auto canvas = MakeCanvas(8, 8);
+    for (i32 i = 0; i < 32; ++i)
+        CanvasAddPointInt(canvas.get(), i, 0, kPointLine);
+    {
+        test::ScriptedHeap heap(1, false);
+        CanvasAddPointInt(canvas.get(), 100, 0, kPointLine);
+    }
+    EXPECT_EQ(canvas->path.count, 32);
+    EXPECT_EQ(canvas->path.capacity, 0);
+    CanvasAddPointInt(canvas.get(), 101, 0, kPointLine);
+    EXPECT_EQ(canvas->path.capacity, 64);
+    ASSERT_EQ(canvas->path.count, 33);
+    EXPECT_EQ(canvas->path.x[31], 31 * 4);
+    EXPECT_EQ(canvas->path.x[32], 101 * 4);
+    SetOutOfMemory(false);
+}
+
+TEST(PolygonFill, WholePixelRectangleIsSolidInsideAndBlendedAtItsEdgeRows) {
+    const auto canvas = MakeCanvas(8, 8);
+    AddRect(canvas.get(), 2, 2, 6, 5);
+    CanvasFillPath(canvas.get(), kWhite);
+    // Edges cover the sub-rows below their upper end down to their lower end, and a span's
+    // last quarter column is not counted: the top row is 12/16 covered, the bottom row 4/16,
+    // column 6 not at all.
+    const u16 top = 0xBDF7, bottom = 0x39E7, full = 0xFFFF;
+    EXPECT_EQ(Row(canvas.get(), 1), std::vector<u16>(8, 0));
+    EXPECT_EQ(Row(canvas.get(), 2), (std::vector<u16>{0, 0, top, top, top, top, 0, 0}));
+    EXPECT_EQ(Row(canvas.get(), 3), (std::vector<u16>{0, 0, full, full, full, full, 0, 0}));
+    EXPECT_EQ(Row(canvas.get(), 4), (std::vector<u16>{0, 0, full, full, full, full, 0, 0}));
+    EXPECT_EQ(Row(canvas.get(), 5), (std::vector<u16>{0, 0, bottom, bottom, bottom, bottom, 0, 0}));
+    EXPECT_EQ(Row(canvas.get(), 6), std::vector<u16>(8, 0));
+    for (i32 i = 0; i < canvas->width; ++i)
+        EXPECT_EQ(canvas->coverage[i], 0) << "coverage is empty again";
+}
+
+TEST(PolygonFill, EvenOddInOnePathOverlapInTwo) {
+    const auto onePath = MakeCanvas(12, 12);
+    AddRect(onePath.get(), 1, 1, 7, 7);
+    AddRect(onePath.get(), 4, 4, 10, 10);
+    CanvasFillPath(onePath.get(), kWhite);
+    const auto twoFills = MakeCanvas(12, 12);
+    AddRect(twoFills.get(), 1, 1, 7, 7);
+    CanvasFillPath(twoFills.get(), kWhite);
+    CanvasBeginPath(twoFills.get());
+    AddRect(twoFills.get(), 4, 4, 10, 10);
+    CanvasFillPath(twoFills.get(), kWhite);
+    EXPECT_EQ(PixelAt(onePath.get(), 5, 5), 0x0000);
+    EXPECT_EQ(PixelAt(twoFills.get(), 5, 5), 0xFFFF);
+    EXPECT_EQ(PixelAt(onePath.get(), 2, 3), 0xFFFF);
+    EXPECT_EQ(PixelAt(onePath.get(), 8, 8), 0xFFFF);
+}
+
+TEST(PolygonFill, TwoPointFigureFillsNothing) {
+    const auto canvas = MakeCanvas(8, 8);
+    CanvasAddPointInt(canvas.get(), 1, 1, kPointMove);
+    CanvasAddPointInt(canvas.get(), 6, 6, kPointLine);
+    CanvasFillPath(canvas.get(), kWhite);
+    for (i32 y = 0; y < 8; ++y)
+        EXPECT_EQ(Row(canvas.get(), y), std::vector<u16>(8, 0));
+}
+
+TEST(PolygonFill, MaskModePaintsOnlyMaskedPixels) {
+    const auto canvas = MakeCanvas(8, 6);
+    CanvasClearMask(canvas.get(), 0);
+    AddRect(canvas.get(), 2, 1, 5, 3);
+    CanvasMaskPath(canvas.get(), 1);
+    // Pixel rows 2 and 3 from column 2 to 5: the rows below the upper edge, both ends inclusive.
+    EXPECT_EQ(canvas->maskBits[2 * canvas->maskStride], 0b00111100);
+    EXPECT_EQ(canvas->maskBits[3 * canvas->maskStride], 0b00111100);
+    EXPECT_EQ(canvas->maskBits[1 * canvas->maskStride], 0);
+
+    CanvasSetMaskMode(canvas.get(), 1);
+    CanvasBeginPath(canvas.get());
+    AddRect(canvas.get(), -1, -1, 9, 9);
+    CanvasFillPath(canvas.get(), kWhite);
+    EXPECT_EQ(Row(canvas.get(), 1), std::vector<u16>(8, 0));
+    EXPECT_EQ(Row(canvas.get(), 2), (std::vector<u16>{0, 0, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0, 0}));
+
+    CanvasClearMask(canvas.get(), 0);
+    CanvasClear(canvas.get(), 0);
+    CanvasFillPath(canvas.get(), kWhite);
+    for (i32 y = 0; y < 6; ++y)
+        EXPECT_EQ(Row(canvas.get(), y), std::vector<u16>(8, 0)) << "row " << y;
+}
+
+// Many thin slivers give one row more crossings than its list holds, so the list must grow.
+void AddSlivers(RasterCanvas* canvas, int count) {
+    for (int i = 0; i < count; ++i) {
+        CanvasAddPoint(canvas, 1.0 + i * 0.5, 1.0, kPointMove);
+        CanvasAddPoint(canvas, 1.25 + i * 0.5, 1.0, kPointLine);
+        CanvasAddPoint(canvas, 1.25 + i * 0.5, 7.0, kPointLine);
+        CanvasAddPoint(canvas, 1.0 + i * 0.5, 7.0, kPointLine);
+        CanvasEndFigure(canvas);
+    }
+}
+
+TEST(PolygonFill, FailedGrowthLeavesNoCrossingsForTheNextFill) {
+    test::ErrorLogCapture log;
+    const auto failed = MakeCanvas(24, 8);
+    const auto clean = MakeCanvas(24, 8);
+    for (RasterCanvas* canvas : {failed.get(), clean.get()}) {
+        AddRect(canvas, 0, 0, 24, 8);  // every row's list gets room for 32 crossings
+        CanvasFillPath(canvas, RgbColour(0, 0, 128));
+    }
+    CanvasBeginPath(failed.get());
+    AddSlivers(failed.get(), 20);
+    {
+        test::ScriptedHeap heap(test::ScriptedHeap::kRefuseAll, false);
+        CanvasFillPath(failed.get(), kWhite);
+    }
+    SetOutOfMemory(false);
+    for (RasterCanvas* canvas : {failed.get(), clean.get()}) {
+        CanvasBeginPath(canvas);
+        AddRect(canvas, 3, 2, 5, 6);
+        CanvasFillPath(canvas, RgbColour(255, 0, 0));
+    }
+    for (i32 y = 0; y < 8; ++y)
+        EXPECT_EQ(Row(failed.get(), y), Row(clean.get(), y)) << "row " << y;
+}
+
+}  // namespace
+}  // namespace mv
