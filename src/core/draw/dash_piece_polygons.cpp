@@ -1,0 +1,80 @@
+#include "core/draw/dash_piece_polygons.h"
+
+#include <cmath>
+
+#include "core/draw/line_geometry.h"
+#include "core/map/line_clipper.h"
+#include "core/map/numeric.h"
+
+namespace mv {
+namespace {
+
+// Inset of a hollow arrow's inner triangle: the width of its outline.
+constexpr f64 kPlanOutline = 1.0;
+constexpr f64 kPerspectiveOutline = 0.15;
+
+bool IsDrawable(const DashPiece& piece) {
+    return std::isfinite(piece.start.x) && std::isfinite(piece.start.y) &&
+           std::isfinite(piece.end.x) && std::isfinite(piece.end.y) && piece.start != piece.end;
+}
+
+// Projects the points in place; false as soon as one fails or lands outside `clip`.
+bool ProjectInside(std::span<DoublePoint> points, const PerspectiveTransform& transform,
+                   const ClipRect& clip) {
+    for (DoublePoint& p : points) {
+        if (!transform.Project(p.x, p.y, p.x, p.y) || Outcode(clip, p) != 0) return false;
+    }
+    return true;
+}
+
+DoublePoint Along(DoublePoint p, DoublePoint direction, f64 distance) {
+    return {p.x + direction.x * distance, p.y + direction.y * distance};
+}
+
+}  // namespace
+
+std::optional<std::array<DoublePoint, 4>> BandPiecePolygon(const DashPiece& piece,
+                                                           const DashStyle& style,
+                                                           const PerspectiveTransform& transform) {
+    if (!style.perspective || !style.clip || !IsDrawable(piece)) return std::nullopt;
+    const std::array<DoublePoint, 2> line{piece.start, piece.end};
+    std::array<DoublePoint, 2> plus;
+    std::array<DoublePoint, 2> minus;
+    if (OffsetPolyline(line, style.halfWidth, plus) != 2 ||
+        OffsetPolyline(line, -style.halfWidth, minus) != 2) {
+        return std::nullopt;
+    }
+    std::array<DoublePoint, 4> corners{minus[1], minus[0], plus[0], plus[1]};
+    if (!ProjectInside(corners, transform, *style.clip)) return std::nullopt;
+    return corners;
+}
+
+std::vector<DoublePoint> ArrowPiecePolygon(const DashPiece& piece, const DashStyle& style,
+                                           const PerspectiveTransform& transform) {
+    const f64 w = style.halfWidth;
+    if (!IsDrawable(piece) || !(w > 0.0) || !std::isfinite(w)) return {};
+    if (style.perspective && !style.clip) return {};
+    const f64 dx = piece.end.x - piece.start.x;
+    const f64 dy = piece.end.y - piece.start.y;
+    const f64 length = FastSqrt(dx * dx + dy * dy);
+    if (!(length > 0.0) || !std::isfinite(length)) return {};
+    const DoublePoint u{dx / length, dy / length};
+    const DoublePoint n{u.y, -u.x};
+
+    std::vector<DoublePoint> points{piece.start, Along(piece.end, n, w), Along(piece.end, n, -w),
+                                    piece.start};
+    if (style.hollow) {
+        const f64 f = style.perspective ? kPerspectiveOutline : kPlanOutline;
+        const f64 side = FastSqrt(w * w + length * length);
+        const f64 tipInset = (side / w) * f;
+        const f64 baseHalf = w - (side + w) * (1.0 / length) * f;
+        const DoublePoint innerTip = Along(piece.start, u, tipInset);
+        const DoublePoint innerBase = Along(piece.end, u, -f);
+        points.insert(points.end(), {innerTip, Along(innerBase, n, baseHalf),
+                                     Along(innerBase, n, -baseHalf), innerTip});
+    }
+    if (style.perspective && !ProjectInside(points, transform, *style.clip)) return {};
+    return points;
+}
+
+}  // namespace mv

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "core/map/line_clipper.h"
+#include "core/map/points.h"
+#include "platform/int_types.h"
+
+namespace mv {
+
+// Degrees to radians with the factor the perspective view has always used: 3.1415926 / 180, a
+// little short of the exact pi / 180, so that views and stored positions match older frames.
+inline constexpr f64 kPerspectiveDegree = 0.017453292222222222;
+
+// Sentinel y outputs of a failed projection: callers recognise and skip such points.
+inline constexpr f64 kBeyondHorizonY = 2147483647.0;
+inline constexpr f64 kAboveHorizonY = -2147483648.0;
+
+// The values of the projection, in the order the transform keeps them, with the values it holds
+// before its first set-up.
+struct PerspectiveFields {
+    f64 centreX = 0.0;         // half the frame width, pixels
+    f64 height = 0.0;          // frame height h: the bottom edge y = h is the fixed line
+    f64 eyeDistance = 0.0;     // D, the distance of the eye, pixels
+    f64 eyeDistanceSin = 0.0;  // D sin(a), a the view angle of the last set-up
+    f64 cosAngle = 0.0;        // cos(a); positive once set up, which the operations test
+    f64 magnification = 10.0;  // m, never changed
+    f64 tilt = 80.0;           // degrees; only SetTilt changes it
+    f64 fieldOfView = 89.0;    // degrees, never changed
+    f64 horizonMargin = 0.0;   // 5 once set up
+};
+
+// What ClipBelowHorizon makes of a window rectangle.
+struct HorizonClip {
+    ClipRect flat;      // flat pixels: the rectangle bounding the visible trapezoid
+    bool sky = false;   // the top was pulled down, so the horizon shows in the window
+    f64 horizon = 0.0;  // window y of the horizon line, 25 above the clipped top
+};
+
+// The perspective (3D) view: the map is drawn flat and every point projected as seen by a raised
+// eye looking over the bottom edge of the frame. The bottom line stays in place (stretched m
+// times about the centre), points farther up are pulled toward a horizon.
+class PerspectiveTransform {
+public:
+    // Stores `degrees` and returns true when it lies within 78..88; otherwise false, unchanged.
+    bool SetTilt(f64 degrees);
+    f64 GetTilt() const { return fields_.tilt; }
+    const PerspectiveFields& Fields() const { return fields_; }
+
+    // Prepares the projection for a width x height frame. A frame without area (or one whose
+    // diagonal does not fit 32 bits) is refused: false, and the previous set-up stays in force,
+    // so a transient empty window cannot put infinities into the next frame's geometry.
+    bool Setup(i32 width, i32 height);
+
+    // Flat to window pixels. False for a point at or behind the eye's horizon (and for a
+    // non-finite one): outY becomes kBeyondHorizonY and outX is left as it was.
+    bool Project(f64 x, f64 y, f64& outX, f64& outY) const;
+    // Window to flat pixels, the exact inverse of Project. False for a point at or above the
+    // horizon (or non-finite): outY becomes kAboveHorizonY and outX is left as it was.
+    bool Unproject(f64 x, f64 y, f64& outX, f64& outY) const;
+
+    // The same on integer pixels, outputs rounded half away from zero with saturation. On failure
+    // outY is 2147483647 (ProjectInt) or -2147483648 (UnprojectInt) and outX means nothing.
+    bool ProjectInt(i32 x, i32 y, i32& outX, i32& outY) const;
+    bool UnprojectInt(i32 x, i32 y, i32& outX, i32& outY) const;
+
+    // Projects every point in place, from the last to the first; a point that fails keeps its x
+    // and gets y = kBeyondHorizonY.
+    void ProjectPolyline(std::span<DoublePoint> points) const;
+
+    // Limits a window rectangle to what lies below the horizon and returns the flat rectangle that
+    // bounds the visible part. Nothing before the first set-up or for a rectangle that does not
+    // unproject (non-finite values): the caller then keeps its frame as it is.
+    std::optional<HorizonClip> ClipBelowHorizon(const ClipRect& window) const;
+
+private:
+    bool IsSetUp() const { return fields_.cosAngle > 0.0; }
+
+    PerspectiveFields fields_;
+};
+
+// The one transform of the process, shared by the drawing context, the renderers, the overlays
+// and the stylus handling.
+PerspectiveTransform& GetPerspectiveTransform();
+
+// Project, ProjectInt and UnprojectInt of the process-wide transform.
+bool PerspectiveProject(f64 x, f64 y, f64& outX, f64& outY);
+bool PerspectiveProjectInt(i32 x, i32 y, i32& outX, i32& outY);
+bool PerspectiveUnprojectInt(i32 x, i32 y, i32& outX, i32& outY);
+
+}  // namespace mv
