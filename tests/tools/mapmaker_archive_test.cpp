@@ -1,0 +1,392 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "core/map/map_archive.h"
+#include "core/map/map_catalog.h"
+#include "mapmaker/make_map.h"
+#include "mapmaker/map_error.h"
+#include "support/map_reading.h"
+#include "support/temp_dir.h"
+
+namespace mv::mapmaker {
+namespace {
+
+using test::FeatureInfo;
+
+constexpr f64 kRadiansPerDegree = std::numbers::pi / 180;
+constexpr i32 kNoLimit = 0x7fffffff;
+
+std::filesystem::path Fixture(std::string_view name) {
+    return std::filesystem::path(MARAVEL_TOOLS_FIXTURES) / name;
+}
+
+std::vector<char> FileBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The map of the small town fixture, made and opened as the program opens map documents.
+class SmallTownMap : public ::testing::Test {
+protected:
+    void SetUp() override {
+        MapOptions options;
+        options.title = "Small town";
+        MakeMap(Fixture("small_town.osm"), path, options);
+        ASSERT_EQ(catalog.ParseCatalog(path), kCatalogParsed);
+    }
+
+    const CatalogCell& Cell(std::string_view name) const {
+        for (const CatalogCell& cell : catalog.cells) {
+            if (cell.name == name) return cell;
+        }
+        ADD_FAILURE() << "no cell " << name;
+        return catalog.cells.front();
+    }
+
+    std::unique_ptr<jChart> Load(std::string_view member) const {
+        return test::LoadMember(catalog.Archive(), member);
+    }
+
+    test::TempDir dir;
+    std::filesystem::path path = dir.path() / "town.qmf";
+    MapCatalog catalog;
+};
+
+TEST_F(SmallTownMap, CatalogNamesTheMapItsLayersAndStyles) {
+    EXPECT_EQ(catalog.title, "Small town");
+    EXPECT_EQ(catalog.copyright, "(c) OpenStreetMap contributors, ODbL 1.0");
+    EXPECT_EQ(catalog.codePage, 1252);
+    EXPECT_EQ(catalog.version, 1);
+    EXPECT_EQ(catalog.scale, 10000);
+    // The map's extent is that of every node, widened to whole millionths of a degree.
+    const f64 extent[] = {47.15, 9.49, 47.13, 9.521};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NEAR(catalog.extent[i], extent[i] * kRadiansPerDegree, 1e-12) << i;
+    EXPECT_EQ(catalog.layerNames,
+              (std::vector<std::string>{"landcover", "buildings", "lines", "places"}));
+    ASSERT_EQ(catalog.styles.size(), 2u);
+    EXPECT_EQ(catalog.styles[0].name, "Main road");
+    EXPECT_EQ(catalog.styles[0].face, "Tahoma");
+    EXPECT_EQ(catalog.styles[0].size, 12);
+    EXPECT_EQ(catalog.styles[1].name, "Place");
+}
+
+TEST_F(SmallTownMap, CellsSplitByThemeTileAndScale) {
+    struct Expected {
+        std::string name;
+        i32 minScale;
+        i32 maxScale;
+        i16 drawOrder;
+        i16 layer;
+    };
+    // Cells are named by theme, tile row (from latitude -90) and tile column (from longitude
+    // -180) in tiles of 0.05 degrees. The primary road crosses from column 3789 into 3790.
+    const std::vector<Expected> expected = {
+        {"overview", 100000, kNoLimit, 0, 0}, {"a2742_3790", 0, 100000, 10, 1},
+        {"b2742_3790", 0, 25000, 20, 2},      {"l2742_3789", 0, 100000, 30, 3},
+        {"l2742_3790", 0, 100000, 30, 3},     {"p2742_3790", 0, 100000, 40, 4},
+        {"@roads", 0, kNoLimit, 0, 0},
+    };
+    ASSERT_EQ(catalog.cells.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const CatalogCell& cell = catalog.cells[i];
+        SCOPED_TRACE(cell.name);
+        EXPECT_EQ(cell.name, expected[i].name);
+        EXPECT_EQ(cell.minScale, expected[i].minScale);
+        EXPECT_EQ(cell.maxScale, expected[i].maxScale);
+        EXPECT_EQ(cell.drawOrder, expected[i].drawOrder);
+        EXPECT_EQ(cell.layer, expected[i].layer);
+        EXPECT_EQ(cell.IsRoutingCell(), cell.name == "@roads");
+        EXPECT_LE(cell.name.size(), CatalogCell::kMaxName);
+    }
+    // The overview takes over where the detail ends.
+    EXPECT_FALSE(Cell("overview").MatchesView(100000, 1, -1, -1, 1));
+    EXPECT_TRUE(Cell("overview").MatchesView(100001, 1, -1, -1, 1));
+    EXPECT_TRUE(Cell("l2742_3790").MatchesView(100000, 1, -1, -1, 1));
+    EXPECT_FALSE(Cell("b2742_3790").MatchesView(25001, 1, -1, -1, 1));
+}
+
+// Every point of every cell lies in the extent its Catalog line gives, once the cell's own
+// coordinate system takes it back to degrees.
+TEST_F(SmallTownMap, CellContentsLieInTheirExtents) {
+    constexpr f64 kSlack = 1e-6;  // the extents are f32 radians
+    for (const CatalogCell& cell : catalog.cells) {
+        SCOPED_TRACE(cell.name);
+        const auto chart = Load(cell.GetMemberName());
+        ASSERT_TRUE(chart->IsLoaded());
+        EXPECT_EQ(chart->GetScale(), 10000.0);
+        EXPECT_EQ(chart->GetGeoParameter(), 100.0);
+        EXPECT_EQ(chart->Geo()->DatumName(), "W84");
+        std::vector<IntPoint> points;
+        for (u32 p = 1; p < chart->PointCount(); ++p)
+            points.push_back(chart->GetPoint(p));
+        for (u32 l = 1; l < chart->LineCount(); ++l) {
+            for (const IntPoint& point : test::LinePoints(*chart, l))
+                points.push_back(point);
+        }
+        ASSERT_FALSE(points.empty());
+        for (const IntPoint& point : points) {
+            const GeoPoint at = test::Degrees(*chart, point);
+            EXPECT_LE(at.latitude * kRadiansPerDegree, cell.north + kSlack);
+            EXPECT_GE(at.latitude * kRadiansPerDegree, cell.south - kSlack);
+            EXPECT_GE(at.longitude * kRadiansPerDegree, cell.west - kSlack);
+            EXPECT_LE(at.longitude * kRadiansPerDegree, cell.east + kSlack);
+        }
+    }
+}
+
+struct ExpectedObject {
+    u16 classCode;
+    std::u16string name;
+    std::optional<i32> hiddenAtMost;  // attribute 132
+    std::optional<i32> hiddenAbove;   // attribute 133
+};
+
+std::vector<ExpectedObject> Objects(const std::vector<FeatureInfo>& features) {
+    std::vector<ExpectedObject> objects;
+    for (const FeatureInfo& feature : features) {
+        objects.push_back(
+            {feature.classCode, feature.Name(), feature.Integer(132), feature.Integer(133)});
+    }
+    return objects;
+}
+
+bool operator==(const ExpectedObject& a, const ExpectedObject& b) {
+    return a.classCode == b.classCode && a.name == b.name && a.hiddenAtMost == b.hiddenAtMost &&
+           a.hiddenAbove == b.hiddenAbove;
+}
+
+void PrintTo(const ExpectedObject& object, std::ostream* out) {
+    *out << object.classCode << " '" << std::string(object.name.begin(), object.name.end()) << "' "
+         << object.hiddenAtMost.value_or(-1) << ' ' << object.hiddenAbove.value_or(-1);
+}
+
+// Each cell's features in drawing order: areas by rank (wood under water), lines by rank
+// (boundaries, footways, residential streets, then the primary road), places over symbols.
+TEST_F(SmallTownMap, FeaturesCarryClassNameAndScaleLimitsInDrawingOrder) {
+    const std::nullopt_t none = std::nullopt;
+    const struct {
+        std::string member;
+        std::vector<ExpectedObject> objects;
+    } cases[] = {
+        {"overview",
+         {{1653, u"Weiher", 100000, none},
+          {1652, u"", 100000, none},
+          {1652, u"Landstrasse", 100000, none},
+          {1651, u"Vaduz", 100000, none}}},
+        {"a2742_3790", {{1653, u"Wald", none, none}, {1653, u"Weiher", none, none}}},
+        {"b2742_3790", {{1653, u"", none, 25000}}},
+        {"l2742_3789", {{1652, u"", none, none}, {1652, u"Landstrasse", none, none}}},
+        {"l2742_3790",
+         {{1652, u"", none, 25000},
+          {1652, u"St\u00e4dtle", none, 100000},
+          {1652, u"Landstrasse", none, none}}},
+        {"p2742_3790", {{1654, u"Tankstelle", none, 25000}, {1651, u"Vaduz", none, none}}},
+    };
+    for (const auto& [member, objects] : cases) {
+        SCOPED_TRACE(member);
+        EXPECT_EQ(Objects(test::ReadFeatures(*Load(member))), objects);
+    }
+}
+
+TEST_F(SmallTownMap, PointsAreaRingsAndSymbolsKeepWhatTheDataSays) {
+    const auto places = Load("p2742_3790");
+    const std::vector<FeatureInfo> placeFeatures = test::ReadFeatures(*places);
+    ASSERT_EQ(placeFeatures.size(), 2u);
+    EXPECT_EQ(placeFeatures[0].texts.at(1668), u"F");  // the filling station's symbol
+    EXPECT_EQ(placeFeatures[1].geoRef & 0xFF, kGeoRefPoint);
+    // A plane unit is 0.1 m: the town's point is back within 0.05 m of its node.
+    const GeoPoint town = test::Degrees(*places, places->GetPoint(placeFeatures[1].geoRef >> 8));
+    EXPECT_NEAR(town.latitude, 47.141, 1e-6);
+    EXPECT_NEAR(town.longitude, 9.521, 1e-6);
+
+    // The pond is a list of two areas, each a ring of one closed line: the shore, then the
+    // island that cuts a hole into it.
+    const auto land = Load("a2742_3790");
+    const FeatureInfo pond = test::ReadFeatures(*land).at(1);
+    ASSERT_EQ(pond.geoRef & 0xFF, kGeoRefList);
+    const ChartRefList rings = land->GetRefList(pond.geoRef >> 8);
+    ASSERT_EQ(GetRefCount(rings), 2u);
+    std::vector<std::vector<IntPoint>> ringPoints;
+    for (u32 r = 0; r < 2; ++r) {
+        ASSERT_EQ(GetListRef(rings, r) & 0xFF, kGeoRefArea);
+        const ChartArea area = land->GetArea(GetListRef(rings, r) >> 8);
+        ASSERT_EQ(GetRefCount(area), 1u);
+        ASSERT_EQ(GetAreaRef(area, 0) & 0xFF, kGeoRefLine);
+        ringPoints.push_back(test::LinePoints(*land, GetAreaRef(area, 0) >> 8));
+    }
+    // Both rings are closed squares; the shore spans 47.146 to 47.150 north, the island 47.147
+    // to 47.148.
+    const f64 spans[][2] = {{47.146, 47.150}, {47.147, 47.148}};
+    for (std::size_t r = 0; r < 2; ++r) {
+        ASSERT_EQ(ringPoints[r].size(), 5u);
+        EXPECT_EQ(ringPoints[r].front(), ringPoints[r].back());
+        f64 south = 90;
+        f64 north = -90;
+        for (const IntPoint& point : ringPoints[r]) {
+            south = std::min(south, test::Degrees(*land, point).latitude);
+            north = std::max(north, test::Degrees(*land, point).latitude);
+        }
+        EXPECT_NEAR(south, spans[r][0], 1e-6) << r;
+        EXPECT_NEAR(north, spans[r][1], 1e-6) << r;
+    }
+}
+
+// The routing cell holds the two roads for cars, cut at the node they share, with their names,
+// link types and speeds; the footway is not among them.
+TEST_F(SmallTownMap, RoutingCellRoadsMeetAtTheEndsOfTheirLines) {
+    const auto roads = Load("roads");
+    const std::vector<FeatureInfo> features = test::ReadFeatures(*roads);
+    ASSERT_EQ(features.size(), 4u);
+    const struct {
+        std::u16string name;
+        i32 linkType;
+        i32 speed;
+    } expected[] = {{u"Landstrasse", 1, 80},
+                    {u"Landstrasse", 1, 80},
+                    {u"St\u00e4dtle", 2, 30},
+                    {u"St\u00e4dtle", 2, 30}};
+    std::vector<std::vector<IntPoint>> lines;
+    for (std::size_t i = 0; i < features.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(features[i].classCode, 1652);
+        EXPECT_EQ(features[i].Name(), expected[i].name);
+        EXPECT_EQ(features[i].Integer(1698), expected[i].linkType);
+        EXPECT_EQ(features[i].Integer(1699), expected[i].speed);
+        ASSERT_EQ(features[i].geoRef & 0xFF, kGeoRefLine);
+        lines.push_back(test::LinePoints(*roads, features[i].geoRef >> 8));
+        ASSERT_EQ(lines.back().size(), 2u);
+    }
+    // Each way's first piece ends where its second begins, at the crossing.
+    const IntPoint crossing = lines[0].back();
+    EXPECT_EQ(lines[1].front(), crossing);
+    EXPECT_EQ(lines[2].back(), crossing);
+    EXPECT_EQ(lines[3].front(), crossing);
+    const GeoPoint at = test::Degrees(*roads, crossing);
+    EXPECT_NEAR(at.latitude, 47.1405, 1e-6);
+    EXPECT_NEAR(at.longitude, 9.505, 1e-6);
+}
+
+TEST_F(SmallTownMap, CoverageCellHoldsARingAroundTheMap) {
+    std::string text;
+    ASSERT_EQ(ReadArchiveMember(catalog.Archive(), "Catalog", text), kMemberRead);
+    const std::size_t at = text.find("\n#coverage:");
+    ASSERT_NE(at, std::string::npos);
+    const std::string member = text.substr(at + 11, text.find('\n', at + 1) - at - 11);
+
+    const auto coverage = Load(member);
+    const std::vector<FeatureInfo> features = test::ReadFeatures(*coverage);
+    ASSERT_FALSE(features.empty());
+    EXPECT_FALSE(features[0].hasObject);
+    ASSERT_EQ(features[0].geoRef & 0xFF, kGeoRefArea);
+    const ChartArea area = coverage->GetArea(features[0].geoRef >> 8);
+    ASSERT_EQ(GetRefCount(area), 4u);
+    std::vector<IntPoint> ring;
+    for (u32 i = 0; i < 4; ++i) {
+        const std::vector<IntPoint> side = test::LinePoints(*coverage, GetAreaRef(area, i) >> 8);
+        ASSERT_EQ(side.size(), 2u);
+        if (!ring.empty()) {
+            EXPECT_EQ(ring.back(), side.front()) << "side " << i;
+        }
+        ring.push_back(side.front());
+        ring.push_back(side.back());
+    }
+    EXPECT_EQ(ring.back(), ring.front());
+    // North-west, north-east, south-east, south-west: the map's extent.
+    const GeoPoint northWest = test::Degrees(*coverage, ring[0]);
+    const GeoPoint southEast = test::Degrees(*coverage, ring[4]);
+    EXPECT_NEAR(northWest.latitude, 47.15, 1e-6);
+    EXPECT_NEAR(northWest.longitude, 9.49, 1e-6);
+    EXPECT_NEAR(southEast.latitude, 47.13, 1e-6);
+    EXPECT_NEAR(southEast.longitude, 9.521, 1e-6);
+}
+
+// A map of one filling station: its extent is widened so that the coverage still has a ring,
+// and its title keeps only what the Catalog can hold.
+TEST(MapMaker, MapOfOnePoint) {
+    OsmData data;
+    data.nodes.push_back({7, {47.12, 9.52}, {{"amenity", "fuel"}}});
+    data.bounds.Extend(data.nodes[0].position);
+    MapOptions options;
+    options.title = "Z\xc3\xbcrich\tfuel station with a much longer name";
+    test::TempDir dir;
+    const std::filesystem::path path = dir.path() / "one.qmf";
+    ASSERT_TRUE(cellwriter::WriteZipArchive(path, MakeMapMembers(data, options)));
+
+    MapCatalog catalog;
+    ASSERT_EQ(catalog.ParseCatalog(path), kCatalogParsed);
+    EXPECT_EQ(catalog.title, "Zrichfuel station with a much l");
+    ASSERT_EQ(catalog.cells.size(), 1u);
+    EXPECT_EQ(catalog.cells[0].name, "p2742_3790");
+    EXPECT_LT(catalog.extent[2], catalog.extent[0]);
+    EXPECT_LT(catalog.extent[1], catalog.extent[3]);
+    const auto coverage = test::LoadMember(catalog.Archive(), "coverage");
+    const ChartArea ring = coverage->GetArea(test::ReadFeatures(*coverage).at(0).geoRef >> 8);
+    ASSERT_EQ(GetRefCount(ring), 4u);
+    for (u32 i = 0; i < 4; ++i)
+        EXPECT_EQ(test::LinePoints(*coverage, GetAreaRef(ring, i) >> 8).size(), 2u) << i;
+}
+
+TEST(MapMaker, SameInputGivesTheSameArchive) {
+    test::TempDir dir;
+    MakeMap(Fixture("small_town.osm"), dir.path() / "one.qmf", {});
+    MakeMap(Fixture("small_town.osm"), dir.path() / "two.qmf", {});
+    const std::vector<char> one = FileBytes(dir.path() / "one.qmf");
+    ASSERT_GT(one.size(), 2u);
+    EXPECT_EQ(one[0], 'P');
+    EXPECT_EQ(one[1], 'K');
+    EXPECT_EQ(one, FileBytes(dir.path() / "two.qmf"));
+}
+
+// An input that cannot be read leaves whatever was at the output as it was, or nothing.
+TEST(MapMaker, UnreadableInputWritesNothing) {
+    const struct {
+        std::string name;
+        std::string contents;  // empty: the file does not exist
+    } cases[] = {
+        {"missing.osm.pbf", ""},
+        {"text.osm", "not a map\n"},
+        {"cut.osm", "<osm version=\"0.6\"><node id=\"1\" lat=\"47.1\""},
+        {"empty.osm", "<osm version=\"0.6\"/>\n"},
+        {"untagged.osm", "<osm version=\"0.6\"><node id=\"1\" lat=\"47.1\" lon=\"9.5\"/></osm>"},
+        {"notes.txt", "text\n"},
+    };
+    for (const auto& [name, contents] : cases) {
+        SCOPED_TRACE(name);
+        test::TempDir dir;
+        const std::filesystem::path input = dir.path() / name;
+        if (!contents.empty()) std::ofstream(input) << contents;
+        EXPECT_THROW(MakeMap(input, dir.path() / "new.qmf", {}), MapError);
+        EXPECT_FALSE(std::filesystem::exists(dir.path() / "new.qmf"));
+        EXPECT_FALSE(std::filesystem::exists(dir.path() / "new.qmf.tmp"));
+
+        std::ofstream(dir.path() / "old.qmf") << "kept";
+        EXPECT_THROW(MakeMap(input, dir.path() / "old.qmf", {}), MapError);
+        EXPECT_EQ(FileBytes(dir.path() / "old.qmf"), (std::vector<char>{'k', 'e', 'p', 't'}));
+    }
+}
+
+TEST(MapMaker, ErrorsNameTheFileOnOneLine) {
+    test::TempDir dir;
+    try {
+        MakeMap(dir.path() / "missing.osm", dir.path() / "map.qmf", {});
+        FAIL() << "no error";
+    } catch (const MapError& error) {
+        const std::string message = error.what();
+        EXPECT_NE(message.find("missing.osm"), std::string::npos) << message;
+        EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+    }
+    // A folder cannot be replaced by the archive.
+    std::filesystem::create_directory(dir.path() / "folder.qmf");
+    EXPECT_THROW(MakeMap(Fixture("small_town.osm"), dir.path() / "folder.qmf", {}), MapError);
+    EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "folder.qmf"));
+}
+
+}  // namespace
+}  // namespace mv::mapmaker

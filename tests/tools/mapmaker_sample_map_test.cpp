@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string_view>
+
+#include "core/map/map_catalog.h"
+#include "platform/program_folder.h"
+#include "support/map_reading.h"
+
+namespace mv {
+namespace {
+
+// The sample map the build makes beside the programs from the Liechtenstein extract: the map
+// later parts draw, search and route on.
+class SampleMap : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(catalog.ParseCatalog(platform::ProgramFolder() / "liechtenstein.qmf"),
+                  kCatalogParsed);
+    }
+
+    MapCatalog catalog;
+};
+
+TEST_F(SampleMap, EveryCellLoadsWithinTheFormatsLimits) {
+    EXPECT_EQ(catalog.title, "liechtenstein");
+    EXPECT_EQ(catalog.scale, 10000);
+    EXPECT_EQ(catalog.styles.size(), 2u);
+    EXPECT_GE(catalog.layerNames.size(), 1u);
+    int routingCells = 0;
+    std::set<std::u16string> places;
+    for (const CatalogCell& cell : catalog.cells) {
+        SCOPED_TRACE(cell.name);
+        EXPECT_LE(cell.name.size(), CatalogCell::kMaxName);
+        EXPECT_LE(cell.south, cell.north);
+        EXPECT_LE(cell.west, cell.east);
+        const auto chart = test::LoadMember(catalog.Archive(), cell.GetMemberName());
+        ASSERT_TRUE(chart->IsLoaded());
+        EXPECT_LT(chart->BodySize(), 1u << 24);
+        EXPECT_GT(chart->FeatureCount(), 1u);
+        if (cell.IsRoutingCell()) ++routingCells;
+        for (const test::FeatureInfo& feature : test::ReadFeatures(*chart)) {
+            if (feature.classCode == 1651) places.insert(feature.Name());
+        }
+    }
+    EXPECT_EQ(routingCells, 1);
+    for (const std::u16string_view town : {u"Vaduz", u"Schaan", u"Balzers", u"Triesenberg"})
+        EXPECT_TRUE(places.contains(std::u16string(town))) << std::string(town.begin(), town.end());
+}
+
+// The road network of the routing cell: a few thousand lines of named roads, each with a link
+// type and a speed.
+TEST_F(SampleMap, RoutingCellHoldsTheRoadNetwork) {
+    const auto routing = std::find_if(catalog.cells.begin(), catalog.cells.end(),
+                                      [](const CatalogCell& cell) { return cell.IsRoutingCell(); });
+    ASSERT_NE(routing, catalog.cells.end());
+    const auto chart = test::LoadMember(catalog.Archive(), routing->GetMemberName());
+    const std::vector<test::FeatureInfo> roads = test::ReadFeatures(*chart);
+    EXPECT_GT(roads.size(), 1000u);
+    std::set<std::u16string> names;
+    for (const test::FeatureInfo& road : roads) {
+        EXPECT_EQ(road.classCode, 1652);
+        EXPECT_EQ(road.geoRef & 0xFF, kGeoRefLine);
+        ASSERT_TRUE(road.Integer(1698).has_value());
+        EXPECT_GE(*road.Integer(1698), 1);
+        EXPECT_LE(*road.Integer(1698), 3);
+        EXPECT_GT(road.Integer(1699).value_or(0), 0);
+        names.insert(road.Name());
+    }
+    EXPECT_GT(names.size(), 100u);
+}
+
+}  // namespace
+}  // namespace mv

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "cellwriter/cell_contents.h"
+#include "mapmaker/cell_frame.h"
+
+namespace mv::mapmaker {
+
+// Fills the tables of one cell: positions go through the cell's frame, texts are pooled once
+// however many objects use them. Objects are numbered from 1, table entries from 1, as the
+// features refer to them.
+class CellBuilder {
+public:
+    // `tolerance` (plane units) thins lines and rings for cells seen from far away; 0 keeps
+    // every point.
+    explicit CellBuilder(const CellFrame& frame, f64 tolerance = 0.0);
+
+    u32 AddObject(u16 classCode);
+    void AddInteger(u32 object, u16 code, i32 value);
+    // An empty text adds nothing.
+    void AddText(u32 object, u16 code, std::u16string_view text);
+
+    u32 AddPoint(const Position& at);
+    // Nothing when fewer than two distinct points are left of the line.
+    std::optional<u32> AddLine(std::span<const Position> positions);
+    // A closed line; nothing when fewer than three corners are left of the ring.
+    std::optional<u32> AddRing(std::span<const Position> positions);
+    u32 AddArea(std::vector<u32> lineReferences);
+    u32 AddRefList(std::vector<u32> references);
+    void AddFeature(u32 object, u32 geometryReference);
+
+    bool HasFeatures() const { return !cell_.features->empty(); }
+    u64 BodySize() const;
+    cellwriter::CellContents Finish() &&;
+
+private:
+    std::vector<IntPoint> Projected(std::span<const Position> positions) const;
+    u32 AddLinePoints(std::vector<IntPoint> points);
+
+    const CellFrame& frame_;
+    f64 tolerance_;
+    cellwriter::CellContents cell_;
+    std::unordered_map<std::u16string, u32> texts_;
+};
+
+}  // namespace mv::mapmaker

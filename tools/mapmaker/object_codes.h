@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/map/chart_records.h"
+#include "platform/int_types.h"
+
+namespace mv::mapmaker {
+
+// Object classes, by how the portrayal draws them.
+constexpr u16 kClassText = 1651;    // a stack of glyphs at a point
+constexpr u16 kClassLine = 1652;    // a line
+constexpr u16 kClassArea = 1653;    // a filled area
+constexpr u16 kClassSymbol = 1654;  // a text at a point
+
+// Attribute codes the map writes beside name (102) and the scale limits (132, 133).
+constexpr u16 kAttrCodeName = kAttributeName;
+constexpr u16 kAttrCodeHiddenAtMost = kAttributeMinScale;  // hidden at scales up to this
+constexpr u16 kAttrCodeHiddenAbove = kAttributeMaxScale;   // hidden at scales above this
+constexpr u16 kAttrCodeStyle = 1655;                       // "#..." styles of lines and areas
+constexpr u16 kAttrCodeSymbolText = 1668;                  // the text a symbol shows
+constexpr u16 kAttrCodeRoadLink = 1698;   // 1 two-way, 2 one-way along, 3 one-way against
+constexpr u16 kAttrCodeRoadSpeed = 1699;  // speed class, km/h
+
+// The value type the map gives integer attributes (any type but the pool and float types holds
+// a signed integer).
+constexpr u8 kAttrInteger = 4;
+
+}  // namespace mv::mapmaker

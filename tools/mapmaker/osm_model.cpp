@@ -1,0 +1,12 @@
+#include "mapmaker/osm_model.h"
+
+namespace mv::mapmaker {
+
+std::string_view TagValue(const Tags& tags, std::string_view key) {
+    for (const Tag& tag : tags) {
+        if (tag.key == key) return tag.value;
+    }
+    return {};
+}
+
+}  // namespace mv::mapmaker

@@ -1,0 +1,176 @@
+#include "mapmaker/osm_reader.h"
+
+#include <osmium/area/assembler.hpp>
+#include <osmium/area/multipolygon_manager.hpp>
+#include <osmium/handler.hpp>
+#include <osmium/handler/node_locations_for_ways.hpp>
+#include <osmium/index/map/flex_mem.hpp>
+#include <osmium/io/any_input.hpp>
+#include <osmium/tags/tags_filter.hpp>
+#include <osmium/visitor.hpp>
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <exception>
+#include <unordered_map>
+
+#include "mapmaker/map_error.h"
+
+namespace mv::mapmaker {
+namespace {
+
+using LocationIndex =
+    osmium::index::map::FlexMem<osmium::unsigned_object_id_type, osmium::Location>;
+using LocationHandler = osmium::handler::NodeLocationsForWays<LocationIndex>;
+
+// Keys whose closed ways and multipolygons can become areas of the map; assembling the others
+// would only cost time.
+constexpr const char* kAreaKeys[] = {"building", "landuse",  "natural",
+                                     "water",    "waterway", "leisure"};
+
+Tags CopyTags(const osmium::TagList& list) {
+    Tags tags;
+    for (const osmium::Tag& tag : list)
+        tags.push_back({tag.key(), tag.value()});
+    return tags;
+}
+
+Position PositionOf(const osmium::Location& location) {
+    return {location.lat(), location.lon()};
+}
+
+// Administrative boundaries are relations of ways that carry no tags of their own; the ways
+// learn their level here, before they are read.
+class BoundaryMembers : public osmium::handler::Handler {
+public:
+    void relation(const osmium::Relation& relation) {
+        const osmium::TagList& tags = relation.tags();
+        if (!tags.has_tag("type", "boundary") || !tags.has_tag("boundary", "administrative")) {
+            return;
+        }
+        const char* text = tags.get_value_by_key("admin_level");
+        int level = 0;
+        if (text == nullptr ||
+            std::from_chars(text, text + std::strlen(text), level).ec != std::errc() || level < 1) {
+            return;
+        }
+        for (const osmium::RelationMember& member : relation.members()) {
+            if (member.type() != osmium::item_type::way) continue;
+            auto [at, added] = levels_.try_emplace(member.ref(), level);
+            if (!added) at->second = std::min(at->second, level);
+        }
+    }
+
+    int LevelOf(i64 wayId) const {
+        const auto found = levels_.find(wayId);
+        return found == levels_.end() ? 0 : found->second;
+    }
+
+private:
+    std::unordered_map<i64, int> levels_;
+};
+
+class Collector : public osmium::handler::Handler {
+public:
+    Collector(OsmData& data, const BoundaryMembers& boundaries)
+        : data_(data), boundaries_(boundaries) {}
+
+    void node(const osmium::Node& node) {
+        if (!node.location().valid()) return;
+        const Position at = PositionOf(node.location());
+        data_.bounds.Extend(at);
+        if (!node.tags().empty()) data_.nodes.push_back({node.id(), at, CopyTags(node.tags())});
+    }
+
+    void way(const osmium::Way& way) {
+        const int level = boundaries_.LevelOf(way.id());
+        if (way.tags().empty() && level == 0) return;
+        OsmWay& kept = data_.ways.emplace_back();
+        kept.id = way.id();
+        kept.tags = CopyTags(way.tags());
+        kept.boundaryLevel = level;
+        for (const osmium::NodeRef& ref : way.nodes()) {
+            if (!ref.location().valid()) continue;
+            kept.nodeIds.push_back(ref.ref());
+            kept.points.push_back(PositionOf(ref.location()));
+        }
+    }
+
+    void area(const osmium::Area& area) {
+        OsmArea kept{area.id(), {}, CopyTags(area.tags())};
+        for (const osmium::OuterRing& outer : area.outer_rings()) {
+            Polygon& polygon = kept.polygons.emplace_back();
+            polygon.outer = Ring(outer);
+            for (const osmium::InnerRing& inner : area.inner_rings(outer))
+                polygon.inners.push_back(Ring(inner));
+        }
+        if (!kept.polygons.empty()) data_.areas.push_back(std::move(kept));
+    }
+
+private:
+    static std::vector<Position> Ring(const osmium::NodeRefList& nodes) {
+        std::vector<Position> ring;
+        for (const osmium::NodeRef& ref : nodes)
+            ring.push_back(PositionOf(ref.location()));
+        return ring;
+    }
+
+    OsmData& data_;
+    const BoundaryMembers& boundaries_;
+};
+
+template <typename T>
+void SortById(std::vector<T>& items) {
+    std::sort(items.begin(), items.end(), [](const T& a, const T& b) { return a.id < b.id; });
+}
+
+OsmData Read(const osmium::io::File& file) {
+    osmium::TagsFilter areaFilter{false};
+    for (const char* key : kAreaKeys)
+        areaFilter.add_rule(true, osmium::TagMatcher{key});
+    osmium::area::MultipolygonManager<osmium::area::Assembler> areas{
+        osmium::area::Assembler::config_type{}, areaFilter};
+    BoundaryMembers boundaries;
+
+    // First pass: the relations, so that the second knows which ways and nodes they need.
+    osmium::io::Reader relations{file, osmium::osm_entity_bits::relation};
+    osmium::apply(relations, areas, boundaries);
+    relations.close();
+    areas.prepare_for_lookup();
+
+    OsmData data;
+    Collector collector(data, boundaries);
+    LocationIndex index;
+    LocationHandler locations{index};
+    locations.ignore_errors();  // ways that leave the extract keep the nodes it has
+    osmium::io::Reader reader{file};
+    osmium::apply(reader, locations, collector,
+                  areas.handler([&collector](osmium::memory::Buffer&& buffer) {
+                      osmium::apply(buffer, collector);
+                  }));
+    reader.close();
+
+    SortById(data.nodes);
+    SortById(data.ways);
+    SortById(data.areas);
+    return data;
+}
+
+// The first line of a reader's message: errors are reported on one line.
+std::string FirstLine(const char* message) {
+    const std::string text(message);
+    return text.substr(0, text.find('\n'));
+}
+
+}  // namespace
+
+OsmData ReadOsmFile(const std::filesystem::path& path) {
+    try {
+        return Read(osmium::io::File{path.string()});
+    } catch (const std::exception& error) {
+        throw MapError(FirstLine(error.what()));
+    }
+}
+
+}  // namespace mv::mapmaker
