@@ -16,6 +16,14 @@ namespace {
 
 constexpr f64 kDegree = std::numbers::pi / 180;
 
+// The display lists alone: this command looks at them before anything is drawn.
+class ListOnlyPresentation final : public jPresentation {
+public:
+    using jPresentation::jPresentation;
+    u32 Draw(platform::HDC, i32, i32, i32, i32) override { return 0; }
+    bool Lock(bool) override { return true; }
+};
+
 void WriteParts(std::ofstream& svg, const jPresentation& presentation, const jVertexBuffer& buffer,
                 const char* colour) {
     const auto points = presentation.Points(buffer);
@@ -90,7 +98,11 @@ int RunLines(Arguments& args) {
     f64 north, west, south, east;
     context.GetProjectionBounds(north, west, south, east);
     for (CatalogCell& cell : context.catalog.cells) {
-        if (!cell.MatchesView(context.GetScale(), north, west, south, east)) continue;
+        // The cells a frame draws: no routing cell, no cell that others keep loaded.
+        if (cell.IsRoutingCell() || cell.HasStarFlag() ||
+            !cell.MatchesView(context.GetScale(), north, west, south, east)) {
+            continue;
+        }
         auto chart = std::make_unique<jCtxChart>();
         const std::string member(cell.GetMemberName());
         if (chart->LoadFromArchive(context.catalog.Archive(), member) != kChartLoaded ||
@@ -100,7 +112,7 @@ int RunLines(Arguments& args) {
         }
         jCtxChart& attached = *chart.release();
         cell.chart = &attached;
-        attached.presentation = std::make_unique<jPresentation>(attached);
+        attached.presentation = std::make_unique<ListOnlyPresentation>(attached);
         jPresentation& presentation = *attached.presentation;
         presentation.Rebuild();
         presentation.BuildDisplayList(view.left, view.top, view.right, view.bottom);

@@ -7,6 +7,7 @@
 #include "core/map/context.h"
 #include "core/map/line_clipper.h"
 #include "core/map/points.h"
+#include "platform/device_context.h"
 #include "platform/int_types.h"
 
 namespace mv {
@@ -59,6 +60,10 @@ public:
     virtual i32 GetAt(i32 position);
     // Measures the cell's longest line and rebuilds the feature list; returns 1.
     virtual i32 Rebuild();
+    // Draws the cell into the rectangle of `dc`.
+    virtual u32 Draw(platform::HDC dc, i32 left, i32 top, i32 right, i32 bottom) = 0;
+    // Enters (or leaves) the presentation's lock, held while its route is built or drawn.
+    virtual bool Lock(bool enter) = 0;
 
     // Builds the display list for the view rectangle (pixels).
     void BuildDisplayList(i32 left, i32 top, i32 right, i32 bottom);

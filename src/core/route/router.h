@@ -13,6 +13,12 @@ public:
 
     // Releases the graph arrays; the router itself stays.
     void FreeGraph() {}
+
+    // Steps of the route found; 0 no route, 2 or more a route the drawing shows.
+    i32 RouteStepCount() const { return routeStepCount_; }
+
+private:
+    i32 routeStepCount_ = 0;
 };
 
 }  // namespace mv

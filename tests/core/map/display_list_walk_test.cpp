@@ -8,6 +8,7 @@
 #include "cellwriter/synthetic_cell.h"
 #include "core/map/context.h"
 #include "core/map/ctx_chart.h"
+#include "core/map/list_only_presentation.h"
 #include "core/map/presentation.h"
 #include "core/map/zoom_scales.h"
 #include "support/temp_dir.h"
@@ -25,7 +26,7 @@ TEST(DisplayListWalk, PansPastEveryEdgeAndZoomsOverTheScaleTable) {
     auto* chart = new jCtxChart;
     ASSERT_EQ(chart->LoadFile(dir.path() / "cell"), kChartLoaded);
     ASSERT_TRUE(chart->Attach(context));
-    chart->presentation = std::make_unique<jPresentation>(*chart);
+    chart->presentation = std::make_unique<test::ListOnlyPresentation>(*chart);
     jPresentation& presentation = *chart->presentation;
     presentation.Rebuild();
     context.SetScreenSize(240, 320);

@@ -4,6 +4,7 @@
 
 #include "cellwriter/cell_writer.h"
 #include "core/map/ctx_chart.h"
+#include "core/map/list_only_presentation.h"
 #include "support/temp_dir.h"
 
 namespace mv {
@@ -55,7 +56,7 @@ protected:
         context.SetView(10000.0, GeoPoint{0.8, 0.16}, std::nullopt);
     }
 
-    template <typename Presentation = jPresentation>
+    template <typename Presentation = test::ListOnlyPresentation>
     jPresentation& Build(const CellContents& cell, f64 viewScale = 10000.0) {
         EXPECT_TRUE(cellwriter::WriteCellFile(dir.path() / "cell", cell));
         auto* chart = new jCtxChart;
@@ -138,8 +139,8 @@ TEST_F(DisplayList, PointsAreMappedOnceAndOnlyInView) {
     delete context.attachedCharts;
 
     // A portrayal that lists every feature, as the map's own does.
-    struct EveryFeature : jPresentation {
-        using jPresentation::jPresentation;
+    struct EveryFeature : test::ListOnlyPresentation {
+        using ListOnlyPresentation::ListOnlyPresentation;
         void Build() override {
             featureList_.clear();
             for (u32 i = 1; i < Chart().FeatureCount(); ++i)

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <filesystem>
+
+#include "platform/program_folder.h"
+
+namespace mv::bench {
+
+// The sample map the build makes beside the programs.
+inline std::filesystem::path SampleMapPath() {
+    return platform::ProgramRelativePath("liechtenstein.qmf");
+}
+
+}  // namespace mv::bench

@@ -1,0 +1,241 @@
+#pragma once
+
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/map/context.h"
+#include "core/map/points.h"
+#include "platform/device_context.h"
+#include "platform/int_types.h"
+
+namespace mv {
+
+struct FontSet;
+struct RasterCanvas;
+class jPresentation;
+using platform::ColourRef;
+using platform::HDC;
+
+// The last fix of the receiver, written by the receiver threads.
+struct GpsFix {
+    f64 latitude = 0.0;  // radians
+    f64 longitude = 0.0;
+    f64 speed = 0.0;  // m/s
+    f64 course = -7200.0;  // degrees; -7200 = none
+    f64 time = 0.0;
+    // The HDOP; -1 no fix, -1.5 no signal, -3 after a reset.
+    f64 quality = -3.0;
+};
+
+// The processed vehicle position, written by the per-fix processing.
+struct NavPosition {
+    GeoPoint fix;
+    GeoPoint displayed;
+    GeoPoint predicted;  // 1500 ms ahead
+    f64 course = -7200.0;
+    f64 speed = 0.0;
+    f64 quality = -3.0;
+};
+
+// The drawing layer of the map context: one frame of the map (the cells the view needs, in
+// plan or perspective), the document and the message line, the arrow keys and the menu mode of
+// the direction keys, and the navigation state that the position processing keeps for drawing.
+class jDrawContext : public jContext {
+public:
+    static constexpr std::size_t kMaxDocumentPath = 259;
+    static constexpr std::size_t kMaxMessageLine = 1023;
+    // Press codes of a direction key: a short and a long press.
+    static constexpr i32 kShortPress = -32000;
+    static constexpr i32 kLongPress = 32000;
+
+    explicit jDrawContext(f64 pixelsPerMillimetre);
+    ~jDrawContext() override;
+
+    // The viewport of the base context, kept meaningful in the perspective view and switching
+    // GPS following off when the user moves the view.
+    bool StepBack() override;
+    bool ZoomToGeoRect(f64 latitude1, f64 longitude1, f64 latitude2, f64 longitude2,
+                       f64 factor) override;
+    bool ZoomToScreenRect(i32 x1, i32 y1, i32 x2, i32 y2, f64 factor) override;
+    bool MoveLeft() override;
+    bool MoveUp() override;
+    bool MoveRight() override;
+    bool MoveDown() override;
+    bool ZoomIn() override;
+    bool ZoomOut() override;
+    bool MoveToGeoPoint(f64 latitude, f64 longitude) override;
+    bool MoveToScreenPoint(i32 x, i32 y) override;
+    bool SetScale(f64 scale) override;
+    ViewRect GetViewRect() override;
+    bool SetRotation(i32 x, i32 y, f64 radians) override;
+    i32 GetViewMargin() override;
+    jRouter* GetChartRouter(jCtxChart& chart) override;
+    std::u16string_view GetDocumentPath() const override { return documentPath_; }
+
+    virtual void DrawMarks(HDC dc);
+    virtual u32 DrawCells(HDC dc, i32 left, i32 top, i32 right, i32 bottom);
+    virtual bool OnLeftKey(i32 pressCode, i32 unused);
+    virtual bool OnUpKey(i32 pressCode, i32 unused);
+    virtual bool OnRightKey(i32 pressCode, i32 unused);
+    virtual bool OnDownKey(i32 pressCode, i32 unused);
+    virtual bool OnActionKey(i32 x, i32 y);
+    // One mark or shown bookmark; the mark symbols are drawn by the overlays.
+    virtual void DrawMark(HDC dc, const MarkNode& node);
+    virtual void DrawCompass(HDC dc);
+    virtual i32 OnSlowMovement(i32 edge);
+    virtual void OnGpsStarted() {}
+    virtual void OnTrackPoint() {}
+    virtual void OnGpsStopped() {}
+    // Draws one frame of the map into the rectangle.
+    virtual void Draw(HDC dc, i32 left, i32 top, i32 right, i32 bottom);
+    // Bit 0 the port is open, bit 1 the receiver threads run.
+    virtual u32 GetGpsState() = 0;
+    virtual void SetFollowGps(bool on, i32 passedOn);
+    virtual bool SetRouteFinish(f64 latitude, f64 longitude);
+    virtual void OnNewRoute() = 0;
+    virtual void EnterMenuMode() { menuMode = true; }
+    virtual void LeaveMenuMode() { menuMode = false; }
+    virtual i32 ScrollStep(HDC dc, i32 dx, i32 dy);
+    virtual bool EndScroll(HDC dc, i32 dx, i32 dy);
+    virtual void OnRoutingChartLoaded() {}
+    virtual void RequestRedraw(i32 argument) = 0;
+    virtual std::u16string_view GetDrawingText() { return u"Drawing..."; }
+    virtual std::u16string_view GetSeekingText() { return u"Seeking..."; }
+    virtual std::u16string_view GetIndexingText() { return u"Indexing..."; }
+    virtual std::u16string_view GetScanningText() { return u"Scanning..."; }
+    virtual std::u16string_view GetLoadingText() { return u"Loading..."; }
+    virtual jCtxChart* LoadRoutingChart();
+    virtual bool RequestRotation(i32 x, i32 y, f64 course);
+    virtual void PaintScrolled(HDC dc, i32 dx, i32 dy) = 0;
+    // 0 opened; 1 cannot be opened; 3 too short to tell its kind; 5 no presentation for a single
+    // cell; else the cell reader's or the Catalog parser's result.
+    virtual i32 OpenDocument(std::u16string_view path);
+    virtual void SetStylusPan(bool on) { stylusPan = on; }
+    virtual bool IsGuidanceStreet(std::u16string_view) { return false; }
+    // The canvas whose device context `dc` is; null for any other.
+    virtual RasterCanvas* GetSurface(HDC dc);
+    virtual std::u16string ConvertDisplayText(std::u16string_view text) {
+        return std::u16string(text);
+    }
+    virtual u32 GetTickCount() = 0;
+    virtual bool GetNightPalette() = 0;
+    virtual jPresentation* CreateInformPresentation(jCtxChart& chart) = 0;
+    virtual bool LockCharts(bool enter) = 0;
+    virtual bool LockView(bool enter) = 0;
+    virtual bool LockPosition(bool enter) = 0;
+    virtual bool LockTransits(bool enter) = 0;
+    virtual void DrawMessage(HDC dc, std::u16string_view text) = 0;
+    virtual void DrawCrossHair(HDC dc) = 0;
+    virtual ColourRef AdjustLineColour(ColourRef colour) { return colour; }
+    virtual ColourRef AdjustTextColour(ColourRef colour) { return colour; }
+    virtual ColourRef AdjustFillColour(ColourRef colour) { return colour; }
+    virtual ColourRef AdjustPanelColour(ColourRef colour) { return colour; }
+    virtual ColourRef MakeColour(i32 red, i32 green, i32 blue) = 0;
+    virtual void SplitColour(ColourRef colour, i32& red, i32& green, i32& blue) = 0;
+    virtual ColourRef SetDCTextColour(HDC dc, ColourRef colour) = 0;
+    virtual ColourRef GetDCTextColour(HDC dc) = 0;
+    virtual u32 GetFileCodePage() { return 0; }
+
+    // Loads one cell of the open archive into `chart`; on failure the message line names it.
+    bool LoadChartFromArchive(jCtxChart& chart, std::string_view memberName);
+    // Keeps the frame rectangle for a frame; in perspective narrows it (and the projection's
+    // bounds) to the flat part below the horizon.
+    void BeginFrameRect(i32& left, i32& top, i32& right, i32& bottom);
+    void EndFrameRect(i32* left, i32* top, i32* right, i32* bottom);
+    void SelectMapDocuments(std::span<const std::filesystem::path> paths);
+
+    void EnableLabelCollision(bool on);
+    void ResetScroll();
+    bool GetScrollOffset(i32* dx, i32* dy) const;
+    f64 GetPixelsPerPoint() const { return Projection().UnitsPerMm() * 0.35278; }
+    bool IsPerspective() const { return perspective != 0.0; }
+    void TogglePerspective();
+    bool GetRouteStart(GeoPoint* point) const;
+    bool GetRouteFinish(GeoPoint* point) const;
+    void SetToleranceLevel(i32 level);
+    std::u16string_view MessageLine() const { return messageLine_; }
+    void SetMessageLine(std::u16string_view text);
+
+    i32 scrollX = 0;
+    i32 scrollY = 0;
+    IntPoint vehicleScreenPoint;
+    IntPoint predictedScreenPoint;
+    f64 requestedCourse = 0.0;
+    f64 autoZoomSpeed = 0.0;
+    IntPoint rotationPoint;
+    // 0 the plan view; anything else the perspective view.
+    f64 perspective = 0.0;
+    std::vector<u32> trafficJams;
+    ColourRef backgroundColour = 0;
+    u32 lastRedrawTime = 0;
+    u32 lastBlitTime = 0;
+    NavPosition position;
+    GpsFix fix;
+    u32 lastDataTick = 0;
+    u32 silenceTimeout = 15000;
+    u32 roadEditBits = 0;
+    u32 jamsDisplayMode = 2;
+    i8 showScale = 1;
+    // 0 map, 1 perspective, 2 perspective while following the GPS.
+    i8 screenMode = 0;
+    i8 panelStyle = 1;
+    u16 panelBlendWeight = 160;
+    u32 displayCodePage = 0;
+    bool showSpeed = false;
+    bool jamsShown = false;
+    FontSet* fontSet = nullptr;
+    RasterCanvas* mapSurface = nullptr;
+    RasterCanvas* overlaySurface = nullptr;
+    GeoPoint routeStart{kUnsetLatitude, 0.0};
+    GeoPoint routeFinish{kUnsetLatitude, 0.0};
+    f64 startCourse = -7200.0;
+    f64 tolerance = 50.0;  // metres
+    i16 keyRepeatCount = 0;
+    bool scrolling = false;
+    bool menuMode = false;
+    bool stylusPan = true;
+    bool dragActive = false;
+    bool followGps = false;
+    bool courseUp = true;
+    bool night = false;
+    bool labelCollision = false;
+    bool horizontalText = false;
+    bool rotationStep = false;
+    bool rotationPending = false;
+    bool autoZoom = true;
+    i8 autoZoomLevel = 4;
+    // 3 while a frame is drawn in perspective.
+    u8 perspectiveFrame = 0;
+    // 2 the moving scheme: only the routing cell with its route is drawn.
+    u8 displayMode = 0;
+    u8 vehiclePositionTaken = 0;
+    bool routeCalculationRequested = false;
+    u8 toleranceLevel = 1;
+    ViewRect keptFrame{-1, -1, -1, -1};
+    i32 horizonLine = 0;
+    bool skyShown = false;
+
+    // A route end whose latitude is this or more is not set.
+    static constexpr f64 kUnsetLatitude = 3.141592653589793;
+
+protected:
+    // The cells DrawCells chooses for the view, in drawing order.
+    std::vector<CatalogCell*> ChooseCells(f64 scale);
+    void DrawSky(HDC dc, i32 left, i32 top, i32 right);
+
+private:
+    bool SetDocumentPath(std::u16string_view path);
+    // Ends a DrawCells that could not draw: the projection gets the whole frame back.
+    void FinishFrameEarly();
+
+    std::u16string documentPath_;
+    std::u16string messageLine_;
+};
+
+// The scale at one auto-zoom speed, given the scale at another: faster driving shows more.
+f64 AutoZoomScale(i8 level, f64 newSpeed, f64 oldSpeed, f64 scale);
+
+}  // namespace mv
