@@ -11,6 +11,7 @@
 #include "core/map/list_only_presentation.h"
 #include "core/map/presentation.h"
 #include "core/map/zoom_scales.h"
+#include "platform/program_folder.h"
 #include "support/temp_dir.h"
 
 namespace mv {
@@ -53,6 +54,43 @@ TEST(DisplayListWalk, PansPastEveryEdgeAndZoomsOverTheScaleTable) {
                         points += buffer.pointCount;
                     }
                     presentation.FreeBuffers();
+                }
+            }
+        }
+    }
+    EXPECT_GT(points, 0u);
+}
+
+TEST(DisplayListWalk, TheSampleMapFromEveryEdgeAtEveryScale) {
+    jContext context(96 / 25.4);
+    ASSERT_EQ(context.catalog.ParseCatalog(platform::ProgramRelativePath("liechtenstein.qmf")),
+              kCatalogParsed);
+    std::vector<jPresentation*> presentations;
+    for (CatalogCell& cell : context.catalog.cells) {
+        auto chart = std::make_unique<jCtxChart>();
+        ASSERT_EQ(chart->LoadFromArchive(context.catalog.Archive(), cell.GetMemberName()),
+                  kChartLoaded);
+        ASSERT_TRUE(chart->Attach(context));
+        chart->presentation = std::make_unique<test::ListOnlyPresentation>(*chart);
+        chart->presentation->Rebuild();
+        presentations.push_back(chart->presentation.get());
+        cell.chart = chart.release();
+    }
+    context.SetScreenSize(240, 320);
+    const auto [north, west, south, east] = context.catalog.extent;
+    u64 points = 0;
+    for (f64 scale : kZoomScales) {
+        for (f64 latitude : {north + 0.02, north, (north + south) / 2, south, south - 0.02}) {
+            for (f64 longitude : {west - 0.02, west, (west + east) / 2, east, east + 0.02}) {
+                context.SetScale(scale);
+                context.MoveToGeoPoint(latitude, longitude);
+                const ViewRect view = context.GetViewRect();
+                for (jPresentation* presentation : presentations) {
+                    presentation->BuildDisplayList(view.left, view.top, view.right, view.bottom);
+                    for (const jVertexBuffer& buffer : presentation->VertexBuffers()) {
+                        points += buffer.pointCount;
+                    }
+                    presentation->FreeBuffers();
                 }
             }
         }
