@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace mv::platform {
 
@@ -10,15 +11,53 @@ ScreenFormat ScreenPixelFormat() {
 }
 
 ColourRef DeviceContext::SetTextColour(ColourRef colour) {
-    const ColourRef previous = textColour_;
-    textColour_ = colour;
-    return previous;
+    return std::exchange(textColour_, colour);
 }
 
 Bitmap16* DeviceContext::SelectBitmap(Bitmap16* bitmap) {
-    Bitmap16* previous = bitmap_;
-    bitmap_ = bitmap;
-    return previous;
+    return std::exchange(bitmap_, bitmap);
+}
+
+Pen DeviceContext::SelectPen(const Pen& pen) {
+    return std::exchange(pen_, pen);
+}
+
+Brush DeviceContext::SelectBrush(const Brush& brush) {
+    return std::exchange(brush_, brush);
+}
+
+Font DeviceContext::SelectFont(Font font) {
+    return std::exchange(font_, std::move(font));
+}
+
+RasterOp DeviceContext::SetRasterOperation(RasterOp op) {
+    return std::exchange(rasterOp_, op);
+}
+
+BackgroundMode DeviceContext::SetBackgroundMode(BackgroundMode mode) {
+    return std::exchange(backgroundMode_, mode);
+}
+
+ColourRef DeviceContext::SetBackgroundColour(ColourRef colour) {
+    return std::exchange(backgroundColour_, colour);
+}
+
+TextAlign DeviceContext::SetTextAlign(TextAlign align) {
+    return std::exchange(textAlign_, align);
+}
+
+Point DeviceContext::SetCurrentPosition(Point position) {
+    return std::exchange(position_, position);
+}
+
+Bitmap16* DrawableBitmap(HDC dc) {
+    if (dc == nullptr) return nullptr;
+    Bitmap16* bitmap = dc->SelectedBitmap();
+    if (bitmap == nullptr || bitmap->pixels == nullptr || bitmap->width <= 0 ||
+        bitmap->height <= 0) {
+        return nullptr;
+    }
+    return bitmap;
 }
 
 bool BitBlt(HDC target, i32 x, i32 y, i32 width, i32 height, HDC source, i32 sourceX, i32 sourceY) {

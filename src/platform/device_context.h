@@ -1,16 +1,15 @@
 #pragma once
 
+#include "platform/colour_ref.h"
+#include "platform/gdi_objects.h"
 #include "platform/int_types.h"
 
 namespace mv::platform {
 
-// A colour as the device's drawing calls take it: 0x00BBGGRR.
-using ColourRef = u32;
-
-constexpr ColourRef RgbColour(u8 red, u8 green, u8 blue) {
-    return static_cast<ColourRef>(red) | static_cast<ColourRef>(green) << 8 |
-           static_cast<ColourRef>(blue) << 16;
-}
+struct Point {
+    i32 x = 0;
+    i32 y = 0;
+};
 
 // A rectangle of pixels; right and bottom lie outside it.
 struct Rect {
@@ -59,23 +58,61 @@ struct Bitmap16 {
 };
 
 // A device context: the key by which drawing code finds the surface it draws on (the bitmap
-// selected into it) and the state that text drawing reads from it.
+// selected into it) and the state that drawing reads from it. A new context starts as the
+// device's do: a black one-pixel pen, a white brush, the default font, pens copied onto the
+// surface, text in black on an opaque white background, aligned by its top left corner, and
+// the current position at (0, 0). Every setter returns what was set before.
 class DeviceContext {
 public:
     ColourRef TextColour() const { return textColour_; }
-    // Returns the colour that was set before.
     ColourRef SetTextColour(ColourRef colour);
 
     Bitmap16* SelectedBitmap() const { return bitmap_; }
-    // Returns the bitmap that was selected before; null selects none.
+    // Null selects none.
     Bitmap16* SelectBitmap(Bitmap16* bitmap);
+
+    const Pen& SelectedPen() const { return pen_; }
+    Pen SelectPen(const Pen& pen);
+
+    const Brush& SelectedBrush() const { return brush_; }
+    Brush SelectBrush(const Brush& brush);
+
+    const Font& SelectedFont() const { return font_; }
+    Font SelectFont(Font font);
+
+    RasterOp RasterOperation() const { return rasterOp_; }
+    RasterOp SetRasterOperation(RasterOp op);
+
+    BackgroundMode Background() const { return backgroundMode_; }
+    BackgroundMode SetBackgroundMode(BackgroundMode mode);
+
+    ColourRef BackgroundColour() const { return backgroundColour_; }
+    ColourRef SetBackgroundColour(ColourRef colour);
+
+    TextAlign TextAlignment() const { return textAlign_; }
+    TextAlign SetTextAlign(TextAlign align);
+
+    // Where LineTo starts.
+    Point CurrentPosition() const { return position_; }
+    Point SetCurrentPosition(Point position);
 
 private:
     ColourRef textColour_ = 0;
     Bitmap16* bitmap_ = nullptr;
+    Pen pen_;
+    Brush brush_;
+    Font font_;
+    RasterOp rasterOp_ = RasterOp::kCopyPen;
+    BackgroundMode backgroundMode_ = BackgroundMode::kOpaque;
+    ColourRef backgroundColour_ = RgbColour(255, 255, 255);
+    TextAlign textAlign_;
+    Point position_;
 };
 
 using HDC = DeviceContext*;
+
+// The bitmap selected into `dc` when there is one with pixels to draw on; null otherwise.
+Bitmap16* DrawableBitmap(HDC dc);
 
 // Copies `width` x `height` pixels from (sourceX, sourceY) of the source's bitmap to (x, y) of
 // the target's, as they are. The rectangle is cut to what lies inside both bitmaps; nothing

@@ -3,8 +3,27 @@
 #include <algorithm>
 #include <condition_variable>
 #include <mutex>
+#include <vector>
 
 namespace mv::platform {
+namespace {
+
+// A thread in WaitAny: every event it waits on wakes it when set, and it then looks which.
+struct Watcher {
+    std::mutex mutex;
+    std::condition_variable woken;
+    bool signalled = false;
+
+    void Wake() {
+        {
+            std::lock_guard lock(mutex);
+            signalled = true;
+        }
+        woken.notify_one();
+    }
+};
+
+}  // namespace
 
 struct Event::State {
     State(EventReset resetKind, bool initiallySignalled)
@@ -14,6 +33,8 @@ struct Event::State {
     bool signalled;
     std::mutex mutex;
     std::condition_variable changed;
+    // Threads in WaitAny. An event's mutex is taken before a watcher's, never the other way.
+    std::vector<Watcher*> watchers;
 
     // Called with `mutex` held once the event is known to be signalled.
     void Take() {
@@ -36,6 +57,8 @@ void Event::Set() {
     {
         std::lock_guard lock(state_->mutex);
         state_->signalled = true;
+        for (Watcher* watcher : state_->watchers)
+            watcher->Wake();
     }
     if (state_->reset == EventReset::kAuto) {
         state_->changed.notify_one();
@@ -66,6 +89,46 @@ void Event::Wait() {
     std::unique_lock lock(state_->mutex);
     state_->changed.wait(lock, [this] { return state_->signalled; });
     state_->Take();
+}
+
+std::optional<std::size_t> Event::WaitAny(std::span<const Event> events,
+                                          std::chrono::milliseconds timeout) {
+    const bool forever = timeout > kLongestTimedWait;
+    const auto deadline = std::chrono::steady_clock::now() +
+                          (forever ? std::chrono::milliseconds::zero()
+                                   : std::max(timeout, std::chrono::milliseconds::zero()));
+    // Watching starts before the first look, so that a Set between a look and the sleep after
+    // it still wakes the sleep.
+    Watcher watcher;
+    for (const Event& event : events) {
+        std::lock_guard lock(event.state_->mutex);
+        event.state_->watchers.push_back(&watcher);
+    }
+    std::optional<std::size_t> taken;
+    while (!taken) {
+        for (std::size_t i = 0; i < events.size() && !taken; ++i) {
+            State& state = *events[i].state_;
+            std::lock_guard lock(state.mutex);
+            if (state.signalled) {
+                state.Take();
+                taken = i;
+            }
+        }
+        if (taken) break;
+        std::unique_lock lock(watcher.mutex);
+        const auto woken = [&watcher] { return watcher.signalled; };
+        if (forever) {
+            watcher.woken.wait(lock, woken);
+        } else if (!watcher.woken.wait_until(lock, deadline, woken)) {
+            break;
+        }
+        watcher.signalled = false;
+    }
+    for (const Event& event : events) {
+        std::lock_guard lock(event.state_->mutex);
+        std::erase(event.state_->watchers, &watcher);
+    }
+    return taken;
 }
 
 }  // namespace mv::platform

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <memory>
+#include <optional>
+#include <span>
 
 namespace mv::platform {
 
@@ -24,6 +27,12 @@ public:
     // True when the event was signalled within `timeout`; a negative timeout does not wait.
     bool Wait(std::chrono::milliseconds timeout);
     void Wait();
+
+    // Waits until any of `events` is signalled and takes that signal as Wait does. Returns the
+    // event's index (the first of those signalled when several are), or nothing when `timeout`
+    // passes first.
+    static std::optional<std::size_t> WaitAny(std::span<const Event> events,
+                                              std::chrono::milliseconds timeout);
 
 private:
     struct State;

@@ -2,41 +2,16 @@
 
 #include <png.h>
 
-#include <bit>
 #include <cstring>
 
+#include "platform/bitmap_pixels.h"
+
 namespace mv::platform {
-namespace {
-
-// One channel of a pixel widened to 8 bits: the channel's bits repeated from the top down.
-struct Channel {
-    explicit Channel(u16 channelMask)
-        : mask(channelMask),
-          shift(std::countr_zero(channelMask)),
-          bits(std::popcount(channelMask)) {}
-
-    u8 Widen(u16 pixel) const {
-        if (bits == 0) return 0;
-        const u32 value = (pixel & mask) >> shift;
-        u32 wide = 0;
-        for (int filled = 0; filled < 8; filled += bits) {
-            wide = (wide << bits) | value;
-        }
-        const int total = ((8 + bits - 1) / bits) * bits;
-        return static_cast<u8>(wide >> (total - 8));
-    }
-
-    u16 mask;
-    int shift;
-    int bits;
-};
-
-}  // namespace
 
 std::vector<u8> BitmapToRgb(const Bitmap16& bitmap) {
     std::vector<u8> rgb;
     if (bitmap.pixels == nullptr || bitmap.width <= 0 || bitmap.height <= 0) return rgb;
-    const Channel red(bitmap.redMask), green(bitmap.greenMask), blue(bitmap.blueMask);
+    const PixelChannel red(bitmap.redMask), green(bitmap.greenMask), blue(bitmap.blueMask);
     const std::size_t count = static_cast<std::size_t>(bitmap.width) * bitmap.height;
     rgb.reserve(count * 3);
     for (std::size_t i = 0; i < count; ++i) {

@@ -97,5 +97,26 @@ TEST(Event, WaiterKeepsTheEventAliveAfterItsCreatorIsGone) {
     EXPECT_TRUE(waiter.get());
 }
 
+TEST(EventWaitAny, ReportsTheFirstSignalledEventAndTakesOnlyItsSignal) {
+    const Event events[] = {Event(EventReset::kAuto), Event(EventReset::kAuto, true),
+                            Event(EventReset::kManual, true)};
+    EXPECT_EQ(Event::WaitAny(events, 0ms), 1u);
+    EXPECT_EQ(Event::WaitAny(events, 0ms), 2u);  // the auto-reset signal was taken
+    EXPECT_EQ(Event::WaitAny(events, 0ms), 2u);  // the manual-reset one stays
+    Event(events[2]).Reset();
+    EXPECT_EQ(Event::WaitAny(events, 2ms), std::nullopt);
+    EXPECT_EQ(Event::WaitAny(events, -1ms), std::nullopt);
+    EXPECT_EQ(Event::WaitAny({}, 0ms), std::nullopt);
+}
+
+TEST(EventWaitAny, SetFromAnotherThreadWakesTheWait) {
+    for (const std::size_t which : {0u, 1u}) {
+        const Event events[] = {Event(EventReset::kAuto), Event(EventReset::kManual)};
+        std::thread setter([event = events[which]]() mutable { event.Set(); });
+        EXPECT_EQ(Event::WaitAny(events, platform::kInfinite), which);
+        setter.join();
+    }
+}
+
 }  // namespace
 }  // namespace mv

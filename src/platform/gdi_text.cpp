@@ -1,0 +1,242 @@
+#include "platform/gdi_text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "platform/bitmap_pixels.h"
+#include "platform/gdi_font_cache.h"
+#include "platform/gdi_shapes.h"
+#include "platform/gdi_span_mask.h"
+#include "platform/text.h"
+
+namespace mv::platform {
+namespace {
+
+struct Character {
+    char32_t code;
+    std::size_t units;  // 1, or 2 for a surrogate pair
+};
+
+std::vector<Character> Decode(std::u16string_view text) {
+    std::vector<Character> characters;
+    characters.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t unit = text[i];
+        if (IsHighSurrogate(unit) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
+            characters.push_back(Character{
+                0x10000 + ((char32_t{unit} - 0xD800) << 10) + (char32_t{text[i + 1]} - 0xDC00), 2});
+            ++i;
+        } else if (IsHighSurrogate(unit) || IsLowSurrogate(unit)) {
+            characters.push_back(Character{0xFFFD, 1});
+        } else {
+            characters.push_back(Character{unit, 1});
+        }
+    }
+    return characters;
+}
+
+// The characters of a text with their glyphs and whole-pixel advances in the face's size.
+struct Layout {
+    std::vector<Character> characters;
+    std::vector<FT_UInt> glyphs;
+    std::vector<i32> advances;
+    i64 width = 0;
+};
+
+Layout LayOut(FT_Face face, std::u16string_view text) {
+    Layout layout;
+    layout.characters = Decode(text);
+    for (const Character& character : layout.characters) {
+        const FT_UInt glyph = FT_Get_Char_Index(face, character.code);
+        i32 advance = 0;
+        if (FT_Load_Glyph(face, glyph, FT_LOAD_DEFAULT) == 0) {
+            advance = static_cast<i32>((i64{face->glyph->advance.x} + 32) >> 6);
+        }
+        layout.glyphs.push_back(glyph);
+        layout.advances.push_back(advance);
+        layout.width += advance;
+    }
+    return layout;
+}
+
+// The run of the text (cos, -sin) and the way down its characters (sin, cos) on the screen,
+// y growing downward, for an escapement in tenths of a degree counter-clockwise. Right angles
+// are exact, so that upright text lands on whole pixels.
+struct Direction {
+    f64 cos = 1.0;
+    f64 sin = 0.0;
+
+    bool Upright() const { return cos == 1.0; }
+};
+
+Direction Turn(i32 escapement) {
+    const i64 tenths = (i64{escapement} % 3600 + 3600) % 3600;
+    switch (tenths) {
+        case 0:
+            return Direction{1.0, 0.0};
+        case 900:
+            return Direction{0.0, 1.0};
+        case 1800:
+            return Direction{-1.0, 0.0};
+        case 2700:
+            return Direction{0.0, -1.0};
+        default: {
+            const f64 radians = static_cast<f64>(tenths) * std::numbers::pi / 1800.0;
+            return Direction{std::cos(radians), std::sin(radians)};
+        }
+    }
+}
+
+// Places the text: the screen point `along` pixels along the baseline from its start and
+// `down` pixels below it.
+struct Placement {
+    f64 x;
+    f64 y;
+    Direction direction;
+
+    PointF At(f64 along, f64 down) const {
+        return PointF{x + along * direction.cos + down * direction.sin,
+                      y - along * direction.sin + down * direction.cos};
+    }
+};
+
+Placement Place(i32 x, i32 y, TextAlign align, Direction direction, i64 width,
+                const FontSize& size) {
+    f64 along = 0.0;
+    if (align.horizontal == TextAlignX::kCenter) along = -static_cast<f64>(width / 2);
+    if (align.horizontal == TextAlignX::kRight) along = -static_cast<f64>(width);
+    f64 down = 0.0;
+    if (align.vertical == TextAlignY::kTop) down = size.ascent;
+    if (align.vertical == TextAlignY::kBottom) down = -size.descent;
+    const Placement reference{static_cast<f64>(x), static_cast<f64>(y), direction};
+    const PointF start = reference.At(along, down);
+    return Placement{start.x, start.y, direction};
+}
+
+// Blends a rendered glyph whose top left pixel lands on (left, top) in `colour`, inside `clip`.
+void BlendGlyph(Bitmap16& bitmap, const Rect& clip, const FT_Bitmap& glyph, i64 left, i64 top,
+                u16 colour, const BitmapChannels& channels) {
+    if (glyph.pixel_mode != FT_PIXEL_MODE_GRAY || glyph.pitch < 0 || glyph.buffer == nullptr) {
+        return;
+    }
+    const i64 firstRow = std::max<i64>(0, clip.top - top);
+    const i64 endRow = std::min<i64>(glyph.rows, clip.bottom - top);
+    const i64 firstColumn = std::max<i64>(0, clip.left - left);
+    const i64 endColumn = std::min<i64>(glyph.width, clip.right - left);
+    for (i64 row = firstRow; row < endRow; ++row) {
+        const u8* coverage = glyph.buffer + row * glyph.pitch;
+        u16* pixels = bitmap.pixels + (top + row) * bitmap.width + left;
+        for (i64 column = firstColumn; column < endColumn; ++column) {
+            const u32 weight = coverage[column];
+            if (weight == 0) continue;
+            pixels[column] =
+                weight >= 255 ? colour : channels.Blend(pixels[column], colour, weight);
+        }
+    }
+}
+
+Rect Intersection(const Rect& a, const Rect& b) {
+    return Rect{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                std::min(a.bottom, b.bottom)};
+}
+
+void DrawText(HDC dc, Bitmap16& bitmap, FT_Face face, const FontSize& size, i32 x, i32 y,
+              const Rect& clip, std::u16string_view text) {
+    const Layout layout = LayOut(face, text);
+    const Direction direction = Turn(dc->SelectedFont().escapement);
+    const Placement baseline = Place(x, y, dc->TextAlignment(), direction, layout.width, size);
+    const BitmapChannels channels(bitmap);
+
+    if (dc->Background() == BackgroundMode::kOpaque && layout.width > 0) {
+        const f64 width = static_cast<f64>(layout.width);
+        const PointF cell[] = {baseline.At(0.0, -size.ascent), baseline.At(width, -size.ascent),
+                               baseline.At(width, size.descent), baseline.At(0.0, size.descent)};
+        SpanMask mask(bitmap.width, bitmap.height);
+        mask.Restrict(clip);
+        AddPolygon(mask, cell);
+        mask.Paint(bitmap, channels.ToPixel(dc->BackgroundColour()), RasterOp::kCopyPen);
+    }
+
+    const u16 colour = channels.ToPixel(dc->TextColour());
+    // FreeType's y axis points up: the turn is counter-clockwise there as on the screen.
+    FT_Matrix turn{static_cast<FT_Fixed>(std::lround(direction.cos * 65536.0)),
+                   static_cast<FT_Fixed>(std::lround(-direction.sin * 65536.0)),
+                   static_cast<FT_Fixed>(std::lround(direction.sin * 65536.0)),
+                   static_cast<FT_Fixed>(std::lround(direction.cos * 65536.0))};
+    i64 along = 0;
+    for (std::size_t i = 0; i < layout.glyphs.size(); ++i) {
+        const PointF pen = baseline.At(static_cast<f64>(along), 0.0);
+        along += layout.advances[i];
+        // The pen's whole pixel places the bitmap; FreeType draws the fraction.
+        const f64 left = std::floor(pen.x);
+        const f64 top = std::floor(pen.y);
+        // So far off that no bitmap reaches it (and the conversions below stay in range).
+        if (!(std::abs(left) < 1e9 && std::abs(top) < 1e9)) continue;
+        FT_Vector shift{static_cast<FT_Pos>(std::lround((pen.x - left) * 64.0)),
+                        static_cast<FT_Pos>(std::lround((top - pen.y) * 64.0))};
+        FT_Set_Transform(face, direction.Upright() ? nullptr : &turn, &shift);
+        if (FT_Load_Glyph(face, layout.glyphs[i], FT_LOAD_DEFAULT | FT_LOAD_RENDER) != 0) continue;
+        const FT_GlyphSlot slot = face->glyph;
+        BlendGlyph(bitmap, clip, slot->bitmap, static_cast<i64>(left) + slot->bitmap_left,
+                   static_cast<i64>(top) - slot->bitmap_top, colour, channels);
+    }
+}
+
+}  // namespace
+
+bool ExtTextOut(HDC dc, i32 x, i32 y, TextOutOptions options, const Rect* rect,
+                std::u16string_view text) {
+    Bitmap16* bitmap = DrawableBitmap(dc);
+    if (bitmap == nullptr) return false;
+    Rect clip{0, 0, bitmap->width, bitmap->height};
+    if (rect != nullptr && options.clipped) clip = Intersection(clip, *rect);
+    if (rect != nullptr && options.opaque) {
+        SpanMask mask(bitmap->width, bitmap->height);
+        mask.Restrict(*rect);
+        AddRoundedBox(mask, rect->left, rect->top, rect->right, rect->bottom, 0.0, 0.0);
+        mask.Paint(*bitmap, BitmapChannels(*bitmap).ToPixel(dc->BackgroundColour()),
+                   RasterOp::kCopyPen);
+    }
+    return WithFontFace(dc->SelectedFont(), [&](FT_Face face, const FontSize& size) {
+        DrawText(dc, *bitmap, face, size, x, y, clip, text);
+    });
+}
+
+bool GetTextExtentExPoint(HDC dc, std::u16string_view text, i32 maxExtent, i32* fit,
+                          std::span<i32> extents, Size* size) {
+    if (dc == nullptr) return false;
+    return WithFontFace(dc->SelectedFont(), [&](FT_Face face, const FontSize& fontSize) {
+        const Layout layout = LayOut(face, text);
+        i64 width = 0;
+        std::size_t unit = 0;
+        i32 fitting = 0;
+        for (std::size_t i = 0; i < layout.characters.size(); ++i) {
+            width += layout.advances[i];
+            const i32 extent = static_cast<i32>(std::min<i64>(width, 0x7FFFFFFF));
+            for (std::size_t k = 0; k < layout.characters[i].units; ++k, ++unit) {
+                if (unit < extents.size()) extents[unit] = extent;
+                if (width <= maxExtent) ++fitting;
+            }
+        }
+        if (fit != nullptr) *fit = fitting;
+        if (size != nullptr) {
+            *size = Size{static_cast<i32>(std::min<i64>(width, 0x7FFFFFFF)),
+                         fontSize.ascent + fontSize.descent};
+        }
+    });
+}
+
+bool GetTextMetrics(HDC dc, TextMetrics* metrics) {
+    if (dc == nullptr) return false;
+    return WithFontFace(dc->SelectedFont(), [&](FT_Face, const FontSize& size) {
+        if (metrics == nullptr) return;
+        metrics->ascent = size.ascent;
+        metrics->descent = size.descent;
+        metrics->height = size.ascent + size.descent;
+        metrics->internalLeading = metrics->height - size.em;
+    });
+}
+
+}  // namespace mv::platform

@@ -1,0 +1,106 @@
+#include "platform/screen.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "platform/gdi_draw.h"
+#include "support/golden_image.h"
+#include "support/scoped_env.h"
+#include "support/temp_dir.h"
+
+namespace mv {
+namespace {
+
+using platform::RgbColour;
+
+TEST(Screen, SizeComesFromTheEnvironment) {
+    const struct {
+        std::optional<std::string> value;
+        i32 width;
+        i32 height;
+    } cases[] = {
+        {std::nullopt, 240, 320},
+        {"480x640", 480, 640},
+        {"640X480", 640, 480},
+        {"1x4096", 1, 4096},
+        // Anything else gives the default.
+        {"", 240, 320},
+        {"480", 240, 320},
+        {"480x", 240, 320},
+        {"x640", 240, 320},
+        {"0x640", 240, 320},
+        {"-480x640", 240, 320},
+        {"+480x640", 240, 320},
+        {"480x640x2", 240, 320},
+        {"480 x 640", 240, 320},
+        {"4097x100", 240, 320},
+        {"99999999999x100", 240, 320},
+        {"wide", 240, 320},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value.value_or("(unset)"));
+        const test::ScopedEnv env("MARAVEL_SCREEN", c.value);
+        const platform::Size size = platform::ScreenSize();
+        EXPECT_EQ(size.cx, c.width);
+        EXPECT_EQ(size.cy, c.height);
+        const platform::Screen screen;
+        EXPECT_EQ(screen.Width(), c.width);
+        EXPECT_EQ(screen.Height(), c.height);
+    }
+}
+
+TEST(Screen, SizesAreHeldToWhatAFramebufferCanBe) {
+    const platform::Screen tiny(platform::Size{0, -5});
+    EXPECT_EQ(tiny.Width(), 1);
+    EXPECT_EQ(tiny.Height(), 1);
+    const platform::Screen huge(platform::Size{100000, 3});
+    EXPECT_EQ(huge.Width(), 4096);
+    EXPECT_EQ(huge.Height(), 3);
+}
+
+TEST(Screen, ContextsDrawOnTheFramebufferEachWithItsOwnState) {
+    platform::Screen screen(platform::Size{8, 6});
+    const platform::Bitmap16& pixels = screen.Pixels();
+    EXPECT_EQ(pixels.redMask, 0xF800);
+    EXPECT_EQ(pixels.greenMask, 0x07E0);
+    EXPECT_EQ(pixels.blueMask, 0x001F);
+    EXPECT_EQ(pixels.pixels[0], 0);  // black at first
+
+    const auto first = screen.GetDC();
+    const auto second = screen.GetDC();
+    first->SetTextColour(RgbColour(1, 2, 3));
+    EXPECT_EQ(second->TextColour(), RgbColour(0, 0, 0));
+    EXPECT_TRUE(platform::FillRect(first.get(), platform::Rect{0, 0, 8, 6}, RgbColour(255, 0, 0)));
+    EXPECT_TRUE(platform::SetPixel(second.get(), 7, 5, RgbColour(0, 0, 255)));
+    EXPECT_EQ(pixels.pixels[0], 0xF800);
+    EXPECT_EQ(pixels.pixels[8 * 6 - 1], 0x001F);
+    EXPECT_EQ(platform::GetPixel(first.get(), 7, 5), RgbColour(0, 0, 255));
+}
+
+TEST(Screen, WritesItsPixelsAsPng) {
+    test::TempDir folder;
+    platform::Screen screen(platform::Size{5, 3});
+    const auto dc = screen.GetDC();
+    EXPECT_TRUE(platform::FillRect(dc.get(), platform::Rect{0, 0, 5, 3}, RgbColour(255, 255, 255)));
+    EXPECT_TRUE(platform::SetPixel(dc.get(), 1, 2, RgbColour(255, 0, 0)));
+    EXPECT_TRUE(platform::SetPixel(dc.get(), 4, 0, RgbColour(0, 255, 0)));
+    const auto path = folder.path() / "screen.png";
+    ASSERT_TRUE(screen.WritePng(path));
+
+    const test::RgbImage image = test::ReadPng(path);
+    ASSERT_EQ(image.width, 5);
+    ASSERT_EQ(image.height, 3);
+    const auto rgb = [&](i32 x, i32 y) {
+        const std::size_t at = (static_cast<std::size_t>(y) * 5 + x) * 3;
+        return RgbColour(image.rgb[at], image.rgb[at + 1], image.rgb[at + 2]);
+    };
+    EXPECT_EQ(rgb(0, 0), RgbColour(255, 255, 255));
+    EXPECT_EQ(rgb(1, 2), RgbColour(255, 0, 0));
+    EXPECT_EQ(rgb(4, 0), RgbColour(0, 255, 0));
+    EXPECT_FALSE(screen.WritePng(folder.path() / "no such folder" / "screen.png"));
+}
+
+}  // namespace
+}  // namespace mv
