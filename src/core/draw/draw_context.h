@@ -23,7 +23,7 @@ using platform::HDC;
 struct GpsFix {
     f64 latitude = 0.0;  // radians
     f64 longitude = 0.0;
-    f64 speed = 0.0;  // m/s
+    f64 speed = 0.0;       // m/s
     f64 course = -7200.0;  // degrees; -7200 = none
     f64 time = 0.0;
     // The HDOP; -1 no fix, -1.5 no signal, -3 after a reset.

@@ -1,0 +1,105 @@
+#include "core/draw/draw_context.h"
+
+#include <algorithm>
+
+#include "core/draw/label_box_buffer.h"
+#include "core/draw/perspective_transform.h"
+#include "core/graphics/font_set.h"
+#include "core/graphics/raster_canvas.h"
+#include "core/map/ctx_chart.h"
+#include "core/map/presentation.h"
+
+namespace mv {
+
+jDrawContext::jDrawContext(f64 pixelsPerMillimetre) : jContext(pixelsPerMillimetre) {
+    EnableLabelCollision(true);
+    SetToleranceLevel(1);
+    fontSet = FontSetLoad(u"system.mvf");
+}
+
+jDrawContext::~jDrawContext() {
+    EnableLabelCollision(false);
+    CanvasDestroy(mapSurface);
+    CanvasDestroy(overlaySurface);
+    mapSurface = overlaySurface = nullptr;
+    FontSetFree(fontSet);
+    fontSet = nullptr;
+}
+
+bool jDrawContext::SetDocumentPath(std::u16string_view path) {
+    if (path.size() > kMaxDocumentPath) return false;
+    documentPath_ = path;
+    return true;
+}
+
+void jDrawContext::SetMessageLine(std::u16string_view text) {
+    messageLine_ = text.substr(0, kMaxMessageLine);
+}
+
+void jDrawContext::EnableLabelCollision(bool on) {
+    if (labelCollision == on) return;
+    GetLabelBoxBuffer().Clear();
+    labelCollision = on;
+}
+
+void jDrawContext::ResetScroll() {
+    scrolling = false;
+    keyRepeatCount = 0;
+    scrollX = scrollY = 0;
+}
+
+bool jDrawContext::GetScrollOffset(i32* dx, i32* dy) const {
+    if (dx != nullptr) *dx = scrollX;
+    if (dy != nullptr) *dy = scrollY;
+    return scrolling;
+}
+
+RasterCanvas* jDrawContext::GetSurface(HDC dc) {
+    for (RasterCanvas* canvas : {mapSurface, overlaySurface}) {
+        if (IsCanvas(canvas) && CanvasGetDC(canvas) == dc) return canvas;
+    }
+    return nullptr;
+}
+
+void jDrawContext::Draw(HDC dc, i32 left, i32 top, i32 right, i32 bottom) {
+    if (IsPerspective()) {
+        GetPerspectiveTransform().Setup(right - left, bottom - top);
+        perspectiveFrame = 3;
+    }
+    if (labelCollision) GetLabelBoxBuffer().Clear();
+    if (catalog.HasDocument()) {
+        DrawCells(dc, left, top, right, bottom);
+    } else if (attachedCharts != nullptr && attachedCharts->presentation) {
+        attachedCharts->presentation->Draw(dc, left, top, right, bottom);
+    }
+    perspectiveFrame = 0;
+}
+
+void jDrawContext::DrawMarks(HDC dc) {
+    for (const MarkNode& mark : marks)
+        DrawMark(dc, mark);
+    for (const BookmarkNode& bookmark : bookmarks) {
+        if (bookmark.shown) DrawMark(dc, bookmark);
+    }
+}
+
+void jDrawContext::DrawMark(HDC, const MarkNode&) {}
+
+void jDrawContext::DrawCompass(HDC) {}
+
+i32 jDrawContext::OnSlowMovement(i32) {
+    return 1;
+}
+
+bool jDrawContext::RequestRotation(i32 x, i32 y, f64 course) {
+    rotationPoint = {x, y};
+    requestedCourse = course;
+    rotationPending = true;
+    return true;
+}
+
+jRouter* jDrawContext::GetChartRouter(jCtxChart& chart) {
+    return chart.router.get();
+}
+
+}  // namespace mv

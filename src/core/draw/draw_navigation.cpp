@@ -1,0 +1,246 @@
+// The drawing context's share of following the vehicle: GPS following and auto-zoom, the
+// perspective switch, the route ends and the routing cell.
+#include <algorithm>
+#include <cmath>
+
+#include "core/draw/draw_context.h"
+#include "core/draw/perspective_transform.h"
+#include "core/map/alloc.h"
+#include "core/map/ctx_chart.h"
+#include "core/map/presentation.h"
+#include "core/map/rounding.h"
+#include "core/map/zoom_scales.h"
+
+namespace mv {
+namespace {
+
+// Holds one of the context's locks for a scope; `held` tells whether it was granted.
+class ScopedLock {
+public:
+    ScopedLock(jDrawContext& context, bool (jDrawContext::*lock)(bool))
+        : context_(context), lock_(lock), held_((context.*lock)(true)) {}
+    ~ScopedLock() {
+        if (held_) (context_.*lock_)(false);
+    }
+    ScopedLock(const ScopedLock&) = delete;
+    ScopedLock& operator=(const ScopedLock&) = delete;
+    bool held() const { return held_; }
+
+private:
+    jDrawContext& context_;
+    bool (jDrawContext::*lock_)(bool);
+    bool held_;
+};
+
+// Runs `change` with the view history off, so that automatic moves are not recorded.
+template <typename Change>
+auto WithoutHistory(jContext& context, Change change) {
+    const bool saved = context.recordHistory;
+    context.recordHistory = false;
+    auto result = change();
+    context.recordHistory = saved;
+    return result;
+}
+
+}  // namespace
+
+f64 AutoZoomScale(i8 level, f64 newSpeed, f64 oldSpeed, f64 scale) {
+    return scale / (1.0 + level * oldSpeed * 0.0144) * (1.0 + level * newSpeed * 0.0144);
+}
+
+bool jDrawContext::ZoomIn() {
+    if (!autoZoom) return jContext::ZoomIn();
+    const ScopedLock lock(*this, &jDrawContext::LockView);
+    if (!lock.held()) return false;
+    f64 scale = AutoZoomScale(autoZoomLevel, 0.0, autoZoomSpeed, GetScale());
+    if (!NextSmallerScale(scale)) return false;
+    return SetScale(AutoZoomScale(autoZoomLevel, autoZoomSpeed, 0.0, scale));
+}
+
+bool jDrawContext::ZoomOut() {
+    if (!autoZoom) return jContext::ZoomOut();
+    const ScopedLock lock(*this, &jDrawContext::LockView);
+    if (!lock.held()) return false;
+    f64 scale = AutoZoomScale(autoZoomLevel, 0.0, autoZoomSpeed, GetScale());
+    if (!NextLargerScale(scale)) return false;
+    return SetScale(AutoZoomScale(autoZoomLevel, autoZoomSpeed, 0.0, scale));
+}
+
+bool jDrawContext::StepBack() {
+    const bool changed = jContext::StepBack();
+    if (changed) SetFollowGps(false, 0);
+    return changed;
+}
+
+bool jDrawContext::ZoomToGeoRect(f64 latitude1, f64 longitude1, f64 latitude2, f64 longitude2,
+                                 f64 factor) {
+    const bool changed =
+        jContext::ZoomToGeoRect(latitude1, longitude1, latitude2, longitude2, factor);
+    if (!IsPerspective()) {
+        if (changed) SetFollowGps(false, 0);
+        return changed;
+    }
+    const PerspectiveTransform& perspectiveView = GetPerspectiveTransform();
+    WithoutHistory(*this, [&] {
+        for (int pass = 0; pass < 10; ++pass) {
+            // The rectangle's box on screen, seen through the perspective.
+            IntPoint corners[4];
+            const GeoPoint geo[4] = {{latitude1, longitude1},
+                                     {latitude2, longitude2},
+                                     {latitude1, longitude2},
+                                     {latitude2, longitude1}};
+            for (int i = 0; i < 4; ++i)
+                GeoToScreen(geo[i].latitude, geo[i].longitude, corners[i]);
+            f64 minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
+            for (const IntPoint& c : corners) {
+                minX = std::min<f64>(minX, c.x);
+                maxX = std::max<f64>(maxX, c.x);
+                minY = std::min<f64>(minY, c.y);
+                maxY = std::max<f64>(maxY, c.y);
+            }
+            f64 projectedMinX = 1e300, projectedMaxX = -1e300, projectedMinY = 1e300,
+                projectedMaxY = -1e300;
+            for (const DoublePoint& c : {DoublePoint{minX, minY}, DoublePoint{maxX, minY},
+                                         DoublePoint{minX, maxY}, DoublePoint{maxX, maxY}}) {
+                f64 x = c.x, y = c.y;
+                perspectiveView.Project(c.x, c.y, x, y);
+                projectedMinX = std::min(projectedMinX, x);
+                projectedMaxX = std::max(projectedMaxX, x);
+                projectedMinY = std::min(projectedMinY, y);
+                projectedMaxY = std::max(projectedMaxY, y);
+            }
+            const f64 boxWidth = projectedMaxX - projectedMinX;
+            const f64 boxHeight = projectedMaxY - projectedMinY;
+            if (!(boxWidth > 0.0) || !(boxHeight > 0.0)) break;
+            const ViewRect view = GetViewRect();
+            const f64 ratio = boxWidth > boxHeight
+                                  ? (static_cast<f64>(view.right) - view.left) / boxWidth
+                                  : (static_cast<f64>(view.bottom) - view.top) / boxHeight;
+            IntPoint bottomCentre;
+            PerspectiveUnprojectInt(RoundToInt((projectedMinX + projectedMaxX) / 2),
+                                    RoundToInt(projectedMaxY), bottomCentre.x, bottomCentre.y);
+            GeoPoint target;
+            ScreenToGeo(bottomCentre.x, bottomCentre.y, target);
+            if (std::fabs(ratio - 1.0) < 0.01) break;
+            const IntPoint centre = ViewCentre(view);
+            if (!jContext::SetView(GetScale() / ratio, target, IntPoint{centre.x, view.bottom})) {
+                break;
+            }
+        }
+        return 0;
+    });
+    SetScale(GetScale() * factor);
+    SetFollowGps(false, 0);
+    return true;
+}
+
+void jDrawContext::SetFollowGps(bool on, i32) {
+    followGps = on;
+    if (!on) {
+        if (screenMode == 2 && IsPerspective()) TogglePerspective();
+        if (displayMode == 2) {
+            displayMode = 1;
+            redraw = true;
+        }
+        return;
+    }
+    if (GetGpsState() != 0) {
+        if (screenMode == 2 && !IsPerspective()) TogglePerspective();
+        if (displayMode == 1) {
+            displayMode = 2;
+            redraw = true;
+        }
+    }
+    if (vehiclePositionTaken != 0) {
+        // Centre on the vehicle without leaving the following that was just switched on.
+        const ViewRect view = GetViewRect();
+        IntPoint target = ViewCentre(view);
+        if (courseUp) {
+            target.y =
+                view.bottom - RoundToInt((static_cast<f64>(view.bottom) - view.top + 1) * 0.225);
+        }
+        if (IsPerspective()) PerspectiveUnprojectInt(target.x, target.y, target.x, target.y);
+        const bool moved = WithoutHistory(
+            *this, [&] { return jContext::SetView(GetScale(), position.predicted, target); });
+        if (moved) RequestRedraw(1);
+    }
+}
+
+void jDrawContext::TogglePerspective() {
+    WithoutHistory(*this, [&] {
+        const bool toPerspective = !IsPerspective();
+        const f64 change = toPerspective ? 2.0 : 0.5;
+        f64 scale = GetScale() * change;
+        if (autoZoom) {
+            const ScopedLock lock(*this, &jDrawContext::LockView);
+            if (lock.held()) {
+                scale = AutoZoomScale(
+                    autoZoomLevel, autoZoomSpeed, 0.0,
+                    AutoZoomScale(autoZoomLevel, 0.0, autoZoomSpeed, GetScale()) * change);
+            }
+        }
+        if (toPerspective) {
+            perspective = 0.2;
+            SetScale(scale);
+        } else {
+            SetScale(scale);
+            perspective = 0.0;
+        }
+        return 0;
+    });
+}
+
+bool jDrawContext::GetRouteStart(GeoPoint* point) const {
+    if (routeStart.latitude >= kUnsetLatitude) return false;
+    if (point != nullptr) *point = routeStart;
+    return true;
+}
+
+bool jDrawContext::GetRouteFinish(GeoPoint* point) const {
+    if (routeFinish.latitude >= kUnsetLatitude) return false;
+    if (point != nullptr) *point = routeFinish;
+    return true;
+}
+
+bool jDrawContext::SetRouteFinish(f64 latitude, f64 longitude) {
+    routeFinish = {latitude, longitude};
+    routeCalculationRequested = true;
+    return true;
+}
+
+void jDrawContext::SetToleranceLevel(i32 level) {
+    constexpr f64 kTolerances[] = {30, 50, 100, 200, 300, 400, 500};
+    const bool known = level >= 0 && level <= 6;
+    toleranceLevel = static_cast<u8>(known ? level : 1);
+    tolerance = known ? kTolerances[level] : 50.0;
+}
+
+jCtxChart* jDrawContext::LoadRoutingChart() {
+    if (jCtxChart* loaded = GetLoadedRoutingChart()) return loaded;
+    const ScopedLock lock(*this, &jDrawContext::LockCharts);
+    if (!lock.held()) return nullptr;
+    for (std::size_t i = catalog.cells.size(); i-- > 0;) {
+        CatalogCell& cell = catalog.cells[i];
+        if (!cell.IsRoutingCell()) continue;
+        SetOutOfMemory(false);
+        auto chart = std::make_unique<jCtxChart>();
+        chart->flags = jCtxChart::kFlagStarred | jCtxChart::kFlagRoutable;
+        if (!LoadChartFromArchive(*chart, cell.GetMemberName()) || !chart->Attach(*this)) {
+            if (IsOutOfMemory()) SetMessageLine(u"<< NO MEMORY >>");
+            return nullptr;
+        }
+        jCtxChart& attached = *chart.release();
+        attached.presentation.reset(CreateInformPresentation(attached));
+        if (!attached.presentation) {
+            delete &attached;
+            return nullptr;
+        }
+        cell.chart = &attached;
+        catalog.routingIndex = static_cast<i16>(i);
+        OnRoutingChartLoaded();
+        return &attached;
+    }
+    return nullptr;
+}
+
+}  // namespace mv

@@ -1,0 +1,200 @@
+// The viewport operations of the drawing context: in the plan view those of the base context,
+// in the perspective view kept meaningful for the tilted picture (the bottom centre is the fixed
+// point of the projection); and every move made by the user switches GPS following off.
+#include <algorithm>
+#include <cmath>
+
+#include "core/draw/draw_context.h"
+#include "core/draw/perspective_transform.h"
+#include "core/map/rounding.h"
+
+namespace mv {
+namespace {
+
+// (a + b + 1) / 2 and (a + b) / 2 truncating toward zero, without overflow.
+i32 UpperMiddle(i32 a, i32 b) {
+    return static_cast<i32>((i64{a} + b + 1) / 2);
+}
+i32 LowerMiddle(i32 a, i32 b) {
+    return static_cast<i32>((i64{a} + b) / 2);
+}
+
+IntPoint Unprojected(i32 x, i32 y) {
+    IntPoint flat;
+    PerspectiveUnprojectInt(x, y, flat.x, flat.y);
+    return flat;
+}
+
+}  // namespace
+
+ViewRect jDrawContext::GetViewRect() {
+    if (keptFrame.left >= 0)
+        return {keptFrame.left, horizonLine, keptFrame.right, keptFrame.bottom};
+    return jContext::GetViewRect();
+}
+
+i32 jDrawContext::GetViewMargin() {
+    if (!IsPerspective()) return 25;
+    return std::min(RoundToInt(GetPerspectiveTransform().Fields().horizonMargin), 25);
+}
+
+void jDrawContext::BeginFrameRect(i32& left, i32& top, i32& right, i32& bottom) {
+    keptFrame = {left, top, right, bottom};
+    horizonLine = top;
+    skyShown = false;
+    if (!IsPerspective()) return;
+    const auto clip = GetPerspectiveTransform().ClipBelowHorizon(
+        {static_cast<f64>(left), static_cast<f64>(top), static_cast<f64>(right),
+         static_cast<f64>(bottom)});
+    if (!clip) return;
+    skyShown = clip->sky;
+    projection_.SetBounds(clip->flat.left, clip->flat.top, clip->flat.right, clip->flat.bottom);
+    left = RoundToInt(clip->flat.left);
+    top = RoundToInt(clip->flat.top);
+    right = RoundToInt(clip->flat.right);
+    bottom = RoundToInt(clip->flat.bottom);
+    horizonLine = RoundToInt(clip->horizon);
+}
+
+void jDrawContext::EndFrameRect(i32* left, i32* top, i32* right, i32* bottom) {
+    if (IsPerspective() && keptFrame.left >= 0) {
+        projection_.SetBounds(keptFrame.left, keptFrame.top, keptFrame.right, keptFrame.bottom);
+    }
+    if (left != nullptr) *left = keptFrame.left;
+    if (top != nullptr) *top = keptFrame.top;
+    if (right != nullptr) *right = keptFrame.right;
+    if (bottom != nullptr) *bottom = keptFrame.bottom;
+    keptFrame = {-1, -1, -1, -1};
+}
+
+bool jDrawContext::SetScale(f64 scale) {
+    if (!IsPerspective()) return jContext::SetScale(scale);
+    const ViewRect view = GetViewRect();
+    const IntPoint bottomCentre{UpperMiddle(view.left, view.right), view.bottom};
+    GeoPoint geo;
+    ScreenToGeo(bottomCentre.x, bottomCentre.y, geo);
+    return SetView(scale, geo, bottomCentre);
+}
+
+bool jDrawContext::MoveToGeoPoint(f64 latitude, f64 longitude) {
+    if (!IsPerspective()) {
+        const bool changed = jContext::MoveToGeoPoint(latitude, longitude);
+        if (changed) SetFollowGps(false, 0);
+        return changed;
+    }
+    const ViewRect view = GetViewRect();
+    const IntPoint centre =
+        Unprojected(UpperMiddle(view.left, view.right), UpperMiddle(view.top, view.bottom));
+    const bool changed = SetView(GetScale(), GeoPoint{latitude, longitude}, centre);
+    SetFollowGps(false, 0);
+    return changed;
+}
+
+bool jDrawContext::SetRotation(i32 x, i32 y, f64 radians) {
+    return jContext::SetRotation(x, y, radians);
+}
+
+bool jDrawContext::ZoomToScreenRect(i32 x1, i32 y1, i32 x2, i32 y2, f64 factor) {
+    bool changed;
+    if (!IsPerspective()) {
+        changed = jContext::ZoomToScreenRect(x1, y1, x2, y2, factor);
+    } else {
+        const i32 left = std::min(x1, x2), right = std::max(x1, x2);
+        const i32 top = std::min(y1, y2), bottom = std::max(y1, y2);
+        const f64 width = static_cast<f64>(right) - left;
+        const f64 height = static_cast<f64>(bottom) - top;
+        GeoPoint geo;
+        const IntPoint middle = Unprojected(UpperMiddle(left, right), UpperMiddle(top, bottom));
+        ScreenToGeo(middle.x, middle.y, geo);
+        const ViewRect view = GetViewRect();
+        const f64 k = std::max(width / (static_cast<f64>(view.right) - view.left + 1),
+                               height / (static_cast<f64>(view.bottom) - view.top + 1));
+        const f64 scale = k * GetScale() * factor;
+        if (!(scale >= minScale && scale <= maxScale)) return false;
+        const bool scaled = SetScale(scale);
+        const bool saved = recordHistory;
+        recordHistory = false;
+        const bool placed = SetView(
+            GetScale(), geo,
+            Unprojected(UpperMiddle(view.left, view.right), UpperMiddle(view.top, view.bottom)));
+        recordHistory = saved;
+        changed = scaled || placed;
+    }
+    if (changed) SetFollowGps(false, 0);
+    return changed;
+}
+
+bool jDrawContext::MoveToScreenPoint(i32 x, i32 y) {
+    if (!IsPerspective()) return jContext::MoveToScreenPoint(x, y);
+    // Above the horizon there is no map: aim just below it.
+    if (skyShown && y < horizonLine + 20) y = horizonLine + 20;
+    const IntPoint flat = Unprojected(x, y);
+    GeoPoint geo;
+    ScreenToGeo(flat.x, flat.y, geo);
+    return MoveToGeoPoint(geo.latitude, geo.longitude);
+}
+
+bool jDrawContext::MoveLeft() {
+    bool changed;
+    if (!IsPerspective()) {
+        changed = jContext::MoveLeft();
+    } else {
+        const ViewRect view = GetViewRect();
+        const IntPoint corner = Unprojected(view.left, view.bottom);
+        GeoPoint geo;
+        ScreenToGeo(corner.x, corner.y, geo);
+        changed =
+            SetView(GetScale(), geo, IntPoint{UpperMiddle(view.left, view.right), view.bottom});
+    }
+    if (changed) SetFollowGps(false, 0);
+    return changed;
+}
+
+bool jDrawContext::MoveRight() {
+    bool changed;
+    if (!IsPerspective()) {
+        changed = jContext::MoveRight();
+    } else {
+        const ViewRect view = GetViewRect();
+        const IntPoint corner = Unprojected(view.right, view.bottom);
+        GeoPoint geo;
+        ScreenToGeo(corner.x, corner.y, geo);
+        changed =
+            SetView(GetScale(), geo, IntPoint{UpperMiddle(view.left, view.right), view.bottom});
+    }
+    if (changed) SetFollowGps(false, 0);
+    return changed;
+}
+
+bool jDrawContext::MoveUp() {
+    bool changed;
+    if (!IsPerspective()) {
+        changed = jContext::MoveUp();
+    } else {
+        const ViewRect view = GetViewRect();
+        const IntPoint target{UpperMiddle(view.left, view.right), view.bottom};
+        const IntPoint middle = Unprojected(target.x, LowerMiddle(view.top, view.bottom));
+        GeoPoint geo;
+        ScreenToGeo(middle.x, middle.y, geo);
+        changed = SetView(GetScale(), geo, target);
+    }
+    if (changed) SetFollowGps(false, 0);
+    return changed;
+}
+
+bool jDrawContext::MoveDown() {
+    bool changed;
+    if (!IsPerspective()) {
+        changed = jContext::MoveDown();
+    } else {
+        const ViewRect view = GetViewRect();
+        const i32 x = UpperMiddle(view.left, view.right);
+        GeoPoint geo;
+        ScreenToGeo(x, view.bottom, geo);
+        changed = SetView(GetScale(), geo, Unprojected(x, UpperMiddle(view.top, view.bottom)));
+    }
+    if (changed) SetFollowGps(false, 0);
+    return changed;
+}
+
+}  // namespace mv

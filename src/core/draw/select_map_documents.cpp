@@ -1,0 +1,49 @@
+// Handing the atlas the map documents the user declared.
+#include <algorithm>
+
+#include "core/draw/draw_context.h"
+#include "platform/text.h"
+
+namespace mv {
+namespace {
+
+bool SamePath(const std::filesystem::path& a, const std::filesystem::path& b) {
+    return platform::CompareIgnoringAsciiCase(platform::Utf8ToUtf16(a.string()),
+                                              platform::Utf8ToUtf16(b.string())) == 0;
+}
+
+}  // namespace
+
+void jDrawContext::SelectMapDocuments(std::span<const std::filesystem::path> paths) {
+    const bool unchanged =
+        coverage.entries.size() == paths.size() &&
+        std::all_of(paths.begin(), paths.end(), [this](const std::filesystem::path& path) {
+            return std::any_of(
+                coverage.entries.begin(), coverage.entries.end(),
+                [&path](const CoverageEntry& entry) { return SamePath(entry.path, path); });
+        });
+    if (unchanged) return;
+
+    DrawMessage(nullptr, GetLoadingText());
+    std::vector<CoverageEntry> entries;
+    for (const std::filesystem::path& path : paths) {
+        CoverageEntry entry;
+        // A map whose coverage cannot be read is left out of the atlas.
+        if (ReadMapCoverage(entry, path) == kCoverageRead) entries.push_back(std::move(entry));
+    }
+
+    LockPosition(true);
+    coverage.Free();
+    coverage.entries = std::move(entries);
+    const std::filesystem::path document(platform::Utf16ToUtf8(GetDocumentPath()));
+    for (std::size_t i = coverage.entries.size(); i-- > 0 && !GetDocumentPath().empty();) {
+        if (SamePath(coverage.entries[i].path, document)) {
+            coverage.current = static_cast<i32>(i);
+            break;
+        }
+    }
+    LockPosition(false);
+    RequestRedraw(1);
+}
+
+}  // namespace mv

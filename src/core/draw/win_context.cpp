@@ -1,0 +1,278 @@
+#include "core/draw/win_context.h"
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+
+#include "core/graphics/raster_canvas.h"
+#include "core/map/context.h"
+#include "core/map/ctx_chart.h"
+#include "core/map/rounding.h"
+#include "core/route/router.h"
+#include "platform/clock.h"
+#include "platform/gdi_draw.h"
+#include "platform/gdi_objects.h"
+#include "platform/power_notifications.h"
+#include "platform/screen_metrics.h"
+
+namespace mv {
+namespace {
+
+constexpr f64 kMillimetresPerInch = 0.03937007874015748;
+constexpr auto kPowerThreadTimeout = std::chrono::milliseconds(5000);
+
+}  // namespace
+
+jWinContext::jWinContext(platform::PowerNotifications& power)
+    : jDrawContext(platform::ScreenDpi() * kMillimetresPerInch),
+      power_(power),
+      powerStop_(platform::EventReset::kAuto) {
+    ResetScroll();
+    backgroundColour = platform::RgbColour(224, 224, 224);
+    powerThread_ = std::make_unique<platform::Thread>("Power", [this] { RunPowerThread(); });
+    powerThread_->Resume();
+}
+
+jWinContext::~jWinContext() {
+    powerStop_.Set();
+    powerThread_->Stop(kPowerThreadTimeout);
+    DestroyBuffers();
+    redraw = true;
+}
+
+void jWinContext::RunPowerThread() {
+    while (power_.Wait(powerStop_) == platform::PowerWait::kMessageReady) {
+        platform::PowerMessage message;
+        while (power_.Read(message)) {
+            if (message.type == platform::PowerMessageType::kResume) OnPowerResume();
+        }
+    }
+}
+
+bool jWinContext::Lock(platform::CriticalSection& lock, bool enter) {
+    if (enter) {
+        lock.lock();
+    } else {
+        lock.unlock();
+    }
+    return true;
+}
+
+bool jWinContext::SetNetworkBusy(bool busy) {
+    return Lock(networkLock_, busy);
+}
+
+u32 jWinContext::GetTickCount() {
+    return platform::TickCount();
+}
+
+jPresentation* jWinContext::CreateInformPresentation(jCtxChart&) {
+    // Cells get their presentation from the portrayal; without it they are not drawn.
+    return nullptr;
+}
+
+void jWinContext::DrawMessage(HDC, std::u16string_view) {}
+
+ColourRef jWinContext::MakeColour(i32 red, i32 green, i32 blue) {
+    return static_cast<ColourRef>(red & 255) | static_cast<ColourRef>(green & 255) << 8 |
+           static_cast<ColourRef>(blue & 255) << 16;
+}
+
+void jWinContext::SplitColour(ColourRef colour, i32& red, i32& green, i32& blue) {
+    red = static_cast<i32>(colour & 255);
+    green = static_cast<i32>((colour >> 8) & 255);
+    blue = static_cast<i32>((colour >> 16) & 255);
+}
+
+ColourRef jWinContext::SetDCTextColour(HDC dc, ColourRef colour) {
+    return dc != nullptr ? dc->SetTextColour(colour) : 0;
+}
+
+ColourRef jWinContext::GetDCTextColour(HDC dc) {
+    return dc != nullptr ? dc->TextColour() : 0;
+}
+
+void jWinContext::DestroyBuffers() {
+    CanvasDestroy(mapSurface);
+    CanvasDestroy(overlaySurface);
+    mapSurface = overlaySurface = nullptr;
+    mapDC_ = overlayDC_ = nullptr;
+    bufferWidth_ = bufferHeight_ = 0;
+}
+
+bool jWinContext::PrepareBuffers(HDC, i32 width, i32 height) {
+    if (mapSurface != nullptr && width <= bufferWidth_ && height <= bufferHeight_) return true;
+    if (width <= 0 || height <= 0 || width > kCanvasMaxWidth || height > kCanvasMaxHeight) {
+        // The paint then draws straight into the window.
+        if (mapSurface != nullptr) return true;
+        redraw = true;
+        return false;
+    }
+    if (mapSurface != nullptr) DestroyBuffers();
+    redraw = true;
+    mapSurface = CanvasCreate(fontSet, width, height);
+    if (mapSurface == nullptr) {
+        DestroyBuffers();
+        return false;
+    }
+    bufferWidth_ = static_cast<i16>(width);
+    bufferHeight_ = static_cast<i16>(height);
+    mapDC_ = CanvasGetDC(mapSurface);
+    overlaySurface = CanvasCreate(fontSet, width, height);
+    overlayDC_ = overlaySurface != nullptr ? CanvasGetDC(overlaySurface) : nullptr;
+    return true;
+}
+
+void jWinContext::Paint(HDC dc, const platform::Rect& rect) {
+    const bool buffered = PrepareBuffers(dc, rect.right, rect.bottom);
+    RasterCanvas* map = buffered ? GetSurface(mapDC_) : nullptr;
+    if (map != nullptr) {
+        if (redraw) {
+            if (displayMode != 2) DrawMessage(dc, GetDrawingText());
+            CanvasClear(map, backgroundColour);
+            DrawLayers(dc, rect.left, rect.top, rect.right, rect.bottom);
+            redraw = false;
+        }
+        if (overlaySurface != nullptr) {
+            CanvasCopy(overlaySurface, map);
+        } else {
+            CanvasBlit(map, dc, &rect);
+        }
+    } else {
+        platform::FillRect(dc, rect, backgroundColour);
+        DrawLayers(dc, rect.left, rect.top, rect.right, rect.bottom);
+    }
+    DrawOverlays(dc, rect.left, rect.top, rect.right, rect.bottom);
+    ResetScroll();
+}
+
+void jWinContext::DrawLayers(HDC dc, i32 left, i32 top, i32 right, i32 bottom) {
+    HDC target = mapDC_ != nullptr ? mapDC_ : dc;
+    Draw(target, left, top, right, bottom);
+    DrawMarks(target);
+}
+
+void jWinContext::DrawOverlays(HDC, i32, i32, i32, i32) {
+    // The route flags are the overlays' to draw.
+}
+
+void jWinContext::PaintScrolled(HDC dc, i32 dx, i32 dy) {
+    if (dc == nullptr) return;
+    const ViewRect view = GetViewRect();
+    platform::BitBlt(dc, view.left + dx, view.top + dy, view.right - view.left,
+                     view.bottom - view.top, mapDC_, view.left, view.top);
+    const i32 right = view.right + 1;
+    const i32 bottom = view.bottom + 1;
+    // The strips the shifted map leaves uncovered, each filled once.
+    i32 coveredLeft = view.left, coveredRight = right;
+    if (dx > 0) {
+        platform::FillRect(dc, {view.left, view.top, view.left + dx, bottom}, backgroundColour);
+        coveredLeft = view.left + dx;
+    } else if (dx < 0) {
+        platform::FillRect(dc, {right + dx, view.top, right, bottom}, backgroundColour);
+        coveredRight = right + dx;
+    }
+    if (dy > 0) {
+        platform::FillRect(dc, {coveredLeft, view.top, coveredRight, view.top + dy},
+                           backgroundColour);
+    } else if (dy < 0) {
+        platform::FillRect(dc, {coveredLeft, bottom + dy, coveredRight, bottom}, backgroundColour);
+    }
+    scrolling = false;
+}
+
+void jWinContext::DrawCrossHair(HDC dc) {
+    const ViewRect view = GetViewRect();
+    const i32 cx = scrollX + static_cast<i32>((i64{view.left} + view.right + 1) / 2);
+    const i32 cy = scrollY + static_cast<i32>((i64{view.top} + view.bottom + 1) / 2);
+    if (dc == nullptr) return;
+    const i32 radius = RoundToInt(GetPixelsPerPoint() * 30.0);
+    // Drawn by inverting, so that drawing it again takes it away.
+    const platform::Pen pen = dc->SelectPen(platform::CreatePen(platform::PenStyle::kSolid, 2, 0));
+    const platform::Brush brush = dc->SelectBrush(platform::NullBrush());
+    const platform::RasterOp op = dc->SetRasterOperation(platform::RasterOp::kNot);
+    platform::MoveTo(dc, cx, view.top);
+    platform::LineTo(dc, cx, view.bottom + 1);
+    platform::MoveTo(dc, view.left, cy);
+    platform::LineTo(dc, view.right + 1, cy);
+    platform::Ellipse(dc, cx - radius, cy - radius, cx + radius, cy + radius);
+    dc->SetRasterOperation(op);
+    dc->SelectBrush(brush);
+    dc->SelectPen(pen);
+}
+
+void jWinContext::SetMovingScheme(bool on) {
+    if (!on) {
+        if (displayMode == 2) redraw = true;
+        displayMode = 0;
+        return;
+    }
+    jCtxChart* routing = GetLoadedRoutingChart();
+    const jRouter* router = routing != nullptr ? GetChartRouter(*routing) : nullptr;
+    if (router != nullptr && router->RouteStepCount() > 1 && followGps) {
+        if (displayMode != 2) redraw = true;
+        displayMode = 2;
+        return;
+    }
+    if (displayMode == 2) redraw = true;
+    displayMode = 1;
+}
+
+void jWinContext::SelectDocuments(std::span<const std::filesystem::path> paths) {
+    constexpr std::size_t kMaxAtlasDocuments = 256;
+    SelectMapDocuments(paths.first(std::min(paths.size(), kMaxAtlasDocuments)));
+}
+
+u32 jWinContext::CurrentLocalTime() {
+    const platform::SystemTime now = platform::LocalTime();
+    std::tm broken{};
+    broken.tm_sec = now.second;
+    broken.tm_min = now.minute;
+    broken.tm_hour = now.hour;
+    broken.tm_mday = now.day;
+    broken.tm_mon = now.month - 1;
+    broken.tm_year = now.year - 1900;
+    broken.tm_isdst = -1;
+    return static_cast<u32>(std::mktime(&broken));
+}
+
+namespace {
+
+struct WaitCursorState {
+    std::mutex mutex;
+    bool enabled = false;
+    i16 count = 0;
+};
+
+WaitCursorState& WaitCursor() {
+    static WaitCursorState state;
+    return state;
+}
+
+}  // namespace
+
+WaitCursorScope::WaitCursorScope() {
+    WaitCursorState& state = WaitCursor();
+    const std::lock_guard lock(state.mutex);
+    if (state.enabled && state.count < INT16_MAX) ++state.count;
+}
+
+WaitCursorScope::~WaitCursorScope() {
+    WaitCursorState& state = WaitCursor();
+    const std::lock_guard lock(state.mutex);
+    if (state.enabled && state.count > 0) --state.count;
+}
+
+void WaitCursorScope::Enable(bool on) {
+    WaitCursorState& state = WaitCursor();
+    const std::lock_guard lock(state.mutex);
+    state.enabled = on;
+}
+
+bool WaitCursorScope::Shown() {
+    WaitCursorState& state = WaitCursor();
+    const std::lock_guard lock(state.mutex);
+    return state.count > 0;
+}
+
+}  // namespace mv

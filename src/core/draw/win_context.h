@@ -1,0 +1,104 @@
+#pragma once
+
+#include <memory>
+#include <mutex>
+
+#include "core/draw/draw_context.h"
+#include "platform/critical_section.h"
+#include "platform/device_context.h"
+#include "platform/event.h"
+#include "platform/thread.h"
+
+namespace mv {
+
+namespace platform {
+class PowerNotifications;
+}
+
+// The link of the context chain that knows the device: the map and overlay buffers and the
+// paint of a frame, the five context locks that the threads share, the power-notification
+// thread, and the device services the drawing context leaves open.
+class jWinContext : public jDrawContext {
+public:
+    // Power messages come from `power`, which must outlive the context.
+    explicit jWinContext(platform::PowerNotifications& power);
+    // Stops the power thread before the locks and buffers go.
+    ~jWinContext() override;
+
+    // The map layers into the map buffer (or `dc` without one).
+    virtual void DrawLayers(HDC dc, i32 left, i32 top, i32 right, i32 bottom);
+    // What lies over the copied map, into the overlay buffer (or `dc` without one).
+    virtual void DrawOverlays(HDC dc, i32 left, i32 top, i32 right, i32 bottom);
+    // One frame into the window's device context.
+    virtual void Paint(HDC dc, const platform::Rect& rect);
+    // One network exchange at a time.
+    virtual bool SetNetworkBusy(bool busy);
+    virtual void OnPowerResume() {}
+
+    void PaintScrolled(HDC dc, i32 dx, i32 dy) override;
+    u32 GetTickCount() override;
+    bool GetNightPalette() override { return night; }
+    jPresentation* CreateInformPresentation(jCtxChart& chart) override;
+    bool LockCharts(bool enter) override { return Lock(chartsLock_, enter); }
+    bool LockView(bool enter) override { return Lock(viewLock_, enter); }
+    bool LockPosition(bool enter) override { return Lock(positionLock_, enter); }
+    bool LockTransits(bool enter) override { return Lock(transitsLock_, enter); }
+    void DrawMessage(HDC dc, std::u16string_view text) override;
+    void DrawCrossHair(HDC dc) override;
+    ColourRef MakeColour(i32 red, i32 green, i32 blue) override;
+    void SplitColour(ColourRef colour, i32& red, i32& green, i32& blue) override;
+    ColourRef SetDCTextColour(HDC dc, ColourRef colour) override;
+    ColourRef GetDCTextColour(HDC dc) override;
+
+    // Makes the map and overlay buffers at least this large; they never shrink. True when at
+    // least the map buffer exists.
+    bool PrepareBuffers(HDC dc, i32 width, i32 height);
+    void SetMovingScheme(bool on);
+    // Hands the atlas its documents: at most the first 256 paths.
+    void SelectDocuments(std::span<const std::filesystem::path> paths);
+
+    HDC MapDC() const { return mapDC_; }
+    HDC OverlayDC() const { return overlayDC_; }
+    i16 BufferWidth() const { return bufferWidth_; }
+    i16 BufferHeight() const { return bufferHeight_; }
+
+    // The default face of the map's texts.
+    static std::u16string_view GetDefaultFontName() { return u"Tahoma"; }
+    // Seconds since 1970-01-01 of the local time, as edge transits and jam reports are stamped.
+    static u32 CurrentLocalTime();
+
+    u8 no1PixLine = 0;
+
+private:
+    static bool Lock(platform::CriticalSection& lock, bool enter);
+    void DestroyBuffers();
+    void RunPowerThread();
+
+    platform::CriticalSection chartsLock_;
+    platform::CriticalSection positionLock_;
+    platform::CriticalSection viewLock_;
+    platform::CriticalSection transitsLock_;
+    platform::CriticalSection networkLock_;
+    HDC mapDC_ = nullptr;
+    HDC overlayDC_ = nullptr;
+    i16 bufferWidth_ = 0;
+    i16 bufferHeight_ = 0;
+    platform::PowerNotifications& power_;
+    platform::Event powerStop_;
+    std::unique_ptr<platform::Thread> powerThread_;
+};
+
+// Shows the wait cursor around a long operation when the WaitCursor setting asks for it; nested
+// scopes show it once.
+class WaitCursorScope {
+public:
+    WaitCursorScope();
+    ~WaitCursorScope();
+    WaitCursorScope(const WaitCursorScope&) = delete;
+    WaitCursorScope& operator=(const WaitCursorScope&) = delete;
+
+    static void Enable(bool on);
+    static bool Shown();
+};
+
+}  // namespace mv

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "core/draw/test_contexts.h"
+#include "core/graphics/raster_canvas.h"
+#include "support/bitmap_surface.h"
+
+namespace mv {
+namespace {
+
+class WinContext : public ::testing::Test {
+protected:
+    // A paint of a window of this size; the window's own surface is a plain bitmap.
+    void PaintWindow(i32 width, i32 height) {
+        test::BitmapSurface window(width, height);
+        context.Paint(window.dc(), platform::Rect{0, 0, width, height});
+    }
+
+    platform::PowerNotifications power;
+    test::TestWinContext context{power};
+};
+
+TEST_F(WinContext, BuffersOnlyGrowAndTheMapIsRedrawnWhenTheyDo) {
+    context.SetScreenSize(240, 400);
+    PaintWindow(240, 320);
+    EXPECT_EQ(context.BufferWidth(), 240);
+    EXPECT_EQ(context.BufferHeight(), 320);
+    EXPECT_FALSE(context.redraw);
+    ASSERT_NE(context.OverlayDC(), nullptr);
+
+    PaintWindow(240, 320);
+    EXPECT_FALSE(context.redraw);
+    context.redraw = false;
+    EXPECT_TRUE(context.PrepareBuffers(nullptr, 240, 400));
+    EXPECT_TRUE(context.redraw) << "larger buffers ask for a new map";
+    EXPECT_EQ(context.BufferHeight(), 400);
+    context.redraw = false;
+    EXPECT_TRUE(context.PrepareBuffers(nullptr, 240, 320));
+    EXPECT_FALSE(context.redraw);
+    EXPECT_EQ(context.BufferHeight(), 400);
+}
+
+TEST_F(WinContext, ImpossibleBuffersPaintStraightIntoTheWindow) {
+    EXPECT_FALSE(context.PrepareBuffers(nullptr, 0, 320));
+    EXPECT_FALSE(context.PrepareBuffers(nullptr, 240, 9000));
+    EXPECT_EQ(context.MapDC(), nullptr);
+    test::BitmapSurface window(8, 8, platform::RgbColour(0, 0, 0));
+    context.Paint(window.dc(), platform::Rect{0, 0, 0, 8});
+    EXPECT_EQ(context.MapDC(), nullptr);
+}
+
+TEST_F(WinContext, TheMapBufferIsFilledWithTheBackground) {
+    context.SetScreenSize(16, 16);
+    test::BitmapSurface window(16, 16, platform::RgbColour(0, 0, 0));
+    context.Paint(window.dc(), platform::Rect{0, 0, 16, 16});
+    RasterCanvas* map = context.GetSurface(context.MapDC());
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->pixels[5 * map->width + 5], ColourTo16(map, context.backgroundColour));
+    EXPECT_EQ(context.GetSurface(nullptr), nullptr);
+}
+
+TEST_F(WinContext, PowerResumesAreReported) {
+    platform::PowerNotifications::Post(platform::PowerMessageType::kTransition);
+    platform::PowerNotifications::Post(platform::PowerMessageType::kResume);
+    platform::PowerNotifications::Post(platform::PowerMessageType::kPowerInfoChange);
+    platform::PowerNotifications::Post(platform::PowerMessageType::kResume);
+    for (int i = 0; i < 500 && context.resumes < 2; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_EQ(context.resumes, 2);
+}
+
+TEST_F(WinContext, ColoursAndTheTextColourOfADeviceContext) {
+    EXPECT_EQ(context.MakeColour(300, 0, 0), 44u);
+    i32 red, green, blue;
+    context.SplitColour(context.MakeColour(1, 2, 3), red, green, blue);
+    EXPECT_EQ(red, 1);
+    EXPECT_EQ(green, 2);
+    EXPECT_EQ(blue, 3);
+    test::BitmapSurface surface(4, 4);
+    EXPECT_EQ(context.SetDCTextColour(surface.dc(), 0x123456), 0u);
+    EXPECT_EQ(context.GetDCTextColour(surface.dc()), 0x123456u);
+    EXPECT_EQ(jWinContext::GetDefaultFontName(), u"Tahoma");
+}
+
+TEST_F(WinContext, TheCrossHairTakesItselfAway) {
+    context.SetScreenSize(64, 64);
+    test::BitmapSurface window(64, 64);
+    window.FillWithPattern();
+    const std::vector<u16> before = window.pixels();
+    context.DrawCrossHair(window.dc());
+    EXPECT_NE(window.pixels(), before);
+    context.DrawCrossHair(window.dc());
+    EXPECT_EQ(window.pixels(), before);
+}
+
+TEST_F(WinContext, TheMovingSchemeNeedsARoute) {
+    context.SetMovingScheme(true);
+    EXPECT_EQ(context.displayMode, 1);
+    context.displayMode = 2;
+    context.redraw = false;
+    context.SetMovingScheme(false);
+    EXPECT_EQ(context.displayMode, 0);
+    EXPECT_TRUE(context.redraw);
+}
+
+TEST_F(WinContext, TheScrolledPreviewShiftsTheMap) {
+    context.SetScreenSize(8, 8);
+    test::BitmapSurface window(8, 8, platform::RgbColour(0, 0, 0));
+    context.Paint(window.dc(), platform::Rect{0, 0, 8, 8});
+    RasterCanvas* map = context.GetSurface(context.MapDC());
+    map->pixels[0] = 0x1234;
+    context.PaintScrolled(window.dc(), 2, 1);
+    EXPECT_EQ(window.pixels()[1 * 8 + 2], 0x1234);
+    // The uncovered strips show the background.
+    EXPECT_EQ(window.pixels()[0], ColourTo16(map, context.backgroundColour));
+    EXPECT_FALSE(context.scrolling);
+}
+
+TEST(WaitCursor, NestedScopesShowItOnce) {
+    WaitCursorScope::Enable(true);
+    {
+        const WaitCursorScope outer;
+        EXPECT_TRUE(WaitCursorScope::Shown());
+        {
+            const WaitCursorScope inner;
+            EXPECT_TRUE(WaitCursorScope::Shown());
+        }
+        EXPECT_TRUE(WaitCursorScope::Shown());
+    }
+    EXPECT_FALSE(WaitCursorScope::Shown());
+    WaitCursorScope::Enable(false);
+    const WaitCursorScope off;
+    EXPECT_FALSE(WaitCursorScope::Shown());
+}
+
+}  // namespace
+}  // namespace mv
