@@ -230,6 +230,8 @@ private:
     bool SetDocumentPath(std::u16string_view path);
     // Ends a DrawCells that could not draw: the projection gets the whole frame back.
     void FinishFrameEarly();
+    bool MoveBottomCornerToCentre(bool right);
+    bool AutoZoomStep(bool (*next)(f64&));
 
     std::u16string documentPath_;
     std::u16string messageLine_;

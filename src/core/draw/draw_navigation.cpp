@@ -49,20 +49,19 @@ f64 AutoZoomScale(i8 level, f64 newSpeed, f64 oldSpeed, f64 scale) {
 }
 
 bool jDrawContext::ZoomIn() {
-    if (!autoZoom) return jContext::ZoomIn();
-    const ScopedLock lock(*this, &jDrawContext::LockView);
-    if (!lock.held()) return false;
-    f64 scale = AutoZoomScale(autoZoomLevel, 0.0, autoZoomSpeed, GetScale());
-    if (!NextSmallerScale(scale)) return false;
-    return SetScale(AutoZoomScale(autoZoomLevel, autoZoomSpeed, 0.0, scale));
+    return autoZoom ? AutoZoomStep(NextSmallerScale) : jContext::ZoomIn();
 }
 
 bool jDrawContext::ZoomOut() {
-    if (!autoZoom) return jContext::ZoomOut();
+    return autoZoom ? AutoZoomStep(NextLargerScale) : jContext::ZoomOut();
+}
+
+bool jDrawContext::AutoZoomStep(bool (*next)(f64&)) {
+    // Steps through the table with the speed's share of the scale taken out, then put back.
     const ScopedLock lock(*this, &jDrawContext::LockView);
     if (!lock.held()) return false;
     f64 scale = AutoZoomScale(autoZoomLevel, 0.0, autoZoomSpeed, GetScale());
-    if (!NextLargerScale(scale)) return false;
+    if (!next(scale)) return false;
     return SetScale(AutoZoomScale(autoZoomLevel, autoZoomSpeed, 0.0, scale));
 }
 

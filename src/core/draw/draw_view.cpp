@@ -135,28 +135,20 @@ bool jDrawContext::MoveToScreenPoint(i32 x, i32 y) {
 }
 
 bool jDrawContext::MoveLeft() {
-    bool changed;
-    if (!IsPerspective()) {
-        changed = jContext::MoveLeft();
-    } else {
-        const ViewRect view = GetViewRect();
-        const IntPoint corner = Unprojected(view.left, view.bottom);
-        GeoPoint geo;
-        ScreenToGeo(corner.x, corner.y, geo);
-        changed =
-            SetView(GetScale(), geo, IntPoint{UpperMiddle(view.left, view.right), view.bottom});
-    }
-    if (changed) SetFollowGps(false, 0);
-    return changed;
+    return MoveBottomCornerToCentre(false);
 }
 
 bool jDrawContext::MoveRight() {
+    return MoveBottomCornerToCentre(true);
+}
+
+bool jDrawContext::MoveBottomCornerToCentre(bool right) {
     bool changed;
     if (!IsPerspective()) {
-        changed = jContext::MoveRight();
+        changed = right ? jContext::MoveRight() : jContext::MoveLeft();
     } else {
         const ViewRect view = GetViewRect();
-        const IntPoint corner = Unprojected(view.right, view.bottom);
+        const IntPoint corner = Unprojected(right ? view.right : view.left, view.bottom);
         GeoPoint geo;
         ScreenToGeo(corner.x, corner.y, geo);
         changed =
