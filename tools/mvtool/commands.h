@@ -12,6 +12,7 @@ int RunCellInfo(Arguments& args);
 int RunDocInfo(Arguments& args);
 int RunBookmarks(Arguments& args);
 int RunLines(Arguments& args);
+int RunRender(Arguments& args);
 int RunFontInfo(Arguments& args);
 int RunText(Arguments& args);
 

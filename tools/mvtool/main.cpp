@@ -18,6 +18,8 @@ constexpr const char* kUsage =
     "       mvtool bookmarks FILE\n"
     "       mvtool lines ARCHIVE --size WxH --center LAT,LON --scale N [--rotate DEG]\n"
     "                    [--svg OUT.svg]\n"
+    "       mvtool render (ARCHIVE | CELL) --size WxH --center LAT,LON --scale N\n"
+    "                     [--rotate DEG] [--perspective] [--night] --out FILE.png\n"
     "       mvtool font-info [FILE]\n"
     "       mvtool text --font NAME --size PT [--angle DEG] [--outline] [--out FILE.png] TEXT\n";
 
@@ -34,6 +36,7 @@ int main(int argc, char** argv) {
         if (command == "doc-info") return RunDocInfo(args);
         if (command == "bookmarks") return RunBookmarks(args);
         if (command == "lines") return RunLines(args);
+        if (command == "render") return RunRender(args);
         if (command == "font-info") return RunFontInfo(args);
         if (command == "text") return RunText(args);
         if (command == "help" || command == "--help") {

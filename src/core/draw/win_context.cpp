@@ -12,8 +12,10 @@
 #include "platform/clock.h"
 #include "platform/gdi_draw.h"
 #include "platform/gdi_objects.h"
+#include "platform/gdi_text.h"
 #include "platform/power_notifications.h"
 #include "platform/screen_metrics.h"
+#include "ui/lang_manager.h"
 
 namespace mv {
 namespace {
@@ -67,11 +69,51 @@ u32 jWinContext::GetTickCount() {
 }
 
 jPresentation* jWinContext::CreateInformPresentation(jCtxChart&) {
-    // Cells get their presentation from the portrayal; without it they are not drawn.
+    // Cells get their presentation from the portrayal; without one they are not drawn.
     return nullptr;
 }
 
-void jWinContext::DrawMessage(HDC, std::u16string_view) {}
+void jWinContext::DrawMessage(HDC dc, std::u16string_view text) {
+    if (dc == nullptr || text.empty()) return;
+    const ViewRect view = GetViewRect();
+    const i32 cx = static_cast<i32>((i64{view.left} + view.right + 1) / 2);
+    const i32 q = static_cast<i32>((i64{view.top} + view.bottom + 1) / 4);
+    const i32 height = -RoundToInt(Projection().UnitsPerMm() * 3.5278);  // 10 points
+    const platform::Font font = dc->SelectFont(platform::CreateFont(u"Tahoma", height));
+    const ColourRef background = dc->SetBackgroundColour(backgroundColour);
+    const ColourRef textColour = dc->SetTextColour(MakeColour(0, 0, 0));
+    const platform::TextAlign align =
+        dc->SetTextAlign({platform::TextAlignX::kCenter, platform::TextAlignY::kTop});
+    platform::Size extent;
+    platform::GetTextExtentExPoint(dc, text, 0, nullptr, {}, &extent);
+    const platform::Brush brush = dc->SelectBrush(platform::CreateSolidBrush(backgroundColour));
+    const platform::Pen pen =
+        dc->SelectPen(platform::CreatePen(platform::PenStyle::kSolid, 1, MakeColour(0, 0, 0)));
+    const i32 half = extent.cx / 2;
+    const platform::Point bubble[] = {{cx - half - 5, q - 7},
+                                      {cx + half + 5, q - 7},
+                                      {cx + half + 5, q - 3 + extent.cy},
+                                      {cx - half - 5, q - 3 + extent.cy}};
+    platform::Polygon(dc, bubble);
+    dc->SelectPen(pen);
+    dc->SelectBrush(brush);
+    platform::ExtTextOut(dc, cx, q - 5, {}, nullptr, text);
+    dc->SetTextAlign(align);
+    dc->SetTextColour(textColour);
+    dc->SetBackgroundColour(background);
+    dc->SelectFont(font);
+}
+
+std::u16string jWinContext::ConvertDisplayText(std::u16string_view text) {
+    // The text drawing has room for 511 units; a longer transliteration shows the original.
+    constexpr std::size_t kDisplayTextUnits = 511;
+    if (displayCodePage == 1251) return std::u16string(text);
+    std::u16string converted;
+    if (!LangManager::Instance().Transliterate(text, converted, kDisplayTextUnits)) {
+        return std::u16string(text);
+    }
+    return converted;
+}
 
 ColourRef jWinContext::MakeColour(i32 red, i32 green, i32 blue) {
     return static_cast<ColourRef>(red & 255) | static_cast<ColourRef>(green & 255) << 8 |

@@ -43,7 +43,10 @@ public:
     bool LockView(bool enter) override { return Lock(viewLock_, enter); }
     bool LockPosition(bool enter) override { return Lock(positionLock_, enter); }
     bool LockTransits(bool enter) override { return Lock(transitsLock_, enter); }
+    // The message bubble: a progress text centred a quarter down the view.
     void DrawMessage(HDC dc, std::u16string_view text) override;
+    // Map texts for display: transliterated unless the interface speaks the map's language.
+    std::u16string ConvertDisplayText(std::u16string_view text) override;
     void DrawCrossHair(HDC dc) override;
     ColourRef MakeColour(i32 red, i32 green, i32 blue) override;
     void SplitColour(ColourRef colour, i32& red, i32& green, i32& blue) override;

@@ -6,6 +6,7 @@
 #include "core/draw/test_contexts.h"
 #include "core/graphics/raster_canvas.h"
 #include "support/bitmap_surface.h"
+#include "ui/lang_manager.h"
 
 namespace mv {
 namespace {
@@ -134,6 +135,39 @@ TEST(WaitCursor, NestedScopesShowItOnce) {
     WaitCursorScope::Enable(false);
     const WaitCursorScope off;
     EXPECT_FALSE(WaitCursorScope::Shown());
+}
+
+}  // namespace
+}  // namespace mv
+
+namespace mv {
+namespace {
+
+TEST(WinContextText, TheMessageBubbleStandsAQuarterDownTheView) {
+    platform::PowerNotifications power;
+    test::TestWinContext context{power};
+    context.SetScreenSize(240, 320);
+    test::BitmapSurface window(240, 320);
+    context.DrawMessage(window.dc(), u"Drawing...");
+    const auto pixel = [&](i32 x, i32 y) {
+        return window.pixels()[static_cast<std::size_t>(y) * 240 + x];
+    };
+    EXPECT_EQ(pixel(120, 73), 0x0000) << "the bubble's top edge";
+    EXPECT_EQ(pixel(120, 72), 0xFFFF);
+    context.DrawMessage(window.dc(), u"");
+    context.DrawMessage(nullptr, u"x");
+}
+
+TEST(WinContextText, MapTextsAreTransliteratedOnlyOutsideTheMapsCodePage) {
+    platform::PowerNotifications power;
+    test::TestWinContext context{power};
+    LangManager::Instance().SetTransliteration(u'Ж', u"Zh");
+    context.displayCodePage = 1251;
+    EXPECT_EQ(context.ConvertDisplayText(u"Жук"), u"Жук");
+    context.displayCodePage = 0;
+    EXPECT_EQ(context.ConvertDisplayText(u"Жук"), u"Zhук");
+    EXPECT_EQ(context.ConvertDisplayText(std::u16string(400, u'Ж')), std::u16string(400, u'Ж'));
+    LangManager::Instance().SetTransliteration(u'Ж', u"Ж");
 }
 
 }  // namespace

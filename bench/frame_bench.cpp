@@ -1,0 +1,49 @@
+// Opening the sample map and drawing 100 frames while panning, in plan and in perspective.
+#include <benchmark/benchmark.h>
+
+#include <numbers>
+
+#include "core/draw/win_context.h"
+#include "platform/power_notifications.h"
+#include "platform/text.h"
+#include "sample_map.h"
+
+namespace {
+
+constexpr double kDegree = std::numbers::pi / 180;
+
+class BenchContext final : public mv::jWinContext {
+public:
+    explicit BenchContext(mv::platform::PowerNotifications& power) : jWinContext(power) {}
+    mv::u32 GetGpsState() override { return 0; }
+    void OnNewRoute() override {}
+    void RequestRedraw(mv::i32) override { redraw = true; }
+};
+
+void BM_PanningFrames(benchmark::State& state) {
+    const bool perspective = state.range(0) != 0;
+    mv::platform::PowerNotifications power;
+    for (auto _ : state) {
+        BenchContext context(power);
+        if (context.OpenDocument(mv::platform::Utf8ToUtf16(mv::bench::SampleMapPath().string())) !=
+            0) {
+            state.SkipWithError("the sample map is missing; build it first");
+            return;
+        }
+        context.SetScreenSize(480, 640);
+        context.SetScale(10000);
+        context.MoveToGeoPoint(47.10 * kDegree, 9.50 * kDegree);
+        context.autoZoom = false;
+        if (perspective) context.TogglePerspective();
+        for (int frame = 0; frame < 100; ++frame) {
+            context.MoveToGeoPoint((47.10 + frame * 0.0005) * kDegree,
+                                   (9.50 + frame * 0.0003) * kDegree);
+            context.Paint(nullptr, mv::platform::Rect{0, 0, 480, 640});
+        }
+    }
+    state.counters["frames_per_second"] = benchmark::Counter(
+        100.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_PanningFrames)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
