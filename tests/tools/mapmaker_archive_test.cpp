@@ -12,6 +12,7 @@
 #include "mapmaker/make_map.h"
 #include "mapmaker/map_error.h"
 #include "support/map_reading.h"
+#include "support/style_reading.h"
 #include "support/temp_dir.h"
 
 namespace mv::mapmaker {
@@ -86,12 +87,13 @@ TEST_F(SmallTownMap, CellsSplitByThemeTileAndScale) {
         i16 layer;
     };
     // Cells are named by theme, tile row (from latitude -90) and tile column (from longitude
-    // -180) in tiles of 0.05 degrees. The primary road crosses from column 3789 into 3790.
+    // -180) in tiles of 0.05 degrees. The primary road, and with it its name, crosses from
+    // column 3789 into 3790.
     const std::vector<Expected> expected = {
         {"overview", 100000, kNoLimit, 0, 0}, {"a2742_3790", 0, 100000, 10, 1},
         {"b2742_3790", 0, 25000, 20, 2},      {"l2742_3789", 0, 100000, 30, 3},
-        {"l2742_3790", 0, 100000, 30, 3},     {"p2742_3790", 0, 100000, 40, 4},
-        {"@roads", 0, kNoLimit, 0, 0},
+        {"l2742_3790", 0, 100000, 30, 3},     {"p2742_3789", 0, 100000, 40, 4},
+        {"p2742_3790", 0, 100000, 40, 4},     {"@roads", 0, kNoLimit, 0, 0},
     };
     ASSERT_EQ(catalog.cells.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -167,8 +169,11 @@ void PrintTo(const ExpectedObject& object, std::ostream* out) {
          << object.hiddenAtMost.value_or(-1) << ' ' << object.hiddenAbove.value_or(-1);
 }
 
-// Each cell's features in drawing order: areas by rank (wood under water), lines by rank
-// (boundaries, footways, residential streets, then the primary road), places over symbols.
+// Each cell's features in drawing order: areas by rank (wood under water); lines by rank (the
+// border, the casings of the residential street and the primary road under the footway and
+// the colours of both roads, the one-way street's arrows on top); then the town's dot under its
+// name, the filling station's symbol and the names of the roads, the primary road's first. Only
+// the objects themselves carry names; the names written on the map carry their texts alone.
 TEST_F(SmallTownMap, FeaturesCarryClassNameAndScaleLimitsInDrawingOrder) {
     const std::nullopt_t none = std::nullopt;
     const struct {
@@ -178,16 +183,30 @@ TEST_F(SmallTownMap, FeaturesCarryClassNameAndScaleLimitsInDrawingOrder) {
         {"overview",
          {{1653, u"Weiher", 100000, none},
           {1652, u"", 100000, none},
-          {1652, u"Landstrasse", 100000, none},
-          {1651, u"Vaduz", 100000, none}}},
+          {1652, u"", 100000, 1000000},
+          {1652, u"Landstrasse", 100000, 1000000},
+          {1651, u"Vaduz", 100000, none},
+          {1654, u"", 100000, none}}},
         {"a2742_3790", {{1653, u"Wald", none, none}, {1653, u"Weiher", none, none}}},
         {"b2742_3790", {{1653, u"", none, 25000}}},
-        {"l2742_3789", {{1652, u"", none, none}, {1652, u"Landstrasse", none, none}}},
+        {"l2742_3789",
+         {{1652, u"", none, none},
+          {1652, u"", none, 1000000},
+          {1652, u"Landstrasse", none, 1000000}}},
         {"l2742_3790",
-         {{1652, u"", none, 25000},
-          {1652, u"St\u00e4dtle", none, 100000},
-          {1652, u"Landstrasse", none, none}}},
-        {"p2742_3790", {{1654, u"Tankstelle", none, 25000}, {1651, u"Vaduz", none, none}}},
+         {{1652, u"", none, 30000},
+          {1652, u"", none, 1000000},
+          {1652, u"", none, 15000},
+          {1652, u"St\u00e4dtle", none, 30000},
+          {1652, u"Landstrasse", none, 1000000},
+          {1652, u"", none, 20000}}},
+        {"p2742_3789", {{1654, u"", none, 50000}}},
+        {"p2742_3790",
+         {{1651, u"Vaduz", 30000, none},
+          {1654, u"", none, none},
+          {1654, u"Tankstelle", none, 15000},
+          {1654, u"", none, 50000},
+          {1654, u"", none, 20000}}},
     };
     for (const auto& [member, objects] : cases) {
         SCOPED_TRACE(member);
@@ -195,14 +214,90 @@ TEST_F(SmallTownMap, FeaturesCarryClassNameAndScaleLimitsInDrawingOrder) {
     }
 }
 
+// A road is a casing and a colour along one stored line, both plain lines of a style the line
+// renderer reads, the casing the wider; the one-way street's arrows follow the same line.
+TEST_F(SmallTownMap, RoadsAreCasedLinesAlongOneLine) {
+    const std::vector<FeatureInfo> lines = test::ReadFeatures(*Load("l2742_3790"));
+    ASSERT_EQ(lines.size(), 6u);
+    const FeatureInfo& casing = lines[0];
+    const FeatureInfo& street = lines[3];
+    const FeatureInfo& arrows = lines[5];
+    ASSERT_EQ(street.Name(), u"St\u00e4dtle");
+    for (const FeatureInfo* line : {&casing, &street, &arrows}) {
+        EXPECT_EQ(line->classCode, 1652);
+        EXPECT_EQ(line->geoRef & 0xFF, kGeoRefLine);
+        EXPECT_EQ(line->geoRef, street.geoRef);
+    }
+    const auto streetStyle = test::ReadStyles(street.texts.at(1655));
+    const auto casingStyle = test::ReadStyles(casing.texts.at(1655));
+    ASSERT_TRUE(streetStyle.has_value());
+    ASSERT_TRUE(casingStyle.has_value());
+    ASSERT_EQ(streetStyle->size(), 1u);
+    ASSERT_EQ(casingStyle->size(), 1u);
+    EXPECT_EQ(streetStyle->at(0).Colour(), 0xFFFFFFu);
+    EXPECT_GT(casingStyle->at(0).Number(u'w'), streetStyle->at(0).Number(u'w'));
+    EXPECT_LT(casingStyle->at(0).Colour(), 0xFFFFFFu);
+    const auto arrowStyle = test::ReadStyles(arrows.texts.at(1655));
+    ASSERT_TRUE(arrowStyle.has_value());
+    EXPECT_TRUE(arrowStyle->at(0).Has(u's'));
+}
+
+// Names are written by objects of their own: a road's name along its line, centred on it; the
+// town's name above its point, larger and bold. Each has its text, size, alignment, weight,
+// halo and colour; the objects they name keep the name as theirs.
+TEST_F(SmallTownMap, NamesAreWrittenAlongRoadsAndAbovePlaces) {
+    const struct {
+        std::u16string text;
+        u32 geometryKind;
+        i32 size;
+        i32 alignX;
+        i32 alignY;
+        std::optional<i32> shift;
+        i32 flags;
+        i32 colour;
+    } expected[] = {
+        {u"Vaduz", kGeoRefPoint, 12, 6, 8, -150, 17, 0x1E1E1E},
+        {u"Landstrasse", kGeoRefLine, 9, 6, 24, std::nullopt, 17, 0x333333},
+        {u"St\u00e4dtle", kGeoRefLine, 8, 6, 24, std::nullopt, 16, 0x333333},
+    };
+    std::vector<FeatureInfo> names;
+    for (const FeatureInfo& feature : test::ReadFeatures(*Load("p2742_3790"))) {
+        if (feature.classCode == 1654 && feature.Name().empty()) names.push_back(feature);
+    }
+    ASSERT_EQ(names.size(), std::size(expected));
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        SCOPED_TRACE(i);
+        const FeatureInfo& name = names[i];
+        EXPECT_EQ(name.texts.at(1668), expected[i].text);
+        EXPECT_EQ(name.geoRef & 0xFF, expected[i].geometryKind);
+        EXPECT_EQ(name.Integer(1661), expected[i].size);
+        EXPECT_EQ(name.Integer(1666), expected[i].alignX);
+        EXPECT_EQ(name.Integer(1667), expected[i].alignY);
+        EXPECT_EQ(name.Integer(1659), expected[i].shift);
+        EXPECT_EQ(name.Integer(1671), expected[i].flags);
+        EXPECT_EQ(name.Integer(16560), expected[i].colour);  // grey: the same in either order
+        EXPECT_FALSE(name.texts.contains(1655));
+    }
+}
+
 TEST_F(SmallTownMap, PointsAreaRingsAndSymbolsKeepWhatTheDataSays) {
     const auto places = Load("p2742_3790");
     const std::vector<FeatureInfo> placeFeatures = test::ReadFeatures(*places);
-    ASSERT_EQ(placeFeatures.size(), 2u);
-    EXPECT_EQ(placeFeatures[0].texts.at(1668), u"F");  // the filling station's symbol
-    EXPECT_EQ(placeFeatures[1].geoRef & 0xFF, kGeoRefPoint);
+    ASSERT_EQ(placeFeatures.size(), 5u);
+    const FeatureInfo& station = placeFeatures[2];
+    EXPECT_EQ(station.Name(), u"Tankstelle");
+    EXPECT_EQ(station.texts.at(1668), u"F");  // the filling station's symbol
+    EXPECT_EQ(station.geoRef & 0xFF, kGeoRefPoint);
+    EXPECT_EQ(station.Integer(16560), 0x9A4E1F);  // blue, 0x1F4E9A as the renderers take it
+    // The town's dot is a stack of glyphs, a white ring and the dot on it.
+    const FeatureInfo& dot = placeFeatures[0];
+    EXPECT_EQ(dot.Name(), u"Vaduz");
+    ASSERT_EQ(dot.geoRef & 0xFF, kGeoRefPoint);
+    const auto dotStyles = test::ReadStyles(dot.texts.at(1655));
+    ASSERT_TRUE(dotStyles.has_value());
+    EXPECT_EQ(dotStyles->size(), 2u);
     // A plane unit is 0.1 m: the town's point is back within 0.05 m of its node.
-    const GeoPoint town = test::Degrees(*places, places->GetPoint(placeFeatures[1].geoRef >> 8));
+    const GeoPoint town = test::Degrees(*places, places->GetPoint(dot.geoRef >> 8));
     EXPECT_NEAR(town.latitude, 47.141, 1e-6);
     EXPECT_NEAR(town.longitude, 9.521, 1e-6);
 
@@ -210,7 +305,15 @@ TEST_F(SmallTownMap, PointsAreaRingsAndSymbolsKeepWhatTheDataSays) {
     // island that cuts a hole into it.
     const auto land = Load("a2742_3790");
     const FeatureInfo pond = test::ReadFeatures(*land).at(1);
+    EXPECT_EQ(pond.classCode, 1653);
+    EXPECT_EQ(pond.Name(), u"Weiher");
     ASSERT_EQ(pond.geoRef & 0xFF, kGeoRefList);
+    // One fill of one colour.
+    const auto fill = test::ReadStyles(pond.texts.at(1655));
+    ASSERT_TRUE(fill.has_value());
+    ASSERT_EQ(fill->size(), 1u);
+    EXPECT_TRUE(fill->at(0).Has(u'r'));
+    EXPECT_FALSE(fill->at(0).Has(u's'));
     const ChartRefList rings = land->GetRefList(pond.geoRef >> 8);
     ASSERT_EQ(GetRefCount(rings), 2u);
     std::vector<std::vector<IntPoint>> ringPoints;

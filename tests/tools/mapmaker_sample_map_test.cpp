@@ -7,6 +7,7 @@
 #include "core/map/map_catalog.h"
 #include "platform/program_folder.h"
 #include "support/map_reading.h"
+#include "support/style_reading.h"
 
 namespace mv {
 namespace {
@@ -47,6 +48,42 @@ TEST_F(SampleMap, EveryCellLoadsWithinTheFormatsLimits) {
     EXPECT_EQ(routingCells, 1);
     for (const std::u16string_view town : {u"Vaduz", u"Schaan", u"Balzers", u"Triesenberg"})
         EXPECT_TRUE(places.contains(std::u16string(town))) << std::string(town.begin(), town.end());
+}
+
+// Every object drawn with a style has one the renderers read as it was written: lines and their
+// glyph rows, fills of areas (each a reference list of rings), stacks of glyphs; and the names
+// of streets are written along them.
+TEST_F(SampleMap, EveryStyleReadsAsTheRenderersReadIt) {
+    std::set<u16> kinds;
+    std::set<std::u16string> written;
+    for (const CatalogCell& cell : catalog.cells) {
+        if (cell.IsRoutingCell()) continue;
+        SCOPED_TRACE(cell.name);
+        const auto chart = test::LoadMember(catalog.Archive(), cell.GetMemberName());
+        for (const test::FeatureInfo& feature : test::ReadFeatures(*chart)) {
+            if (feature.classCode == 1654 && feature.Name().empty()) {
+                written.insert(feature.texts.at(1668));
+            }
+            if (!feature.texts.contains(1655)) continue;
+            const std::u16string& text = feature.texts.at(1655);
+            const auto styles = test::ReadStyles(text);
+            ASSERT_TRUE(styles.has_value()) << std::string(text.begin(), text.end());
+            kinds.insert(feature.classCode);
+            for (const test::StyleFields& style : *styles) {
+                EXPECT_TRUE(style.Has(u'r'));
+                if (feature.classCode == 1652) {
+                    EXPECT_TRUE(style.Has(u'w') || style.Has(u's'));
+                }
+            }
+            if (feature.classCode == 1653) {
+                EXPECT_EQ(feature.geoRef & 0xFF, kGeoRefList);
+            }
+        }
+    }
+    EXPECT_EQ(kinds, (std::set<u16>{1651, 1652, 1653}));
+    for (const std::u16string_view name : {u"Landstrasse", u"Vaduz", u"Rhein"})
+        EXPECT_TRUE(written.contains(std::u16string(name)))
+            << std::string(name.begin(), name.end());
 }
 
 // The road network of the routing cell: a few thousand lines of named roads, each with a link

@@ -1,6 +1,7 @@
 #include "mapmaker/cell_builder.h"
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 #include "cellwriter/cell_writer.h"
@@ -54,6 +55,13 @@ std::vector<IntPoint> CellBuilder::Projected(std::span<const Position> positions
     return SimplifyLine(points, tolerance_);
 }
 
+bool CellBuilder::PointsBefore::operator()(const std::vector<IntPoint>& a,
+                                           const std::vector<IntPoint>& b) const {
+    return std::lexicographical_compare(
+        a.begin(), a.end(), b.begin(), b.end(),
+        [](IntPoint p, IntPoint q) { return std::tie(p.x, p.y) < std::tie(q.x, q.y); });
+}
+
 u32 CellBuilder::AddLinePoints(std::vector<IntPoint> points) {
     cell_.lines->push_back({std::move(points), std::nullopt});
     return static_cast<u32>(cell_.lines->size());
@@ -63,6 +71,17 @@ std::optional<u32> CellBuilder::AddLine(std::span<const Position> positions) {
     std::vector<IntPoint> points = Projected(positions);
     if (points.size() < 2) return std::nullopt;
     return AddLinePoints(std::move(points));
+}
+
+std::optional<u32> CellBuilder::AddSharedLine(std::span<const Position> positions) {
+    std::vector<IntPoint> points = Projected(positions);
+    if (points.size() < 2) return std::nullopt;
+    if (const auto shared = sharedLines_.find(points); shared != sharedLines_.end()) {
+        return shared->second;
+    }
+    const u32 line = AddLinePoints(points);
+    sharedLines_.emplace(std::move(points), line);
+    return line;
 }
 
 std::optional<u32> CellBuilder::AddRing(std::span<const Position> positions) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -29,6 +30,9 @@ public:
     u32 AddPoint(const Position& at);
     // Nothing when fewer than two distinct points are left of the line.
     std::optional<u32> AddLine(std::span<const Position> positions);
+    // The same, but a line whose points were added through this call before is that line again:
+    // the objects drawn along one line (a road's casing and colour) keep one copy of it.
+    std::optional<u32> AddSharedLine(std::span<const Position> positions);
     // A closed line; nothing when fewer than three corners are left of the ring.
     std::optional<u32> AddRing(std::span<const Position> positions);
     u32 AddArea(std::vector<u32> lineReferences);
@@ -40,6 +44,9 @@ public:
     cellwriter::CellContents Finish() &&;
 
 private:
+    struct PointsBefore {
+        bool operator()(const std::vector<IntPoint>& a, const std::vector<IntPoint>& b) const;
+    };
     std::vector<IntPoint> Projected(std::span<const Position> positions) const;
     u32 AddLinePoints(std::vector<IntPoint> points);
 
@@ -47,6 +54,7 @@ private:
     f64 tolerance_;
     cellwriter::CellContents cell_;
     std::unordered_map<std::u16string, u32> texts_;
+    std::map<std::vector<IntPoint>, u32, PointsBefore> sharedLines_;
 };
 
 }  // namespace mv::mapmaker

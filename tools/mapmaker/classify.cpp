@@ -2,128 +2,154 @@
 
 #include <charconv>
 
-#include "mapmaker/object_codes.h"
+#include "mapmaker/portrayal_rules.h"
+#include "mapmaker/road_look.h"
 
 namespace mv::mapmaker {
 namespace {
 
-// Scale denominators above which detail is hidden.
-constexpr i32 kStreetDetail = 25000;
-constexpr i32 kTownDetail = 50000;
-constexpr i32 kRegionDetail = 100000;
-
-constexpr Portrayal Line(u8 rank, i32 hideAbove, bool overview, std::u16string_view style) {
-    return {kClassLine, Group::Lines, rank, hideAbove, overview, style, {}};
-}
-constexpr Portrayal Fill(Group group, u8 rank, i32 hideAbove, bool overview,
-                         std::u16string_view style) {
-    return {kClassArea, group, rank, hideAbove, overview, style, {}};
-}
-constexpr Portrayal Place(u8 rank, i32 hideAbove, bool overview, std::u16string_view style) {
-    return {kClassText, Group::Places, rank, hideAbove, overview, style, {}};
-}
-constexpr Portrayal Symbol(std::u16string_view text) {
-    return {kClassSymbol, Group::Places, 0, kStreetDetail, false, {}, text};
-}
+using namespace rules;
 
 // A tag and how the objects that carry it appear; the value "*" stands for any value but "no".
 struct Rule {
     std::string_view key;
     std::string_view value;
-    Portrayal portrayal;
+    Look look;
 };
 
-// Roads over waterways, railways over roads, and the major roads over the minor ones. Styles
-// draw a wide casing first and the road's colour on top of it.
+// Rivers and streams are blue lines with their names written along them in blue.
+constexpr TextLook kWaterName{8, 0x2A5B8C, false, true, 6, 24, 0, {}};
+constexpr Look Waterway(u8 size, i32 hideAbove, bool overview, std::u16string_view style,
+                        i32 nameHideAbove) {
+    Look look{LinePortrayal(kWaterwayRank + size, hideAbove, overview, style)};
+    if (nameHideAbove > 0) {
+        look.label = NamePortrayal(kWaterNameRank, nameHideAbove, false, kWaterName);
+    }
+    return look;
+}
+
+// A railway is a grey line with white dashes in it, narrower for lighter railways; a tramway is
+// a thin grey line along its street.
+constexpr Look Railway(i32 hideAbove, bool overview, std::u16string_view style) {
+    return {LinePortrayal(kRailwayRank, hideAbove, overview, style)};
+}
+
 constexpr Rule kWayRules[] = {
-    {"highway", "motorway", Line(19, 0, true, u"#r9C5A48 w120#rE892A2 w90")},
-    {"highway", "motorway_link", Line(18, 0, true, u"#r9C5A48 w90#rE892A2 w65")},
-    {"highway", "trunk", Line(17, 0, true, u"#r9C6A4F w110#rF9B29C w85")},
-    {"highway", "trunk_link", Line(16, 0, true, u"#r9C6A4F w85#rF9B29C w60")},
-    {"highway", "primary", Line(15, 0, true, u"#rA07A40 w100#rFCD6A4 w75")},
-    {"highway", "primary_link", Line(14, 0, true, u"#rA07A40 w80#rFCD6A4 w55")},
-    {"highway", "secondary", Line(13, 0, true, u"#r8A8E5C w90#rF7FABF w65")},
-    {"highway", "secondary_link", Line(12, 0, true, u"#r8A8E5C w70#rF7FABF w50")},
-    {"highway", "tertiary", Line(11, 0, false, u"#r999999 w80#rFFFFFF w60")},
-    {"highway", "tertiary_link", Line(10, 0, false, u"#r999999 w65#rFFFFFF w45")},
-    {"highway", "unclassified", Line(9, kRegionDetail, false, u"#r999999 w70#rFFFFFF w50")},
-    {"highway", "residential", Line(9, kRegionDetail, false, u"#r999999 w70#rFFFFFF w50")},
-    {"highway", "living_street", Line(8, kRegionDetail, false, u"#r999999 w65#rEDEDED w45")},
-    {"highway", "road", Line(8, kRegionDetail, false, u"#r999999 w65#rFFFFFF w45")},
-    {"highway", "service", Line(7, kStreetDetail, false, u"#r999999 w45#rFFFFFF w30")},
-    {"highway", "pedestrian", Line(6, kStreetDetail, false, u"#r999999 w50#rEDEDED w35")},
-    {"highway", "track", Line(5, kStreetDetail, false, u"#r996600 w30 p150:80")},
-    {"highway", "path", Line(4, kStreetDetail, false, u"#rFA8072 w20 p80:60")},
-    {"highway", "footway", Line(4, kStreetDetail, false, u"#rFA8072 w20 p80:60")},
-    {"highway", "cycleway", Line(4, kStreetDetail, false, u"#r0000FF w20 p80:60")},
-    {"highway", "bridleway", Line(4, kStreetDetail, false, u"#r008000 w20 p80:60")},
-    {"highway", "steps", Line(4, kStreetDetail, false, u"#rFA8072 w40 p20:20")},
-    {"railway", "rail", Line(20, 0, true, u"#r707070 w70#rFFFFFF w35 p200:200")},
-    {"railway", "narrow_gauge", Line(20, kRegionDetail, false, u"#r707070 w50")},
-    {"railway", "light_rail", Line(20, kRegionDetail, false, u"#r707070 w50")},
-    {"railway", "funicular", Line(20, kRegionDetail, false, u"#r707070 w50")},
-    {"railway", "tram", Line(20, kStreetDetail, false, u"#r707070 w30")},
-    {"waterway", "river", Line(2, 0, true, u"#rAAD3DF w90")},
-    {"waterway", "canal", Line(2, 0, true, u"#rAAD3DF w90")},
-    {"waterway", "stream", Line(1, kTownDetail, false, u"#rAAD3DF w35")},
-    {"waterway", "ditch", Line(1, kStreetDetail, false, u"#rAAD3DF w20")},
-    {"waterway", "drain", Line(1, kStreetDetail, false, u"#rAAD3DF w20")},
+    {"railway", "rail", Railway(kCountryDetail, true, u"#r6E6E6E w80#rFFFFFF w40 p250:250")},
+    {"railway", "narrow_gauge", Railway(0, false, u"#r7A7A7A w60#rFFFFFF w28 p200:200")},
+    {"railway", "light_rail", Railway(0, false, u"#r7A7A7A w60#rFFFFFF w28 p200:200")},
+    {"railway", "funicular", Railway(0, false, u"#r7A7A7A w60#rFFFFFF w28 p200:200")},
+    {"railway", "tram", Railway(kLaneDetail, false, u"#r7A7A7A w25")},
+    {"waterway", "river", Waterway(2, 0, true, u"#r8DB8E0 w110", kTownDetail)},
+    {"waterway", "canal", Waterway(2, 0, true, u"#r8DB8E0 w110", kTownDetail)},
+    {"waterway", "stream", Waterway(1, kTownDetail, false, u"#r8DB8E0 w35", kLaneDetail)},
+    {"waterway", "ditch", Waterway(0, kPathDetail, false, u"#r8DB8E0 w20", 0)},
+    {"waterway", "drain", Waterway(0, kPathDetail, false, u"#r8DB8E0 w20", 0)},
 };
 
-constexpr std::u16string_view kBoundaryStyle = u"#r9E1A99 w40 p300:100:60:100";
-// Countries and states belong to the overview; municipalities (up to 8) to the detail only.
+// Administrative boundaries are purple-grey dashes, the country's over a pale band. Countries
+// and states belong to the overview; municipalities (up to level 8) only to the towns' scales.
 constexpr int kOverviewBoundaryLevel = 4;
 constexpr int kLowestBoundaryLevel = 8;
+constexpr Look Boundary(int level) {
+    if (level <= 2) {
+        return {LinePortrayal(kBoundaryRank + 2, 0, true,
+                              u"#rDDD0E3 w160#r8C7A99 w35 p400:100:60:100")};
+    }
+    if (level <= kOverviewBoundaryLevel) {
+        return {LinePortrayal(kBoundaryRank + 1, 0, true, u"#r8C7A99 w30 p300:100")};
+    }
+    return {LinePortrayal(kBoundaryRank, kTownDetail, false, u"#rAA9FB4 w20 p200:100")};
+}
 
-// Water over woods over open land over built-up land; buildings have a group of their own.
-constexpr std::u16string_view kWater = u"#rAAD3DF";
-constexpr std::u16string_view kWood = u"#rADD19E";
-constexpr std::u16string_view kGreen = u"#rCDEBB0";
-constexpr std::u16string_view kRock = u"#rEEE5DC";
-constexpr std::u16string_view kBuiltUp = u"#rE0DFDF";
+// Areas are quiet: pale fills close to the map's grey ground, green for what grows, blue for
+// water. Water over woods over open land over built-up land; buildings have a group of their own.
+constexpr Look Fill(Group group, u8 rank, i32 hideAbove, bool overview, std::u16string_view style) {
+    return {{kClassArea, group, rank, hideAbove, 0, overview, style, {}, {}}};
+}
+constexpr std::u16string_view kWater = u"#r9DC4E6";
+constexpr std::u16string_view kWood = u"#rBDD6A8";
+constexpr std::u16string_view kGreen = u"#rD3E6C0";
+constexpr std::u16string_view kField = u"#rE6E8D2";
+constexpr std::u16string_view kRock = u"#rE2DDD5";
+constexpr std::u16string_view kBuiltUp = u"#rE8E4DD";
+constexpr std::u16string_view kTrade = u"#rEBE1DD";
+constexpr std::u16string_view kIndustry = u"#rE2DCE2";
 constexpr Rule kAreaRules[] = {
-    {"building", "*", Fill(Group::Buildings, 0, kStreetDetail, false, u"#rD9D0C9")},
+    {"building", "*", Fill(Group::Buildings, 0, kBuildingDetail, false, u"#rD5CBC0")},
     {"natural", "water", Fill(Group::Land, 4, 0, true, kWater)},
     {"waterway", "riverbank", Fill(Group::Land, 4, 0, true, kWater)},
     {"landuse", "reservoir", Fill(Group::Land, 4, 0, true, kWater)},
     {"landuse", "basin", Fill(Group::Land, 4, 0, true, kWater)},
-    {"natural", "glacier", Fill(Group::Land, 3, 0, true, u"#rDDECEC")},
+    {"natural", "glacier", Fill(Group::Land, 3, 0, true, u"#rE6F0F4")},
     {"landuse", "forest", Fill(Group::Land, 2, 0, true, kWood)},
     {"natural", "wood", Fill(Group::Land, 2, 0, true, kWood)},
     {"natural", "scrub", Fill(Group::Land, 1, 0, false, kGreen)},
     {"natural", "heath", Fill(Group::Land, 1, 0, false, kGreen)},
     {"natural", "grassland", Fill(Group::Land, 1, 0, false, kGreen)},
+    {"natural", "wetland", Fill(Group::Land, 1, 0, false, u"#rCFE3DA")},
     {"natural", "bare_rock", Fill(Group::Land, 1, 0, false, kRock)},
     {"natural", "scree", Fill(Group::Land, 1, 0, false, kRock)},
     {"landuse", "meadow", Fill(Group::Land, 1, 0, false, kGreen)},
     {"landuse", "grass", Fill(Group::Land, 1, 0, false, kGreen)},
-    {"landuse", "farmland", Fill(Group::Land, 1, 0, false, u"#rEEF0D5")},
+    {"landuse", "farmland", Fill(Group::Land, 1, 0, false, kField)},
     {"landuse", "orchard", Fill(Group::Land, 1, 0, false, kGreen)},
     {"landuse", "vineyard", Fill(Group::Land, 1, 0, false, kGreen)},
     {"landuse", "allotments", Fill(Group::Land, 1, 0, false, kGreen)},
     {"landuse", "village_green", Fill(Group::Land, 1, 0, false, kGreen)},
     {"landuse", "recreation_ground", Fill(Group::Land, 1, 0, false, kGreen)},
-    {"landuse", "cemetery", Fill(Group::Land, 1, 0, false, u"#rAACBAF")},
+    {"landuse", "cemetery", Fill(Group::Land, 1, 0, false, u"#rC8DCC0")},
     {"leisure", "park", Fill(Group::Land, 1, 0, false, kGreen)},
     {"leisure", "garden", Fill(Group::Land, 1, 0, false, kGreen)},
     {"leisure", "golf_course", Fill(Group::Land, 1, 0, false, kGreen)},
-    {"leisure", "pitch", Fill(Group::Land, 1, kStreetDetail, false, u"#rAAE0CB")},
-    {"landuse", "residential", Fill(Group::Land, 0, 0, false, kBuiltUp)},
-    {"landuse", "commercial", Fill(Group::Land, 0, 0, false, u"#rF2DAD9")},
-    {"landuse", "retail", Fill(Group::Land, 0, 0, false, u"#rF2DAD9")},
-    {"landuse", "industrial", Fill(Group::Land, 0, 0, false, u"#rEBDBE8")},
-    {"landuse", "farmyard", Fill(Group::Land, 0, 0, false, u"#rF5DCBA")},
-    {"landuse", "railway", Fill(Group::Land, 0, 0, false, kBuiltUp)},
+    {"leisure", "pitch", Fill(Group::Land, 1, kLaneDetail, false, u"#rC4E2CC")},
+    {"amenity", "parking", Fill(Group::Land, 1, kLaneDetail, false, u"#rF0EEEA")},
+    {"landuse", "residential", Fill(Group::Land, 0, 0, true, kBuiltUp)},
+    {"landuse", "commercial", Fill(Group::Land, 0, 0, true, kTrade)},
+    {"landuse", "retail", Fill(Group::Land, 0, 0, true, kTrade)},
+    {"landuse", "industrial", Fill(Group::Land, 0, 0, true, kIndustry)},
+    {"landuse", "farmyard", Fill(Group::Land, 0, 0, false, u"#rEAE3D6")},
+    {"landuse", "railway", Fill(Group::Land, 0, 0, false, kIndustry)},
 };
 
-// Places are drawn as a dot, larger for larger places; their names come with attribute 102.
+// A place is a dot of the symbol font in a white ring, hidden where the streets are shown, and
+// its name above it, larger and bolder for larger places.
+constexpr Look Place(u8 size, i32 hideAbove, bool overview, std::u16string_view dot,
+                     const TextLook& name) {
+    return {{kClassText, Group::Places, kDotRank, hideAbove, kStreetDetail, overview, dot, {}, {}},
+            std::nullopt,
+            std::nullopt,
+            false,
+            NamePortrayal(kPlaceNameRank + size, hideAbove, overview, name)};
+}
+constexpr TextLook kCityName{14, 0x1E1E1E, true, true, 6, 8, 150, {}};
+constexpr TextLook kTownName{12, 0x1E1E1E, true, true, 6, 8, 150, {}};
+constexpr TextLook kVillageName{10, 0x1E1E1E, true, true, 6, 8, 120, {}};
+constexpr TextLook kSmallPlaceName{8, 0x3C3C3C, false, true, 6, 8, 100, {}};
+
+// Amenities are short texts in bold blue, centred on their point.
+constexpr TextLook kSymbolLook{9, 0x1F4E9A, true, true, 6, 24, -110, {}};
+constexpr Look Symbol(std::u16string_view text) {
+    return {
+        {kClassSymbol, Group::Places, kSymbolRank, kPathDetail, 0, false, {}, text, kSymbolLook}};
+}
+
 constexpr Rule kNodeRules[] = {
-    {"place", "city", Place(3, 0, true, u"#fTahoma:12 s8226 r000000")},
-    {"place", "town", Place(3, 0, true, u"#fTahoma:10 s8226 r000000")},
-    {"place", "village", Place(2, 0, true, u"#fTahoma:8 s8226 r000000")},
-    {"place", "suburb", Place(1, kTownDetail, false, u"#fTahoma:6 s8226 r404040")},
-    {"place", "hamlet", Place(1, kTownDetail, false, u"#fTahoma:6 s8226 r404040")},
-    {"place", "locality", Place(1, kTownDetail, false, u"#fTahoma:6 s8226 r404040")},
+    {"place", "city",
+     Place(0, 0, true, u"#fS52-C:46 s44 rFFFFFF#fS52-C:36 s44 r4A4A4A", kCityName)},
+    {"place", "town",
+     Place(1, 0, true, u"#fS52-C:40 s44 rFFFFFF#fS52-C:30 s44 r4A4A4A", kTownName)},
+    {"place", "village",
+     Place(2, 0, true, u"#fS52-C:32 s44 rFFFFFF#fS52-C:23 s44 r4A4A4A", kVillageName)},
+    {"place", "suburb",
+     Place(3, kTownDetail, false, u"#fS52-C:24 s44 rFFFFFF#fS52-C:16 s44 r5A5A5A",
+           kSmallPlaceName)},
+    {"place", "hamlet",
+     Place(4, kTownDetail, false, u"#fS52-C:24 s44 rFFFFFF#fS52-C:16 s44 r5A5A5A",
+           kSmallPlaceName)},
+    {"place", "locality",
+     Place(4, kTownDetail, false, u"#fS52-C:24 s44 rFFFFFF#fS52-C:16 s44 r5A5A5A",
+           kSmallPlaceName)},
     {"amenity", "fuel", Symbol(u"F")},
     {"amenity", "parking", Symbol(u"P")},
     {"amenity", "hospital", Symbol(u"H")},
@@ -142,11 +168,11 @@ constexpr Rule kNodeRules[] = {
 };
 
 template <std::size_t N>
-std::optional<Portrayal> FirstMatch(const Rule (&rules)[N], const Tags& tags) {
+std::optional<Look> FirstMatch(const Rule (&rules)[N], const Tags& tags) {
     for (const Rule& rule : rules) {
         const std::string_view value = TagValue(tags, rule.key);
         if (value.empty()) continue;
-        if (rule.value == value || (rule.value == "*" && value != "no")) return rule.portrayal;
+        if (rule.value == value || (rule.value == "*" && value != "no")) return rule.look;
     }
     return std::nullopt;
 }
@@ -167,25 +193,24 @@ int TaggedBoundaryLevel(const Tags& tags) {
 
 }  // namespace
 
-std::optional<Portrayal> ClassifyWay(const Tags& tags, int boundaryLevel) {
+std::optional<Look> ClassifyWay(const Tags& tags, int boundaryLevel) {
     if (TagValue(tags, "area") == "yes") return std::nullopt;
-    if (auto portrayal = FirstMatch(kWayRules, tags)) return portrayal;
+    if (auto look = ClassifyRoad(tags)) return look;
+    if (auto look = FirstMatch(kWayRules, tags)) return look;
     const int level = LowestLevel(TaggedBoundaryLevel(tags), boundaryLevel);
     if (level < 1 || level > kLowestBoundaryLevel) return std::nullopt;
-    return Line(0, 0, level <= kOverviewBoundaryLevel, kBoundaryStyle);
+    return Boundary(level);
 }
 
-std::optional<Portrayal> ClassifyArea(const Tags& tags) {
+std::optional<Look> ClassifyArea(const Tags& tags) {
     return FirstMatch(kAreaRules, tags);
 }
 
-std::optional<Portrayal> ClassifyNode(const Tags& tags) {
-    const std::optional<Portrayal> portrayal = FirstMatch(kNodeRules, tags);
+std::optional<Look> ClassifyNode(const Tags& tags) {
+    const std::optional<Look> look = FirstMatch(kNodeRules, tags);
     // A place is only its name on the map.
-    if (portrayal && portrayal->classCode == kClassText && TagValue(tags, "name").empty()) {
-        return std::nullopt;
-    }
-    return portrayal;
+    if (look && look->label && TagValue(tags, "name").empty()) return std::nullopt;
+    return look;
 }
 
 }  // namespace mv::mapmaker

@@ -1,5 +1,6 @@
 #include "mapmaker/feature_writer.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -16,7 +17,7 @@ std::optional<u32> AddGeometry(CellBuilder& builder, const MapFeature& feature) 
         case Shape::Point:
             return GeoRef(builder.AddPoint(feature.parts.front().front()), cellwriter::kRefPoint);
         case Shape::Line:
-            if (const auto line = builder.AddLine(feature.parts.front())) {
+            if (const auto line = builder.AddSharedLine(feature.parts.front())) {
                 return GeoRef(*line, cellwriter::kRefLine);
             }
             return std::nullopt;
@@ -36,6 +37,22 @@ std::optional<u32> AddGeometry(CellBuilder& builder, const MapFeature& feature) 
     return std::nullopt;
 }
 
+// 0x00BBGGRR, as the renderers take colours, of 0xRRGGBB.
+i32 ColourRef(u32 rgb) {
+    return static_cast<i32>(((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF));
+}
+
+void AddTextLook(CellBuilder& builder, u32 object, const TextLook& text) {
+    builder.AddText(object, kAttrCodeTextFont, text.font);
+    if (text.points > 0) builder.AddInteger(object, kAttrCodeTextSize, text.points);
+    builder.AddInteger(object, kAttrCodeTextAlignX, text.horizontal);
+    builder.AddInteger(object, kAttrCodeTextAlignY, text.vertical);
+    if (text.raise != 0) builder.AddInteger(object, kAttrCodeTextShift, -text.raise);
+    builder.AddInteger(object, kAttrCodeTextFlags,
+                       (text.bold ? kTextBold : 0) | (text.halo ? kTextHalo : 0));
+    builder.AddInteger(object, kAttrCodeTextColour, ColourRef(text.colour));
+}
+
 }  // namespace
 
 bool AddMapFeature(CellBuilder& builder, const MapFeature& feature, i32 hiddenAtMost) {
@@ -43,13 +60,21 @@ bool AddMapFeature(CellBuilder& builder, const MapFeature& feature, i32 hiddenAt
     if (!geometry) return false;
     const Portrayal& portrayal = feature.portrayal;
     const u32 object = builder.AddObject(portrayal.classCode);
-    builder.AddText(object, kAttrCodeName, feature.name);
-    if (hiddenAtMost > 0) builder.AddInteger(object, kAttrCodeHiddenAtMost, hiddenAtMost);
+    if (portrayal.WritesName()) {
+        builder.AddText(object, kAttrCodeSymbolText, feature.name);
+    } else {
+        builder.AddText(object, kAttrCodeName, feature.name);
+        builder.AddText(object, kAttrCodeSymbolText, portrayal.symbol);
+    }
+    const i32 hiddenUpTo = std::max(hiddenAtMost, portrayal.hideAtMost);
+    if (hiddenUpTo > 0) builder.AddInteger(object, kAttrCodeHiddenAtMost, hiddenUpTo);
     if (portrayal.hideAbove > 0) {
         builder.AddInteger(object, kAttrCodeHiddenAbove, portrayal.hideAbove);
     }
     builder.AddText(object, kAttrCodeStyle, portrayal.style);
-    builder.AddText(object, kAttrCodeSymbolText, portrayal.symbol);
+    if (portrayal.classCode == kClassSymbol) {
+        AddTextLook(builder, object, portrayal.text);
+    }
     builder.AddFeature(object, *geometry);
     return true;
 }

@@ -12,6 +12,31 @@ std::u16string NameOf(const Tags& tags) {
     return platform::Utf8ToUtf16(TagValue(tags, "name"));
 }
 
+// What a label writes: the name, or for a road without one its number.
+std::u16string LabelOf(const Tags& tags) {
+    const std::string_view name = TagValue(tags, "name");
+    return platform::Utf8ToUtf16(name.empty() ? TagValue(tags, "ref") : name);
+}
+
+// The features of a point or a line: its object with its name, then what its look adds. Arrows
+// follow the direction of travel, so a road that is one-way against its way is turned round.
+void AddLook(const Look& look, Shape shape, i64 sourceId, const Tags& tags,
+             const std::vector<Position>& points, std::vector<MapFeature>& features) {
+    features.push_back({look.object, shape, sourceId, 0, NameOf(tags), {points}});
+    if (look.casing) features.push_back({*look.casing, shape, sourceId, 0, {}, {points}});
+    if (look.arrows) {
+        MapFeature& arrows =
+            features.emplace_back(MapFeature{*look.arrows, shape, sourceId, 0, {}, {points}});
+        if (look.arrowsAgainstWay) std::reverse(arrows.parts[0].begin(), arrows.parts[0].end());
+    }
+    if (look.label) {
+        std::u16string text = LabelOf(tags);
+        if (!text.empty()) {
+            features.push_back({*look.label, shape, sourceId, 0, std::move(text), {points}});
+        }
+    }
+}
+
 // A ring needs three corners and its closing point.
 bool IsRing(const std::vector<Position>& ring) {
     return ring.size() >= 4 && ring.front() == ring.back();
@@ -34,27 +59,25 @@ bool DrawsBefore(const MapFeature& a, const MapFeature& b) {
 std::vector<MapFeature> CollectFeatures(const OsmData& data) {
     std::vector<MapFeature> features;
     for (const OsmNode& node : data.nodes) {
-        if (const auto portrayal = ClassifyNode(node.tags)) {
-            features.push_back(
-                {*portrayal, Shape::Point, node.id, 0, NameOf(node.tags), {{node.position}}});
+        if (const auto look = ClassifyNode(node.tags)) {
+            AddLook(*look, Shape::Point, node.id, node.tags, {node.position}, features);
         }
     }
     for (const OsmWay& way : data.ways) {
         if (way.points.size() < 2) continue;
-        if (const auto portrayal = ClassifyWay(way.tags, way.boundaryLevel)) {
-            features.push_back(
-                {*portrayal, Shape::Line, way.id, 0, NameOf(way.tags), {way.points}});
+        if (const auto look = ClassifyWay(way.tags, way.boundaryLevel)) {
+            AddLook(*look, Shape::Line, way.id, way.tags, way.points, features);
         }
     }
     for (const OsmArea& area : data.areas) {
-        const auto portrayal = ClassifyArea(area.tags);
-        if (!portrayal) continue;
+        const auto look = ClassifyArea(area.tags);
+        if (!look) continue;
         // One feature per outer ring: the display list judges a feature by its first ring.
         u32 sequence = 0;
         for (const Polygon& polygon : area.polygons) {
             if (!IsRing(polygon.outer)) continue;
             MapFeature& feature = features.emplace_back(
-                MapFeature{*portrayal, Shape::Area, area.id, sequence++, NameOf(area.tags), {}});
+                MapFeature{look->object, Shape::Area, area.id, sequence++, NameOf(area.tags), {}});
             feature.parts.push_back(polygon.outer);
             for (const std::vector<Position>& inner : polygon.inners) {
                 if (IsRing(inner)) feature.parts.push_back(inner);

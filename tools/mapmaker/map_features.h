@@ -15,9 +15,9 @@ enum class Shape : u8 { Point, Line, Area };
 struct MapFeature {
     Portrayal portrayal;
     Shape shape = Shape::Point;
-    i64 sourceId = 0;  // the OpenStreetMap id (for areas, the assembled area's id)
-    u32 sequence = 0;  // which piece of the source object, when it was cut
-    std::u16string name;
+    i64 sourceId = 0;     // the OpenStreetMap id (for areas, the assembled area's id)
+    u32 sequence = 0;     // which piece of the source object, when it was cut
+    std::u16string name;  // the object's name, or the text of a label that writes a name
     std::vector<std::vector<Position>> parts;
 
     GeoBox Box() const;

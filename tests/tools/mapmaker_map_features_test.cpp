@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "mapmaker/cell_builder.h"
+#include "mapmaker/map_features.h"
+
+namespace mv::mapmaker {
+namespace {
+
+OsmWay Way(i64 id, Tags tags) {
+    OsmWay way;
+    way.id = id;
+    way.nodeIds = {1, 2, 3};
+    way.points = {{47.10, 9.50}, {47.11, 9.50}, {47.11, 9.51}};
+    way.tags = std::move(tags);
+    return way;
+}
+
+std::vector<Position> Reversed(std::vector<Position> points) {
+    std::reverse(points.begin(), points.end());
+    return points;
+}
+
+// A road becomes its casing, its colour, its arrows and its name, each an object of its own.
+// The arrows run in the direction of travel; the name, without a name tag, is the road's number,
+// and only the road's colour carries the name as the object's own.
+TEST(CollectFeatures, RoadsBecomeCasingColourArrowsAndName) {
+    const OsmWay way = Way(5, {{"highway", "tertiary"}, {"oneway", "-1"}, {"ref", "28"}});
+    OsmData data;
+    data.ways = {way};
+    const std::vector<MapFeature> features = CollectFeatures(data);
+    ASSERT_EQ(features.size(), 4u);
+    const struct {
+        Group group;
+        std::u16string name;
+        bool writesName;
+        std::vector<Position> points;
+    } expected[] = {
+        {Group::Lines, u"", false, way.points},            // casing
+        {Group::Lines, u"", false, way.points},            // colour
+        {Group::Lines, u"", false, Reversed(way.points)},  // arrows
+        {Group::Places, u"28", true, way.points},          // the number, written along it
+    };
+    for (std::size_t i = 0; i < features.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(features[i].portrayal.group, expected[i].group);
+        EXPECT_EQ(features[i].name, expected[i].name);
+        EXPECT_EQ(features[i].portrayal.WritesName(), expected[i].writesName);
+        EXPECT_EQ(features[i].shape, Shape::Line);
+        EXPECT_EQ(features[i].parts, std::vector<std::vector<Position>>{expected[i].points});
+    }
+    EXPECT_LT(features[0].portrayal.rank, features[1].portrayal.rank);
+    EXPECT_LT(features[1].portrayal.rank, features[2].portrayal.rank);
+}
+
+TEST(CollectFeatures, NamesComeFromTheNameTagBeforeTheNumber) {
+    const struct {
+        Tags tags;
+        std::size_t features;
+        std::u16string label;  // the text of the last feature
+    } cases[] = {
+        {{{"highway", "primary"}, {"name", "Landstrasse"}, {"ref", "28"}}, 3, u"Landstrasse"},
+        {{{"highway", "primary"}, {"ref", "28"}}, 3, u"28"},
+        {{{"highway", "primary"}}, 2, u""},  // casing and colour, nothing to write
+        {{{"highway", "service"}, {"name", "Zufahrt"}}, 2, u"Zufahrt"},  // the colour's own name
+    };
+    for (const auto& [tags, count, label] : cases) {
+        SCOPED_TRACE(std::string(label.begin(), label.end()));
+        OsmData data;
+        data.ways = {Way(7, tags)};
+        const std::vector<MapFeature> features = CollectFeatures(data);
+        ASSERT_EQ(features.size(), count);
+        EXPECT_EQ(features.back().name, label);
+    }
+}
+
+// Objects drawn along one line keep one copy of it; lines of other points, and lines added
+// without sharing (the roads of the routing cell), get their own.
+TEST(CellBuilder, SharedLinesAreStoredOnce) {
+    const std::vector<Position> road = {{47.10, 9.50}, {47.11, 9.50}};
+    const std::vector<Position> other = {{47.10, 9.50}, {47.11, 9.51}};
+    const CellFrame frame({}, GeoBox{47.11, 9.50, 47.10, 9.51});
+    CellBuilder builder(frame);
+    const std::optional<u32> first = builder.AddSharedLine(road);
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(builder.AddSharedLine(road), first);
+    EXPECT_NE(builder.AddSharedLine(other), first);
+    EXPECT_NE(builder.AddSharedLine(Reversed(road)), first);
+    EXPECT_NE(builder.AddLine(road), first);
+    EXPECT_FALSE(builder.AddSharedLine(std::vector<Position>{{47.10, 9.50}}).has_value());
+}
+
+}  // namespace
+}  // namespace mv::mapmaker
