@@ -2,6 +2,8 @@
 
 namespace mv {
 
+class jChart;
+
 // The road-graph router of the routing cell. The routing cell's chart owns it and releases its
 // graph when the chart goes; the graph itself comes with the routing engine.
 class jRouter {
@@ -13,6 +15,10 @@ public:
 
     // Releases the graph arrays; the router itself stays.
     void FreeGraph() {}
+
+    // Builds the road graph from the routing cell's roads; false when there is none to build.
+    // The graph comes with the routing engine; until then no routing cell gets one.
+    bool BuildGraph(const jChart&) { return false; }
 
     // Steps of the route found; 0 no route, 2 or more a route the drawing shows.
     i32 RouteStepCount() const { return routeStepCount_; }
