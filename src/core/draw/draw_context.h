@@ -15,9 +15,19 @@ namespace mv {
 
 struct FontSet;
 struct RasterCanvas;
+struct TextAlongLineParams;
+struct ChartTransform;
+struct ChartLine;
 class jPresentation;
 using platform::ColourRef;
 using platform::HDC;
+
+// The colour state of the whole map display: by day every element keeps its own colours, at
+// night the colours of map data are dimmed and the background is darker.
+struct DayNightPalette {
+    bool night = false;
+    ColourRef background = 0;
+};
 
 // The last fix of the receiver, written by the receiver threads.
 struct GpsFix {
@@ -129,10 +139,13 @@ public:
     virtual bool LockTransits(bool enter) = 0;
     virtual void DrawMessage(HDC dc, std::u16string_view text) = 0;
     virtual void DrawCrossHair(HDC dc) = 0;
+    // Colours of map data for the palette in force: lines and symbols keep theirs; texts and
+    // fills are darkened at night (lightness x 0.5 and x 0.4, saturation x 0.5 both); panels
+    // are fills, with their pale blue turned grey first.
     virtual ColourRef AdjustLineColour(ColourRef colour) { return colour; }
-    virtual ColourRef AdjustTextColour(ColourRef colour) { return colour; }
-    virtual ColourRef AdjustFillColour(ColourRef colour) { return colour; }
-    virtual ColourRef AdjustPanelColour(ColourRef colour) { return colour; }
+    virtual ColourRef AdjustTextColour(ColourRef colour);
+    virtual ColourRef AdjustFillColour(ColourRef colour);
+    virtual ColourRef AdjustPanelColour(ColourRef colour);
     virtual ColourRef MakeColour(i32 red, i32 green, i32 blue) = 0;
     virtual void SplitColour(ColourRef colour, i32& red, i32& green, i32& blue) = 0;
     virtual ColourRef SetDCTextColour(HDC dc, ColourRef colour) = 0;
@@ -146,6 +159,43 @@ public:
     void BeginFrameRect(i32& left, i32& top, i32& right, i32& bottom);
     void EndFrameRect(i32* left, i32* top, i32* right, i32* bottom);
     void SelectMapDocuments(std::span<const std::filesystem::path> paths);
+
+    // Colours in the hue-lightness-saturation model, made and split through MakeColour and
+    // SplitColour.
+    ColourRef HlsToRgb(f64 hue, f64 lightness, f64 saturation);
+    void RgbToHls(ColourRef colour, f64& hue, f64& lightness, f64& saturation);
+    // Switches the palette and its background, and asks for the whole map to be drawn again.
+    void SetNightMode(bool on);
+    const DayNightPalette& Palette() const { return palette_; }
+
+    // The default face of the map's texts.
+    static std::u16string_view GetDefaultFontName() { return u"Tahoma"; }
+    // The view rectangle widened on every side: 50 pixels in plan, in perspective the view's
+    // height times the square of the perspective value.
+    ViewRect GetViewRectWithMargin();
+    // Three glyphs of the layered symbol font on one point, turned by `angle` degrees: the third
+    // in yellow, the first in black over it, the second in red on top. A negative size is the
+    // font size itself; a positive one gets 1.5 added.
+    void DrawLayeredGlyph(HDC dc, i32 x, i32 y, f64 size, i32 angle, std::u16string_view glyphs);
+    // Glyphs laid along a polyline, each turned to its segment, in the DC's text colour.
+    void DrawTextAlongLine(const TextAlongLineParams& params, std::span<const IntPoint> points);
+    // A text in the DC's text colour, with a halo when flags bit 4 asks for one (dark grey with
+    // `darkHalo`, else white); `angle` in tenths of a degree, the font null for the default face.
+    // Flags: bits 0 and 1 the style, bit 3 underline.
+    void DrawHaloText(HDC dc, i32 x, i32 y, const char16_t* font, f64 size, i32 angle,
+                      u32 alignment, u32 flags, bool darkHalo, std::u16string_view text);
+    // The chain of arrows from a route end to its flag, when they lie 20 to 8000 pixels apart.
+    void DrawRouteArrow(HDC dc, IntPoint from, IntPoint to);
+    // A band of 2 x halfWidth along the polyline in the perspective view, each segment an octagon
+    // with ends cut at 45 degrees, filled in the canvas colour.
+    void DrawWidePolyline3D(RasterCanvas* canvas, std::span<const DoublePoint> points,
+                            f64 halfWidth);
+    // One line of a chart in the view, plan or perspective, in the canvas pen and colour.
+    void DrawChartLine(HDC dc, const ChartTransform& transform, const ChartLine& line);
+    // A dashed road band of the perspective view: dashes and gaps from `pattern`, each dash a
+    // projected band of 2 x halfWidth in the canvas colour.
+    void DrawDashedBand(HDC dc, std::span<const DoublePoint> points, std::span<const f64> pattern,
+                        f64 halfWidth);
 
     void EnableLabelCollision(bool on);
     void ResetScroll();
@@ -169,7 +219,6 @@ public:
     // 0 the plan view; anything else the perspective view.
     f64 perspective = 0.0;
     std::vector<u32> trafficJams;
-    ColourRef backgroundColour = 0;
     u32 lastRedrawTime = 0;
     u32 lastBlitTime = 0;
     NavPosition position;
@@ -200,7 +249,6 @@ public:
     bool dragActive = false;
     bool followGps = false;
     bool courseUp = true;
-    bool night = false;
     bool labelCollision = false;
     bool horizontalText = false;
     bool rotationStep = false;
@@ -232,9 +280,12 @@ private:
     void FinishFrameEarly();
     bool MoveBottomCornerToCentre(bool right);
     bool AutoZoomStep(bool (*next)(f64&));
+    // The colour with its lightness and saturation scaled at night; as it is by day.
+    ColourRef DimAtNight(ColourRef colour, f64 lightnessFactor);
 
     std::u16string documentPath_;
     std::u16string messageLine_;
+    DayNightPalette palette_;
 };
 
 // The scale at one auto-zoom speed, given the scale at another: faster driving shows more.

@@ -30,7 +30,7 @@ jWinContext::jWinContext(platform::PowerNotifications& power)
       power_(power),
       powerStop_(platform::EventReset::kAuto) {
     ResetScroll();
-    backgroundColour = platform::RgbColour(224, 224, 224);
+    SetNightMode(false);
     powerThread_ = std::make_unique<platform::Thread>("Power", [this] { RunPowerThread(); });
     powerThread_->Resume();
 }
@@ -171,7 +171,7 @@ void jWinContext::Paint(HDC dc, const platform::Rect& rect) {
     if (map != nullptr) {
         if (redraw) {
             if (displayMode != 2) DrawMessage(dc, GetDrawingText());
-            CanvasClear(map, backgroundColour);
+            CanvasClear(map, Palette().background);
             DrawLayers(dc, rect.left, rect.top, rect.right, rect.bottom);
             redraw = false;
         }
@@ -181,7 +181,7 @@ void jWinContext::Paint(HDC dc, const platform::Rect& rect) {
             CanvasBlit(map, dc, &rect);
         }
     } else {
-        platform::FillRect(dc, rect, backgroundColour);
+        platform::FillRect(dc, rect, Palette().background);
         DrawLayers(dc, rect.left, rect.top, rect.right, rect.bottom);
     }
     DrawOverlays(dc, rect.left, rect.top, rect.right, rect.bottom);
@@ -208,17 +208,18 @@ void jWinContext::PaintScrolled(HDC dc, i32 dx, i32 dy) {
     // The strips the shifted map leaves uncovered, each filled once.
     i32 coveredLeft = view.left, coveredRight = right;
     if (dx > 0) {
-        platform::FillRect(dc, {view.left, view.top, view.left + dx, bottom}, backgroundColour);
+        platform::FillRect(dc, {view.left, view.top, view.left + dx, bottom}, Palette().background);
         coveredLeft = view.left + dx;
     } else if (dx < 0) {
-        platform::FillRect(dc, {right + dx, view.top, right, bottom}, backgroundColour);
+        platform::FillRect(dc, {right + dx, view.top, right, bottom}, Palette().background);
         coveredRight = right + dx;
     }
     if (dy > 0) {
         platform::FillRect(dc, {coveredLeft, view.top, coveredRight, view.top + dy},
-                           backgroundColour);
+                           Palette().background);
     } else if (dy < 0) {
-        platform::FillRect(dc, {coveredLeft, bottom + dy, coveredRight, bottom}, backgroundColour);
+        platform::FillRect(dc, {coveredLeft, bottom + dy, coveredRight, bottom},
+                           Palette().background);
     }
     scrolling = false;
 }

@@ -37,7 +37,7 @@ public:
 
     void PaintScrolled(HDC dc, i32 dx, i32 dy) override;
     u32 GetTickCount() override;
-    bool GetNightPalette() override { return night; }
+    bool GetNightPalette() override { return Palette().night; }
     jPresentation* CreateInformPresentation(jCtxChart& chart) override;
     bool LockCharts(bool enter) override { return Lock(chartsLock_, enter); }
     bool LockView(bool enter) override { return Lock(viewLock_, enter); }
@@ -65,8 +65,6 @@ public:
     i16 BufferWidth() const { return bufferWidth_; }
     i16 BufferHeight() const { return bufferHeight_; }
 
-    // The default face of the map's texts.
-    static std::u16string_view GetDefaultFontName() { return u"Tahoma"; }
     // Seconds since 1970-01-01 of the local time, as edge transits and jam reports are stamped.
     static u32 CurrentLocalTime();
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <new>
 
 #include "core/map/chart.h"
 #include "core/map/ctx_chart.h"
@@ -16,6 +17,8 @@ namespace {
 constexpr i64 kViewMargin = 25;
 // The renderers get this many points of scratch per point of the largest feature.
 constexpr u32 kScratchPerPoint = 6;
+// The scratch of one feature, both arrays, is kept within what one engine block may hold.
+constexpr u64 kMaxScratchBytes = 0xFFFFFFFF;
 
 i32 ClampToInt(i64 value) {
     return static_cast<i32>(
@@ -406,6 +409,23 @@ void jPresentation::AllocateScratch() {
     }
     intScratch_.resize(std::size_t{kScratchPerPoint} * largest);
     doubleScratch_.resize(std::size_t{kScratchPerPoint} * largest);
+}
+
+bool jPresentation::GrowScratch(std::size_t points) {
+    // Counts beyond 32 bits are refused before anything is multiplied.
+    if (points > kMaxScratchBytes) return false;
+    const u64 wanted = u64{kScratchPerPoint} * points;
+    if (wanted <= intScratch_.size() && wanted <= doubleScratch_.size()) return true;
+    if (wanted * (sizeof(IntPoint) + sizeof(DoublePoint)) > kMaxScratchBytes) return false;
+    try {
+        std::vector<IntPoint> ints(wanted);
+        std::vector<DoublePoint> doubles(wanted);
+        intScratch_.swap(ints);
+        doubleScratch_.swap(doubles);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
 }
 
 }  // namespace mv

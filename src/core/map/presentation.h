@@ -93,6 +93,10 @@ public:
     // Room for the renderers: enough points for any one feature of the build, several times.
     std::span<IntPoint> IntScratch() { return intScratch_; }
     std::span<DoublePoint> DoubleScratch() { return doubleScratch_; }
+    // Makes the scratch room enough for a feature of `points` points (rays and arcs are made
+    // while drawing). False, with the scratch as it was, when it cannot grow: the feature is then
+    // not drawn and the rest of the frame still has its room.
+    bool GrowScratch(std::size_t points);
 
     // Maps and clips one line of the cell into the line cache, once per build.
     void ClipPolygonToView(u32 line);

@@ -58,7 +58,7 @@ TEST_F(WinContext, TheMapBufferIsFilledWithTheBackground) {
     context.Paint(window.dc(), platform::Rect{0, 0, 16, 16});
     RasterCanvas* map = context.GetSurface(context.MapDC());
     ASSERT_NE(map, nullptr);
-    EXPECT_EQ(map->pixels[5 * map->width + 5], ColourTo16(map, context.backgroundColour));
+    EXPECT_EQ(map->pixels[5 * map->width + 5], ColourTo16(map, context.Palette().background));
     EXPECT_EQ(context.GetSurface(nullptr), nullptr);
 }
 
@@ -116,7 +116,7 @@ TEST_F(WinContext, TheScrolledPreviewShiftsTheMap) {
     context.PaintScrolled(window.dc(), 2, 1);
     EXPECT_EQ(window.pixels()[1 * 8 + 2], 0x1234);
     // The uncovered strips show the background.
-    EXPECT_EQ(window.pixels()[0], ColourTo16(map, context.backgroundColour));
+    EXPECT_EQ(window.pixels()[0], ColourTo16(map, context.Palette().background));
     EXPECT_FALSE(context.scrolling);
 }
 

@@ -91,6 +91,24 @@ TEST_F(DisplayList, CellUnitsArePixels) {
     EXPECT_GE(p.IntScratch().size(), 18u);
 }
 
+TEST_F(DisplayList, ScratchGrowsForLargerFeaturesAndKeepsItsRoomWhenItCannot) {
+    CellContents cell = PixelCell();
+    AddFeature(cell, GeoRef(AddLine(cell, {{10, 20}, {50, 60}}), kRefLine));
+    jPresentation& p = Build(cell);
+    EXPECT_EQ(p.IntScratch().size(), 12u);
+    EXPECT_TRUE(p.GrowScratch(1));
+    EXPECT_EQ(p.IntScratch().size(), 12u);
+    EXPECT_TRUE(p.GrowScratch(100));
+    EXPECT_EQ(p.IntScratch().size(), 600u);
+    EXPECT_EQ(p.DoubleScratch().size(), 600u);
+    // Beyond what one block of the engine may hold.
+    EXPECT_FALSE(p.GrowScratch(std::size_t{1} << 28));
+    // A count whose scratch would wrap 64 bits.
+    EXPECT_FALSE(p.GrowScratch(std::size_t{1} << 63));
+    EXPECT_EQ(p.IntScratch().size(), 600u);
+    EXPECT_EQ(p.DoubleScratch().size(), 600u);
+}
+
 TEST_F(DisplayList, ScaleLimits) {
     CellContents cell = PixelCell();
     cell.scale = 100000.0;

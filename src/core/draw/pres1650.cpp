@@ -1,0 +1,244 @@
+#include "core/draw/pres1650.h"
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "core/draw/draw_context.h"
+#include "core/draw/perspective_transform.h"
+#include "core/draw/polyline_parts.h"
+#include "core/graphics/canvas_path.h"
+#include "core/graphics/raster_canvas.h"
+#include "core/map/ctx_chart.h"
+#include "core/map/rounding.h"
+#include "core/route/router.h"
+
+namespace mv {
+namespace {
+
+constexpr f64 kPointsPerMillimetre = 0.35278;
+constexpr f64 kArcStep = 0.03490658503988659;  // 2 degrees
+constexpr f64 kNotShownX = -2147483647.0;
+
+i32 IntegerAttribute(const ChartObject& object, u16 code, i32 fallback) {
+    const auto attribute = FindAttribute(object, code);
+    return attribute ? static_cast<i32>(GetAttributeValue(*attribute)) : fallback;
+}
+
+}  // namespace
+
+jPres1650::jPres1650(jCtxChart& chart) : jPresentation(chart) {}
+
+jPres1650::~jPres1650() = default;
+
+jDrawContext& jPres1650::GetContext() const {
+    return static_cast<jDrawContext&>(*Chart().Context());
+}
+
+void jPres1650::Build() {
+    featureList_.clear();
+    // Ordinary cells draw every feature in order; only the routing cell needs a list.
+    if ((Chart().flags & jCtxChart::kFlagRoutable) == 0) return;
+    const u32 count = Chart().FeatureCount();
+    for (u32 i = count; i-- > 1;) {
+        const auto object = GetFeatureObject(Chart().GetFeature(i));
+        if (object && GetObjectClass(*object) != kClassNotOnRoutingCell) featureList_.push_back(i);
+    }
+}
+
+i32 jPres1650::GetAt(i32 position) {
+    if (!featureList_.empty()) return jPresentation::GetAt(position);
+    const i32 count = static_cast<i32>(Chart().FeatureCount());
+    if (position < 0) return count > 0 ? count - 1 : 0;
+    return position + 1;
+}
+
+i32 jPres1650::Rebuild() {
+    if (jPresentation::Rebuild() == 0) return 0;
+    jCtxChart& chart = Chart();
+    if ((chart.flags & jCtxChart::kFlagRoutable) == 0) return 1;
+    chart.router = std::make_unique<jRouter>();
+    // The road graph comes with the routing engine; without one the routing cell stays detached.
+    return chart.router->BuildGraph(chart) ? 1 : 0;
+}
+
+u32 jPres1650::Draw(platform::HDC dc, i32 left, i32 top, i32 right, i32 bottom) {
+    BuildDisplayList(left, top, right, bottom);
+    if (IntScratch().empty()) {
+        FreeBuffers();
+        return 0;
+    }
+    auto work = std::make_unique<DrawWorkArea>();
+    jDrawContext& context = GetContext();
+    ViewRect frame{left, top, right, bottom};
+    if (context.perspectiveFrame != 0) frame = context.GetViewRect();
+
+    const f64 pixelsPerMillimetre = context.Projection().UnitsPerMm();
+    pixelsPerHundredthMm = pixelsPerMillimetre * 0.01;
+    pixelsPerPoint = pixelsPerMillimetre * kPointsPerMillimetre;
+    mapRotation_ = RoundToInt(context.Projection().RotationRad() * 572.9577951308232);
+    quick_ = context.rotationStep || !context.IsFullDetail();
+
+    BeginDraw(dc, frame.left, frame.top, frame.right, frame.bottom);
+    const i32 positions = GetAt(-1);
+    for (i32 i = 0; i < positions; ++i) {
+        const i32 feature = GetAt(i);
+        if (feature > 0 && static_cast<u32>(feature) < Chart().FeatureCount()) {
+            DrawFeature(dc, *work, static_cast<u32>(feature), frame);
+        }
+    }
+    EndDraw(dc, frame.left, frame.top, frame.right, frame.bottom);
+    FreeBuffers();
+    return 1;
+}
+
+void jPres1650::DrawFeature(platform::HDC dc, DrawWorkArea& work, u32 feature,
+                            const ViewRect& frame) {
+    const ChartFeature record = Chart().GetFeature(feature);
+    const auto object = GetFeatureObject(record);
+    if (!object) return;
+    const u16 objectClass = GetObjectClass(*object);
+    const u32 reference = GetFeatureGeoRef(record);
+    const u8 flags = GeoRefFlags(reference);
+    const jVertexBuffer& buffer = VertexBuffers()[feature];
+    const bool rotating = GetContext().rotationStep;
+
+    if (GeoRefFlag3(flags)) {
+        if (objectClass == kClassArea) DrawArea(dc, work, quick_, buffer, reference, *object);
+        return;
+    }
+    if (GeoRefFlag2(flags) || GeoRefIsLine(flags)) {
+        if (buffer.Count() == 0) return;
+        if (objectClass == kClassLine) {
+            DrawLine(dc, work, Points(buffer), PartSizes(buffer), *object);
+        } else if (objectClass == kClassSymbol && !rotating) {
+            DrawLineSymbols(dc, pixelsPerPoint * 10.0, buffer, *object);
+        } else if (objectClass == kClassLabel) {
+            DrawLabelsOnLine(dc, buffer, *object);
+        }
+        return;
+    }
+    if (!GeoRefFlag0(flags)) return;
+    const u32 point = GeoRefIndex(reference);
+    if (point >= Chart().PointCount()) return;
+    if (objectClass == kClassArc) return DrawArc(dc, work, point, *object, frame);
+    if (objectClass == kClassRay) return DrawRay(dc, work, point, *object, frame);
+
+    DoublePoint at = TransformedPoint(point);
+    if (at.x <= kNotShownX) return;
+    if (GetContext().perspectiveFrame != 0) {
+        GetPerspectiveTransform().ProjectPolyline(std::span(&at, 1));
+        if (at.x < frame.left - 50.0 || at.y < frame.top + (frame.bottom - frame.top) / 6 ||
+            at.x > frame.right + 50.0 || at.y > frame.bottom + 50.0) {
+            return;
+        }
+    }
+    const i32 x = RoundToInt(at.x);
+    const i32 y = RoundToInt(at.y);
+    if (objectClass == kClassTextObject) {
+        DrawTextObject(dc, x, y, 0, work, *object);
+    } else if (objectClass == kClassSymbol && !rotating) {
+        DrawPointSymbol(dc, x, y, pixelsPerPoint * 10.0, mapRotation_, *object);
+    } else if (objectClass == kClassLabel) {
+        DrawLabel(dc, pixelsPerPoint * 7.0, 0, x, y, *object);
+    }
+}
+
+void jPres1650::DrawLabelsOnLine(platform::HDC dc, const jVertexBuffer& buffer,
+                                 const ChartObject& object) {
+    ForEachPart(Points(buffer), PartSizes(buffer), [&](std::span<const DoublePoint> part) {
+        const std::optional<LabelPlacement> label = GetLabelPlacement(part);
+        if (!label) return;
+        DrawLabel(dc, pixelsPerPoint * 7.0, label->angle, RoundToInt(label->at.x),
+                  RoundToInt(label->at.y), object);
+    });
+}
+
+bool jPres1650::MapCentre(u32 point, DoublePoint& centre) const {
+    const IntPoint p = Chart().GetPoint(point);
+    return Chart().Transform()->transform->Forward(p.x, p.y, centre);
+}
+
+f64 jPres1650::DrawingAngle(i32 tenths) const {
+    // Turned with the map and brought into 0..3600, where 3600 stays a full turn.
+    i64 w = i64{tenths} + mapRotation_;
+    if (w > 3600) {
+        w = (w - 1) % 3600 + 1;
+    } else if (w < 0) {
+        w %= 3600;
+        if (w < 0) w += 3600;
+    }
+    return (360.0 - static_cast<f64>(w) * 0.1) * 0.017453292519943295;
+}
+
+void jPres1650::DrawArc(platform::HDC dc, DrawWorkArea& work, u32 point, const ChartObject& object,
+                        const ViewRect& frame) {
+    if (GetAttributeCount(object) == 0) return;
+    const auto length = FindAttribute(object, kAttributeLength);
+    const f64 radius = length ? GetAttributeValue(*length, pixelsPerHundredthMm) : 0.0;
+    if (!(radius != 0.0) || ScaleAbove(IntegerAttribute(object, kAttributeMaxScale, 0)) ||
+        ScaleAtMost(IntegerAttribute(object, kAttributeMinScale, 0))) {
+        return;
+    }
+    const f64 a0 = DrawingAngle(IntegerAttribute(object, kAttributeArcStart, 0));
+    f64 a1 = DrawingAngle(IntegerAttribute(object, kAttributeArcEnd, 3600));
+    DoublePoint c;
+    if (!MapCentre(point, c)) return;
+    if (c.x + radius < frame.left - 25.0 || c.y + radius < frame.top - 25.0 ||
+        c.x - radius > frame.right + 25.0 || c.y - radius > frame.bottom + 25.0) {
+        return;
+    }
+    if (a0 > a1) a1 += 6.283185307179586;
+    std::vector<DoublePoint> points;
+    const auto at = [&](f64 a) {
+        return DoublePoint{c.x + radius * std::sin(a), c.y - radius * std::cos(a)};
+    };
+    points.push_back(at(a0));
+    // At most one turn: the buffer never needs more than 362 points.
+    for (int k = 1; k <= 181; ++k) {
+        const f64 a = a0 + k * kArcStep;
+        if (!(a < a1)) break;
+        const DoublePoint p = at(a);
+        if (p != points.back()) points.push_back(p);
+    }
+    if (const DoublePoint end = at(a1); end != points.back()) points.push_back(end);
+    if (points.size() < 2) return;
+    DrawLine(dc, work, points, {}, object);
+}
+
+void jPres1650::DrawRay(platform::HDC dc, DrawWorkArea& work, u32 point, const ChartObject& object,
+                        const ViewRect& frame) {
+    if (GetAttributeCount(object) == 0) return;
+    const auto length = FindAttribute(object, kAttributeLength);
+    const f64 l = length ? GetAttributeValue(*length, pixelsPerHundredthMm) : 0.0;
+    if (!(l != 0.0) || ScaleAbove(IntegerAttribute(object, kAttributeMaxScale, 0)) ||
+        ScaleAtMost(IntegerAttribute(object, kAttributeMinScale, 0))) {
+        return;
+    }
+    const f64 a = DrawingAngle(IntegerAttribute(object, kAttributeRayDirection, 0));
+    DoublePoint c;
+    if (!MapCentre(point, c)) return;
+    const DoublePoint end{c.x + l * std::sin(a), c.y - l * std::cos(a)};
+    if (std::min(c.x, end.x) > frame.right + 25.0 || std::max(c.x, end.x) < frame.left - 25.0 ||
+        std::min(c.y, end.y) > frame.bottom + 25.0 || std::max(c.y, end.y) < frame.top - 25.0) {
+        return;
+    }
+    const DoublePoint ray[2] = {c, end};
+    DrawLine(dc, work, ray, {}, object);
+}
+
+void jPres1650::BuildAreaPath(RasterCanvas* canvas, std::span<const DoublePoint> points,
+                              std::span<const u32> partSizes) const {
+    CanvasBeginPath(canvas);
+    const bool perspective = GetContext().perspectiveFrame != 0;
+    ForEachPart(points, partSizes, [&](std::span<const DoublePoint> figure) {
+        for (std::size_t i = 0; i < figure.size(); ++i) {
+            f64 x = figure[i].x, y = figure[i].y;
+            if (perspective) GetPerspectiveTransform().Project(figure[i].x, figure[i].y, x, y);
+            CanvasAddPoint(canvas, x, y, i == 0 ? 1 : 2);
+        }
+        CanvasEndFigure(canvas);
+    });
+}
+
+}  // namespace mv
