@@ -79,7 +79,7 @@ int RunRender(Arguments& args) {
         context.autoZoom = false;
         context.TogglePerspective();
     }
-    context.night = nightView;
+    context.SetNightMode(nightView);
     context.redraw = true;
     context.Paint(nullptr, platform::Rect{0, 0, w, h});
     RasterCanvas* frame =

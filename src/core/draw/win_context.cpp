@@ -80,13 +80,13 @@ void jWinContext::DrawMessage(HDC dc, std::u16string_view text) {
     const i32 q = static_cast<i32>((i64{view.top} + view.bottom + 1) / 4);
     const i32 height = -RoundToInt(Projection().UnitsPerMm() * 3.5278);  // 10 points
     const platform::Font font = dc->SelectFont(platform::CreateFont(u"Tahoma", height));
-    const ColourRef background = dc->SetBackgroundColour(backgroundColour);
+    const ColourRef background = dc->SetBackgroundColour(Palette().background);
     const ColourRef textColour = dc->SetTextColour(MakeColour(0, 0, 0));
     const platform::TextAlign align =
         dc->SetTextAlign({platform::TextAlignX::kCenter, platform::TextAlignY::kTop});
     platform::Size extent;
     platform::GetTextExtentExPoint(dc, text, 0, nullptr, {}, &extent);
-    const platform::Brush brush = dc->SelectBrush(platform::CreateSolidBrush(backgroundColour));
+    const platform::Brush brush = dc->SelectBrush(platform::CreateSolidBrush(Palette().background));
     const platform::Pen pen =
         dc->SelectPen(platform::CreatePen(platform::PenStyle::kSolid, 1, MakeColour(0, 0, 0)));
     const i32 half = extent.cx / 2;
