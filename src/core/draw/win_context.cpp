@@ -4,6 +4,7 @@
 #include <chrono>
 #include <ctime>
 
+#include "core/draw/pres_inform.h"
 #include "core/graphics/raster_canvas.h"
 #include "core/map/context.h"
 #include "core/map/ctx_chart.h"
@@ -68,9 +69,10 @@ u32 jWinContext::GetTickCount() {
     return platform::TickCount();
 }
 
-jPresentation* jWinContext::CreateInformPresentation(jCtxChart&) {
-    // Cells get their presentation from the portrayal; without one they are not drawn.
-    return nullptr;
+jPresentation* jWinContext::CreateInformPresentation(jCtxChart& chart) {
+    auto presentation = std::make_unique<jPresInform>(chart);
+    // A routing cell without its road graph answers 0 and is not attached.
+    return presentation->Rebuild() != 0 ? presentation.release() : nullptr;
 }
 
 void jWinContext::DrawMessage(HDC dc, std::u16string_view text) {

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/draw/pres1650.h"
+#include "platform/critical_section.h"
+
+namespace mv {
+
+// Attribute codes of numeric labels.
+inline constexpr u16 kAttributeLabelValue = 1669;
+inline constexpr u16 kAttributeLabelFlags = 1676;
+inline constexpr u16 kAttributeFontName = 1670;
+inline constexpr u16 kAttributeTextSize = 1661;
+inline constexpr u16 kAttributeDecimalSize = 1674;
+inline constexpr u16 kAttributeLabelOffsetX = 1658;
+inline constexpr u16 kAttributeLabelOffsetY = 1659;
+inline constexpr u16 kAttributeDecimalOffsetX = 1679;
+inline constexpr u16 kAttributeDecimalOffsetY = 1680;
+inline constexpr u16 kAttributeColour = 16560;
+// A label value that shows nothing.
+inline constexpr i32 kNoLabelValue = -32000;
+
+// The presentation of every loaded cell: the portrayal of its objects with numeric labels, and
+// for the routing cell the route and the traffic jams instead of its own objects.
+class jPresInform final : public jPres1650 {
+public:
+    explicit jPresInform(jCtxChart& chart) : jPres1650(chart) {}
+
+    u32 Draw(platform::HDC dc, i32 left, i32 top, i32 right, i32 bottom) override;
+    bool Lock(bool enter) override;
+    // A value in hundredths of its unit: the whole part, then its first decimal smaller.
+    void DrawLabel(platform::HDC dc, f64 size, i32 angle, i32 x, i32 y,
+                   const ChartObject& object) override;
+    void BeginDraw(platform::HDC dc, i32 left, i32 top, i32 right, i32 bottom) override;
+    void EndDraw(platform::HDC, i32, i32, i32, i32) override {}
+
+    // The route of the routing cell; false for any other cell.
+    bool DrawRoute(platform::HDC dc);
+
+private:
+    platform::CriticalSection lock_;
+};
+
+}  // namespace mv
