@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/draw/draw_context.h"
+#include "core/draw/numeric_label.h"
 #include "core/map/ctx_chart.h"
 #include "core/map/numeric.h"
 #include "core/map/rounding.h"
@@ -11,18 +12,6 @@
 #include "platform/text.h"
 
 namespace mv {
-namespace {
-
-// Text alignments of the halo text: left, right, and centred at the top.
-constexpr i32 kAlignLeft = 0;
-constexpr i32 kAlignRight = 2;
-constexpr i32 kAlignCentreTop = 6;
-constexpr u32 kFlagUnderline = 8;
-constexpr u32 kFlagBrackets = 0x40;
-constexpr u32 kFlagLoweredDecimal = 0x80;
-
-}  // namespace
-
 u32 jPresInform::Draw(platform::HDC dc, i32 left, i32 top, i32 right, i32 bottom) {
     if (DrawRoute(dc)) {
         // The routing cell's own objects are for routing; its jams come with the traffic display.
@@ -107,48 +96,20 @@ void jPresInform::DrawLabel(platform::HDC dc, f64 size, i32 angle, i32 x, i32 y,
                 break;
         }
     }
+    // INT32_MIN has no positive twin to print: it is no value either.
     if (value == kNoLabelValue || value == INT32_MIN) return;
-    turned %= 3600;
-    if (turned < 0) turned += 3600;
-    const i32 labelAngle = static_cast<i32>(turned);
-    u32 mainFlags = flags;
-    if (value < 0) {
-        mainFlags |= kFlagUnderline;
-        value = -value;
-    }
+    const i32 labelAngle = NormaliseLabelAngle(turned);
     jDrawContext& context = GetContext();
     context.SetDCTextColour(dc, context.AdjustLineColour(colour));
-    const i32 decimal = value % 100;
-    const std::u16string main = platform::Utf8ToUtf16(std::to_string(value / 100));
+    // The label's own font is not selected: its extent is measured in the device's current one.
     platform::Size extent;
-    platform::GetTextExtentExPoint(dc, main, 0, nullptr, {}, &extent);
-    const f64 w = extent.cx, h = extent.cy;
-
-    f64 c = 1.0, s = 0.0;
-    if (labelAngle != 0) {
-        const i32 degrees = ((labelAngle + 5) / 10) % 360;
-        c = CosDeg(degrees);
-        s = SinDeg(degrees);
-    }
-    const auto draw = [&](f64 dx, f64 dy, f64 textSize, i32 alignment, u32 textFlags,
-                          std::u16string_view text) {
-        const f64 tx = dx * c + dy * s + labelOffset.x;
-        const f64 ty = dy * c + dx * s + labelOffset.y;
-        context.DrawHaloText(dc, x + RoundToInt(tx), y + RoundToInt(ty), font.c_str(), textSize,
-                             labelAngle, static_cast<u32>(alignment), textFlags, false, text);
-    };
-    const f64 k = decimal != 0 && (flags & kFlagLoweredDecimal) != 0 ? -0.5 : -0.4;
-    const u32 partFlags = flags & ~kFlagUnderline;
-    draw(0.0, h * k, size, kAlignCentreTop, mainFlags, main);
-    if ((flags & kFlagBrackets) != 0) {
-        draw(-static_cast<f64>(extent.cx / 2), h * k, size, kAlignRight, partFlags, u"(");
-        draw(decimal != 0 ? w * 0.5 + h * 0.3 : w * 0.5, h * k, size, kAlignLeft, partFlags, u")");
-    }
-    if (decimal != 0) {
-        const std::u16string digit = platform::Utf8ToUtf16(std::to_string(decimal / 10));
-        const f64 lowered = (flags & kFlagLoweredDecimal) != 0 ? h * 0.1 : 0.0;
-        draw(w * 0.5 + decimalOffset.x, decimalOffset.y - lowered, RoundToInt(size * decimalFactor),
-             kAlignLeft, partFlags, digit);
+    platform::GetTextExtentExPoint(dc, NumericLabelMainText(value), 0, nullptr, {}, &extent);
+    const NumericLabel label{value, flags, size, decimalFactor, decimalOffset};
+    for (const LabelPiece& piece : NumericLabelPieces(label, extent.cx, extent.cy)) {
+        const DoublePoint offset = TurnLabelOffset(piece.offset, labelAngle);
+        context.DrawHaloText(dc, x + RoundToInt(offset.x + labelOffset.x),
+                             y + RoundToInt(offset.y + labelOffset.y), font.c_str(), piece.size,
+                             labelAngle, piece.alignment, piece.flags, false, piece.text);
     }
 }
 
