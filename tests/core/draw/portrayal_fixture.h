@@ -107,13 +107,14 @@ protected:
     PixelCell NewCell() const { return PixelCell(context.Projection().UnitsPerMm()); }
 
     // Writes, loads and attaches the cell; the presentation is ready to draw.
+    template <typename Presentation = PortrayalOnly>
     jPres1650& Attach(const PixelCell& cell) {
         EXPECT_TRUE(cellwriter::WriteCellFile(dir.path() / "cell", cell.contents));
         auto* chart = new jCtxChart;
         EXPECT_EQ(chart->LoadFile(dir.path() / "cell"), kChartLoaded);
         EXPECT_TRUE(chart->Attach(context));
         context.SetView(10000.0, GeoPoint{0.8, 0.16}, std::nullopt);
-        chart->presentation = std::make_unique<PortrayalOnly>(*chart);
+        chart->presentation = std::make_unique<Presentation>(*chart);
         chart->presentation->Rebuild();
         return static_cast<jPres1650&>(*chart->presentation);
     }
