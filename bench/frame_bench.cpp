@@ -46,4 +46,24 @@ void BM_PanningFrames(benchmark::State& state) {
 }
 BENCHMARK(BM_PanningFrames)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// The whole map redrawn over Vaduz at one scale, frame after frame.
+void BM_MapFrames(benchmark::State& state) {
+    mv::platform::PowerNotifications power;
+    BenchContext context(power);
+    if (context.OpenDocument(mv::platform::Utf8ToUtf16(mv::bench::SampleMapPath().string())) != 0) {
+        state.SkipWithError("the sample map is missing; build it first");
+        return;
+    }
+    context.SetScreenSize(480, 640);
+    context.SetScale(static_cast<double>(state.range(0)));
+    context.MoveToGeoPoint(47.14 * kDegree, 9.52 * kDegree);
+    for (auto _ : state) {
+        context.redraw = true;
+        context.Paint(nullptr, mv::platform::Rect{0, 0, 480, 640});
+    }
+    state.counters["frames_per_second"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_MapFrames)->Arg(10000)->Arg(50000)->Arg(250000)->Unit(benchmark::kMillisecond);
+
 }  // namespace
