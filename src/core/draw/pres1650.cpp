@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/draw/arc_points.h"
 #include "core/draw/draw_context.h"
 #include "core/draw/perspective_transform.h"
 #include "core/draw/polyline_parts.h"
@@ -17,7 +18,6 @@ namespace mv {
 namespace {
 
 constexpr f64 kPointsPerMillimetre = 0.35278;
-constexpr f64 kArcStep = 0.03490658503988659;  // 2 degrees
 constexpr f64 kNotShownX = -2147483647.0;
 
 i32 IntegerAttribute(const ChartObject& object, u16 code, i32 fallback) {
@@ -159,18 +159,6 @@ bool jPres1650::MapCentre(u32 point, DoublePoint& centre) const {
     return Chart().Transform()->transform->Forward(p.x, p.y, centre);
 }
 
-f64 jPres1650::DrawingAngle(i32 tenths) const {
-    // Turned with the map and brought into 0..3600, where 3600 stays a full turn.
-    i64 w = i64{tenths} + mapRotation_;
-    if (w > 3600) {
-        w = (w - 1) % 3600 + 1;
-    } else if (w < 0) {
-        w %= 3600;
-        if (w < 0) w += 3600;
-    }
-    return (360.0 - static_cast<f64>(w) * 0.1) * 0.017453292519943295;
-}
-
 void jPres1650::DrawArc(platform::HDC dc, DrawWorkArea& work, u32 point, const ChartObject& object,
                         const ViewRect& frame) {
     if (GetAttributeCount(object) == 0) return;
@@ -180,28 +168,15 @@ void jPres1650::DrawArc(platform::HDC dc, DrawWorkArea& work, u32 point, const C
         ScaleAtMost(IntegerAttribute(object, kAttributeMinScale, 0))) {
         return;
     }
-    const f64 a0 = DrawingAngle(IntegerAttribute(object, kAttributeArcStart, 0));
-    f64 a1 = DrawingAngle(IntegerAttribute(object, kAttributeArcEnd, 3600));
     DoublePoint c;
     if (!MapCentre(point, c)) return;
     if (c.x + radius < frame.left - 25.0 || c.y + radius < frame.top - 25.0 ||
         c.x - radius > frame.right + 25.0 || c.y - radius > frame.bottom + 25.0) {
         return;
     }
-    if (a0 > a1) a1 += 6.283185307179586;
-    std::vector<DoublePoint> points;
-    const auto at = [&](f64 a) {
-        return DoublePoint{c.x + radius * std::sin(a), c.y - radius * std::cos(a)};
-    };
-    points.push_back(at(a0));
-    // At most one turn: the buffer never needs more than 362 points.
-    for (int k = 1; k <= 181; ++k) {
-        const f64 a = a0 + k * kArcStep;
-        if (!(a < a1)) break;
-        const DoublePoint p = at(a);
-        if (p != points.back()) points.push_back(p);
-    }
-    if (const DoublePoint end = at(a1); end != points.back()) points.push_back(end);
+    const std::vector<DoublePoint> points =
+        ArcPoints(c, radius, IntegerAttribute(object, kAttributeArcStart, 0),
+                  IntegerAttribute(object, kAttributeArcEnd, 3600), mapRotation_);
     if (points.size() < 2) return;
     DrawLine(dc, work, points, {}, object);
 }
@@ -215,10 +190,10 @@ void jPres1650::DrawRay(platform::HDC dc, DrawWorkArea& work, u32 point, const C
         ScaleAtMost(IntegerAttribute(object, kAttributeMinScale, 0))) {
         return;
     }
-    const f64 a = DrawingAngle(IntegerAttribute(object, kAttributeRayDirection, 0));
+    const f64 a = DrawingAngle(IntegerAttribute(object, kAttributeRayDirection, 0), mapRotation_);
     DoublePoint c;
     if (!MapCentre(point, c)) return;
-    const DoublePoint end{c.x + l * std::sin(a), c.y - l * std::cos(a)};
+    const DoublePoint end = PointAtAngle(c, l, a);
     if (std::min(c.x, end.x) > frame.right + 25.0 || std::max(c.x, end.x) < frame.left - 25.0 ||
         std::min(c.y, end.y) > frame.bottom + 25.0 || std::max(c.y, end.y) < frame.top - 25.0) {
         return;

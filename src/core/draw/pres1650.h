@@ -120,8 +120,6 @@ private:
                  const ViewRect& frame);
     // The centre of a ray or an arc in flat view pixels; false when it cannot be mapped.
     bool MapCentre(u32 point, DoublePoint& centre) const;
-    // The drawing angle (radians) of an angle attribute in tenths of a degree.
-    f64 DrawingAngle(i32 tenths) const;
 
     // One polyline of one line style, in the canvas pen and colour: solid, dashed with `lengths`
     // (pixels, dash first), or glyphs along it. `width` is the pen width; thick lines (2 pixels
