@@ -10,6 +10,7 @@
 #include "core/map/ctx_chart.h"
 #include "core/map/presentation.h"
 #include "platform/screen_metrics.h"
+#include "view_options.h"
 
 namespace mv::tool {
 namespace {
@@ -45,21 +46,12 @@ void WriteParts(std::ofstream& svg, const jPresentation& presentation, const jVe
 
 int RunLines(Arguments& args) {
     std::string archivePath;
-    std::pair<f64, f64> size{0, 0};
-    std::pair<f64, f64> centre{0, 0};
-    f64 scale = 0;
-    f64 rotation = 0;
+    ViewOptions viewOptions;
     std::string svgPath;
     while (!args.Done()) {
         const std::string_view word = args.Take();
-        if (word == "--size") {
-            size = ParsePair(args.TakeValue(word), 'x', "size");
-        } else if (word == "--center") {
-            centre = ParsePair(args.TakeValue(word), ',', "centre");
-        } else if (word == "--scale") {
-            scale = ParseNumber(args.TakeValue(word), "scale");
-        } else if (word == "--rotate") {
-            rotation = ParseNumber(args.TakeValue(word), "rotation");
+        if (viewOptions.Parse(word, args)) {
+            continue;
         } else if (word == "--svg") {
             svgPath = args.TakeValue(word);
         } else if (word.starts_with("--") || !archivePath.empty()) {
@@ -69,30 +61,22 @@ int RunLines(Arguments& args) {
         }
     }
     if (archivePath.empty()) throw UsageError{"lines needs ARCHIVE"};
-    const auto [width, height] = size;
-    if (width < 1 || height < 1 || width > 32766 || height > 32766) {
-        throw UsageError{"lines needs --size WxH with sizes from 1 to 32766"};
-    }
-    if (!(scale >= 1)) throw UsageError{"lines needs --scale N"};
-    if (!(std::abs(centre.first) < 90)) throw UsageError{"centre latitude out of range"};
+    viewOptions.Check("lines", 32766);
 
     jContext context(platform::ScreenPixelsPerMillimetre());
     if (const i32 result = context.catalog.ParseCatalog(archivePath); result != kCatalogParsed) {
         std::fprintf(stderr, "mvtool: cannot open %s (result %d)\n", archivePath.c_str(), result);
         return 1;
     }
-    context.SetScreenSize(static_cast<i32>(width), static_cast<i32>(height));
-    context.SetScale(scale);
-    context.MoveToGeoPoint(centre.first * kDegree, centre.second * kDegree);
+    viewOptions.Apply(context);
     const ViewRect view = context.GetViewRect();
-    const IntPoint middle = ViewCentre(view);
-    context.SetRotation(middle.x, middle.y, rotation * kDegree);
 
     std::ofstream svg;
     if (!svgPath.empty()) {
         svg.open(svgPath);
-        svg << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << width << "\" height=\""
-            << height << "\" viewBox=\"0 0 " << width << ' ' << height << "\">\n"
+        svg << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << viewOptions.width
+            << "\" height=\"" << viewOptions.height << "\" viewBox=\"0 0 " << viewOptions.width
+            << ' ' << viewOptions.height << "\">\n"
             << "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
     }
     f64 north, west, south, east;

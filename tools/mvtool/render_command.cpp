@@ -9,6 +9,7 @@
 #include "core/graphics/raster_canvas.h"
 #include "platform/power_notifications.h"
 #include "platform/text.h"
+#include "view_options.h"
 
 namespace mv::tool {
 namespace {
@@ -28,19 +29,12 @@ public:
 
 int RunRender(Arguments& args) {
     std::string documentPath, outPath;
-    std::pair<f64, f64> size{0, 0}, centre{0, 0};
-    f64 scale = 0, rotation = 0;
+    ViewOptions view;
     bool perspectiveView = false, nightView = false;
     while (!args.Done()) {
         const std::string_view word = args.Take();
-        if (word == "--size") {
-            size = ParsePair(args.TakeValue(word), 'x', "size");
-        } else if (word == "--center") {
-            centre = ParsePair(args.TakeValue(word), ',', "centre");
-        } else if (word == "--scale") {
-            scale = ParseNumber(args.TakeValue(word), "scale");
-        } else if (word == "--rotate") {
-            rotation = ParseNumber(args.TakeValue(word), "rotation");
+        if (view.Parse(word, args)) {
+            continue;
         } else if (word == "--perspective") {
             perspectiveView = true;
         } else if (word == "--night") {
@@ -56,12 +50,7 @@ int RunRender(Arguments& args) {
     if (documentPath.empty() || outPath.empty()) {
         throw UsageError{"render needs a document and --out FILE.png"};
     }
-    const auto [width, height] = size;
-    if (!(width >= 1 && height >= 1 && width <= kCanvasMaxWidth && height <= kCanvasMaxHeight)) {
-        throw UsageError{"render needs --size WxH within 32766x8191"};
-    }
-    if (!(scale >= 1)) throw UsageError{"render needs --scale N"};
-    if (!(std::abs(centre.first) < 90)) throw UsageError{"centre latitude out of range"};
+    view.Check("render", kCanvasMaxHeight);
 
     platform::PowerNotifications power;
     RenderContext context(power);
@@ -69,19 +58,14 @@ int RunRender(Arguments& args) {
         std::fprintf(stderr, "mvtool: cannot open %s (result %d)\n", documentPath.c_str(), result);
         return 1;
     }
-    const i32 w = static_cast<i32>(width), h = static_cast<i32>(height);
-    context.SetScreenSize(w, h);
-    context.SetScale(scale);
-    context.MoveToGeoPoint(centre.first * kDegree, centre.second * kDegree);
-    const IntPoint middle = ViewCentre(context.GetViewRect());
-    context.SetRotation(middle.x, middle.y, rotation * kDegree);
+    view.Apply(context);
     if (perspectiveView) {
         context.autoZoom = false;
         context.TogglePerspective();
     }
     context.SetNightMode(nightView);
     context.redraw = true;
-    context.Paint(nullptr, platform::Rect{0, 0, w, h});
+    context.Paint(nullptr, platform::Rect{0, 0, view.width, view.height});
     RasterCanvas* frame =
         context.overlaySurface != nullptr ? context.overlaySurface : context.mapSurface;
     if (frame == nullptr || !CanvasWritePng(frame, outPath)) {

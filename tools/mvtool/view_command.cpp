@@ -8,6 +8,7 @@
 #include "commands.h"
 #include "core/map/context.h"
 #include "platform/screen_metrics.h"
+#include "view_options.h"
 
 namespace mv::tool {
 namespace {
@@ -30,23 +31,15 @@ bool IsZoomStep(std::string_view word) {
 }  // namespace
 
 int RunView(Arguments& args) {
-    std::pair<f64, f64> size{0.0, 0.0};
-    std::pair<f64, f64> centre{0.0, 0.0};
-    f64 scale = 100000.0;
-    f64 rotation = 0.0;
+    ViewOptions view;
+    view.scale = 100000.0;
     std::vector<ZoomStep> zooms;
     std::vector<IntPoint> pixels;
 
     while (!args.Done()) {
         const std::string_view word = args.Take();
-        if (word == "--size") {
-            size = ParsePair(args.TakeValue(word), 'x', "size");
-        } else if (word == "--center") {
-            centre = ParsePair(args.TakeValue(word), ',', "centre");
-        } else if (word == "--scale") {
-            scale = ParseNumber(args.TakeValue(word), "scale");
-        } else if (word == "--rotate") {
-            rotation = ParseNumber(args.TakeValue(word), "rotation");
+        if (view.Parse(word, args)) {
+            continue;
         } else if (word == "--zoom") {
             zooms.push_back(ParseZoomStep(args.TakeValue(word)));
             while (IsZoomStep(args.Peek()))
@@ -62,20 +55,9 @@ int RunView(Arguments& args) {
             pixels.push_back({static_cast<i32>(x), static_cast<i32>(y)});
         }
     }
-    const auto [width, height] = size;
-    if (width < 1 || height < 1 || width > 32766 || height > 32766 || width != std::trunc(width) ||
-        height != std::trunc(height)) {
-        throw UsageError{"view needs --size WxH with whole sizes from 1 to 32766"};
-    }
-    if (!(std::abs(centre.first) < 90.0)) throw UsageError{"centre latitude out of range"};
-    if (!(scale > 0.0)) throw UsageError{"scale must be positive"};
-
+    view.Check("view", 32766);
     jContext context(platform::ScreenPixelsPerMillimetre());
-    context.SetScreenSize(static_cast<i32>(width), static_cast<i32>(height));
-    context.SetScale(scale);
-    context.MoveToGeoPoint(centre.first * kDegree, centre.second * kDegree);
-    const IntPoint middle = ViewCentre(context.GetViewRect());
-    context.SetRotation(middle.x, middle.y, rotation * kDegree);
+    view.Apply(context);
     for (ZoomStep step : zooms) {
         switch (step) {
             case ZoomStep::In:

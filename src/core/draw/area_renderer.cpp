@@ -52,16 +52,9 @@ void jPres1650::DrawArea(platform::HDC dc, DrawWorkArea& work, bool quick,
     AreaPatternAttributes pattern;
     i64 objectColour = -1;
     std::u16string_view styleText;
-    for (u32 i = 0; i < GetAttributeCount(object); ++i) {
-        const ObjectAttribute attribute = GetObjectAttribute(object, i);
+    const bool shown = VisitAttributes(object, [&](const ObjectAttribute& attribute) {
         const u32 raw = mv::GetAttributeValue(attribute);
         switch (GetAttributeCode(attribute)) {
-            case kAttributeMaxScale:
-                if (ScaleAbove(static_cast<i32>(raw))) return;
-                break;
-            case kAttributeMinScale:
-                if (ScaleAtMost(static_cast<i32>(raw))) return;
-                break;
             case kAttributeStyle:
                 if (GetAttributeType(attribute) == kAttributeText) styleText = Chart().TextAt(raw);
                 break;
@@ -80,7 +73,8 @@ void jPres1650::DrawArea(platform::HDC dc, DrawWorkArea& work, bool quick,
             default:
                 break;
         }
-    }
+    });
+    if (!shown) return;
 
     std::array<PortrayalStyle, kMaxStyles> styles;
     const std::size_t count = ReadObjectStyles(styleText, StyleUse::kArea, work, styles);

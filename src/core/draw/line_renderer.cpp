@@ -46,16 +46,9 @@ void jPres1650::DrawLine(platform::HDC dc, DrawWorkArea& work, std::span<const D
     const f64 k = pixelsPerHundredthMm;
     LineAttributes attributes;
     std::u16string_view styleText;
-    for (u32 i = 0; i < GetAttributeCount(object); ++i) {
-        const ObjectAttribute attribute = GetObjectAttribute(object, i);
+    const bool shown = VisitAttributes(object, [&](const ObjectAttribute& attribute) {
         const u32 raw = mv::GetAttributeValue(attribute);
         switch (GetAttributeCode(attribute)) {
-            case kAttributeMaxScale:
-                if (ScaleAbove(static_cast<i32>(raw))) return;
-                break;
-            case kAttributeMinScale:
-                if (ScaleAtMost(static_cast<i32>(raw))) return;
-                break;
             case kAttributeStyle:
                 if (GetAttributeType(attribute) == kAttributeText) styleText = Chart().TextAt(raw);
                 break;
@@ -71,7 +64,8 @@ void jPres1650::DrawLine(platform::HDC dc, DrawWorkArea& work, std::span<const D
             default:
                 break;
         }
-    }
+    });
+    if (!shown) return;
     // Offsets, projections and rounded points of these points go into the scratch.
     if (!GrowScratch(points.size())) return;
 

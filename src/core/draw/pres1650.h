@@ -96,6 +96,27 @@ public:
     void DrawPointSymbol(platform::HDC dc, i32 x, i32 y, f64 size, i32 mapRotation,
                          const ChartObject& object);
 
+    // Hands `visit` every attribute of the object in stored order but its scale limits; false,
+    // at once, when a scale limit hides the object.
+    template <typename Visit>
+    bool VisitAttributes(const ChartObject& object, Visit visit) const {
+        for (u32 i = 0; i < GetAttributeCount(object); ++i) {
+            const ObjectAttribute attribute = GetObjectAttribute(object, i);
+            const i32 raw = static_cast<i32>(mv::GetAttributeValue(attribute));
+            switch (GetAttributeCode(attribute)) {
+                case kAttributeMaxScale:
+                    if (ScaleAbove(raw)) return false;
+                    break;
+                case kAttributeMinScale:
+                    if (ScaleAtMost(raw)) return false;
+                    break;
+                default:
+                    visit(attribute);
+            }
+        }
+        return true;
+    }
+
     // An attribute's value as a number times `factor`: f32 and f64 values as they are, texts and
     // bytes 0 (they hold no number), any other type as a signed integer.
     f64 GetAttributeValue(const ObjectAttribute& attribute, f64 factor) const;

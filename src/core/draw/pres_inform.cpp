@@ -47,16 +47,9 @@ void jPresInform::DrawLabel(platform::HDC dc, f64 size, i32 angle, i32 x, i32 y,
     f64 decimalFactor = 0.75;
     DoublePoint labelOffset, decimalOffset;
     ColourRef colour = 0;
-    for (u32 i = 0; i < GetAttributeCount(object); ++i) {
-        const ObjectAttribute attribute = GetObjectAttribute(object, i);
+    const bool shown = VisitAttributes(object, [&](const ObjectAttribute& attribute) {
         const i32 raw = static_cast<i32>(mv::GetAttributeValue(attribute));
         switch (GetAttributeCode(attribute)) {
-            case kAttributeMinScale:
-                if (ScaleAtMost(raw)) return;
-                break;
-            case kAttributeMaxScale:
-                if (ScaleAbove(raw)) return;
-                break;
             case kAttributeRayDirection:
                 turned += raw;
                 break;
@@ -95,7 +88,8 @@ void jPresInform::DrawLabel(platform::HDC dc, f64 size, i32 angle, i32 x, i32 y,
             default:
                 break;
         }
-    }
+    });
+    if (!shown) return;
     // INT32_MIN has no positive twin to print: it is no value either.
     if (value == kNoLabelValue || value == INT32_MIN) return;
     const i32 labelAngle = NormaliseLabelAngle(turned);

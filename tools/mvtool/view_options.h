@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string_view>
+
+#include "arguments.h"
+#include "core/map/context.h"
+
+namespace mv::tool {
+
+// The view options the commands share: --size WxH, --center LAT,LON, --scale N, --rotate DEG.
+struct ViewOptions {
+    i32 width = 0;
+    i32 height = 0;
+    f64 latitude = 0.0;  // degrees
+    f64 longitude = 0.0;
+    f64 scale = 0.0;
+    f64 rotation = 0.0;  // degrees
+
+    // Takes `word` and its value when it is one of the view options.
+    bool Parse(std::string_view word, Arguments& args);
+    // Refuses a view that cannot be set up; `maxHeight` is the tallest screen the command draws.
+    void Check(std::string_view command, i32 maxHeight) const;
+    // Sizes, scales, centres and turns the context's view.
+    void Apply(jContext& context) const;
+};
+
+}  // namespace mv::tool
