@@ -15,8 +15,6 @@
 namespace mv::tool {
 namespace {
 
-constexpr f64 kDegree = std::numbers::pi / 180;
-
 // The display lists alone: this command looks at them before anything is drawn.
 class ListOnlyPresentation final : public jPresentation {
 public:

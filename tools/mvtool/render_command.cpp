@@ -14,8 +14,6 @@
 namespace mv::tool {
 namespace {
 
-constexpr f64 kDegree = std::numbers::pi / 180;
-
 // The window context as the program's shell completes it, without a receiver.
 class RenderContext final : public jWinContext {
 public:
