@@ -30,7 +30,7 @@ int RunRender(Arguments& args) {
     std::string documentPath, outPath;
     std::pair<f64, f64> size{0, 0}, centre{0, 0};
     f64 scale = 0, rotation = 0;
-    bool perspectiveView = false, nightView = false;
+    bool perspectiveView = false, nightView = false, horizontalText = false;
     while (!args.Done()) {
         const std::string_view word = args.Take();
         if (word == "--size") {
@@ -45,6 +45,8 @@ int RunRender(Arguments& args) {
             perspectiveView = true;
         } else if (word == "--night") {
             nightView = true;
+        } else if (word == "--horizontal-text") {
+            horizontalText = true;
         } else if (word == "--out") {
             outPath = args.TakeValue(word);
         } else if (word.starts_with("--") || !documentPath.empty()) {
@@ -80,6 +82,7 @@ int RunRender(Arguments& args) {
         context.TogglePerspective();
     }
     context.SetNightMode(nightView);
+    context.horizontalText = horizontalText;
     context.redraw = true;
     context.Paint(nullptr, platform::Rect{0, 0, w, h});
     RasterCanvas* frame =
