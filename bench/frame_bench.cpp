@@ -1,4 +1,5 @@
-// Opening the sample map and drawing 100 frames while panning, in plan and in perspective.
+// Opening the sample map and drawing 100 frames while panning, in plan and in perspective, with
+// the labels kept clear of each other or drawn wherever they fall.
 #include <benchmark/benchmark.h>
 
 #include <numbers>
@@ -22,6 +23,7 @@ public:
 
 void BM_PanningFrames(benchmark::State& state) {
     const bool perspective = state.range(0) != 0;
+    const bool labelCollision = state.range(1) != 0;
     mv::platform::PowerNotifications power;
     for (auto _ : state) {
         BenchContext context(power);
@@ -34,6 +36,7 @@ void BM_PanningFrames(benchmark::State& state) {
         context.SetScale(10000);
         context.MoveToGeoPoint(47.10 * kDegree, 9.50 * kDegree);
         context.autoZoom = false;
+        context.EnableLabelCollision(labelCollision);
         if (perspective) context.TogglePerspective();
         for (int frame = 0; frame < 100; ++frame) {
             context.MoveToGeoPoint((47.10 + frame * 0.0005) * kDegree,
@@ -44,7 +47,10 @@ void BM_PanningFrames(benchmark::State& state) {
     state.counters["frames_per_second"] = benchmark::Counter(
         100.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_PanningFrames)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PanningFrames)
+    ->ArgNames({"perspective", "labelCollision"})
+    ->ArgsProduct({{0, 1}, {1, 0}})
+    ->Unit(benchmark::kMillisecond);
 
 // The whole map redrawn over Vaduz at one scale, frame after frame.
 void BM_MapFrames(benchmark::State& state) {

@@ -286,9 +286,10 @@ TEST_F(SmallTownMap, PointsAreaRingsAndSymbolsKeepWhatTheDataSays) {
     ASSERT_EQ(placeFeatures.size(), 5u);
     const FeatureInfo& station = placeFeatures[2];
     EXPECT_EQ(station.Name(), u"Tankstelle");
-    EXPECT_EQ(station.texts.at(1668), u"F");  // the filling station's symbol
+    EXPECT_EQ(station.texts.at(1668), u"F");  // the filling station's sign
+    EXPECT_EQ(station.texts.at(1670), u"S52-C");  // in the symbol font
     EXPECT_EQ(station.geoRef & 0xFF, kGeoRefPoint);
-    EXPECT_EQ(station.Integer(16560), 0x9A4E1F);  // blue, 0x1F4E9A as the renderers take it
+    EXPECT_EQ(station.Integer(16560), 0xB45F2D);  // blue, 0x2D5FB4 as the renderers take it
     // The town's dot is a stack of glyphs, a white ring and the dot on it.
     const FeatureInfo& dot = placeFeatures[0];
     EXPECT_EQ(dot.Name(), u"Vaduz");

@@ -220,7 +220,51 @@ TEST(Classify, Nodes) {
         SCOPED_TRACE(Describe(tags));
         ExpectLook(ClassifyNode(tags), expected);
     }
-    EXPECT_EQ(ClassifyNode({{"amenity", "parking"}})->object.symbol, u"P");
+}
+
+// Points of interest are signs of the symbol font, one glyph each, in the colour of their kind,
+// over a halo and centred on their point; house numbers are small texts hidden above 1:5,000.
+TEST(Classify, PointsOfInterestAreSignsOfTheSymbolFont) {
+    const struct {
+        Tags tags;
+        std::u16string_view glyph;
+    } cases[] = {
+        {{{"amenity", "fuel"}}, u"F"},
+        {{{"amenity", "parking"}}, u"P"},
+        {{{"amenity", "hospital"}}, u"H"},
+        {{{"amenity", "pharmacy"}}, u"A"},
+        {{{"amenity", "police"}}, u"B"},
+        {{{"amenity", "post_office"}}, u"M"},
+        {{{"amenity", "school"}}, u"S"},
+        {{{"amenity", "townhall"}}, u"T"},
+        {{{"amenity", "place_of_worship"}}, u"C"},
+        {{{"amenity", "restaurant"}}, u"R"},
+        {{{"amenity", "cafe"}}, u"E"},
+        {{{"tourism", "hotel"}}, u"G"},
+        {{{"tourism", "information"}}, u"I"},
+        {{{"railway", "station"}}, u"U"},
+    };
+    for (const auto& [tags, glyph] : cases) {
+        SCOPED_TRACE(Describe(tags));
+        const std::optional<Look> look = ClassifyNode(tags);
+        ASSERT_TRUE(look.has_value());
+        EXPECT_EQ(look->object.symbol, glyph);
+        EXPECT_EQ(look->object.text.font, u"S52-C");
+        EXPECT_TRUE(look->object.text.halo);
+        EXPECT_EQ(look->object.text.horizontal, 6);
+        EXPECT_EQ(look->object.text.vertical, 24);
+        // Lowered by half the sign's height, so that the sign is centred on its point.
+        EXPECT_LT(look->object.text.raise, 0);
+    }
+    EXPECT_NE(ClassifyNode({{"amenity", "hospital"}})->object.text.colour,
+              ClassifyNode({{"amenity", "parking"}})->object.text.colour);
+
+    const Portrayal number = HouseNumber();
+    EXPECT_EQ(number.classCode, 1654);
+    EXPECT_TRUE(number.WritesName());
+    EXPECT_GT(number.hideAbove, 5000);
+    EXPECT_LT(number.hideAbove, 7500);
+    EXPECT_GT(number.rank, ClassifyNode({{"amenity", "fuel"}})->object.rank);
 }
 
 // A place is a dot of the symbol font over a white ring, left out where the streets show the

@@ -77,6 +77,32 @@ TEST(CollectFeatures, NamesComeFromTheNameTagBeforeTheNumber) {
     }
 }
 
+// House numbers stand on address nodes and in the middle of numbered buildings, as texts of
+// their own; a point of interest shows its sign instead.
+TEST(CollectFeatures, HouseNumbersStandOnTheirAddresses) {
+    OsmData data;
+    data.nodes = {{1, {47.10, 9.50}, {{"addr:housenumber", "12a"}, {"addr:street", "Postgass"}}},
+                  {2, {47.11, 9.51}, {{"addr:street", "Postgass"}}},
+                  {3, {47.12, 9.52}, {{"amenity", "cafe"}, {"addr:housenumber", "5"}}}};
+    const std::vector<Position> ring{
+        {47.20, 9.60}, {47.20, 9.62}, {47.22, 9.62}, {47.22, 9.60}, {47.20, 9.60}};
+    data.areas = {{8, {{ring, {}}}, {{"building", "yes"}, {"addr:housenumber", "7"}}},
+                  {10, {{ring, {}}}, {{"landuse", "residential"}, {"addr:housenumber", "9"}}}};
+    std::vector<std::u16string> numbers;
+    for (const MapFeature& feature : CollectFeatures(data)) {
+        if (feature.portrayal.rank != HouseNumber().rank) continue;
+        EXPECT_EQ(feature.shape, Shape::Point);
+        EXPECT_TRUE(feature.portrayal.WritesName());
+        EXPECT_EQ(feature.portrayal.group, Group::Places);
+        numbers.push_back(feature.name);
+        if (feature.name == u"7") {
+            EXPECT_EQ(feature.parts, (std::vector<std::vector<Position>>{{{47.21, 9.61}}}));
+        }
+    }
+    std::sort(numbers.begin(), numbers.end());
+    EXPECT_EQ(numbers, (std::vector<std::u16string>{u"12a", u"7"}));
+}
+
 // Objects drawn along one line keep one copy of it; lines of other points, and lines added
 // without sharing (the roads of the routing cell), get their own.
 TEST(CellBuilder, SharedLinesAreStoredOnce) {

@@ -127,12 +127,30 @@ constexpr TextLook kTownName{12, 0x1E1E1E, true, true, 6, 8, 150, {}};
 constexpr TextLook kVillageName{10, 0x1E1E1E, true, true, 6, 8, 120, {}};
 constexpr TextLook kSmallPlaceName{8, 0x3C3C3C, false, true, 6, 8, 100, {}};
 
-// Amenities are short texts in bold blue, centred on their point.
-constexpr TextLook kSymbolLook{9, 0x1F4E9A, true, true, 6, 24, -110, {}};
-constexpr Look Symbol(std::u16string_view text) {
-    return {
-        {kClassSymbol, Group::Places, kSymbolRank, kPathDetail, 0, false, {}, text, kSymbolLook}};
+// Points of interest are signs of the symbol font: a rounded square in the colour of their kind
+// with a pictogram cut out of it, over a white halo, centred on their point. The glyphs stand on
+// the baseline, so the text is lowered by half their height (0.287 of the text size).
+constexpr u8 kSignPoints = 20;
+constexpr i16 kSignLowered = -203;  // 1/100 mm: 0.287 x 20 points x 0.35278 mm
+constexpr TextLook SignLook(u32 colour) {
+    return {kSignPoints, colour, false, true, 6, 24, kSignLowered, u"S52-C"};
 }
+constexpr Look Sign(std::u16string_view glyph, u32 colour) {
+    return {{kClassSymbol,
+             Group::Places,
+             kSymbolRank,
+             kPathDetail,
+             0,
+             false,
+             {},
+             glyph,
+             SignLook(colour)}};
+}
+constexpr u32 kTransport = 0x2D5FB4;
+constexpr u32 kHealth = 0xC8323C;
+constexpr u32 kPublic = 0x5A5A78;
+constexpr u32 kFood = 0xB4641E;
+constexpr u32 kStay = 0x1E7878;
 
 constexpr Rule kNodeRules[] = {
     {"place", "city",
@@ -150,21 +168,21 @@ constexpr Rule kNodeRules[] = {
     {"place", "locality",
      Place(4, kTownDetail, false, u"#fS52-C:24 s44 rFFFFFF#fS52-C:16 s44 r5A5A5A",
            kSmallPlaceName)},
-    {"amenity", "fuel", Symbol(u"F")},
-    {"amenity", "parking", Symbol(u"P")},
-    {"amenity", "hospital", Symbol(u"H")},
-    {"amenity", "pharmacy", Symbol(u"+")},
-    {"amenity", "police", Symbol(u"Pol")},
-    {"amenity", "post_office", Symbol(u"Post")},
-    {"amenity", "school", Symbol(u"Sch")},
-    {"amenity", "townhall", Symbol(u"TH")},
-    {"amenity", "place_of_worship", Symbol(u"\u2020")},
-    {"amenity", "restaurant", Symbol(u"R")},
-    {"amenity", "cafe", Symbol(u"C")},
-    {"tourism", "hotel", Symbol(u"Hotel")},
-    {"tourism", "information", Symbol(u"i")},
-    {"railway", "station", Symbol(u"St")},
-    {"railway", "halt", Symbol(u"St")},
+    {"amenity", "fuel", Sign(u"F", kTransport)},
+    {"amenity", "parking", Sign(u"P", kTransport)},
+    {"amenity", "hospital", Sign(u"H", kHealth)},
+    {"amenity", "pharmacy", Sign(u"A", kHealth)},
+    {"amenity", "police", Sign(u"B", kPublic)},
+    {"amenity", "post_office", Sign(u"M", kPublic)},
+    {"amenity", "school", Sign(u"S", kPublic)},
+    {"amenity", "townhall", Sign(u"T", kPublic)},
+    {"amenity", "place_of_worship", Sign(u"C", kPublic)},
+    {"amenity", "restaurant", Sign(u"R", kFood)},
+    {"amenity", "cafe", Sign(u"E", kFood)},
+    {"tourism", "hotel", Sign(u"G", kStay)},
+    {"tourism", "information", Sign(u"I", kStay)},
+    {"railway", "station", Sign(u"U", kTransport)},
+    {"railway", "halt", Sign(u"U", kTransport)},
 };
 
 template <std::size_t N>
@@ -192,6 +210,11 @@ int TaggedBoundaryLevel(const Tags& tags) {
 }
 
 }  // namespace
+
+Portrayal HouseNumber() {
+    constexpr TextLook kHouseNumber{7, 0x6E6A64, false, true, 6, 24, -90, {}};
+    return NamePortrayal(kHouseNumberRank, kHouseDetail, false, kHouseNumber);
+}
 
 std::optional<Look> ClassifyWay(const Tags& tags, int boundaryLevel) {
     if (TagValue(tags, "area") == "yes") return std::nullopt;

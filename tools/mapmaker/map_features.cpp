@@ -37,6 +37,15 @@ void AddLook(const Look& look, Shape shape, i64 sourceId, const Tags& tags,
     }
 }
 
+// The house number of an address at `at`, when the tags give one.
+void AddHouseNumber(i64 sourceId, const Tags& tags, const Position& at,
+                    std::vector<MapFeature>& features) {
+    const std::string_view number = TagValue(tags, "addr:housenumber");
+    if (number.empty()) return;
+    features.push_back(
+        {HouseNumber(), Shape::Point, sourceId, 0, platform::Utf8ToUtf16(number), {{at}}});
+}
+
 // A ring needs three corners and its closing point.
 bool IsRing(const std::vector<Position>& ring) {
     return ring.size() >= 4 && ring.front() == ring.back();
@@ -61,6 +70,9 @@ std::vector<MapFeature> CollectFeatures(const OsmData& data) {
     for (const OsmNode& node : data.nodes) {
         if (const auto look = ClassifyNode(node.tags)) {
             AddLook(*look, Shape::Point, node.id, node.tags, {node.position}, features);
+        } else {
+            // A place that shows its sign needs no number beside it.
+            AddHouseNumber(node.id, node.tags, node.position, features);
         }
     }
     for (const OsmWay& way : data.ways) {
@@ -72,6 +84,11 @@ std::vector<MapFeature> CollectFeatures(const OsmData& data) {
     for (const OsmArea& area : data.areas) {
         const auto look = ClassifyArea(area.tags);
         if (!look) continue;
+        // A building's number stands in the middle of its outline.
+        if (!TagValue(area.tags, "building").empty() && !area.polygons.empty()) {
+            AddHouseNumber(area.id, area.tags, BoxOf(area.polygons.front().outer).Centre(),
+                           features);
+        }
         // One feature per outer ring: the display list judges a feature by its first ring.
         u32 sequence = 0;
         for (const Polygon& polygon : area.polygons) {

@@ -65,4 +65,8 @@ std::optional<Look> ClassifyWay(const Tags& tags, int boundaryLevel);
 std::optional<Look> ClassifyArea(const Tags& tags);
 std::optional<Look> ClassifyNode(const Tags& tags);
 
+// The house number of an address, on its node or in the middle of its building: small grey
+// digits centred on the point, only at the largest scales, and the first texts to give way.
+Portrayal HouseNumber();
+
 }  // namespace mv::mapmaker

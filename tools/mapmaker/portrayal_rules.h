@@ -11,6 +11,7 @@ namespace mv::mapmaker::rules {
 // Scale denominators above which detail is hidden. Each lies on or just past a zoom step, so
 // that 1:5,000 shows every street and building, 1:50,000 the major roads over the land, and
 // 1:500,000 the main network.
+constexpr i32 kHouseDetail = 6000;       // house numbers, just past 1:5,000
 constexpr i32 kPathDetail = 15000;       // footways, cycleways, steps, ditches, amenities
 constexpr i32 kLaneDetail = 20000;       // service roads, tracks, one-way arrows, street names
 constexpr i32 kBuildingDetail = 25000;   // buildings (which have cells of their own up to here)
@@ -36,6 +37,7 @@ constexpr u8 kPlaceNameRank = 1;  // + 0 .. 4, cities first
 constexpr u8 kSymbolRank = 10;
 constexpr u8 kRoadNameRank = 20;  // + 0 .. 15, the most important road first
 constexpr u8 kWaterNameRank = 40;
+constexpr u8 kHouseNumberRank = 50;
 
 constexpr Portrayal LinePortrayal(u8 rank, i32 hideAbove, bool overview,
                                   std::u16string_view style) {

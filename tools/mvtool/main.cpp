@@ -19,7 +19,8 @@ constexpr const char* kUsage =
     "       mvtool lines ARCHIVE --size WxH --center LAT,LON --scale N [--rotate DEG]\n"
     "                    [--svg OUT.svg]\n"
     "       mvtool render (ARCHIVE | CELL) --size WxH --center LAT,LON --scale N\n"
-    "                     [--rotate DEG] [--perspective] [--night] --out FILE.png\n"
+    "                     [--rotate DEG] [--perspective] [--night] [--horizontal-text]\n"
+    "                     --out FILE.png\n"
     "       mvtool font-info [FILE]\n"
     "       mvtool text --font NAME --size PT [--angle DEG] [--outline] [--out FILE.png] TEXT\n";
 

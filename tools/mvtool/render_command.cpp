@@ -28,7 +28,7 @@ public:
 int RunRender(Arguments& args) {
     std::string documentPath, outPath;
     ViewOptions view;
-    bool perspectiveView = false, nightView = false;
+    bool perspectiveView = false, nightView = false, horizontalText = false;
     while (!args.Done()) {
         const std::string_view word = args.Take();
         if (view.Parse(word, args)) {
@@ -37,6 +37,8 @@ int RunRender(Arguments& args) {
             perspectiveView = true;
         } else if (word == "--night") {
             nightView = true;
+        } else if (word == "--horizontal-text") {
+            horizontalText = true;
         } else if (word == "--out") {
             outPath = args.TakeValue(word);
         } else if (word.starts_with("--") || !documentPath.empty()) {
@@ -62,6 +64,7 @@ int RunRender(Arguments& args) {
         context.TogglePerspective();
     }
     context.SetNightMode(nightView);
+    context.horizontalText = horizontalText;
     context.redraw = true;
     context.Paint(nullptr, platform::Rect{0, 0, view.width, view.height});
     RasterCanvas* frame =

@@ -71,9 +71,12 @@ std::size_t ReadObjectStyles(std::u16string_view text, StyleUse use, DrawWorkAre
             into.p = style.lengths;
             into.w = &style.w;
             into.o = &style.o;
-        } else {
+        } else if (use == StyleUse::kArea) {
             into.dy = style.dy;
             into.x = &style.x;
+        } else {
+            into.x = &style.x;
+            into.o = &style.o;
         }
         into.colour = &style.colour;
         into.y = &style.y;

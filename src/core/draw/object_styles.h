@@ -10,8 +10,8 @@ namespace mv {
 
 // Which keys a renderer reads from a style: the line renderer takes "dx" and "p" into one list
 // of lengths and no vertical list; the area renderer takes "dx" and "dy" as the steps of its
-// pattern.
-enum class StyleUse { kLine, kArea };
+// pattern; the text-object renderer takes a glyph's offset "x", "y" and its turn "o".
+enum class StyleUse { kLine, kArea, kText };
 
 // One style of an object's style text as the renderers use it. Its name, codes and lists live in
 // the style's slot of the frame's work area.

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <string_view>
 
 #include "core/map/presentation.h"
 #include "platform/device_context.h"
@@ -13,6 +14,7 @@ class jDrawContext;
 struct RasterCanvas;
 struct TextAlongLineParams;
 struct PortrayalStyle;
+struct SymbolText;
 
 // The scratch that a frame lends to the renderers: a head of 80 values (five arrays of 16, one
 // value per style) and, for each of the 16 styles of an object's style text, two buffers of 512
@@ -95,6 +97,17 @@ public:
                         const ChartObject& object);
     void DrawPointSymbol(platform::HDC dc, i32 x, i32 y, f64 size, i32 mapRotation,
                          const ChartObject& object);
+    // A road's label once on every stretch of the polyline (view pixels) that is long enough for
+    // it, turned to the road so that it reads from left to right, or level with a mark on the
+    // road while the context writes road labels horizontally. `size` in pixels; the alignment
+    // and the flags as for jDrawContext::DrawHaloText.
+    void DrawRoadLabel(platform::HDC dc, std::span<const IntPoint> points, const char16_t* font,
+                       f64 size, u32 alignment, u32 flags, std::u16string_view text);
+    // One road label `distance` pixels along the polyline, left out where it would cover a label
+    // drawn before it in the frame.
+    void PlaceLineLabel(platform::HDC dc, std::span<const IntPoint> points, f64 distance,
+                        const char16_t* font, f64 size, u32 alignment, u32 flags, bool darkHalo,
+                        std::u16string_view text);
 
     // Hands `visit` every attribute of the object in stored order but its scale limits; false,
     // at once, when a scale limit hides the object.
@@ -133,6 +146,12 @@ public:
     f64 pixelsPerHundredthMm = 0.0;
 
 private:
+    // The text of a class-1654 object; false when a scale limit hides the object. The size is
+    // `size` unless the object gives one.
+    bool ReadSymbolText(const ChartObject& object, f64 size, SymbolText& into) const;
+    // Whether a label with this box is free of the frame's labels, and if so claims its room;
+    // always free while label collision is off.
+    bool ClaimLabelBox(IntPoint anchor, std::size_t length, f64 size, i32 angle, u32 alignment);
     void DrawFeature(platform::HDC dc, DrawWorkArea& work, u32 feature, const ViewRect& frame);
     void DrawLabelsOnLine(platform::HDC dc, const jVertexBuffer& buffer, const ChartObject& object);
     void DrawArc(platform::HDC dc, DrawWorkArea& work, u32 point, const ChartObject& object,

@@ -7,6 +7,7 @@
 
 #include "core/draw/draw_context.h"
 #include "core/draw/line_geometry.h"
+#include "core/draw/rounded_piece.h"
 #include "core/graphics/text_draw.h"
 #include "core/graphics/text_layout.h"
 #include "core/graphics/text_state.h"
@@ -27,7 +28,6 @@ constexpr u32 kAlignLeftBaseline = 24;
 constexpr u32 kAlignRightBaseline = 26;
 // Advances a text keeps on the stack; longer texts take a working array from the heap.
 constexpr std::size_t kStackGlyphs = 128;
-constexpr std::size_t kStackPiecePoints = 64;
 
 DoublePoint ToDouble(IntPoint p) {
     return {static_cast<f64>(p.x), static_cast<f64>(p.y)};
@@ -154,17 +154,9 @@ void jDrawContext::DrawTextAlongLine(const TextAlongLineParams& params,
 
 void DrawTextAlongPiece(jDrawContext& context, const TextAlongLineParams& params,
                         std::span<const DoublePoint> piece) {
-    std::array<IntPoint, kStackPiecePoints> stackPoints;
-    std::vector<IntPoint> heapPoints;
-    std::span<IntPoint> rounded;
-    if (piece.size() <= kStackPiecePoints) {
-        rounded = std::span(stackPoints).first(piece.size());
-    } else {
-        heapPoints.resize(piece.size());
-        rounded = heapPoints;
-    }
-    RoundPointsToInt(piece, rounded);
-    context.DrawTextAlongLine(params, rounded);
+    WithRoundedPiece(piece, [&](std::span<const IntPoint> rounded) {
+        context.DrawTextAlongLine(params, rounded);
+    });
 }
 
 }  // namespace mv

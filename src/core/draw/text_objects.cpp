@@ -1,13 +1,145 @@
-// Text objects, point symbols and texts along lines: their names and symbols are placed by the
-// label placement, which draws them against the frame's label boxes.
+// Text objects and point symbols: a stack of glyphs at a point, and one text at a point (a name,
+// or a symbol of the symbol font) kept clear of the labels drawn before it in the frame.
+#include <array>
+
+#include "core/draw/draw_context.h"
+#include "core/draw/label_box.h"
+#include "core/draw/label_box_buffer.h"
+#include "core/draw/object_styles.h"
+#include "core/draw/perspective_transform.h"
 #include "core/draw/pres1650.h"
+#include "core/draw/symbol_text.h"
+#include "core/draw/text_angle.h"
+#include "core/map/ctx_chart.h"
+#include "core/map/numeric.h"
+#include "core/map/rounding.h"
 
 namespace mv {
+namespace {
 
-void jPres1650::DrawTextObject(platform::HDC, i32, i32, i32, DrawWorkArea&, const ChartObject&) {}
+constexpr u16 kAttributeStyle = 1655;
+constexpr u16 kAttributeShiftX = 1658;
+constexpr u16 kAttributeShiftY = 1659;
+constexpr u16 kAttributeGlyphFactor = 1674;
+constexpr u16 kAttributeColour = 16560;
+constexpr i64 kFullTurn = 3600;
+// Glyphs of a text object stand on their baseline at the point, their left edge on it.
+constexpr u32 kAlignGlyph = 24;
 
-void jPres1650::DrawPointSymbol(platform::HDC, i32, i32, f64, i32, const ChartObject&) {}
+// The running angle of a text object after a style's turn of `degrees`: the glyphs turn
+// clockwise by it, relative to the glyph before.
+i64 TurnedBy(i64 angle, f64 degrees) {
+    return (angle + RoundToInt(kFullTurn - 10.0 * degrees)) % kFullTurn;
+}
 
-void jPres1650::DrawLineSymbols(platform::HDC, f64, const jVertexBuffer&, const ChartObject&) {}
+}  // namespace
+
+void jPres1650::DrawTextObject(platform::HDC dc, i32 x, i32 y, i32 extraAngle, DrawWorkArea& work,
+                               const ChartObject& object) {
+    const f64 k = pixelsPerHundredthMm;
+    std::u16string_view styleText;
+    i64 angle = 0;
+    i64 shiftX = 0, shiftY = 0;
+    f64 factor = 1.0;
+    i64 objectColour = -1;
+    for (u32 i = 0; i < GetAttributeCount(object); ++i) {
+        const ObjectAttribute attribute = GetObjectAttribute(object, i);
+        const u32 raw = mv::GetAttributeValue(attribute);
+        switch (GetAttributeCode(attribute)) {
+            case kAttributeMaxScale:
+                if (ScaleAbove(static_cast<i32>(raw))) return;
+                break;
+            case kAttributeMinScale:
+                if (ScaleAtMost(static_cast<i32>(raw))) return;
+                break;
+            case kAttributeRayDirection:
+                angle = static_cast<i32>(raw);
+                break;
+            case kAttributeStyle:
+                if (GetAttributeType(attribute) == kAttributeText) styleText = Chart().TextAt(raw);
+                break;
+            case kAttributeShiftX:
+                shiftX = RoundToInt(GetAttributeValue(attribute, k));
+                break;
+            case kAttributeShiftY:
+                shiftY = RoundToInt(GetAttributeValue(attribute, k));
+                break;
+            case kAttributeGlyphFactor:
+                factor = GetAttributeValue(attribute, 1.0);
+                break;
+            case kAttributeColour:
+                objectColour = static_cast<i32>(raw);
+                break;
+            default:
+                break;
+        }
+    }
+    // A text object has no default style: without a style text it shows nothing.
+    if (!styleText.starts_with(u'#')) return;
+
+    jDrawContext& context = GetContext();
+    std::array<PortrayalStyle, kMaxStyles> styles;
+    const std::size_t count = ReadObjectStyles(styleText, StyleUse::kText, work, styles);
+    for (const PortrayalStyle& style : std::span(styles).first(count)) {
+        const std::span<const u16> codes = style.Codes();
+        if (codes.empty()) continue;
+        f64 ox = style.x * k;
+        f64 oy = style.y * k;
+        if (style.o != 0.0) {
+            i32 degrees = RoundToInt(style.o) % 360;
+            if (degrees < 0) degrees += 360;
+            const f64 c = CosDeg(degrees);
+            const f64 s = SinDeg(degrees);
+            const f64 turnedX = ox * c + oy * s;
+            oy = ox * s + oy * c;
+            ox = turnedX;
+            angle = TurnedBy(angle, style.o);
+        }
+        // Each glyph stands relative to the one before: angle and shift carry over.
+        angle = (angle + extraAngle) % kFullTurn;
+        if (angle < 0) angle += kFullTurn;
+        shiftX += RoundToInt(ox);
+        shiftY += RoundToInt(oy);
+
+        context.SetDCTextColour(dc, context.AdjustTextColour(ChosenColour(style, objectColour)));
+        const char16_t glyph = static_cast<char16_t>(codes[0]);
+        context.DrawHaloText(dc, SaturateToInt(static_cast<f64>(x) + static_cast<f64>(shiftX)),
+                             SaturateToInt(static_cast<f64>(y) + static_cast<f64>(shiftY)),
+                             style.fontName.data(), style.size * pixelsPerPoint * factor,
+                             static_cast<i32>(angle), kAlignGlyph, 0, false,
+                             std::u16string_view(&glyph, 1));
+    }
+}
+
+void jPres1650::DrawPointSymbol(platform::HDC dc, i32 x, i32 y, f64 size, i32 mapRotation,
+                                const ChartObject& object) {
+    SymbolText symbol;
+    if (!ReadSymbolText(object, size, symbol)) return;
+    jDrawContext& context = GetContext();
+    context.SetDCTextColour(dc, context.AdjustLineColour(symbol.colour));
+
+    const bool turns = (symbol.flags & kTextTurnsWithMap) != 0;
+    i32 angle = PointSymbolAngle(symbol.angle, mapRotation, turns);
+    if (turns && context.perspectiveFrame != 0) {
+        angle = ScreenAngle({x, y}, angle, GetPerspectiveTransform());
+    }
+    const IntPoint anchor{SaturateToInt(static_cast<f64>(x) + RoundToInt(symbol.shift.x)),
+                          SaturateToInt(static_cast<f64>(y) + RoundToInt(symbol.shift.y))};
+    if (!ClaimLabelBox(anchor, symbol.text.size(), symbol.size, angle, symbol.Alignment())) return;
+    context.DrawHaloText(dc, anchor.x, anchor.y, symbol.font, symbol.size, angle,
+                         symbol.Alignment(), symbol.flags, context.GetNightPalette(), symbol.text);
+}
+
+bool jPres1650::ClaimLabelBox(IntPoint anchor, std::size_t length, f64 size, i32 angle,
+                              u32 alignment) {
+    if (!GetContext().labelCollision) return true;
+    const auto box = LabelBox(anchor, SaturateToInt(static_cast<f64>(length)), size, angle,
+                              static_cast<i32>(alignment & 6), static_cast<i32>(alignment & 24));
+    LabelBoxBuffer& buffer = GetLabelBoxBuffer();
+    if (!buffer.Fits(box)) return false;
+    // A full buffer keeps no more boxes; the label is drawn all the same.
+    buffer.Store(box);
+    return true;
+}
 
 }  // namespace mv

@@ -53,6 +53,9 @@ struct PixelCell {
     cellwriter::CellAttribute Style(std::u16string_view style) {
         return {1655, cellwriter::kAttrText, cellwriter::AddText(contents, style)};
     }
+    cellwriter::CellAttribute Text(u16 code, std::u16string_view text) {
+        return {code, cellwriter::kAttrText, cellwriter::AddText(contents, text)};
+    }
     cellwriter::CellAttribute Double(u16 code, f64 value) {
         return {code, cellwriter::kAttrDouble, cellwriter::AddDouble(contents, value)};
     }
@@ -70,7 +73,12 @@ struct PixelCell {
     }
     // A line object of class 1652.
     u32 AddLine(std::vector<IntPoint> points, std::vector<cellwriter::CellAttribute> attributes) {
-        return Feature(Object(kClassLine, std::move(attributes)),
+        return AddLineObject(kClassLine, std::move(points), std::move(attributes));
+    }
+    // An object of any class on a line feature, such as a road's name (class 1654).
+    u32 AddLineObject(u16 objectClass, std::vector<IntPoint> points,
+                      std::vector<cellwriter::CellAttribute> attributes) {
+        return Feature(Object(objectClass, std::move(attributes)),
                        cellwriter::GeoRef(Line(std::move(points)), cellwriter::kRefLine));
     }
     // An area object of class 1653: one ring, reached through a reference list as the
@@ -84,7 +92,8 @@ struct PixelCell {
         return Feature(Object(kClassArea, std::move(attributes)),
                        cellwriter::GeoRef(list, cellwriter::kRefList));
     }
-    // A ray (class 1656) or an arc (class 1657) about a point.
+    // An object on a point feature: a ray (class 1656) or an arc (class 1657) about it, a text
+    // object (class 1651) or a point symbol (class 1654) on it.
     u32 AddPointObject(u16 objectClass, IntPoint at,
                        std::vector<cellwriter::CellAttribute> attributes) {
         contents.points->push_back(at);
