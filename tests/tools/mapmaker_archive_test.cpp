@@ -286,7 +286,7 @@ TEST_F(SmallTownMap, PointsAreaRingsAndSymbolsKeepWhatTheDataSays) {
     ASSERT_EQ(placeFeatures.size(), 5u);
     const FeatureInfo& station = placeFeatures[2];
     EXPECT_EQ(station.Name(), u"Tankstelle");
-    EXPECT_EQ(station.texts.at(1668), u"F");  // the filling station's sign
+    EXPECT_EQ(station.texts.at(1668), u"F");      // the filling station's sign
     EXPECT_EQ(station.texts.at(1670), u"S52-C");  // in the symbol font
     EXPECT_EQ(station.geoRef & 0xFF, kGeoRefPoint);
     EXPECT_EQ(station.Integer(16560), 0xB45F2D);  // blue, 0x2D5FB4 as the renderers take it

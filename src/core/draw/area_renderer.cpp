@@ -7,8 +7,8 @@
 
 #include "core/draw/draw_context.h"
 #include "core/draw/object_styles.h"
-#include "core/draw/perspective_transform.h"
 #include "core/draw/pres1650.h"
+#include "core/draw/tilted_view.h"
 #include "core/graphics/polygon_fill.h"
 #include "core/graphics/raster_canvas.h"
 #include "core/graphics/text_draw.h"

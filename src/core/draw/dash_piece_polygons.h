@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/draw/dash_pattern.h"
-#include "core/draw/perspective_transform.h"
+#include "core/draw/tilted_view.h"
 #include "core/map/points.h"
 
 namespace mv {

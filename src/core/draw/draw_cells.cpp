@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "core/draw/draw_context.h"
-#include "core/draw/perspective_transform.h"
+#include "core/draw/tilted_view.h"
 #include "core/graphics/canvas_rect.h"
 #include "core/graphics/gradient.h"
 #include "core/graphics/raster_canvas.h"

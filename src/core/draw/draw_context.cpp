@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/draw/label_box_buffer.h"
-#include "core/draw/perspective_transform.h"
+#include "core/draw/tilted_view.h"
 #include "core/graphics/font_set.h"
 #include "core/graphics/raster_canvas.h"
 #include "core/map/ctx_chart.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/draw/draw_context.h"
-#include "core/draw/perspective_transform.h"
+#include "core/draw/tilted_view.h"
 #include "core/map/alloc.h"
 #include "core/map/ctx_chart.h"
 #include "core/map/presentation.h"

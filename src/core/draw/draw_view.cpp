@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "core/draw/draw_context.h"
-#include "core/draw/perspective_transform.h"
+#include "core/draw/tilted_view.h"
 #include "core/map/rounding.h"
 
 namespace mv {

@@ -5,8 +5,8 @@
 
 #include "core/draw/dash_piece_polygons.h"
 #include "core/draw/draw_context.h"
-#include "core/draw/perspective_transform.h"
 #include "core/draw/polyline_clipper.h"
+#include "core/draw/tilted_view.h"
 #include "core/graphics/canvas_path.h"
 #include "core/graphics/polygon_fill.h"
 #include "core/graphics/raster_canvas.h"

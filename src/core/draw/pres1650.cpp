@@ -6,8 +6,8 @@
 
 #include "core/draw/arc_points.h"
 #include "core/draw/draw_context.h"
-#include "core/draw/perspective_transform.h"
 #include "core/draw/polyline_parts.h"
+#include "core/draw/tilted_view.h"
 #include "core/graphics/canvas_path.h"
 #include "core/graphics/raster_canvas.h"
 #include "core/map/ctx_chart.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/draw/perspective_transform.h"
+#include "core/draw/tilted_view.h"
 #include "core/map/points.h"
 #include "platform/int_types.h"
 

@@ -1,7 +1,7 @@
 #include <array>
 
 #include "core/draw/draw_context.h"
-#include "core/draw/perspective_transform.h"
+#include "core/draw/tilted_view.h"
 #include "core/graphics/canvas_path.h"
 #include "core/graphics/polygon_fill.h"
 #include "core/map/numeric.h"

@@ -3,8 +3,8 @@
 #include <numbers>
 
 #include "core/draw/label_box_buffer.h"
-#include "core/draw/perspective_transform.h"
 #include "core/draw/test_contexts.h"
+#include "core/draw/tilted_view.h"
 
 namespace mv {
 namespace {

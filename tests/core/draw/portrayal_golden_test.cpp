@@ -65,7 +65,7 @@ TEST_F(PortrayalGolden, Perspective) {
     context.ScreenToGeo(120, 140, middle);
     context.SetView(20000.0, middle, IntPoint{120, 200});
     context.perspective = 1.0;
-    EXPECT_TRUE(Frame("portrayal_perspective"));
+    EXPECT_TRUE(Frame("portrayal_tilted"));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "core/draw/perspective_transform.h"
+#include "core/draw/tilted_view.h"
 
 #include <cmath>
 #include <limits>
