@@ -19,9 +19,10 @@
 namespace mv::mvf {
 namespace {
 
-// Flattened curves stray from the true outline by at most a tenth of a unit (a fiftieth of a
-// pixel for 40-point text); the whole units of the file then decide the precision.
-constexpr f64 kTolerance = 0.1;
+// Flattened curves stray from the true outline by at most one unit (a 256th of the line
+// height), twice what rounding to the file's whole units costs anyway; a finer outline only
+// adds points that every glyph drawn has to fill.
+constexpr f64 kTolerance = 1.0;
 
 // Style numbers: plain styles first, their outline styles after them with equal advances.
 constexpr std::array<u8, 8> kTextStyleSlots{0, 1, 0, 1, 2, 3, 2, 3};    // regular, bold

@@ -32,37 +32,19 @@ public:
         right_ = std::max(right_, last);
     }
 
-    // Writes the touched pixels of `pixelRow` and empties the coverage.
-    void Resolve(RasterCanvas* canvas, i32 pixelRow, u16 colour) {
+    // Hands the touched cells, from the leftmost, to `take(left, cells, count)`, then empties
+    // them.
+    template <typename Take>
+    void Flush(Take&& take) {
         if (left_ > right_) return;
-        u16* row = canvas->pixels + static_cast<std::ptrdiff_t>(pixelRow) * canvas->width;
-        if (canvas->maskMode == 0) {
-            for (i32 column = left_; column <= right_; ++column)
-                Paint(canvas, row, column, colour);
-        } else {
-            const u8* mask =
-                canvas->maskBits + static_cast<std::size_t>(pixelRow) * canvas->maskStride;
-            for (i32 column = left_; column <= right_; ++column) {
-                if ((mask[column >> 3] & (0x80 >> (column & 7))) != 0) {
-                    Paint(canvas, row, column, colour);
-                } else {
-                    cells_[column] = 0;
-                }
-            }
-        }
+        const i32 count = right_ - left_ + 1;
+        take(left_, cells_ + left_, count);
+        std::memset(cells_ + left_, 0, static_cast<std::size_t>(count));
         left_ = std::numeric_limits<i32>::max();
         right_ = -1;
     }
 
 private:
-    // Coverage above 15 sets the pixel, 1..15 blends it by that weight; the cell is emptied.
-    void Paint(const RasterCanvas* canvas, u16* row, i32 column, u16 colour) {
-        const u32 c = cells_[column];
-        if (c == 0) return;
-        cells_[column] = 0;
-        row[column] = c > 15 ? colour : BlendPixelValue(canvas->format, row[column], c, colour);
-    }
-
     // Full coverage is 16, but degenerate paths (many spans meeting in one quarter column)
     // can pile up more at the ends of spans. End cells stop at 239: the inner cells of spans
     // then add their at most 4 x 4 without any test and still stay within a byte.
@@ -91,6 +73,27 @@ private:
     i32 right_ = -1;
 };
 
+// Sweeps the path's edge table row by row, handing each pixel row's coverage to
+// `take(pixelRow, left, cells, count)`. False when the edge table could not be built.
+template <typename Take>
+bool SweepCoverage(RasterCanvas* canvas, Take&& take) {
+    RowRange rows;
+    if (!BuildEdgeTable(canvas, EdgeUnit::QuarterPixels, rows)) return false;
+    CoverageRow coverage(canvas);
+    for (i32 subRow = rows.low; subRow <= rows.high; ++subRow) {
+        EdgeRow& row = canvas->edgeRows[subRow];
+        for (i32 i = 0; i + 1 < row.count; i += 2)
+            coverage.AddSpan(row.crossings[i], row.crossings[i + 1]);
+        row.count = 0;
+        if (subRow == rows.high || ((subRow + 1) >> 2) != (subRow >> 2)) {
+            const i32 pixelRow = subRow >> 2;
+            coverage.Flush(
+                [&](i32 left, const u8* cells, i32 count) { take(pixelRow, left, cells, count); });
+        }
+    }
+    return true;
+}
+
 void SetMaskBits(RasterCanvas* canvas, i32 row, i32 from, i32 to, bool set) {
     u8* bytes = canvas->maskBits + static_cast<std::size_t>(row) * canvas->maskStride;
     for (i32 x = from; x <= to; ++x) {
@@ -101,21 +104,40 @@ void SetMaskBits(RasterCanvas* canvas, i32 row, i32 from, i32 to, bool set) {
 
 }  // namespace
 
+// Coverage above 15 sets the pixel, 1..15 blends it by that weight.
+void PaintCoverageRow(RasterCanvas* canvas, i32 pixelRow, i32 left, const u8* cells, i32 count,
+                      u16 colour) {
+    u16* row = canvas->pixels + static_cast<std::ptrdiff_t>(pixelRow) * canvas->width;
+    const u8* mask = canvas->maskMode == 0 ? nullptr
+                                           : canvas->maskBits + static_cast<std::size_t>(pixelRow) *
+                                                                    canvas->maskStride;
+    for (i32 i = 0; i < count; ++i) {
+        const u32 c = cells[i];
+        if (c == 0) continue;
+        const i32 column = left + i;
+        if (mask != nullptr && (mask[column >> 3] & (0x80 >> (column & 7))) == 0) continue;
+        row[column] = c > 15 ? colour : BlendPixelValue(canvas->format, row[column], c, colour);
+    }
+}
+
 void CanvasFillPath(RasterCanvas* canvas, ColourRef colour) {
     if (!IsCanvas(canvas)) return;
     const u16 value = ResolveColour16(canvas, colour);
-    RowRange rows;
-    if (!BuildEdgeTable(canvas, EdgeUnit::QuarterPixels, rows)) return;
-    CoverageRow coverage(canvas);
-    for (i32 subRow = rows.low; subRow <= rows.high; ++subRow) {
-        EdgeRow& row = canvas->edgeRows[subRow];
-        for (i32 i = 0; i + 1 < row.count; i += 2)
-            coverage.AddSpan(row.crossings[i], row.crossings[i + 1]);
-        row.count = 0;
-        if (subRow == rows.high || ((subRow + 1) >> 2) != (subRow >> 2)) {
-            coverage.Resolve(canvas, subRow >> 2, value);
-        }
-    }
+    SweepCoverage(canvas, [&](i32 pixelRow, i32 left, const u8* cells, i32 count) {
+        PaintCoverageRow(canvas, pixelRow, left, cells, count, value);
+    });
+}
+
+bool CanvasPathCoverage(RasterCanvas* canvas, const CoverageBox& box, u8* cells) {
+    if (!IsCanvas(canvas)) return false;
+    return SweepCoverage(canvas, [&](i32 pixelRow, i32 left, const u8* row, i32 count) {
+        const i32 from = std::max(left, box.left);
+        const i32 to = std::min(left + count, box.left + box.width);
+        if (pixelRow < box.top || pixelRow >= box.top + box.height || from >= to) return;
+        std::memcpy(
+            cells + static_cast<std::size_t>(pixelRow - box.top) * box.width + (from - box.left),
+            row + (from - left), static_cast<std::size_t>(to - from));
+    });
 }
 
 void CanvasMaskPath(RasterCanvas* canvas, u32 set) {

@@ -8,6 +8,23 @@ namespace mv {
 // the canvas's current colour; in mask mode only pixels whose mask bit is set change.
 void CanvasFillPath(RasterCanvas* canvas, ColourRef colour);
 
+// A rectangle of pixels: columns left .. left + width - 1, rows top .. top + height - 1.
+struct CoverageBox {
+    i32 left = 0;
+    i32 top = 0;
+    i32 width = 0;
+    i32 height = 0;
+};
+
+// What a fill of the path would paint, without painting: each pixel's coverage (16 full, 1..15
+// partial, more where spans pile up) written row by row into `cells`, which holds the box and
+// starts at 0. Coverage outside the box is dropped. False when the edge table could not be built.
+bool CanvasPathCoverage(RasterCanvas* canvas, const CoverageBox& box, u8* cells);
+
+// Paints `count` coverage cells onto pixel row `pixelRow` from column `left`, as a fill would.
+void PaintCoverageRow(RasterCanvas* canvas, i32 pixelRow, i32 left, const u8* cells, i32 count,
+                      u16 colour);
+
 // Sets (set nonzero) or clears the mask bits of the path's interior, on whole pixels.
 void CanvasMaskPath(RasterCanvas* canvas, u32 set);
 

@@ -8,6 +8,7 @@ namespace mv {
 
 struct FontSet;
 struct Font;
+class ShapeCache;
 
 using platform::HDC;
 
@@ -99,7 +100,8 @@ struct RasterCanvas {
     i32 maskWidth = 0;
     i32 maskHeight = 0;
     ColourRef colour = 0;
-    i16 penWidth = 8;  // quarter pixels
+    i16 penWidth = 8;                  // quarter pixels
+    ShapeCache* shapeCache = nullptr;  // coverage of paths drawn again, made on first use
 };
 
 // Whether `canvas` is a live canvas; every operation asks this first and does nothing if not.

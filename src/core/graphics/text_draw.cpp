@@ -7,6 +7,7 @@
 #include "core/graphics/font_set.h"
 #include "core/graphics/polygon_fill.h"
 #include "core/graphics/saturating.h"
+#include "core/graphics/shape_cache.h"
 #include "core/graphics/text_layout.h"
 #include "core/graphics/text_state.h"
 #include "core/map/rounding.h"
@@ -53,7 +54,7 @@ bool DrawGlyph(RasterCanvas* canvas, u16 glyph, const Pen& pen) {
             return false;
         }
     }
-    CanvasFillPath(canvas, text.colour);
+    CanvasFillRepeatedPath(canvas, text.colour);
     return true;
 }
 
@@ -87,7 +88,7 @@ void DrawUnderline(RasterCanvas* canvas, const Pen& start, i64 width) {
     point(k2, true, kPointLine);
     point(k1, true, kPointLine);
     point(k1, false, kPointLine);
-    CanvasFillPath(canvas, text.colour);
+    CanvasFillRepeatedPath(canvas, text.colour);
 }
 
 // Draws the laid-out lines with the reference point at (x, y) in pixels.
