@@ -51,6 +51,8 @@ void ViewOptions::Apply(jContext& context) const {
     context.MoveToGeoPoint(latitude * kDegree, longitude * kDegree);
     const IntPoint middle = ViewCentre(context.GetViewRect());
     context.SetRotation(middle.x, middle.y, rotation * kDegree);
+    // Setting up is not a move of the user's, so there is nothing yet to step back to.
+    context.ClearHistory();
 }
 
 }  // namespace mv::tool
