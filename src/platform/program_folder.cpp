@@ -32,12 +32,15 @@ std::optional<std::filesystem::path> FindEntryIgnoringCase(const std::filesystem
     std::error_code error;
     if (std::filesystem::exists(folder / entry, error)) return folder / entry;
     std::optional<std::filesystem::path> found;
-    for (const auto& item : std::filesystem::directory_iterator(folder, error)) {
-        const std::string candidate = item.path().filename().string();
+    // The error_code forms throughout: a folder that cannot be read, or that changes while it is
+    // read, ends the search without an exception.
+    for (std::filesystem::directory_iterator item(folder, error), end; !error && item != end;
+         item.increment(error)) {
+        const std::string candidate = item->path().filename().string();
         // Directory order is arbitrary; the smallest matching name keeps the answer stable.
         if (EqualIgnoringAsciiCase(candidate, entry) &&
             (!found || candidate < found->filename().string())) {
-            found = item.path();
+            found = item->path();
         }
     }
     return found;
@@ -61,10 +64,12 @@ std::filesystem::path ProgramRelativePath(std::string_view name) {
     return ProgramFolder() / NativeSeparators(name);
 }
 
+std::filesystem::path PathWithExtension(std::filesystem::path file, std::string_view extension) {
+    return file.replace_extension(extension);
+}
+
 std::filesystem::path ProgramPathWithExtension(std::string_view extension) {
-    std::filesystem::path path = ProgramFile();
-    const std::string stem = path.has_extension() ? path.stem().string() : path.filename().string();
-    return path.replace_filename(stem + "." + std::string(extension));
+    return PathWithExtension(ProgramFile(), extension);
 }
 
 std::optional<std::filesystem::path> FindFileIgnoringCase(const std::filesystem::path& folder,

@@ -16,8 +16,11 @@ std::filesystem::path ProgramFolder();
 // A file name relative to the program folder; '\' separators are taken as folder separators.
 std::filesystem::path ProgramRelativePath(std::string_view name);
 
-// The program's path with its extension replaced ("maravel.exe" -> "maravel.errors.txt"), or
-// appended to a name without one ("maravel" -> "maravel.errors.txt").
+// `file` with its extension replaced ("maravel.exe" -> "maravel.errors.txt"), or appended to a
+// name without one ("maravel" -> "maravel.errors.txt").
+std::filesystem::path PathWithExtension(std::filesystem::path file, std::string_view extension);
+
+// The program's path with its extension replaced or appended, as PathWithExtension does.
 std::filesystem::path ProgramPathWithExtension(std::string_view extension);
 
 // Finds `name` (relative, '/' or '\' separated) under `folder` without regard to letter case of

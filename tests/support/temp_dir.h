@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -30,12 +31,16 @@ private:
 };
 
 // Makes `folder` the program folder for the life of the object ($MARAVEL_HOME), so that files
-// the program writes beside itself land in a test's own folder.
+// the program writes beside itself land in a test's own folder; no folder unsets it.
 class ScopedProgramHome {
 public:
-    explicit ScopedProgramHome(const std::filesystem::path& folder) {
+    explicit ScopedProgramHome(const std::optional<std::filesystem::path>& folder) {
         if (const char* old = std::getenv("MARAVEL_HOME")) old_ = old;
-        setenv("MARAVEL_HOME", folder.c_str(), 1);
+        if (folder) {
+            setenv("MARAVEL_HOME", folder->c_str(), 1);
+        } else {
+            unsetenv("MARAVEL_HOME");
+        }
     }
     ~ScopedProgramHome() {
         if (old_.empty()) {

@@ -1,4 +1,5 @@
 // mvtool geo: a geographic point to the plane of a Mercator system, or back with --inverse.
+#include <cmath>
 #include <cstdio>
 #include <numbers>
 #include <string>
@@ -51,7 +52,10 @@ int RunGeo(Arguments& args) {
     if (count != 2) throw UsageError{inverse ? "geo --inverse needs X Y" : "geo needs LAT LON"};
     if (!(scale >= 1.0 && scale <= 10000000000.0)) throw UsageError{"scale out of range"};
     if (!(unitsPerMm > 0.0)) throw UsageError{"units per mm must be positive"};
-    if (!(std::abs(trueScale) < 90.0) || !(std::abs(ref.first) < 90.0)) {
+    const f64 first = ParseNumber(positional[0], inverse ? "x" : "latitude");
+    const f64 second = ParseNumber(positional[1], inverse ? "y" : "longitude");
+    if (!(std::abs(trueScale) < 90.0) || !(std::abs(ref.first) < 90.0) ||
+        (!inverse && !(std::abs(first) < 90.0))) {
         throw UsageError{"latitudes must lie between the poles"};
     }
 
@@ -59,13 +63,12 @@ int RunGeo(Arguments& args) {
     geo.SetParameters(0.0, 0.0, ref.first * kDegree, ref.second * kDegree);
     if (inverse) {
         GeoPoint point;
-        geo.Inverse(ParseNumber(positional[0], "x"), ParseNumber(positional[1], "y"), point);
+        geo.Inverse(first, second, point);
         std::printf("%.8f %.8f\n", point.latitude / kDegree, point.longitude / kDegree);
         return 0;
     }
     DoublePoint plane;
-    const bool inRange = geo.Forward(ParseNumber(positional[0], "latitude") * kDegree,
-                                     ParseNumber(positional[1], "longitude") * kDegree, plane);
+    const bool inRange = geo.Forward(first * kDegree, second * kDegree, plane);
     std::printf("%.6f %.6f\n", plane.x, plane.y);
     if (!inRange) std::fprintf(stderr, "mvtool: the point lies outside the 32-bit plane\n");
     return inRange ? 0 : 1;

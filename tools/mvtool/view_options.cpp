@@ -43,6 +43,7 @@ void ViewOptions::Check(std::string_view command, i32 maxHeight) const {
     }
     if (!(scale >= 1.0)) throw UsageError{std::string(command) + " needs --scale N of 1 or more"};
     if (!(std::abs(latitude) < 90.0)) throw UsageError{"centre latitude out of range"};
+    if (!(std::abs(longitude) <= 180.0)) throw UsageError{"centre longitude out of range"};
 }
 
 void ViewOptions::Apply(jContext& context) const {
@@ -51,6 +52,8 @@ void ViewOptions::Apply(jContext& context) const {
     context.MoveToGeoPoint(latitude * kDegree, longitude * kDegree);
     const IntPoint middle = ViewCentre(context.GetViewRect());
     context.SetRotation(middle.x, middle.y, rotation * kDegree);
+    // Setting up is not a move of the user's, so there is nothing yet to step back to.
+    context.ClearHistory();
 }
 
 }  // namespace mv::tool

@@ -20,7 +20,7 @@ struct ViewOptions {
     bool Parse(std::string_view word, Arguments& args);
     // Refuses a view that cannot be set up; `maxHeight` is the tallest screen the command draws.
     void Check(std::string_view command, i32 maxHeight) const;
-    // Sizes, scales, centres and turns the context's view.
+    // Sizes, scales, centres and turns the context's view; the set-up leaves no history.
     void Apply(jContext& context) const;
 };
 
