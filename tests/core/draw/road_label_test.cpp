@@ -142,6 +142,19 @@ TEST_F(RoadLabels, ARoadLabelWithoutTextOrBeyondItsScalesShowsNothing) {
     }
 }
 
+TEST_F(RoadLabels, AVisiblePieceOfManyPointsIsLabelled) {
+    // A point on every row up the middle: the visible piece has more points than a piece keeps
+    // on the stack.
+    std::vector<IntPoint> road;
+    for (i32 y = 238; y > 38; --y)
+        road.push_back({120, y});
+    test::PixelCell cell = NewCell();
+    AddRoadName(cell, road, u"Road");
+    context.perspective = 1.0;
+    EXPECT_GT(InkedPixels(cell), 0u);
+    EXPECT_EQ(StoredLabels(), 1u);
+}
+
 TEST_F(RoadLabels, PerspectiveLabelsTheVisiblePartOfTheRoad) {
     test::PixelCell cell = NewCell();
     AddRoadName(cell, {{100, 236}, {140, 236}}, u"Road");
