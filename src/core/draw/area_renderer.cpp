@@ -3,7 +3,6 @@
 // objects of their own.
 #include <algorithm>
 #include <array>
-#include <bit>
 
 #include "core/draw/draw_context.h"
 #include "core/draw/object_styles.h"
@@ -21,11 +20,6 @@
 namespace mv {
 namespace {
 
-constexpr u16 kAttributeStyle = 1655;
-constexpr u16 kAttributeColumnStep = 1662;
-constexpr u16 kAttributeRowStep = 1663;
-constexpr u16 kAttributeGlyphFactor = 1674;
-constexpr u16 kAttributeColour = 16560;
 constexpr u32 kAlignLeftBaseline = 24;
 constexpr f64 kGlyphSizeExtra = 1.5;
 // Patterns are bounded: a grid needing this many columns from the view's left side, or this many
@@ -64,8 +58,8 @@ void jPres1650::DrawArea(platform::HDC dc, DrawWorkArea& work, bool quick,
             case kAttributeRowStep:
                 pattern.verticalStep = RoundToInt(GetAttributeValue(attribute, k));
                 break;
-            case kAttributeGlyphFactor:
-                pattern.glyphFactor = std::bit_cast<f32>(raw);
+            case kAttributeSizeFactor:
+                pattern.glyphFactor = GetAttributeF32(attribute);
                 break;
             case kAttributeColour:
                 objectColour = static_cast<i32>(raw);

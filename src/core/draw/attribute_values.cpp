@@ -1,5 +1,3 @@
-#include <bit>
-
 #include "core/draw/pres1650.h"
 #include "core/map/ctx_chart.h"
 
@@ -9,7 +7,7 @@ f64 jPres1650::GetAttributeValue(const ObjectAttribute& attribute, f64 factor) c
     const u32 value = mv::GetAttributeValue(attribute);
     switch (GetAttributeType(attribute)) {
         case kAttributeFloat:
-            return std::bit_cast<f32>(value) * factor;
+            return GetAttributeF32(attribute) * factor;
         case kAttributeDouble:
             // The reader has checked the offset against the double pool.
             return Chart().DoubleAt(value) * factor;

@@ -21,10 +21,6 @@
 namespace mv {
 namespace {
 
-constexpr u16 kAttributeStyle = 1655;
-constexpr u16 kAttributeOffset = 1659;
-constexpr u16 kAttributeWidth = 1660;
-constexpr u16 kAttributeColour = 16560;
 // The canvas pen is no wider.
 constexpr f64 kWidestPen = 200.0;
 // Projected points of a thin line farther out than this are left out of it.
@@ -52,7 +48,7 @@ void jPres1650::DrawLine(platform::HDC dc, DrawWorkArea& work, std::span<const D
             case kAttributeStyle:
                 if (GetAttributeType(attribute) == kAttributeText) styleText = Chart().TextAt(raw);
                 break;
-            case kAttributeOffset:
+            case kAttributeOffsetY:
                 attributes.offset = GetAttributeValue(attribute, k);
                 break;
             case kAttributeWidth:

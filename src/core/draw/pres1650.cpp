@@ -190,7 +190,7 @@ void jPres1650::DrawRay(platform::HDC dc, DrawWorkArea& work, u32 point, const C
         ScaleAtMost(IntegerAttribute(object, kAttributeMinScale, 0))) {
         return;
     }
-    const f64 a = DrawingAngle(IntegerAttribute(object, kAttributeRayDirection, 0), mapRotation_);
+    const f64 a = DrawingAngle(IntegerAttribute(object, kAttributeAngle, 0), mapRotation_);
     DoublePoint c;
     if (!MapCentre(point, c)) return;
     const DoublePoint end = PointAtAngle(c, l, a);

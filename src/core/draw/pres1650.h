@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "core/draw/attribute_codes.h"
 #include "core/map/presentation.h"
 #include "platform/device_context.h"
 
@@ -58,12 +59,6 @@ inline constexpr u16 kClassRay = 1656;
 inline constexpr u16 kClassArc = 1657;
 // Objects the routing cell keeps for routing only.
 inline constexpr u16 kClassNotOnRoutingCell = 1659;
-
-// Attribute codes of rays and arcs.
-inline constexpr u16 kAttributeRayDirection = 117;
-inline constexpr u16 kAttributeLength = 127;
-inline constexpr u16 kAttributeArcStart = 1672;
-inline constexpr u16 kAttributeArcEnd = 1673;
 
 // The portrayal of the objects of one attached cell: the order in which its features are drawn
 // and, for each, the renderer of its class. The presentation of every loaded cell derives from it.

@@ -50,7 +50,7 @@ void jPresInform::DrawLabel(platform::HDC dc, f64 size, i32 angle, i32 x, i32 y,
     const bool shown = VisitAttributes(object, [&](const ObjectAttribute& attribute) {
         const i32 raw = static_cast<i32>(mv::GetAttributeValue(attribute));
         switch (GetAttributeCode(attribute)) {
-            case kAttributeRayDirection:
+            case kAttributeAngle:
                 turned += raw;
                 break;
             case kAttributeLabelValue:
@@ -67,13 +67,13 @@ void jPresInform::DrawLabel(platform::HDC dc, f64 size, i32 angle, i32 x, i32 y,
             case kAttributeTextSize:
                 size = GetAttributeValue(attribute, pixelsPerPoint);
                 break;
-            case kAttributeDecimalSize:
+            case kAttributeSizeFactor:
                 decimalFactor = GetAttributeValue(attribute, 1.0);
                 break;
-            case kAttributeLabelOffsetX:
+            case kAttributeOffsetX:
                 labelOffset.x = GetAttributeValue(attribute, pixelsPerHundredthMm);
                 break;
-            case kAttributeLabelOffsetY:
+            case kAttributeOffsetY:
                 labelOffset.y = GetAttributeValue(attribute, pixelsPerHundredthMm);
                 break;
             case kAttributeDecimalOffsetX:

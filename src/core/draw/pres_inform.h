@@ -5,17 +5,6 @@
 
 namespace mv {
 
-// Attribute codes of numeric labels.
-inline constexpr u16 kAttributeLabelValue = 1669;
-inline constexpr u16 kAttributeLabelFlags = 1676;
-inline constexpr u16 kAttributeFontName = 1670;
-inline constexpr u16 kAttributeTextSize = 1661;
-inline constexpr u16 kAttributeDecimalSize = 1674;
-inline constexpr u16 kAttributeLabelOffsetX = 1658;
-inline constexpr u16 kAttributeLabelOffsetY = 1659;
-inline constexpr u16 kAttributeDecimalOffsetX = 1679;
-inline constexpr u16 kAttributeDecimalOffsetY = 1680;
-inline constexpr u16 kAttributeColour = 16560;
 // A label value that shows nothing.
 inline constexpr i32 kNoLabelValue = -32000;
 

@@ -53,22 +53,21 @@ std::optional<RoadLabelSpot> PlaceOnLine(std::span<const IntPoint> points, f64 d
     }
     const IntPoint p0 = points[end - 1];
     const IntPoint p1 = points[end];
-    if (distance == length) return RoadLabelSpot{p1, p1, 0, true};
+    if (distance == length) return RoadLabelSpot{p1, 0, true};
 
     const f64 t = std::clamp(distance / length, 0.0, 1.0);
     const f64 dx = static_cast<f64>(p1.x) - p0.x;
     const f64 dy = static_cast<f64>(p1.y) - p0.y;
     const f64 h = size * kHalfHeight;
-    const IntPoint onRoad{Offset(p0.x, t * dx), Offset(p0.y, t * dy)};
     if (horizontal) {
-        const IntPoint lifted{onRoad.x, Offset(p0.y, t * dy - kHorizontalLift * h)};
-        return RoadLabelSpot{lifted, onRoad, 0, false};
+        const IntPoint lifted{Offset(p0.x, t * dx), Offset(p0.y, t * dy - kHorizontalLift * h)};
+        return RoadLabelSpot{lifted, 0, false};
     }
     const i32 angle = ReadingAngle(dx, dy);
     const i32 d = TenthsToDegrees(angle);
     const IntPoint beside{Offset(p0.x, SinDeg(d) * h + t * dx),
                           Offset(p0.y, CosDeg(d) * h + t * dy)};
-    return RoadLabelSpot{beside, onRoad, angle, false};
+    return RoadLabelSpot{beside, angle, false};
 }
 
 }  // namespace mv

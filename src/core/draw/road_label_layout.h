@@ -57,8 +57,6 @@ void ForEachLabelStretch(std::span<const IntPoint> points, const ViewRect& borde
 // Where and at what angle a road label stands on a polyline.
 struct RoadLabelSpot {
     IntPoint anchor;
-    // The point of the road the label belongs to, where a level label's mark goes.
-    IntPoint onRoad;
     // Tenths of a degree, within 0..900 or 2700..3600 so that the text reads from left to right.
     i32 angle = 0;
     // The distance fell exactly on the end of a segment: the text stands at that point, level,

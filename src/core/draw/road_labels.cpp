@@ -99,8 +99,9 @@ void jPres1650::PlaceLineLabel(platform::HDC dc, std::span<const IntPoint> point
     if (!horizontal) return;
     const f64 markSize =
         RoundToInt(context.Projection().UnitsPerMm() * kMarkPoints * kPointsPerMillimetre);
-    // The mark is centred on its point: it stands on the road, under the lifted text.
-    context.DrawHaloText(dc, spot->onRoad.x, spot->onRoad.y, kMarkFont, markSize, 0, kAlignMark, 0,
+    // The mark's glyph hangs below its pen: drawn at the text's anchor, it lands on the road
+    // point under the lifted text.
+    context.DrawHaloText(dc, spot->anchor.x, spot->anchor.y, kMarkFont, markSize, 0, kAlignMark, 0,
                          false, std::u16string_view(&kRoadPointMark, 1));
 }
 

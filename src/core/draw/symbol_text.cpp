@@ -4,60 +4,39 @@
 #include "core/map/ctx_chart.h"
 
 namespace mv {
-namespace {
-
-constexpr u16 kAttributeAngle = 117;
-constexpr u16 kAttributeShiftX = 1658;
-constexpr u16 kAttributeShiftY = 1659;
-constexpr u16 kAttributeSize = 1661;
-constexpr u16 kAttributeHorizontal = 1666;
-constexpr u16 kAttributeVertical = 1667;
-constexpr u16 kAttributeSymbolText = 1668;
-constexpr u16 kAttributeFont = 1670;
-constexpr u16 kAttributeFlags = 1671;
-constexpr u16 kAttributeColour = 16560;
-
-}  // namespace
 
 bool jPres1650::ReadSymbolText(const ChartObject& object, f64 size, SymbolText& into) const {
     into = SymbolText{};
     into.size = size;
-    for (u32 i = 0; i < GetAttributeCount(object); ++i) {
-        const ObjectAttribute attribute = GetObjectAttribute(object, i);
+    return VisitAttributes(object, [&](const ObjectAttribute& attribute) {
         const u32 raw = mv::GetAttributeValue(attribute);
         const bool isText = GetAttributeType(attribute) == kAttributeText;
         switch (GetAttributeCode(attribute)) {
-            case kAttributeMaxScale:
-                if (ScaleAbove(static_cast<i32>(raw))) return false;
-                break;
-            case kAttributeMinScale:
-                if (ScaleAtMost(static_cast<i32>(raw))) return false;
-                break;
             case kAttributeAngle:
                 into.angle = static_cast<i32>(raw);
                 break;
-            case kAttributeShiftX:
+            case kAttributeOffsetX:
                 into.shift.x = GetAttributeValue(attribute, pixelsPerHundredthMm);
                 break;
-            case kAttributeShiftY:
+            case kAttributeOffsetY:
                 into.shift.y = GetAttributeValue(attribute, pixelsPerHundredthMm);
                 break;
-            case kAttributeSize:
+            case kAttributeTextSize:
                 into.size = GetAttributeValue(attribute, pixelsPerPoint);
                 break;
-            case kAttributeHorizontal:
+            case kAttributeHorizontalAlignment:
                 into.horizontal = static_cast<i32>(raw);
                 break;
-            case kAttributeVertical:
+            case kAttributeVerticalAlignment:
                 into.vertical = static_cast<i32>(raw);
                 break;
             case kAttributeSymbolText:
                 if (isText) into.text = Chart().TextAt(raw);
                 break;
-            case kAttributeFont:
+            case kAttributeFontName:
                 if (isText) into.font = Chart().TextAt(raw).data();
                 break;
-            case kAttributeFlags:
+            case kAttributeTextFlags:
                 into.flags = raw;
                 break;
             case kAttributeColour:
@@ -66,8 +45,7 @@ bool jPres1650::ReadSymbolText(const ChartObject& object, f64 size, SymbolText& 
             default:
                 break;
         }
-    }
-    return true;
+    });
 }
 
 }  // namespace mv

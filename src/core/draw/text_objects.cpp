@@ -17,11 +17,6 @@
 namespace mv {
 namespace {
 
-constexpr u16 kAttributeStyle = 1655;
-constexpr u16 kAttributeShiftX = 1658;
-constexpr u16 kAttributeShiftY = 1659;
-constexpr u16 kAttributeGlyphFactor = 1674;
-constexpr u16 kAttributeColour = 16560;
 constexpr i64 kFullTurn = 3600;
 // Glyphs of a text object stand on their baseline at the point, their left edge on it.
 constexpr u32 kAlignGlyph = 24;
@@ -42,30 +37,23 @@ void jPres1650::DrawTextObject(platform::HDC dc, i32 x, i32 y, i32 extraAngle, D
     i64 shiftX = 0, shiftY = 0;
     f64 factor = 1.0;
     i64 objectColour = -1;
-    for (u32 i = 0; i < GetAttributeCount(object); ++i) {
-        const ObjectAttribute attribute = GetObjectAttribute(object, i);
+    const bool shown = VisitAttributes(object, [&](const ObjectAttribute& attribute) {
         const u32 raw = mv::GetAttributeValue(attribute);
         switch (GetAttributeCode(attribute)) {
-            case kAttributeMaxScale:
-                if (ScaleAbove(static_cast<i32>(raw))) return;
-                break;
-            case kAttributeMinScale:
-                if (ScaleAtMost(static_cast<i32>(raw))) return;
-                break;
-            case kAttributeRayDirection:
+            case kAttributeAngle:
                 angle = static_cast<i32>(raw);
                 break;
             case kAttributeStyle:
                 if (GetAttributeType(attribute) == kAttributeText) styleText = Chart().TextAt(raw);
                 break;
-            case kAttributeShiftX:
+            case kAttributeOffsetX:
                 shiftX = RoundToInt(GetAttributeValue(attribute, k));
                 break;
-            case kAttributeShiftY:
+            case kAttributeOffsetY:
                 shiftY = RoundToInt(GetAttributeValue(attribute, k));
                 break;
-            case kAttributeGlyphFactor:
-                factor = GetAttributeValue(attribute, 1.0);
+            case kAttributeSizeFactor:
+                factor = GetAttributeF32(attribute);
                 break;
             case kAttributeColour:
                 objectColour = static_cast<i32>(raw);
@@ -73,7 +61,8 @@ void jPres1650::DrawTextObject(platform::HDC dc, i32 x, i32 y, i32 extraAngle, D
             default:
                 break;
         }
-    }
+    });
+    if (!shown) return;
     // A text object has no default style: without a style text it shows nothing.
     if (!styleText.starts_with(u'#')) return;
 

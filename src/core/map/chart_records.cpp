@@ -1,6 +1,7 @@
 #include "core/map/chart_records.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace mv {
 namespace {
@@ -124,6 +125,9 @@ u8 GetAttributeType(const ObjectAttribute& attribute) {
 }
 u32 GetAttributeValue(const ObjectAttribute& attribute) {
     return LoadU32(attribute.Bytes() + 3);
+}
+f32 GetAttributeF32(const ObjectAttribute& attribute) {
+    return std::bit_cast<f32>(GetAttributeValue(attribute));
 }
 i8 GetAttributeByte(const ObjectAttribute& attribute) {
     return static_cast<i8>(attribute.Bytes()[3]);

@@ -131,6 +131,9 @@ std::optional<ObjectAttribute> FindAttribute(const ChartObject& object, u16 code
 u16 GetAttributeCode(const ObjectAttribute& attribute);
 u8 GetAttributeType(const ObjectAttribute& attribute);
 u32 GetAttributeValue(const ObjectAttribute& attribute);
+// The value's 32 bits read as an f32, whatever type the attribute is stored with: attributes
+// that hold a factor are read so.
+f32 GetAttributeF32(const ObjectAttribute& attribute);
 i8 GetAttributeByte(const ObjectAttribute& attribute);
 void SetAttributeByte(const ObjectAttribute& attribute, i8 value);
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/draw/label_box.h"
@@ -63,6 +65,22 @@ protected:
         cell.AddPointObject(kClassSymbol, at, std::move(attributes));
     }
     std::span<const IntPoint> StoredBoxes() const { return GetLabelBoxBuffer().Points(); }
+    // The width and height of the box round the pixels of one colour; none when there are none.
+    std::optional<IntPoint> Extent(const std::vector<u16>& pixels, ColourRef colour) const {
+        const u16 wanted = ColourTo16(context.mapSurface, colour);
+        i32 left = kWidth, top = kHeight, right = -1, bottom = -1;
+        for (i32 row = 0; row < kHeight; ++row) {
+            for (i32 column = 0; column < kWidth; ++column) {
+                if (pixels[static_cast<std::size_t>(row * kWidth + column)] != wanted) continue;
+                left = std::min(left, column);
+                right = std::max(right, column);
+                top = std::min(top, row);
+                bottom = std::max(bottom, row);
+            }
+        }
+        if (right < 0) return std::nullopt;
+        return IntPoint{right - left + 1, bottom - top + 1};
+    }
 };
 
 TEST_F(PointSymbols, ALabelThatWouldCoverAnEarlierOneIsLeftOut) {
@@ -178,6 +196,65 @@ TEST_F(PointSymbols, TheGlyphsOfATextObjectStandEachFromTheOneBefore) {
     EXPECT_NEAR(third->y, 200.0, 1.0);
     // Text objects claim no room among the labels.
     EXPECT_EQ(StoredBoxes().size(), 0u);
+}
+
+// A turn "o" turns the style's offset with its glyph, and the glyphs after it keep the angle.
+TEST_F(PointSymbols, ATurnedGlyphOfATextObjectTurnsItsOffsetAndTheGlyphsAfterIt) {
+    struct Case {
+        std::u16string_view turn;
+        i32 row;  // of both bars
+    };
+    // A level bar, 5 mm right of the point (19 pixels): turned a quarter either way, the offset
+    // points down or up and the bar stands upright. The second bar, 10 mm right of the first,
+    // has no turn of its own.
+    const Case cases[] = {{u"o90", 119}, {u"o-90", 81}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.turn.begin(), c.turn.end()));
+        test::PixelCell cell = NewCell();
+        const std::u16string style = u"#fS52-C:120;s43;rFF0000;x500;" + std::u16string(c.turn) +
+                                     u"#fS52-C:120;s43;r0000FF;x1000";
+        cell.AddPointObject(kClassTextObject, {60, 100}, {cell.Style(style)});
+        const std::vector<u16> pixels = Frame(cell);
+        const std::optional<DoublePoint> first = Middle(pixels, kRed);
+        const std::optional<DoublePoint> second = Middle(pixels, kBlue);
+        ASSERT_TRUE(first && second);
+        EXPECT_NEAR(first->x, 60.0, 1.0);
+        EXPECT_NEAR(first->y, c.row, 1.0);
+        EXPECT_NEAR(second->x, 98.0, 1.0);
+        EXPECT_NEAR(second->y, c.row, 1.0);
+        for (const ColourRef colour : {kRed, kBlue}) {
+            const std::optional<IntPoint> extent = Extent(pixels, colour);
+            ASSERT_TRUE(extent);
+            EXPECT_GT(extent->y, 2 * extent->x) << "upright";
+        }
+        delete context.attachedCharts;
+    }
+}
+
+// The factor on the glyph sizes is the f32 of the value's bits, whatever type it is stored as.
+TEST_F(PointSymbols, TheSizeFactorOfATextObjectIsTheF32OfItsBits) {
+    struct Case {
+        const char* what;
+        std::optional<cellwriter::CellAttribute> factor;
+        i32 diameter;  // of the disc, in pixels
+    };
+    // A disc of 24 units radius at 60 points (80 pixels): about 15 pixels across.
+    const Case cases[] = {
+        {"no factor", std::nullopt, 15},
+        {"an f32", test::FloatAttribute(1674, 2.0f), 30},
+        {"f32 bits stored as an integer", IntAttribute(1674, std::bit_cast<i32>(2.0f)), 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::PixelCell cell = NewCell();
+        std::vector<cellwriter::CellAttribute> attributes{cell.Style(u"#fS52-C:60;s44;rFF0000")};
+        if (c.factor) attributes.push_back(*c.factor);
+        cell.AddPointObject(kClassTextObject, {120, 120}, attributes);
+        const std::optional<IntPoint> extent = Extent(Frame(cell), kRed);
+        ASSERT_TRUE(extent);
+        EXPECT_NEAR(extent->x, c.diameter, 2);
+        delete context.attachedCharts;
+    }
 }
 
 TEST_F(PointSymbols, ATextObjectWithoutGlyphsOrBeyondItsScalesShowsNothing) {

@@ -21,7 +21,7 @@ protected:
         cell.AddArea({{10, 10}, {110, 10}, {110, 80}, {10, 80}, {10, 10}},
                      {cell.Style(u"#r99CC77")});
         cell.AddArea({{130, 10}, {230, 10}, {200, 90}, {140, 70}, {130, 10}},
-                     {cell.Style(u"#rCCDDFF#fS52-C:10;s35;dx500;dy450;r3355CC"),
+                     {cell.Style(u"#rCCDDFF#fS52-C:10;s113;dx500;dy450;r3355CC"),
                       FloatAttribute(1674, 1.2f)});
         cell.AddLine({{0, 120}, {70, 105}, {150, 150}, {240, 130}},
                      {cell.Style(u"#w300;r505050#w200;rFFCC33")});

@@ -84,66 +84,30 @@ TEST(RoadLabelLayout, LabelsReadFromLeftToRightBesideTheRoad) {
         std::vector<IntPoint> points;
         f64 distance;
         bool horizontal;
-        IntPoint anchor, onRoad;
+        IntPoint anchor;
         i32 degrees;  // the label's angle in whole degrees
         bool atVertex;
     };
     // Texts of 13 pixels: moved by 5 pixels across the road, or lifted 8 above it.
     const Case cases[] = {
-        {"a road to the right", {{0, 0}, {100, 0}}, 50.0, false, {50, 5}, {50, 0}, 0, false},
-        {"a road to the left", {{100, 0}, {0, 0}}, 50.0, false, {50, 5}, {50, 0}, 0, false},
-        {"a road down the screen", {{0, 0}, {0, 100}}, 50.0, false, {-5, 50}, {0, 50}, 270, false},
-        {"a road up the screen", {{0, 100}, {0, 0}}, 50.0, false, {5, 50}, {0, 50}, 90, false},
-        {"a road up to the left",
-         {{100, 100}, {0, 0}},
-         70.71,
-         false,
-         {46, 54},
-         {50, 50},
-         315,
-         false},
-        {"on the second segment",
-         {{0, 0}, {40, 0}, {40, 100}},
-         90.0,
-         false,
-         {35, 50},
-         {40, 50},
-         270,
-         false},
-        {"exactly on a vertex",
-         {{0, 0}, {50, 0}, {50, 50}},
-         50.0,
-         false,
-         {50, 0},
-         {50, 0},
-         0,
-         true},
-        {"level, above a diagonal road",
-         {{0, 0}, {100, 100}},
-         70.71,
-         true,
-         {50, 42},
-         {50, 50},
-         0,
-         false},
+        {"a road to the right", {{0, 0}, {100, 0}}, 50.0, false, {50, 5}, 0, false},
+        {"a road to the left", {{100, 0}, {0, 0}}, 50.0, false, {50, 5}, 0, false},
+        {"a road down the screen", {{0, 0}, {0, 100}}, 50.0, false, {-5, 50}, 270, false},
+        {"a road up the screen", {{0, 100}, {0, 0}}, 50.0, false, {5, 50}, 90, false},
+        {"a road up to the left", {{100, 100}, {0, 0}}, 70.71, false, {46, 54}, 315, false},
+        {"on the second segment", {{0, 0}, {40, 0}, {40, 100}}, 90.0, false, {35, 50}, 270, false},
+        {"exactly on a vertex", {{0, 0}, {50, 0}, {50, 50}}, 50.0, false, {50, 0}, 0, true},
+        {"level, above a diagonal road", {{0, 0}, {100, 100}}, 70.71, true, {50, 42}, 0, false},
         // Rounding can leave the distance past the end: the walk stops at the last segment.
-        {"past the end of one segment",
-         {{0, 0}, {100, 0}},
-         150.0,
-         false,
-         {100, 5},
-         {100, 0},
-         0,
-         false},
+        {"past the end of one segment", {{0, 0}, {100, 0}}, 150.0, false, {100, 5}, 0, false},
         {"past the end of the last",
          {{0, 0}, {40, 0}, {40, 40}},
          100.0,
          false,
          {35, 40},
-         {40, 40},
          270,
          false},
-        {"before the start", {{0, 0}, {100, 0}}, -20.0, false, {0, 5}, {0, 0}, 0, false},
+        {"before the start", {{0, 0}, {100, 0}}, -20.0, false, {0, 5}, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -151,7 +115,6 @@ TEST(RoadLabelLayout, LabelsReadFromLeftToRightBesideTheRoad) {
             PlaceOnLine(c.points, c.distance, 13.0, c.horizontal);
         ASSERT_TRUE(spot.has_value());
         EXPECT_EQ(spot->anchor, c.anchor);
-        EXPECT_EQ(spot->onRoad, c.onRoad);
         EXPECT_EQ(TenthsToDegrees(spot->angle), c.degrees);
         EXPECT_TRUE(spot->angle >= 0 && (spot->angle <= 900 || spot->angle >= 2700)) << spot->angle;
         EXPECT_EQ(spot->atVertex, c.atVertex);

@@ -25,20 +25,24 @@ protected:
                            {cell.Text(1668, text), IntAttribute(1666, 6), IntAttribute(1667, 24),
                             IntAttribute(16560, 0x0000FF)});
     }
-    // How many pixels one frame of the cell inks.
-    std::size_t InkedPixels(const test::PixelCell& cell) {
+    // The pixels one frame of the cell inks.
+    std::vector<IntPoint> Inked(const test::PixelCell& cell) {
         Attach(cell);
         EXPECT_TRUE(context.PrepareBuffers(nullptr, kWidth, kHeight));
         RasterCanvas* map = context.mapSurface;
         CanvasClear(map, kBackground);
         context.Draw(context.MapDC(), 0, 0, kWidth - 1, kHeight - 1);
         const u16 background = ColourTo16(map, kBackground);
-        const std::size_t inked = static_cast<std::size_t>(
-            std::count_if(map->pixels, map->pixels + map->width * map->height,
-                          [&](u16 pixel) { return pixel != background; }));
+        std::vector<IntPoint> inked;
+        for (i32 y = 0; y < map->height; ++y) {
+            for (i32 x = 0; x < map->width; ++x) {
+                if (map->pixels[y * map->width + x] != background) inked.push_back({x, y});
+            }
+        }
         delete context.attachedCharts;
         return inked;
     }
+    std::size_t InkedPixels(const test::PixelCell& cell) { return Inked(cell).size(); }
     std::size_t StoredLabels() const { return GetLabelBoxBuffer().Count() / 4; }
     std::span<const IntPoint> StoredBoxes() const { return GetLabelBoxBuffer().Points(); }
 };
@@ -99,11 +103,22 @@ TEST_F(RoadLabels, AHorizontalLabelIsLevelAndMarksItsRoadPoint) {
     EXPECT_NE(StoredBoxes()[0].y, StoredBoxes()[2].y);
 
     context.horizontalText = true;
-    EXPECT_GT(InkedPixels(cell), 0u);
+    const std::vector<IntPoint> mark = Inked(cell);
+    ASSERT_FALSE(mark.empty());
     ASSERT_EQ(StoredLabels(), 1u);
     // Level: the base line's two ends share their row, above the road's middle at (120, 120).
-    EXPECT_EQ(StoredBoxes()[0].y, StoredBoxes()[2].y);
-    EXPECT_LT(StoredBoxes()[0].y, 120);
+    const i32 baseline = StoredBoxes()[0].y;
+    EXPECT_EQ(baseline, StoredBoxes()[2].y);
+    EXPECT_LT(baseline, 120);
+    // The mark is a small glyph on the road's middle, wholly below the text's base line.
+    const auto [left, right] = std::minmax_element(
+        mark.begin(), mark.end(), [](IntPoint a, IntPoint b) { return a.x < b.x; });
+    const auto [top, bottom] = std::minmax_element(
+        mark.begin(), mark.end(), [](IntPoint a, IntPoint b) { return a.y < b.y; });
+    EXPECT_NEAR((left->x + right->x) / 2.0, 120.0, 1.0);
+    EXPECT_NEAR((top->y + bottom->y) / 2.0, 120.0, 1.0);
+    EXPECT_LE(right->x - left->x, 6);
+    EXPECT_GT(top->y, baseline);
 }
 
 TEST_F(RoadLabels, ALabelOnTheMiddleVertexStandsLevelAndClaimsNoRoom) {
@@ -125,6 +140,19 @@ TEST_F(RoadLabels, ARoadLabelWithoutTextOrBeyondItsScalesShowsNothing) {
         EXPECT_EQ(InkedPixels(cell), 0u);
         EXPECT_EQ(StoredLabels(), 0u);
     }
+}
+
+TEST_F(RoadLabels, AVisiblePieceOfManyPointsIsLabelled) {
+    // A point on every row up the middle: the visible piece has more points than a piece keeps
+    // on the stack.
+    std::vector<IntPoint> road;
+    for (i32 y = 238; y > 38; --y)
+        road.push_back({120, y});
+    test::PixelCell cell = NewCell();
+    AddRoadName(cell, road, u"Road");
+    context.perspective = 1.0;
+    EXPECT_GT(InkedPixels(cell), 0u);
+    EXPECT_EQ(StoredLabels(), 1u);
 }
 
 TEST_F(RoadLabels, PerspectiveLabelsTheVisiblePartOfTheRoad) {

@@ -172,11 +172,13 @@ void DrawSymbols(RasterCanvas* canvas) {
         CanvasSelectFont(canvas, u"S52-C", 0, 0, 0, 0, 110.0, 0.0, kBlack);
         CanvasDrawText(canvas, 20 + static_cast<i32>(i) * 28, 585, &normal[i], 1);
     }
-    const std::u16string large = u"niqplros#";
+    const std::u16string large = u"niqplros";
     for (std::size_t i = 0; i < large.size(); ++i) {
         CanvasSelectFont(canvas, u"S52-4", 0, 0, 0, 0, 22.0, 0.0, kBlack);
         CanvasDrawText(canvas, 20 + static_cast<i32>(i) * 28, 620, &large[i], 1);
     }
+    // The mark of a level road label hangs a size below its pen.
+    CanvasDrawText(canvas, 20 + static_cast<i32>(large.size()) * 28, 600, u"#", 1);
     // Symbols as the overlays layer them: the compass, a route flag, a turn restriction and
     // the vehicle marker with its halo, turned.
     CanvasSelectFont(canvas, u"S52-C", 0, 0, 0, 0, 160.0, 25.0, kBlack);
