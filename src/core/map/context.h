@@ -98,7 +98,8 @@ public:
 
     // Marks: search results on the map, newest first.
     MarkNode* AddMark(f64 latitude, f64 longitude, std::optional<std::u16string_view> name);
-    // A mark on a map object of an attached chart; it goes when the chart goes.
+    // A mark on a map object of a chart attached to this context; it goes when the chart goes.
+    // None for a chart that is not attached here.
     MarkNode* AddObjectMark(jCtxChart& chart, u32 geoRef);
     bool HasVisibleMarks() const;
     // The node's position before removal, or -1 when it is not in the list.

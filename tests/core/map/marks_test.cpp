@@ -58,13 +58,25 @@ TEST(Marks, ObjectMarksAreRemovedByNameAndWithTheirChart) {
     jContext context(4.0);
     auto* chart = new jCtxChart;
     ASSERT_EQ(chart->LoadFile(dir.path() / "cell"), kChartLoaded);
+
+    // Only a chart attached to this context says when it goes, so only its objects are marked.
+    jContext other(4.0);
+    auto* foreign = new jCtxChart;
+    ASSERT_EQ(foreign->LoadFile(dir.path() / "cell"), kChartLoaded);
+    ASSERT_TRUE(foreign->Attach(other));
+    EXPECT_EQ(context.AddObjectMark(*chart, 0x101), nullptr);
+    EXPECT_EQ(context.AddObjectMark(*foreign, 0x101), nullptr);
+    EXPECT_TRUE(context.marks.empty());
     ASSERT_TRUE(chart->Attach(context));
 
     context.AddMark(0.1, 0.1, u"a");
     EXPECT_FALSE(context.RemoveMarkByName());
-    context.AddObjectMark(*chart, 0x102);
+    ASSERT_NE(context.AddObjectMark(*chart, 0x102), nullptr);
     context.AddMark(0.2, 0.2, u"b");
-    context.AddObjectMark(*chart, 0x101);
+    MarkNode* objectMark = context.AddObjectMark(*chart, 0x101);
+    ASSERT_EQ(objectMark, &context.marks.front());
+    EXPECT_EQ(objectMark->chart, chart);
+    EXPECT_EQ(objectMark->geoRef, 0x101u);
     ASSERT_EQ(context.marks.size(), 4u);
     EXPECT_TRUE(context.RemoveMarkByName());
     ASSERT_EQ(context.marks.size(), 2u);
