@@ -70,15 +70,6 @@ std::vector<std::string_view> TextLines(std::string_view text) {
     return lines;
 }
 
-std::u16string DecodeName(u32 codePage, std::string_view name) {
-    name = name.substr(0, kMaxBookmarkName);
-    std::u16string wide(kMaxBookmarkName, u'\0');
-    const i32 units = MultiByteToWideString2(codePage, name.data(), static_cast<i32>(name.size()),
-                                             wide.data(), static_cast<i32>(wide.size()));
-    wide.resize(static_cast<std::size_t>(std::max(units, 0)));
-    return wide;
-}
-
 bool LoadText(jContext& context, std::string_view text) {
     const std::vector<std::string_view> lines = TextLines(text);
     if (lines.empty()) return false;
@@ -106,7 +97,7 @@ bool LoadText(jContext& context, std::string_view text) {
             LeadingDouble(line.substr(nameEnd + 1, latitudeEnd - nameEnd - 1)) * kRadiansPerDegree;
         const f64 longitude = LeadingDouble(line.substr(latitudeEnd + 1)) * kRadiansPerDegree;
         SetMarkName(*context.AddBookmark(latitude, longitude),
-                    DecodeName(static_cast<u32>(codePage), line.substr(0, nameEnd)));
+                    CodePageToUtf16(static_cast<u32>(codePage), line.substr(0, nameEnd)));
     }
     return true;
 }
