@@ -110,7 +110,8 @@ public:
     bool ClearMarks();
     BookmarkNode* AddBookmark(f64 latitude, f64 longitude);
     i32 RemoveBookmark(const BookmarkNode* node);
-    // 1 loaded (a missing file loads nothing), 0 a damaged text header.
+    // 1 loaded (a missing file loads nothing), 0 a damaged text header, or what is not a regular
+    // file of at most 16 MiB (logged).
     i32 LoadBookmarks(const std::filesystem::path& path);
     // 1 written, 0 not (the old file is kept whole).
     i32 SaveBookmarks(const std::filesystem::path& path) const;
