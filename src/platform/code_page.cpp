@@ -76,4 +76,13 @@ i32 WideToMultiByteString(u32 codePage, const char16_t* text, i32 length, char* 
                         [table](char16_t unit) { return ByteOf(*table, unit); });
 }
 
+std::u16string CodePageToUtf16(u32 codePage, std::string_view text) {
+    const platform::CodePageTable* table = TableFor(codePage);
+    if (table == nullptr) return {};
+    std::u16string wide(text.size(), u'\0');
+    std::transform(text.begin(), text.end(), wide.begin(),
+                   [table](char byte) { return UnitOf(*table, byte); });
+    return wide;
+}
+
 }  // namespace mv

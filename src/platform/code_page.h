@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "platform/int_types.h"
 
 namespace mv::platform {
@@ -26,5 +29,8 @@ i32 MultiByteToWideString2(u32 codePage, const char* text, i32 length, char16_t*
 // A unit the code page cannot represent becomes '?'.
 i32 WideToMultiByteString(u32 codePage, const char16_t* text, i32 length, char* buffer,
                           i32 capacity);
+
+// Text of any length in a code page (as above) as UTF-16; empty for an unknown code page.
+std::u16string CodePageToUtf16(u32 codePage, std::string_view text);
 
 }  // namespace mv

@@ -161,6 +161,21 @@ TEST(CodePage, UnsupportedCodePageConvertsNothing) {
     EXPECT_EQ(bytes[0], '\0');
 }
 
+TEST(CodePage, WholeTextsToUtf16) {
+    const struct {
+        u32 codePage;
+        std::string_view text;
+        std::u16string expected;
+    } cases[] = {
+        {1251, "\xC2\xE0\xE4\xF3\xF6 1", u"Вадуц 1"},
+        {1252, "Z\xFCrich", u"Zürich"},
+        {1251, "", u""},
+        {1253, "abc", u""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CodePageToUtf16(c.codePage, c.text), c.expected) << c.codePage;
+}
+
 TEST(CodePage, AnsiCodePageFollowsTheEnvironment) {
     const struct {
         std::optional<std::string> lang;

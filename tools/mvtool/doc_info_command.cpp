@@ -4,11 +4,21 @@
 
 #include "commands.h"
 #include "core/map/map_catalog.h"
+#include "platform/code_page.h"
+#include "platform/text.h"
 
 namespace mv::tool {
 namespace {
 
 constexpr f64 kDegreesPerRadian = 57.29577951308232;
+
+// A text of the map, which is in the map's code page, as UTF-8 like every text mvtool prints. A
+// code page the program does not carry leaves the text as it is.
+std::string MapText(const MapCatalog& catalog, const std::string& text) {
+    if (text.empty()) return text;
+    const std::u16string wide = CodePageToUtf16(catalog.codePage, text);
+    return wide.empty() ? text : platform::Utf16ToUtf8(wide);
+}
 
 }  // namespace
 
@@ -22,12 +32,14 @@ int RunDocInfo(Arguments& args) {
     std::printf("result %d\n", result);
     if (result != kCatalogParsed) return 1;
 
-    std::printf("title %s\nscale %d\ncodepage %u\nversion %u\n", catalog.title.c_str(),
-                catalog.scale, catalog.codePage, catalog.version);
+    std::printf("title %s\nscale %d\ncodepage %u\nversion %u\n",
+                MapText(catalog, catalog.title).c_str(), catalog.scale, catalog.codePage,
+                catalog.version);
     const u32 hidden = catalog.GetHiddenLayerMask();
     for (std::size_t i = 0; i < catalog.layerNames.size(); ++i) {
         const bool on = IsLayerVisible(static_cast<i16>(i + 1), hidden);
-        std::printf("layer %s %s\n", catalog.layerNames[i].c_str(), on ? "on" : "off");
+        std::printf("layer %s %s\n", MapText(catalog, catalog.layerNames[i]).c_str(),
+                    on ? "on" : "off");
     }
     for (const CatalogCell& cell : catalog.cells) {
         const std::string_view member = cell.GetMemberName();

@@ -1,11 +1,12 @@
 // bookmarks.dat: read in its binary and its text form, written in the text form.
 #include <charconv>
+#include <cmath>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "core/map/context.h"
+#include "core/map/error_log.h"
 #include "core/map/field_scanner.h"
 #include "core/map/packed_record.h"
 #include "platform/atomic_file.h"
@@ -18,6 +19,8 @@ constexpr i16 kBinaryMagic = 33;
 // Bookmarks are written in the device's ANSI code page, which the header names as 0.
 constexpr u32 kFileCodePage = 0;
 constexpr std::size_t kMaxTextLine = 254;
+// Far more than any user keeps (a bookmark takes some 40 bytes); a larger file is not one.
+constexpr std::size_t kMaxFileSize = std::size_t{16} << 20;
 constexpr f64 kRadiansPerDegree = 0.017453292519943295;
 constexpr f64 kDegreesPerRadian = 57.29577951308232;
 
@@ -70,15 +73,6 @@ std::vector<std::string_view> TextLines(std::string_view text) {
     return lines;
 }
 
-std::u16string DecodeName(u32 codePage, std::string_view name) {
-    name = name.substr(0, kMaxBookmarkName);
-    std::u16string wide(kMaxBookmarkName, u'\0');
-    const i32 units = MultiByteToWideString2(codePage, name.data(), static_cast<i32>(name.size()),
-                                             wide.data(), static_cast<i32>(wide.size()));
-    wide.resize(static_cast<std::size_t>(std::max(units, 0)));
-    return wide;
-}
-
 bool LoadText(jContext& context, std::string_view text) {
     const std::vector<std::string_view> lines = TextLines(text);
     if (lines.empty()) return false;
@@ -106,15 +100,23 @@ bool LoadText(jContext& context, std::string_view text) {
             LeadingDouble(line.substr(nameEnd + 1, latitudeEnd - nameEnd - 1)) * kRadiansPerDegree;
         const f64 longitude = LeadingDouble(line.substr(latitudeEnd + 1)) * kRadiansPerDegree;
         SetMarkName(*context.AddBookmark(latitude, longitude),
-                    DecodeName(static_cast<u32>(codePage), line.substr(0, nameEnd)));
+                    CodePageToUtf16(static_cast<u32>(codePage), line.substr(0, nameEnd)));
     }
     return true;
 }
 
+// Degrees with eight decimals. From 1e16 on a double has no fraction, and the fixed form of a
+// damaged value could reach 300 digits, more than a line holds: such values are written in the
+// shortest exponent form that reads back exactly, which the reader takes as well. Neither form
+// needs more than 26 characters.
 void AppendDegrees(std::string& out, f64 radians) {
-    char number[64];
-    const auto [end, error] = std::to_chars(
-        number, number + sizeof number, radians * kDegreesPerRadian, std::chars_format::fixed, 8);
+    constexpr f64 kLargestFixed = 1e16;
+    const f64 degrees = radians * kDegreesPerRadian;
+    char number[32];
+    const auto [end, error] =
+        std::abs(degrees) < kLargestFixed
+            ? std::to_chars(number, number + sizeof number, degrees, std::chars_format::fixed, 8)
+            : std::to_chars(number, number + sizeof number, degrees, std::chars_format::scientific);
     if (error == std::errc()) out.append(number, end);
 }
 
@@ -123,8 +125,18 @@ void AppendDegrees(std::string& out, f64 radians) {
 i32 jContext::LoadBookmarks(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file) return 1;
-    const std::vector<u8> bytes((std::istreambuf_iterator<char>(file)),
-                                std::istreambuf_iterator<char>());
+    // Only a regular file of sensible size is taken into memory: nothing else is a bookmarks
+    // file, and reading stops at the size found, whatever the file does meanwhile.
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error || size > kMaxFileSize) {
+        ErrorLog("bookmarks file %s is not a file of at most %zu bytes", path.c_str(),
+                 kMaxFileSize);
+        return 0;
+    }
+    std::vector<u8> bytes(static_cast<std::size_t>(size));
+    file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
+    bytes.resize(static_cast<std::size_t>(file.gcount()));
     if (bytes.size() >= 4 && LoadI16(bytes.data()) == kBinaryMagic) {
         LoadBinary(*this, bytes);
         return 1;

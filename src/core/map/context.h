@@ -98,7 +98,8 @@ public:
 
     // Marks: search results on the map, newest first.
     MarkNode* AddMark(f64 latitude, f64 longitude, std::optional<std::u16string_view> name);
-    // A mark on a map object of an attached chart; it goes when the chart goes.
+    // A mark on a map object of a chart attached to this context; it goes when the chart goes.
+    // None for a chart that is not attached here.
     MarkNode* AddObjectMark(jCtxChart& chart, u32 geoRef);
     bool HasVisibleMarks() const;
     // The node's position before removal, or -1 when it is not in the list.
@@ -109,7 +110,8 @@ public:
     bool ClearMarks();
     BookmarkNode* AddBookmark(f64 latitude, f64 longitude);
     i32 RemoveBookmark(const BookmarkNode* node);
-    // 1 loaded (a missing file loads nothing), 0 a damaged text header.
+    // 1 loaded (a missing file loads nothing), 0 a damaged text header, or what is not a regular
+    // file of at most 16 MiB (logged).
     i32 LoadBookmarks(const std::filesystem::path& path);
     // 1 written, 0 not (the old file is kept whole).
     i32 SaveBookmarks(const std::filesystem::path& path) const;

@@ -48,6 +48,9 @@ MarkNode* jContext::AddMark(f64 latitude, f64 longitude, std::optional<std::u16s
 }
 
 MarkNode* jContext::AddObjectMark(jCtxChart& chart, u32 geoRef) {
+    // Only the charts attached here tell this context when they go; a mark into any other chart
+    // would outlive it.
+    if (chart.Context() != this) return nullptr;
     MarkNode& node = marks.emplace_front();
     node.name = std::u16string(kObjectMarkName);
     node.chart = &chart;

@@ -62,10 +62,11 @@ std::vector<u8> CoverageCell(const Box& box, bool asArea, bool widePoints = fals
 class Atlas : public ::testing::Test {
 protected:
     std::filesystem::path MakeMap(const std::string& name, const Box& box, i32 scale,
-                                  bool asArea = true, bool widePoints = false) {
+                                  bool asArea = true, bool widePoints = false,
+                                  const std::string& coverageName = "cover") {
         const std::filesystem::path path = dir.path() / (name + ".qmf");
         const std::string catalog =
-            "#coverage:cover\n#scale:" + std::to_string(scale) + "\n1 0 0 0 0\n";
+            "#coverage:" + coverageName + "\n#scale:" + std::to_string(scale) + "\n1 0 0 0 0\n";
         EXPECT_TRUE(cellwriter::WriteZipArchive(
             path, {{"Catalog", {catalog.begin(), catalog.end()}, false},
                    {"cover", CoverageCell(box, asArea, widePoints), true}}));
@@ -101,9 +102,11 @@ TEST_F(Atlas, ReadsTheRingInArcseconds) {
     EXPECT_NEAR(entry.maxLatitude, 47.3 * 3600, 2);
     EXPECT_NEAR(entry.minLongitude, 9.4 * 3600, 2);
 
+    // The Catalog may name the cell in other letters than the archive does.
     CoverageEntry line;
-    ASSERT_EQ(ReadMapCoverage(line, MakeMap("line", {47.3, 9.4, 47.0, 9.7}, 5000, false)),
-              kCoverageRead);
+    ASSERT_EQ(
+        ReadMapCoverage(line, MakeMap("line", {47.3, 9.4, 47.0, 9.7}, 5000, false, false, "COVER")),
+        kCoverageRead);
     EXPECT_EQ(line.points.size(), 5u);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <numbers>
 
 #include "cellwriter/cell_writer.h"
@@ -97,8 +98,44 @@ TEST_F(Catalog, Results) {
         EXPECT_EQ(Parse(c.text), c.result) << c.text;
         EXPECT_EQ(catalog.HasDocument(), c.result == kCatalogParsed) << c.text;
     }
-    ASSERT_TRUE(cellwriter::WriteZipArchive(path, {{"Other", Bytes("x"), false}}));
-    EXPECT_EQ(catalog.ParseCatalog(path), kCatalogBadFormat);
+
+    // What the archive holds: a Catalog found in other letters, missing, damaged or too large.
+    // The Catalog is the first member, its local header at the start of the archive.
+    const auto damageData = [](std::vector<u8>& zip) {
+        // Block type 3 does not exist in deflate, so inflating fails at once.
+        zip[30 + LoadU16(&zip[26]) + LoadU16(&zip[28])] = 0xFF;
+    };
+    const auto declareTooLarge = [](std::vector<u8>& zip) {
+        const u32 size = static_cast<u32>(kMaxMemberText + 1);
+        StoreU32(&zip[22], size);
+        // The central directory's entry, found through the end record, says the same.
+        const u32 central = LoadU32(&zip[zip.size() - 22 + 16]);
+        StoreU32(&zip[central + 24], size);
+    };
+    struct ArchiveCase {
+        std::string_view member;
+        void (*damage)(std::vector<u8>&);
+        i32 result;
+    };
+    for (const ArchiveCase& c : {ArchiveCase{"CATALOG", nullptr, kCatalogParsed},
+                                 ArchiveCase{"Other", nullptr, kCatalogBadFormat},
+                                 ArchiveCase{"Catalog", damageData, kCatalogReadError},
+                                 ArchiveCase{"Catalog", declareTooLarge, kCatalogNoMemory}}) {
+        ASSERT_TRUE(cellwriter::WriteZipArchive(
+            path, {{std::string(c.member), Bytes("1 47.3 9.4 47.0 9.7\n"), true}}));
+        if (c.damage != nullptr) {
+            std::ifstream in(path, std::ios::binary);
+            std::vector<u8> zip((std::istreambuf_iterator<char>(in)),
+                                std::istreambuf_iterator<char>());
+            in.close();
+            c.damage(zip);
+            std::ofstream(path, std::ios::binary)
+                .write(reinterpret_cast<const char*>(zip.data()),
+                       static_cast<std::streamsize>(zip.size()));
+        }
+        EXPECT_EQ(catalog.ParseCatalog(path), c.result) << c.member;
+        EXPECT_EQ(catalog.HasDocument(), c.result == kCatalogParsed) << c.member;
+    }
 
     // Not an archive: whatever was open stays open.
     ASSERT_EQ(Parse("#title:Kept\n1 47.3 9.4 47.0 9.7\n"), kCatalogParsed);

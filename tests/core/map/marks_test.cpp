@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <numbers>
 
 #include "core/map/context.h"
 #include "core/map/ctx_chart.h"
 #include "core/map/hand_cell.h"
+#include "support/error_log_capture.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
 
@@ -58,13 +61,25 @@ TEST(Marks, ObjectMarksAreRemovedByNameAndWithTheirChart) {
     jContext context(4.0);
     auto* chart = new jCtxChart;
     ASSERT_EQ(chart->LoadFile(dir.path() / "cell"), kChartLoaded);
+
+    // Only a chart attached to this context says when it goes, so only its objects are marked.
+    jContext other(4.0);
+    auto* foreign = new jCtxChart;
+    ASSERT_EQ(foreign->LoadFile(dir.path() / "cell"), kChartLoaded);
+    ASSERT_TRUE(foreign->Attach(other));
+    EXPECT_EQ(context.AddObjectMark(*chart, 0x101), nullptr);
+    EXPECT_EQ(context.AddObjectMark(*foreign, 0x101), nullptr);
+    EXPECT_TRUE(context.marks.empty());
     ASSERT_TRUE(chart->Attach(context));
 
     context.AddMark(0.1, 0.1, u"a");
     EXPECT_FALSE(context.RemoveMarkByName());
-    context.AddObjectMark(*chart, 0x102);
+    ASSERT_NE(context.AddObjectMark(*chart, 0x102), nullptr);
     context.AddMark(0.2, 0.2, u"b");
-    context.AddObjectMark(*chart, 0x101);
+    MarkNode* objectMark = context.AddObjectMark(*chart, 0x101);
+    ASSERT_EQ(objectMark, &context.marks.front());
+    EXPECT_EQ(objectMark->chart, chart);
+    EXPECT_EQ(objectMark->geoRef, 0x101u);
     ASSERT_EQ(context.marks.size(), 4u);
     EXPECT_TRUE(context.RemoveMarkByName());
     ASSERT_EQ(context.marks.size(), 2u);
@@ -128,6 +143,42 @@ TEST_F(BookmarksFile, NamesCannotBreakTheFile) {
     const std::size_t room = 254 - std::string_view("|11.45915590|11.45915590").size();
     EXPECT_EQ(Names(again.bookmarks),
               (std::vector<std::u16string>{u"a b c", std::u16string(room, u'x')}));
+}
+
+TEST_F(BookmarksFile, EveryPositionIsWrittenReadably) {
+    // A damaged binary file can carry any double; each must still fit its line and read back.
+    const std::string name(250, 'n');
+    const f64 infinity = std::numeric_limits<f64>::infinity();
+    for (const f64 radians : {1e300, -1e55, 1.7e14, -2e14, infinity, -infinity}) {
+        jContext saved(4.0);
+        saved.AddBookmark(radians, -radians)->name = std::u16string(name.begin(), name.end());
+        ASSERT_EQ(saved.SaveBookmarks(path), 1);
+        jContext again(4.0);
+        ASSERT_EQ(again.LoadBookmarks(path), 1);
+        ASSERT_EQ(again.bookmarks.size(), 1u) << radians;
+        const BookmarkNode& bookmark = again.bookmarks.front();
+        EXPECT_DOUBLE_EQ(bookmark.latitude, radians);
+        EXPECT_DOUBLE_EQ(bookmark.longitude, -radians);
+        EXPECT_FALSE(GetMarkName(bookmark).empty()) << radians;
+    }
+    jContext saved(4.0);
+    saved.AddBookmark(std::numeric_limits<f64>::quiet_NaN(), 0.0)->name = u"lost";
+    ASSERT_EQ(saved.SaveBookmarks(path), 1);
+    ASSERT_EQ(context.LoadBookmarks(path), 1);
+    ASSERT_EQ(context.bookmarks.size(), 1u);
+    EXPECT_TRUE(std::isnan(context.bookmarks.front().latitude));
+    EXPECT_EQ(GetMarkName(context.bookmarks.front()), u"lost");
+}
+
+TEST_F(BookmarksFile, WhatCannotBeABookmarksFileIsRefused) {
+    WriteFile(path, "1|bookmark|0\nHome|47.1|9.5\n");
+    std::filesystem::resize_file(path, (std::size_t{16} << 20) + 1);
+    for (const std::filesystem::path& refused : {path, dir.path()}) {
+        test::ErrorLogCapture log;
+        EXPECT_EQ(context.LoadBookmarks(refused), 0) << refused;
+        EXPECT_TRUE(context.bookmarks.empty()) << refused;
+        EXPECT_NE(log.Contents().find(refused.string()), std::string::npos) << refused;
+    }
 }
 
 TEST_F(BookmarksFile, OverLongLinesAreCutNotSplit) {
