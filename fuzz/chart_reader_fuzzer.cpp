@@ -55,6 +55,9 @@ void Walk(const mv::jChart& chart) {
             } else if (GetAttributeType(attribute) == kAttributeDouble) {
                 volatile f64 value = chart.DoubleAt(GetAttributeValue(attribute));
                 (void)value;
+            } else if (GetAttributeType(attribute) == kAttributeBytes) {
+                volatile u8 value = *chart.BytesAt(GetAttributeValue(attribute));
+                (void)value;
             }
         }
     }

@@ -20,10 +20,10 @@ int RunCellInfo(Arguments& args) {
         result = chart.LoadFile(path);
     } else {
         const MapArchive archive(path);
-        if (!archive.IsOpen()) {
+        // Without an archive the load gives 1, as for a missing member, and the result is
+        // printed like any other.
+        if (!archive.IsOpen())
             std::fprintf(stderr, "mvtool: cannot open archive %s\n", path.c_str());
-            return 1;
-        }
         result = chart.LoadFromArchive(archive.Handle(), member);
     }
     std::printf("result %u\n", result);

@@ -1,13 +1,9 @@
 #include "core/map/chart.h"
 
-#include <minizip/unzip.h>
-
 #include <cstdio>
-#include <string>
 
 #include "core/map/alloc.h"
 #include "core/map/chart_load_context.h"
-#include "core/map/map_archive.h"
 
 namespace mv {
 jChart::~jChart() = default;
@@ -37,10 +33,8 @@ u32 jChart::LoadFile(const std::filesystem::path& path) {
 }
 
 u32 jChart::LoadFromArchive(ArchiveHandle archive, std::string_view memberName) {
-    if (!LocateMember(archive, memberName) || unzOpenCurrentFile(archive) != UNZ_OK) {
-        return kChartCannotOpen;
-    }
-    ZipLoadContext source(archive);
+    ZipLoadContext source(archive, memberName);
+    if (!source.IsOpen()) return kChartCannotOpen;
     return ReadChart(*this, source);
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdio>
+#include <string_view>
 
 #include "core/map/chart.h"
+#include "core/map/map_archive.h"
 #include "platform/int_types.h"
 
 namespace mv {
@@ -40,13 +42,14 @@ private:
     std::FILE* file_;
 };
 
-// Reads the current member of the map archive; closes the member, not the archive, when done.
+// Reads one member of the map archive, open while the context lives; the archive stays open.
 class ZipLoadContext final : public ChartLoadContext {
 public:
-    explicit ZipLoadContext(ArchiveHandle archive) : archive_(archive) {}
-    ~ZipLoadContext() override;
-    ZipLoadContext(const ZipLoadContext&) = delete;
-    ZipLoadContext& operator=(const ZipLoadContext&) = delete;
+    // Finds `memberName` without regard to letter case and opens it.
+    ZipLoadContext(ArchiveHandle archive, std::string_view memberName)
+        : member_(archive, memberName) {}
+
+    bool IsOpen() const { return member_.IsOpen(); }
 
     u32 Read(u32 count, u8* destination) override;
     // A member cannot seek: it reads and drops, 256 bytes at a time.
@@ -55,7 +58,7 @@ public:
     u32 Seek(u32 position) override;
 
 private:
-    ArchiveHandle archive_;
+    OpenMember member_;
 };
 
 // Reads one cell from `source` into the empty `chart`. Every count, offset and reference of the

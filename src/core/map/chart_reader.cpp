@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <new>
 #include <numbers>
 
 #include "core/map/alloc.h"
@@ -147,8 +148,9 @@ private:
 
         const std::string_view datumName(reinterpret_cast<const char*>(datum),
                                          strnlen(reinterpret_cast<const char*>(datum), 6));
-        chart_.geo_ =
-            std::make_unique<jGeoMercator>(trueScaleLatitude, scale, unitFactor, datumName);
+        chart_.geo_.reset(new (std::nothrow)
+                              jGeoMercator(trueScaleLatitude, scale, unitFactor, datumName));
+        if (!chart_.geo_) Fail(kChartNoMemory);
         chart_.geo_->SetParameters(0.0, 0.0, originLatitude, secondParameter);
         chart_.geo_->SetBounds(bounds[0], bounds[1], bounds[2], bounds[3]);
     }
@@ -287,6 +289,10 @@ private:
                 StoreU32(bytes + 3, chart_.bytePool_ + value);
                 bytes[2] = kAttributeBytes;
                 break;
+            case kAttributeBytes:
+                // Only the reader makes this type, from a checked byte-pool offset; from a file
+                // the value would be taken for an offset into the block unchecked.
+                Fail(kChartBadFormat);
             default:
                 break;
         }

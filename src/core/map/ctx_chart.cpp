@@ -1,6 +1,7 @@
 #include "core/map/ctx_chart.h"
 
 #include <algorithm>
+#include <new>
 
 #include "core/map/alloc.h"
 #include "core/map/context.h"
@@ -51,10 +52,14 @@ jCtxChart::~jCtxChart() {
 
 bool jCtxChart::Attach(jContext& context) {
     if (transform_ || Geo() == nullptr) return false;
-    auto transform = std::make_unique<ChartTransform>();
+    // Without memory for its transform the chart stays unattached: everything that draws an
+    // attached chart maps it through the transform.
+    std::unique_ptr<ChartTransform> transform(new (std::nothrow) ChartTransform);
+    if (!transform) return false;
     transform->chartSystem = Geo();
     transform->viewProjection = &context.Projection();
-    transform->transform = std::make_unique<jTransMerc2Merc>(*Geo(), context.Projection());
+    transform->transform.reset(new (std::nothrow) jTransMerc2Merc(*Geo(), context.Projection()));
+    if (!transform->transform) return false;
     transform_ = std::move(transform);
     context_ = &context;
 

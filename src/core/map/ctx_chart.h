@@ -30,8 +30,9 @@ public:
     // Detaches from the context and releases everything the chart owns.
     ~jCtxChart() override;
 
-    // Links the chart in at the tail of the context's list with a transform to its view. False
-    // when it is attached already or is not a loaded cell.
+    // Links the chart in at the tail of the context's list with a transform to its view. False,
+    // and nothing changed, when it is attached already, is not a loaded cell or there is no
+    // memory for the transform.
     bool Attach(jContext& context);
 
     jContext* Context() const { return context_; }

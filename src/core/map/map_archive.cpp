@@ -3,9 +3,12 @@
 #include <minizip/unzip.h>
 
 #include <algorithm>
+#include <type_traits>
 #include <utility>
 
 namespace mv {
+
+static_assert(std::is_same_v<ArchiveHandle, unzFile>);
 
 MapArchive::MapArchive(const std::filesystem::path& path) : handle_(unzOpen64(path.c_str())) {}
 
@@ -66,6 +69,10 @@ bool OpenMember::Skip(u64 count) {
         count -= size;
     }
     return true;
+}
+
+u64 OpenMember::Position() const {
+    return open_ ? unztell64(archive_) : ~u64{0};
 }
 
 i32 ReadArchiveMember(ArchiveHandle archive, std::string_view name, std::string& contents,

@@ -47,6 +47,8 @@ public:
     bool Read(void* destination, u32 count);
     // Passes over `count` bytes, reading them in small pieces.
     bool Skip(u64 count);
+    // The bytes of the member's data read so far; all bits set when the member is not open.
+    u64 Position() const;
 
 private:
     ArchiveHandle archive_;

@@ -5,9 +5,12 @@
 #include <functional>
 #include <limits>
 
+#include "core/map/alloc.h"
 #include "core/map/chart.h"
 #include "core/map/chart_load_context.h"
 #include "core/map/hand_cell.h"
+#include "support/error_log_capture.h"
+#include "support/scripted_heap.h"
 #include "support/temp_dir.h"
 
 namespace mv {
@@ -39,7 +42,7 @@ protected:
 TEST_F(ChartReader, ReadsTheHandAssembledCell) {
     jChart chart;
     ASSERT_EQ(Load(test::HandCell{}.Bytes(), chart), kChartLoaded);
-    EXPECT_EQ(chart.BodySize(), 200u);
+    EXPECT_EQ(chart.BodySize(), 240u);
     EXPECT_EQ(chart.LeadingBytes()[0], 0xA0);
     EXPECT_EQ(chart.LeadingBytes()[15], 0xAF);
     ASSERT_NE(chart.Geo(), nullptr);
@@ -53,8 +56,8 @@ TEST_F(ChartReader, ReadsTheHandAssembledCell) {
     EXPECT_EQ(chart.TextUnitCount(), 5u);
     EXPECT_EQ(chart.BytePoolSize(), 2u);
     EXPECT_EQ(chart.PointCount(), 2u);
-    EXPECT_EQ(chart.LineCount(), 2u);
-    EXPECT_EQ(chart.AreaCount(), 2u);
+    EXPECT_EQ(chart.LineCount(), 3u);
+    EXPECT_EQ(chart.AreaCount(), 3u);
     EXPECT_EQ(chart.RefListCount(), 2u);
     EXPECT_EQ(chart.ObjectCount(), 2u);
     EXPECT_EQ(chart.FeatureCount(), 5u);
@@ -74,7 +77,13 @@ TEST_F(ChartReader, ReadsTheHandAssembledCell) {
 
     ASSERT_EQ(GetRefCount(chart.GetArea(1)), 1u);
     ASSERT_TRUE(AreaBounds(chart.GetArea(1), chart, min, max));
+    EXPECT_EQ(min, (IntPoint{0, -10}));
     EXPECT_EQ(max, (IntPoint{100, 50}));
+    // Each extreme of area 2 comes from the line its index names: positions 0, 1, 1, 0.
+    ASSERT_EQ(GetRefCount(chart.GetArea(2)), 2u);
+    ASSERT_TRUE(AreaBounds(chart.GetArea(2), chart, min, max));
+    EXPECT_EQ(min, (IntPoint{0, -20}));
+    EXPECT_EQ(max, (IntPoint{130, 50}));
     EXPECT_FALSE(AreaBounds(chart.GetArea(0), chart, min, max));
     const ChartRefList list = chart.GetRefList(1);
     ASSERT_EQ(GetRefCount(list), 2u);
@@ -130,7 +139,7 @@ TEST_F(ChartReader, RefusesBrokenCells) {
         {"format 336", [](auto& c) { c.formatCode = 336; }, kChartBadFormat},
         {"format 338", [](auto& c) { c.formatCode = 338; }, kChartBadFormat},
         {"projection 2", [](auto& c) { c.projection = 2; }, kChartUnsupportedProjection},
-        {"body size too small", [](auto& c) { c.bodySize = 199; }, kChartBadFormat},
+        {"body size too small", [](auto& c) { c.bodySize = 239; }, kChartBadFormat},
         {"text pool past the block", [](auto& c) { c.textUnits = 0x7FFFFFFF; }, kChartBadFormat},
         {"text pool unterminated", [](auto& c) { c.text.back() = u'!'; }, kChartBadFormat},
         {"scale 0", [](auto& c) { c.scale = 0.0; }, kChartBadFormat},
@@ -143,15 +152,24 @@ TEST_F(ChartReader, RefusesBrokenCells) {
         {"NaN bound", [nan](auto& c) { c.boundX2 = nan; }, kChartBadFormat},
         {"line extreme position", [](auto& c) { c.lineExtremes1 = 0x13; }, kChartBadFormat},
         {"area naming an area", [](auto& c) { c.areaReference = (1 << 8) | 4; }, kChartBadFormat},
-        {"area naming a missing line", [](auto& c) { c.areaReference = (2 << 8) | 2; },
+        {"area naming a missing line", [](auto& c) { c.areaReference = (3 << 8) | 2; },
          kChartBadFormat},
+        {"area extreme position", [](auto& c) { c.area2Extremes1 = 0x20; }, kChartBadFormat},
+        {"bit 23 in an area count", [](auto& c) { c.area2Count |= 0x800000; }, kChartBadFormat},
         {"list naming a missing line", [](auto& c) { c.listReferenceToLine = (9 << 8) | 2; },
          kChartBadFormat},
+        {"list naming a missing area", [](auto& c) { c.listReferenceToArea = (3 << 8) | 4; },
+         kChartBadFormat},
+        {"bit 23 in a list count", [](auto& c) { c.listCount |= 0x800000; }, kChartBadFormat},
         {"text index", [](auto& c) { c.nameTextIndex = 5; }, kChartBadFormat},
         {"double index", [](auto& c) { c.doubleIndex = 1; }, kChartBadFormat},
         {"byte offset", [](auto& c) { c.byteOffset = 2; }, kChartBadFormat},
+        // Type 2 is the in-memory form of a byte-pool value; a file has no business with it.
+        {"byte-pool type in a file", [](auto& c) { c.byteAttributeType = 2; }, kChartBadFormat},
         {"object number", [](auto& c) { c.featureObject2 = 3; }, kChartBadFormat},
         {"missing point", [](auto& c) { c.featureReference1 = (2 << 8) | 1; }, kChartBadFormat},
+        {"missing line", [](auto& c) { c.featureReference2 = (3 << 8) | 2; }, kChartBadFormat},
+        {"missing area", [](auto& c) { c.featureReference3 = (3 << 8) | 4; }, kChartBadFormat},
         {"two kinds at once", [](auto& c) { c.featureReference1 = (1 << 8) | 3; }, kChartBadFormat},
         {"no kind", [](auto& c) { c.featureReference1 = (1 << 8) | 16; }, kChartBadFormat},
         {"missing list", [](auto& c) { c.featureReference4 = (2 << 8) | 8; }, kChartBadFormat},
@@ -170,6 +188,24 @@ TEST_F(ChartReader, ALargerBodySizeLeavesRoomUnused) {
     ASSERT_EQ(Load(cell.Bytes(), chart), kChartLoaded);
     EXPECT_EQ(chart.BodySize(), 4096u);
     EXPECT_EQ(chart.ObjectName(chart.GetObject(0)), u"Main");
+}
+
+TEST_F(ChartReader, NoMemoryForTheBodyLeavesTheChartEmpty) {
+    const test::ErrorLogCapture log;
+    jChart chart;
+    {
+        const test::ScriptedHeap heap(test::ScriptedHeap::kRefuseAll, false);
+        EXPECT_EQ(Load(test::HandCell{}.Bytes(), chart), kChartNoMemory);
+    }
+    EXPECT_FALSE(chart.IsLoaded());
+    EXPECT_EQ(chart.Geo(), nullptr);
+    EXPECT_EQ(chart.BodySize(), 0u);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.Lines()[0].starts_with("no 240 bytes in ")) << log.Lines()[0];
+    EXPECT_TRUE(IsOutOfMemory());
+    SetOutOfMemory(false);
+    // Nothing of the failed read is left to get in the way of the next one.
+    EXPECT_EQ(Load(test::HandCell{}.Bytes(), chart), kChartLoaded);
 }
 
 TEST_F(ChartReader, MissingFileCannotBeOpened) {

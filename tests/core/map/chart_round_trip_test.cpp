@@ -2,8 +2,6 @@
 // table as written.
 #include <gtest/gtest.h>
 
-#include <minizip/unzip.h>
-
 #include "cellwriter/cell_writer.h"
 #include "cellwriter/synthetic_cell.h"
 #include "cellwriter/zip_writer.h"
@@ -178,9 +176,8 @@ TEST_F(ChartRoundTrip, ZipSourceSeeksForwardOnly) {
         bytes[i] = static_cast<u8>(i);
     ASSERT_TRUE(cellwriter::WriteZipArchive(dir.path() / "a.zip", {{"m", bytes, true}}));
     const MapArchive archive(dir.path() / "a.zip");
-    ASSERT_TRUE(LocateMember(archive.Handle(), "m"));
-    ASSERT_EQ(unzOpenCurrentFile(archive.Handle()), UNZ_OK);
-    ZipLoadContext source(archive.Handle());
+    ZipLoadContext source(archive.Handle(), "M");
+    ASSERT_TRUE(source.IsOpen());
     u8 byte = 0;
     u32 position = 0;
     for (u32 skip : {256u, 257u, 512u, 0u}) {

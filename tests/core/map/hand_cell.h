@@ -14,12 +14,13 @@ namespace mv::test {
 // are the values written; a test changes one to break the cell in one place.
 //
 // Contents: one double (2.5), the text "Main", bytes {7, 9}; point 1 = (10, 20); line 1 with
-// points (0, 0), (100, 50), (40, -10); area 1 = line 1; list 1 = {area 1, line 1}; object 0
-// (class 1651: name "Main", lower scale limit 5000, double 2.5), object 1 (class 1652: bytes at
-// offset 1); features: 1 = object 1 on point 1, 2 = object 2 on line 1, 3 = no object on area 1,
-// 4 = object 1 on list 1.
+// points (0, 0), (100, 50), (40, -10); line 2 with points (40, -10), (130, -20); area 1 = line 1;
+// area 2 = lines 1 and 2 (min x and max y on line 1, min y and max x on line 2); list 1 =
+// {area 1, line 1}; object 0 (class 1651: name "Main", lower scale limit 5000, double 2.5),
+// object 1 (class 1652: bytes at offset 1); features: 1 = object 1 on point 1, 2 = object 2 on
+// line 1, 3 = no object on area 1, 4 = object 1 on list 1.
 struct HandCell {
-    u32 bodySize = 200;  // worked out by hand from the format's formula
+    u32 bodySize = 240;  // worked out by hand from the format's formula
     u16 magic = 0x6274;
     u16 version = 0x0100;
     i16 formatCode = 337;
@@ -33,12 +34,20 @@ struct HandCell {
     u8 lineExtremes0 = 0x02;  // min x at position 0, min y at 2
     u8 lineExtremes1 = 0x11;  // max x and max y at position 1
     u32 areaReference = (1 << 8) | 2;
+    u32 area2Count = 2;
+    u8 area2Extremes0 = 0x01;  // min x at position 0 (line 1), min y at 1 (line 2)
+    u8 area2Extremes1 = 0x10;  // max x at position 1 (line 2), max y at 0 (line 1)
+    u32 listCount = 2;
+    u32 listReferenceToArea = (1 << 8) | 4;
     u32 listReferenceToLine = (1 << 8) | 2;
     u32 nameTextIndex = 0;
     u32 doubleIndex = 0;
+    u8 byteAttributeType = 102;
     u32 byteOffset = 1;
     u32 featureObject2 = 2;
     u32 featureReference1 = (1 << 8) | 1;
+    u32 featureReference2 = (1 << 8) | 2;
+    u32 featureReference3 = (1 << 8) | 4;
     u32 featureReference4 = (1 << 8) | 8;
 
     std::vector<u8> Bytes() const {
@@ -95,19 +104,26 @@ struct HandCell {
         u32le(10);
         u32le(20);
 
-        u24le(2 ^ s);  // lines: line 1 of three 8-byte points and a 2-byte extreme index
+        u24le(3 ^ s);  // lines: line 1 of three 8-byte points and a 2-byte extreme index
         u24le(3);
         for (i32 v : {0, 0, 100, 50, 40, -10})
             u32le(static_cast<u32>(v));
         u8s({lineExtremes0, lineExtremes1});
+        u24le(2);  // line 2 of two points, no extreme index
+        for (i32 v : {40, -10, 130, -20})
+            u32le(static_cast<u32>(v));
 
-        u24le(2 ^ s);  // areas: area 1 of one line, no extreme index
+        u24le(3 ^ s);  // areas: area 1 of one line, no extreme index
         u24le(1);
         u32le(areaReference);
+        u24le(area2Count);  // area 2 of two lines and a 2-byte extreme index
+        u32le((1 << 8) | 2);
+        u32le((2 << 8) | 2);
+        u8s({area2Extremes0, area2Extremes1});
 
         u24le(2 ^ s);  // reference lists: list 1 = {area 1, line 1}
-        u24le(2);
-        u32le((1 << 8) | 4);
+        u24le(listCount);
+        u32le(listReferenceToArea);
         u32le(listReferenceToLine);
 
         u24le(2 ^ s);  // objects
@@ -125,16 +141,16 @@ struct HandCell {
         u16le(1652);
         u16le(1 | 0x8000);  // one attribute; the top bit is kept, not counted
         u16le(400);         // bytes of the byte pool
-        out.push_back(102);
+        out.push_back(byteAttributeType);
         u32le(byteOffset);
 
         u24le(5 ^ s);  // features 1..4
         u32le(1);
         u32le(featureReference1);
         u32le(featureObject2);
-        u32le((1 << 8) | 2);
+        u32le(featureReference2);
         u32le(0);
-        u32le((1 << 8) | 4);
+        u32le(featureReference3);
         u32le(1);
         u32le(featureReference4);
         return out;
