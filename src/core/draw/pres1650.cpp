@@ -114,7 +114,7 @@ void jPres1650::DrawFeature(platform::HDC dc, DrawWorkArea& work, u32 feature,
         } else if (objectClass == kClassSymbol && !rotating) {
             DrawLineSymbols(dc, pixelsPerPoint * 10.0, buffer, *object);
         } else if (objectClass == kClassLabel) {
-            DrawLabelsOnLine(dc, buffer, *object);
+            DrawLabelsOnLine(dc, buffer, *object, frame);
         }
         return;
     }
@@ -124,33 +124,40 @@ void jPres1650::DrawFeature(platform::HDC dc, DrawWorkArea& work, u32 feature,
     if (objectClass == kClassArc) return DrawArc(dc, work, point, *object, frame);
     if (objectClass == kClassRay) return DrawRay(dc, work, point, *object, frame);
 
-    DoublePoint at = TransformedPoint(point);
-    if (at.x <= kNotShownX) return;
-    if (GetContext().perspectiveFrame != 0) {
-        GetPerspectiveTransform().ProjectPolyline(std::span(&at, 1));
-        if (at.x < frame.left - 50.0 || at.y < frame.top + (frame.bottom - frame.top) / 6 ||
-            at.x > frame.right + 50.0 || at.y > frame.bottom + 50.0) {
-            return;
-        }
-    }
-    const i32 x = RoundToInt(at.x);
-    const i32 y = RoundToInt(at.y);
+    const DoublePoint flat = TransformedPoint(point);
+    if (flat.x <= kNotShownX) return;
+    const std::optional<IntPoint> at = WindowPoint(flat, frame);
+    if (!at) return;
     if (objectClass == kClassTextObject) {
-        DrawTextObject(dc, x, y, 0, work, *object);
+        DrawTextObject(dc, at->x, at->y, 0, work, *object);
     } else if (objectClass == kClassSymbol && !rotating) {
-        DrawPointSymbol(dc, x, y, pixelsPerPoint * 10.0, mapRotation_, *object);
+        DrawPointSymbol(dc, at->x, at->y, pixelsPerPoint * 10.0, mapRotation_, *object);
     } else if (objectClass == kClassLabel) {
-        DrawLabel(dc, pixelsPerPoint * 7.0, 0, x, y, *object);
+        DrawLabel(dc, pixelsPerPoint * 7.0, 0, at->x, at->y, *object);
     }
 }
 
+std::optional<IntPoint> jPres1650::WindowPoint(DoublePoint flat, const ViewRect& frame) const {
+    if (GetContext().perspectiveFrame != 0) {
+        GetPerspectiveTransform().ProjectPolyline(std::span(&flat, 1));
+        // A point beyond the horizon comes back far below the frame and is left out with it.
+        if (flat.x < frame.left - 50.0 || flat.y < frame.top + (frame.bottom - frame.top) / 6 ||
+            flat.x > frame.right + 50.0 || flat.y > frame.bottom + 50.0) {
+            return std::nullopt;
+        }
+    }
+    return IntPoint{RoundToInt(flat.x), RoundToInt(flat.y)};
+}
+
 void jPres1650::DrawLabelsOnLine(platform::HDC dc, const jVertexBuffer& buffer,
-                                 const ChartObject& object) {
+                                 const ChartObject& object, const ViewRect& frame) {
     ForEachPart(Points(buffer), PartSizes(buffer), [&](std::span<const DoublePoint> part) {
         const std::optional<LabelPlacement> label = GetLabelPlacement(part);
         if (!label) return;
-        DrawLabel(dc, pixelsPerPoint * 7.0, label->angle, RoundToInt(label->at.x),
-                  RoundToInt(label->at.y), object);
+        // The place is found on the flat line and shown where that line is seen.
+        const std::optional<IntPoint> at = WindowPoint(label->at, frame);
+        if (!at) return;
+        DrawLabel(dc, pixelsPerPoint * 7.0, label->angle, at->x, at->y, object);
     });
 }
 

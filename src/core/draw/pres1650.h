@@ -153,7 +153,12 @@ private:
     // always free while label collision is off.
     bool ClaimLabelBox(IntPoint anchor, std::size_t length, f64 size, i32 angle, u32 alignment);
     void DrawFeature(platform::HDC dc, DrawWorkArea& work, u32 feature, const ViewRect& frame);
-    void DrawLabelsOnLine(platform::HDC dc, const jVertexBuffer& buffer, const ChartObject& object);
+    // Where a point of the flat view shows in the frame's window: projected in a perspective
+    // frame, and none there beyond the horizon, in the far sixth of the frame or more than 50
+    // pixels outside it.
+    std::optional<IntPoint> WindowPoint(DoublePoint flat, const ViewRect& frame) const;
+    void DrawLabelsOnLine(platform::HDC dc, const jVertexBuffer& buffer, const ChartObject& object,
+                          const ViewRect& frame);
     void DrawArc(platform::HDC dc, DrawWorkArea& work, u32 point, const ChartObject& object,
                  const ViewRect& frame);
     void DrawRay(platform::HDC dc, DrawWorkArea& work, u32 point, const ChartObject& object,
