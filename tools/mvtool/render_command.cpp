@@ -1,6 +1,7 @@
 // mvtool render: opens a document through the drawing context, paints one frame into the headless
 // screen and writes the screen as a PNG.
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -36,7 +37,7 @@ public:
 int RunRender(Arguments& args) {
     std::string documentPath, outPath;
     ViewOptions view;
-    bool perspectiveView = false, nightView = false, horizontalText = false;
+    bool perspectiveView = false, nightView = false, horizontalText = false, stats = false;
     while (!args.Done()) {
         const std::string_view word = args.Take();
         if (view.Parse(word, args)) {
@@ -47,6 +48,8 @@ int RunRender(Arguments& args) {
             nightView = true;
         } else if (word == "--horizontal-text") {
             horizontalText = true;
+        } else if (word == "--stats") {
+            stats = true;
         } else if (word == "--out") {
             outPath = args.TakeValue(word);
         } else if (word.starts_with("--") || !documentPath.empty()) {
@@ -79,10 +82,17 @@ int RunRender(Arguments& args) {
 
     platform::Screen screen(platform::Size{view.width, view.height});
     const std::unique_ptr<platform::DeviceContext> window = screen.GetDC();
+    const auto start = std::chrono::steady_clock::now();
     context.Paint(window.get(), platform::Rect{0, 0, view.width, view.height});
+    const std::chrono::duration<f64, std::milli> paint = std::chrono::steady_clock::now() - start;
     if (context.mapSurface == nullptr || !screen.WritePng(outPath)) {
         std::fprintf(stderr, "mvtool: cannot write %s\n", outPath.c_str());
         return 1;
+    }
+    if (stats) {
+        const FrameStats& frame = context.frameStats;
+        std::printf("features %u drawn %u labels %u ms %.1f\n", frame.features, frame.drawn,
+                    frame.labels, paint.count());
     }
     return 0;
 }
