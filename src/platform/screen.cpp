@@ -11,13 +11,12 @@ namespace mv::platform {
 namespace {
 
 constexpr Size kDefaultScreen{240, 320};
-constexpr i32 kLargestSide = 4096;
 
-// One side of the size: digits only, 1..4096.
+// One side of the size: digits only, 1..kLargestScreenSide.
 bool ParseSide(std::string_view text, i32& side) {
     const auto [rest, error] = std::from_chars(text.data(), text.data() + text.size(), side);
     return error == std::errc() && rest == text.data() + text.size() && side >= 1 &&
-           side <= kLargestSide;
+           side <= kLargestScreenSide;
 }
 
 }  // namespace
@@ -36,8 +35,8 @@ Size ScreenSize() {
 }
 
 Screen::Screen(Size size) {
-    const i32 width = std::clamp(size.cx, 1, kLargestSide);
-    const i32 height = std::clamp(size.cy, 1, kLargestSide);
+    const i32 width = std::clamp(size.cx, 1, kLargestScreenSide);
+    const i32 height = std::clamp(size.cy, 1, kLargestScreenSide);
     pixels_.assign(static_cast<std::size_t>(width) * height, 0);
     const ScreenFormat format = ScreenPixelFormat();
     bitmap_ = Bitmap16{pixels_.data(),

@@ -8,8 +8,11 @@
 
 namespace mv::platform {
 
-// The size of the device's screen: $MARAVEL_SCREEN as WIDTHxHEIGHT (each 1 to 4096 pixels, for
-// example "480x640"), else 240 x 320.
+// The largest width and height of a screen, in pixels.
+inline constexpr i32 kLargestScreenSide = 4096;
+
+// The size of the device's screen: $MARAVEL_SCREEN as WIDTHxHEIGHT (each 1 to
+// kLargestScreenSide pixels, for example "480x640"), else 240 x 320.
 Size ScreenSize();
 
 // The device's screen: a framebuffer of 16-bit 5-6-5 pixels in memory, black at first, that the
@@ -19,7 +22,7 @@ Size ScreenSize();
 class Screen {
 public:
     Screen() : Screen(ScreenSize()) {}
-    // Sizes are held to 1..4096 in each direction.
+    // Sizes are held to 1..kLargestScreenSide in each direction.
     explicit Screen(Size size);
     Screen(const Screen&) = delete;
     Screen& operator=(const Screen&) = delete;

@@ -59,7 +59,7 @@ int RunLines(Arguments& args) {
         }
     }
     if (archivePath.empty()) throw UsageError{"lines needs ARCHIVE"};
-    viewOptions.Check("lines", 32766);
+    viewOptions.Check("lines", kLargestViewSide, kLargestViewSide);
 
     jContext context(platform::ScreenPixelsPerMillimetre());
     if (const i32 result = context.catalog.ParseCatalog(archivePath); result != kCatalogParsed) {

@@ -20,7 +20,7 @@ constexpr const char* kUsage =
     "                    [--svg OUT.svg]\n"
     "       mvtool render (ARCHIVE | CELL) --size WxH --center LAT,LON --scale N\n"
     "                     [--rotate DEG] [--perspective] [--night] [--horizontal-text]\n"
-    "                     --out FILE.png\n"
+    "                     [--stats] --out FILE.png\n"
     "       mvtool font-info [FILE]\n"
     "       mvtool text --font NAME --size PT [--angle DEG] [--outline] [--out FILE.png] TEXT\n";
 

@@ -1,13 +1,16 @@
-// mvtool render: opens a document through the drawing context and writes one frame as a PNG.
+// mvtool render: opens a document through the drawing context, paints one frame into the headless
+// screen and writes the screen as a PNG.
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
-#include <numbers>
+#include <memory>
 #include <string>
 
 #include "commands.h"
 #include "core/draw/win_context.h"
-#include "core/graphics/canvas_png.h"
 #include "core/graphics/raster_canvas.h"
 #include "platform/power_notifications.h"
+#include "platform/screen.h"
 #include "platform/text.h"
 #include "view_options.h"
 
@@ -21,6 +24,12 @@ public:
     u32 GetGpsState() override { return 0; }
     void OnNewRoute() override {}
     void RequestRedraw(i32) override { redraw = true; }
+    // As the shell's paint: the window context leaves the finished frame in the overlay buffer,
+    // from where it goes to the window.
+    void Paint(HDC dc, const platform::Rect& rect) override {
+        jWinContext::Paint(dc, rect);
+        if (overlaySurface != nullptr) CanvasBlit(overlaySurface, dc, &rect);
+    }
 };
 
 }  // namespace
@@ -28,7 +37,7 @@ public:
 int RunRender(Arguments& args) {
     std::string documentPath, outPath;
     ViewOptions view;
-    bool perspectiveView = false, nightView = false, horizontalText = false;
+    bool perspectiveView = false, nightView = false, horizontalText = false, stats = false;
     while (!args.Done()) {
         const std::string_view word = args.Take();
         if (view.Parse(word, args)) {
@@ -39,6 +48,8 @@ int RunRender(Arguments& args) {
             nightView = true;
         } else if (word == "--horizontal-text") {
             horizontalText = true;
+        } else if (word == "--stats") {
+            stats = true;
         } else if (word == "--out") {
             outPath = args.TakeValue(word);
         } else if (word.starts_with("--") || !documentPath.empty()) {
@@ -50,7 +61,9 @@ int RunRender(Arguments& args) {
     if (documentPath.empty() || outPath.empty()) {
         throw UsageError{"render needs a document and --out FILE.png"};
     }
-    view.Check("render", kCanvasMaxHeight);
+    // The frame goes into the screen, so it is no larger than a screen or the map buffer.
+    view.Check("render", platform::kLargestScreenSide,
+               std::min(platform::kLargestScreenSide, kCanvasMaxHeight));
 
     platform::PowerNotifications power;
     RenderContext context(power);
@@ -66,12 +79,20 @@ int RunRender(Arguments& args) {
     context.SetNightMode(nightView);
     context.horizontalText = horizontalText;
     context.redraw = true;
-    context.Paint(nullptr, platform::Rect{0, 0, view.width, view.height});
-    RasterCanvas* frame =
-        context.overlaySurface != nullptr ? context.overlaySurface : context.mapSurface;
-    if (frame == nullptr || !CanvasWritePng(frame, outPath)) {
+
+    platform::Screen screen(platform::Size{view.width, view.height});
+    const std::unique_ptr<platform::DeviceContext> window = screen.GetDC();
+    const auto start = std::chrono::steady_clock::now();
+    context.Paint(window.get(), platform::Rect{0, 0, view.width, view.height});
+    const std::chrono::duration<f64, std::milli> paint = std::chrono::steady_clock::now() - start;
+    if (context.mapSurface == nullptr || !screen.WritePng(outPath)) {
         std::fprintf(stderr, "mvtool: cannot write %s\n", outPath.c_str());
         return 1;
+    }
+    if (stats) {
+        const FrameStats& frame = context.frameStats;
+        std::printf("features %u drawn %u labels %u ms %.1f\n", frame.features, frame.drawn,
+                    frame.labels, paint.count());
     }
     return 0;
 }

@@ -55,7 +55,7 @@ int RunView(Arguments& args) {
             pixels.push_back({static_cast<i32>(x), static_cast<i32>(y)});
         }
     }
-    view.Check("view", 32766);
+    view.Check("view", kLargestViewSide, kLargestViewSide);
     jContext context(platform::ScreenPixelsPerMillimetre());
     view.Apply(context);
     for (ZoomStep step : zooms) {

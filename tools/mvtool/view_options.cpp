@@ -22,8 +22,8 @@ i32 WholeSize(f64 value, i32 limit, std::string_view what) {
 bool ViewOptions::Parse(std::string_view word, Arguments& args) {
     if (word == "--size") {
         const auto [w, h] = ParsePair(args.TakeValue(word), 'x', "size");
-        width = WholeSize(w, 32766, "width");
-        height = WholeSize(h, 32766, "height");
+        width = WholeSize(w, kLargestViewSide, "width");
+        height = WholeSize(h, kLargestViewSide, "height");
     } else if (word == "--center") {
         std::tie(latitude, longitude) = ParsePair(args.TakeValue(word), ',', "centre");
     } else if (word == "--scale") {
@@ -36,8 +36,11 @@ bool ViewOptions::Parse(std::string_view word, Arguments& args) {
     return true;
 }
 
-void ViewOptions::Check(std::string_view command, i32 maxHeight) const {
+void ViewOptions::Check(std::string_view command, i32 maxWidth, i32 maxHeight) const {
     if (width == 0) throw UsageError{std::string(command) + " needs --size WxH"};
+    if (width > maxWidth) {
+        throw UsageError{"--size needs a width up to " + std::to_string(maxWidth)};
+    }
     if (height > maxHeight) {
         throw UsageError{"--size needs a height up to " + std::to_string(maxHeight)};
     }

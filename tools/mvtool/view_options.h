@@ -7,6 +7,9 @@
 
 namespace mv::tool {
 
+// The largest width and height that --size takes.
+inline constexpr i32 kLargestViewSide = 32766;
+
 // The view options the commands share: --size WxH, --center LAT,LON, --scale N, --rotate DEG.
 struct ViewOptions {
     i32 width = 0;
@@ -18,8 +21,9 @@ struct ViewOptions {
 
     // Takes `word` and its value when it is one of the view options.
     bool Parse(std::string_view word, Arguments& args);
-    // Refuses a view that cannot be set up; `maxHeight` is the tallest screen the command draws.
-    void Check(std::string_view command, i32 maxHeight) const;
+    // Refuses a view that cannot be set up; `maxWidth` and `maxHeight` are the widest and the
+    // tallest screen the command draws.
+    void Check(std::string_view command, i32 maxWidth, i32 maxHeight) const;
     // Sizes, scales, centres and turns the context's view; the set-up leaves no history.
     void Apply(jContext& context) const;
 };

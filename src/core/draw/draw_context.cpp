@@ -62,6 +62,7 @@ RasterCanvas* jDrawContext::GetSurface(HDC dc) {
 }
 
 void jDrawContext::Draw(HDC dc, i32 left, i32 top, i32 right, i32 bottom) {
+    frameStats = {};
     if (IsPerspective()) {
         GetPerspectiveTransform().Setup(right - left, bottom - top);
         perspectiveFrame = 3;

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/draw/frame_stats.h"
 #include "core/map/context.h"
 #include "core/map/points.h"
 #include "platform/device_context.h"
@@ -265,6 +266,8 @@ public:
     ViewRect keptFrame{-1, -1, -1, -1};
     i32 horizonLine = 0;
     bool skyShown = false;
+    // What the last frame of the map drew.
+    FrameStats frameStats;
 
     // A route end whose latitude is this or more is not set.
     static constexpr f64 kUnsetLatitude = 3.141592653589793;

@@ -80,11 +80,13 @@ u32 jPres1650::Draw(platform::HDC dc, i32 left, i32 top, i32 right, i32 bottom) 
     quick_ = context.rotationStep || !context.IsFullDetail();
 
     BeginDraw(dc, frame.left, frame.top, frame.right, frame.bottom);
+    FrameStats& stats = context.frameStats;
     const i32 positions = GetAt(-1);
     for (i32 i = 0; i < positions; ++i) {
         const i32 feature = GetAt(i);
         if (feature > 0 && static_cast<u32>(feature) < Chart().FeatureCount()) {
-            DrawFeature(dc, *work, static_cast<u32>(feature), frame);
+            ++stats.features;
+            if (DrawFeature(dc, *work, static_cast<u32>(feature), frame)) ++stats.drawn;
         }
     }
     EndDraw(dc, frame.left, frame.top, frame.right, frame.bottom);
@@ -92,11 +94,11 @@ u32 jPres1650::Draw(platform::HDC dc, i32 left, i32 top, i32 right, i32 bottom) 
     return 1;
 }
 
-void jPres1650::DrawFeature(platform::HDC dc, DrawWorkArea& work, u32 feature,
+bool jPres1650::DrawFeature(platform::HDC dc, DrawWorkArea& work, u32 feature,
                             const ViewRect& frame) {
     const ChartFeature record = Chart().GetFeature(feature);
     const auto object = GetFeatureObject(record);
-    if (!object) return;
+    if (!object) return false;
     const u16 objectClass = GetObjectClass(*object);
     const u32 reference = GetFeatureGeoRef(record);
     const u8 flags = GeoRefFlags(reference);
@@ -104,53 +106,72 @@ void jPres1650::DrawFeature(platform::HDC dc, DrawWorkArea& work, u32 feature,
     const bool rotating = GetContext().rotationStep;
 
     if (GeoRefFlag3(flags)) {
-        if (objectClass == kClassArea) DrawArea(dc, work, quick_, buffer, reference, *object);
-        return;
+        if (objectClass != kClassArea) return false;
+        DrawArea(dc, work, quick_, buffer, reference, *object);
+        return true;
     }
     if (GeoRefFlag2(flags) || GeoRefIsLine(flags)) {
-        if (buffer.Count() == 0) return;
+        if (buffer.Count() == 0) return false;
         if (objectClass == kClassLine) {
             DrawLine(dc, work, Points(buffer), PartSizes(buffer), *object);
         } else if (objectClass == kClassSymbol && !rotating) {
             DrawLineSymbols(dc, pixelsPerPoint * 10.0, buffer, *object);
         } else if (objectClass == kClassLabel) {
-            DrawLabelsOnLine(dc, buffer, *object);
+            DrawLabelsOnLine(dc, buffer, *object, frame);
+        } else {
+            return false;
         }
-        return;
+        return true;
     }
-    if (!GeoRefFlag0(flags)) return;
+    if (!GeoRefFlag0(flags)) return false;
     const u32 point = GeoRefIndex(reference);
-    if (point >= Chart().PointCount()) return;
-    if (objectClass == kClassArc) return DrawArc(dc, work, point, *object, frame);
-    if (objectClass == kClassRay) return DrawRay(dc, work, point, *object, frame);
+    if (point >= Chart().PointCount()) return false;
+    if (objectClass == kClassArc) {
+        DrawArc(dc, work, point, *object, frame);
+        return true;
+    }
+    if (objectClass == kClassRay) {
+        DrawRay(dc, work, point, *object, frame);
+        return true;
+    }
 
-    DoublePoint at = TransformedPoint(point);
-    if (at.x <= kNotShownX) return;
+    const DoublePoint flat = TransformedPoint(point);
+    if (flat.x <= kNotShownX) return false;
+    const std::optional<IntPoint> at = WindowPoint(flat, frame);
+    if (!at) return false;
+    if (objectClass == kClassTextObject) {
+        DrawTextObject(dc, at->x, at->y, 0, work, *object);
+    } else if (objectClass == kClassSymbol && !rotating) {
+        DrawPointSymbol(dc, at->x, at->y, pixelsPerPoint * 10.0, mapRotation_, *object);
+    } else if (objectClass == kClassLabel) {
+        DrawLabel(dc, pixelsPerPoint * 7.0, 0, at->x, at->y, *object);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+std::optional<IntPoint> jPres1650::WindowPoint(DoublePoint flat, const ViewRect& frame) const {
     if (GetContext().perspectiveFrame != 0) {
-        GetPerspectiveTransform().ProjectPolyline(std::span(&at, 1));
-        if (at.x < frame.left - 50.0 || at.y < frame.top + (frame.bottom - frame.top) / 6 ||
-            at.x > frame.right + 50.0 || at.y > frame.bottom + 50.0) {
-            return;
+        GetPerspectiveTransform().ProjectPolyline(std::span(&flat, 1));
+        // A point beyond the horizon comes back far below the frame and is left out with it.
+        if (flat.x < frame.left - 50.0 || flat.y < frame.top + (frame.bottom - frame.top) / 6 ||
+            flat.x > frame.right + 50.0 || flat.y > frame.bottom + 50.0) {
+            return std::nullopt;
         }
     }
-    const i32 x = RoundToInt(at.x);
-    const i32 y = RoundToInt(at.y);
-    if (objectClass == kClassTextObject) {
-        DrawTextObject(dc, x, y, 0, work, *object);
-    } else if (objectClass == kClassSymbol && !rotating) {
-        DrawPointSymbol(dc, x, y, pixelsPerPoint * 10.0, mapRotation_, *object);
-    } else if (objectClass == kClassLabel) {
-        DrawLabel(dc, pixelsPerPoint * 7.0, 0, x, y, *object);
-    }
+    return IntPoint{RoundToInt(flat.x), RoundToInt(flat.y)};
 }
 
 void jPres1650::DrawLabelsOnLine(platform::HDC dc, const jVertexBuffer& buffer,
-                                 const ChartObject& object) {
+                                 const ChartObject& object, const ViewRect& frame) {
     ForEachPart(Points(buffer), PartSizes(buffer), [&](std::span<const DoublePoint> part) {
         const std::optional<LabelPlacement> label = GetLabelPlacement(part);
         if (!label) return;
-        DrawLabel(dc, pixelsPerPoint * 7.0, label->angle, RoundToInt(label->at.x),
-                  RoundToInt(label->at.y), object);
+        // The place is found on the flat line and shown where that line is seen.
+        const std::optional<IntPoint> at = WindowPoint(label->at, frame);
+        if (!at) return;
+        DrawLabel(dc, pixelsPerPoint * 7.0, label->angle, at->x, at->y, object);
     });
 }
 

@@ -147,8 +147,14 @@ private:
     // Whether a label with this box is free of the frame's labels, and if so claims its room;
     // always free while label collision is off.
     bool ClaimLabelBox(IntPoint anchor, std::size_t length, f64 size, i32 angle, u32 alignment);
-    void DrawFeature(platform::HDC dc, DrawWorkArea& work, u32 feature, const ViewRect& frame);
-    void DrawLabelsOnLine(platform::HDC dc, const jVertexBuffer& buffer, const ChartObject& object);
+    // True when the feature reached the renderer of its class.
+    bool DrawFeature(platform::HDC dc, DrawWorkArea& work, u32 feature, const ViewRect& frame);
+    // Where a point of the flat view shows in the frame's window: projected in a perspective
+    // frame, and none there beyond the horizon, in the far sixth of the frame or more than 50
+    // pixels outside it.
+    std::optional<IntPoint> WindowPoint(DoublePoint flat, const ViewRect& frame) const;
+    void DrawLabelsOnLine(platform::HDC dc, const jVertexBuffer& buffer, const ChartObject& object,
+                          const ViewRect& frame);
     void DrawArc(platform::HDC dc, DrawWorkArea& work, u32 point, const ChartObject& object,
                  const ViewRect& frame);
     void DrawRay(platform::HDC dc, DrawWorkArea& work, u32 point, const ChartObject& object,

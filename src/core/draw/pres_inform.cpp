@@ -94,6 +94,7 @@ void jPresInform::DrawLabel(platform::HDC dc, f64 size, i32 angle, i32 x, i32 y,
     if (value == kNoLabelValue || value == INT32_MIN) return;
     const i32 labelAngle = NormaliseLabelAngle(turned);
     jDrawContext& context = GetContext();
+    ++context.frameStats.labels;
     context.SetDCTextColour(dc, context.AdjustLineColour(colour));
     // The label's own font is not selected: its extent is measured in the device's current one.
     platform::Size extent;

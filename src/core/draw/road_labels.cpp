@@ -89,11 +89,13 @@ void jPres1650::PlaceLineLabel(platform::HDC dc, std::span<const IntPoint> point
     const std::optional<RoadLabelSpot> spot = PlaceOnLine(points, distance, size, horizontal);
     if (!spot) return;
     if (spot->atVertex) {
+        ++context.frameStats.labels;
         context.DrawHaloText(dc, spot->anchor.x, spot->anchor.y, font, size, 0, alignment, flags,
                              darkHalo, text);
         return;
     }
     if (!ClaimLabelBox(spot->anchor, text.size(), size, spot->angle, alignment)) return;
+    ++context.frameStats.labels;
     context.DrawHaloText(dc, spot->anchor.x, spot->anchor.y, font, size, spot->angle, alignment,
                          flags, darkHalo, text);
     if (!horizontal) return;

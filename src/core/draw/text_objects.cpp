@@ -115,6 +115,7 @@ void jPres1650::DrawPointSymbol(platform::HDC dc, i32 x, i32 y, f64 size, i32 ma
     const IntPoint anchor{SaturateToInt(static_cast<f64>(x) + RoundToInt(symbol.shift.x)),
                           SaturateToInt(static_cast<f64>(y) + RoundToInt(symbol.shift.y))};
     if (!ClaimLabelBox(anchor, symbol.text.size(), symbol.size, angle, symbol.Alignment())) return;
+    ++context.frameStats.labels;
     context.DrawHaloText(dc, anchor.x, anchor.y, symbol.font, symbol.size, angle,
                          symbol.Alignment(), symbol.flags, context.GetNightPalette(), symbol.text);
 }

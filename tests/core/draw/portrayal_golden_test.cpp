@@ -1,10 +1,11 @@
 // A small cell through the portrayal, compared pixel for pixel with the checked-in pictures: a
 // cased road, a dashed line, a double line drawn with offsets, arrows along a line, a ray, an arc,
-// an area filled plain and one covered with a pattern, and a line without a style; in plan, in
-// perspective and at night.
+// an area filled plain and one covered with a pattern, a line without a style, and numeric labels
+// at a point and on a line; in plan, in perspective and at night.
 #include <gtest/gtest.h>
 
 #include "core/draw/portrayal_fixture.h"
+#include "core/draw/pres_inform.h"
 #include "core/graphics/raster_canvas.h"
 #include "support/golden_image.h"
 
@@ -37,7 +38,15 @@ protected:
                             {IntAttribute(127, 800), IntAttribute(1672, 0), IntAttribute(1673, 900),
                              cell.Style(u"#w100;r118888")});
         cell.AddLine({{100, 40}, {170, 130}}, {});
-        Attach(cell);
+        // 12 with a smaller 3; on the line, -12 underlined with its 3, in brackets.
+        cell.AddPointObject(
+            kClassLabel, {178, 116},
+            {IntAttribute(kAttributeLabelValue, 1234), IntAttribute(kAttributeColour, 0x202080)});
+        cell.AddLineObject(
+            kClassLabel, {{55, 138}, {115, 138}},
+            {IntAttribute(kAttributeLabelValue, -1234), IntAttribute(kAttributeLabelFlags, 0x40),
+             IntAttribute(kAttributeColour, 0x802020)});
+        Attach<jPresInform>(cell);
         EXPECT_TRUE(context.PrepareBuffers(nullptr, kWidth, kHeight));
     }
 
