@@ -1,12 +1,15 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/map/context.h"
+#include "core/map/line_clipper.h"
 #include "core/map/points.h"
 #include "platform/device_context.h"
 #include "platform/int_types.h"
@@ -125,7 +128,8 @@ public:
     virtual i32 OpenDocument(std::u16string_view path);
     virtual void SetStylusPan(bool on) { stylusPan = on; }
     virtual bool IsGuidanceStreet(std::u16string_view) { return false; }
-    // The canvas whose device context `dc` is; null for any other.
+    // The canvas whose device context `dc` is; null for any other, with "No viewport" in the
+    // debugger output, since every drawing operation that gets null draws nothing.
     virtual RasterCanvas* GetSurface(HDC dc);
     virtual std::u16string ConvertDisplayText(std::u16string_view text) {
         return std::u16string(text);
@@ -157,6 +161,8 @@ public:
     // Keeps the frame rectangle for a frame; in perspective narrows it (and the projection's
     // bounds) to the flat part below the horizon.
     void BeginFrameRect(i32& left, i32& top, i32& right, i32& bottom);
+    // Gives back the kept frame rectangle and puts the projection's bounds back as they were
+    // before BeginFrameRect.
     void EndFrameRect(i32* left, i32* top, i32* right, i32* bottom);
     void SelectMapDocuments(std::span<const std::filesystem::path> paths);
 
@@ -283,6 +289,8 @@ private:
     // The colour with its lightness and saturation scaled at night; as it is by day.
     ColourRef DimAtNight(ColourRef colour, f64 lightnessFactor);
 
+    // The projection's bounds while BeginFrameRect has narrowed them.
+    std::optional<ClipRect> keptBounds_;
     std::u16string documentPath_;
     std::u16string messageLine_;
     DayNightPalette palette_;

@@ -3,9 +3,17 @@
 #include <chrono>
 #include <thread>
 
+#include "cellwriter/zip_writer.h"
 #include "core/draw/test_contexts.h"
+#include "core/draw/tilted_view.h"
 #include "core/graphics/raster_canvas.h"
+#include "platform/event.h"
+#include "platform/text.h"
 #include "support/bitmap_surface.h"
+#include "support/coverage_map.h"
+#include "support/debug_output_capture.h"
+#include "support/error_log_capture.h"
+#include "support/temp_dir.h"
 #include "ui/lang_manager.h"
 
 namespace mv {
@@ -60,6 +68,40 @@ TEST_F(WinContext, TheMapBufferIsFilledWithTheBackground) {
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(map->pixels[5 * map->width + 5], ColourTo16(map, context.Palette().background));
     EXPECT_EQ(context.GetSurface(nullptr), nullptr);
+}
+
+TEST_F(WinContext, SurfacesAreFoundByTheirDeviceContexts) {
+    ASSERT_TRUE(context.PrepareBuffers(nullptr, 16, 16));
+    test::DebugOutputCapture debug;
+    RasterCanvas* map = context.GetSurface(context.MapDC());
+    RasterCanvas* overlay = context.GetSurface(context.OverlayDC());
+    ASSERT_NE(map, nullptr);
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_NE(map, overlay);
+    EXPECT_EQ(debug.Take(), "");
+    test::BitmapSurface window(4, 4);
+    EXPECT_EQ(context.GetSurface(window.dc()), nullptr);
+    EXPECT_EQ(context.GetSurface(nullptr), nullptr);
+    EXPECT_EQ(debug.Take(), "No viewport\nNo viewport\n");
+}
+
+TEST_F(WinContext, APerspectivePaintLeavesTheViewAsItWas) {
+    test::TempDir dir;
+    const std::filesystem::path path = dir.path() / "map.qmf";
+    const std::string catalog = "1 47.3 9.4 47.0 9.7\n";
+    ASSERT_TRUE(
+        cellwriter::WriteZipArchive(path, {{"Catalog", {catalog.begin(), catalog.end()}, false}}));
+    ASSERT_EQ(context.OpenDocument(platform::Utf8ToUtf16(path.string())), 0);
+    context.SetScreenSize(240, 320);
+    context.autoZoom = false;
+    context.TogglePerspective();
+    // The window's rectangle reaches one pixel beyond the view on the right and at the bottom.
+    for (int frame = 0; frame < 3; ++frame) {
+        context.redraw = true;
+        PaintWindow(240, 320);
+        EXPECT_EQ(context.GetViewRect(), (ViewRect{0, 0, 239, 319})) << "after frame " << frame;
+    }
+    GetPerspectiveTransform() = PerspectiveTransform();
 }
 
 TEST_F(WinContext, PowerResumesAreReported) {
