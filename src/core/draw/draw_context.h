@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -51,6 +52,25 @@ struct NavPosition {
     f64 course = -7200.0;
     f64 speed = 0.0;
     f64 quality = -3.0;
+};
+
+// The voice guidance's progress along the followed route; a new route finish clears it.
+struct PromptState {
+    // Metres to the next manoeuvre: at least 1 while a route is followed, 0 otherwise.
+    u32 maneuverDistance = 0;
+};
+
+// One passage over a road edge, as the traffic service uploads it.
+struct EdgeTransit {
+    u32 startTime = 0;  // local seconds since 1970 when the edge was entered
+    u32 endTime = 0;    // when it was left; 0 while it is driven
+    i32 edge = 0;       // road edge; negative when driven against its line's point order
+};
+
+// One step of the slow-movement window: the distance driven and the time of its fix.
+struct SlowMovementStep {
+    f32 distance = 0.0f;
+    u32 time = 0;
 };
 
 // The drawing layer of the map context: one frame of the map (the cells the view needs, in
@@ -231,8 +251,19 @@ public:
     GpsFix fix;
     u32 lastDataTick = 0;
     u32 silenceTimeout = 15000;
+    PromptState prompt;
+    // The edge transits of the position processing, the open one first; the transits lock
+    // guards them.
+    std::vector<EdgeTransit> edgeTransits;
     u32 roadEditBits = 0;
     u32 jamsDisplayMode = 2;
+    // Tick of the last failed route search; nonzero while the last search failed.
+    u32 routeFailureTick = 0;
+    // The slow-movement window: its steps (none while the detection is off), the signed edge it
+    // runs on and the number of steps taken.
+    std::unique_ptr<std::array<SlowMovementStep, 180>> slowMovement;
+    i32 slowMovementEdge = 0;
+    i16 slowMovementCount = 0;
     i8 showScale = 1;
     // 0 map, 1 perspective, 2 perspective while following the GPS.
     i8 screenMode = 0;
@@ -248,6 +279,8 @@ public:
     GeoPoint routeFinish{kUnsetLatitude, 0.0};
     f64 startCourse = -7200.0;
     f64 tolerance = 50.0;  // metres
+    // Speed in m/s above which the course of a fix is trusted.
+    f64 courseTrustSpeed = 1.0;
     i16 keyRepeatCount = 0;
     bool scrolling = false;
     bool menuMode = false;
@@ -255,17 +288,28 @@ public:
     bool dragActive = false;
     bool followGps = false;
     bool courseUp = true;
+    // The argument of the last RequestRedraw.
+    u8 keptRedrawRequest = 0;
     bool labelCollision = false;
     bool horizontalText = false;
     bool rotationStep = false;
     bool rotationPending = false;
     bool autoZoom = true;
+    // The receiver threads are to run.
+    bool receiverRunning = false;
+    // A good sentence came since the last reset; fixes are dropped while a map is switched.
+    bool fixSeen = false;
+    bool mapSwitching = false;
+    // Setting NextTurnMode: how the next turn is shown.
+    u8 nextTurnMode = 0;
     i8 autoZoomLevel = 4;
     // 3 while a frame is drawn in perspective.
     u8 perspectiveFrame = 0;
     // 2 the moving scheme: only the routing cell with its route is drawn.
     u8 displayMode = 0;
     u8 vehiclePositionTaken = 0;
+    // 0 nothing to process, 1 a dead-reckoned position waits, 2 a real fix waits.
+    u8 newFix = 0;
     bool routeCalculationRequested = false;
     u8 toleranceLevel = 1;
     ViewRect keptFrame{-1, -1, -1, -1};
