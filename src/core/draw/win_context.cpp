@@ -145,15 +145,16 @@ void jWinContext::DestroyBuffers() {
 }
 
 bool jWinContext::PrepareBuffers(HDC, i32 width, i32 height) {
-    if (mapSurface != nullptr && width <= bufferWidth_ && height <= bufferHeight_) return true;
-    if (width <= 0 || height <= 0 || width > kCanvasMaxWidth || height > kCanvasMaxHeight) {
-        // The paint then draws straight into the window.
-        if (mapSurface != nullptr) return true;
-        redraw = true;
-        return false;
+    const bool possible =
+        width > 0 && height > 0 && width <= kCanvasMaxWidth && height <= kCanvasMaxHeight;
+    if (possible && mapSurface != nullptr && width <= bufferWidth_ && height <= bufferHeight_) {
+        return true;
     }
+    // Old buffers go even when no new ones can be made: the layers would otherwise draw into a
+    // buffer that the paint no longer copies, instead of straight into the window.
     if (mapSurface != nullptr) DestroyBuffers();
     redraw = true;
+    if (!possible) return false;
     mapSurface = CanvasCreate(fontSet, width, height);
     if (mapSurface == nullptr) {
         DestroyBuffers();

@@ -53,8 +53,9 @@ public:
     ColourRef SetDCTextColour(HDC dc, ColourRef colour) override;
     ColourRef GetDCTextColour(HDC dc) override;
 
-    // Makes the map and overlay buffers at least this large; they never shrink. True when at
-    // least the map buffer exists.
+    // Makes the map and overlay buffers at least this large; they never shrink. A size of 0 or
+    // less, or beyond what a canvas can be, drops the buffers so that the paint draws straight
+    // into the window. True when at least the map buffer exists.
     bool PrepareBuffers(HDC dc, i32 width, i32 height);
     void SetMovingScheme(bool on);
     // Hands the atlas its documents: at most the first 256 paths.

@@ -52,12 +52,26 @@ TEST_F(WinContext, BuffersOnlyGrowAndTheMapIsRedrawnWhenTheyDo) {
 }
 
 TEST_F(WinContext, ImpossibleBuffersPaintStraightIntoTheWindow) {
-    EXPECT_FALSE(context.PrepareBuffers(nullptr, 0, 320));
-    EXPECT_FALSE(context.PrepareBuffers(nullptr, 240, 9000));
-    EXPECT_EQ(context.MapDC(), nullptr);
+    const struct {
+        i32 width, height;
+    } sizes[] = {{0, 8}, {8, 0}, {-8, 8}, {8, 9000}, {kCanvasMaxWidth + 1, 8}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
+        ASSERT_TRUE(context.PrepareBuffers(nullptr, 16, 16));  // buffers that must not be used
+        context.redraw = false;
+        EXPECT_FALSE(context.PrepareBuffers(nullptr, size.width, size.height));
+        EXPECT_EQ(context.MapDC(), nullptr);
+        EXPECT_EQ(context.OverlayDC(), nullptr);
+        EXPECT_TRUE(context.redraw);
+    }
+
+    context.SetScreenSize(8, 8);
+    ASSERT_TRUE(context.PrepareBuffers(nullptr, 8, 8));
     test::BitmapSurface window(8, 8, platform::RgbColour(0, 0, 0));
-    context.Paint(window.dc(), platform::Rect{0, 0, 0, 8});
+    context.Paint(window.dc(), platform::Rect{0, 0, 8, 9000});
     EXPECT_EQ(context.MapDC(), nullptr);
+    EXPECT_EQ(window.At(7, 7), window.At(0, 0));
+    EXPECT_NE(window.At(0, 0), platform::RgbColour(0, 0, 0)) << "the window shows the background";
 }
 
 TEST_F(WinContext, TheMapBufferIsFilledWithTheBackground) {
