@@ -176,6 +176,45 @@ TEST_F(WinContext, TheScrolledPreviewShiftsTheMap) {
     EXPECT_FALSE(context.scrolling);
 }
 
+// A window context whose resume does not return until the test lets it.
+class StuckResumeContext final : public test::TestWinContext {
+public:
+    StuckResumeContext(platform::PowerNotifications& power, platform::Event entered,
+                       platform::Event release, platform::Event returned)
+        : TestWinContext(power), entered_(entered), release_(release), returned_(returned) {}
+
+    void OnPowerResume() override {
+        // Only the handles go with the thread: the context may be gone when it is let go.
+        platform::Event release = release_;
+        platform::Event returned = returned_;
+        entered_.Set();
+        release.Wait();
+        returned.Set();
+    }
+
+private:
+    platform::Event entered_, release_, returned_;
+};
+
+TEST(WinContextPower, AThreadThatDoesNotStopInTimeIsLoggedAndLeft) {
+    const test::ErrorLogCapture log;
+    platform::Event entered(platform::EventReset::kManual);
+    platform::Event release(platform::EventReset::kManual);
+    platform::Event returned(platform::EventReset::kManual);
+    platform::PowerNotifications power;
+    {
+        StuckResumeContext context(power, entered, release, returned);
+        platform::PowerNotifications::Post(platform::PowerMessageType::kResume);
+        entered.Wait();
+        EXPECT_FALSE(context.StopPowerThread(std::chrono::milliseconds(1)));
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_TRUE(log.Lines()[0].ends_with(" -- cannot stop Power thread")) << log.Lines()[0];
+    }  // the context goes while its power thread still runs
+    EXPECT_EQ(log.Lines().size(), 1u) << "one stop, one line";
+    release.Set();
+    returned.Wait();
+}
+
 TEST(WaitCursor, NestedScopesShowItOnce) {
     WaitCursorScope::Enable(true);
     {
