@@ -184,7 +184,10 @@ public:
     // Gives back the kept frame rectangle and puts the projection's bounds back as they were
     // before BeginFrameRect.
     void EndFrameRect(i32* left, i32* top, i32* right, i32* bottom);
-    void SelectMapDocuments(std::span<const std::filesystem::path> paths);
+    // Makes the atlas of the map documents at `paths`, showing the loading text on `dc` (the
+    // window; null shows none) while their coverage is read. 0 done or the same documents as
+    // before (in any order and letter case), 4 out of memory.
+    i32 SelectMapDocuments(HDC dc, std::span<const std::filesystem::path> paths);
 
     // Colours in the hue-lightness-saturation model, made and split through MakeColour and
     // SplitColour.

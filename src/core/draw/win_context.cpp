@@ -281,9 +281,9 @@ void jWinContext::SetMovingScheme(bool on) {
     displayMode = 1;
 }
 
-void jWinContext::SelectDocuments(std::span<const std::filesystem::path> paths) {
+i32 jWinContext::SelectDocuments(HDC dc, std::span<const std::filesystem::path> paths) {
     constexpr std::size_t kMaxAtlasDocuments = 256;
-    SelectMapDocuments(paths.first(std::min(paths.size(), kMaxAtlasDocuments)));
+    return SelectMapDocuments(dc, paths.first(std::min(paths.size(), kMaxAtlasDocuments)));
 }
 
 u32 jWinContext::CurrentLocalTime() {

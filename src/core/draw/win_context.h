@@ -64,8 +64,8 @@ public:
     // into the window. True when at least the map buffer exists.
     bool PrepareBuffers(HDC dc, i32 width, i32 height);
     void SetMovingScheme(bool on);
-    // Hands the atlas its documents: at most the first 256 paths.
-    void SelectDocuments(std::span<const std::filesystem::path> paths);
+    // Hands the atlas its documents: at most the first 256 paths (SelectMapDocuments).
+    i32 SelectDocuments(HDC dc, std::span<const std::filesystem::path> paths);
 
     HDC MapDC() const { return mapDC_; }
     HDC OverlayDC() const { return overlayDC_; }

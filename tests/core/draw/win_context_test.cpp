@@ -267,3 +267,48 @@ TEST(WinContextText, MapTextsAreTransliteratedOnlyOutsideTheMapsCodePage) {
 
 }  // namespace
 }  // namespace mv
+
+namespace mv {
+namespace {
+
+class Atlas : public ::testing::Test {
+protected:
+    std::filesystem::path MakeMap(const std::string& name) {
+        const std::filesystem::path path = dir.path() / (name + ".qmf");
+        EXPECT_TRUE(test::WriteCoverageMap(path, {47.3, 9.4, 47.0, 9.7}, 200000));
+        return path;
+    }
+
+    test::TempDir dir;
+    platform::PowerNotifications power;
+    test::TestWinContext context{power};
+};
+
+TEST_F(Atlas, TheLoadingTextShowsOnlyWhenTheMapsChange) {
+    context.SetScreenSize(240, 320);
+    const std::vector<std::filesystem::path> paths = {MakeMap("one"), MakeMap("two")};
+    test::BitmapSurface window(240, 320);
+    const std::vector<u16> blank = window.pixels();
+    EXPECT_EQ(context.SelectDocuments(window.dc(), paths), 0);
+    EXPECT_NE(window.pixels(), blank) << "the loading text";
+    EXPECT_EQ(context.coverage.entries.size(), 2u);
+    EXPECT_EQ(context.redrawRequests, 1);
+
+    window.Fill(platform::RgbColour(255, 255, 255));
+    const std::vector<std::filesystem::path> same = {dir.path() / "TWO.qmf",
+                                                     dir.path() / "One.QMF"};
+    EXPECT_EQ(context.SelectDocuments(window.dc(), same), 0);
+    EXPECT_EQ(window.pixels(), blank);
+    EXPECT_EQ(context.redrawRequests, 1);
+}
+
+TEST_F(Atlas, AtMostTheFirst256DocumentsAreTaken) {
+    std::vector<std::filesystem::path> paths(256, MakeMap("first"));
+    paths.resize(300, MakeMap("later"));
+    EXPECT_EQ(context.SelectDocuments(nullptr, paths), 0);
+    ASSERT_EQ(context.coverage.entries.size(), 256u);
+    EXPECT_EQ(context.coverage.entries.back().path, paths.front());
+}
+
+}  // namespace
+}  // namespace mv
