@@ -17,7 +17,10 @@ i32 ScreenDpi() {
 }
 
 f64 ScreenPixelsPerMillimetre() {
-    return ScreenDpi() / 25.4;
+    // A product, not a division by 25.4 (which differs in the last bit): every view of the
+    // program takes its resolution from here, so that they all agree exactly.
+    constexpr f64 kInchesPerMillimetre = 0.03937007874015748;
+    return ScreenDpi() * kInchesPerMillimetre;
 }
 
 }  // namespace mv::platform

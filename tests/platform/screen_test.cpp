@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/gdi_draw.h"
+#include "platform/screen_metrics.h"
 #include "support/golden_image.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
@@ -48,6 +49,34 @@ TEST(Screen, SizeComesFromTheEnvironment) {
         const platform::Screen screen;
         EXPECT_EQ(screen.Width(), c.width);
         EXPECT_EQ(screen.Height(), c.height);
+    }
+}
+
+TEST(Screen, DotsPerInchComeFromTheEnvironment) {
+    const struct {
+        std::optional<std::string> value;
+        i32 dpi;
+    } cases[] = {
+        {std::nullopt, 96},
+        {"120", 120},
+        {"2000", 2000},
+        {"1", 1},
+        // Anything else gives the default.
+        {"", 96},
+        {"0", 96},
+        {"-120", 96},
+        {"+120", 96},
+        {"2001", 96},
+        {"120dpi", 96},
+        {" 120", 96},
+        {"12.5", 96},
+        {"99999999999", 96},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value.value_or("(unset)"));
+        const test::ScopedEnv env("MARAVEL_DPI", c.value);
+        EXPECT_EQ(platform::ScreenDpi(), c.dpi);
+        EXPECT_EQ(platform::ScreenPixelsPerMillimetre(), c.dpi * 0.03937007874015748);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "core/draw/draw_context.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "core/draw/label_box_buffer.h"
 #include "core/draw/tilted_view.h"
@@ -8,6 +9,7 @@
 #include "core/graphics/raster_canvas.h"
 #include "core/map/ctx_chart.h"
 #include "core/map/presentation.h"
+#include "platform/debug_output.h"
 
 namespace mv {
 
@@ -58,13 +60,20 @@ RasterCanvas* jDrawContext::GetSurface(HDC dc) {
     for (RasterCanvas* canvas : {mapSurface, overlaySurface}) {
         if (IsCanvas(canvas) && CanvasGetDC(canvas) == dc) return canvas;
     }
+    platform::DebugOutput("No viewport\n");
     return nullptr;
 }
 
 void jDrawContext::Draw(HDC dc, i32 left, i32 top, i32 right, i32 bottom) {
     frameStats = {};
     if (IsPerspective()) {
-        GetPerspectiveTransform().Setup(right - left, bottom - top);
+        // A frame without area has no perspective: nothing is drawn rather than a frame with the
+        // geometry of another one.
+        // (A width beyond 32 bits is held at the limit, which Setup refuses too.)
+        const auto extent = [](i32 from, i32 to) {
+            return static_cast<i32>(std::min<i64>(i64{to} - from, INT32_MAX));
+        };
+        if (!GetPerspectiveTransform().Setup(extent(left, right), extent(top, bottom))) return;
         perspectiveFrame = 3;
     }
     if (labelCollision) GetLabelBoxBuffer().Clear();

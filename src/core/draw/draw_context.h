@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -8,6 +11,7 @@
 
 #include "core/draw/frame_stats.h"
 #include "core/map/context.h"
+#include "core/map/line_clipper.h"
 #include "core/map/points.h"
 #include "platform/device_context.h"
 #include "platform/int_types.h"
@@ -49,6 +53,25 @@ struct NavPosition {
     f64 course = -7200.0;
     f64 speed = 0.0;
     f64 quality = -3.0;
+};
+
+// The voice guidance's progress along the followed route; a new route finish clears it.
+struct PromptState {
+    // Metres to the next manoeuvre: at least 1 while a route is followed, 0 otherwise.
+    u32 maneuverDistance = 0;
+};
+
+// One passage over a road edge, as the traffic service uploads it.
+struct EdgeTransit {
+    u32 startTime = 0;  // local seconds since 1970 when the edge was entered
+    u32 endTime = 0;    // when it was left; 0 while it is driven
+    i32 edge = 0;       // road edge; negative when driven against its line's point order
+};
+
+// One step of the slow-movement window: the distance driven and the time of its fix.
+struct SlowMovementStep {
+    f32 distance = 0.0f;
+    u32 time = 0;
 };
 
 // The drawing layer of the map context: one frame of the map (the cells the view needs, in
@@ -126,7 +149,8 @@ public:
     virtual i32 OpenDocument(std::u16string_view path);
     virtual void SetStylusPan(bool on) { stylusPan = on; }
     virtual bool IsGuidanceStreet(std::u16string_view) { return false; }
-    // The canvas whose device context `dc` is; null for any other.
+    // The canvas whose device context `dc` is; null for any other, with "No viewport" in the
+    // debugger output, since every drawing operation that gets null draws nothing.
     virtual RasterCanvas* GetSurface(HDC dc);
     virtual std::u16string ConvertDisplayText(std::u16string_view text) {
         return std::u16string(text);
@@ -158,8 +182,13 @@ public:
     // Keeps the frame rectangle for a frame; in perspective narrows it (and the projection's
     // bounds) to the flat part below the horizon.
     void BeginFrameRect(i32& left, i32& top, i32& right, i32& bottom);
+    // Gives back the kept frame rectangle and puts the projection's bounds back as they were
+    // before BeginFrameRect.
     void EndFrameRect(i32* left, i32* top, i32* right, i32* bottom);
-    void SelectMapDocuments(std::span<const std::filesystem::path> paths);
+    // Makes the atlas of the map documents at `paths`, showing the loading text on `dc` (the
+    // window; null shows none) while their coverage is read. 0 done or the same documents as
+    // before (in any order and letter case), 4 out of memory.
+    i32 SelectMapDocuments(HDC dc, std::span<const std::filesystem::path> paths);
 
     // Colours in the hue-lightness-saturation model, made and split through MakeColour and
     // SplitColour.
@@ -226,8 +255,19 @@ public:
     GpsFix fix;
     u32 lastDataTick = 0;
     u32 silenceTimeout = 15000;
+    PromptState prompt;
+    // The edge transits of the position processing, the open one first; the transits lock
+    // guards them.
+    std::vector<EdgeTransit> edgeTransits;
     u32 roadEditBits = 0;
     u32 jamsDisplayMode = 2;
+    // Tick of the last failed route search; nonzero while the last search failed.
+    u32 routeFailureTick = 0;
+    // The slow-movement window: its steps (none while the detection is off), the signed edge it
+    // runs on and the number of steps taken.
+    std::unique_ptr<std::array<SlowMovementStep, 180>> slowMovement;
+    i32 slowMovementEdge = 0;
+    i16 slowMovementCount = 0;
     i8 showScale = 1;
     // 0 map, 1 perspective, 2 perspective while following the GPS.
     i8 screenMode = 0;
@@ -243,6 +283,8 @@ public:
     GeoPoint routeFinish{kUnsetLatitude, 0.0};
     f64 startCourse = -7200.0;
     f64 tolerance = 50.0;  // metres
+    // Speed in m/s above which the course of a fix is trusted.
+    f64 courseTrustSpeed = 1.0;
     i16 keyRepeatCount = 0;
     bool scrolling = false;
     bool menuMode = false;
@@ -250,17 +292,28 @@ public:
     bool dragActive = false;
     bool followGps = false;
     bool courseUp = true;
+    // The argument of the last RequestRedraw.
+    u8 keptRedrawRequest = 0;
     bool labelCollision = false;
     bool horizontalText = false;
     bool rotationStep = false;
     bool rotationPending = false;
     bool autoZoom = true;
+    // The receiver threads are to run.
+    bool receiverRunning = false;
+    // A good sentence came since the last reset; fixes are dropped while a map is switched.
+    bool fixSeen = false;
+    bool mapSwitching = false;
+    // Setting NextTurnMode: how the next turn is shown.
+    u8 nextTurnMode = 0;
     i8 autoZoomLevel = 4;
     // 3 while a frame is drawn in perspective.
     u8 perspectiveFrame = 0;
     // 2 the moving scheme: only the routing cell with its route is drawn.
     u8 displayMode = 0;
     u8 vehiclePositionTaken = 0;
+    // 0 nothing to process, 1 a dead-reckoned position waits, 2 a real fix waits.
+    u8 newFix = 0;
     bool routeCalculationRequested = false;
     u8 toleranceLevel = 1;
     ViewRect keptFrame{-1, -1, -1, -1};
@@ -286,6 +339,8 @@ private:
     // The colour with its lightness and saturation scaled at night; as it is by day.
     ColourRef DimAtNight(ColourRef colour, f64 lightnessFactor);
 
+    // The projection's bounds while BeginFrameRect has narrowed them.
+    std::optional<ClipRect> keptBounds_;
     std::u16string documentPath_;
     std::u16string messageLine_;
     DayNightPalette palette_;

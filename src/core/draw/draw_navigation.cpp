@@ -166,17 +166,18 @@ void jDrawContext::SetFollowGps(bool on, i32) {
 }
 
 void jDrawContext::TogglePerspective() {
+    // The scale and the perspective value change together, so that no other thread sees the
+    // doubled scale of one view in the other.
+    const ScopedLock lock(*this, &jDrawContext::LockView);
+    if (!lock.held()) return;
     WithoutHistory(*this, [&] {
         const bool toPerspective = !IsPerspective();
         const f64 change = toPerspective ? 2.0 : 0.5;
         f64 scale = GetScale() * change;
         if (autoZoom) {
-            const ScopedLock lock(*this, &jDrawContext::LockView);
-            if (lock.held()) {
-                scale = AutoZoomScale(
-                    autoZoomLevel, autoZoomSpeed, 0.0,
-                    AutoZoomScale(autoZoomLevel, 0.0, autoZoomSpeed, GetScale()) * change);
-            }
+            scale = AutoZoomScale(
+                autoZoomLevel, autoZoomSpeed, 0.0,
+                AutoZoomScale(autoZoomLevel, 0.0, autoZoomSpeed, GetScale()) * change);
         }
         if (toPerspective) {
             perspective = 0.2;
@@ -203,6 +204,10 @@ bool jDrawContext::GetRouteFinish(GeoPoint* point) const {
 
 bool jDrawContext::SetRouteFinish(f64 latitude, f64 longitude) {
     routeFinish = {latitude, longitude};
+    // Nothing of a route to the old finish is announced any more, nor does its failed search
+    // hold back a search for the new one.
+    prompt = {};
+    routeFailureTick = 0;
     routeCalculationRequested = true;
     return true;
 }

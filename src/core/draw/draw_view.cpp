@@ -48,6 +48,9 @@ void jDrawContext::BeginFrameRect(i32& left, i32& top, i32& right, i32& bottom) 
          static_cast<f64>(bottom)});
     if (!clip) return;
     skyShown = clip->sky;
+    ClipRect view;
+    projection_.GetPlaneBounds(view.left, view.top, view.right, view.bottom);
+    keptBounds_ = view;
     projection_.SetBounds(clip->flat.left, clip->flat.top, clip->flat.right, clip->flat.bottom);
     left = RoundToInt(clip->flat.left);
     top = RoundToInt(clip->flat.top);
@@ -57,8 +60,12 @@ void jDrawContext::BeginFrameRect(i32& left, i32& top, i32& right, i32& bottom) 
 }
 
 void jDrawContext::EndFrameRect(i32* left, i32* top, i32* right, i32* bottom) {
-    if (IsPerspective() && keptFrame.left >= 0) {
-        projection_.SetBounds(keptFrame.left, keptFrame.top, keptFrame.right, keptFrame.bottom);
+    // The view gets back its own bounds, not the frame rectangle: a window rectangle reaches one
+    // pixel beyond the view on the right and at the bottom.
+    if (keptBounds_) {
+        projection_.SetBounds(keptBounds_->left, keptBounds_->top, keptBounds_->right,
+                              keptBounds_->bottom);
+        keptBounds_.reset();
     }
     if (left != nullptr) *left = keptFrame.left;
     if (top != nullptr) *top = keptFrame.top;

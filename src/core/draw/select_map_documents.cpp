@@ -1,5 +1,6 @@
 // Handing the atlas the map documents the user declared.
 #include <algorithm>
+#include <new>
 
 #include "core/draw/draw_context.h"
 #include "platform/text.h"
@@ -14,7 +15,7 @@ bool SamePath(const std::filesystem::path& a, const std::filesystem::path& b) {
 
 }  // namespace
 
-void jDrawContext::SelectMapDocuments(std::span<const std::filesystem::path> paths) {
+i32 jDrawContext::SelectMapDocuments(HDC dc, std::span<const std::filesystem::path> paths) {
     const bool unchanged =
         coverage.entries.size() == paths.size() &&
         std::all_of(paths.begin(), paths.end(), [this](const std::filesystem::path& path) {
@@ -22,10 +23,15 @@ void jDrawContext::SelectMapDocuments(std::span<const std::filesystem::path> pat
                 coverage.entries.begin(), coverage.entries.end(),
                 [&path](const CoverageEntry& entry) { return SamePath(entry.path, path); });
         });
-    if (unchanged) return;
+    if (unchanged) return 0;
 
-    DrawMessage(nullptr, GetLoadingText());
     std::vector<CoverageEntry> entries;
+    try {
+        entries.reserve(paths.size());
+    } catch (const std::bad_alloc&) {
+        return kCoverageNoMemory;
+    }
+    DrawMessage(dc, GetLoadingText());
     for (const std::filesystem::path& path : paths) {
         CoverageEntry entry;
         // A map whose coverage cannot be read is left out of the atlas.
@@ -44,6 +50,7 @@ void jDrawContext::SelectMapDocuments(std::span<const std::filesystem::path> pat
     }
     LockPosition(false);
     RequestRedraw(1);
+    return 0;
 }
 
 }  // namespace mv

@@ -1,6 +1,7 @@
 #include "core/draw/win_context.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <ctime>
 
@@ -11,6 +12,7 @@
 #include "core/map/rounding.h"
 #include "core/route/router.h"
 #include "platform/clock.h"
+#include "platform/event.h"
 #include "platform/gdi_draw.h"
 #include "platform/gdi_objects.h"
 #include "platform/gdi_text.h"
@@ -19,37 +21,52 @@
 #include "ui/lang_manager.h"
 
 namespace mv {
-namespace {
 
-constexpr f64 kMillimetresPerInch = 0.03937007874015748;
-constexpr auto kPowerThreadTimeout = std::chrono::milliseconds(5000);
+// What the power thread works with. The thread holds it too, so that a thread that had to be
+// left running still finds it; `context` is null once the context no longer listens, and then
+// the thread touches neither the context nor the queue again.
+struct jWinContext::PowerListener {
+    PowerListener(platform::PowerNotifications& queue, jWinContext& listening)
+        : power(queue), context(&listening) {}
 
-}  // namespace
+    void Listen() {
+        while (context != nullptr && power.Wait(stop) == platform::PowerWait::kMessageReady) {
+            platform::PowerMessage message;
+            while (context != nullptr && power.Read(message)) {
+                if (message.type != platform::PowerMessageType::kResume) continue;
+                if (jWinContext* listening = context.load()) listening->OnPowerResume();
+            }
+        }
+    }
+
+    platform::PowerNotifications& power;
+    platform::Event stop{platform::EventReset::kAuto};
+    std::atomic<jWinContext*> context;
+};
 
 jWinContext::jWinContext(platform::PowerNotifications& power)
-    : jDrawContext(platform::ScreenDpi() * kMillimetresPerInch),
-      power_(power),
-      powerStop_(platform::EventReset::kAuto) {
+    : jDrawContext(platform::ScreenPixelsPerMillimetre()),
+      powerListener_(std::make_shared<PowerListener>(power, *this)) {
     ResetScroll();
     SetNightMode(false);
-    powerThread_ = std::make_unique<platform::Thread>("Power", [this] { RunPowerThread(); });
+    powerThread_ = std::make_unique<platform::Thread>(
+        "Power", [listener = powerListener_] { listener->Listen(); });
     powerThread_->Resume();
 }
 
 jWinContext::~jWinContext() {
-    powerStop_.Set();
-    powerThread_->Stop(kPowerThreadTimeout);
+    StopPowerThread();
     DestroyBuffers();
     redraw = true;
 }
 
-void jWinContext::RunPowerThread() {
-    while (power_.Wait(powerStop_) == platform::PowerWait::kMessageReady) {
-        platform::PowerMessage message;
-        while (power_.Read(message)) {
-            if (message.type == platform::PowerMessageType::kResume) OnPowerResume();
-        }
-    }
+bool jWinContext::StopPowerThread(std::chrono::milliseconds timeout) {
+    if (!powerThread_) return true;
+    powerListener_->context = nullptr;
+    powerListener_->stop.Set();
+    const bool stopped = powerThread_->Stop(timeout);
+    powerThread_.reset();
+    return stopped;
 }
 
 bool jWinContext::Lock(platform::CriticalSection& lock, bool enter) {
@@ -145,15 +162,16 @@ void jWinContext::DestroyBuffers() {
 }
 
 bool jWinContext::PrepareBuffers(HDC, i32 width, i32 height) {
-    if (mapSurface != nullptr && width <= bufferWidth_ && height <= bufferHeight_) return true;
-    if (width <= 0 || height <= 0 || width > kCanvasMaxWidth || height > kCanvasMaxHeight) {
-        // The paint then draws straight into the window.
-        if (mapSurface != nullptr) return true;
-        redraw = true;
-        return false;
+    const bool possible =
+        width > 0 && height > 0 && width <= kCanvasMaxWidth && height <= kCanvasMaxHeight;
+    if (possible && mapSurface != nullptr && width <= bufferWidth_ && height <= bufferHeight_) {
+        return true;
     }
+    // Old buffers go even when no new ones can be made: the layers would otherwise draw into a
+    // buffer that the paint no longer copies, instead of straight into the window.
     if (mapSurface != nullptr) DestroyBuffers();
     redraw = true;
+    if (!possible) return false;
     mapSurface = CanvasCreate(fontSet, width, height);
     if (mapSurface == nullptr) {
         DestroyBuffers();
@@ -263,9 +281,9 @@ void jWinContext::SetMovingScheme(bool on) {
     displayMode = 1;
 }
 
-void jWinContext::SelectDocuments(std::span<const std::filesystem::path> paths) {
+i32 jWinContext::SelectDocuments(HDC dc, std::span<const std::filesystem::path> paths) {
     constexpr std::size_t kMaxAtlasDocuments = 256;
-    SelectMapDocuments(paths.first(std::min(paths.size(), kMaxAtlasDocuments)));
+    return SelectMapDocuments(dc, paths.first(std::min(paths.size(), kMaxAtlasDocuments)));
 }
 
 u32 jWinContext::CurrentLocalTime() {

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <mutex>
 
 #include "core/draw/draw_context.h"
 #include "platform/critical_section.h"
 #include "platform/device_context.h"
-#include "platform/event.h"
 #include "platform/thread.h"
 
 namespace mv {
@@ -22,7 +22,7 @@ class jWinContext : public jDrawContext {
 public:
     // Power messages come from `power`, which must outlive the context.
     explicit jWinContext(platform::PowerNotifications& power);
-    // Stops the power thread before the locks and buffers go.
+    // Stops the power thread (when StopPowerThread has not) before the locks and buffers go.
     ~jWinContext() override;
 
     // The map layers into the map buffer (or `dc` without one).
@@ -33,7 +33,13 @@ public:
     virtual void Paint(HDC dc, const platform::Rect& rect);
     // One network exchange at a time.
     virtual bool SetNetworkBusy(bool busy);
+    // Called on the power thread for every resume from suspend; it must return promptly.
     virtual void OnPowerResume() {}
+    // Ends the power notifications: no OnPowerResume starts after this, and one that runs is
+    // waited for up to `timeout`; a thread that does not end by then is logged and left to end
+    // on its own, touching nothing of the context. A class that overrides OnPowerResume calls
+    // this in its destructor, before its own members go. False when the thread had to be left.
+    bool StopPowerThread(std::chrono::milliseconds timeout = std::chrono::milliseconds(5000));
 
     void PaintScrolled(HDC dc, i32 dx, i32 dy) override;
     u32 GetTickCount() override;
@@ -53,12 +59,13 @@ public:
     ColourRef SetDCTextColour(HDC dc, ColourRef colour) override;
     ColourRef GetDCTextColour(HDC dc) override;
 
-    // Makes the map and overlay buffers at least this large; they never shrink. True when at
-    // least the map buffer exists.
+    // Makes the map and overlay buffers at least this large; they never shrink. A size of 0 or
+    // less, or beyond what a canvas can be, drops the buffers so that the paint draws straight
+    // into the window. True when at least the map buffer exists.
     bool PrepareBuffers(HDC dc, i32 width, i32 height);
     void SetMovingScheme(bool on);
-    // Hands the atlas its documents: at most the first 256 paths.
-    void SelectDocuments(std::span<const std::filesystem::path> paths);
+    // Hands the atlas its documents: at most the first 256 paths (SelectMapDocuments).
+    i32 SelectDocuments(HDC dc, std::span<const std::filesystem::path> paths);
 
     HDC MapDC() const { return mapDC_; }
     HDC OverlayDC() const { return overlayDC_; }
@@ -72,8 +79,9 @@ public:
 
 private:
     static bool Lock(platform::CriticalSection& lock, bool enter);
+    struct PowerListener;
+
     void DestroyBuffers();
-    void RunPowerThread();
 
     platform::CriticalSection chartsLock_;
     platform::CriticalSection positionLock_;
@@ -84,8 +92,8 @@ private:
     HDC overlayDC_ = nullptr;
     i16 bufferWidth_ = 0;
     i16 bufferHeight_ = 0;
-    platform::PowerNotifications& power_;
-    platform::Event powerStop_;
+    // Shared with the power thread, which may outlive the context when it cannot be stopped.
+    std::shared_ptr<PowerListener> powerListener_;
     std::unique_ptr<platform::Thread> powerThread_;
 };
 

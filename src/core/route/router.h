@@ -13,11 +13,13 @@ public:
     jRouter(const jRouter&) = delete;
     jRouter& operator=(const jRouter&) = delete;
 
-    // Releases the graph arrays; the router itself stays.
+    // Releases the graph arrays; the router itself stays. Empty until the road-graph loading
+    // comes with the routing engine: no graph is ever held before then.
     void FreeGraph() {}
 
     // Builds the road graph from the routing cell's roads; false when there is none to build.
-    // The graph comes with the routing engine; until then no routing cell gets one.
+    // Always false until the road-graph loading comes with the routing engine, so no routing
+    // cell is attached before then.
     bool BuildGraph(const jChart&) { return false; }
 
     // Steps of the route found; 0 no route, 2 or more a route the drawing shows.

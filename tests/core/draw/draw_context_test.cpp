@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numbers>
 
 #include "core/draw/label_box_buffer.h"
@@ -36,6 +37,8 @@ TEST_F(DrawContext, StartsAsDocumented) {
     EXPECT_EQ(context.keptFrame, (ViewRect{-1, -1, -1, -1}));
     EXPECT_TRUE(context.labelCollision);
     EXPECT_NE(context.fontSet, nullptr) << "the program font file did not load";
+    EXPECT_EQ(context.courseTrustSpeed, 1.0);
+    EXPECT_EQ(context.slowMovement, nullptr) << "slow-movement detection starts off";
     EXPECT_EQ(context.GetPixelsPerPoint(), context.Projection().UnitsPerMm() * 0.35278);
 }
 
@@ -98,6 +101,29 @@ TEST_F(DrawContext, UserMovesEndFollowing) {
     EXPECT_TRUE(context.followGps);
 }
 
+TEST_F(DrawContext, ANewRouteFinishStartsTheGuidanceAfresh) {
+    context.prompt.maneuverDistance = 350;
+    context.routeFailureTick = 1234;
+    EXPECT_TRUE(context.SetRouteFinish(0.8, 0.16));
+    GeoPoint finish;
+    ASSERT_TRUE(context.GetRouteFinish(&finish));
+    EXPECT_EQ(finish.latitude, 0.8);
+    EXPECT_EQ(finish.longitude, 0.16);
+    EXPECT_EQ(context.prompt.maneuverDistance, 0u);
+    EXPECT_EQ(context.routeFailureTick, 0u);
+    EXPECT_TRUE(context.routeCalculationRequested);
+}
+
+TEST_F(DrawContext, TheKeyRepeatCountStopsAtItsLimit) {
+    context.keyRepeatCount = INT16_MAX - 1;
+    context.ScrollStep(nullptr, 1, 0);
+    context.ScrollStep(nullptr, 1, 0);
+    EXPECT_EQ(context.keyRepeatCount, INT16_MAX);
+    i32 dx = 0;
+    context.GetScrollOffset(&dx, nullptr);
+    EXPECT_EQ(dx, 239 - 3) << "a held key keeps its direction";
+}
+
 TEST_F(DrawContext, AutoZoomStepsTheScaleWithoutItsSpeedFactor) {
     context.autoZoomSpeed = 20.0;
     context.SetScale(AutoZoomScale(4, 20.0, 0.0, 10000.0));
@@ -151,6 +177,110 @@ TEST(LabelBoxBuffer, KeepsAtMost127Labels) {
     EXPECT_EQ(buffer.Count(), 508u);
     const IntPoint crossing[4] = {{2, -5}, {2, 10}, {500, 500}, {501, 501}};
     EXPECT_FALSE(buffer.Fits(crossing));
+}
+
+// A fresh context like the fixture's, in the perspective view set up for 240 x 320.
+class PerspectiveView : public ::testing::Test {
+protected:
+    PerspectiveView() { EXPECT_TRUE(GetPerspectiveTransform().Setup(240, 320)); }
+    ~PerspectiveView() override { GetPerspectiveTransform() = PerspectiveTransform(); }
+
+    static void Prepare(test::TestWinContext& context) {
+        context.SetScreenSize(240, 320);
+        context.SetScale(25000);
+        context.MoveToGeoPoint(47.14 * kDegree, 9.52 * kDegree);
+        context.autoZoom = false;
+        context.TogglePerspective();
+    }
+
+    // Where the view's centre lies after a move to the screen point (120, y).
+    GeoPoint CentreAfterMoveTo(bool sky, i32 y) {
+        test::TestWinContext context{power};
+        Prepare(context);
+        context.skyShown = sky;
+        context.horizonLine = -3;
+        context.MoveToScreenPoint(120, y);
+        GeoPoint centre;
+        context.ScreenToGeo(120, 160, centre);
+        return centre;
+    }
+
+    static IntPoint UnprojectedCentre() {
+        IntPoint flat;
+        PerspectiveUnprojectInt(120, 160, flat.x, flat.y);
+        return flat;
+    }
+
+    platform::PowerNotifications power;
+};
+
+TEST_F(PerspectiveView, MovesAimBelowTheHorizonWhileSkyShows) {
+    const struct {
+        bool sky;
+        i32 y, otherY;
+        bool same;
+    } cases[] = {
+        {true, -100, 17, true},  // 20 below the horizon line
+        {true, 16, 17, true},
+        {true, 18, 17, false},
+        {false, 5, 17, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "sky " << c.sky << ", y " << c.y);
+        const GeoPoint a = CentreAfterMoveTo(c.sky, c.y);
+        const GeoPoint b = CentreAfterMoveTo(c.sky, c.otherY);
+        EXPECT_EQ(a.latitude == b.latitude && a.longitude == b.longitude, c.same);
+    }
+}
+
+TEST_F(PerspectiveView, ZoomToScreenRectShowsTheRectanglesMiddleInTheMiddle) {
+    test::TestWinContext context{power};
+    Prepare(context);
+    const f64 scale = context.GetScale();
+    IntPoint middle;
+    PerspectiveUnprojectInt(120, 210, middle.x, middle.y);
+    GeoPoint aimed;
+    context.ScreenToGeo(middle.x, middle.y, aimed);
+    context.followGps = true;
+    ASSERT_TRUE(context.ZoomToScreenRect(180, 270, 60, 150, 1.0));  // corners in any order
+    EXPECT_NEAR(context.GetScale(), scale * 0.5, scale * 1e-9);     // 120 of 240 pixels
+    IntPoint shown;
+    context.GeoToScreen(aimed.latitude, aimed.longitude, shown);
+    EXPECT_NEAR(shown.x, UnprojectedCentre().x, 1);
+    EXPECT_NEAR(shown.y, UnprojectedCentre().y, 1);
+    EXPECT_FALSE(context.followGps);
+
+    context.followGps = true;
+    EXPECT_FALSE(context.ZoomToScreenRect(100, 100, 101, 101, 1e-9));  // beyond the scales
+    EXPECT_NEAR(context.GetScale(), scale * 0.5, scale * 1e-9);
+    EXPECT_TRUE(context.followGps);
+}
+
+TEST_F(PerspectiveView, ZoomToGeoRectFitsTheProjectedRectangle) {
+    test::TestWinContext context{power};
+    Prepare(context);
+    context.followGps = true;
+    const GeoPoint corner1{47.16 * kDegree, 9.50 * kDegree};
+    const GeoPoint corner2{47.12 * kDegree, 9.56 * kDegree};
+    ASSERT_TRUE(context.ZoomToGeoRect(corner1.latitude, corner1.longitude, corner2.latitude,
+                                      corner2.longitude, 1.0));
+    EXPECT_FALSE(context.followGps);
+    f64 minX = 1e300, maxX = -1e300, minY = 1e300, maxY = -1e300;
+    for (const GeoPoint& g : {corner1, corner2, GeoPoint{corner1.latitude, corner2.longitude},
+                              GeoPoint{corner2.latitude, corner1.longitude}}) {
+        IntPoint flat;
+        context.GeoToScreen(g.latitude, g.longitude, flat);
+        f64 x = 0.0, y = 0.0;
+        ASSERT_TRUE(PerspectiveProject(flat.x, flat.y, x, y));
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x);
+        minY = std::min(minY, y);
+        maxY = std::max(maxY, y);
+    }
+    // The longer side of the projected box spans the view, as closely as whole flat pixels
+    // allow: on the bottom line one of them is ten pixels wide.
+    const f64 fit = maxX - minX > maxY - minY ? (maxX - minX) / 239 : (maxY - minY) / 319;
+    EXPECT_NEAR(fit, 1.0, 0.1);
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
+#include <string>
 
 #include "cellwriter/cell_writer.h"
 #include "cellwriter/synthetic_cell.h"
 #include "cellwriter/zip_writer.h"
 #include "core/draw/test_contexts.h"
+#include "core/draw/tilted_view.h"
 #include "platform/text.h"
 #include "support/temp_dir.h"
 
@@ -39,9 +42,9 @@ protected:
         members.push_back({"Catalog", {catalogText.begin(), catalogText.end()}, false});
         ASSERT_TRUE(cellwriter::WriteZipArchive(dir.path() / name, members));
     }
-    void Frame() {
+    void Frame(i32 left = 0, i32 right = 239, i32 bottom = 319) {
         context.draws.clear();
-        context.Draw(nullptr, 0, 0, 239, 319);
+        context.Draw(nullptr, left, 0, right, bottom);
     }
 
     test::TempDir dir;
@@ -115,6 +118,65 @@ TEST_F(OpenDocument, CellsAreDrawnInDrawingOrder) {
     // Starred cells are drawn only while someone else has loaded them.
     EXPECT_EQ(context.draws, (std::vector<u32>{BodySizeOf(6), BodySizeOf(5)}));
     EXPECT_TRUE(context.MessageLine().empty());
+}
+
+TEST_F(OpenDocument, CellFlagsDecideWhatTheViewLoadsAndDraws) {
+    struct Case {
+        std::string flags;
+        bool loadedByOthers;  // the position processing loaded the routing cell
+        bool drawn;
+        bool keptOutOfView;
+    };
+    const Case cases[] = {
+        {"", false, true, false},  {"&", false, true, true},  {"@", false, false, false},
+        {"@", true, false, false}, {"&@", true, false, true}, {"*@", false, false, false},
+        {"*@", true, true, true},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE("'" + c.flags + "'" + (c.loadedByOthers ? " loaded by others" : ""));
+        const std::string name = "map" + std::to_string(++n) + ".qmf";
+        WriteArchive(name,
+                     "1 47.3 9.4 47.0 9.7\nplain 90 -180 -90 180 0 200000 1\n" + c.flags +
+                         "cell 90 -180 -90 180 0 200000 2\n",
+                     {{"plain", Cell(5), true}, {"cell", Cell(6), true}});
+        ASSERT_EQ(context.OpenDocument(Path(name)), 0);
+        ASSERT_EQ(context.catalog.cells.size(), 2u);
+        if (c.loadedByOthers) {
+            ASSERT_NE(context.LoadRoutingChart(), nullptr);
+        }
+        context.SetScale(100000);
+        Frame();
+        std::vector<u32> drawn{BodySizeOf(5)};
+        if (c.drawn) drawn.push_back(BodySizeOf(6));
+        EXPECT_EQ(context.draws, drawn);
+        context.SetScale(500000);  // beyond the scales of both cells
+        Frame();
+        EXPECT_EQ(context.catalog.cells[0].chart, nullptr);
+        EXPECT_EQ(context.catalog.cells[1].chart != nullptr, c.keptOutOfView);
+    }
+}
+
+TEST_F(OpenDocument, APerspectiveFrameWithoutAreaDrawsNothing) {
+    WriteBytes("cell.dat", Cell(4));
+    ASSERT_EQ(context.OpenDocument(Path("cell.dat")), 0);
+    context.autoZoom = false;
+    context.TogglePerspective();
+    const struct {
+        i32 left, right, bottom;
+        bool drawn;
+    } frames[] = {
+        {0, 0, 320, false},                       // before any perspective frame
+        {0, 240, 320, true}, {0, 0, 320, false},  // not with the geometry of the frame before
+        {0, 240, 0, false},  {10, 5, 320, false}, {INT32_MIN, INT32_MAX, 320, false},
+    };
+    for (const auto& f : frames) {
+        SCOPED_TRACE(testing::Message() << f.left << ".." << f.right << " x " << f.bottom);
+        Frame(f.left, f.right, f.bottom);
+        EXPECT_EQ(context.draws.size(), f.drawn ? 1u : 0u);
+        EXPECT_EQ(context.perspectiveFrame, 0);
+    }
+    GetPerspectiveTransform() = PerspectiveTransform();
 }
 
 TEST_F(OpenDocument, AMissingMemberIsReportedAndTriedAgain) {

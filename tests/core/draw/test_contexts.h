@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,8 @@ private:
 class TestWinContext : public jWinContext {
 public:
     explicit TestWinContext(platform::PowerNotifications& power) : jWinContext(power) {}
-    ~TestWinContext() override = default;
+    // Its resumes count into a member of its own.
+    ~TestWinContext() override { StopPowerThread(); }
 
     u32 GetGpsState() override { return gpsState; }
     void OnNewRoute() override {}

@@ -3,9 +3,17 @@
 #include <chrono>
 #include <thread>
 
+#include "cellwriter/zip_writer.h"
 #include "core/draw/test_contexts.h"
+#include "core/draw/tilted_view.h"
 #include "core/graphics/raster_canvas.h"
+#include "platform/event.h"
+#include "platform/text.h"
 #include "support/bitmap_surface.h"
+#include "support/coverage_map.h"
+#include "support/debug_output_capture.h"
+#include "support/error_log_capture.h"
+#include "support/temp_dir.h"
 #include "ui/lang_manager.h"
 
 namespace mv {
@@ -44,12 +52,26 @@ TEST_F(WinContext, BuffersOnlyGrowAndTheMapIsRedrawnWhenTheyDo) {
 }
 
 TEST_F(WinContext, ImpossibleBuffersPaintStraightIntoTheWindow) {
-    EXPECT_FALSE(context.PrepareBuffers(nullptr, 0, 320));
-    EXPECT_FALSE(context.PrepareBuffers(nullptr, 240, 9000));
-    EXPECT_EQ(context.MapDC(), nullptr);
+    const struct {
+        i32 width, height;
+    } sizes[] = {{0, 8}, {8, 0}, {-8, 8}, {8, 9000}, {kCanvasMaxWidth + 1, 8}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
+        ASSERT_TRUE(context.PrepareBuffers(nullptr, 16, 16));  // buffers that must not be used
+        context.redraw = false;
+        EXPECT_FALSE(context.PrepareBuffers(nullptr, size.width, size.height));
+        EXPECT_EQ(context.MapDC(), nullptr);
+        EXPECT_EQ(context.OverlayDC(), nullptr);
+        EXPECT_TRUE(context.redraw);
+    }
+
+    context.SetScreenSize(8, 8);
+    ASSERT_TRUE(context.PrepareBuffers(nullptr, 8, 8));
     test::BitmapSurface window(8, 8, platform::RgbColour(0, 0, 0));
-    context.Paint(window.dc(), platform::Rect{0, 0, 0, 8});
+    context.Paint(window.dc(), platform::Rect{0, 0, 8, 9000});
     EXPECT_EQ(context.MapDC(), nullptr);
+    EXPECT_EQ(window.At(7, 7), window.At(0, 0));
+    EXPECT_NE(window.At(0, 0), platform::RgbColour(0, 0, 0)) << "the window shows the background";
 }
 
 TEST_F(WinContext, TheMapBufferIsFilledWithTheBackground) {
@@ -60,6 +82,40 @@ TEST_F(WinContext, TheMapBufferIsFilledWithTheBackground) {
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(map->pixels[5 * map->width + 5], ColourTo16(map, context.Palette().background));
     EXPECT_EQ(context.GetSurface(nullptr), nullptr);
+}
+
+TEST_F(WinContext, SurfacesAreFoundByTheirDeviceContexts) {
+    ASSERT_TRUE(context.PrepareBuffers(nullptr, 16, 16));
+    test::DebugOutputCapture debug;
+    RasterCanvas* map = context.GetSurface(context.MapDC());
+    RasterCanvas* overlay = context.GetSurface(context.OverlayDC());
+    ASSERT_NE(map, nullptr);
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_NE(map, overlay);
+    EXPECT_EQ(debug.Take(), "");
+    test::BitmapSurface window(4, 4);
+    EXPECT_EQ(context.GetSurface(window.dc()), nullptr);
+    EXPECT_EQ(context.GetSurface(nullptr), nullptr);
+    EXPECT_EQ(debug.Take(), "No viewport\nNo viewport\n");
+}
+
+TEST_F(WinContext, APerspectivePaintLeavesTheViewAsItWas) {
+    test::TempDir dir;
+    const std::filesystem::path path = dir.path() / "map.qmf";
+    const std::string catalog = "1 47.3 9.4 47.0 9.7\n";
+    ASSERT_TRUE(
+        cellwriter::WriteZipArchive(path, {{"Catalog", {catalog.begin(), catalog.end()}, false}}));
+    ASSERT_EQ(context.OpenDocument(platform::Utf8ToUtf16(path.string())), 0);
+    context.SetScreenSize(240, 320);
+    context.autoZoom = false;
+    context.TogglePerspective();
+    // The window's rectangle reaches one pixel beyond the view on the right and at the bottom.
+    for (int frame = 0; frame < 3; ++frame) {
+        context.redraw = true;
+        PaintWindow(240, 320);
+        EXPECT_EQ(context.GetViewRect(), (ViewRect{0, 0, 239, 319})) << "after frame " << frame;
+    }
+    GetPerspectiveTransform() = PerspectiveTransform();
 }
 
 TEST_F(WinContext, PowerResumesAreReported) {
@@ -120,6 +176,45 @@ TEST_F(WinContext, TheScrolledPreviewShiftsTheMap) {
     EXPECT_FALSE(context.scrolling);
 }
 
+// A window context whose resume does not return until the test lets it.
+class StuckResumeContext final : public test::TestWinContext {
+public:
+    StuckResumeContext(platform::PowerNotifications& power, platform::Event entered,
+                       platform::Event release, platform::Event returned)
+        : TestWinContext(power), entered_(entered), release_(release), returned_(returned) {}
+
+    void OnPowerResume() override {
+        // Only the handles go with the thread: the context may be gone when it is let go.
+        platform::Event release = release_;
+        platform::Event returned = returned_;
+        entered_.Set();
+        release.Wait();
+        returned.Set();
+    }
+
+private:
+    platform::Event entered_, release_, returned_;
+};
+
+TEST(WinContextPower, AThreadThatDoesNotStopInTimeIsLoggedAndLeft) {
+    const test::ErrorLogCapture log;
+    platform::Event entered(platform::EventReset::kManual);
+    platform::Event release(platform::EventReset::kManual);
+    platform::Event returned(platform::EventReset::kManual);
+    platform::PowerNotifications power;
+    {
+        StuckResumeContext context(power, entered, release, returned);
+        platform::PowerNotifications::Post(platform::PowerMessageType::kResume);
+        entered.Wait();
+        EXPECT_FALSE(context.StopPowerThread(std::chrono::milliseconds(1)));
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_TRUE(log.Lines()[0].ends_with(" -- cannot stop Power thread")) << log.Lines()[0];
+    }  // the context goes while its power thread still runs
+    EXPECT_EQ(log.Lines().size(), 1u) << "one stop, one line";
+    release.Set();
+    returned.Wait();
+}
+
 TEST(WaitCursor, NestedScopesShowItOnce) {
     WaitCursorScope::Enable(true);
     {
@@ -168,6 +263,51 @@ TEST(WinContextText, MapTextsAreTransliteratedOnlyOutsideTheMapsCodePage) {
     EXPECT_EQ(context.ConvertDisplayText(u"Жук"), u"Zhук");
     EXPECT_EQ(context.ConvertDisplayText(std::u16string(400, u'Ж')), std::u16string(400, u'Ж'));
     LangManager::Instance().SetTransliteration(u'Ж', u"Ж");
+}
+
+}  // namespace
+}  // namespace mv
+
+namespace mv {
+namespace {
+
+class Atlas : public ::testing::Test {
+protected:
+    std::filesystem::path MakeMap(const std::string& name) {
+        const std::filesystem::path path = dir.path() / (name + ".qmf");
+        EXPECT_TRUE(test::WriteCoverageMap(path, {47.3, 9.4, 47.0, 9.7}, 200000));
+        return path;
+    }
+
+    test::TempDir dir;
+    platform::PowerNotifications power;
+    test::TestWinContext context{power};
+};
+
+TEST_F(Atlas, TheLoadingTextShowsOnlyWhenTheMapsChange) {
+    context.SetScreenSize(240, 320);
+    const std::vector<std::filesystem::path> paths = {MakeMap("one"), MakeMap("two")};
+    test::BitmapSurface window(240, 320);
+    const std::vector<u16> blank = window.pixels();
+    EXPECT_EQ(context.SelectDocuments(window.dc(), paths), 0);
+    EXPECT_NE(window.pixels(), blank) << "the loading text";
+    EXPECT_EQ(context.coverage.entries.size(), 2u);
+    EXPECT_EQ(context.redrawRequests, 1);
+
+    window.Fill(platform::RgbColour(255, 255, 255));
+    const std::vector<std::filesystem::path> same = {dir.path() / "TWO.qmf",
+                                                     dir.path() / "One.QMF"};
+    EXPECT_EQ(context.SelectDocuments(window.dc(), same), 0);
+    EXPECT_EQ(window.pixels(), blank);
+    EXPECT_EQ(context.redrawRequests, 1);
+}
+
+TEST_F(Atlas, AtMostTheFirst256DocumentsAreTaken) {
+    std::vector<std::filesystem::path> paths(256, MakeMap("first"));
+    paths.resize(300, MakeMap("later"));
+    EXPECT_EQ(context.SelectDocuments(nullptr, paths), 0);
+    ASSERT_EQ(context.coverage.entries.size(), 256u);
+    EXPECT_EQ(context.coverage.entries.back().path, paths.front());
 }
 
 }  // namespace

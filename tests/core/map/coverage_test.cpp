@@ -4,9 +4,8 @@
 
 #include <numbers>
 
-#include "cellwriter/cell_writer.h"
 #include "cellwriter/zip_writer.h"
-#include "core/map/geo_mercator.h"
+#include "support/coverage_map.h"
 #include "support/temp_dir.h"
 
 namespace mv {
@@ -14,50 +13,7 @@ namespace {
 
 constexpr f64 kDegree = std::numbers::pi / 180;
 
-struct Box {
-    f64 north, west, south, east;  // degrees
-};
-
-// A map archive whose coverage cell rings `box`: as an area of two lines (the second one stored
-// backwards and flagged reversed), or as one closed line.
-std::vector<u8> CoverageCell(const Box& box, bool asArea, bool widePoints = false) {
-    cellwriter::CellContents cell;
-    cell.scale = 10000.0;
-    cell.unitFactor = 10.0;
-    cell.trueScaleLatitude = box.north * kDegree;
-    cell.originLatitude = box.north * kDegree;
-    cell.secondParameter = box.west * kDegree;
-    jGeoMercator system(cell.trueScaleLatitude, cell.scale, cell.unitFactor, "W84");
-    system.SetParameters(0, 0, cell.originLatitude, cell.secondParameter);
-    const auto plane = [&](f64 latitude, f64 longitude) {
-        DoublePoint p;
-        system.Forward(latitude * kDegree, longitude * kDegree, p);
-        return IntPoint{static_cast<i32>(std::lround(p.x)), static_cast<i32>(std::lround(p.y))};
-    };
-    const IntPoint nw = plane(box.north, box.west), ne = plane(box.north, box.east);
-    const IntPoint se = plane(box.south, box.east), sw = plane(box.south, box.west);
-    cell.lines.emplace();
-    cell.features.emplace();
-    if (asArea) {
-        cell.lines->push_back({{nw, ne, se}, std::nullopt});
-        cell.lines->push_back({{nw, sw, se}, std::nullopt});  // runs against the ring
-        cell.areas = std::vector<std::vector<u32>>{
-            {cellwriter::GeoRef(1, cellwriter::kRefLine),
-             cellwriter::GeoRef(2, cellwriter::kRefLine | cellwriter::kRefReversed)}};
-        cell.features->push_back({0, cellwriter::GeoRef(1, cellwriter::kRefArea)});
-    } else {
-        cellwriter::CellLine ring{{nw, ne, se, sw, nw}, std::nullopt};
-        if (widePoints) {
-            ring.widePoints.emplace();
-            for (const IntPoint& p : ring.points) {
-                ring.widePoints->push_back({static_cast<u32>(p.x), static_cast<u32>(p.y), 0});
-            }
-        }
-        cell.lines->push_back(ring);
-        cell.features->push_back({0, cellwriter::GeoRef(1, cellwriter::kRefLine)});
-    }
-    return cellwriter::WriteCell(cell);
-}
+using test::Box;
 
 class Atlas : public ::testing::Test {
 protected:
@@ -65,11 +21,7 @@ protected:
                                   bool asArea = true, bool widePoints = false,
                                   const std::string& coverageName = "cover") {
         const std::filesystem::path path = dir.path() / (name + ".qmf");
-        const std::string catalog =
-            "#coverage:" + coverageName + "\n#scale:" + std::to_string(scale) + "\n1 0 0 0 0\n";
-        EXPECT_TRUE(cellwriter::WriteZipArchive(
-            path, {{"Catalog", {catalog.begin(), catalog.end()}, false},
-                   {"cover", CoverageCell(box, asArea, widePoints), true}}));
+        EXPECT_TRUE(test::WriteCoverageMap(path, box, scale, asArea, widePoints, coverageName));
         return path;
     }
 
