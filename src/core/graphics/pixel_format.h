@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "platform/device_context.h"
 #include "platform/int_types.h"
 
@@ -24,10 +26,31 @@ PixelFormat PixelFormatFromScreen(const platform::ScreenFormat& screen);
 
 u16 ColourToPixel(const PixelFormat& format, ColourRef colour);
 
+// Blending is inline: it runs for every anti-aliased edge pixel of every fill and glyph.
+namespace detail {
+
+// One channel of a weighted mean; the result never leaves the mask, whatever the weights.
+inline u32 MixChannel(u32 a, u32 b, u32 mask, u32 weight, u32 total, int shift) {
+    const u32 value = ((a & mask) * weight + (b & mask) * (total - weight)) >> shift;
+    return std::min(value, mask) & mask;
+}
+
+inline u16 Mix(const PixelFormat& f, u16 a, u16 b, u32 weight, u32 total, int shift) {
+    return static_cast<u16>(MixChannel(a, b, f.redMask, weight, total, shift) |
+                            MixChannel(a, b, f.greenMask, weight, total, shift) |
+                            MixChannel(a, b, f.blueMask, weight, total, shift));
+}
+
+}  // namespace detail
+
 // (colour * weight + pixel * (16 - weight)) / 16 per channel; weight 0..16 (larger counts as 16).
-u16 BlendPixelValue(const PixelFormat& format, u16 pixel, u32 weight, u16 colour);
+inline u16 BlendPixelValue(const PixelFormat& format, u16 pixel, u32 weight, u16 colour) {
+    return detail::Mix(format, colour, pixel, std::min<u32>(weight, 16), 16, 4);
+}
 
 // (a * weight + b * (256 - weight)) / 256 per channel; weight 0..256 (larger counts as 256).
-u16 BlendColourValue(const PixelFormat& format, u16 a, u16 b, u32 weight);
+inline u16 BlendColourValue(const PixelFormat& format, u16 a, u16 b, u32 weight) {
+    return detail::Mix(format, a, b, std::min<u32>(weight, 256), 256, 8);
+}
 
 }  // namespace mv
