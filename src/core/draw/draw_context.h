@@ -250,6 +250,9 @@ public:
     bool followGps = false;
     bool courseUp = true;
     bool labelCollision = false;
+    // Off, the map is drawn without its names, signs and symbols (text objects, symbols and
+    // labels), as bare ground.
+    bool showLabels = true;
     bool horizontalText = false;
     bool rotationStep = false;
     bool rotationPending = false;
