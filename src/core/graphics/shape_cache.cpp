@@ -83,6 +83,34 @@ i64 PhaseStep(i64 a, i64 b) {
     return i64{1} << std::countr_zero(static_cast<u64>(a) | static_cast<u64>(b) | (u64{1} << 16));
 }
 
+// Cuts the box to the rows and columns that hold coverage and moves those cells to the front of
+// `cells`, so that painting the glyph again skips the empty margin; gives the bytes kept.
+u32 TrimToCoverage(CoverageBox& box, u8* cells) {
+    const auto at = [&](i32 row, i32 column) {
+        return cells + static_cast<std::size_t>(row) * box.width + column;
+    };
+    i32 top = box.height, bottom = -1, left = box.width, right = -1;
+    for (i32 row = 0; row < box.height; ++row) {
+        for (i32 column = 0; column < box.width; ++column) {
+            if (*at(row, column) == 0) continue;
+            top = std::min(top, row);
+            bottom = row;
+            left = std::min(left, column);
+            right = std::max(right, column);
+        }
+    }
+    if (bottom < 0) {
+        box = CoverageBox{};
+        return 0;
+    }
+    const i32 width = right - left + 1;
+    for (i32 row = top; row <= bottom; ++row)
+        std::memmove(cells + static_cast<std::size_t>(row - top) * width, at(row, left),
+                     static_cast<std::size_t>(width));
+    box = CoverageBox{box.left + left, box.top + top, width, bottom - top + 1};
+    return static_cast<u32>(width) * static_cast<u32>(box.height);
+}
+
 u32 SlotOf(const GlyphShapeKey& key) {
     u64 hash = reinterpret_cast<std::uintptr_t>(key.glyph);
     for (const i32 value : {key.c, key.s, key.kx, key.ky, key.phaseX, key.phaseY})
@@ -214,9 +242,9 @@ void CanvasFillGlyphPath(RasterCanvas* canvas, const GlyphPlacement& placement, 
     const bool outside = WhollyOutside(canvas, bounds);
     const bool keep = Uncut(bounds) && (outside || WellInside(canvas, bounds));
     ShapeCache* cache = keep ? CacheOf(canvas) : nullptr;
-    // The coverage in a box one pixel larger all round than the pixels the path spans; none for
-    // a glyph off the canvas.
-    const CoverageBox box =
+    // The coverage in a box one pixel larger all round than the pixels the path spans, then cut
+    // to the cells that hold some; none for a glyph off the canvas.
+    CoverageBox box =
         outside ? CoverageBox{}
                 : CoverageBox{static_cast<i32>(bounds.minX >> 2) - 1,
                               static_cast<i32>(bounds.minY >> 2) - 1,
@@ -229,10 +257,11 @@ void CanvasFillGlyphPath(RasterCanvas* canvas, const GlyphPlacement& placement, 
         return;
     }
     if (!outside && !CanvasPathCoverage(canvas, box, cells)) return;
+    const u32 keptBytes = TrimToCoverage(box, cells);
     const i64 x = placement.pixelX, y = placement.pixelY;
     Entry kept;
     kept.key = placement.key;
-    if (!outside) {
+    if (box.width > 0) {
         kept.box = CoverageBox{static_cast<i32>(box.left - x), static_cast<i32>(box.top - y),
                                box.width, box.height};
     }
@@ -240,8 +269,8 @@ void CanvasFillGlyphPath(RasterCanvas* canvas, const GlyphPlacement& placement, 
     kept.minY = static_cast<i32>(bounds.minY - 4 * y);
     kept.maxX = static_cast<i32>(bounds.maxX - 4 * x);
     kept.maxY = static_cast<i32>(bounds.maxY - 4 * y);
-    const Entry& entry = cache->Commit(kept, bytes);
-    if (!outside) {
+    const Entry& entry = cache->Commit(kept, keptBytes);
+    if (box.width > 0) {
         PaintShape(canvas, entry.box, cache->CellsOf(entry), x, y, ResolveColour16(canvas, colour));
     }
 }
