@@ -16,7 +16,8 @@ namespace mv {
 namespace {
 
 // Open addressing over a power of two of slots, at most half of them used, and one store for the
-// coverage of all glyphs kept. When either is full the cache starts again empty.
+// coverage of all glyphs kept. When the entries or the store are full the cache starts again
+// empty.
 constexpr u32 kSlotCount = 8192;
 constexpr u32 kMaxEntries = kSlotCount / 2;
 constexpr u32 kCellBytes = u32{2} << 20;
@@ -33,8 +34,7 @@ struct QuarterBounds {
 };
 
 // One glyph's coverage; the box and the bounds are measured from the pen's pixel. A glyph kept
-// while it lay wholly off the canvas has bounds and an empty box; an entry without a glyph is an
-// empty slot.
+// while it lay wholly off the canvas has bounds and an empty box.
 struct Entry {
     GlyphShapeKey key;
     CoverageBox box;
@@ -111,12 +111,20 @@ u32 TrimToCoverage(CoverageBox& box, u8* cells) {
     return static_cast<u32>(width) * static_cast<u32>(box.height);
 }
 
-u32 SlotOf(const GlyphShapeKey& key) {
+u32 HashOf(const GlyphShapeKey& key) {
     u64 hash = reinterpret_cast<std::uintptr_t>(key.glyph);
     for (const i32 value : {key.c, key.s, key.kx, key.ky, key.phaseX, key.phaseY})
         hash = (hash ^ static_cast<u32>(value)) * 0x9E3779B97F4A7C15u;
-    return static_cast<u32>(hash >> 40) & (kSlotCount - 1);
+    return static_cast<u32>(hash >> 32) | 1;  // never 0, the hash of an empty slot
 }
+
+// A slot of the table: the key's hash and the entry's number. The slots are small enough to stay
+// in the processor's cache; the entries and their coverage lie in the order the glyphs were
+// first drawn, which is the order a redrawn frame asks for them again.
+struct Slot {
+    u32 hash = 0;
+    u32 entry = 0;
+};
 
 }  // namespace
 
@@ -124,23 +132,28 @@ u32 SlotOf(const GlyphShapeKey& key) {
 class ShapeCache {
 public:
     static ShapeCache* Create() {
-        void* block = MV_ALLOC(sizeof(ShapeCache) + kSlotCount * sizeof(Entry) + kCellBytes);
+        void* block = MV_ALLOC(sizeof(ShapeCache) + kSlotCount * sizeof(Slot) +
+                               kMaxEntries * sizeof(Entry) + kCellBytes);
         if (block == nullptr) return nullptr;
         auto* cache = new (block) ShapeCache();
         std::uninitialized_default_construct_n(cache->Slots(), kSlotCount);
+        std::uninitialized_default_construct_n(cache->Entries(), kMaxEntries);
         return cache;
     }
 
     const Entry* Find(const GlyphShapeKey& key) {
-        for (u32 slot = SlotOf(key);; slot = (slot + 1) & (kSlotCount - 1)) {
-            const Entry& entry = Slots()[slot];
-            if (entry.key.glyph == nullptr) return nullptr;
-            if (entry.key == key) return &entry;
+        const u32 hash = HashOf(key);
+        for (u32 slot = hash & (kSlotCount - 1);; slot = (slot + 1) & (kSlotCount - 1)) {
+            const Slot& found = Slots()[slot];
+            if (found.hash == 0) return nullptr;
+            if (found.hash == hash && Entries()[found.entry].key == key) {
+                return &Entries()[found.entry];
+            }
         }
     }
 
-    // A slot for the key and a zeroed store of `bytes` for its coverage; null when the glyph is
-    // too large to keep. The slot is taken only by Commit.
+    // A zeroed store of `bytes` for a glyph's coverage; null when the glyph is too large to keep.
+    // The store is taken only by Commit.
     u8* Reserve(u32 bytes) {
         if (bytes > kCellBytes / 16) return nullptr;
         if (entryCount_ >= kMaxEntries || kCellBytes - cellsUsed_ < bytes) Clear();
@@ -149,12 +162,16 @@ public:
         return cells;
     }
 
+    // Keeps the entry with the `bytes` of coverage just reserved.
     const Entry& Commit(const Entry& kept, u32 bytes) {
-        u32 slot = SlotOf(kept.key);
-        while (Slots()[slot].key.glyph != nullptr && !(Slots()[slot].key == kept.key))
+        const u32 hash = HashOf(kept.key);
+        u32 slot = hash & (kSlotCount - 1);
+        while (Slots()[slot].hash != 0 &&
+               !(Slots()[slot].hash == hash && Entries()[Slots()[slot].entry].key == kept.key)) {
             slot = (slot + 1) & (kSlotCount - 1);
-        Entry& entry = Slots()[slot];
-        if (entry.key.glyph == nullptr) ++entryCount_;
+        }
+        if (Slots()[slot].hash == 0) Slots()[slot] = Slot{hash, entryCount_++};
+        Entry& entry = Entries()[Slots()[slot].entry];
         entry = kept;
         entry.cells = cellsUsed_;
         cellsUsed_ += bytes;
@@ -164,11 +181,12 @@ public:
     const u8* CellsOf(const Entry& entry) { return Cells() + entry.cells; }
 
 private:
-    Entry* Slots() { return reinterpret_cast<Entry*>(this + 1); }
-    u8* Cells() { return reinterpret_cast<u8*>(Slots() + kSlotCount); }
+    Slot* Slots() { return reinterpret_cast<Slot*>(this + 1); }
+    Entry* Entries() { return reinterpret_cast<Entry*>(Slots() + kSlotCount); }
+    u8* Cells() { return reinterpret_cast<u8*>(Entries() + kMaxEntries); }
 
     void Clear() {
-        std::fill_n(Slots(), kSlotCount, Entry{});
+        std::fill_n(Slots(), kSlotCount, Slot{});
         entryCount_ = 0;
         cellsUsed_ = 0;
     }
@@ -177,7 +195,8 @@ private:
     u32 cellsUsed_ = 0;
 };
 
-static_assert(sizeof(ShapeCache) % alignof(Entry) == 0);
+static_assert(sizeof(ShapeCache) % alignof(Slot) == 0 &&
+              sizeof(Slot) * kSlotCount % alignof(Entry) == 0);
 
 namespace {
 
