@@ -52,7 +52,8 @@ BENCHMARK(BM_PanningFrames)
     ->ArgsProduct({{0, 1}, {1, 0}})
     ->Unit(benchmark::kMillisecond);
 
-// The whole map redrawn over Vaduz at one scale, frame after frame.
+// The whole map redrawn over Vaduz at one scale, frame after frame, with its names, signs and
+// symbols or without them, so that what the labels cost shows.
 void BM_MapFrames(benchmark::State& state) {
     mv::platform::PowerNotifications power;
     BenchContext context(power);
@@ -63,6 +64,7 @@ void BM_MapFrames(benchmark::State& state) {
     context.SetScreenSize(480, 640);
     context.SetScale(static_cast<double>(state.range(0)));
     context.MoveToGeoPoint(47.14 * kDegree, 9.52 * kDegree);
+    context.showLabels = state.range(1) != 0;
     for (auto _ : state) {
         context.redraw = true;
         context.Paint(nullptr, mv::platform::Rect{0, 0, 480, 640});
@@ -70,6 +72,9 @@ void BM_MapFrames(benchmark::State& state) {
     state.counters["frames_per_second"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_MapFrames)->Arg(10000)->Arg(50000)->Arg(250000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MapFrames)
+    ->ArgNames({"scale", "labels"})
+    ->ArgsProduct({{10000, 50000, 250000}, {1, 0}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -22,7 +22,10 @@ namespace {
 // Flattened curves stray from the true outline by at most one unit (a 256th of the line
 // height), twice what rounding to the file's whole units costs anyway; a finer outline only
 // adds points that every glyph drawn has to fill.
-constexpr f64 kTolerance = 1.0;
+constexpr f64 kTextTolerance = 1.0;
+// Symbols are drawn at up to 280 points, where a unit is more than a pixel and one-unit chords
+// show as facets; their circles are flattened ten times finer.
+constexpr f64 kSymbolTolerance = 0.1;
 
 // Style numbers: plain styles first, their outline styles after them with equal advances.
 constexpr std::array<u8, 8> kTextStyleSlots{0, 1, 0, 1, 2, 3, 2, 3};    // regular, bold
@@ -64,8 +67,8 @@ void AddGlyph(StyleGlyphs& plain, StyleGlyphs& outlined, const Polygons& shape, 
 }
 
 FontDescription TextFont(const ManifestFont& entry, const std::filesystem::path& folder) {
-    const TrueTypeFont regular(folder / entry.regular, kTolerance);
-    const TrueTypeFont bold(folder / entry.bold, kTolerance);
+    const TrueTypeFont regular(folder / entry.regular, kTextTolerance);
+    const TrueTypeFont bold(folder / entry.bold, kTextTolerance);
     const std::set<u32> characters = TextCharacters(entry);
     std::vector<u32> codes(characters.begin(), characters.end());
     FontDescription font;
@@ -113,7 +116,7 @@ FontDescription SymbolFont(const ManifestFont& entry) {
     font.styles.resize(2);
     const i32 baseline = 128 + entry.ascent;
     const auto add = [&](const SymbolGlyph& glyph) {
-        const Polygons shape = BuildSymbol(glyph, kTolerance);
+        const Polygons shape = BuildSymbol(glyph, kSymbolTolerance);
         const f64 advance = glyph.hasAdvance ? glyph.advance : Width(shape);
         AddGlyph(font.styles[0], font.styles[1], shape, static_cast<i16>(std::lround(advance)),
                  entry.halo, baseline);

@@ -74,6 +74,46 @@ bool SelectTextFont(RasterCanvas* canvas, const Options& options, f64 pixels) {
                             options.angle, kInk) != 0;
 }
 
+// The smallest box of pixels that differ from the background; the whole canvas when none do.
+struct InkBox {
+    i32 left = 0;
+    i32 top = 0;
+    i32 right = 0;
+    i32 bottom = 0;
+};
+
+InkBox FindInk(const RasterCanvas* canvas) {
+    const u16 background = ResolveColour16(canvas, kBackground);
+    InkBox box{canvas->width, canvas->height, -1, -1};
+    for (i32 y = 0; y < canvas->height; ++y) {
+        const u16* row = canvas->pixels + static_cast<std::ptrdiff_t>(y) * canvas->width;
+        for (i32 x = 0; x < canvas->width; ++x) {
+            if (row[x] == background) continue;
+            box = InkBox{std::min(box.left, x), std::min(box.top, y), std::max(box.right, x),
+                         std::max(box.bottom, y)};
+        }
+    }
+    if (box.right < 0) return InkBox{0, 0, canvas->width - 1, canvas->height - 1};
+    return box;
+}
+
+// A new canvas of the size, cleared, with the text drawn from (x, y).
+bool DrawOnCanvas(Owned& owned, const Options& options, f64 pixels, i32 width, i32 height, i32 x,
+                  i32 y) {
+    CanvasDestroy(owned.canvas);
+    owned.canvas = CanvasCreate(owned.fonts, width, height);
+    if (owned.canvas == nullptr || !SelectTextFont(owned.canvas, options, pixels)) {
+        std::fputs("mvtool: out of memory\n", stderr);
+        return false;
+    }
+    CanvasClear(owned.canvas, kBackground);
+    if (options.outline) {
+        CanvasDrawOutlinedText(owned.canvas, x, y, options.text.c_str(), -1, 0, 0, 0, kHalo, kInk);
+    } else {
+        CanvasDrawText(owned.canvas, x, y, options.text.c_str(), -1);
+    }
+    return true;
+}
 }  // namespace
 
 int RunText(Arguments& args) {
@@ -93,35 +133,36 @@ int RunText(Arguments& args) {
     CanvasGetTextExtent(owned.canvas, &extent, options.text.c_str(), -1);
 
     // The text block, turned: its corners from the reference point (alignment top left) along
-    // the baseline and down across it.
+    // the baseline and down across it. Symbols are centred on the pen and reach out of the
+    // block, so the text is first drawn with a line's height to spare all round, and the
+    // canvas then cut to its ink: drawn at whole pixels, a move by whole pixels changes no pixel.
     const f64 a = options.angle * std::numbers::pi / 180.0;
     const f64 along[2] = {std::cos(a) * extent.cx, -std::sin(a) * extent.cx};
     const f64 down[2] = {std::sin(a) * extent.cy, std::cos(a) * extent.cy};
     const f64 xs[4] = {0.0, along[0], down[0], along[0] + down[0]};
     const f64 ys[4] = {0.0, along[1], down[1], along[1] + down[1]};
-    const f64 margin = 2.0 + pixels * 0.06;
-    const f64 left = *std::min_element(xs, xs + 4) - margin;
-    const f64 top = *std::min_element(ys, ys + 4) - margin;
-    const f64 width = std::ceil(*std::max_element(xs, xs + 4) + margin - left);
-    const f64 height = std::ceil(*std::max_element(ys, ys + 4) + margin - top);
+    const f64 spare = 2.0 + pixels;
+    const f64 left = std::floor(*std::min_element(xs, xs + 4) - spare);
+    const f64 top = std::floor(*std::min_element(ys, ys + 4) - spare);
+    const f64 width = std::ceil(*std::max_element(xs, xs + 4) + spare - left);
+    const f64 height = std::ceil(*std::max_element(ys, ys + 4) + spare - top);
     if (!(width <= kCanvasMaxWidth && height <= kCanvasMaxHeight)) {
         std::fputs("mvtool: the text does not fit on a canvas\n", stderr);
         return 1;
     }
-
-    CanvasDestroy(owned.canvas);
-    owned.canvas = CanvasCreate(owned.fonts, static_cast<i32>(width), static_cast<i32>(height));
-    if (owned.canvas == nullptr || !SelectTextFont(owned.canvas, options, pixels)) {
-        std::fputs("mvtool: out of memory\n", stderr);
+    const i32 probeX = static_cast<i32>(-left);
+    const i32 probeY = static_cast<i32>(-top);
+    if (!DrawOnCanvas(owned, options, pixels, static_cast<i32>(width), static_cast<i32>(height),
+                      probeX, probeY)) {
         return 1;
     }
-    CanvasClear(owned.canvas, kBackground);
-    const i32 x = RoundToInt(-left);
-    const i32 y = RoundToInt(-top);
-    if (options.outline) {
-        CanvasDrawOutlinedText(owned.canvas, x, y, options.text.c_str(), -1, 0, 0, 0, kHalo, kInk);
-    } else {
-        CanvasDrawText(owned.canvas, x, y, options.text.c_str(), -1);
+    const InkBox ink = FindInk(owned.canvas);
+    const i32 margin = 2 + RoundToInt(pixels * 0.06);
+    const i32 x = probeX - ink.left + margin;
+    const i32 y = probeY - ink.top + margin;
+    if (!DrawOnCanvas(owned, options, pixels, ink.right - ink.left + 1 + 2 * margin,
+                      ink.bottom - ink.top + 1 + 2 * margin, x, y)) {
+        return 1;
     }
     if (!CanvasWritePng(owned.canvas, options.out)) {
         std::fprintf(stderr, "mvtool: cannot write '%s'\n", options.out.c_str());

@@ -295,6 +295,9 @@ public:
     // The argument of the last RequestRedraw.
     u8 keptRedrawRequest = 0;
     bool labelCollision = false;
+    // Off, the map is drawn without its names, signs and symbols (text objects, symbols and
+    // labels), as bare ground.
+    bool showLabels = true;
     bool horizontalText = false;
     bool rotationStep = false;
     bool rotationPending = false;

@@ -104,6 +104,10 @@ bool jPres1650::DrawFeature(platform::HDC dc, DrawWorkArea& work, u32 feature,
     const u8 flags = GeoRefFlags(reference);
     const jVertexBuffer& buffer = VertexBuffers()[feature];
     const bool rotating = GetContext().rotationStep;
+    if (!GetContext().showLabels && (objectClass == kClassTextObject ||
+                                     objectClass == kClassSymbol || objectClass == kClassLabel)) {
+        return;
+    }
 
     if (GeoRefFlag3(flags)) {
         if (objectClass != kClassArea) return false;

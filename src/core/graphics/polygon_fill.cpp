@@ -111,12 +111,27 @@ void PaintCoverageRow(RasterCanvas* canvas, i32 pixelRow, i32 left, const u8* ce
     const u8* mask = canvas->maskMode == 0 ? nullptr
                                            : canvas->maskBits + static_cast<std::size_t>(pixelRow) *
                                                                     canvas->maskStride;
+    const PixelFormat format = canvas->format;
+    u16* pixel = row + left;
+    if (mask == nullptr && Is565(format)) {
+        for (i32 i = 0; i < count; ++i) {
+            const u32 c = cells[i];
+            if (c != 0) pixel[i] = c > 15 ? colour : BlendPixelValue565(pixel[i], c, colour);
+        }
+        return;
+    }
+    if (mask == nullptr) {
+        for (i32 i = 0; i < count; ++i) {
+            const u32 c = cells[i];
+            if (c != 0) pixel[i] = c > 15 ? colour : BlendPixelValue(format, pixel[i], c, colour);
+        }
+        return;
+    }
     for (i32 i = 0; i < count; ++i) {
         const u32 c = cells[i];
-        if (c == 0) continue;
         const i32 column = left + i;
-        if (mask != nullptr && (mask[column >> 3] & (0x80 >> (column & 7))) == 0) continue;
-        row[column] = c > 15 ? colour : BlendPixelValue(canvas->format, row[column], c, colour);
+        if (c == 0 || (mask[column >> 3] & (0x80 >> (column & 7))) == 0) continue;
+        pixel[i] = c > 15 ? colour : BlendPixelValue(format, pixel[i], c, colour);
     }
 }
 

@@ -101,7 +101,8 @@ struct RasterCanvas {
     i32 maskHeight = 0;
     ColourRef colour = 0;
     i16 penWidth = 8;                  // quarter pixels
-    ShapeCache* shapeCache = nullptr;  // coverage of paths drawn again, made on first use
+    ShapeCache* shapeCache = nullptr;  // coverage of glyphs drawn again, made on first use
+    bool shapeCacheRefused = false;    // memory for it was refused: the glyphs are filled
 };
 
 // Whether `canvas` is a live canvas; every operation asks this first and does nothing if not.

@@ -1,41 +1,57 @@
 #include "core/graphics/shape_cache.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
+#include <memory>
 #include <new>
-#include <string>
-#include <unordered_map>
-#include <vector>
 
+#include "core/graphics/canvas_path.h"
 #include "core/graphics/polygon_fill.h"
+#include "core/map/alloc.h"
 
 namespace mv {
 
 namespace {
 
-// Keys and coverage together; past it the cache starts again empty.
-constexpr std::size_t kCacheBudgetBytes = std::size_t{4} << 20;
+// Open addressing over a power of two of slots, at most half of them used, and one store for the
+// coverage of all glyphs kept. When the entries or the store are full the cache starts again
+// empty.
+constexpr u32 kSlotCount = 8192;
+constexpr u32 kMaxEntries = kSlotCount / 2;
+constexpr u32 kCellBytes = u32{2} << 20;
 
-// Coverage of a path, placed relative to the whole pixel that holds the path's least x and y.
-struct Shape {
-    CoverageBox box;
-    std::vector<u8> cells;
-};
+// Pens are in 1/262144 pixel: a pixel and its phase.
+constexpr int kPenPixelShift = 18;
+constexpr i64 kPenPhaseMask = (i64{1} << kPenPixelShift) - 1;
 
 struct QuarterBounds {
-    i32 minX = 0;
+    i64 minX = 0;
+    i64 minY = 0;
+    i64 maxX = 0;
+    i64 maxY = 0;
+};
+
+// One glyph's coverage; the box and the bounds are measured from the pen's pixel. A glyph kept
+// while it lay wholly off the canvas has bounds and an empty box.
+struct Entry {
+    GlyphShapeKey key;
+    CoverageBox box;
+    i32 minX = 0;  // quarter pixels
     i32 minY = 0;
     i32 maxX = 0;
     i32 maxY = 0;
+    u32 cells = 0;  // offset of the box's first row in the store
 };
 
 QuarterBounds PathBounds(const CanvasPath& path) {
     QuarterBounds bounds{path.x[0], path.y[0], path.x[0], path.y[0]};
     for (i32 i = 1; i < path.count; ++i) {
-        bounds.minX = std::min<i32>(bounds.minX, path.x[i]);
-        bounds.maxX = std::max<i32>(bounds.maxX, path.x[i]);
-        bounds.minY = std::min<i32>(bounds.minY, path.y[i]);
-        bounds.maxY = std::max<i32>(bounds.maxY, path.y[i]);
+        bounds.minX = std::min<i64>(bounds.minX, path.x[i]);
+        bounds.maxX = std::max<i64>(bounds.maxX, path.x[i]);
+        bounds.minY = std::min<i64>(bounds.minY, path.y[i]);
+        bounds.maxY = std::max<i64>(bounds.maxY, path.y[i]);
     }
     return bounds;
 }
@@ -47,95 +63,245 @@ bool WellInside(const RasterCanvas* canvas, const QuarterBounds& bounds) {
            bounds.maxY < (canvas->height - 1) * 4;
 }
 
+// A fill paints nothing where the path lies wholly off the canvas: its crossings stay within a
+// quarter pixel of its points; a pixel of margin makes sure.
+bool WhollyOutside(const RasterCanvas* canvas, const QuarterBounds& bounds) {
+    return bounds.maxX < -4 || bounds.maxY < -4 || bounds.minX >= (canvas->width + 1) * 4 ||
+           bounds.minY >= (canvas->height + 1) * 4;
+}
+
+// Path points are cut to the path's limit; a glyph with a point at the limit may have been cut,
+// and its bounds then say nothing about where it lies elsewhere.
+bool Uncut(const QuarterBounds& bounds) {
+    return bounds.minX > -kPathLimit && bounds.minY > -kPathLimit && bounds.maxX < kPathLimit &&
+           bounds.maxY < kPathLimit;
+}
+
+// The steps of the pen's phase at which a point (a * h + b * v + pen) >> 16 can change, for any
+// h and v: the largest power of two up to 65536 that divides both a and b.
+i64 PhaseStep(i64 a, i64 b) {
+    return i64{1} << std::countr_zero(static_cast<u64>(a) | static_cast<u64>(b) | (u64{1} << 16));
+}
+
+// Cuts the box to the rows and columns that hold coverage and moves those cells to the front of
+// `cells`, so that painting the glyph again skips the empty margin; gives the bytes kept.
+u32 TrimToCoverage(CoverageBox& box, u8* cells) {
+    const auto at = [&](i32 row, i32 column) {
+        return cells + static_cast<std::size_t>(row) * box.width + column;
+    };
+    i32 top = box.height, bottom = -1, left = box.width, right = -1;
+    for (i32 row = 0; row < box.height; ++row) {
+        for (i32 column = 0; column < box.width; ++column) {
+            if (*at(row, column) == 0) continue;
+            top = std::min(top, row);
+            bottom = row;
+            left = std::min(left, column);
+            right = std::max(right, column);
+        }
+    }
+    if (bottom < 0) {
+        box = CoverageBox{};
+        return 0;
+    }
+    const i32 width = right - left + 1;
+    for (i32 row = top; row <= bottom; ++row)
+        std::memmove(cells + static_cast<std::size_t>(row - top) * width, at(row, left),
+                     static_cast<std::size_t>(width));
+    box = CoverageBox{box.left + left, box.top + top, width, bottom - top + 1};
+    return static_cast<u32>(width) * static_cast<u32>(box.height);
+}
+
+u32 HashOf(const GlyphShapeKey& key) {
+    u64 hash = reinterpret_cast<std::uintptr_t>(key.glyph);
+    for (const i32 value : {key.c, key.s, key.kx, key.ky, key.phaseX, key.phaseY})
+        hash = (hash ^ static_cast<u32>(value)) * 0x9E3779B97F4A7C15u;
+    return static_cast<u32>(hash >> 32) | 1;  // never 0, the hash of an empty slot
+}
+
+// A slot of the table: the key's hash and the entry's number. The slots are small enough to stay
+// in the processor's cache; the entries and their coverage lie in the order the glyphs were
+// first drawn, which is the order a redrawn frame asks for them again.
+struct Slot {
+    u32 hash = 0;
+    u32 entry = 0;
+};
+
 }  // namespace
 
+// Lives in one block of the engine's heap: this header, the slots, then the coverage store.
 class ShapeCache {
 public:
-    // The path's points, moved by whole pixels to `corner`, as the bytes of the key.
-    const std::string& KeyOf(const CanvasPath& path, i32 cornerX, i32 cornerY) {
-        key_.clear();
-        for (i32 i = 0; i < path.count; ++i) {
-            const i32 point[3] = {path.x[i] - 4 * cornerX, path.y[i] - 4 * cornerY, path.kind[i]};
-            key_.append(reinterpret_cast<const char*>(point), sizeof point);
-        }
-        return key_;
+    static ShapeCache* Create() {
+        void* block = MV_ALLOC(sizeof(ShapeCache) + kSlotCount * sizeof(Slot) +
+                               kMaxEntries * sizeof(Entry) + kCellBytes);
+        if (block == nullptr) return nullptr;
+        auto* cache = new (block) ShapeCache();
+        std::uninitialized_default_construct_n(cache->Slots(), kSlotCount);
+        std::uninitialized_default_construct_n(cache->Entries(), kMaxEntries);
+        return cache;
     }
 
-    const Shape* Find(const std::string& key) const {
-        const auto found = shapes_.find(key);
-        return found == shapes_.end() ? nullptr : &found->second;
+    const Entry* Find(const GlyphShapeKey& key) {
+        const u32 hash = HashOf(key);
+        for (u32 slot = hash & (kSlotCount - 1);; slot = (slot + 1) & (kSlotCount - 1)) {
+            const Slot& found = Slots()[slot];
+            if (found.hash == 0) return nullptr;
+            if (found.hash == hash && Entries()[found.entry].key == key) {
+                return &Entries()[found.entry];
+            }
+        }
     }
 
-    const Shape* Keep(const std::string& key, Shape shape) {
-        const std::size_t bytes = key.size() + shape.cells.size();
-        if (bytes_ + bytes > kCacheBudgetBytes) {
-            shapes_.clear();
-            bytes_ = 0;
-        }
-        bytes_ += bytes;
-        return &shapes_.insert_or_assign(key, std::move(shape)).first->second;
+    // A zeroed store of `bytes` for a glyph's coverage; null when the glyph is too large to keep.
+    // The store is taken only by Commit.
+    u8* Reserve(u32 bytes) {
+        if (bytes > kCellBytes / 16) return nullptr;
+        if (entryCount_ >= kMaxEntries || kCellBytes - cellsUsed_ < bytes) Clear();
+        u8* cells = Cells() + cellsUsed_;
+        std::memset(cells, 0, bytes);
+        return cells;
     }
+
+    // Keeps the entry with the `bytes` of coverage just reserved.
+    const Entry& Commit(const Entry& kept, u32 bytes) {
+        const u32 hash = HashOf(kept.key);
+        u32 slot = hash & (kSlotCount - 1);
+        while (Slots()[slot].hash != 0 &&
+               !(Slots()[slot].hash == hash && Entries()[Slots()[slot].entry].key == kept.key)) {
+            slot = (slot + 1) & (kSlotCount - 1);
+        }
+        if (Slots()[slot].hash == 0) Slots()[slot] = Slot{hash, entryCount_++};
+        Entry& entry = Entries()[Slots()[slot].entry];
+        entry = kept;
+        entry.cells = cellsUsed_;
+        cellsUsed_ += bytes;
+        return entry;
+    }
+
+    const u8* CellsOf(const Entry& entry) { return Cells() + entry.cells; }
 
 private:
-    std::unordered_map<std::string, Shape> shapes_;
-    std::string key_;
-    std::size_t bytes_ = 0;
+    Slot* Slots() { return reinterpret_cast<Slot*>(this + 1); }
+    Entry* Entries() { return reinterpret_cast<Entry*>(Slots() + kSlotCount); }
+    u8* Cells() { return reinterpret_cast<u8*>(Entries() + kMaxEntries); }
+
+    void Clear() {
+        std::fill_n(Slots(), kSlotCount, Slot{});
+        entryCount_ = 0;
+        cellsUsed_ = 0;
+    }
+
+    u32 entryCount_ = 0;
+    u32 cellsUsed_ = 0;
 };
+
+static_assert(sizeof(ShapeCache) % alignof(Slot) == 0 &&
+              sizeof(Slot) * kSlotCount % alignof(Entry) == 0);
 
 namespace {
 
+// The canvas's cache, made on first use; null when memory for it was refused, and then not
+// asked for again until the cache is freed.
 ShapeCache* CacheOf(RasterCanvas* canvas) {
-    if (canvas->shapeCache == nullptr) canvas->shapeCache = new (std::nothrow) ShapeCache();
+    if (canvas->shapeCache == nullptr && !canvas->shapeCacheRefused) {
+        canvas->shapeCache = ShapeCache::Create();
+        canvas->shapeCacheRefused = canvas->shapeCache == nullptr;
+    }
     return canvas->shapeCache;
 }
 
-// The path's coverage, in a box one pixel larger all round than the pixels the path spans.
-bool MeasureShape(RasterCanvas* canvas, const QuarterBounds& bounds, Shape& shape) {
-    const i32 left = (bounds.minX >> 2) - 1;
-    const i32 top = (bounds.minY >> 2) - 1;
-    shape.box = CoverageBox{left, top, (bounds.maxX >> 2) + 2 - left, (bounds.maxY >> 2) + 2 - top};
-    shape.cells.assign(static_cast<std::size_t>(shape.box.width) * shape.box.height, 0);
-    if (!CanvasPathCoverage(canvas, shape.box, shape.cells.data())) return false;
-    shape.box.left -= bounds.minX >> 2;
-    shape.box.top -= bounds.minY >> 2;
-    return true;
-}
-
-void PaintShape(RasterCanvas* canvas, const Shape& shape, i32 cornerX, i32 cornerY, u16 colour) {
-    const CoverageBox& box = shape.box;
+void PaintShape(RasterCanvas* canvas, const CoverageBox& box, const u8* cells, i64 pixelX,
+                i64 pixelY, u16 colour) {
+    const auto left = static_cast<i32>(pixelX + box.left);
+    const auto top = static_cast<i32>(pixelY + box.top);
     for (i32 row = 0; row < box.height; ++row) {
-        PaintCoverageRow(canvas, cornerY + box.top + row, cornerX + box.left,
-                         shape.cells.data() + static_cast<std::size_t>(row) * box.width, box.width,
-                         colour);
+        PaintCoverageRow(canvas, top + row, left, cells + static_cast<std::size_t>(row) * box.width,
+                         box.width, colour);
     }
 }
 
 }  // namespace
 
-void CanvasFillRepeatedPath(RasterCanvas* canvas, ColourRef colour) {
+GlyphPlacement PlaceGlyph(const TextState& text, const u32* glyphOffset, i64 penX, i64 penY) {
+    const i64 c = text.c, s = text.s, kx = text.kx, ky = text.ky;
+    const i64 phaseX = penX & kPenPhaseMask;
+    const i64 phaseY = penY & kPenPhaseMask;
+    const i64 stepX = PhaseStep(c * kx, s * ky);
+    const i64 stepY = PhaseStep(c * ky, s * kx);
+    GlyphPlacement placement;
+    placement.key = GlyphShapeKey{glyphOffset,
+                                  text.c,
+                                  text.s,
+                                  text.kx,
+                                  text.ky,
+                                  static_cast<i32>(phaseX - phaseX % stepX),
+                                  static_cast<i32>(phaseY - phaseY % stepY)};
+    placement.pixelX = penX >> kPenPixelShift;
+    placement.pixelY = penY >> kPenPixelShift;
+    return placement;
+}
+
+bool CanvasPaintKeptGlyph(RasterCanvas* canvas, const GlyphPlacement& placement, ColourRef colour) {
+    if (!IsCanvas(canvas) || canvas->shapeCache == nullptr) return false;
+    ShapeCache& cache = *canvas->shapeCache;
+    const Entry* entry = cache.Find(placement.key);
+    if (entry == nullptr) return false;
+    const i64 x = placement.pixelX * 4, y = placement.pixelY * 4;
+    const QuarterBounds bounds{x + entry->minX, y + entry->minY, x + entry->maxX, y + entry->maxY};
+    if (WhollyOutside(canvas, bounds)) return true;
+    if (entry->box.width == 0 || !WellInside(canvas, bounds)) return false;
+    PaintShape(canvas, entry->box, cache.CellsOf(*entry), placement.pixelX, placement.pixelY,
+               ResolveColour16(canvas, colour));
+    return true;
+}
+
+void CanvasFillGlyphPath(RasterCanvas* canvas, const GlyphPlacement& placement, ColourRef colour) {
     if (!IsCanvas(canvas) || canvas->path.count == 0) return;
     const QuarterBounds bounds = PathBounds(canvas->path);
-    ShapeCache* cache = WellInside(canvas, bounds) ? CacheOf(canvas) : nullptr;
-    if (cache == nullptr) {
+    const bool outside = WhollyOutside(canvas, bounds);
+    const bool keep = Uncut(bounds) && (outside || WellInside(canvas, bounds));
+    ShapeCache* cache = keep ? CacheOf(canvas) : nullptr;
+    // The coverage in a box one pixel larger all round than the pixels the path spans, then cut
+    // to the cells that hold some; none for a glyph off the canvas.
+    CoverageBox box =
+        outside ? CoverageBox{}
+                : CoverageBox{static_cast<i32>(bounds.minX >> 2) - 1,
+                              static_cast<i32>(bounds.minY >> 2) - 1,
+                              static_cast<i32>((bounds.maxX >> 2) - (bounds.minX >> 2)) + 3,
+                              static_cast<i32>((bounds.maxY >> 2) - (bounds.minY >> 2)) + 3};
+    const u32 bytes = static_cast<u32>(box.width) * static_cast<u32>(box.height);
+    u8* cells = cache != nullptr ? cache->Reserve(bytes) : nullptr;
+    if (cells == nullptr) {
         CanvasFillPath(canvas, colour);
         return;
     }
-    const i32 cornerX = bounds.minX >> 2;
-    const i32 cornerY = bounds.minY >> 2;
-    const std::string& key = cache->KeyOf(canvas->path, cornerX, cornerY);
-    const Shape* shape = cache->Find(key);
-    if (shape == nullptr) {
-        Shape measured;
-        if (!MeasureShape(canvas, bounds, measured)) return;
-        shape = cache->Keep(key, std::move(measured));
+    if (!outside && !CanvasPathCoverage(canvas, box, cells)) return;
+    const u32 keptBytes = TrimToCoverage(box, cells);
+    const i64 x = placement.pixelX, y = placement.pixelY;
+    Entry kept;
+    kept.key = placement.key;
+    if (box.width > 0) {
+        kept.box = CoverageBox{static_cast<i32>(box.left - x), static_cast<i32>(box.top - y),
+                               box.width, box.height};
     }
-    PaintShape(canvas, *shape, cornerX, cornerY, ResolveColour16(canvas, colour));
+    kept.minX = static_cast<i32>(bounds.minX - 4 * x);
+    kept.minY = static_cast<i32>(bounds.minY - 4 * y);
+    kept.maxX = static_cast<i32>(bounds.maxX - 4 * x);
+    kept.maxY = static_cast<i32>(bounds.maxY - 4 * y);
+    const Entry& entry = cache->Commit(kept, keptBytes);
+    if (box.width > 0) {
+        PaintShape(canvas, entry.box, cache->CellsOf(entry), x, y, ResolveColour16(canvas, colour));
+    }
 }
 
 void FreeShapeCache(RasterCanvas* canvas) {
     if (!IsCanvas(canvas)) return;
-    delete canvas->shapeCache;
+    if (canvas->shapeCache != nullptr) {
+        canvas->shapeCache->~ShapeCache();
+        MV_FREE(canvas->shapeCache);
+    }
     canvas->shapeCache = nullptr;
+    canvas->shapeCacheRefused = false;
 }
 
 }  // namespace mv

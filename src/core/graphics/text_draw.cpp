@@ -38,11 +38,14 @@ i32 LineCount(const TextState& text) {
     return text.lines.entryCount - 1;
 }
 
-// Glyph g's points, scaled and turned about the pen, replace the path, and are filled.
+// Glyph g's points, scaled and turned about the pen, replace the path, and are filled; a glyph
+// drawn before at the same phase is painted from its kept coverage instead.
 bool DrawGlyph(RasterCanvas* canvas, u16 glyph, const Pen& pen) {
     const TextState& text = canvas->text;
-    const i64 c = text.c, s = text.s, kx = text.kx, ky = text.ky;
+    const GlyphPlacement placement = PlaceGlyph(text, text.glyphOffsets + glyph, pen.x, pen.y);
     CanvasBeginPath(canvas);
+    if (CanvasPaintKeptGlyph(canvas, placement, text.colour)) return true;
+    const i64 c = text.c, s = text.s, kx = text.kx, ky = text.ky;
     const u32 end = text.glyphOffsets[glyph + 1];
     for (u32 i = text.glyphOffsets[glyph]; i < end; ++i) {
         const i64 h = static_cast<i16>(text.horizontalWords[i]);
@@ -54,7 +57,7 @@ bool DrawGlyph(RasterCanvas* canvas, u16 glyph, const Pen& pen) {
             return false;
         }
     }
-    CanvasFillRepeatedPath(canvas, text.colour);
+    CanvasFillGlyphPath(canvas, placement, text.colour);
     return true;
 }
 
@@ -88,7 +91,7 @@ void DrawUnderline(RasterCanvas* canvas, const Pen& start, i64 width) {
     point(k2, true, kPointLine);
     point(k1, true, kPointLine);
     point(k1, false, kPointLine);
-    CanvasFillRepeatedPath(canvas, text.colour);
+    CanvasFillPath(canvas, text.colour);
 }
 
 // Draws the laid-out lines with the reference point at (x, y) in pixels.

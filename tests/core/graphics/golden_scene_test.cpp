@@ -4,8 +4,12 @@
 // outlined and underlined text, and every symbol of the symbol font.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "core/graphics/canvas_path.h"
 #include "core/graphics/canvas_rect.h"
@@ -164,21 +168,72 @@ void DrawTexts(RasterCanvas* canvas) {
     CanvasDrawOutlinedText(canvas, 340, 520, u"Halo 1:25 000", -1, 1, 0, 0, kYellow, kBlack);
 }
 
-void DrawSymbols(RasterCanvas* canvas) {
+// The symbol font: the first whose name begins with "S52-", as the renderers select it.
+const Font* SymbolFont(const FontSet* fonts) {
+    for (const Font& font : std::span(fonts->fonts, fonts->fontCount)) {
+        if (std::u16string_view(font.record.name).starts_with(u"S52-")) return &font;
+    }
+    return nullptr;
+}
+
+// A glyph's points in font units: x to the right, y down from the top of the text cell.
+struct GlyphBox {
+    i32 left = INT32_MAX;
+    i32 top = INT32_MAX;
+    i32 right = INT32_MIN;
+    i32 bottom = INT32_MIN;
+};
+
+GlyphBox PlainGlyphBox(const Font& font, u16 glyph) {
+    const u32 index = u32{font.record.styleSlots[0]} * font.record.glyphsPerStyle + glyph;
+    const u16* vertical = font.pointWords + font.PointCount();
+    GlyphBox box;
+    for (u32 i = font.glyphOffsets[index]; i < font.glyphOffsets[index + 1]; ++i) {
+        const i32 x = static_cast<i16>(font.pointWords[i]);
+        const i32 y = vertical[i] & 0x3FFF;
+        box = GlyphBox{std::min(box.left, x), std::min(box.top, y), std::max(box.right, x),
+                       std::max(box.bottom, y)};
+    }
+    return box;
+}
+
+// Every code the symbol font holds, taken from its own map so that none added later is left
+// out, each alone and scaled so that it fills a cell, in rows from the top left of the area.
+void DrawEverySymbol(RasterCanvas* canvas, const Font& font) {
+    constexpr f64 kCell = 22.0;
+    constexpr f64 kWidthFactor = 0.95;  // the glyphs' width against their height
+    constexpr i32 kRows[] = {562, 588, 614};
+    constexpr i32 kRowEnds[] = {470, 290, 290};
+    CanvasSetTextAlign(canvas, 0);
+    std::size_t row = 0;
+    i32 x = 14;
+    for (u16 code = 0; code < font.record.mapLength; ++code) {
+        const u16 glyph = font.charMap[code];
+        if (glyph == 0) continue;
+        if (x > kRowEnds[row]) {
+            ASSERT_LT(++row, std::size(kRows)) << "more symbols than the scene has room for";
+            x = 14;
+        }
+        const GlyphBox box = PlainGlyphBox(font, glyph);
+        const f64 span =
+            std::max((box.right - box.left) * kWidthFactor, 1.0 * (box.bottom - box.top));
+        const f64 size = std::clamp(kCell * 256.0 / std::max(span, 1.0), 3.0, 1500.0);
+        const f64 scale = size / 256.0;
+        CanvasSelectFont(canvas, font.record.name, 0, 0, 0, 0, size, 0.0, kBlack);
+        const char16_t text = static_cast<char16_t>(code);
+        CanvasDrawText(
+            canvas,
+            x - static_cast<i32>(std::lround((box.left + box.right) * 0.5 * kWidthFactor * scale)),
+            kRows[row] -
+                static_cast<i32>(std::lround(((box.top + box.bottom) * 0.5 - 128.0) * scale)),
+            &text, 1);
+        x += 26;
+    }
+}
+
+void DrawSymbols(RasterCanvas* canvas, const Font& font) {
+    DrawEverySymbol(canvas, font);
     CanvasSetTextAlign(canvas, kAlignBaseline);
-    // Every symbol alone, the ones drawn large in their cells at a small size.
-    const std::u16string normal = u",>23.\"4!+wktzvjY";
-    for (std::size_t i = 0; i < normal.size(); ++i) {
-        CanvasSelectFont(canvas, u"S52-C", 0, 0, 0, 0, 110.0, 0.0, kBlack);
-        CanvasDrawText(canvas, 20 + static_cast<i32>(i) * 28, 585, &normal[i], 1);
-    }
-    const std::u16string large = u"niqplros";
-    for (std::size_t i = 0; i < large.size(); ++i) {
-        CanvasSelectFont(canvas, u"S52-4", 0, 0, 0, 0, 22.0, 0.0, kBlack);
-        CanvasDrawText(canvas, 20 + static_cast<i32>(i) * 28, 620, &large[i], 1);
-    }
-    // The mark of a level road label hangs a size below its pen.
-    CanvasDrawText(canvas, 20 + static_cast<i32>(large.size()) * 28, 600, u"#", 1);
     // Symbols as the overlays layer them: the compass, a route flag, a turn restriction and
     // the vehicle marker with its halo, turned.
     CanvasSelectFont(canvas, u"S52-C", 0, 0, 0, 0, 160.0, 25.0, kBlack);
@@ -205,6 +260,8 @@ void DrawSymbols(RasterCanvas* canvas) {
 TEST(GoldenScene, MatchesThePictureExactly) {
     FontSet* fonts = FontSetLoad(u"system.mvf");
     ASSERT_NE(fonts, nullptr) << "system.mvf beside the test program";
+    const Font* symbols = SymbolFont(fonts);
+    ASSERT_NE(symbols, nullptr);
     RasterCanvas* canvas = CanvasCreate(fonts, 480, 640);
     ASSERT_NE(canvas, nullptr);
     CanvasClear(canvas, RgbColour(236, 236, 226));
@@ -213,7 +270,7 @@ TEST(GoldenScene, MatchesThePictureExactly) {
     DrawPolygons(canvas);
     DrawLines(canvas);
     DrawTexts(canvas);
-    DrawSymbols(canvas);
+    DrawSymbols(canvas, *symbols);
     EXPECT_TRUE(test::MatchesGolden(canvas->bitmap, MARAVEL_GOLDEN_DIR, "graphics_scene"));
     CanvasDestroy(canvas);
     FontSetFree(fonts);

@@ -78,6 +78,9 @@ TEST(PixelFormat, BlendWeights) {
     for (const Case& c : sixteenths) {
         SCOPED_TRACE(testing::Message() << "sixteenths " << c.weight);
         EXPECT_EQ(BlendPixelValue(k565, c.pixel, c.weight, c.colour), c.blended);
+        if (c.weight <= 16) {
+            EXPECT_EQ(BlendPixelValue565(c.pixel, c.weight, c.colour), c.blended);
+        }
     }
     // (a x w + b x (256 - w)) >> 8 in each channel.
     const Case twoHundredFiftySixths[] = {
@@ -90,6 +93,30 @@ TEST(PixelFormat, BlendWeights) {
         SCOPED_TRACE(testing::Message() << "256ths " << c.weight);
         // BlendColourValue(a, b, w) takes the weight of a; here a is the colour.
         EXPECT_EQ(BlendColourValue(k565, c.colour, c.pixel, c.weight), c.blended);
+    }
+}
+
+// The fills' 5-6-5 blend against the general one, over every weight and a spread of pixels and
+// colours that reaches every channel's ends.
+TEST(PixelFormat, The565BlendIsTheGeneralOneToTheBit) {
+    ASSERT_TRUE(Is565(k565));
+    EXPECT_FALSE(Is565(PixelFormatFromScreen(ScreenFormat{16, 0x7C00, 0x03E0, 0x001F})));
+    for (u32 weight = 0; weight <= 16; ++weight) {
+        for (u32 pixel = 0; pixel <= 0xFFFF; pixel += 251) {
+            for (const u32 colour :
+                 {0x0000u, 0xFFFFu, 0xF800u, 0x07E0u, 0x001Fu, 0x8410u, 0x7BEFu}) {
+                ASSERT_EQ(
+                    BlendPixelValue565(static_cast<u16>(pixel), weight, static_cast<u16>(colour)),
+                    BlendPixelValue(k565, static_cast<u16>(pixel), weight,
+                                    static_cast<u16>(colour)))
+                    << pixel << " " << colour << " " << weight;
+                ASSERT_EQ(
+                    BlendPixelValue565(static_cast<u16>(colour), weight, static_cast<u16>(pixel)),
+                    BlendPixelValue(k565, static_cast<u16>(colour), weight,
+                                    static_cast<u16>(pixel)))
+                    << colour << " " << pixel << " " << weight;
+            }
+        }
     }
 }
 

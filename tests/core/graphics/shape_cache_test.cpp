@@ -1,13 +1,17 @@
+#include "core/graphics/shape_cache.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <span>
-#include <utility>
 
 #include "canvas_fixture.h"
 #include "core/graphics/canvas_path.h"
+#include "core/graphics/font_set.h"
 #include "core/graphics/polygon_fill.h"
-#include "core/graphics/shape_cache.h"
+#include "core/graphics/text_draw.h"
+#include "core/graphics/text_state.h"
+#include "core/map/alloc.h"
+#include "test_font.h"
 
 namespace mv {
 namespace {
@@ -16,22 +20,10 @@ using platform::RgbColour;
 using test::CanvasPtr;
 using test::MakeCanvas;
 
-// A shape with steep and flat edges, a crossing and a second figure, in quarter pixels.
-constexpr std::pair<i32, i32> kStar[] = {{0, 17}, {41, 0}, {23, 50}, {9, 3}, {37, 39}};
-constexpr std::pair<i32, i32> kNotch[] = {{14, 20}, {19, 30}, {26, 21}};
+using test::FontSetPtr;
 
-void AddShape(RasterCanvas* canvas, i32 dx, i32 dy) {
-    CanvasBeginPath(canvas);
-    for (const auto& figure : {std::span<const std::pair<i32, i32>>(kStar),
-                               std::span<const std::pair<i32, i32>>(kNotch)}) {
-        u8 kind = kPointMove;
-        for (const auto& [x, y] : figure) {
-            AppendPathPoint(canvas, x + dx, y + dy, kind);
-            kind = kPointLine;
-        }
-        AppendPathPoint(canvas, figure[0].first + dx, figure[0].second + dy, kPointLine);
-    }
-}
+constexpr i32 kWidth = 120;
+constexpr i32 kHeight = 90;
 
 // A background that differs from pixel to pixel, so that every partial coverage shows.
 void Stripe(RasterCanvas* canvas) {
@@ -39,39 +31,116 @@ void Stripe(RasterCanvas* canvas) {
         canvas->pixels[i] = static_cast<u16>(i * 2654435761u >> 16);
 }
 
-// Whole-pixel repeats at two phases, fresh phases, and places that cut the shape at the edges.
-constexpr std::pair<i32, i32> kOffsets[] = {
-    {40, 40},  {80, 40},  {40, 120}, {81, 42}, {121, 82}, {83, 43},   {-20, 60},
-    {60, -30}, {190, 40}, {60, 220}, {2, 3},   {6, 7},    {160, 190},
+// The same text again by whole pixels, at fresh quarter phases, at phases a few thousandths of a
+// pixel apart (where a key too coarse paints a neighbour's coverage), cut at the edges, off the
+// canvas, and so far off that the path's points are cut.
+struct Placement {
+    f64 x;
+    f64 y;
+};
+constexpr Placement kPlacements[] = {
+    {20, 30},           {50, 30},
+    {20, 60},           {21.25, 31},
+    {51.25, 61},        {20.1, 30.05},
+    {20.13, 30.2},      {33.7, 44.9},
+    {63.7, 14.9},       {-6, 40},
+    {100, 40},          {40, -4},
+    {40, 80},           {2, 3},
+    {60.5, 45.5},       {90.5, 15.5},
+    {20.0005, 30.001},  {50.001, 60.0005},
+    {20.0015, 30.003},  {50.003, 60.002},
+    {20.0043, 30.0061}, {-70, 40},
+    {140, 20},          {40, -30},
+    {40, 130},          {-70.25, 40},
+    {140.25, 20},       {-7995, 30},
+    {7995, 30},         {20, 30},
+    {33.7, 44.9},       {30, -7995},
 };
 
-TEST(ShapeCache, PaintsExactlyWhatAFillPaints) {
+struct TextCase {
+    const char16_t* font;
+    f64 size;
+    f64 angle;
+    const char16_t* text;
+    bool outlined;
+};
+constexpr TextCase kTexts[] = {
+    {u"Tahoma", 11.0, 0.0, u"Vaduz ЁЖ", false},  {u"Tahoma", 13.0, 0.0, u"Landstrasse", true},
+    {u"Tahoma", 12.0, 30.0, u"Rheinweg", false}, {u"Tahoma", 14.0, 90.0, u"Au", true},
+    {u"Tahoma", 9.5, -17.0, u"Schaan", false},   {u"S52-C", 40.0, 0.0, u",.n", false},
+    {u"S52-C", 30.0, 123.0, u"\"zF", true},
+};
+
+void Draw(RasterCanvas* canvas, const TextCase& text, const Placement& at, ColourRef colour) {
+    CanvasSelectFont(canvas, text.font, 0, 0, 0, 0, text.size, text.angle, colour);
+    CanvasSetTextAlign(canvas, kAlignBaseline);
+    if (text.outlined) {
+        CanvasDrawOutlinedPlainText(canvas, static_cast<i32>(at.x), static_cast<i32>(at.y),
+                                    text.text, -1, RgbColour(255, 255, 255), colour);
+    } else {
+        CanvasDrawTextF(canvas, at.x, at.y, text.text, -1);
+    }
+}
+
+class ShapeCacheTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_NE(fonts_, nullptr) << "system.mvf beside the test program"; }
+
+    FontSetPtr fonts_{FontSetLoad(u"system.mvf")};
+};
+
+// One canvas keeps the glyphs' coverage, the other keeps none and so fills every glyph; after
+// each text both must hold the same pixels, in the mask mode too.
+TEST_F(ShapeCacheTest, PaintsExactlyWhatFillingPaints) {
     for (const u32 maskMode : {0u, 1u}) {
         SCOPED_TRACE(maskMode);
-        CanvasPtr cached = MakeCanvas(62, 60);
-        CanvasPtr filled = MakeCanvas(62, 60);
+        CanvasPtr cached = MakeCanvas(kWidth, kHeight, fonts_.get());
+        CanvasPtr filled = MakeCanvas(kWidth, kHeight, fonts_.get());
         for (RasterCanvas* canvas : {cached.get(), filled.get()}) {
             Stripe(canvas);
             CanvasClearMask(canvas, 0);
             CanvasBeginPath(canvas);
             AppendPathPoint(canvas, 0, 0, kPointMove);
-            AppendPathPoint(canvas, 240, 100, kPointLine);
-            AppendPathPoint(canvas, 0, 200, kPointLine);
+            AppendPathPoint(canvas, 4 * kWidth, 100, kPointLine);
+            AppendPathPoint(canvas, 0, 4 * kHeight, kPointLine);
             CanvasMaskPath(canvas, 1);
             CanvasSetMaskMode(canvas, maskMode);
         }
+        filled->shapeCacheRefused = true;
         u8 shade = 0;
-        for (const auto& [dx, dy] : kOffsets) {
-            const ColourRef colour = RgbColour(shade, 255 - shade, 90);
-            shade = static_cast<u8>(shade + 37);
-            AddShape(cached.get(), dx, dy);
-            CanvasFillRepeatedPath(cached.get(), colour);
-            AddShape(filled.get(), dx, dy);
-            CanvasFillPath(filled.get(), colour);
-            ASSERT_EQ(std::memcmp(cached->pixels, filled->pixels, 62 * 60 * sizeof(u16)), 0)
-                << "after the shape at " << dx << ", " << dy;
+        for (const TextCase& text : kTexts) {
+            for (const Placement& at : kPlacements) {
+                const ColourRef colour = RgbColour(shade, 255 - shade, 90);
+                shade = static_cast<u8>(shade + 37);
+                Draw(cached.get(), text, at, colour);
+                Draw(filled.get(), text, at, colour);
+                ASSERT_EQ(
+                    std::memcmp(cached->pixels, filled->pixels, sizeof(u16) * kWidth * kHeight), 0)
+                    << "text " << (&text - kTexts) << " at " << at.x << ", " << at.y;
+            }
         }
     }
+}
+
+// Memory for the cache refused: the glyphs are filled directly, the same pixels come out, and
+// the memory is not asked for again with every glyph.
+TEST_F(ShapeCacheTest, FillsDirectlyWhenTheCacheGetsNoMemory) {
+    CanvasPtr refused = MakeCanvas(kWidth, kHeight, fonts_.get());
+    CanvasPtr cached = MakeCanvas(kWidth, kHeight, fonts_.get());
+    static int largeRequests = 0;
+    largeRequests = 0;
+    SetHeapRefusal([](u32 bytes) { return bytes >= (u32{1} << 20) && ++largeRequests > 0; });
+    for (const Placement& at : kPlacements)
+        Draw(refused.get(), kTexts[1], at, RgbColour(10, 20, 30));
+    SetHeapRefusal(nullptr);
+    for (const Placement& at : kPlacements)
+        Draw(cached.get(), kTexts[1], at, RgbColour(10, 20, 30));
+    SetOutOfMemory(false);
+    EXPECT_EQ(refused->shapeCache, nullptr);
+    EXPECT_TRUE(refused->shapeCacheRefused);
+    EXPECT_LE(largeRequests, 2);  // one try, and one more after the system released memory
+    EXPECT_NE(cached->shapeCache, nullptr);
+    EXPECT_EQ(std::memcmp(refused->pixels, cached->pixels, sizeof(u16) * kWidth * kHeight), 0);
 }
 
 }  // namespace
