@@ -106,7 +106,7 @@ bool jPres1650::DrawFeature(platform::HDC dc, DrawWorkArea& work, u32 feature,
     const bool rotating = GetContext().rotationStep;
     if (!GetContext().showLabels && (objectClass == kClassTextObject ||
                                      objectClass == kClassSymbol || objectClass == kClassLabel)) {
-        return;
+        return false;
     }
 
     if (GeoRefFlag3(flags)) {
