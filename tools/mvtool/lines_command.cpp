@@ -8,20 +8,12 @@
 #include "commands.h"
 #include "core/map/context.h"
 #include "core/map/ctx_chart.h"
-#include "core/map/presentation.h"
+#include "core/map/list_only_presentation.h"
 #include "platform/screen_metrics.h"
 #include "view_options.h"
 
 namespace mv::tool {
 namespace {
-
-// The display lists alone: this command looks at them before anything is drawn.
-class ListOnlyPresentation final : public jPresentation {
-public:
-    using jPresentation::jPresentation;
-    u32 Draw(platform::HDC, i32, i32, i32, i32) override { return 0; }
-    bool Lock(bool) override { return true; }
-};
 
 void WriteParts(std::ofstream& svg, const jPresentation& presentation, const jVertexBuffer& buffer,
                 const char* colour) {

@@ -56,7 +56,7 @@ protected:
         context.SetView(10000.0, GeoPoint{0.8, 0.16}, std::nullopt);
     }
 
-    template <typename Presentation = test::ListOnlyPresentation>
+    template <typename Presentation = ListOnlyPresentation>
     jPresentation& Build(const CellContents& cell, f64 viewScale = 10000.0) {
         EXPECT_TRUE(cellwriter::WriteCellFile(dir.path() / "cell", cell));
         auto* chart = new jCtxChart;
@@ -157,7 +157,7 @@ TEST_F(DisplayList, PointsAreMappedOnceAndOnlyInView) {
     delete context.attachedCharts;
 
     // A portrayal that lists every feature, as the map's own does.
-    struct EveryFeature : test::ListOnlyPresentation {
+    struct EveryFeature : ListOnlyPresentation {
         using ListOnlyPresentation::ListOnlyPresentation;
         void Build() override {
             featureList_.clear();
