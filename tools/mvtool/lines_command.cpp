@@ -52,6 +52,7 @@ int RunLines(Arguments& args) {
     }
     if (archivePath.empty()) throw UsageError{"lines needs ARCHIVE"};
     viewOptions.Check("lines", 32766);
+    if (!viewOptions.centreGiven) throw UsageError{"lines needs --center LAT,LON"};
 
     jContext context(platform::ScreenPixelsPerMillimetre());
     if (const i32 result = context.catalog.ParseCatalog(archivePath); result != kCatalogParsed) {
@@ -61,9 +62,14 @@ int RunLines(Arguments& args) {
     viewOptions.Apply(context);
     const ViewRect view = context.GetViewRect();
 
+    const auto cannotWrite = [&svgPath] {
+        std::fprintf(stderr, "mvtool: cannot write %s\n", svgPath.c_str());
+        return 1;
+    };
     std::ofstream svg;
     if (!svgPath.empty()) {
         svg.open(svgPath);
+        if (!svg) return cannotWrite();
         svg << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << viewOptions.width
             << "\" height=\"" << viewOptions.height << "\" viewBox=\"0 0 " << viewOptions.width
             << ' ' << viewOptions.height << "\">\n"
@@ -103,7 +109,11 @@ int RunLines(Arguments& args) {
         std::printf("cell %s features %u parts %u points %u\n", member.c_str(), features, parts,
                     points);
     }
-    if (svg.is_open()) svg << "</svg>\n";
+    if (svg.is_open()) {
+        svg << "</svg>\n";
+        svg.close();
+        if (!svg) return cannotWrite();
+    }
     return 0;
 }
 
