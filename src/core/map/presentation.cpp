@@ -123,6 +123,10 @@ void jPresentation::BuildDisplayList(i32 left, i32 top, i32 right, i32 bottom) {
         unitsPerPixelX_ = unitsPerPixelY_ = 1.0;
     }
 
+    // A line whose box misses the view is clipped as its two ends.
+    const u32 longest = std::max(largestLine_, 2u);
+    mapped_.reserve(longest);
+    clipWork_.resize(ClipWorkSize(longest));
     lineCache_.assign(chart_.LineCount(), TransformedLine{});
     transformedPoints_.assign(chart_.PointCount(), DoublePoint{kNotMapped, 0.0});
     vertexBuffers_.assign(chart_.FeatureCount(), jVertexBuffer{});

@@ -58,7 +58,8 @@ public:
     virtual void Build();
     // The feature drawn at a position; a negative position gives the number of positions.
     virtual i32 GetAt(i32 position);
-    // Measures the cell's longest line and rebuilds the feature list; returns 1.
+    // Measures the cell's longest line, which sizes the clip room of every build, and rebuilds
+    // the feature list; returns 1.
     virtual i32 Rebuild();
     // Draws the cell into the rectangle of `dc`.
     virtual u32 Draw(platform::HDC dc, i32 left, i32 top, i32 right, i32 bottom) = 0;
@@ -140,6 +141,7 @@ private:
     std::vector<DoublePoint> linePoints_;
     std::vector<DoublePoint> transformedPoints_;
     std::vector<DoublePoint> mapped_;
+    // Room to clip the longest line of the cell, made once per build.
     std::vector<DoublePoint> clipWork_;
     std::vector<IntPoint> intScratch_;
     std::vector<DoublePoint> doubleScratch_;

@@ -87,6 +87,7 @@ TEST_F(DisplayList, CellUnitsArePixels) {
     EXPECT_NEAR(points[1].x, 50, 1e-6);
     EXPECT_NEAR(points[1].y, 60, 1e-6);
     EXPECT_EQ(p.BuildRect(), (ViewRect{-25, -25, 224, 224}));
+    EXPECT_EQ(p.LargestLine(), 3u);
     EXPECT_FALSE(p.VertexBuffers()[f].hasParts);
     EXPECT_GE(p.IntScratch().size(), 18u);
 }
