@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "cellwriter/cell_writer.h"
+#include "core/map/alloc.h"
 #include "core/map/ctx_chart.h"
 #include "core/map/list_only_presentation.h"
+#include "support/error_log_capture.h"
+#include "support/scripted_heap.h"
 #include "support/temp_dir.h"
 
 namespace mv {
@@ -248,6 +251,58 @@ TEST_F(DisplayList, RingLinesPastTheViewKeepOnlyTheirEnds) {
     for (const DoublePoint& point : ring) {
         EXPECT_TRUE(point.x == -25 || point.x == 224 || point.y == -25 || point.y == 224);
     }
+}
+
+TEST_F(DisplayList, RunningOutOfMemoryEndsTheBuildWithNothing) {
+    CellContents cell = PixelCell();
+    const u32 a = AddLine(cell, {{10, 10}, {300, 10}, {300, 60}});
+    const u32 b = AddLine(cell, {{10, 10}, {10, 60}, {300, 60}});
+    cell.areas->push_back({GeoRef(a, kRefLine), GeoRef(b, kRefLine | kRefReversed)});
+    AddFeature(cell, GeoRef(1, kRefArea));
+    AddFeature(cell, GeoRef(AddLine(cell, {{20, 150}, {90, 120}, {250, 190}}), kRefLine));
+    cell.refLists->push_back({GeoRef(a, kRefLine), GeoRef(b, kRefLine)});
+    AddFeature(cell, GeoRef(1, kRefList));
+    jPresentation& whole = Build(cell);
+    std::vector<std::vector<DoublePoint>> expected;
+    for (u32 f = 0; f < whole.VertexBuffers().size(); ++f)
+        expected.push_back(PointsOf(whole, f));
+
+    const test::ErrorLogCapture log;
+    // The heap gives out after a growing number of blocks, until the build no longer runs out.
+    int grants = 0;
+    for (;; ++grants) {
+        SetOutOfMemory(false);
+        ListOnlyPresentation p(whole.Chart());
+        p.Rebuild();
+        {
+            const test::ScriptedHeap heap(test::ScriptedHeap::kRefuseAll, false, grants);
+            p.BuildDisplayList(0, 0, 199, 199);
+        }
+        if (!IsOutOfMemory()) {
+            ASSERT_EQ(p.VertexBuffers().size(), expected.size());
+            for (u32 f = 0; f < expected.size(); ++f)
+                EXPECT_EQ(PointsOf(p, f), expected[f]) << f;
+            break;
+        }
+        EXPECT_TRUE(p.VertexBuffers().empty()) << grants;
+        EXPECT_TRUE(p.IntScratch().empty() && p.DoubleScratch().empty()) << grants;
+        ASSERT_LT(grants, 100);
+    }
+    SetOutOfMemory(false);
+    // One line per build that ran out, naming where the buffer is declared.
+    const std::vector<std::string> lines = log.Lines();
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(grants));
+    for (const std::string& line : lines)
+        EXPECT_NE(line.find("presentation.h at "), std::string::npos) << line;
+
+    // A heap that gives in once the system released memory loses nothing.
+    ListOnlyPresentation p(whole.Chart());
+    p.Rebuild();
+    const test::ScriptedHeap heap(1, true);
+    p.BuildDisplayList(0, 0, 199, 199);
+    EXPECT_EQ(heap.releaseRequests.size(), 1u);
+    EXPECT_EQ(PointsOf(p, 1), expected[1]);
+    EXPECT_FALSE(IsOutOfMemory());
 }
 
 }  // namespace
