@@ -7,19 +7,12 @@
 
 #include "core/map/context.h"
 #include "core/map/ctx_chart.h"
-#include "core/map/presentation.h"
+#include "core/map/list_only_presentation.h"
 #include "sample_map.h"
 
 namespace {
 
 constexpr double kDegree = std::numbers::pi / 180;
-
-class ListOnlyPresentation final : public mv::jPresentation {
-public:
-    using jPresentation::jPresentation;
-    mv::u32 Draw(mv::platform::HDC, mv::i32, mv::i32, mv::i32, mv::i32) override { return 0; }
-    bool Lock(bool) override { return true; }
-};
 
 void BM_DisplayLists(benchmark::State& state) {
     mv::jContext context(96 / 25.4);
@@ -44,7 +37,7 @@ void BM_DisplayLists(benchmark::State& state) {
             continue;
         }
         mv::jCtxChart& attached = *chart.release();
-        attached.presentation = std::make_unique<ListOnlyPresentation>(attached);
+        attached.presentation = std::make_unique<mv::ListOnlyPresentation>(attached);
         attached.presentation->Rebuild();
         presentations.push_back(attached.presentation.get());
     }

@@ -8,20 +8,12 @@
 #include "commands.h"
 #include "core/map/context.h"
 #include "core/map/ctx_chart.h"
-#include "core/map/presentation.h"
+#include "core/map/list_only_presentation.h"
 #include "platform/screen_metrics.h"
 #include "view_options.h"
 
 namespace mv::tool {
 namespace {
-
-// The display lists alone: this command looks at them before anything is drawn.
-class ListOnlyPresentation final : public jPresentation {
-public:
-    using jPresentation::jPresentation;
-    u32 Draw(platform::HDC, i32, i32, i32, i32) override { return 0; }
-    bool Lock(bool) override { return true; }
-};
 
 void WriteParts(std::ofstream& svg, const jPresentation& presentation, const jVertexBuffer& buffer,
                 const char* colour) {
@@ -60,6 +52,7 @@ int RunLines(Arguments& args) {
     }
     if (archivePath.empty()) throw UsageError{"lines needs ARCHIVE"};
     viewOptions.Check("lines", kLargestViewSide, kLargestViewSide);
+    if (!viewOptions.centreGiven) throw UsageError{"lines needs --center LAT,LON"};
 
     jContext context(platform::ScreenPixelsPerMillimetre());
     if (const i32 result = context.catalog.ParseCatalog(archivePath); result != kCatalogParsed) {
@@ -69,9 +62,14 @@ int RunLines(Arguments& args) {
     viewOptions.Apply(context);
     const ViewRect view = context.GetViewRect();
 
+    const auto cannotWrite = [&svgPath] {
+        std::fprintf(stderr, "mvtool: cannot write %s\n", svgPath.c_str());
+        return 1;
+    };
     std::ofstream svg;
     if (!svgPath.empty()) {
         svg.open(svgPath);
+        if (!svg) return cannotWrite();
         svg << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << viewOptions.width
             << "\" height=\"" << viewOptions.height << "\" viewBox=\"0 0 " << viewOptions.width
             << ' ' << viewOptions.height << "\">\n"
@@ -111,7 +109,11 @@ int RunLines(Arguments& args) {
         std::printf("cell %s features %u parts %u points %u\n", member.c_str(), features, parts,
                     points);
     }
-    if (svg.is_open()) svg << "</svg>\n";
+    if (svg.is_open()) {
+        svg << "</svg>\n";
+        svg.close();
+        if (!svg) return cannotWrite();
+    }
     return 0;
 }
 

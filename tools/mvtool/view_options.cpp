@@ -26,6 +26,7 @@ bool ViewOptions::Parse(std::string_view word, Arguments& args) {
         height = WholeSize(h, kLargestViewSide, "height");
     } else if (word == "--center") {
         std::tie(latitude, longitude) = ParsePair(args.TakeValue(word), ',', "centre");
+        centreGiven = true;
     } else if (word == "--scale") {
         scale = ParseNumber(args.TakeValue(word), "scale");
     } else if (word == "--rotate") {

@@ -16,6 +16,7 @@ struct ViewOptions {
     i32 height = 0;
     f64 latitude = 0.0;  // degrees
     f64 longitude = 0.0;
+    bool centreGiven = false;  // --center was given
     f64 scale = 0.0;
     f64 rotation = 0.0;  // degrees
 

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <cstddef>
+#include <limits>
+#include <new>
 #include <string_view>
+#include <type_traits>
+#include <vector>
 
 #include "platform/int_types.h"
 
@@ -37,8 +42,50 @@ void SetOutOfMemory(bool value);
 using HeapRefusal = bool (*)(u32 bytes);
 void SetHeapRefusal(HeapRefusal refuse);
 
+// Where a buffer is declared, named in the log line of a refused allocation.
+struct AllocTag {
+    std::string_view sourceFile;
+    i32 line = 0;
+};
+
+// A standard allocator over the blocks above, for engine containers: a refusal is asked once
+// to release memory and logged, like every engine allocation, and then thrown as
+// std::bad_alloc, which the container's owner catches before it leaves the engine. Blocks are
+// interchangeable between allocators whatever their tags.
+template <typename T>
+class EngineAllocator {
+public:
+    using value_type = T;
+    using is_always_equal = std::true_type;
+
+    EngineAllocator(AllocTag tag = {}) : tag_(tag) {}
+    template <typename U>
+    EngineAllocator(const EngineAllocator<U>& other) : tag_(other.Tag()) {}
+
+    T* allocate(std::size_t count) {
+        if (count > std::numeric_limits<u32>::max() / sizeof(T)) throw std::bad_alloc();
+        void* block = AllocTagged(static_cast<u32>(count * sizeof(T)), tag_.sourceFile, tag_.line);
+        if (block == nullptr) throw std::bad_alloc();
+        return static_cast<T*>(block);
+    }
+    void deallocate(T* block, std::size_t) { FreeTagged(block, tag_.sourceFile, tag_.line); }
+
+    AllocTag Tag() const { return tag_; }
+    template <typename U>
+    bool operator==(const EngineAllocator<U>&) const {
+        return true;
+    }
+
+private:
+    AllocTag tag_;
+};
+
+template <typename T>
+using EngineVector = std::vector<T, EngineAllocator<T>>;
+
 }  // namespace mv
 
+#define MV_ALLOC_TAG (::mv::AllocTag{__FILE__, __LINE__})
 #define MV_ALLOC(size) ::mv::AllocTagged((size), __FILE__, __LINE__)
 #define MV_CALLOC(count, size) ::mv::CallocTagged((count), (size), __FILE__, __LINE__)
 #define MV_REALLOC(block, size) ::mv::ReallocTagged((block), (size), __FILE__, __LINE__)

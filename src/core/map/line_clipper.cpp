@@ -239,10 +239,8 @@ u32 ClipFromBottomRight(const ClipRect& rect, u32 to, const ClipSegment& segment
 }
 
 u32 ClipLineToView(const ClipRect& rect, std::span<const DoublePoint> mapped,
-                   std::vector<DoublePoint>& work) {
-    if (mapped.empty()) return 0;
-    // A point adds at most three slots: two border points and itself.
-    work.resize(3 * mapped.size() + 2);
+                   std::span<DoublePoint> work) {
+    if (mapped.empty() || work.size() < ClipWorkSize(mapped.size())) return 0;
     work[0] = kSentinel;
     DoublePoint previous = mapped[0];
     u32 from = ClampToView(rect, previous, work[1]);

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
-#include <vector>
 
 #include "core/map/points.h"
 #include "platform/int_types.h"
@@ -30,8 +30,10 @@ f64 ClipXAtY(f64 y, const ClipSegment& segment);
 f64 ClipYAtX(f64 x, const ClipSegment& segment);
 
 // The border points of a segment that starts outside the rectangle (outcode `from`, beyond the
-// border the clipper is named after) and ends at outcode `to`: writes 1 or 2 points to `out` and
-// returns how many; 0 for outcodes that cannot meet on this path.
+// border the clipper is named after) and ends at outcode `to`, which shares no bit with `from`:
+// writes 1 or 2 points to `out` and returns how many. The corner clippers write nothing and
+// return 0 for an outcode that cannot follow their corner; the edge clippers take every outcode
+// without their near border's bit, and expect no other.
 u32 ClipFromVerticalEdge(const ClipRect& rect, u32 to, const ClipSegment& segment, f64 nearEdge,
                          f64 farEdge, DoublePoint* out);
 u32 ClipFromHorizontalEdge(const ClipRect& rect, u32 to, const ClipSegment& segment, f64 nearEdge,
@@ -44,8 +46,14 @@ u32 ClipFromBottomRight(const ClipRect& rect, u32 to, const ClipSegment& segment
 // Clips a mapped line to the rectangle without breaking rings: points outside are clamped onto
 // the border and the crossings of the border are inserted, while points that add nothing
 // (repeats, runs along one border, points in one corner region) are left out. `work` is the
-// scratch the points are built in; the clipped line is work[1 .. result].
+// room the points are built in, at least ClipWorkSize of the line's points (else nothing is
+// clipped and the result is 0); the clipped line is work[1 .. result].
 u32 ClipLineToView(const ClipRect& rect, std::span<const DoublePoint> mapped,
-                   std::vector<DoublePoint>& work);
+                   std::span<DoublePoint> work);
+
+// Slot 0 is a sentinel, and a point adds at most three slots: two border points and itself.
+constexpr std::size_t ClipWorkSize(std::size_t points) {
+    return 3 * points + 2;
+}
 
 }  // namespace mv

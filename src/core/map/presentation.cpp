@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <new>
+#include <type_traits>
 
 #include "core/map/chart.h"
 #include "core/map/ctx_chart.h"
@@ -98,6 +99,16 @@ std::span<const DoublePoint> jPresentation::CachedPoints(const TransformedLine& 
 }
 
 void jPresentation::BuildDisplayList(i32 left, i32 top, i32 right, i32 bottom) {
+    try {
+        BuildLists(left, top, right, bottom);
+    } catch (const std::bad_alloc&) {
+        // The heap refused even after the system was asked to release memory, and said so in
+        // the error log: a part-built list is of no use, and its memory goes back at once.
+        ReleaseBuffers();
+    }
+}
+
+void jPresentation::BuildLists(i32 left, i32 top, i32 right, i32 bottom) {
     FreeBuffers();
     const ChartTransform* transform = chart_.Transform();
     jContext* context = chart_.Context();
@@ -123,6 +134,10 @@ void jPresentation::BuildDisplayList(i32 left, i32 top, i32 right, i32 bottom) {
         unitsPerPixelX_ = unitsPerPixelY_ = 1.0;
     }
 
+    // A line whose box misses the view is clipped as its two ends.
+    const u32 longest = std::max(largestLine_, 2u);
+    mapped_.reserve(longest);
+    clipWork_.resize(ClipWorkSize(longest));
     lineCache_.assign(chart_.LineCount(), TransformedLine{});
     transformedPoints_.assign(chart_.PointCount(), DoublePoint{kNotMapped, 0.0});
     vertexBuffers_.assign(chart_.FeatureCount(), jVertexBuffer{});
@@ -168,6 +183,20 @@ void jPresentation::FreeBuffers() {
     clipWork_.clear();
     intScratch_.clear();
     doubleScratch_.clear();
+}
+
+void jPresentation::ReleaseBuffers() {
+    const auto release = [](auto& buffer) { std::decay_t<decltype(buffer)>().swap(buffer); };
+    release(vertexBuffers_);
+    release(vertexPoints_);
+    release(partSizes_);
+    release(lineCache_);
+    release(linePoints_);
+    release(transformedPoints_);
+    release(mapped_);
+    release(clipWork_);
+    release(intScratch_);
+    release(doubleScratch_);
 }
 
 bool jPresentation::MeetsViewBox(const IntPoint& min, const IntPoint& max) const {
@@ -418,8 +447,8 @@ bool jPresentation::GrowScratch(std::size_t points) {
     if (wanted <= intScratch_.size() && wanted <= doubleScratch_.size()) return true;
     if (wanted * (sizeof(IntPoint) + sizeof(DoublePoint)) > kMaxScratchBytes) return false;
     try {
-        std::vector<IntPoint> ints(wanted);
-        std::vector<DoublePoint> doubles(wanted);
+        EngineVector<IntPoint> ints(wanted, intScratch_.get_allocator());
+        EngineVector<DoublePoint> doubles(wanted, doubleScratch_.get_allocator());
         intScratch_.swap(ints);
         doubleScratch_.swap(doubles);
     } catch (const std::bad_alloc&) {

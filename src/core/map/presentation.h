@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "core/map/alloc.h"
 #include "core/map/chart_records.h"
 #include "core/map/context.h"
 #include "core/map/line_clipper.h"
@@ -58,14 +59,17 @@ public:
     virtual void Build();
     // The feature drawn at a position; a negative position gives the number of positions.
     virtual i32 GetAt(i32 position);
-    // Measures the cell's longest line and rebuilds the feature list; returns 1.
+    // Measures the cell's longest line, which sizes the clip room of every build, and rebuilds
+    // the feature list; returns 1.
     virtual i32 Rebuild();
     // Draws the cell into the rectangle of `dc`.
     virtual u32 Draw(platform::HDC dc, i32 left, i32 top, i32 right, i32 bottom) = 0;
     // Enters (or leaves) the presentation's lock, held while its route is built or drawn.
     virtual bool Lock(bool enter) = 0;
 
-    // Builds the display list for the view rectangle (pixels).
+    // Builds the display list for the view rectangle (pixels). When memory runs out (each
+    // refusal is logged, after the system was asked once to release memory) the build ends with
+    // every buffer empty and released: the cell shows nothing in this frame.
     void BuildDisplayList(i32 left, i32 top, i32 right, i32 bottom);
     // Releases what BuildDisplayList made; the feature list stays.
     void FreeBuffers();
@@ -98,7 +102,8 @@ public:
     // not drawn and the rest of the frame still has its room.
     bool GrowScratch(std::size_t points);
 
-    // Maps and clips one line of the cell into the line cache, once per build.
+    // Maps and clips one line of the cell into the line cache, once per build. These three run
+    // inside BuildDisplayList only: running out of memory, they throw std::bad_alloc to it.
     void ClipPolygonToView(u32 line);
     void AddLinePart(jVertexBuffer& buffer, bool withParts, bool reverse, u32 line);
     void AddAreaPart(jVertexBuffer& buffer, bool withParts, bool reverse, const ChartArea& area,
@@ -122,6 +127,8 @@ private:
     void TakeBackLastPart(jVertexBuffer& buffer);
     static void MakeSinglePart(jVertexBuffer& buffer);
     void AllocateScratch();
+    void BuildLists(i32 left, i32 top, i32 right, i32 bottom);
+    void ReleaseBuffers();
 
     jCtxChart& chart_;
     u32 largestLine_ = 0;
@@ -133,16 +140,19 @@ private:
     f64 viewScale_ = 0.0;
     f64 chartScale_ = 0.0;
 
-    std::vector<jVertexBuffer> vertexBuffers_;
-    std::vector<DoublePoint> vertexPoints_;
-    std::vector<u32> partSizes_;
-    std::vector<TransformedLine> lineCache_;
-    std::vector<DoublePoint> linePoints_;
-    std::vector<DoublePoint> transformedPoints_;
-    std::vector<DoublePoint> mapped_;
-    std::vector<DoublePoint> clipWork_;
-    std::vector<IntPoint> intScratch_;
-    std::vector<DoublePoint> doubleScratch_;
+    // What a build makes comes from the engine heap; when it runs out, the build ends with
+    // nothing (see BuildDisplayList).
+    EngineVector<jVertexBuffer> vertexBuffers_{MV_ALLOC_TAG};
+    EngineVector<DoublePoint> vertexPoints_{MV_ALLOC_TAG};
+    EngineVector<u32> partSizes_{MV_ALLOC_TAG};
+    EngineVector<TransformedLine> lineCache_{MV_ALLOC_TAG};
+    EngineVector<DoublePoint> linePoints_{MV_ALLOC_TAG};
+    EngineVector<DoublePoint> transformedPoints_{MV_ALLOC_TAG};
+    EngineVector<DoublePoint> mapped_{MV_ALLOC_TAG};
+    // Room to clip the longest line of the cell, made once per build.
+    EngineVector<DoublePoint> clipWork_{MV_ALLOC_TAG};
+    EngineVector<IntPoint> intScratch_{MV_ALLOC_TAG};
+    EngineVector<DoublePoint> doubleScratch_{MV_ALLOC_TAG};
 };
 
 }  // namespace mv

@@ -27,7 +27,7 @@ TEST(DisplayListWalk, PansPastEveryEdgeAndZoomsOverTheScaleTable) {
     auto* chart = new jCtxChart;
     ASSERT_EQ(chart->LoadFile(dir.path() / "cell"), kChartLoaded);
     ASSERT_TRUE(chart->Attach(context));
-    chart->presentation = std::make_unique<test::ListOnlyPresentation>(*chart);
+    chart->presentation = std::make_unique<ListOnlyPresentation>(*chart);
     jPresentation& presentation = *chart->presentation;
     presentation.Rebuild();
     context.SetScreenSize(240, 320);
@@ -71,7 +71,7 @@ TEST(DisplayListWalk, TheSampleMapFromEveryEdgeAtEveryScale) {
         ASSERT_EQ(chart->LoadFromArchive(context.catalog.Archive(), cell.GetMemberName()),
                   kChartLoaded);
         ASSERT_TRUE(chart->Attach(context));
-        chart->presentation = std::make_unique<test::ListOnlyPresentation>(*chart);
+        chart->presentation = std::make_unique<ListOnlyPresentation>(*chart);
         chart->presentation->Rebuild();
         presentations.push_back(chart->presentation.get());
         cell.chart = chart.release();

@@ -6,11 +6,13 @@
 #include <cmath>
 #include <random>
 
+#include "core/map/plane_geometry.h"
+
 namespace mv {
 namespace {
 
 std::vector<DoublePoint> Clip(const ClipRect& rect, const std::vector<DoublePoint>& line) {
-    std::vector<DoublePoint> work;
+    std::vector<DoublePoint> work(ClipWorkSize(line.size()));
     const u32 count = ClipLineToView(rect, line, work);
     return {work.begin() + 1, work.begin() + 1 + count};
 }
@@ -45,15 +47,64 @@ TEST(LineClipper, Cases) {
          {{-50, 150}, {50, 50}},
          {{0, 100}, {0, 100}, {50, 50}}},
         {"one point outside", {{500, -500}}, {{100, 0}}},
+        // From above the view: down past its bottom, out left, left and past the bottom.
+        {"from the top past the bottom",
+         {{50, -50}, {70, 150}},
+         {{50, 0}, {55, 0}, {65, 100}, {70, 100}}},
+        {"from the top out through the left",
+         {{50, -20}, {-50, 80}},
+         {{50, 0}, {30, 0}, {0, 30}, {0, 80}}},
+        {"from the top to the bottom-left corner region through the bottom",
+         {{50, -50}, {-5, 150}},
+         {{50, 0}, {36.25, 0}, {8.75, 100}, {0, 100}}},
+        {"from the top to the bottom-left corner region through the left",
+         {{50, -50}, {-20, 150}},
+         {{50, 0}, {32.5, 0}, {0, 92.857142857142861}, {0, 100}}},
+        // From below the view to the top-right corner region.
+        {"from the bottom to the top-right corner region through the top",
+         {{50, 150}, {105, -50}},
+         {{50, 100}, {63.75, 100}, {91.25, 0}, {100, 0}}},
+        {"from the bottom to the top-right corner region through the right",
+         {{50, 150}, {120, -50}},
+         {{50, 100}, {67.5, 100}, {100, 7.1428571428571388}, {100, 0}}},
+        // From the top-left corner region to below the view.
+        {"from the top-left corner region down beside the view",
+         {{-10, -50}, {1, 150}},
+         {{0, 0}, {0, 100}, {1, 100}}},
+        {"from the top-left corner region in through the top",
+         {{-10, -50}, {50, 150}},
+         {{0, 0}, {5, 0}, {35, 100}, {50, 100}}},
+        {"from the top-left corner region in through the left",
+         {{-50, -10}, {50, 150}},
+         {{0, 0}, {0, 70}, {18.75, 100}, {50, 100}}},
+        // From the top-left corner region to the bottom-right one.
+        {"to the bottom-right corner region, passing left of the view",
+         {{-10, -50}, {110, 2000}},
+         {{0, 0}, {0, 100}, {100, 100}}},
+        {"to the bottom-right corner region, passing above the view",
+         {{-10, -50}, {430, 150}},
+         {{0, 0}, {100, 0}, {100, 100}}},
+        {"to the bottom-right corner region, out through the right",
+         {{-10, -10}, {210, 150}},
+         {{0, 0}, {3.75, 0}, {100, 70}, {100, 100}}},
+        {"to the bottom-right corner region, out through the bottom",
+         {{-10, -10}, {110, 150}},
+         {{0, 0}, {0, 3.3333333333333339}, {72.5, 100}, {100, 100}}},
     };
     for (const Case& c : cases) {
         const std::vector<DoublePoint> clipped = Clip(r, c.line);
         ASSERT_EQ(clipped.size(), c.clipped.size()) << c.what;
         for (std::size_t i = 0; i < clipped.size(); ++i) {
-            EXPECT_NEAR(clipped[i].x, c.clipped[i].x, 1e-9) << c.what << " " << i;
-            EXPECT_NEAR(clipped[i].y, c.clipped[i].y, 1e-9) << c.what << " " << i;
+            EXPECT_DOUBLE_EQ(clipped[i].x, c.clipped[i].x) << c.what << " " << i;
+            EXPECT_DOUBLE_EQ(clipped[i].y, c.clipped[i].y) << c.what << " " << i;
         }
     }
+}
+
+TEST(LineClipper, WorkRoomTooSmallClipsNothing) {
+    const std::vector<DoublePoint> line{{10, 10}, {20, 20}};
+    std::vector<DoublePoint> work(ClipWorkSize(line.size()) - 1);
+    EXPECT_EQ(ClipLineToView({0, 0, 100, 100}, line, work), 0u);
 }
 
 TEST(LineClipper, CornerClippersMirrorEachOther) {
@@ -68,15 +119,6 @@ TEST(LineClipper, CornerClippersMirrorEachOther) {
     EXPECT_EQ(out[0], (DoublePoint{100, 100}));
     // Outcodes that cannot follow a corner write nothing.
     EXPECT_EQ(ClipFromTopLeft(r, 1, {-10, -10, -5, 50}, out), 0u);
-}
-
-// The distance from p to the segment a-b.
-f64 DistanceToSegment(const DoublePoint& p, const DoublePoint& a, const DoublePoint& b) {
-    const f64 dx = b.x - a.x, dy = b.y - a.y;
-    const f64 lengthSquared = dx * dx + dy * dy;
-    f64 t = lengthSquared == 0 ? 0 : ((p.x - a.x) * dx + (p.y - a.y) * dy) / lengthSquared;
-    t = std::clamp(t, 0.0, 1.0);
-    return std::hypot(a.x + t * dx - p.x, a.y + t * dy - p.y);
 }
 
 // The part of segment a-b inside the rectangle, as parameters t0 < t1; false when none.
@@ -130,7 +172,10 @@ TEST(LineClipper, RandomLinesStayInsideAndLoseNothing) {
                               ? std::hypot(inside.x - clipped[0].x, inside.y - clipped[0].y)
                               : 1e300;
             for (std::size_t k = 0; k + 1 < clipped.size(); ++k) {
-                nearest = std::min(nearest, DistanceToSegment(inside, clipped[k], clipped[k + 1]));
+                nearest = std::min(
+                    nearest,
+                    std::sqrt(
+                        ProjectOnSegment(clipped[k], clipped[k + 1], inside).distanceSquared));
             }
             ASSERT_LT(nearest, 1e-6 * (1 + std::abs(inside.x) + std::abs(inside.y)))
                 << "round " << round << " segment " << i;

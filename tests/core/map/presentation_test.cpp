@@ -2,9 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+#include <random>
+
 #include "cellwriter/cell_writer.h"
+#include "core/map/alloc.h"
 #include "core/map/ctx_chart.h"
 #include "core/map/list_only_presentation.h"
+#include "core/map/plane_geometry.h"
+#include "support/error_log_capture.h"
+#include "support/scripted_heap.h"
 #include "support/temp_dir.h"
 
 namespace mv {
@@ -56,7 +64,7 @@ protected:
         context.SetView(10000.0, GeoPoint{0.8, 0.16}, std::nullopt);
     }
 
-    template <typename Presentation = test::ListOnlyPresentation>
+    template <typename Presentation = ListOnlyPresentation>
     jPresentation& Build(const CellContents& cell, f64 viewScale = 10000.0) {
         EXPECT_TRUE(cellwriter::WriteCellFile(dir.path() / "cell", cell));
         auto* chart = new jCtxChart;
@@ -87,6 +95,7 @@ TEST_F(DisplayList, CellUnitsArePixels) {
     EXPECT_NEAR(points[1].x, 50, 1e-6);
     EXPECT_NEAR(points[1].y, 60, 1e-6);
     EXPECT_EQ(p.BuildRect(), (ViewRect{-25, -25, 224, 224}));
+    EXPECT_EQ(p.LargestLine(), 3u);
     EXPECT_FALSE(p.VertexBuffers()[f].hasParts);
     EXPECT_GE(p.IntScratch().size(), 18u);
 }
@@ -157,7 +166,7 @@ TEST_F(DisplayList, PointsAreMappedOnceAndOnlyInView) {
     delete context.attachedCharts;
 
     // A portrayal that lists every feature, as the map's own does.
-    struct EveryFeature : test::ListOnlyPresentation {
+    struct EveryFeature : ListOnlyPresentation {
         using ListOnlyPresentation::ListOnlyPresentation;
         void Build() override {
             featureList_.clear();
@@ -247,6 +256,277 @@ TEST_F(DisplayList, RingLinesPastTheViewKeepOnlyTheirEnds) {
     for (const DoublePoint& point : ring) {
         EXPECT_TRUE(point.x == -25 || point.x == 224 || point.y == -25 || point.y == 224);
     }
+}
+
+TEST_F(DisplayList, LinesOfWidePointsOrOfNoPointsAreNotDrawn) {
+    CellContents cell = PixelCell();
+    struct Case {
+        const char* what;
+        cellwriter::CellLine line;
+    };
+    const Case cases[] = {
+        {"12-byte points", {{}, std::vector<cellwriter::WidePoint>{{10, 20, 0}, {90, 60, 0}}}},
+        {"no points", {}},
+    };
+    std::vector<std::pair<u32, u32>> lineAndFeature;
+    for (const Case& c : cases) {
+        cell.lines->push_back(c.line);
+        const u32 line = static_cast<u32>(cell.lines->size());
+        lineAndFeature.emplace_back(line, AddFeature(cell, GeoRef(line, kRefLine)));
+    }
+    const jPresentation& p = Build(cell);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto [line, feature] = lineAndFeature[i];
+        EXPECT_EQ(p.CachedLine(line).count, 0u) << cases[i].what;
+        EXPECT_FALSE(p.VertexBuffers()[feature].HasPoints()) << cases[i].what;
+    }
+}
+
+TEST_F(DisplayList, BoxesWiderThan32BitsAreMeasuredWhole) {
+    constexpr i32 kFar = 2'000'000'000;
+    CellContents cell = PixelCell();
+    const u32 across = AddFeature(cell, GeoRef(AddLine(cell, {{-kFar, 50}, {kFar, 50}}), kRefLine));
+    const u32 ring =
+        AddLine(cell, {{-kFar, -kFar}, {kFar, -kFar}, {kFar, kFar}, {-kFar, kFar}, {-kFar, -kFar}});
+    cell.refLists->push_back({GeoRef(ring, kRefLine)});
+    const u32 around = AddFeature(cell, GeoRef(1, kRefList));
+    const jPresentation& p = Build(cell);
+    EXPECT_EQ(PointsOf(p, across),
+              (std::vector<DoublePoint>{{-25, 50}, {-25, 50}, {224, 50}, {224, 50}}));
+    EXPECT_EQ(
+        PointsOf(p, around),
+        (std::vector<DoublePoint>{{-25, -25}, {224, -25}, {224, 224}, {-25, 224}, {-25, -25}}));
+}
+
+TEST_F(DisplayList, RunningOutOfMemoryEndsTheBuildWithNothing) {
+    CellContents cell = PixelCell();
+    const u32 a = AddLine(cell, {{10, 10}, {300, 10}, {300, 60}});
+    const u32 b = AddLine(cell, {{10, 10}, {10, 60}, {300, 60}});
+    cell.areas->push_back({GeoRef(a, kRefLine), GeoRef(b, kRefLine | kRefReversed)});
+    AddFeature(cell, GeoRef(1, kRefArea));
+    AddFeature(cell, GeoRef(AddLine(cell, {{20, 150}, {90, 120}, {250, 190}}), kRefLine));
+    cell.refLists->push_back({GeoRef(a, kRefLine), GeoRef(b, kRefLine)});
+    AddFeature(cell, GeoRef(1, kRefList));
+    jPresentation& whole = Build(cell);
+    std::vector<std::vector<DoublePoint>> expected;
+    for (u32 f = 0; f < whole.VertexBuffers().size(); ++f)
+        expected.push_back(PointsOf(whole, f));
+
+    const test::ErrorLogCapture log;
+    // The heap gives out after a growing number of blocks, until the build no longer runs out.
+    int grants = 0;
+    for (;; ++grants) {
+        SetOutOfMemory(false);
+        ListOnlyPresentation p(whole.Chart());
+        p.Rebuild();
+        {
+            const test::ScriptedHeap heap(test::ScriptedHeap::kRefuseAll, false, grants);
+            p.BuildDisplayList(0, 0, 199, 199);
+        }
+        if (!IsOutOfMemory()) {
+            ASSERT_EQ(p.VertexBuffers().size(), expected.size());
+            for (u32 f = 0; f < expected.size(); ++f)
+                EXPECT_EQ(PointsOf(p, f), expected[f]) << f;
+            break;
+        }
+        EXPECT_TRUE(p.VertexBuffers().empty()) << grants;
+        EXPECT_TRUE(p.IntScratch().empty() && p.DoubleScratch().empty()) << grants;
+        ASSERT_LT(grants, 100);
+    }
+    SetOutOfMemory(false);
+    // One line per build that ran out, naming where the buffer is declared.
+    const std::vector<std::string> lines = log.Lines();
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(grants));
+    for (const std::string& line : lines)
+        EXPECT_NE(line.find("presentation.h at "), std::string::npos) << line;
+
+    // A heap that gives in once the system released memory loses nothing.
+    ListOnlyPresentation p(whole.Chart());
+    p.Rebuild();
+    const test::ScriptedHeap heap(1, true);
+    p.BuildDisplayList(0, 0, 199, 199);
+    EXPECT_EQ(heap.releaseRequests.size(), 1u);
+    EXPECT_EQ(PointsOf(p, 1), expected[1]);
+    EXPECT_FALSE(IsOutOfMemory());
+}
+
+// Whether a ray from q towards +x crosses the segment a-b.
+bool RayCrosses(const DoublePoint& a, const DoublePoint& b, const DoublePoint& q) {
+    return (a.y > q.y) != (b.y > q.y) && a.x + (q.y - a.y) * (b.x - a.x) / (b.y - a.y) > q.x;
+}
+
+// The parts of a vertex buffer, each as its points.
+std::vector<std::span<const DoublePoint>> Parts(const jPresentation& p,
+                                                const jVertexBuffer& buffer) {
+    const std::span<const DoublePoint> points = p.Points(buffer);
+    if (!buffer.hasParts) return {points};
+    std::vector<std::span<const DoublePoint>> parts;
+    std::size_t at = 0;
+    for (const u32 size : p.PartSizes(buffer)) {
+        parts.push_back(points.subspan(at, size & kPartPointsMask));
+        at += size & kPartPointsMask;
+    }
+    return parts;
+}
+
+// Random cells of lines and of areas of several lines and rings, against random views (centre,
+// scale, rotation): every point of the display list lies in the view enlarged by the margins,
+// the parts of the lines inside the view are all drawn, and every point of the view lies inside
+// an area exactly when it did before clipping.
+TEST(DisplayListProperty, RandomCellsAgainstRandomViews) {
+    std::mt19937 random(20261212);
+    const auto uniform = [&random](f64 low, f64 high) {
+        return std::uniform_real_distribution<f64>(low, high)(random);
+    };
+    const auto coordinate = [&](i32 range) { return static_cast<i32>(uniform(-range, range)); };
+    const test::TempDir dir;
+    u64 linesSeen = 0, areaPointsSeen = 0;
+    for (int round = 0; round < 12; ++round) {
+        CellContents cell = PixelCell();
+        cell.bounds = {-4000, -4000, 4000, 4000};
+        std::vector<u32> lineFeatures;  // with their line in `lineOf`
+        std::vector<u32> lineOf(1, 0);
+        for (int i = 0; i < 30; ++i) {
+            std::vector<IntPoint> points(2 + random() % 7);
+            for (IntPoint& point : points)
+                point = {coordinate(1500), coordinate(1500)};
+            const u32 line = AddLine(cell, std::move(points));
+            lineFeatures.push_back(AddFeature(cell, GeoRef(line, kRefLine)));
+            lineOf.resize(lineFeatures.back() + 1);
+            lineOf[lineFeatures.back()] = line;
+        }
+        // Star-shaped rings cut into one to three lines; an area has one or two rings.
+        std::vector<u32> areaFeatures;
+        std::vector<u32> areaOf;  // by feature
+        for (int i = 0; i < 12; ++i) {
+            std::vector<u32>& area = cell.areas->emplace_back();
+            for (u32 rings = 1 + random() % 2; rings > 0; --rings) {
+                const IntPoint centre{coordinate(2500), coordinate(2500)};
+                const f64 radius = uniform(50, 2500);
+                std::vector<IntPoint> ring(3 + random() % 10);
+                f64 angle = uniform(0, 1);
+                for (IntPoint& point : ring) {
+                    angle += uniform(0.1, 2 * std::numbers::pi / static_cast<f64>(ring.size()));
+                    const f64 r = radius * uniform(0.3, 1.0);
+                    point = {centre.x + static_cast<i32>(r * std::cos(angle)),
+                             centre.y + static_cast<i32>(r * std::sin(angle))};
+                }
+                ring.push_back(ring.front());
+                const std::size_t lines = 1 + random() % 3;
+                for (std::size_t l = 0; l < lines; ++l) {
+                    const std::size_t from = l * (ring.size() - 1) / lines;
+                    const std::size_t to = (l + 1) * (ring.size() - 1) / lines;
+                    area.push_back(
+                        GeoRef(AddLine(cell, {ring.begin() + static_cast<std::ptrdiff_t>(from),
+                                              ring.begin() + static_cast<std::ptrdiff_t>(to) + 1}),
+                               kRefLine));
+                }
+            }
+            const u32 index = static_cast<u32>(cell.areas->size());
+            areaFeatures.push_back(AddFeature(cell, GeoRef(index, kRefArea)));
+            areaOf.resize(areaFeatures.back() + 1);
+            areaOf[areaFeatures.back()] = index;
+        }
+        const auto path = dir.path() / ("cell" + std::to_string(round));
+        ASSERT_TRUE(cellwriter::WriteCellFile(path, cell));
+        jContext context(4.0);
+        auto* chart = new jCtxChart;
+        ASSERT_EQ(chart->LoadFile(path), kChartLoaded);
+        ASSERT_TRUE(chart->Attach(context));
+        chart->presentation = std::make_unique<ListOnlyPresentation>(*chart);
+        jPresentation& p = *chart->presentation;
+        p.Rebuild();
+        f64 north, west, south, east;
+        chart->Geo()->GetBounds(north, west, south, east);
+        const jTransform& transform = *chart->Transform()->transform;
+        const auto mapped = [&](u32 line) {
+            std::vector<DoublePoint> points;
+            for (const IntPoint& point : (*cell.lines)[line - 1].points) {
+                DoublePoint out;
+                transform.Forward(point.x, point.y, out);
+                points.push_back(out);
+            }
+            return points;
+        };
+
+        for (int view = 0; view < 10; ++view) {
+            const i32 width = 40 + static_cast<i32>(random() % 400);
+            const i32 height = 40 + static_cast<i32>(random() % 400);
+            context.SetScreenSize(width, height);
+            context.SetScale(uniform(3000, 40000));
+            context.MoveToGeoPoint(uniform(south, north), uniform(west, east));
+            context.SetRotation(width / 2, height / 2,
+                                uniform(-std::numbers::pi, std::numbers::pi));
+            const ViewRect v = context.GetViewRect();
+            p.BuildDisplayList(v.left, v.top, v.right, v.bottom);
+            const std::string where =
+                "round " + std::to_string(round) + " view " + std::to_string(view);
+
+            const ViewRect e{v.left - 25, v.top - 25, v.right + 25,
+                             v.bottom + context.GetViewMargin()};
+            for (const jVertexBuffer& buffer : p.VertexBuffers()) {
+                for (const DoublePoint& point : p.Points(buffer)) {
+                    ASSERT_TRUE(point.x >= e.left && point.x <= e.right && point.y >= e.top &&
+                                point.y <= e.bottom)
+                        << where << " " << point.x << "," << point.y;
+                }
+            }
+            const auto inView = [&v](const DoublePoint& q) {
+                return q.x >= v.left && q.x <= v.right && q.y >= v.top && q.y <= v.bottom;
+            };
+
+            for (const u32 feature : lineFeatures) {
+                const std::vector<DoublePoint> line = mapped(lineOf[feature]);
+                const std::span<const DoublePoint> out = p.Points(p.VertexBuffers()[feature]);
+                for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+                    for (f64 t = 0.03125; t < 1; t += 0.0625) {
+                        const DoublePoint q{line[i].x + t * (line[i + 1].x - line[i].x),
+                                            line[i].y + t * (line[i + 1].y - line[i].y)};
+                        if (!inView(q)) continue;
+                        ++linesSeen;
+                        f64 nearest = out.size() == 1 ? DistanceSquared(out[0], q) : 1e300;
+                        for (std::size_t k = 0; k + 1 < out.size(); ++k) {
+                            nearest = std::min(
+                                nearest, ProjectOnSegment(out[k], out[k + 1], q).distanceSquared);
+                        }
+                        ASSERT_LT(nearest, 1.0) << where << " feature " << feature;
+                    }
+                }
+            }
+
+            for (const u32 feature : areaFeatures) {
+                std::vector<std::vector<DoublePoint>> lines;
+                for (const u32 reference : (*cell.areas)[areaOf[feature] - 1])
+                    lines.push_back(mapped(reference >> 8));
+                const auto parts = Parts(p, p.VertexBuffers()[feature]);
+                for (int i = 0; i < 16; ++i) {
+                    for (int j = 0; j < 16; ++j) {
+                        const DoublePoint q{v.left + (i + 0.37) * (v.right - v.left) / 16.0,
+                                            v.top + (j + 0.61) * (v.bottom - v.top) / 16.0};
+                        u32 before = 0, after = 0;
+                        // The lines of a ring run one after the other: their segments together
+                        // are the ring's, crossed as often as the ring itself.
+                        for (const std::vector<DoublePoint>& line : lines) {
+                            for (std::size_t k = 0; k + 1 < line.size(); ++k)
+                                before += RayCrosses(line[k], line[k + 1], q);
+                        }
+                        // A part is drawn closed.
+                        for (const std::span<const DoublePoint> part : parts) {
+                            for (std::size_t k = 0; k < part.size(); ++k)
+                                after += RayCrosses(part[k], part[(k + 1) % part.size()], q);
+                        }
+                        areaPointsSeen += before % 2;
+                        ASSERT_EQ(before % 2, after % 2)
+                            << where << " feature " << feature << " at " << q.x << "," << q.y;
+                    }
+                }
+            }
+            p.FreeBuffers();
+        }
+    }
+    // The views did meet the cells.
+    EXPECT_GT(linesSeen, 500u);
+    EXPECT_GT(areaPointsSeen, 1000u);
 }
 
 }  // namespace

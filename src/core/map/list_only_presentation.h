@@ -2,9 +2,10 @@
 
 #include "core/map/presentation.h"
 
-namespace mv::test {
+namespace mv {
 
-// A presentation that builds display lists and draws nothing, for tests of the lists alone.
+// A presentation that builds display lists and draws nothing: for looking at the lists alone,
+// before anything is rendered (the lines command of mvtool, the display-list benchmark, tests).
 class ListOnlyPresentation : public jPresentation {
 public:
     using jPresentation::jPresentation;
@@ -12,4 +13,4 @@ public:
     bool Lock(bool) override { return true; }
 };
 
-}  // namespace mv::test
+}  // namespace mv
