@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "core/draw/arc_points.h"
@@ -36,7 +37,7 @@ jDrawContext& jPres1650::GetContext() const {
 }
 
 void jPres1650::Build() {
-    featureList_.clear();
+    FreeFeatureList();
     // Ordinary cells draw every feature in order; only the routing cell needs a list.
     if ((Chart().flags & jCtxChart::kFlagRoutable) == 0) return;
     const u32 count = Chart().FeatureCount();
@@ -57,7 +58,8 @@ i32 jPres1650::Rebuild() {
     if (jPresentation::Rebuild() == 0) return 0;
     jCtxChart& chart = Chart();
     if ((chart.flags & jCtxChart::kFlagRoutable) == 0) return 1;
-    chart.router = std::make_unique<jRouter>();
+    chart.router.reset(new (std::nothrow) jRouter());
+    if (!chart.router) return 0;
     // The road graph comes with the routing engine; without one the routing cell stays detached.
     return chart.router->BuildGraph(chart) ? 1 : 0;
 }

@@ -37,8 +37,12 @@ jPresentation::jPresentation(jCtxChart& chart) : chart_(chart) {}
 
 jPresentation::~jPresentation() = default;
 
+void jPresentation::FreeFeatureList() {
+    EngineVector<u32>(featureList_.get_allocator()).swap(featureList_);
+}
+
 void jPresentation::Build() {
-    featureList_.clear();
+    FreeFeatureList();
     const u32 count = chart_.FeatureCount();
     // A cell without features (or with only the empty entry) lists nothing.
     if (count < 2) return;
@@ -69,7 +73,13 @@ i32 jPresentation::Rebuild() {
     for (u32 i = chart_.LineCount(); i-- > 1;) {
         largestLine_ = std::max(largestLine_, GetLinePointCount(chart_.GetLine(i)));
     }
-    Build();
+    try {
+        Build();
+    } catch (const std::bad_alloc&) {
+        // Already logged by the allocator: a cell without its list draws nothing until the next
+        // rebuild, the frame goes on.
+        FreeFeatureList();
+    }
     return 1;
 }
 

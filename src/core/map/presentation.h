@@ -110,7 +110,11 @@ public:
                      bool split);
 
 protected:
-    std::vector<u32> featureList_;
+    // Gives the list's memory back, as every Build does first.
+    void FreeFeatureList();
+
+    // Filled by Build; running out of memory there leaves it empty (Rebuild catches).
+    EngineVector<u32> featureList_{MV_ALLOC_TAG};
 
 private:
     bool MeetsViewBox(const IntPoint& min, const IntPoint& max) const;

@@ -350,6 +350,24 @@ TEST_F(DisplayList, RunningOutOfMemoryEndsTheBuildWithNothing) {
     EXPECT_FALSE(IsOutOfMemory());
 }
 
+TEST_F(DisplayList, AFeatureListWithoutMemoryListsNothingUntilTheNextRebuild) {
+    CellContents cell = PixelCell();
+    AddFeature(cell, GeoRef(AddLine(cell, {{20, 150}, {90, 120}, {250, 190}}), kRefLine));
+    jPresentation& p = Build(cell);
+    ASSERT_EQ(p.GetAt(-1), 1);
+
+    const test::ErrorLogCapture log;
+    {
+        const test::ScriptedHeap heap(test::ScriptedHeap::kRefuseAll, false);
+        EXPECT_EQ(p.Rebuild(), 1);
+    }
+    EXPECT_EQ(p.GetAt(-1), 0);
+    EXPECT_EQ(log.Lines().size(), 1u);
+    SetOutOfMemory(false);
+    p.Rebuild();
+    EXPECT_EQ(p.GetAt(-1), 1);
+}
+
 // Whether a ray from q towards +x crosses the segment a-b.
 bool RayCrosses(const DoublePoint& a, const DoublePoint& b, const DoublePoint& q) {
     return (a.y > q.y) != (b.y > q.y) && a.x + (q.y - a.y) * (b.x - a.x) / (b.y - a.y) > q.x;
