@@ -2,9 +2,12 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace mv::test {
 
@@ -29,6 +32,12 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// The bytes of a file, none when it cannot be read.
+inline std::vector<char> FileBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 // Makes `folder` the program folder for the life of the object ($MARAVEL_HOME), so that files
 // the program writes beside itself land in a test's own folder; no folder unsets it.

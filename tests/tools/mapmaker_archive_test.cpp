@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -25,11 +24,6 @@ constexpr i32 kNoLimit = 0x7fffffff;
 
 std::filesystem::path Fixture(std::string_view name) {
     return std::filesystem::path(MARAVEL_TOOLS_FIXTURES) / name;
-}
-
-std::vector<char> FileBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // The map of the small town fixture, made and opened as the program opens map documents.
@@ -441,11 +435,11 @@ TEST(MapMaker, SameInputGivesTheSameArchive) {
     test::TempDir dir;
     MakeMap(Fixture("small_town.osm"), dir.path() / "one.qmf", {});
     MakeMap(Fixture("small_town.osm"), dir.path() / "two.qmf", {});
-    const std::vector<char> one = FileBytes(dir.path() / "one.qmf");
+    const std::vector<char> one = test::FileBytes(dir.path() / "one.qmf");
     ASSERT_GT(one.size(), 2u);
     EXPECT_EQ(one[0], 'P');
     EXPECT_EQ(one[1], 'K');
-    EXPECT_EQ(one, FileBytes(dir.path() / "two.qmf"));
+    EXPECT_EQ(one, test::FileBytes(dir.path() / "two.qmf"));
 }
 
 // An input that cannot be read leaves whatever was at the output as it was, or nothing.
@@ -472,7 +466,7 @@ TEST(MapMaker, UnreadableInputWritesNothing) {
 
         std::ofstream(dir.path() / "old.qmf") << "kept";
         EXPECT_THROW(MakeMap(input, dir.path() / "old.qmf", {}), MapError);
-        EXPECT_EQ(FileBytes(dir.path() / "old.qmf"), (std::vector<char>{'k', 'e', 'p', 't'}));
+        EXPECT_EQ(test::FileBytes(dir.path() / "old.qmf"), (std::vector<char>{'k', 'e', 'p', 't'}));
     }
 }
 

@@ -16,7 +16,7 @@ std::vector<MapFeature> PlacesInARow(int count) {
     std::vector<MapFeature> places;
     for (int i = 0; i < count; ++i) {
         MapFeature& place = places.emplace_back();
-        place.portrayal.classCode = kClassText;
+        place.portrayal.classCode = kClassTextObject;
         place.portrayal.style = u"#fTahoma:8 s8226 r000000";
         place.sourceId = i;
         place.name = u"Place ";

@@ -6,8 +6,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <span>
 #include <string>
@@ -39,11 +37,6 @@ u16 GlyphOf(const Font& font, u32 code) {
 bool HasOutline(const Font& font, u32 style, u16 glyph) {
     const u32 index = style * font.record.glyphsPerStyle + glyph;
     return font.glyphOffsets[index + 1] > font.glyphOffsets[index];
-}
-
-std::vector<char> FileBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 TEST(ProgramFontFile, HoldsTheTextFontFirstAndEverySymbol) {
@@ -86,12 +79,12 @@ TEST(ProgramFontFile, IsTheSameFromEveryRun) {
                                     MARAVEL_FONT_MANIFEST + "\" \"" + MARAVEL_DEJAVU_FOLDER +
                                     "\" \"" + out.string() + "\"";
         EXPECT_EQ(std::system(command.c_str()), 0) << command;
-        return FileBytes(out);
+        return test::FileBytes(out);
     };
     const std::vector<char> first = run("first.mvf");
     EXPECT_FALSE(first.empty());
     EXPECT_EQ(first, run("second.mvf"));
-    EXPECT_EQ(first, FileBytes(platform::ProgramRelativePath("system.mvf")));
+    EXPECT_EQ(first, test::FileBytes(platform::ProgramRelativePath("system.mvf")));
 }
 
 }  // namespace

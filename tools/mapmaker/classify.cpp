@@ -116,7 +116,15 @@ constexpr Rule kAreaRules[] = {
 // its name above it, larger and bolder for larger places.
 constexpr Look Place(u8 size, i32 hideAbove, bool overview, std::u16string_view dot,
                      const TextLook& name) {
-    return {{kClassText, Group::Places, kDotRank, hideAbove, kStreetDetail, overview, dot, {}, {}},
+    return {{kClassTextObject,
+             Group::Places,
+             kDotRank,
+             hideAbove,
+             kStreetDetail,
+             overview,
+             dot,
+             {},
+             {}},
             std::nullopt,
             std::nullopt,
             false,

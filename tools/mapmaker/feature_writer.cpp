@@ -43,14 +43,14 @@ i32 ColourRef(u32 rgb) {
 }
 
 void AddTextLook(CellBuilder& builder, u32 object, const TextLook& text) {
-    builder.AddText(object, kAttrCodeTextFont, text.font);
-    if (text.points > 0) builder.AddInteger(object, kAttrCodeTextSize, text.points);
-    builder.AddInteger(object, kAttrCodeTextAlignX, text.horizontal);
-    builder.AddInteger(object, kAttrCodeTextAlignY, text.vertical);
-    if (text.raise != 0) builder.AddInteger(object, kAttrCodeTextShift, -text.raise);
-    builder.AddInteger(object, kAttrCodeTextFlags,
+    builder.AddText(object, kAttributeFontName, text.font);
+    if (text.points > 0) builder.AddInteger(object, kAttributeTextSize, text.points);
+    builder.AddInteger(object, kAttributeHorizontalAlignment, text.horizontal);
+    builder.AddInteger(object, kAttributeVerticalAlignment, text.vertical);
+    if (text.raise != 0) builder.AddInteger(object, kAttributeOffsetY, -text.raise);
+    builder.AddInteger(object, kAttributeTextFlags,
                        (text.bold ? kTextBold : 0) | (text.halo ? kTextHalo : 0));
-    builder.AddInteger(object, kAttrCodeTextColour, ColourRef(text.colour));
+    builder.AddInteger(object, kAttributeColour, ColourRef(text.colour));
 }
 
 }  // namespace
@@ -61,17 +61,17 @@ bool AddMapFeature(CellBuilder& builder, const MapFeature& feature, i32 hiddenAt
     const Portrayal& portrayal = feature.portrayal;
     const u32 object = builder.AddObject(portrayal.classCode);
     if (portrayal.WritesName()) {
-        builder.AddText(object, kAttrCodeSymbolText, feature.name);
+        builder.AddText(object, kAttributeSymbolText, feature.name);
     } else {
-        builder.AddText(object, kAttrCodeName, feature.name);
-        builder.AddText(object, kAttrCodeSymbolText, portrayal.symbol);
+        builder.AddText(object, kAttributeName, feature.name);
+        builder.AddText(object, kAttributeSymbolText, portrayal.symbol);
     }
     const i32 hiddenUpTo = std::max(hiddenAtMost, portrayal.hideAtMost);
-    if (hiddenUpTo > 0) builder.AddInteger(object, kAttrCodeHiddenAtMost, hiddenUpTo);
+    if (hiddenUpTo > 0) builder.AddInteger(object, kAttributeMinScale, hiddenUpTo);
     if (portrayal.hideAbove > 0) {
-        builder.AddInteger(object, kAttrCodeHiddenAbove, portrayal.hideAbove);
+        builder.AddInteger(object, kAttributeMaxScale, portrayal.hideAbove);
     }
-    builder.AddText(object, kAttrCodeStyle, portrayal.style);
+    builder.AddText(object, kAttributeStyle, portrayal.style);
     if (portrayal.classCode == kClassSymbol) {
         AddTextLook(builder, object, portrayal.text);
     }
@@ -86,7 +86,7 @@ void AddRoad(CellBuilder& builder, const Road& road) {
     }
     if (lines.empty()) return;
     const u32 object = builder.AddObject(kClassLine);
-    builder.AddText(object, kAttrCodeName, road.name);
+    builder.AddText(object, kAttributeName, road.name);
     builder.AddInteger(object, kAttrCodeRoadLink, road.profile.linkType);
     builder.AddInteger(object, kAttrCodeRoadSpeed, road.profile.speed);
     for (const u32 line : lines)
