@@ -18,6 +18,13 @@ void FillColumn(RasterCanvas* canvas, i32 x, i32 y0, i32 y1, u16 colour) {
         *PixelAt(canvas, x, y) = colour;
 }
 
+void BlendColumn(RasterCanvas* canvas, i32 x, i32 y0, i32 y1, u16 colour, u32 alpha) {
+    for (i32 y = y0; y <= y1; ++y) {
+        u16* p = PixelAt(canvas, x, y);
+        *p = BlendColourValue(canvas->format, colour, *p, alpha);
+    }
+}
+
 }  // namespace
 
 bool ClampBox(const RasterCanvas* canvas, i32 x1, i32 y1, i32 x2, i32 y2, PixelBox& box) {
@@ -35,27 +42,12 @@ void BlendHSpan(RasterCanvas* canvas, i32 x0, i32 x1, i32 y, u16 colour, u32 alp
     }
 }
 
-void BlendVSpan(RasterCanvas* canvas, i32 x, i32 y0, i32 y1, u16 colour, u32 alpha) {
-    if (!IsCanvas(canvas)) return;
-    for (i32 y = y0; y <= y1; ++y) {
-        u16* p = PixelAt(canvas, x, y);
-        *p = BlendColourValue(canvas->format, colour, *p, alpha);
-    }
-}
-
 void CanvasHLine(RasterCanvas* canvas, i32 x1, i32 x2, i32 y, ColourRef colour) {
     CanvasHLineAlpha(canvas, x1, x2, y, colour, 256);
 }
 
 void CanvasHLineAlpha(RasterCanvas* canvas, i32 x1, i32 x2, i32 y, ColourRef colour, u16 alpha) {
-    PixelBox box;
-    if (!IsCanvas(canvas) || !ClampBox(canvas, x1, y, x2, y, box)) return;
-    const u16 value = ColourTo16(canvas, colour);
-    if (alpha >= 256) {
-        FillSpan(canvas, box.left, box.right, y, value);
-    } else {
-        BlendHSpan(canvas, box.left, box.right, y, value, alpha);
-    }
+    CanvasFillRectAlpha(canvas, x1, y, x2, y, colour, alpha);
 }
 
 void CanvasVLine(RasterCanvas* canvas, i32 x, i32 y1, i32 y2, ColourRef colour) {
@@ -63,14 +55,7 @@ void CanvasVLine(RasterCanvas* canvas, i32 x, i32 y1, i32 y2, ColourRef colour) 
 }
 
 void CanvasVLineAlpha(RasterCanvas* canvas, i32 x, i32 y1, i32 y2, ColourRef colour, u16 alpha) {
-    PixelBox box;
-    if (!IsCanvas(canvas) || !ClampBox(canvas, x, y1, x, y2, box)) return;
-    const u16 value = ColourTo16(canvas, colour);
-    if (alpha >= 256) {
-        FillColumn(canvas, x, box.top, box.bottom, value);
-    } else {
-        BlendVSpan(canvas, x, box.top, box.bottom, value, alpha);
-    }
+    CanvasFillRectAlpha(canvas, x, y1, x, y2, colour, alpha);
 }
 
 void CanvasFillRect(RasterCanvas* canvas, i32 x1, i32 y1, i32 x2, i32 y2, ColourRef colour) {
@@ -111,8 +96,8 @@ void CanvasFrameRectAlpha(RasterCanvas* canvas, i32 x1, i32 y1, i32 x2, i32 y2, 
         BlendHSpan(canvas, box.left + 1, box.right - 1, box.top, value, weight);
         BlendHSpan(canvas, box.left + 1, box.right - 1, box.bottom, value, weight);
     }
-    BlendVSpan(canvas, box.left, box.top, box.bottom, value, weight);
-    BlendVSpan(canvas, box.right, box.top, box.bottom, value, weight);
+    BlendColumn(canvas, box.left, box.top, box.bottom, value, weight);
+    BlendColumn(canvas, box.right, box.top, box.bottom, value, weight);
 }
 
 }  // namespace mv

@@ -20,10 +20,9 @@ void CanvasFrameRect(RasterCanvas* canvas, i32 x1, i32 y1, i32 x2, i32 y2, Colou
 void CanvasFrameRectAlpha(RasterCanvas* canvas, i32 x1, i32 y1, i32 x2, i32 y2, ColourRef colour,
                           u16 alpha);
 
-// The blending steps of the operations above, for spans the caller has already cut to the
-// canvas (x0 <= x1, y0 <= y1).
+// The blending step of the operations above, for a row the caller has already cut to the
+// canvas (x0 <= x1).
 void BlendHSpan(RasterCanvas* canvas, i32 x0, i32 x1, i32 y, u16 colour, u32 alpha);
-void BlendVSpan(RasterCanvas* canvas, i32 x, i32 y0, i32 y1, u16 colour, u32 alpha);
 
 // The rectangle with corners in any order, cut to the canvas; false when nothing is left.
 struct PixelBox {

@@ -1,8 +1,15 @@
 #include "core/graphics/segment_clip.h"
 
-namespace mv {
+#include <algorithm>
+#include <cstdlib>
 
-bool ClipSegmentToSquare(f64& x1, f64& y1, f64& x2, f64& y2, f64 limit) {
+#include "core/map/rounding.h"
+
+namespace mv {
+namespace {
+
+// Liang-Barsky: the parameter range of the segment inside the square.
+bool ClipToSquare(f64& x1, f64& y1, f64& x2, f64& y2, f64 limit) {
     const f64 dx = x2 - x1;
     const f64 dy = y2 - y1;
     f64 enter = 0.0;
@@ -28,6 +35,17 @@ bool ClipSegmentToSquare(f64& x1, f64& y1, f64& x2, f64& y2, f64 limit) {
     y1 = startY + enter * dy;
     x2 = startX + leave * dx;
     y2 = startY + leave * dy;
+    return true;
+}
+
+}  // namespace
+
+bool ClipSegmentToSquare(i64& x1, i64& y1, i64& x2, i64& y2, i64 limit) {
+    if (std::max({std::abs(x1), std::abs(y1), std::abs(x2), std::abs(y2)}) <= limit) return true;
+    f64 fx1 = static_cast<f64>(x1), fy1 = static_cast<f64>(y1);
+    f64 fx2 = static_cast<f64>(x2), fy2 = static_cast<f64>(y2);
+    if (!ClipToSquare(fx1, fy1, fx2, fy2, static_cast<f64>(limit))) return false;
+    x1 = RoundToInt(fx1), y1 = RoundToInt(fy1), x2 = RoundToInt(fx2), y2 = RoundToInt(fy2);
     return true;
 }
 

@@ -4,9 +4,10 @@
 
 namespace mv {
 
-// Cuts the segment (x1, y1)-(x2, y2) to the square -limit..limit on both axes (Liang-Barsky),
-// so that far end points keep the segment's direction while its arithmetic stays in range.
-// False when no part of it lies inside.
-bool ClipSegmentToSquare(f64& x1, f64& y1, f64& x2, f64& y2, f64 limit);
+// Cuts the segment (x1, y1)-(x2, y2) to the square -limit..limit on both axes when an end point
+// lies beyond it, so that far end points keep the segment's direction while the arithmetic of
+// the line stays in range; the cut ends are rounded to the nearest. End points within the square
+// are left as they are. False when no part of the segment lies inside.
+bool ClipSegmentToSquare(i64& x1, i64& y1, i64& x2, i64& y2, i64 limit);
 
 }  // namespace mv

@@ -142,14 +142,8 @@ public:
     }
 
     const Entry* Find(const GlyphShapeKey& key) {
-        const u32 hash = HashOf(key);
-        for (u32 slot = hash & (kSlotCount - 1);; slot = (slot + 1) & (kSlotCount - 1)) {
-            const Slot& found = Slots()[slot];
-            if (found.hash == 0) return nullptr;
-            if (found.hash == hash && Entries()[found.entry].key == key) {
-                return &Entries()[found.entry];
-            }
-        }
+        const Slot& slot = SlotOf(key, HashOf(key));
+        return slot.hash == 0 ? nullptr : &Entries()[slot.entry];
     }
 
     // A zeroed store of `bytes` for a glyph's coverage; null when the glyph is too large to keep.
@@ -165,13 +159,9 @@ public:
     // Keeps the entry with the `bytes` of coverage just reserved.
     const Entry& Commit(const Entry& kept, u32 bytes) {
         const u32 hash = HashOf(kept.key);
-        u32 slot = hash & (kSlotCount - 1);
-        while (Slots()[slot].hash != 0 &&
-               !(Slots()[slot].hash == hash && Entries()[Slots()[slot].entry].key == kept.key)) {
-            slot = (slot + 1) & (kSlotCount - 1);
-        }
-        if (Slots()[slot].hash == 0) Slots()[slot] = Slot{hash, entryCount_++};
-        Entry& entry = Entries()[Slots()[slot].entry];
+        Slot& slot = SlotOf(kept.key, hash);
+        if (slot.hash == 0) slot = Slot{hash, entryCount_++};
+        Entry& entry = Entries()[slot.entry];
         entry = kept;
         entry.cells = cellsUsed_;
         cellsUsed_ += bytes;
@@ -181,6 +171,16 @@ public:
     const u8* CellsOf(const Entry& entry) { return Cells() + entry.cells; }
 
 private:
+    // The slot that holds the key, or the empty slot where it would go.
+    Slot& SlotOf(const GlyphShapeKey& key, u32 hash) {
+        for (u32 at = hash & (kSlotCount - 1);; at = (at + 1) & (kSlotCount - 1)) {
+            Slot& slot = Slots()[at];
+            if (slot.hash == 0 || (slot.hash == hash && Entries()[slot.entry].key == key)) {
+                return slot;
+            }
+        }
+    }
+
     Slot* Slots() { return reinterpret_cast<Slot*>(this + 1); }
     Entry* Entries() { return reinterpret_cast<Entry*>(Slots() + kSlotCount); }
     u8* Cells() { return reinterpret_cast<u8*>(Entries() + kMaxEntries); }

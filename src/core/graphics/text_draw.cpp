@@ -67,7 +67,7 @@ void DrawTextRun(RasterCanvas* canvas, const char16_t* run, i32 count, Pen pen) 
     for (i32 i = 0; i < count; ++i) {
         const u16 glyph = GlyphToDraw(*text.font, run[i]);
         if (!DrawGlyph(canvas, glyph, pen)) return;
-        const i64 advance = text.sp + i64{text.advances[glyph]} * text.kx;
+        const i64 advance = GlyphAdvance(text, glyph);
         pen.Move(SaturatingMul(text.c, advance), SaturatingMul(text.s, advance));
     }
 }
@@ -143,6 +143,20 @@ bool CanDraw(const RasterCanvas* canvas, const char16_t* text) {
     return IsCanvas(canvas) && canvas->text.font != nullptr && text != nullptr;
 }
 
+// Lays the text out once and draws it twice: in the style four slots on from `fillSlot` (its
+// outline style) in the outline colour, then in the style of `fillSlot` in the fill colour.
+void DrawOutlinedText(RasterCanvas* canvas, i32 x, i32 y, const char16_t* text, i32 length,
+                      u32 fillSlot, u32 underline, ColourRef outlineColour, ColourRef fillColour) {
+    if (!CanDraw(canvas, text) || !WithinTextLimit(canvas, x, y)) return;
+    if (!CanvasLayoutText(canvas, text, length)) return;
+    SelectStyleSlot(canvas, fillSlot + 4, underline);
+    canvas->text.colour = outlineColour;
+    RenderTextLayout(canvas, x, y, text);
+    SelectStyleSlot(canvas, fillSlot, underline);
+    canvas->text.colour = fillColour;
+    RenderTextLayout(canvas, x, y, text);
+}
+
 }  // namespace
 
 void CanvasDrawText(RasterCanvas* canvas, i32 x, i32 y, const char16_t* text, i32 length) {
@@ -157,26 +171,13 @@ void CanvasDrawTextF(RasterCanvas* canvas, f64 x, f64 y, const char16_t* text, i
 void CanvasDrawOutlinedText(RasterCanvas* canvas, i32 x, i32 y, const char16_t* text, i32 length,
                             u32 firstStyle, u32 secondStyle, u32 underline, ColourRef outlineColour,
                             ColourRef fillColour) {
-    if (!CanDraw(canvas, text) || !WithinTextLimit(canvas, x, y)) return;
-    if (!CanvasLayoutText(canvas, text, length)) return;
-    SelectFontStyle(canvas, firstStyle, secondStyle, underline, 1);
-    canvas->text.colour = outlineColour;
-    RenderTextLayout(canvas, x, y, text);
-    SelectFontStyle(canvas, firstStyle, secondStyle, underline, 0);
-    canvas->text.colour = fillColour;
-    RenderTextLayout(canvas, x, y, text);
+    DrawOutlinedText(canvas, x, y, text, length, StyleSlot(firstStyle, secondStyle, 0), underline,
+                     outlineColour, fillColour);
 }
 
 void CanvasDrawOutlinedPlainText(RasterCanvas* canvas, i32 x, i32 y, const char16_t* text,
                                  i32 length, ColourRef outlineColour, ColourRef fillColour) {
-    if (!CanDraw(canvas, text) || !WithinTextLimit(canvas, x, y)) return;
-    if (!CanvasLayoutText(canvas, text, length)) return;
-    SelectStyleSlot(canvas, 4, 0);
-    canvas->text.colour = outlineColour;
-    RenderTextLayout(canvas, x, y, text);
-    SelectStyleSlot(canvas, 0, 0);
-    canvas->text.colour = fillColour;
-    RenderTextLayout(canvas, x, y, text);
+    DrawOutlinedText(canvas, x, y, text, length, 0, 0, outlineColour, fillColour);
 }
 
 }  // namespace mv

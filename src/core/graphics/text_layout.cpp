@@ -33,7 +33,7 @@ i64 MeasuredAdvance(const TextState& text, char16_t code) {
         glyph = font.charMap[0];
         ReportMissingCharacter(text, code);
     }
-    return text.sp + i64{text.advances[glyph]} * text.kx;
+    return GlyphAdvance(text, glyph);
 }
 
 bool AddLineEntry(TextLines& lines, i32 start) {

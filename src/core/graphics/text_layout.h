@@ -22,4 +22,10 @@ i32 CanvasGetFontMetrics(RasterCanvas* canvas, platform::TextMetrics* out);
 // inside the map, else the entry of code 0.
 u16 GlyphToDraw(const Font& font, char16_t code);
 
+// How far a glyph of the selected style moves the pen along the baseline, in 1/1024 pixel: its
+// advance at the text's width scale plus the spacing step. Measuring and drawing both use it.
+inline i64 GlyphAdvance(const TextState& text, u16 glyph) {
+    return text.sp + i64{text.advances[glyph]} * text.kx;
+}
+
 }  // namespace mv

@@ -75,11 +75,8 @@ bool SelectStyleSlot(RasterCanvas* canvas, u32 slot, u32 underline) {
     return true;
 }
 
-bool SelectFontStyle(RasterCanvas* canvas, u32 firstStyle, u32 secondStyle, u32 underline,
-                     i32 outline) {
-    const u32 slot =
-        (outline != 0 ? 4 : 0) + (firstStyle != 0 ? 1 : 0) + (secondStyle != 0 ? 2 : 0);
-    return SelectStyleSlot(canvas, slot, underline);
+u32 StyleSlot(u32 firstStyle, u32 secondStyle, i32 outline) {
+    return (outline != 0 ? 4 : 0) + (firstStyle != 0 ? 1 : 0) + (secondStyle != 0 ? 2 : 0);
 }
 
 i32 CanvasFindFont(RasterCanvas* canvas, const char16_t* name, u32 firstStyle, u32 secondStyle,
@@ -88,7 +85,7 @@ i32 CanvasFindFont(RasterCanvas* canvas, const char16_t* name, u32 firstStyle, u
     TextState& text = canvas->text;
     text.font = FindByName(*text.fontSet, name);
     platform::CopyText(text.selectedName, kFontNameUnits, name);
-    SelectFontStyle(canvas, firstStyle, secondStyle, underline, outline);
+    SelectStyleSlot(canvas, StyleSlot(firstStyle, secondStyle, outline), underline);
     return 1;
 }
 

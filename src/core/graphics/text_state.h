@@ -36,10 +36,9 @@ i32 CanvasSetTextDirection(RasterCanvas* canvas, i32 c, i32 s);
 i32 CanvasSetTextColour(RasterCanvas* canvas, ColourRef colour);
 i32 CanvasSetTextAlign(RasterCanvas* canvas, u32 flags);
 
-// The style of the selected font for a request: (outline ? 4 : 0) + flags; false without one.
-bool SelectFontStyle(RasterCanvas* canvas, u32 firstStyle, u32 secondStyle, u32 underline,
-                     i32 outline);
-// Selects the style in slot `slot` (0..7) of the selected font directly.
+// The style slot of a request: (outline ? 4 : 0) + (firstStyle ? 1 : 0) + (secondStyle ? 2 : 0).
+u32 StyleSlot(u32 firstStyle, u32 secondStyle, i32 outline);
+// Selects the style in slot `slot` (0..7) of the selected font; false without one.
 bool SelectStyleSlot(RasterCanvas* canvas, u32 slot, u32 underline);
 
 }  // namespace mv

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 #include "core/graphics/canvas_path.h"
 #include "core/graphics/polygon_fill.h"
@@ -35,12 +34,7 @@ i64 LineLength(i64 dx, i64 dy) {
 // the path range are first cut back along the line so that its direction is kept.
 void FillThickLine(RasterCanvas* canvas, i64 x1, i64 y1, i64 x2, i64 y2, i32 w, LineEnds ends,
                    ColourRef colour) {
-    if (std::max({std::abs(x1), std::abs(y1), std::abs(x2), std::abs(y2)}) > kPathLimit) {
-        f64 fx1 = static_cast<f64>(x1), fy1 = static_cast<f64>(y1);
-        f64 fx2 = static_cast<f64>(x2), fy2 = static_cast<f64>(y2);
-        if (!ClipSegmentToSquare(fx1, fy1, fx2, fy2, kPathLimit)) return;
-        x1 = RoundToInt(fx1), y1 = RoundToInt(fy1), x2 = RoundToInt(fx2), y2 = RoundToInt(fy2);
-    }
+    if (!ClipSegmentToSquare(x1, y1, x2, y2, kPathLimit)) return;
     const i64 dx = x2 - x1;
     const i64 dy = y2 - y1;
     const i64 length = LineLength(dx, dy);

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "core/graphics/segment_clip.h"
-#include "core/map/rounding.h"
 
 namespace mv {
 namespace {
@@ -56,12 +55,7 @@ struct LineWalk {
 
 void DrawAntialiasedLine(RasterCanvas* canvas, i64 x1, i64 y1, i64 x2, i64 y2, u16 colour) {
     if (!IsCanvas(canvas)) return;
-    if (std::max({std::abs(x1), std::abs(y1), std::abs(x2), std::abs(y2)}) > kThinLineLimit) {
-        f64 fx1 = static_cast<f64>(x1), fy1 = static_cast<f64>(y1);
-        f64 fx2 = static_cast<f64>(x2), fy2 = static_cast<f64>(y2);
-        if (!ClipSegmentToSquare(fx1, fy1, fx2, fy2, static_cast<f64>(kThinLineLimit))) return;
-        x1 = RoundToInt(fx1), y1 = RoundToInt(fy1), x2 = RoundToInt(fx2), y2 = RoundToInt(fy2);
-    }
+    if (!ClipSegmentToSquare(x1, y1, x2, y2, kThinLineLimit)) return;
     const bool majorY = y1 != y2 && (x2 - x1) / (y2 - y1) == 0;
     i64 a0 = majorY ? y1 : x1, b0 = majorY ? x1 : y1;
     i64 a1 = majorY ? y2 : x2, b1 = majorY ? x2 : y2;

@@ -13,6 +13,8 @@ namespace {
 
 using platform::RgbColour;
 using test::MakeCanvas;
+using test::PathPoint;
+using test::PathPoints;
 using test::PixelAt;
 
 constexpr ColourRef kWhite = RgbColour(255, 255, 255);
@@ -22,18 +24,6 @@ constexpr f64 kInfinity = std::numeric_limits<f64>::infinity();
 // White blended on black by weight w of 16.
 u16 Weight(u32 w) {
     return BlendPixelValue(PixelFormatFromScreen(platform::ScreenPixelFormat()), 0, w, 0xFFFF);
-}
-
-struct PathPoint {
-    i32 x, y, kind;
-    friend bool operator==(const PathPoint&, const PathPoint&) = default;
-};
-
-std::vector<PathPoint> Points(const RasterCanvas* canvas) {
-    std::vector<PathPoint> points;
-    for (i32 i = 0; i < canvas->path.count; ++i)
-        points.push_back({canvas->path.x[i], canvas->path.y[i], canvas->path.kind[i]});
-    return points;
 }
 
 std::vector<u16> Pixels(const RasterCanvas* canvas) {
@@ -178,7 +168,7 @@ TEST(ThickLine, FlatAndChamferedPolygons) {
         } else {
             CanvasDrawLine(canvas.get(), c.x1, c.y1, c.x2, c.y2, c.width, kWhite);
         }
-        EXPECT_EQ(Points(canvas.get()), c.path);
+        EXPECT_EQ(PathPoints(canvas.get()), c.path);
     }
 }
 

@@ -18,21 +18,11 @@ namespace {
 
 using platform::RgbColour;
 using test::MakeCanvas;
+using test::PathPoint;
+using test::PathPoints;
 using test::PixelAt;
 
 constexpr ColourRef kWhite = RgbColour(255, 255, 255);
-
-struct PathPoint {
-    i32 x, y, kind;
-    friend bool operator==(const PathPoint&, const PathPoint&) = default;
-};
-
-std::vector<PathPoint> Points(const RasterCanvas* canvas) {
-    std::vector<PathPoint> points;
-    for (i32 i = 0; i < canvas->path.count; ++i)
-        points.push_back({canvas->path.x[i], canvas->path.y[i], canvas->path.kind[i]});
-    return points;
-}
 
 // A rectangle in whole pixels as one closed figure.
 void AddRect(RasterCanvas* canvas, i32 left, i32 top, i32 right, i32 bottom) {
@@ -58,13 +48,13 @@ TEST(CanvasPath, PointsAreQuarterPixelsClampedAndNotRepeated) {
     CanvasAddPoint(canvas.get(), 1e300, -1e300, kPointLine);
     CanvasAddPoint(canvas.get(), std::nan(""), 1.0, kPointLine);
     CanvasAddPoint(canvas.get(), 1.0, -std::numeric_limits<f64>::infinity(), kPointLine);
-    EXPECT_EQ(Points(canvas.get()),
+    EXPECT_EQ(PathPoints(canvas.get()),
               (std::vector<PathPoint>{
                   {4, 8, 1}, {4, 8, 2}, {32000, -32000, 2}, {5, -4, 2}, {32000, -32000, 2}}));
     CanvasClosePath(canvas.get());
-    EXPECT_EQ(Points(canvas.get()).back(), (PathPoint{4, 8, 2}));
+    EXPECT_EQ(PathPoints(canvas.get()).back(), (PathPoint{4, 8, 2}));
     CanvasBeginPath(canvas.get());
-    EXPECT_TRUE(Points(canvas.get()).empty());
+    EXPECT_TRUE(PathPoints(canvas.get()).empty());
 }
 
 TEST(CanvasPath, EndFigureClosesFiguresOfThreePointsAndDropsSmallerOnes) {
@@ -107,10 +97,10 @@ TEST(CanvasPath, EndFigureClosesFiguresOfThreePointsAndDropsSmallerOnes) {
                               i == 0 ? kPointMove : kPointLine);
         }
         CanvasEndFigure(canvas.get());
-        EXPECT_EQ(Points(canvas.get()), c.after);
+        EXPECT_EQ(PathPoints(canvas.get()), c.after);
         EXPECT_EQ(canvas->figure.index, -1);
         CanvasEndFigure(canvas.get());  // no figure: nothing
-        EXPECT_EQ(Points(canvas.get()), c.after);
+        EXPECT_EQ(PathPoints(canvas.get()), c.after);
     }
 }
 
@@ -121,7 +111,7 @@ TEST(CanvasPath, AStartLeftFromAnEmptiedPathIsNoFigure) {
     CanvasBeginPath(canvas.get());
     CanvasAddPointInt(canvas.get(), 2, 2, kPointLine);
     CanvasEndFigure(canvas.get());
-    EXPECT_EQ(Points(canvas.get()), (std::vector<PathPoint>{{8, 8, 2}}));
+    EXPECT_EQ(PathPoints(canvas.get()), (std::vector<PathPoint>{{8, 8, 2}}));
 }
 
 TEST(CanvasPath, LostPointsLeaveTheCapacityToBeRegrown) {
