@@ -43,6 +43,12 @@ std::vector<CatalogCell*> jDrawContext::ChooseCells(f64 scale) {
     return chosen;
 }
 
+jCtxChart* jDrawContext::GivePresentation(std::unique_ptr<jCtxChart> chart) {
+    chart->presentation.reset(CreateInformPresentation(*chart));
+    if (!chart->presentation) return nullptr;
+    return chart.release();
+}
+
 void jDrawContext::FinishFrameEarly() {
     EndFrameRect(nullptr, nullptr, nullptr, nullptr);
 }
@@ -77,13 +83,8 @@ u32 jDrawContext::DrawCells(HDC dc, i32 left, i32 top, i32 right, i32 bottom) {
                 SetMessageLine(u"<< CANNOT ATTACH MAP CELL >>");
                 continue;
             }
-            jCtxChart& attached = *chart.release();
-            attached.presentation.reset(CreateInformPresentation(attached));
-            if (!attached.presentation) {
-                delete &attached;
-                continue;
-            }
-            cell->chart = &attached;
+            cell->chart = GivePresentation(std::move(chart));
+            if (cell->chart == nullptr) continue;
         }
         if (cell->chart->presentation) {
             cell->chart->presentation->Draw(dc, left, top, right, bottom);

@@ -104,7 +104,6 @@ public:
     bool MoveToScreenPoint(i32 x, i32 y) override;
     bool SetScale(f64 scale) override;
     ViewRect GetViewRect() override;
-    bool SetRotation(i32 x, i32 y, f64 radians) override;
     i32 GetViewMargin() override;
     jRouter* GetChartRouter(jCtxChart& chart) override;
     std::u16string_view GetDocumentPath() const override { return documentPath_; }
@@ -334,7 +333,21 @@ protected:
     void DrawSky(HDC dc, i32 left, i32 top, i32 right);
 
 private:
+    // Runs `change` with the view history off, so that automatic moves are not recorded.
+    template <typename Change>
+    auto WithoutHistory(Change change) {
+        const bool saved = recordHistory;
+        recordHistory = false;
+        auto result = change();
+        recordHistory = saved;
+        return result;
+    }
     bool SetDocumentPath(std::u16string_view path);
+    // The atlas entry of the open document (the last when several name it); -1 none.
+    i32 DocumentCoverageEntry() const;
+    // Gives an attached chart its presentation and leaves it to the attached charts; null, with
+    // the chart destroyed, when it gets none.
+    jCtxChart* GivePresentation(std::unique_ptr<jCtxChart> chart);
     // Ends a DrawCells that could not draw: the projection gets the whole frame back.
     void FinishFrameEarly();
     bool MoveBottomCornerToCentre(bool right);

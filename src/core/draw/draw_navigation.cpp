@@ -2,6 +2,8 @@
 // perspective switch, the route ends and the routing cell.
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <utility>
 
 #include "core/draw/draw_context.h"
 #include "core/draw/tilted_view.h"
@@ -31,16 +33,6 @@ private:
     bool (jDrawContext::*lock_)(bool);
     bool held_;
 };
-
-// Runs `change` with the view history off, so that automatic moves are not recorded.
-template <typename Change>
-auto WithoutHistory(jContext& context, Change change) {
-    const bool saved = context.recordHistory;
-    context.recordHistory = false;
-    auto result = change();
-    context.recordHistory = saved;
-    return result;
-}
 
 }  // namespace
 
@@ -80,7 +72,7 @@ bool jDrawContext::ZoomToGeoRect(f64 latitude1, f64 longitude1, f64 latitude2, f
         return changed;
     }
     const PerspectiveTransform& perspectiveView = GetPerspectiveTransform();
-    WithoutHistory(*this, [&] {
+    WithoutHistory([&] {
         for (int pass = 0; pass < 10; ++pass) {
             // The rectangle's box on screen, seen through the perspective.
             IntPoint corners[4];
@@ -160,7 +152,7 @@ void jDrawContext::SetFollowGps(bool on, i32) {
         }
         if (IsPerspective()) PerspectiveUnprojectInt(target.x, target.y, target.x, target.y);
         const bool moved = WithoutHistory(
-            *this, [&] { return jContext::SetView(GetScale(), position.predicted, target); });
+            [&] { return jContext::SetView(GetScale(), position.predicted, target); });
         if (moved) RequestRedraw(1);
     }
 }
@@ -170,7 +162,7 @@ void jDrawContext::TogglePerspective() {
     // doubled scale of one view in the other.
     const ScopedLock lock(*this, &jDrawContext::LockView);
     if (!lock.held()) return;
-    WithoutHistory(*this, [&] {
+    WithoutHistory([&] {
         const bool toPerspective = !IsPerspective();
         const f64 change = toPerspective ? 2.0 : 0.5;
         f64 scale = GetScale() * change;
@@ -233,16 +225,11 @@ jCtxChart* jDrawContext::LoadRoutingChart() {
             if (IsOutOfMemory()) SetMessageLine(u"<< NO MEMORY >>");
             return nullptr;
         }
-        jCtxChart& attached = *chart.release();
-        attached.presentation.reset(CreateInformPresentation(attached));
-        if (!attached.presentation) {
-            delete &attached;
-            return nullptr;
-        }
-        cell.chart = &attached;
+        cell.chart = GivePresentation(std::move(chart));
+        if (cell.chart == nullptr) return nullptr;
         catalog.routingIndex = static_cast<i16>(i);
         OnRoutingChartLoaded();
-        return &attached;
+        return cell.chart;
     }
     return nullptr;
 }

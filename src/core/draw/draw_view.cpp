@@ -11,17 +11,14 @@
 namespace mv {
 namespace {
 
-// (a + b + 1) / 2 and (a + b) / 2 truncating toward zero, without overflow.
-i32 UpperMiddle(i32 a, i32 b) {
-    return static_cast<i32>((i64{a} + b + 1) / 2);
-}
+// (a + b) / 2 truncating toward zero, without overflow.
 i32 LowerMiddle(i32 a, i32 b) {
     return static_cast<i32>((i64{a} + b) / 2);
 }
 
-IntPoint Unprojected(i32 x, i32 y) {
+IntPoint Unprojected(IntPoint p) {
     IntPoint flat;
-    PerspectiveUnprojectInt(x, y, flat.x, flat.y);
+    PerspectiveUnprojectInt(p.x, p.y, flat.x, flat.y);
     return flat;
 }
 
@@ -77,7 +74,7 @@ void jDrawContext::EndFrameRect(i32* left, i32* top, i32* right, i32* bottom) {
 bool jDrawContext::SetScale(f64 scale) {
     if (!IsPerspective()) return jContext::SetScale(scale);
     const ViewRect view = GetViewRect();
-    const IntPoint bottomCentre{UpperMiddle(view.left, view.right), view.bottom};
+    const IntPoint bottomCentre{ViewCentre(view).x, view.bottom};
     GeoPoint geo;
     ScreenToGeo(bottomCentre.x, bottomCentre.y, geo);
     return SetView(scale, geo, bottomCentre);
@@ -90,15 +87,10 @@ bool jDrawContext::MoveToGeoPoint(f64 latitude, f64 longitude) {
         return changed;
     }
     const ViewRect view = GetViewRect();
-    const IntPoint centre =
-        Unprojected(UpperMiddle(view.left, view.right), UpperMiddle(view.top, view.bottom));
-    const bool changed = SetView(GetScale(), GeoPoint{latitude, longitude}, centre);
+    const bool changed =
+        SetView(GetScale(), GeoPoint{latitude, longitude}, Unprojected(ViewCentre(view)));
     SetFollowGps(false, 0);
     return changed;
-}
-
-bool jDrawContext::SetRotation(i32 x, i32 y, f64 radians) {
-    return jContext::SetRotation(x, y, radians);
 }
 
 bool jDrawContext::ZoomToScreenRect(i32 x1, i32 y1, i32 x2, i32 y2, f64 factor) {
@@ -111,7 +103,7 @@ bool jDrawContext::ZoomToScreenRect(i32 x1, i32 y1, i32 x2, i32 y2, f64 factor) 
         const f64 width = static_cast<f64>(right) - left;
         const f64 height = static_cast<f64>(bottom) - top;
         GeoPoint geo;
-        const IntPoint middle = Unprojected(UpperMiddle(left, right), UpperMiddle(top, bottom));
+        const IntPoint middle = Unprojected(ViewCentre(ViewRect{left, top, right, bottom}));
         ScreenToGeo(middle.x, middle.y, geo);
         const ViewRect view = GetViewRect();
         const f64 k = std::max(width / (static_cast<f64>(view.right) - view.left + 1),
@@ -119,12 +111,8 @@ bool jDrawContext::ZoomToScreenRect(i32 x1, i32 y1, i32 x2, i32 y2, f64 factor) 
         const f64 scale = k * GetScale() * factor;
         if (!(scale >= minScale && scale <= maxScale)) return false;
         const bool scaled = SetScale(scale);
-        const bool saved = recordHistory;
-        recordHistory = false;
-        const bool placed = SetView(
-            GetScale(), geo,
-            Unprojected(UpperMiddle(view.left, view.right), UpperMiddle(view.top, view.bottom)));
-        recordHistory = saved;
+        const bool placed =
+            WithoutHistory([&] { return SetView(GetScale(), geo, Unprojected(ViewCentre(view))); });
         changed = scaled || placed;
     }
     if (changed) SetFollowGps(false, 0);
@@ -135,7 +123,7 @@ bool jDrawContext::MoveToScreenPoint(i32 x, i32 y) {
     if (!IsPerspective()) return jContext::MoveToScreenPoint(x, y);
     // Above the horizon there is no map: aim just below it.
     if (skyShown && y < horizonLine + 20) y = horizonLine + 20;
-    const IntPoint flat = Unprojected(x, y);
+    const IntPoint flat = Unprojected({x, y});
     GeoPoint geo;
     ScreenToGeo(flat.x, flat.y, geo);
     return MoveToGeoPoint(geo.latitude, geo.longitude);
@@ -155,11 +143,10 @@ bool jDrawContext::MoveBottomCornerToCentre(bool right) {
         changed = right ? jContext::MoveRight() : jContext::MoveLeft();
     } else {
         const ViewRect view = GetViewRect();
-        const IntPoint corner = Unprojected(right ? view.right : view.left, view.bottom);
+        const IntPoint corner = Unprojected({right ? view.right : view.left, view.bottom});
         GeoPoint geo;
         ScreenToGeo(corner.x, corner.y, geo);
-        changed =
-            SetView(GetScale(), geo, IntPoint{UpperMiddle(view.left, view.right), view.bottom});
+        changed = SetView(GetScale(), geo, IntPoint{ViewCentre(view).x, view.bottom});
     }
     if (changed) SetFollowGps(false, 0);
     return changed;
@@ -171,8 +158,8 @@ bool jDrawContext::MoveUp() {
         changed = jContext::MoveUp();
     } else {
         const ViewRect view = GetViewRect();
-        const IntPoint target{UpperMiddle(view.left, view.right), view.bottom};
-        const IntPoint middle = Unprojected(target.x, LowerMiddle(view.top, view.bottom));
+        const IntPoint target{ViewCentre(view).x, view.bottom};
+        const IntPoint middle = Unprojected({target.x, LowerMiddle(view.top, view.bottom)});
         GeoPoint geo;
         ScreenToGeo(middle.x, middle.y, geo);
         changed = SetView(GetScale(), geo, target);
@@ -187,10 +174,10 @@ bool jDrawContext::MoveDown() {
         changed = jContext::MoveDown();
     } else {
         const ViewRect view = GetViewRect();
-        const i32 x = UpperMiddle(view.left, view.right);
+        const IntPoint centre = ViewCentre(view);
         GeoPoint geo;
-        ScreenToGeo(x, view.bottom, geo);
-        changed = SetView(GetScale(), geo, Unprojected(x, UpperMiddle(view.top, view.bottom)));
+        ScreenToGeo(centre.x, view.bottom, geo);
+        changed = SetView(GetScale(), geo, Unprojected(centre));
     }
     if (changed) SetFollowGps(false, 0);
     return changed;

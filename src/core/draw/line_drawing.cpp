@@ -20,12 +20,12 @@ namespace {
 constexpr f64 kPen = -1.0;
 constexpr f64 kNaN = std::numeric_limits<f64>::quiet_NaN();
 
+}  // namespace
+
 ClipRect ToClipRect(const ViewRect& r) {
     return {static_cast<f64>(r.left), static_cast<f64>(r.top), static_cast<f64>(r.right),
             static_cast<f64>(r.bottom)};
 }
-
-}  // namespace
 
 void DrawClippedSegments(RasterCanvas* canvas, std::span<const DoublePoint> piece) {
     if (!IsCanvas(canvas)) return;

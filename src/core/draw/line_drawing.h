@@ -11,6 +11,10 @@ namespace mv {
 
 class jDrawContext;
 struct RasterCanvas;
+struct ViewRect;
+
+// The view rectangle as the clipper takes it.
+ClipRect ToClipRect(const ViewRect& r);
 
 // The canvas side of the line geometry: what the clipper and the dash walker hand over is drawn
 // here, in the canvas's current pen width and colour.

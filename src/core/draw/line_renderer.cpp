@@ -26,11 +26,6 @@ constexpr f64 kWidestPen = 200.0;
 // Projected points of a thin line farther out than this are left out of it.
 constexpr f64 kFarPoint = 32000.0;
 
-ClipRect ToClipRect(const ViewRect& r) {
-    return {static_cast<f64>(r.left), static_cast<f64>(r.top), static_cast<f64>(r.right),
-            static_cast<f64>(r.bottom)};
-}
-
 }  // namespace
 
 void jPres1650::DrawLine(platform::HDC dc, DrawWorkArea& work, std::span<const DoublePoint> points,

@@ -1,6 +1,7 @@
 // Opening a map document, a map archive or a single cell, and reading cells from the archive.
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 #include "core/draw/draw_context.h"
 #include "core/map/ctx_chart.h"
@@ -60,25 +61,28 @@ i32 jDrawContext::OpenDocument(std::u16string_view path) {
         catalog.Reset();
         while (attachedCharts != nullptr)
             delete attachedCharts;
-        jCtxChart& attached = *chart.release();
-        if (attached.Attach(*this)) attached.presentation.reset(CreateInformPresentation(attached));
-        if (!attached.presentation) {
+        if (!chart->Attach(*this) || GivePresentation(std::move(chart)) == nullptr) {
             documentPath_.clear();
-            delete &attached;
             return kNoPresentation;
         }
     }
 
-    coverage.current = coverage.chosen = -1;
-    for (std::size_t i = coverage.entries.size(); i-- > 0;) {
-        const std::u16string entryPath = platform::Utf8ToUtf16(coverage.entries[i].path.string());
-        if (platform::CompareIgnoringAsciiCase(entryPath, documentPath_) == 0) {
-            coverage.current = static_cast<i32>(i);
-            break;
-        }
-    }
+    coverage.chosen = -1;
+    coverage.current = DocumentCoverageEntry();
     redraw = true;
     return kOpened;
+}
+
+i32 jDrawContext::DocumentCoverageEntry() const {
+    if (documentPath_.empty()) return -1;
+    // The name of the file that was opened: an unpaired surrogate became U+FFFD on the way.
+    const std::u16string document = platform::Utf8ToUtf16(platform::Utf16ToUtf8(documentPath_));
+    for (std::size_t i = coverage.entries.size(); i-- > 0;) {
+        const std::u16string entryPath = platform::Utf8ToUtf16(coverage.entries[i].path.string());
+        if (platform::CompareIgnoringAsciiCase(entryPath, document) == 0)
+            return static_cast<i32>(i);
+    }
+    return -1;
 }
 
 bool jDrawContext::LoadChartFromArchive(jCtxChart& chart, std::string_view memberName) {

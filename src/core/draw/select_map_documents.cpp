@@ -41,13 +41,7 @@ i32 jDrawContext::SelectMapDocuments(HDC dc, std::span<const std::filesystem::pa
     LockPosition(true);
     coverage.Free();
     coverage.entries = std::move(entries);
-    const std::filesystem::path document(platform::Utf16ToUtf8(GetDocumentPath()));
-    for (std::size_t i = coverage.entries.size(); i-- > 0 && !GetDocumentPath().empty();) {
-        if (SamePath(coverage.entries[i].path, document)) {
-            coverage.current = static_cast<i32>(i);
-            break;
-        }
-    }
+    coverage.current = DocumentCoverageEntry();
     LockPosition(false);
     RequestRedraw(1);
     return 0;

@@ -95,10 +95,10 @@ jPresentation* jWinContext::CreateInformPresentation(jCtxChart& chart) {
 void jWinContext::DrawMessage(HDC dc, std::u16string_view text) {
     if (dc == nullptr || text.empty()) return;
     const ViewRect view = GetViewRect();
-    const i32 cx = static_cast<i32>((i64{view.left} + view.right + 1) / 2);
+    const i32 cx = ViewCentre(view).x;
     const i32 q = static_cast<i32>((i64{view.top} + view.bottom + 1) / 4);
     const i32 height = -RoundToInt(Projection().UnitsPerMm() * 3.5278);  // 10 points
-    const platform::Font font = dc->SelectFont(platform::CreateFont(u"Tahoma", height));
+    const platform::Font font = dc->SelectFont(platform::CreateFont(GetDefaultFontName(), height));
     const ColourRef background = dc->SetBackgroundColour(Palette().background);
     const ColourRef textColour = dc->SetTextColour(MakeColour(0, 0, 0));
     const platform::TextAlign align =
@@ -246,8 +246,9 @@ void jWinContext::PaintScrolled(HDC dc, i32 dx, i32 dy) {
 
 void jWinContext::DrawCrossHair(HDC dc) {
     const ViewRect view = GetViewRect();
-    const i32 cx = scrollX + static_cast<i32>((i64{view.left} + view.right + 1) / 2);
-    const i32 cy = scrollY + static_cast<i32>((i64{view.top} + view.bottom + 1) / 2);
+    const IntPoint centre = ViewCentre(view);
+    const i32 cx = scrollX + centre.x;
+    const i32 cy = scrollY + centre.y;
     if (dc == nullptr) return;
     const i32 radius = RoundToInt(GetPixelsPerPoint() * 30.0);
     // Drawn by inverting, so that drawing it again takes it away.
