@@ -20,7 +20,6 @@
 namespace mv {
 namespace {
 
-constexpr u32 kAlignLeftBaseline = 24;
 constexpr f64 kGlyphSizeExtra = 1.5;
 // Patterns are bounded: a grid needing this many columns from the view's left side, or this many
 // rows from its top, is not drawn.
@@ -163,7 +162,7 @@ void jPres1650::DrawAreaPattern(RasterCanvas* canvas, const PortrayalStyle& styl
     const auto drawGrid = [&] {
         f64 size = style.size * pixelsPerPoint * attributes.glyphFactor + kGlyphSizeExtra;
         if (size < 0.0) size = -size;
-        CanvasSetTextAlign(canvas, kAlignLeftBaseline);
+        CanvasSetTextAlign(canvas, kAlignBaseline);
         // A size the font engine refuses (or NaN) would draw in whatever font came before.
         if (CanvasSelectFontEx(canvas, style.fontName.data(), 0, 0, 0, 0, size, 100.0, 0.0, 0.0,
                                colour) == 0) {

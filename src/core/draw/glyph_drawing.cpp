@@ -11,7 +11,6 @@ namespace mv {
 namespace {
 
 constexpr i32 kPlanMargin = 50;
-constexpr u32 kAlignLeftBaseline = 24;
 constexpr std::size_t kLayeredGlyphs = 3;
 constexpr f64 kLayeredSizeExtra = 1.5;
 constexpr f64 kHaloSizeFactor = 1.02;
@@ -45,7 +44,7 @@ void jDrawContext::DrawLayeredGlyph(HDC dc, i32 x, i32 y, f64 size, i32 angle,
     const bool dark = GetNightPalette();
     const ColourRef yellow = dark ? MakeColour(160, 160, 0) : MakeColour(255, 255, 0);
     const ColourRef red = dark ? MakeColour(160, 0, 0) : MakeColour(255, 0, 0);
-    CanvasSetTextAlign(canvas, kAlignLeftBaseline);
+    CanvasSetTextAlign(canvas, kAlignBaseline);
     const f64 fontSize = size < 0.0 ? -size : size + kLayeredSizeExtra;
     if (CanvasSelectFont(canvas, u"S52-C", 0, 0, 0, 0, fontSize, angle, yellow) == 0) return;
     CanvasDrawText(canvas, x, y, &glyphs[2], 1);
@@ -63,12 +62,12 @@ void jDrawContext::DrawHaloText(HDC dc, i32 x, i32 y, const char16_t* font, f64 
     if (shown.size() >= kHaloTextUnits) shown.resize(kHaloTextUnits - 1);
     const ColourRef colour = GetDCTextColour(dc);
     CanvasSetTextAlign(canvas, alignment);
-    const std::u16string name(font != nullptr ? std::u16string_view(font) : GetDefaultFontName());
+    const char16_t* name = font != nullptr ? font : GetDefaultFontName().data();
     const u32 first = flags & 1;
     const u32 second = (flags >> 1) & 1;
     const u32 underline = (flags >> 3) & 1;
     const bool halo = (flags >> 4) & 1;
-    if (CanvasSelectFont(canvas, name.c_str(), first, second, underline, halo ? 1 : 0,
+    if (CanvasSelectFont(canvas, name, first, second, underline, halo ? 1 : 0,
                          std::fabs(size) * kHaloSizeFactor + kHaloSizeExtra, angle / 10,
                          colour) == 0) {
         return;

@@ -1,5 +1,6 @@
 #include "core/draw/label_box.h"
 
+#include "core/graphics/text_state.h"
 #include "core/map/numeric.h"
 #include "core/map/rounding.h"
 
@@ -26,15 +27,15 @@ std::array<IntPoint, 4> LabelBox(IntPoint anchor, i32 length, f64 size, i32 angl
     };
     IntPoint p0 = anchor;
     IntPoint p1;
-    if (horizontal == 2) {
+    if (horizontal == kAlignRight) {
         p1 = offset(anchor, -2 * w * cs, 2 * w * sn);
-    } else if (horizontal == 6) {
+    } else if (horizontal == kAlignCentre) {
         p0 = offset(anchor, -w * cs, w * sn);
         p1 = offset(anchor, w * cs, -w * sn);
     } else {
         p1 = offset(anchor, 2 * w * cs, -2 * w * sn);
     }
-    const f64 lift = vertical == 8 ? -h3 : vertical == 24 ? -0.75 * h3 : h3;
+    const f64 lift = vertical == kAlignBottom ? -h3 : vertical == kAlignBaseline ? -0.75 * h3 : h3;
     const f64 vx = lift * sn;
     const f64 vy = lift * cs;
     return {p0, offset(p1, vx, vy), p1, offset(p0, vx, vy)};

@@ -69,10 +69,7 @@ void jPres1650::DrawLine(platform::HDC dc, DrawWorkArea& work, std::span<const D
             length *= k;
         const LineStroke stroke = ResolveLineStroke(style, attributes, k, perspective);
         const auto offset = [&](std::span<const DoublePoint> part) {
-            if (stroke.offset == 0.0) return part;
-            const std::span<DoublePoint> out = DoubleScratch();
-            return std::span<const DoublePoint>(
-                out.first(OffsetPolyline(part, stroke.offset, out)));
+            return OffsetIntoScratch(part, stroke.offset);
         };
 
         const std::span<const u16> codes = style.Codes();
@@ -179,6 +176,13 @@ std::span<DoublePoint> jPres1650::ProjectIntoScratch(std::span<const DoublePoint
         std::copy(points.begin(), points.end(), projected.begin());
     ProjectPolylineBreakingAtHorizon(projected);
     return projected;
+}
+
+std::span<const DoublePoint> jPres1650::OffsetIntoScratch(std::span<const DoublePoint> points,
+                                                          f64 offset) {
+    if (offset == 0.0) return points;
+    const std::span<DoublePoint> out = DoubleScratch();
+    return out.first(OffsetPolyline(points, offset, out));
 }
 
 }  // namespace mv

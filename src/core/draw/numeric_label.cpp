@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "core/draw/label_box.h"
+#include "core/graphics/text_state.h"
 #include "core/map/numeric.h"
 #include "core/map/rounding.h"
 
@@ -10,8 +11,6 @@ namespace mv {
 namespace {
 
 constexpr u32 kAlignLeft = 0;
-constexpr u32 kAlignRight = 2;
-constexpr u32 kAlignCentreTop = 6;
 constexpr u32 kFlagUnderline = 8;
 constexpr u32 kFlagBrackets = 0x40;
 constexpr u32 kFlagLoweredDecimal = 0x80;
@@ -37,7 +36,7 @@ std::vector<LabelPiece> NumericLabelPieces(const NumericLabel& label, i32 width,
 
     std::vector<LabelPiece> pieces;
     pieces.push_back(
-        {NumericLabelMainText(label.value), {0.0, h * k}, label.size, kAlignCentreTop, mainFlags});
+        {NumericLabelMainText(label.value), {0.0, h * k}, label.size, kAlignCentre, mainFlags});
     if ((label.flags & kFlagBrackets) != 0) {
         pieces.push_back(
             {u"(", {-static_cast<f64>(width / 2), h * k}, label.size, kAlignRight, partFlags});

@@ -175,6 +175,9 @@ private:
     // The points in the double scratch, projected into the perspective view; points beyond the
     // horizon become NaN.
     std::span<DoublePoint> ProjectIntoScratch(std::span<const DoublePoint> points);
+    // The points moved `offset` pixels to the right of their direction, in the double scratch;
+    // the points themselves for no offset.
+    std::span<const DoublePoint> OffsetIntoScratch(std::span<const DoublePoint> points, f64 offset);
     // A pattern of one glyph over the area's box cut to the view, clipped to the area by the mask.
     void DrawAreaPattern(RasterCanvas* canvas, const PortrayalStyle& style,
                          const AreaPatternAttributes& attributes, platform::ColourRef colour,

@@ -43,7 +43,8 @@ void jPresInform::DrawLabel(platform::HDC dc, f64 size, i32 angle, i32 x, i32 y,
     i64 turned = angle;
     i32 value = kNoLabelValue;
     u32 flags = 0;
-    std::u16string font(jDrawContext::GetDefaultFontName());
+    // Zero-terminated, as the cell's text pool keeps its texts.
+    const char16_t* font = jDrawContext::GetDefaultFontName().data();
     f64 decimalFactor = 0.75;
     DoublePoint labelOffset, decimalOffset;
     ColourRef colour = 0;
@@ -61,7 +62,7 @@ void jPresInform::DrawLabel(platform::HDC dc, f64 size, i32 angle, i32 x, i32 y,
                 break;
             case kAttributeFontName:
                 if (GetAttributeType(attribute) == kAttributeText) {
-                    font = Chart().TextAt(static_cast<u32>(raw));
+                    font = Chart().TextAt(static_cast<u32>(raw)).data();
                 }
                 break;
             case kAttributeTextSize:
@@ -103,8 +104,8 @@ void jPresInform::DrawLabel(platform::HDC dc, f64 size, i32 angle, i32 x, i32 y,
     for (const LabelPiece& piece : NumericLabelPieces(label, extent.cx, extent.cy)) {
         const DoublePoint offset = TurnLabelOffset(piece.offset, labelAngle);
         context.DrawHaloText(dc, x + RoundToInt(offset.x + labelOffset.x),
-                             y + RoundToInt(offset.y + labelOffset.y), font.c_str(), piece.size,
-                             labelAngle, piece.alignment, piece.flags, false, piece.text);
+                             y + RoundToInt(offset.y + labelOffset.y), font, piece.size, labelAngle,
+                             piece.alignment, piece.flags, false, piece.text);
     }
 }
 

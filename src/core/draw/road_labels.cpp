@@ -9,6 +9,7 @@
 #include "core/draw/road_label_layout.h"
 #include "core/draw/rounded_piece.h"
 #include "core/draw/symbol_text.h"
+#include "core/graphics/text_state.h"
 #include "core/map/rounding.h"
 
 namespace mv {
@@ -20,7 +21,6 @@ constexpr f64 kPointsPerMillimetre = 0.35278;
 constexpr char16_t kRoadPointMark = u'#';
 constexpr const char16_t* kMarkFont = u"S52-C";
 constexpr f64 kMarkPoints = 3.5;
-constexpr u32 kAlignMark = 24;
 
 }  // namespace
 
@@ -35,19 +35,13 @@ void jPres1650::DrawLineSymbols(platform::HDC dc, f64 size, const jVertexBuffer&
 
     const std::span<const DoublePoint> points = Points(buffer);
     if (!GrowScratch(points.size())) return;
-    const f64 offset = label.shift.y;
-    const auto moved = [&](std::span<const DoublePoint> part) {
-        if (offset == 0.0) return part;
-        const std::span<DoublePoint> out = DoubleScratch();
-        return std::span<const DoublePoint>(out.first(OffsetPolyline(part, offset, out)));
-    };
     const auto draw = [&](std::span<const IntPoint> line) {
         DrawRoadLabel(dc, line, label.font, label.size, label.Alignment(), label.flags, label.text);
     };
 
     if (context.perspectiveFrame == 0) {
         ForEachPart(points, PartSizes(buffer), [&](std::span<const DoublePoint> part) {
-            const std::span<const DoublePoint> line = moved(part);
+            const std::span<const DoublePoint> line = OffsetIntoScratch(part, label.shift.y);
             const std::span<IntPoint> rounded = IntScratch().first(line.size());
             RoundPointsToInt(line, rounded);
             draw(rounded);
@@ -60,11 +54,7 @@ void jPres1650::DrawLineSymbols(platform::HDC dc, f64 size, const jVertexBuffer&
                          static_cast<f64>(view.top) + (view.bottom - view.top) / 6,
                          static_cast<f64>(view.right), static_cast<f64>(view.bottom)};
     ForEachPart(points, PartSizes(buffer), [&](std::span<const DoublePoint> part) {
-        const std::span<const DoublePoint> line = moved(part);
-        const std::span<DoublePoint> projected = DoubleScratch().first(line.size());
-        if (line.data() != projected.data()) std::copy(line.begin(), line.end(), projected.begin());
-        ProjectPolylineBreakingAtHorizon(projected);
-        ClipPolyline(projected, frame,
+        ClipPolyline(ProjectIntoScratch(OffsetIntoScratch(part, label.shift.y)), frame,
                      [&](std::span<const DoublePoint> piece) { WithRoundedPiece(piece, draw); });
     });
 }
@@ -103,8 +93,8 @@ void jPres1650::PlaceLineLabel(platform::HDC dc, std::span<const IntPoint> point
         RoundToInt(context.Projection().UnitsPerMm() * kMarkPoints * kPointsPerMillimetre);
     // The mark's glyph hangs below its pen: drawn at the text's anchor, it lands on the road
     // point under the lifted text.
-    context.DrawHaloText(dc, spot->anchor.x, spot->anchor.y, kMarkFont, markSize, 0, kAlignMark, 0,
-                         false, std::u16string_view(&kRoadPointMark, 1));
+    context.DrawHaloText(dc, spot->anchor.x, spot->anchor.y, kMarkFont, markSize, 0, kAlignBaseline,
+                         0, false, std::u16string_view(&kRoadPointMark, 1));
 }
 
 }  // namespace mv

@@ -24,8 +24,6 @@ constexpr i32 kQuarterTurn = 900;
 // Glyph sizes are scaled up for the font engine, whose symbol designs are small in their cells.
 constexpr f64 kFontSizeFactor = 8.0;
 constexpr f64 kFontSizeExtra = 1.5;
-constexpr u32 kAlignLeftBaseline = 24;
-constexpr u32 kAlignRightBaseline = 26;
 // Advances a text keeps on the stack; longer texts take a working array from the heap.
 constexpr std::size_t kStackGlyphs = 128;
 
@@ -145,7 +143,7 @@ void jDrawContext::DrawTextAlongLine(const TextAlongLineParams& params,
         advances[k] = extent.cx;
     }
 
-    CanvasSetTextAlign(canvas, turned ? kAlignRightBaseline : kAlignLeftBaseline);
+    CanvasSetTextAlign(canvas, turned ? kAlignBaseline | kAlignRight : kAlignBaseline);
     WalkGlyphs(points, *start, advances, turned, params.repeat, [&](const GlyphStep& step) {
         if (step.direction) CanvasSetTextDirection(canvas, step.direction->x, step.direction->y);
         CanvasDrawText(canvas, step.at.x, step.at.y, &params.glyphs[step.glyph], 1);

@@ -10,6 +10,7 @@
 #include "core/draw/symbol_text.h"
 #include "core/draw/text_angle.h"
 #include "core/draw/tilted_view.h"
+#include "core/graphics/text_state.h"
 #include "core/map/ctx_chart.h"
 #include "core/map/numeric.h"
 #include "core/map/rounding.h"
@@ -18,8 +19,6 @@ namespace mv {
 namespace {
 
 constexpr i64 kFullTurn = 3600;
-// Glyphs of a text object stand on their baseline at the point, their left edge on it.
-constexpr u32 kAlignGlyph = 24;
 
 // The running angle of a text object after a style's turn of `degrees`: the glyphs turn
 // clockwise by it, relative to the glyph before.
@@ -91,11 +90,12 @@ void jPres1650::DrawTextObject(platform::HDC dc, i32 x, i32 y, i32 extraAngle, D
         shiftY += RoundToInt(oy);
 
         context.SetDCTextColour(dc, context.AdjustTextColour(ChosenColour(style, objectColour)));
+        // The glyph stands on its baseline at the point, its left edge on it.
         const char16_t glyph = static_cast<char16_t>(codes[0]);
         context.DrawHaloText(dc, SaturateToInt(static_cast<f64>(x) + static_cast<f64>(shiftX)),
                              SaturateToInt(static_cast<f64>(y) + static_cast<f64>(shiftY)),
                              style.fontName.data(), style.size * pixelsPerPoint * factor,
-                             static_cast<i32>(angle), kAlignGlyph, 0, false,
+                             static_cast<i32>(angle), kAlignBaseline, 0, false,
                              std::u16string_view(&glyph, 1));
     }
 }
@@ -124,7 +124,8 @@ bool jPres1650::ClaimLabelBox(IntPoint anchor, std::size_t length, f64 size, i32
                               u32 alignment) {
     if (!GetContext().labelCollision) return true;
     const auto box = LabelBox(anchor, SaturateToInt(static_cast<f64>(length)), size, angle,
-                              static_cast<i32>(alignment & 6), static_cast<i32>(alignment & 24));
+                              static_cast<i32>(alignment & kAlignHorizontalMask),
+                              static_cast<i32>(alignment & kAlignVerticalMask));
     LabelBoxBuffer& buffer = GetLabelBoxBuffer();
     if (!buffer.Fits(box)) return false;
     // A full buffer keeps no more boxes; the label is drawn all the same.

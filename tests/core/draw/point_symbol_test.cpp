@@ -29,11 +29,7 @@ class PointSymbols : public test::PortrayalFixture {
 protected:
     // One frame of the cell; the map buffer's pixels.
     std::vector<u16> Frame(const test::PixelCell& cell) {
-        Attach(cell);
-        EXPECT_TRUE(context.PrepareBuffers(nullptr, kWidth, kHeight));
-        RasterCanvas* map = context.mapSurface;
-        CanvasClear(map, kBackground);
-        context.Draw(context.MapDC(), 0, 0, kWidth - 1, kHeight - 1);
+        const RasterCanvas* map = DrawFrame(cell, kBackground);
         return std::vector<u16>(map->pixels, map->pixels + map->width * map->height);
     }
     bool Shows(const std::vector<u16>& pixels, ColourRef colour) const {

@@ -11,6 +11,7 @@
 #include "core/draw/pres1650.h"
 #include "core/draw/test_contexts.h"
 #include "core/draw/tilted_view.h"
+#include "core/graphics/raster_canvas.h"
 #include "core/map/ctx_chart.h"
 #include "support/temp_dir.h"
 
@@ -126,6 +127,17 @@ protected:
         chart->presentation = std::make_unique<Presentation>(*chart);
         chart->presentation->Rebuild();
         return static_cast<jPres1650&>(*chart->presentation);
+    }
+
+    // Attaches the cell and draws one frame of it on the map buffer, cleared to `background`
+    // first; the map buffer.
+    RasterCanvas* DrawFrame(const PixelCell& cell, ColourRef background) {
+        Attach(cell);
+        EXPECT_TRUE(context.PrepareBuffers(nullptr, kWidth, kHeight));
+        RasterCanvas* map = context.mapSurface;
+        CanvasClear(map, background);
+        context.Draw(context.MapDC(), 0, 0, kWidth - 1, kHeight - 1);
+        return map;
     }
 
     TempDir dir;

@@ -15,11 +15,7 @@ class Renderers : public test::PortrayalFixture {
 protected:
     // The map buffer's pixels after one frame of the cell.
     std::vector<u16> Frame(const test::PixelCell& cell) {
-        Attach(cell);
-        EXPECT_TRUE(context.PrepareBuffers(nullptr, kWidth, kHeight));
-        RasterCanvas* map = context.mapSurface;
-        CanvasClear(map, kBackground);
-        context.Draw(context.MapDC(), 0, 0, kWidth - 1, kHeight - 1);
+        const RasterCanvas* map = DrawFrame(cell, kBackground);
         const std::vector<u16> pixels(map->pixels, map->pixels + map->width * map->height);
         // The next frame starts from a new cell.
         delete context.attachedCharts;

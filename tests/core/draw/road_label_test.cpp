@@ -27,11 +27,7 @@ protected:
     }
     // The pixels one frame of the cell inks.
     std::vector<IntPoint> Inked(const test::PixelCell& cell) {
-        Attach(cell);
-        EXPECT_TRUE(context.PrepareBuffers(nullptr, kWidth, kHeight));
-        RasterCanvas* map = context.mapSurface;
-        CanvasClear(map, kBackground);
-        context.Draw(context.MapDC(), 0, 0, kWidth - 1, kHeight - 1);
+        const RasterCanvas* map = DrawFrame(cell, kBackground);
         const u16 background = ColourTo16(map, kBackground);
         std::vector<IntPoint> inked;
         for (i32 y = 0; y < map->height; ++y) {
