@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/draw/polyline_midpoint.h"
 #include "core/draw/pres1650.h"
 
 namespace mv {
@@ -30,6 +31,25 @@ TEST(LabelPlacement, MiddleOfTheLineReadingLeftToRight) {
             << c.line.size() << " points ending at " << c.line.back().x << "," << c.line.back().y;
     }
     EXPECT_FALSE(jPres1650::GetLabelPlacement({}));
+}
+
+TEST(PolylineMidpoint, HalfTheLengthAndItsSegment) {
+    struct Case {
+        std::vector<DoublePoint> line;
+        DoublePoint point;
+        DoublePoint segment;
+    };
+    for (const Case& c : {
+             Case{{{0, 0}, {10, 0}}, {5, 0}, {10, 0}},
+             Case{{{0, 0}, {10, 0}, {10, 30}}, {10, 10}, {0, 30}},
+             Case{{{2, 2}}, {2, 2}, {0, 0}},
+             Case{{{2, 2}, {2, 2}}, {2, 2}, {0, 0}},
+             Case{{}, {0, 0}, {0, 0}},
+         }) {
+        const PolylineMiddle middle = PolylineMidpoint(c.line);
+        EXPECT_EQ(middle.point, c.point) << c.line.size();
+        EXPECT_EQ(middle.segment, c.segment) << c.line.size();
+    }
 }
 
 }  // namespace
