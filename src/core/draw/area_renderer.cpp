@@ -26,12 +26,6 @@ constexpr f64 kGlyphSizeExtra = 1.5;
 constexpr f64 kMaxColumns = 2000.0;
 constexpr f64 kMaxRows = 1000.0;
 
-DoublePoint Projected(f64 x, f64 y) {
-    DoublePoint p{x, y};
-    PerspectiveProject(x, y, p.x, p.y);
-    return p;
-}
-
 }  // namespace
 
 void jPres1650::DrawArea(platform::HDC dc, DrawWorkArea& work, bool quick,
@@ -132,10 +126,10 @@ void jPres1650::DrawAreaPattern(RasterCanvas* canvas, const PortrayalStyle& styl
     f64 x1 = extent->left, y1 = extent->top, x2 = extent->right, y2 = extent->bottom;
     const bool perspective = context.perspectiveFrame != 0;
     if (perspective) {
-        const DoublePoint topLeft = Projected(x1, y1);
-        const DoublePoint bottomRight = Projected(x2, y2);
-        x1 = std::min(topLeft.x, Projected(x1, y2).x);
-        x2 = std::max(bottomRight.x, Projected(x2, y1).x);
+        const DoublePoint topLeft = PerspectiveProjected(x1, y1);
+        const DoublePoint bottomRight = PerspectiveProjected(x2, y2);
+        x1 = std::min(topLeft.x, PerspectiveProjected(x1, y2).x);
+        x2 = std::max(bottomRight.x, PerspectiveProjected(x2, y1).x);
         y1 = topLeft.y;
         y2 = bottomRight.y;
     }

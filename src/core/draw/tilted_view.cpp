@@ -155,6 +155,12 @@ bool PerspectiveProject(f64 x, f64 y, f64& outX, f64& outY) {
     return GetPerspectiveTransform().Project(x, y, outX, outY);
 }
 
+DoublePoint PerspectiveProjected(f64 x, f64 y) {
+    DoublePoint p{x, y};
+    PerspectiveProject(x, y, p.x, p.y);
+    return p;
+}
+
 bool PerspectiveProjectInt(i32 x, i32 y, i32& outX, i32& outY) {
     return GetPerspectiveTransform().ProjectInt(x, y, outX, outY);
 }

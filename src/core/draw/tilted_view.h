@@ -88,5 +88,7 @@ PerspectiveTransform& GetPerspectiveTransform();
 bool PerspectiveProject(f64 x, f64 y, f64& outX, f64& outY);
 bool PerspectiveProjectInt(i32 x, i32 y, i32& outX, i32& outY);
 bool PerspectiveUnprojectInt(i32 x, i32 y, i32& outX, i32& outY);
+// The projected point, or the point itself where the transform refuses it.
+DoublePoint PerspectiveProjected(f64 x, f64 y);
 
 }  // namespace mv

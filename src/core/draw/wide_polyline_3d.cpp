@@ -14,12 +14,6 @@ constexpr f64 kShortestSegment = 0.05;
 // Projected side corners beyond this are too far off for the path's coordinates.
 constexpr f64 kFarCorner = 32000.0;
 
-DoublePoint Projected(f64 x, f64 y) {
-    DoublePoint p{x, y};
-    PerspectiveProject(x, y, p.x, p.y);
-    return p;
-}
-
 DoublePoint Middle(DoublePoint a, DoublePoint b) {
     return {(a.x + b.x) * 0.5, (a.y + b.y) * 0.5};
 }
@@ -43,12 +37,12 @@ void jDrawContext::DrawWidePolyline3D(RasterCanvas* canvas, std::span<const Doub
         const f64 kx = halfWidth / length * dx;
         const f64 ky = halfWidth / length * dy;
         // The band's sides at both ends, and the points one half width beyond each end.
-        const DoublePoint q1 = Projected(p0.x + ky, p0.y - kx);
-        const DoublePoint q2 = Projected(p1.x + ky, p1.y - kx);
-        const DoublePoint q3 = Projected(p0.x - ky, p0.y + kx);
-        const DoublePoint q4 = Projected(p1.x - ky, p1.y + kx);
-        const DoublePoint q5 = Projected(p1.x + kx, p1.y + ky);
-        const DoublePoint q6 = Projected(p0.x - kx, p0.y - ky);
+        const DoublePoint q1 = PerspectiveProjected(p0.x + ky, p0.y - kx);
+        const DoublePoint q2 = PerspectiveProjected(p1.x + ky, p1.y - kx);
+        const DoublePoint q3 = PerspectiveProjected(p0.x - ky, p0.y + kx);
+        const DoublePoint q4 = PerspectiveProjected(p1.x - ky, p1.y + kx);
+        const DoublePoint q5 = PerspectiveProjected(p1.x + kx, p1.y + ky);
+        const DoublePoint q6 = PerspectiveProjected(p0.x - kx, p0.y - ky);
         if (IsFar(q1) || IsFar(q2) || IsFar(q3) || IsFar(q4)) continue;
         const std::array<DoublePoint, 8> octagon{Middle(q6, q1), Middle(q6, q3), q3, q4,
                                                  Middle(q5, q4), Middle(q5, q2), q2, q1};
