@@ -61,12 +61,9 @@ Bitmap16* DrawableBitmap(HDC dc) {
 }
 
 bool BitBlt(HDC target, i32 x, i32 y, i32 width, i32 height, HDC source, i32 sourceX, i32 sourceY) {
-    if (target == nullptr || source == nullptr) return false;
-    const Bitmap16* to = target->SelectedBitmap();
-    const Bitmap16* from = source->SelectedBitmap();
-    if (to == nullptr || from == nullptr || to->pixels == nullptr || from->pixels == nullptr) {
-        return false;
-    }
+    Bitmap16* to = DrawableBitmap(target);
+    const Bitmap16* from = DrawableBitmap(source);
+    if (to == nullptr || from == nullptr) return false;
     // Work in 64 bits so that no corner or size can overflow while the rectangle is cut down.
     i64 left = x, top = y, fromLeft = sourceX, fromTop = sourceY;
     i64 w = width, h = height;
@@ -81,7 +78,11 @@ bool BitBlt(HDC target, i32 x, i32 y, i32 width, i32 height, HDC source, i32 sou
     w = std::min({w, i64{to->width} - left, i64{from->width} - fromLeft});
     h = std::min({h, i64{to->height} - top, i64{from->height} - fromTop});
     if (w <= 0 || h <= 0) return true;
-    for (i64 row = 0; row < h; ++row) {
+    // Within one bitmap a copy downward runs from its last row up, so that no row is read after
+    // it has been written; memmove takes care of the overlap within a row.
+    const bool bottomUp = to->pixels == from->pixels && top > fromTop;
+    for (i64 i = 0; i < h; ++i) {
+        const i64 row = bottomUp ? h - 1 - i : i;
         std::memmove(to->pixels + (top + row) * to->width + left,
                      from->pixels + (fromTop + row) * from->width + fromLeft,
                      static_cast<std::size_t>(w) * sizeof(u16));

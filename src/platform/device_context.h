@@ -115,8 +115,9 @@ using HDC = DeviceContext*;
 Bitmap16* DrawableBitmap(HDC dc);
 
 // Copies `width` x `height` pixels from (sourceX, sourceY) of the source's bitmap to (x, y) of
-// the target's, as they are. The rectangle is cut to what lies inside both bitmaps; nothing
-// happens when either context has no bitmap. Returns whether the contexts were usable.
+// the target's, as they are; a copy within one bitmap reads the pixels as they were before it.
+// The rectangle is cut to what lies inside both bitmaps; nothing happens when either context has
+// no bitmap to draw on. Returns whether the contexts were usable.
 bool BitBlt(HDC target, i32 x, i32 y, i32 width, i32 height, HDC source, i32 sourceX, i32 sourceY);
 
 }  // namespace mv::platform

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/bitmap_pixels.h"
+#include "platform/gdi_draw.h"
 #include "platform/gdi_font_cache.h"
 #include "platform/gdi_shapes.h"
 #include "platform/gdi_span_mask.h"
@@ -22,17 +23,11 @@ struct Character {
 std::vector<Character> Decode(std::u16string_view text) {
     std::vector<Character> characters;
     characters.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char16_t unit = text[i];
-        if (IsHighSurrogate(unit) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
-            characters.push_back(Character{
-                0x10000 + ((char32_t{unit} - 0xD800) << 10) + (char32_t{text[i + 1]} - 0xDC00), 2});
-            ++i;
-        } else if (IsHighSurrogate(unit) || IsLowSurrogate(unit)) {
-            characters.push_back(Character{0xFFFD, 1});
-        } else {
-            characters.push_back(Character{unit, 1});
-        }
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t start = at;
+        const char32_t code = DecodeUtf16(text, at);
+        characters.push_back(Character{code, at - start});
     }
     return characters;
 }
@@ -192,13 +187,7 @@ bool ExtTextOut(HDC dc, i32 x, i32 y, TextOutOptions options, const Rect* rect,
     if (bitmap == nullptr) return false;
     Rect clip{0, 0, bitmap->width, bitmap->height};
     if (rect != nullptr && options.clipped) clip = Intersection(clip, *rect);
-    if (rect != nullptr && options.opaque) {
-        SpanMask mask(bitmap->width, bitmap->height);
-        mask.Restrict(*rect);
-        AddRoundedBox(mask, rect->left, rect->top, rect->right, rect->bottom, 0.0, 0.0);
-        mask.Paint(*bitmap, BitmapChannels(*bitmap).ToPixel(dc->BackgroundColour()),
-                   RasterOp::kCopyPen);
-    }
+    if (rect != nullptr && options.opaque) FillRect(dc, *rect, dc->BackgroundColour());
     return WithFontFace(dc->SelectedFont(), [&](FT_Face face, const FontSize& size) {
         DrawText(dc, *bitmap, face, size, x, y, clip, text);
     });

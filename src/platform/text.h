@@ -18,6 +18,10 @@ inline bool IsLowSurrogate(char16_t unit) {
     return unit >= 0xDC00 && unit <= 0xDFFF;
 }
 
+// The character at text[at], moving `at` past it: a surrogate pair is one character, an unpaired
+// surrogate U+FFFD. `at` must lie inside the text.
+char32_t DecodeUtf16(std::u16string_view text, std::size_t& at);
+
 // Malformed input becomes U+FFFD, one for each maximal ill-formed subsequence.
 std::u16string Utf8ToUtf16(std::string_view text);
 // Unpaired surrogates become U+FFFD.

@@ -3,18 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <iterator>
 #include <string>
 
+#include "support/file_contents.h"
 #include "support/temp_dir.h"
 
 namespace mv {
 namespace {
 
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using test::ReadFile;
 
 TEST(AtomicFile, ReplacesTheFileAndLeavesNoTemporaryBehind) {
     test::TempDir folder;

@@ -13,27 +13,43 @@ namespace {
 
 using test::BitmapSurface;
 
-// A bitmap whose pixels are numbered 1, 2, 3... row by row, so that every copied pixel shows
-// where it came from.
-class NumberedBitmap {
-public:
-    NumberedBitmap(i32 width, i32 height)
-        : pixels_(static_cast<std::size_t>(width) * height), bitmap_{pixels_.data(), width,
-                                                                     height,         0xF800,
-                                                                     0x07E0,         0x001F} {
-        for (std::size_t i = 0; i < pixels_.size(); ++i)
-            pixels_[i] = static_cast<u16>(i + 1);
-        dc_.SelectBitmap(&bitmap_);
+TEST(GdiBitBlt, CopiesAsTheyWereWithinOneBitmapAndCutToBoth) {
+    const struct {
+        const char* name;
+        i32 x, y, width, height, sourceX, sourceY;
+        std::vector<u16> expected;  // the numbered 4 x 4 bitmap after copying onto itself
+    } cases[] = {
+        {"down and right", 1, 1, 3, 3, 0, 0, {1, 2, 3, 4, 5, 1, 2, 3, 9, 5, 6, 7, 13, 9, 10, 11}},
+        {"up and left",
+         0,
+         0,
+         3,
+         3,
+         1,
+         1,
+         {6, 7, 8, 4, 10, 11, 12, 8, 14, 15, 16, 12, 13, 14, 15, 16}},
+        {"cut where the target and the source leave the bitmap",
+         -1,
+         2,
+         4,
+         4,
+         0,
+         0,
+         {1, 2, 3, 4, 5, 6, 7, 8, 2, 3, 4, 12, 6, 7, 8, 16}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BitmapSurface bitmap(4, 4);
+        bitmap.FillNumbered();
+        EXPECT_TRUE(platform::BitBlt(bitmap.dc(), c.x, c.y, c.width, c.height, bitmap.dc(),
+                                     c.sourceX, c.sourceY));
+        EXPECT_EQ(bitmap.pixels(), c.expected);
     }
-
-    platform::HDC dc() { return &dc_; }
-    const std::vector<u16>& pixels() const { return pixels_; }
-
-private:
-    std::vector<u16> pixels_;
-    platform::Bitmap16 bitmap_;
-    platform::DeviceContext dc_;
-};
+    platform::DeviceContext bare;
+    BitmapSurface bitmap(4, 4);
+    EXPECT_FALSE(platform::BitBlt(&bare, 0, 0, 4, 4, bitmap.dc(), 0, 0));
+    EXPECT_FALSE(platform::BitBlt(bitmap.dc(), 0, 0, 4, 4, nullptr, 0, 0));
+}
 
 TEST(GdiStretchBlt, EachTargetPixelTakesTheSourcePixelUnderItsCentre) {
     const struct {
@@ -90,7 +106,8 @@ TEST(GdiStretchBlt, EachTargetPixelTakesTheSourcePixelUnderItsCentre) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        NumberedBitmap source(4, 4);
+        BitmapSurface source(4, 4);
+        source.FillNumbered();
         BitmapSurface target(4, 4, platform::RgbColour(0, 0, 0));
         EXPECT_TRUE(platform::StretchBlt(target.dc(), c.x, c.y, c.width, c.height, source.dc(),
                                          c.sourceX, c.sourceY, c.sourceWidth, c.sourceHeight));
@@ -100,7 +117,8 @@ TEST(GdiStretchBlt, EachTargetPixelTakesTheSourcePixelUnderItsCentre) {
 
 TEST(GdiStretchBlt, HugeRectanglesAreCutWithoutOverflow) {
     constexpr i32 kMax = std::numeric_limits<i32>::max();
-    NumberedBitmap source(4, 4);
+    BitmapSurface source(4, 4);
+    source.FillNumbered();
     BitmapSurface target(4, 4, platform::RgbColour(0, 0, 0));
     // The target's pixels lie in the middle of a rectangle 2^31 wide that the source stretches
     // over: they all show the source's middle pixel (2, 2).
@@ -113,13 +131,14 @@ TEST(GdiStretchBlt, HugeRectanglesAreCutWithoutOverflow) {
 }
 
 TEST(GdiStretchBlt, CopyWithinOneBitmapReadsThePixelsAsTheyWere) {
-    NumberedBitmap bitmap(4, 4);
+    BitmapSurface bitmap(4, 4);
+    bitmap.FillNumbered();
     EXPECT_TRUE(platform::StretchBlt(bitmap.dc(), 0, 0, 4, 4, bitmap.dc(), 0, 0, 2, 2));
     EXPECT_EQ(bitmap.pixels(), (std::vector<u16>{1, 1, 2, 2, 1, 1, 2, 2, 5, 5, 6, 6, 5, 5, 6, 6}));
 }
 
 TEST(GdiStretchBlt, NeedsTwoBitmaps) {
-    NumberedBitmap bitmap(4, 4);
+    BitmapSurface bitmap(4, 4);
     platform::DeviceContext bare;
     EXPECT_FALSE(platform::StretchBlt(&bare, 0, 0, 4, 4, bitmap.dc(), 0, 0, 4, 4));
     EXPECT_FALSE(platform::StretchBlt(bitmap.dc(), 0, 0, 4, 4, &bare, 0, 0, 4, 4));

@@ -2,31 +2,23 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/text.h"
+#include "support/file_contents.h"
 #include "support/temp_dir.h"
 
 namespace mv {
 namespace {
 
 using platform::SettingsStore;
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using test::ReadFile;
+using test::WriteFile;
 
 std::u16string Numbered(std::u16string_view prefix, std::size_t number) {
     return std::u16string(prefix) + platform::Utf8ToUtf16(std::to_string(number));
-}
-
-void WriteFile(const std::filesystem::path& path, std::string_view text) {
-    std::ofstream(path, std::ios::binary) << text;
 }
 
 // Strings that a careless file format would cut, merge or misread.

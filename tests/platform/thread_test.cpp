@@ -4,13 +4,12 @@
 
 #include <atomic>
 #include <chrono>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <thread>
 
 #include "platform/event.h"
 #include "platform/program_folder.h"
+#include "support/file_contents.h"
 #include "support/manual_clock.h"
 #include "support/temp_dir.h"
 
@@ -23,10 +22,7 @@ using platform::EventReset;
 using platform::kInfinite;
 using platform::Thread;
 
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using test::ReadFile;
 
 TEST(Thread, BodyRunsOnlyOnceResumed) {
     std::atomic<int> runs = 0;

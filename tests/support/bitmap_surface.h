@@ -32,6 +32,11 @@ public:
         for (u16& p : pixels_)
             p = pixel;
     }
+    // Pixels numbered 1, 2, 3... row by row, so that every copied pixel shows where it came from.
+    void FillNumbered() {
+        for (std::size_t i = 0; i < pixels_.size(); ++i)
+            pixels_[i] = static_cast<u16>(i + 1);
+    }
     // A different pixel at every place, so that a pixel drawn twice or in the wrong place shows.
     void FillWithPattern() {
         for (std::size_t i = 0; i < pixels_.size(); ++i) {

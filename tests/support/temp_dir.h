@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -8,6 +7,8 @@
 #include <random>
 #include <string>
 #include <vector>
+
+#include "support/scoped_env.h"
 
 namespace mv::test {
 
@@ -43,26 +44,11 @@ inline std::vector<char> FileBytes(const std::filesystem::path& path) {
 // the program writes beside itself land in a test's own folder; no folder unsets it.
 class ScopedProgramHome {
 public:
-    explicit ScopedProgramHome(const std::optional<std::filesystem::path>& folder) {
-        if (const char* old = std::getenv("MARAVEL_HOME")) old_ = old;
-        if (folder) {
-            setenv("MARAVEL_HOME", folder->c_str(), 1);
-        } else {
-            unsetenv("MARAVEL_HOME");
-        }
-    }
-    ~ScopedProgramHome() {
-        if (old_.empty()) {
-            unsetenv("MARAVEL_HOME");
-        } else {
-            setenv("MARAVEL_HOME", old_.c_str(), 1);
-        }
-    }
-    ScopedProgramHome(const ScopedProgramHome&) = delete;
-    ScopedProgramHome& operator=(const ScopedProgramHome&) = delete;
+    explicit ScopedProgramHome(const std::optional<std::filesystem::path>& folder)
+        : home_("MARAVEL_HOME", folder ? std::optional(folder->string()) : std::nullopt) {}
 
 private:
-    std::string old_;
+    ScopedEnv home_;
 };
 
 }  // namespace mv::test

@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <numbers>
 
@@ -12,11 +10,15 @@
 #include "core/map/ctx_chart.h"
 #include "core/map/hand_cell.h"
 #include "support/error_log_capture.h"
+#include "support/file_contents.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
 
 namespace mv {
 namespace {
+
+using test::ReadFile;
+using test::WriteFile;
 
 constexpr f64 kDegree = std::numbers::pi / 180;
 
@@ -25,16 +27,6 @@ std::vector<std::u16string> Names(const BookmarkList& list) {
     for (const BookmarkNode& node : list)
         names.emplace_back(GetMarkName(node));
     return names;
-}
-
-void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
-    std::ofstream(path, std::ios::binary)
-        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
 TEST(Marks, NamesAndRemoval) {
