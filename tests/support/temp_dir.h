@@ -1,12 +1,9 @@
 #pragma once
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <random>
 #include <string>
-#include <vector>
 
 #include "support/scoped_env.h"
 
@@ -33,12 +30,6 @@ public:
 private:
     std::filesystem::path path_;
 };
-
-// The bytes of a file, none when it cannot be read.
-inline std::vector<char> FileBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // Makes `folder` the program folder for the life of the object ($MARAVEL_HOME), so that files
 // the program writes beside itself land in a test's own folder; no folder unsets it.

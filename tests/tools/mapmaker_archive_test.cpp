@@ -10,6 +10,7 @@
 #include "core/map/map_catalog.h"
 #include "mapmaker/make_map.h"
 #include "mapmaker/map_error.h"
+#include "support/file_contents.h"
 #include "support/map_reading.h"
 #include "support/style_reading.h"
 #include "support/temp_dir.h"
@@ -435,11 +436,11 @@ TEST(MapMaker, SameInputGivesTheSameArchive) {
     test::TempDir dir;
     MakeMap(Fixture("small_town.osm"), dir.path() / "one.qmf", {});
     MakeMap(Fixture("small_town.osm"), dir.path() / "two.qmf", {});
-    const std::vector<char> one = test::FileBytes(dir.path() / "one.qmf");
+    const std::string one = test::ReadFile(dir.path() / "one.qmf");
     ASSERT_GT(one.size(), 2u);
     EXPECT_EQ(one[0], 'P');
     EXPECT_EQ(one[1], 'K');
-    EXPECT_EQ(one, test::FileBytes(dir.path() / "two.qmf"));
+    EXPECT_EQ(one, test::ReadFile(dir.path() / "two.qmf"));
 }
 
 // An input that cannot be read leaves whatever was at the output as it was, or nothing.
@@ -466,7 +467,7 @@ TEST(MapMaker, UnreadableInputWritesNothing) {
 
         std::ofstream(dir.path() / "old.qmf") << "kept";
         EXPECT_THROW(MakeMap(input, dir.path() / "old.qmf", {}), MapError);
-        EXPECT_EQ(test::FileBytes(dir.path() / "old.qmf"), (std::vector<char>{'k', 'e', 'p', 't'}));
+        EXPECT_EQ(test::ReadFile(dir.path() / "old.qmf"), "kept");
     }
 }
 

@@ -15,6 +15,7 @@
 #include "core/graphics/font_set.h"
 #include "platform/code_page.h"
 #include "platform/program_folder.h"
+#include "support/file_contents.h"
 #include "support/temp_dir.h"
 
 namespace mv {
@@ -79,12 +80,12 @@ TEST(ProgramFontFile, IsTheSameFromEveryRun) {
                                     MARAVEL_FONT_MANIFEST + "\" \"" + MARAVEL_DEJAVU_FOLDER +
                                     "\" \"" + out.string() + "\"";
         EXPECT_EQ(std::system(command.c_str()), 0) << command;
-        return test::FileBytes(out);
+        return test::ReadFile(out);
     };
-    const std::vector<char> first = run("first.mvf");
+    const std::string first = run("first.mvf");
     EXPECT_FALSE(first.empty());
     EXPECT_EQ(first, run("second.mvf"));
-    EXPECT_EQ(first, test::FileBytes(platform::ProgramRelativePath("system.mvf")));
+    EXPECT_EQ(first, test::ReadFile(platform::ProgramRelativePath("system.mvf")));
 }
 
 }  // namespace
