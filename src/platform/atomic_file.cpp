@@ -1,10 +1,13 @@
 #include "platform/atomic_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 namespace mv::platform {
 namespace {
@@ -19,11 +22,18 @@ bool WriteAll(int descriptor, std::string_view contents) {
     return true;
 }
 
-bool WriteAndSync(const std::filesystem::path& path, std::string_view contents) {
-    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (descriptor < 0) return false;
-    const bool written = WriteAll(descriptor, contents) && ::fsync(descriptor) == 0;
-    return ::close(descriptor) == 0 && written;
+// Writes `contents` to a new file of a unique name beside `file` and returns that name, or an
+// empty path when it cannot be made or written whole (then nothing is left behind). Two writers
+// of one file, even from two programs, never share a temporary file.
+std::filesystem::path WriteTemporary(const std::filesystem::path& file, std::string_view contents) {
+    std::string name = file.string() + ".XXXXXX";
+    const int descriptor = ::mkostemp(name.data(), O_CLOEXEC);
+    if (descriptor < 0) return {};
+    const bool written = ::fchmod(descriptor, 0644) == 0 && WriteAll(descriptor, contents) &&
+                         ::fsync(descriptor) == 0;
+    if (::close(descriptor) == 0 && written) return name;
+    ::unlink(name.c_str());
+    return {};
 }
 
 // Makes the rename itself durable; a folder that cannot be synced still holds the new file.
@@ -38,10 +48,9 @@ void SyncFolder(const std::filesystem::path& folder) {
 }  // namespace
 
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view contents) {
-    std::filesystem::path temporary = file;
-    temporary += ".tmp";
-    if (!WriteAndSync(temporary, contents) || std::rename(temporary.c_str(), file.c_str()) != 0) {
-        // Leaves no half-written file behind (and cannot remove a folder in the way).
+    const std::filesystem::path temporary = WriteTemporary(file, contents);
+    if (temporary.empty()) return false;
+    if (std::rename(temporary.c_str(), file.c_str()) != 0) {
         ::unlink(temporary.c_str());
         return false;
     }

@@ -6,8 +6,10 @@
 namespace mv::platform {
 
 // Replaces `file` with `contents` so that a crash at any moment leaves either the old file or the
-// new one whole: the contents go to "<file>.tmp" in the same folder, reach the disk, and are then
-// renamed over `file`. Returns false on any failure, with `file` as it was.
+// new one whole: the contents go to a temporary file of a unique name in the same folder, reach
+// the disk, and are then renamed over `file`. Of several writers at once, each leaves the file
+// whole with its own contents, and the last rename wins. Returns false on any failure, with
+// `file` as it was and no temporary file left.
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view contents);
 
 }  // namespace mv::platform

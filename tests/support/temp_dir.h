@@ -31,6 +31,12 @@ private:
     std::filesystem::path path_;
 };
 
+// A file in `folder` whose name is as long as a name can be: nothing can be added to it, so the
+// temporary file of an atomic write cannot be made beside it, whoever runs the test.
+inline std::filesystem::path LongestName(const std::filesystem::path& folder) {
+    return folder / std::string(255, 'n');
+}
+
 // Makes `folder` the program folder for the life of the object ($MARAVEL_HOME), so that files
 // the program writes beside itself land in a test's own folder; no folder unsets it.
 class ScopedProgramHome {

@@ -158,10 +158,12 @@ i32 jContext::SaveBookmarks(const std::filesystem::path& path) const {
                                              codePage, name.data(), static_cast<i32>(name.size()),
                                              narrow.data(), static_cast<i32>(narrow.size()));
         narrow.resize(static_cast<std::size_t>(std::max(bytes, 0)));
-        // The separator and line breaks would split the record on reading.
+        // The separator and line breaks would split the record on reading, and a leading '#'
+        // would make it a comment.
         for (char& c : narrow) {
             if (c == '|' || c == '\n' || c == '\r') c = ' ';
         }
+        if (narrow.starts_with('#')) narrow.front() = ' ';
         std::string position = "|";
         AppendDegrees(position, bookmark.latitude);
         position += '|';

@@ -102,7 +102,8 @@ protected:
 
 TEST_F(BookmarksFile, TextFormLoadsNewestFirstAndSavesInListOrder) {
     WriteFile(path,
-              "1|bookmark|1252\n# a comment\nHome|47.14000000|9.52000000\r\nWork|47.10|9.50\n"
+              "1|bookmark|1252\n# a "
+              "comment\n#Old|1.0|2.0\nHome|47.14000000|9.52000000\r\nWork|47.10|9.50\n"
               "no second bar|47.0\nnothing here\n");
     ASSERT_EQ(context.LoadBookmarks(path), 1);
     EXPECT_EQ(Names(context.bookmarks), (std::vector<std::u16string>{u"Work", u"Home"}));
@@ -128,13 +129,14 @@ TEST_F(BookmarksFile, CyrillicNamesInCodePage1251) {
 TEST_F(BookmarksFile, NamesCannotBreakTheFile) {
     context.AddBookmark(0.1, 0.1)->name = u"a|b\nc";
     context.AddBookmark(0.2, 0.2)->name = std::u16string(300, u'x');
+    context.AddBookmark(0.3, 0.3)->name = u"#1 Home#";
     ASSERT_EQ(context.SaveBookmarks(path), 1);
     jContext again(4.0);
     ASSERT_EQ(again.LoadBookmarks(path), 1);
     // The long name is cut so that its line stays within the 254 characters a reader takes.
     const std::size_t room = 254 - std::string_view("|11.45915590|11.45915590").size();
     EXPECT_EQ(Names(again.bookmarks),
-              (std::vector<std::u16string>{u"a b c", std::u16string(room, u'x')}));
+              (std::vector<std::u16string>{u"a b c", std::u16string(room, u'x'), u" 1 Home#"}));
 }
 
 TEST_F(BookmarksFile, EveryPositionIsWrittenReadably) {
@@ -229,11 +231,11 @@ TEST_F(BookmarksFile, BinaryNamesBeyondTheLimitKeepTheNextRecord) {
 }
 
 TEST_F(BookmarksFile, AFailedSaveKeepsTheOldFile) {
-    WriteFile(path, "1|bookmark|0\nOld|1.00000000|2.00000000\n");
+    const std::filesystem::path blocked = test::LongestName(dir.path());
+    WriteFile(blocked, "1|bookmark|0\nOld|1.00000000|2.00000000\n");
     context.AddBookmark(0.1, 0.1)->name = u"New";
-    std::filesystem::create_directory(path.string() + ".tmp");  // the temporary file cannot be made
-    EXPECT_EQ(context.SaveBookmarks(path), 0);
-    EXPECT_EQ(ReadFile(path), "1|bookmark|0\nOld|1.00000000|2.00000000\n");
+    EXPECT_EQ(context.SaveBookmarks(blocked), 0);
+    EXPECT_EQ(ReadFile(blocked), "1|bookmark|0\nOld|1.00000000|2.00000000\n");
 }
 
 }  // namespace
