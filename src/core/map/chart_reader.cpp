@@ -344,8 +344,12 @@ private:
 u32 ReadChart(jChart& chart, ChartLoadContext& source) {
     try {
         u8 header[44];
-        if (const u32 result = source.Read(4, header); result != kChartLoaded) return result;
-        if (LoadU16(header) != kMagic || LoadU16(header + 2) != kVersion) return kChartBadFormat;
+        // Each field is judged as soon as it is read: a file that is not a cell is refused as
+        // such, however short it is.
+        if (const u32 result = source.Read(2, header); result != kChartLoaded) return result;
+        if (LoadU16(header) != kMagic) return kChartBadFormat;
+        if (const u32 result = source.Read(2, header + 2); result != kChartLoaded) return result;
+        if (LoadU16(header + 2) != kVersion) return kChartBadFormat;
         if (const u32 result = source.Read(4 + kHeaderTextSize + 4, header + 4);
             result != kChartLoaded) {
             return result;

@@ -126,6 +126,17 @@ TEST_F(ChartReader, EveryTruncationIsAShortRead) {
     }
 }
 
+TEST_F(ChartReader, AWrongMagicOrVersionIsSeenBeforeTheFileEnds) {
+    test::HandCell wrongMagic;
+    wrongMagic.magic = 0x7462;
+    const std::vector<u8> notACell = wrongMagic.Bytes();
+    EXPECT_EQ(Load({notACell.begin(), notACell.begin() + 2}), kChartBadFormat);
+    test::HandCell wrongVersion;
+    wrongVersion.version = 0x0101;
+    const std::vector<u8> newerCell = wrongVersion.Bytes();
+    EXPECT_EQ(Load({newerCell.begin(), newerCell.begin() + 4}), kChartBadFormat);
+}
+
 TEST_F(ChartReader, RefusesBrokenCells) {
     struct Case {
         const char* what;
