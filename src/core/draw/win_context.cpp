@@ -49,15 +49,19 @@ jWinContext::jWinContext(platform::PowerNotifications& power)
       powerListener_(std::make_shared<PowerListener>(power, *this)) {
     ResetScroll();
     SetNightMode(false);
-    powerThread_ = std::make_unique<platform::Thread>(
-        "Power", [listener = powerListener_] { listener->Listen(); });
-    powerThread_->Resume();
 }
 
 jWinContext::~jWinContext() {
     StopPowerThread();
     DestroyBuffers();
     redraw = true;
+}
+
+void jWinContext::StartPowerThread() {
+    if (powerThread_ || powerListener_->context == nullptr) return;
+    powerThread_ = std::make_unique<platform::Thread>(
+        "Power", [listener = powerListener_] { listener->Listen(); });
+    powerThread_->Resume();
 }
 
 bool jWinContext::StopPowerThread(std::chrono::milliseconds timeout) {

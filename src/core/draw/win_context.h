@@ -20,7 +20,8 @@ class PowerNotifications;
 // thread, and the device services the drawing context leaves open.
 class jWinContext : public jDrawContext {
 public:
-    // Power messages come from `power`, which must outlive the context.
+    // Power messages come from `power`, which must outlive the context; they are heard once
+    // StartPowerThread has been called.
     explicit jWinContext(platform::PowerNotifications& power);
     // Stops the power thread (when StopPowerThread has not) before the locks and buffers go.
     ~jWinContext() override;
@@ -35,6 +36,11 @@ public:
     virtual bool SetNetworkBusy(bool busy);
     // Called on the power thread for every resume from suspend; it must return promptly.
     virtual void OnPowerResume() {}
+    // Starts the power thread, which calls OnPowerResume from then on. The class that is made
+    // calls it once it is whole: a resume that came while a derived class was being built would
+    // otherwise reach a half-made object. Resumes posted since the context was made are not
+    // lost. Later calls do nothing.
+    void StartPowerThread();
     // Ends the power notifications: no OnPowerResume starts after this, and one that runs is
     // waited for up to `timeout`; a thread that does not end by then is logged and left to end
     // on its own, touching nothing of the context. A class that overrides OnPowerResume calls

@@ -119,6 +119,7 @@ TEST_F(WinContext, APerspectivePaintLeavesTheViewAsItWas) {
 }
 
 TEST_F(WinContext, PowerResumesAreReported) {
+    context.StartPowerThread();
     platform::PowerNotifications::Post(platform::PowerMessageType::kTransition);
     platform::PowerNotifications::Post(platform::PowerMessageType::kResume);
     platform::PowerNotifications::Post(platform::PowerMessageType::kPowerInfoChange);
@@ -204,6 +205,7 @@ TEST(WinContextPower, AThreadThatDoesNotStopInTimeIsLoggedAndLeft) {
     platform::PowerNotifications power;
     {
         StuckResumeContext context(power, entered, release, returned);
+        context.StartPowerThread();
         platform::PowerNotifications::Post(platform::PowerMessageType::kResume);
         entered.Wait();
         EXPECT_FALSE(context.StopPowerThread(std::chrono::milliseconds(1)));
@@ -213,6 +215,43 @@ TEST(WinContextPower, AThreadThatDoesNotStopInTimeIsLoggedAndLeft) {
     EXPECT_EQ(log.Lines().size(), 1u) << "one stop, one line";
     release.Set();
     returned.Wait();
+}
+
+// A context that is hit by a resume while it is being made, and notes whether each resume it
+// hears finds it whole.
+class ResumedWhileMadeContext final : public test::TestWinContext {
+public:
+    explicit ResumedWhileMadeContext(platform::PowerNotifications& power) : TestWinContext(power) {
+        platform::PowerNotifications::Post(platform::PowerMessageType::kResume);
+        // Time for a thread that already listened to call in.
+        heard_.Wait(std::chrono::milliseconds(100));
+        whole_ = true;
+    }
+    ~ResumedWhileMadeContext() override { StopPowerThread(); }
+
+    void OnPowerResume() override {
+        if (!whole_) ++halfMadeResumes;
+        TestWinContext::OnPowerResume();
+        heard_.Set();
+    }
+
+    std::atomic<int> halfMadeResumes{0};
+
+private:
+    platform::Event heard_{platform::EventReset::kManual};
+    std::atomic<bool> whole_{false};
+};
+
+TEST(WinContextPower, NoResumeReachesAContextBeforeItIsWhole) {
+    platform::PowerNotifications power;
+    ResumedWhileMadeContext context(power);
+    context.StartPowerThread();
+    // The resume that came during the making is heard now.
+    for (int i = 0; i < 500 && context.resumes == 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_EQ(context.resumes, 1);
+    EXPECT_EQ(context.halfMadeResumes, 0);
 }
 
 TEST(WaitCursor, NestedScopesShowItOnce) {
