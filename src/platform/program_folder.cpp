@@ -60,7 +60,20 @@ std::filesystem::path ProgramFolder() {
     return ProgramFile().parent_path();
 }
 
+bool StaysInsideFolder(std::string_view name) {
+    // "C:" would make a drive-relative name of the device's own file system.
+    if (name.empty() || name.find(':') == 1) return false;
+    while (true) {
+        const std::size_t end = std::min(name.find_first_of("/\\"), name.size());
+        const std::string_view part = name.substr(0, end);
+        if (part.empty() || part == "..") return false;
+        if (end == name.size()) return true;
+        name.remove_prefix(end + 1);
+    }
+}
+
 std::filesystem::path ProgramRelativePath(std::string_view name) {
+    if (!StaysInsideFolder(name)) return {};
     return ProgramFolder() / NativeSeparators(name);
 }
 
@@ -74,9 +87,9 @@ std::filesystem::path ProgramPathWithExtension(std::string_view extension) {
 
 std::optional<std::filesystem::path> FindFileIgnoringCase(const std::filesystem::path& folder,
                                                           std::string_view name) {
+    if (!StaysInsideFolder(name)) return std::nullopt;
     std::filesystem::path current = folder;
     for (const auto& part : std::filesystem::path(NativeSeparators(name))) {
-        if (part.empty() || part == "/") continue;
         std::optional<std::filesystem::path> next = FindEntryIgnoringCase(current, part.string());
         if (!next) return std::nullopt;
         current = *next;

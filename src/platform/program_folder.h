@@ -13,7 +13,13 @@ std::filesystem::path ProgramFile();
 // The folder that holds the program and the data files that ship beside it.
 std::filesystem::path ProgramFolder();
 
+// True when `name` ('/' or '\' separated) names something inside a folder it is joined to: it
+// is relative (no leading separator, no drive) and has no empty part and no ".." part. Names that
+// come from data must pass this before they are joined to a folder.
+bool StaysInsideFolder(std::string_view name);
+
 // A file name relative to the program folder; '\' separators are taken as folder separators.
+// A name that would not stay inside the folder gives an empty path, which names no file.
 std::filesystem::path ProgramRelativePath(std::string_view name);
 
 // `file` with its extension replaced ("maravel.exe" -> "maravel.errors.txt"), or appended to a
@@ -24,7 +30,8 @@ std::filesystem::path PathWithExtension(std::filesystem::path file, std::string_
 std::filesystem::path ProgramPathWithExtension(std::string_view extension);
 
 // Finds `name` (relative, '/' or '\' separated) under `folder` without regard to letter case of
-// ASCII letters, an exact match winning over other spellings. Nothing when no file matches.
+// ASCII letters, an exact match winning over other spellings. Nothing when no file matches or
+// the name would not stay inside the folder.
 std::optional<std::filesystem::path> FindFileIgnoringCase(const std::filesystem::path& folder,
                                                           std::string_view name);
 

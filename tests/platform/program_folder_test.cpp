@@ -85,7 +85,17 @@ TEST(ProgramFolder, FindsFilesIgnoringTheCaseOfAsciiLetters) {
         {"Data/Missing/Tahoma.MVF", std::nullopt},
         {"Data/Fonts/Tahoma.MVF/inner", std::nullopt},
         {"readme.txt\\inner", std::nullopt},
+        // Names that would reach outside the folder are refused, even where the file exists.
+        {"Data/../readme.txt", std::nullopt},
+        {"..\\outside.txt", std::nullopt},
+        {"/etc/hostname", std::nullopt},
+        {"\\readme.txt", std::nullopt},
+        {"C:readme.txt", std::nullopt},
+        {"Data//Fonts/Tahoma.MVF", std::nullopt},
+        {"Data/Fonts/", std::nullopt},
+        {"", std::nullopt},
     };
+    std::ofstream(folder.path().parent_path() / "outside.txt") << "outside";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::optional<fs::path> found = platform::FindFileIgnoringCase(folder.path(), c.name);
@@ -96,6 +106,18 @@ TEST(ProgramFolder, FindsFilesIgnoringTheCaseOfAsciiLetters) {
     }
     EXPECT_EQ(platform::FindFileIgnoringCase(folder.path() / "no such folder", "readme.txt"),
               std::nullopt);
+    fs::remove(folder.path().parent_path() / "outside.txt");
+}
+
+TEST(ProgramFolder, ProgramRelativeNamesStayInsideTheFolder) {
+    test::TempDir home;
+    test::ScopedProgramHome scoped(home.path());
+    EXPECT_EQ(platform::ProgramRelativePath("lang/ru.lng"), home.path() / "lang/ru.lng");
+    EXPECT_EQ(platform::ProgramRelativePath("..data"), home.path() / "..data");
+    for (const char* name : {"../maravel.settings", "lang\\..\\..\\x", "/etc/passwd", "\\x", "D:x",
+                             "a//b", "a/", ""}) {
+        EXPECT_EQ(platform::ProgramRelativePath(name), fs::path()) << name;
+    }
 }
 
 }  // namespace
