@@ -1,9 +1,7 @@
 // `mvtool cell-info` is how others check the cell reader from outside: its output is pinned here
 // line by line, on the hand-assembled cell.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -12,29 +10,14 @@
 #include "cellwriter/zip_writer.h"
 #include "core/map/hand_cell.h"
 #include "support/temp_dir.h"
+#include "support/tool_run.h"
 
 namespace mv {
 namespace {
 
-struct ToolRun {
-    std::string out;
-    int status = -1;
-};
-
-ToolRun RunCellInfo(const std::vector<std::string>& arguments) {
-    std::string command = "'" MARAVEL_MVTOOL "' cell-info";
-    for (const std::string& argument : arguments)
-        command += " '" + argument + "'";
-    command += " 2>/dev/null";
-    ToolRun run;
-    std::FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
-    char buffer[256];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        run.out.append(buffer, n);
-    const int status = pclose(pipe);
-    if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
-    return run;
+test::ToolRun RunCellInfo(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), "cell-info");
+    return test::RunTool(MARAVEL_MVTOOL, arguments);
 }
 
 void WriteFile(const std::filesystem::path& path, const std::vector<u8>& bytes) {
@@ -77,7 +60,7 @@ TEST(MvtoolCellInfo, ResultLineThenTheTablesOfALoadedCell) {
         {"archive that cannot be opened", {cell, "Cells/L1"}, "result 1\n", 1},
     };
     for (const Case& c : cases) {
-        const ToolRun run = RunCellInfo(c.arguments);
+        const test::ToolRun run = RunCellInfo(c.arguments);
         EXPECT_EQ(run.out, c.out) << c.what;
         EXPECT_EQ(run.status, c.status) << c.what;
     }

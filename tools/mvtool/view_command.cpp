@@ -57,6 +57,12 @@ int RunView(Arguments& args) {
     }
     view.Check("view", kLargestViewSide, kLargestViewSide);
     jContext context(platform::ScreenPixelsPerMillimetre());
+    // The view would hold a scale beyond its limits at the nearest one: the numbers printed
+    // would then answer a question that was not asked.
+    if (view.scale < context.minScale || view.scale > context.maxScale) {
+        throw UsageError{"view needs --scale N from " + std::to_string(context.minScale) + " to " +
+                         std::to_string(context.maxScale)};
+    }
     view.Apply(context);
     for (ZoomStep step : zooms) {
         switch (step) {

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace mv::test {
+
+// What a command-line tool printed on standard output and its exit status (-1 when it did not
+// exit normally).
+struct ToolRun {
+    std::string out;
+    int status = -1;
+};
+
+// Runs `program` with `arguments`, each passed as one word; standard error is dropped.
+inline ToolRun RunTool(const std::string& program, const std::vector<std::string>& arguments) {
+    std::string command = "'" + program + "'";
+    for (const std::string& argument : arguments)
+        command += " '" + argument + "'";
+    command += " 2>/dev/null";
+    ToolRun run;
+    std::FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return run;
+    char buffer[256];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        run.out.append(buffer, n);
+    const int status = pclose(pipe);
+    if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
+    return run;
+}
+
+}  // namespace mv::test
