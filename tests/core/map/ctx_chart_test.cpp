@@ -102,6 +102,26 @@ TEST_F(AttachedCharts, TransformFollowsTheView) {
     }
 }
 
+TEST_F(AttachedCharts, TheTurnedViewPutsTheChartsNorthOnTheLeft) {
+    jCtxChart* chart = NewChart();
+    ASSERT_TRUE(chart->Attach(context));
+    context.SetRotation(120, 160, 90 * kDegree);
+    GeoPoint centre;
+    context.ScreenToGeo(120, 160, centre);
+    const auto pixelOf = [&](f64 latitude, f64 longitude) {
+        DoublePoint cellPoint, pixel;
+        EXPECT_TRUE(chart->Geo()->Forward(latitude, longitude, cellPoint));
+        EXPECT_TRUE(chart->Transform()->transform->Forward(cellPoint.x, cellPoint.y, pixel));
+        return pixel;
+    };
+    const DoublePoint middle = pixelOf(centre.latitude, centre.longitude);
+    EXPECT_NEAR(middle.x, 120, 1);
+    EXPECT_NEAR(middle.y, 160, 1);
+    const DoublePoint north = pixelOf(centre.latitude + 0.0001, centre.longitude);
+    EXPECT_LT(north.x, middle.x - 10);
+    EXPECT_NEAR(north.y, middle.y, 1);
+}
+
 TEST_F(AttachedCharts, BoundsCoverAllFourCorners) {
     jCtxChart* chart = NewChart();
     ASSERT_TRUE(chart->Attach(context));

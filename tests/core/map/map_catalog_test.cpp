@@ -161,6 +161,28 @@ TEST_F(Catalog, LongNamesAreBounded) {
     EXPECT_EQ(catalog.layerNames[0], std::string(63, 'L'));
 }
 
+TEST_F(Catalog, FlagsAreTheFirstThreeCharactersOnly) {
+    ASSERT_EQ(Parse("1 47.3 9.4 47.0 9.7\n***@deep 47 9 46 9 0 0 1\n@@@&x 47 9 46 9 0 0 1\n"),
+              kCatalogParsed);
+    ASSERT_EQ(catalog.cells.size(), 2u);
+    EXPECT_TRUE(catalog.cells[0].HasStarFlag());
+    EXPECT_FALSE(catalog.cells[0].IsRoutingCell());
+    EXPECT_TRUE(catalog.cells[1].IsRoutingCell());
+    EXPECT_FALSE(catalog.cells[1].HasAmpFlag());
+}
+
+TEST_F(Catalog, OnlyOffAfterTheLayerNameHidesIt) {
+    ASSERT_EQ(Parse("1 47.3 9.4 47.0 9.7\n#layer <Offices>\na 47 9 46 9 0 0 1\n"
+                    "b 47 9 46 9 0 0 1 <Coffee>\n#layer off <Trails>\nc 47 9 46 9 0 0 1\n"
+                    "#layer <Tracks>off\nd 47 9 46 9 0 0 1\n"),
+              kCatalogParsed);
+    ASSERT_EQ(catalog.cells.size(), 4u);
+    EXPECT_EQ(catalog.cells[0].layer, 1);
+    EXPECT_EQ(catalog.cells[1].layer, 2);
+    EXPECT_EQ(catalog.cells[2].layer, 3);
+    EXPECT_EQ(catalog.cells[3].layer, -4);
+}
+
 TEST_F(Catalog, Layers) {
     std::string text =
         "1 47.3 9.4 47.0 9.7\n#layer <Roads> off\na 47 9 46 9 0 0 1\n"

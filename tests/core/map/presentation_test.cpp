@@ -139,6 +139,9 @@ TEST_F(DisplayList, ScaleLimits) {
         EXPECT_TRUE(p.VertexBuffers()[never].HasPoints()) << c.viewScale;
         EXPECT_TRUE(p.ScaleAbove(-50) != p.ScaleAtMost(-50));
         EXPECT_FALSE(p.ScaleAbove(0) || p.ScaleAtMost(0));
+        // A positive limit is the denominator itself, and the view at it is at most it.
+        EXPECT_EQ(p.ScaleAtMost(50000), c.viewScale <= 50000) << c.viewScale;
+        EXPECT_EQ(p.ScaleAbove(50000), c.viewScale > 50000) << c.viewScale;
         delete context.attachedCharts;
     }
 }
@@ -147,11 +150,13 @@ TEST_F(DisplayList, TinyLinesAreLeftOut) {
     CellContents cell = PixelCell();
     const u32 thin = AddFeature(cell, GeoRef(AddLine(cell, {{10, 10}, {11, 13}}), kRefLine));
     const u32 dot = AddFeature(cell, GeoRef(AddLine(cell, {{20, 20}, {21, 21}}), kRefLine));
+    const u32 twoByTwo = AddFeature(cell, GeoRef(AddLine(cell, {{30, 30}, {32, 32}}), kRefLine));
     const u32 away =
         AddFeature(cell, GeoRef(AddLine(cell, {{5000, 5000}, {5100, 5100}}), kRefLine));
     const jPresentation& p = Build(cell);
     EXPECT_TRUE(p.VertexBuffers()[thin].HasPoints());
     EXPECT_FALSE(p.VertexBuffers()[dot].HasPoints());
+    EXPECT_TRUE(p.VertexBuffers()[twoByTwo].HasPoints());
     EXPECT_FALSE(p.VertexBuffers()[away].HasPoints());
 }
 
@@ -209,15 +214,20 @@ TEST_F(DisplayList, CompositesBySize) {
     const u32 other = AddLine(cell, {{30, 30}, {40, 40}, {50, 30}});
     const u32 big = AddLine(cell, {{60, 60}, {70, 70}, {80, 60}});
     const u32 pair = AddLine(cell, {{90, 90}, {120, 120}});
+    // Wide enough, but less than 2 pixels high: too small to show at all.
+    const u32 flat = AddLine(cell, {{130, 130}, {145, 131}, {160, 130}});
     cell.refLists->push_back({GeoRef(small, kRefLine), GeoRef(other, kRefLine)});
     cell.refLists->push_back({GeoRef(big, kRefLine), GeoRef(other, kRefLine | kRefFlagged)});
     cell.refLists->push_back({GeoRef(pair, kRefLine)});
+    cell.refLists->push_back({GeoRef(flat, kRefLine), GeoRef(other, kRefLine)});
     const u32 firstOnly = AddFeature(cell, GeoRef(1, kRefList));
     const u32 both = AddFeature(cell, GeoRef(2, kRefList));
     const u32 twoPoints = AddFeature(cell, GeoRef(3, kRefList));
+    const u32 tooFlat = AddFeature(cell, GeoRef(4, kRefList));
     jPresentation& p = Build(cell);
     // Line and area features come first in the base list, composites after.
-    EXPECT_EQ(p.GetAt(-1), 3);
+    EXPECT_EQ(p.GetAt(-1), 4);
+    EXPECT_FALSE(p.VertexBuffers()[tooFlat].HasPoints());
 
     EXPECT_EQ(PointsOf(p, firstOnly).size(), 3u);
     EXPECT_FALSE(p.VertexBuffers()[firstOnly].hasParts);

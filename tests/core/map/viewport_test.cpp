@@ -224,18 +224,26 @@ TEST_F(Viewport, ScreenToGeoAndBackAtRotations) {
 TEST_F(Viewport, RotationTurnsAboutThePixel) {
     GeoPoint pivot;
     context.ScreenToGeo(100, 200, pivot);
+    IntPoint northBefore;
+    ASSERT_TRUE(context.GeoToScreen(pivot.latitude + 0.0001, pivot.longitude, northBefore));
+    const i32 distance = 200 - northBefore.y;
+    ASSERT_GT(distance, 10);
     ASSERT_TRUE(context.SetRotation(100, 200, 90 * kDegree));
     IntPoint pixel;
     ASSERT_TRUE(context.GeoToScreen(pivot.latitude, pivot.longitude, pixel));
     EXPECT_EQ(pixel, (IntPoint{100, 200}));
     // Turning to the same angle again is no change.
     EXPECT_FALSE(context.SetRotation(100, 200, 90 * kDegree));
-    // North, which was up, now points to the right... or left: the map turns counter-clockwise
-    // with the angle, so a point north of the pivot moves off the vertical.
+    // The map turns counter-clockwise with the angle: north, which was up, is now on the left,
+    // as far from the pivot as before, and the pixel above the pivot lies east of it.
     IntPoint north;
-    ASSERT_TRUE(context.GeoToScreen(pivot.latitude + 0.001, pivot.longitude, north));
+    ASSERT_TRUE(context.GeoToScreen(pivot.latitude + 0.0001, pivot.longitude, north));
+    EXPECT_NEAR(north.x, 100 - distance, 1);
     EXPECT_NEAR(north.y, 200, 1);
-    EXPECT_NE(north.x, 100);
+    GeoPoint above;
+    context.ScreenToGeo(100, 200 - distance, above);
+    EXPECT_NEAR(above.latitude, pivot.latitude, 1e-6);
+    EXPECT_NEAR(above.longitude - pivot.longitude, 0.0001 / std::cos(pivot.latitude), 2e-6);
 }
 
 }  // namespace

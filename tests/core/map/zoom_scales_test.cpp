@@ -2,8 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace mv {
 namespace {
+
+TEST(ZoomScales, TheTableHoldsItsTwentyOneSteps) {
+    const std::array<f64, 21> steps{1000,     2500,     5000,    7500,    10000,   15000,
+                                    20000,    30000,    50000,   75000,   125000,  200000,
+                                    300000,   500000,   750000,  1000000, 2000000, 5000000,
+                                    10000000, 25000000, 50000000};
+    EXPECT_EQ(kZoomScales, steps);
+}
 
 TEST(ZoomScales, NextSmallerScale) {
     struct Case {
