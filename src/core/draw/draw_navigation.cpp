@@ -2,6 +2,7 @@
 // perspective switch, the route ends and the routing cell.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <utility>
 
@@ -108,11 +109,24 @@ bool jDrawContext::ZoomToGeoRect(f64 latitude1, f64 longitude1, f64 latitude2, f
                                   ? (static_cast<f64>(view.right) - view.left) / boxWidth
                                   : (static_cast<f64>(view.bottom) - view.top) / boxHeight;
             IntPoint bottomCentre;
-            PerspectiveUnprojectInt(RoundToInt((projectedMinX + projectedMaxX) / 2),
-                                    RoundToInt(projectedMaxY), bottomCentre.x, bottomCentre.y);
+            if (!PerspectiveUnprojectInt(RoundToInt((projectedMinX + projectedMaxX) / 2),
+                                         RoundToInt(projectedMaxY), bottomCentre.x,
+                                         bottomCentre.y)) {
+                break;
+            }
             GeoPoint target;
             ScreenToGeo(bottomCentre.x, bottomCentre.y, target);
             if (std::fabs(ratio - 1.0) < 0.01) break;
+            // The flat corners are whole pixels, and a flat pixel near the bottom spans several
+            // on the screen: once the box is as close to the view as one of them, another pass
+            // only trades one rounding for another.
+            f64 pixelLeft = minX, pixelRight = minX + 1.0, pixelY = maxY;
+            perspectiveView.Project(minX, maxY, pixelLeft, pixelY);
+            perspectiveView.Project(minX + 1.0, maxY, pixelRight, pixelY);
+            const f64 longerSide = std::max(boxWidth, boxHeight);
+            if (std::fabs(longerSide * ratio - longerSide) <= std::fabs(pixelRight - pixelLeft)) {
+                break;
+            }
             const IntPoint centre = ViewCentre(view);
             if (!jContext::SetView(GetScale() / ratio, target, IntPoint{centre.x, view.bottom})) {
                 break;
@@ -150,7 +164,9 @@ void jDrawContext::SetFollowGps(bool on, i32) {
             target.y =
                 view.bottom - RoundToInt((static_cast<f64>(view.bottom) - view.top + 1) * 0.225);
         }
-        if (IsPerspective()) PerspectiveUnprojectInt(target.x, target.y, target.x, target.y);
+        if (IsPerspective() && !PerspectiveUnprojectInt(target.x, target.y, target.x, target.y)) {
+            return;
+        }
         const bool moved = WithoutHistory(
             [&] { return jContext::SetView(GetScale(), position.predicted, target); });
         if (moved) RequestRedraw(1);
@@ -172,6 +188,12 @@ void jDrawContext::TogglePerspective() {
                 AutoZoomScale(autoZoomLevel, 0.0, autoZoomSpeed, GetScale()) * change);
         }
         if (toPerspective) {
+            // The view operations unproject through the geometry of the last frame; until the
+            // first perspective frame that is the geometry of the view as it is now.
+            const ViewRect view = GetViewRect();
+            GetPerspectiveTransform().Setup(
+                static_cast<i32>(std::min<i64>(i64{view.right} - view.left + 1, INT32_MAX)),
+                static_cast<i32>(std::min<i64>(i64{view.bottom} - view.top + 1, INT32_MAX)));
             perspective = 0.2;
             SetScale(scale);
         } else {

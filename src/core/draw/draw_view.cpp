@@ -3,6 +3,7 @@
 // point of the projection); and every move made by the user switches GPS following off.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "core/draw/draw_context.h"
 #include "core/draw/tilted_view.h"
@@ -16,9 +17,11 @@ i32 LowerMiddle(i32 a, i32 b) {
     return static_cast<i32>((i64{a} + b) / 2);
 }
 
-IntPoint Unprojected(IntPoint p) {
+// The flat pixel under a window pixel; nothing for a pixel at or above the horizon, or while the
+// perspective has no geometry. Every operation that meets nothing leaves the view alone.
+std::optional<IntPoint> Unprojected(IntPoint p) {
     IntPoint flat;
-    PerspectiveUnprojectInt(p.x, p.y, flat.x, flat.y);
+    if (!PerspectiveUnprojectInt(p.x, p.y, flat.x, flat.y)) return std::nullopt;
     return flat;
 }
 
@@ -86,9 +89,9 @@ bool jDrawContext::MoveToGeoPoint(f64 latitude, f64 longitude) {
         if (changed) SetFollowGps(false, 0);
         return changed;
     }
-    const ViewRect view = GetViewRect();
-    const bool changed =
-        SetView(GetScale(), GeoPoint{latitude, longitude}, Unprojected(ViewCentre(view)));
+    const std::optional<IntPoint> centre = Unprojected(ViewCentre(GetViewRect()));
+    if (!centre) return false;
+    const bool changed = SetView(GetScale(), GeoPoint{latitude, longitude}, *centre);
     SetFollowGps(false, 0);
     return changed;
 }
@@ -102,17 +105,21 @@ bool jDrawContext::ZoomToScreenRect(i32 x1, i32 y1, i32 x2, i32 y2, f64 factor) 
         const i32 top = std::min(y1, y2), bottom = std::max(y1, y2);
         const f64 width = static_cast<f64>(right) - left;
         const f64 height = static_cast<f64>(bottom) - top;
-        GeoPoint geo;
-        const IntPoint middle = Unprojected(ViewCentre(ViewRect{left, top, right, bottom}));
-        ScreenToGeo(middle.x, middle.y, geo);
         const ViewRect view = GetViewRect();
+        // A rectangle whose middle shows no map, or a view without geometry, gives nothing to
+        // zoom to.
+        const std::optional<IntPoint> middle =
+            Unprojected(ViewCentre(ViewRect{left, top, right, bottom}));
+        const std::optional<IntPoint> centre = Unprojected(ViewCentre(view));
+        if (!middle || !centre) return false;
+        GeoPoint geo;
+        ScreenToGeo(middle->x, middle->y, geo);
         const f64 k = std::max(width / (static_cast<f64>(view.right) - view.left + 1),
                                height / (static_cast<f64>(view.bottom) - view.top + 1));
         const f64 scale = k * GetScale() * factor;
         if (!(scale >= minScale && scale <= maxScale)) return false;
         const bool scaled = SetScale(scale);
-        const bool placed =
-            WithoutHistory([&] { return SetView(GetScale(), geo, Unprojected(ViewCentre(view))); });
+        const bool placed = WithoutHistory([&] { return SetView(GetScale(), geo, *centre); });
         changed = scaled || placed;
     }
     if (changed) SetFollowGps(false, 0);
@@ -123,9 +130,10 @@ bool jDrawContext::MoveToScreenPoint(i32 x, i32 y) {
     if (!IsPerspective()) return jContext::MoveToScreenPoint(x, y);
     // Above the horizon there is no map: aim just below it.
     if (skyShown && y < horizonLine + 20) y = horizonLine + 20;
-    const IntPoint flat = Unprojected({x, y});
+    const std::optional<IntPoint> flat = Unprojected({x, y});
+    if (!flat) return false;
     GeoPoint geo;
-    ScreenToGeo(flat.x, flat.y, geo);
+    ScreenToGeo(flat->x, flat->y, geo);
     return MoveToGeoPoint(geo.latitude, geo.longitude);
 }
 
@@ -143,9 +151,11 @@ bool jDrawContext::MoveBottomCornerToCentre(bool right) {
         changed = right ? jContext::MoveRight() : jContext::MoveLeft();
     } else {
         const ViewRect view = GetViewRect();
-        const IntPoint corner = Unprojected({right ? view.right : view.left, view.bottom});
+        const std::optional<IntPoint> corner =
+            Unprojected({right ? view.right : view.left, view.bottom});
+        if (!corner) return false;
         GeoPoint geo;
-        ScreenToGeo(corner.x, corner.y, geo);
+        ScreenToGeo(corner->x, corner->y, geo);
         changed = SetView(GetScale(), geo, IntPoint{ViewCentre(view).x, view.bottom});
     }
     if (changed) SetFollowGps(false, 0);
@@ -159,9 +169,11 @@ bool jDrawContext::MoveUp() {
     } else {
         const ViewRect view = GetViewRect();
         const IntPoint target{ViewCentre(view).x, view.bottom};
-        const IntPoint middle = Unprojected({target.x, LowerMiddle(view.top, view.bottom)});
+        const std::optional<IntPoint> middle =
+            Unprojected({target.x, LowerMiddle(view.top, view.bottom)});
+        if (!middle) return false;
         GeoPoint geo;
-        ScreenToGeo(middle.x, middle.y, geo);
+        ScreenToGeo(middle->x, middle->y, geo);
         changed = SetView(GetScale(), geo, target);
     }
     if (changed) SetFollowGps(false, 0);
@@ -175,9 +187,11 @@ bool jDrawContext::MoveDown() {
     } else {
         const ViewRect view = GetViewRect();
         const IntPoint centre = ViewCentre(view);
+        const std::optional<IntPoint> flatCentre = Unprojected(centre);
+        if (!flatCentre) return false;
         GeoPoint geo;
         ScreenToGeo(centre.x, view.bottom, geo);
-        changed = SetView(GetScale(), geo, Unprojected(centre));
+        changed = SetView(GetScale(), geo, *flatCentre);
     }
     if (changed) SetFollowGps(false, 0);
     return changed;

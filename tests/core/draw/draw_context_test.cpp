@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 
 #include "core/draw/label_box_buffer.h"
@@ -139,9 +140,10 @@ TEST_F(DrawContext, PerspectiveSwitchDoublesTheScale) {
     context.TogglePerspective();
     EXPECT_TRUE(context.IsPerspective());
     EXPECT_DOUBLE_EQ(context.GetScale(), 50000.0);
-    EXPECT_EQ(context.GetViewMargin(), 0);  // before any perspective frame
-    GetPerspectiveTransform().Setup(240, 320);
+    // Switching on sets the perspective up for the view, as a frame would.
     EXPECT_EQ(context.GetViewMargin(), 5);
+    GetPerspectiveTransform() = PerspectiveTransform();
+    EXPECT_EQ(context.GetViewMargin(), 0);  // no geometry yet
     context.TogglePerspective();
     EXPECT_FALSE(context.IsPerspective());
     EXPECT_DOUBLE_EQ(context.GetScale(), 25000.0);
@@ -165,6 +167,76 @@ TEST_F(DrawContext, FrameRectangleInPerspective) {
     f64 minX, minY, maxX, maxY;
     context.Projection().GetPlaneBounds(minX, minY, maxX, maxY);
     EXPECT_EQ(maxY, 319.0);
+}
+
+// Where the view's centre pixel lies on the ground; NaN latitude when the view is lost.
+GeoPoint CentreOf(jContext& context) {
+    GeoPoint centre;
+    context.ScreenToGeo(120, 160, centre);
+    return centre;
+}
+
+TEST_F(DrawContext, TheFirstPerspectiveMovesBeforeAnyFrameKeepTheViewWhole) {
+    context.autoZoom = false;
+    const GeoPoint vaduz{47.14 * kDegree, 9.52 * kDegree};
+    context.TogglePerspective();
+    IntPoint flatCentre;
+    ASSERT_TRUE(PerspectiveUnprojectInt(120, 160, flatCentre.x, flatCentre.y));
+    EXPECT_TRUE(context.MoveToGeoPoint(vaduz.latitude + 0.001, vaduz.longitude));
+    GeoPoint shown;
+    context.ScreenToGeo(flatCentre.x, flatCentre.y, shown);
+    EXPECT_NEAR(shown.latitude, vaduz.latitude + 0.001, 1e-6);
+    EXPECT_NEAR(shown.longitude, vaduz.longitude, 1e-6);
+    EXPECT_TRUE(context.MoveDown());
+    EXPECT_TRUE(context.ZoomToScreenRect(60, 150, 180, 270, 1.0));
+    EXPECT_FALSE(std::isnan(CentreOf(context).latitude));
+
+    // Following the vehicle in the screen mode that turns the perspective on.
+    test::TestWinContext following{power};
+    following.SetScreenSize(240, 320);
+    following.SetScale(25000);
+    following.MoveToGeoPoint(vaduz.latitude, vaduz.longitude);
+    GetPerspectiveTransform() = PerspectiveTransform();
+    following.screenMode = 2;
+    following.gpsState = 1;
+    following.vehiclePositionTaken = 1;
+    following.position.predicted = {vaduz.latitude - 0.0005, vaduz.longitude};
+    following.SetFollowGps(true, 0);
+    ASSERT_TRUE(following.IsPerspective());
+    EXPECT_FALSE(std::isnan(CentreOf(following).latitude));
+}
+
+TEST_F(DrawContext, PerspectiveMovesThatCannotUnprojectLeaveTheViewAlone) {
+    context.autoZoom = false;
+    context.TogglePerspective();
+    // A transform with no geometry unprojects nothing.
+    GetPerspectiveTransform() = PerspectiveTransform();
+    const GeoPoint before = CentreOf(context);
+    const f64 scale = context.GetScale();
+    context.followGps = true;
+    EXPECT_FALSE(context.MoveToGeoPoint(0.8, 0.16));
+    EXPECT_FALSE(context.MoveToScreenPoint(120, 200));
+    EXPECT_FALSE(context.MoveLeft());
+    EXPECT_FALSE(context.MoveRight());
+    EXPECT_FALSE(context.MoveUp());
+    EXPECT_FALSE(context.MoveDown());
+    EXPECT_FALSE(context.ZoomToScreenRect(60, 150, 180, 270, 1.0));
+    EXPECT_EQ(CentreOf(context).latitude, before.latitude);
+    EXPECT_EQ(CentreOf(context).longitude, before.longitude);
+    EXPECT_EQ(context.GetScale(), scale);
+}
+
+TEST_F(DrawContext, AZoomRectangleAboveTheHorizonIsSkipped) {
+    context.autoZoom = false;
+    ASSERT_TRUE(GetPerspectiveTransform().SetTilt(78.0));
+    context.TogglePerspective();
+    const GeoPoint before = CentreOf(context);
+    const f64 scale = context.GetScale();
+    // The horizon lies at y = 63: the middle (120, 20) shows sky.
+    EXPECT_FALSE(context.ZoomToScreenRect(100, 0, 140, 40, 1.0));
+    EXPECT_EQ(context.GetScale(), scale);
+    EXPECT_EQ(CentreOf(context).latitude, before.latitude);
+    EXPECT_TRUE(context.ZoomToScreenRect(100, 200, 140, 240, 1.0));
 }
 
 TEST(LabelBoxBuffer, KeepsAtMost127Labels) {
