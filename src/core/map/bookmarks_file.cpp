@@ -2,9 +2,11 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <new>
 #include <string>
 #include <vector>
 
+#include "core/map/alloc.h"
 #include "core/map/context.h"
 #include "core/map/error_log.h"
 #include "core/map/field_scanner.h"
@@ -24,9 +26,11 @@ constexpr std::size_t kMaxFileSize = std::size_t{16} << 20;
 constexpr f64 kRadiansPerDegree = 0.017453292519943295;
 constexpr f64 kDegreesPerRadian = 57.29577951308232;
 
+using FileBytes = EngineVector<u8>;
+
 class ByteReader {
 public:
-    explicit ByteReader(const std::vector<u8>& bytes) : bytes_(bytes) {}
+    explicit ByteReader(const FileBytes& bytes) : bytes_(bytes) {}
     bool Take(std::size_t count, const u8*& data) {
         if (!FitsInside(bytes_.size(), position_, count)) return false;
         data = bytes_.data() + position_;
@@ -35,11 +39,20 @@ public:
     }
 
 private:
-    const std::vector<u8>& bytes_;
+    const FileBytes& bytes_;
     std::size_t position_ = 0;
 };
 
-void LoadBinary(jContext& context, const std::vector<u8>& bytes) {
+// Adds a bookmark and names it; false when memory for the node ran out, which ends the loading
+// with what was read so far.
+bool AddNamedBookmark(jContext& context, f64 latitude, f64 longitude, std::u16string_view name) {
+    BookmarkNode* bookmark = context.AddBookmark(latitude, longitude);
+    if (bookmark == nullptr) return false;
+    SetMarkName(*bookmark, name);
+    return true;
+}
+
+void LoadBinary(jContext& context, const FileBytes& bytes) {
     ByteReader reader(bytes);
     const u8* data = nullptr;
     reader.Take(2, data);
@@ -53,31 +66,28 @@ void LoadBinary(jContext& context, const std::vector<u8>& bytes) {
         if (!reader.Take(std::size_t{2} * units, data)) return;
         // A longer name than the file format allows keeps its beginning; the rest of the
         // record is still passed over whole.
-        std::u16string name(std::min<std::size_t>(units, kMaxBookmarkName), u'\0');
-        for (std::size_t u = 0; u < name.size(); ++u)
+        char16_t name[kMaxBookmarkName];
+        const std::size_t length = std::min<std::size_t>(units, kMaxBookmarkName);
+        for (std::size_t u = 0; u < length; ++u)
             name[u] = LoadU16(data + 2 * u);
-        SetMarkName(*context.AddBookmark(latitude, longitude), name);
+        if (!AddNamedBookmark(context, latitude, longitude, {name, length})) return;
     }
 }
 
-// The lines of a text file, each cut to the longest line the format allows.
-std::vector<std::string_view> TextLines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    while (!text.empty()) {
-        const std::size_t end = std::min(text.find('\n'), text.size());
-        std::string_view line = text.substr(0, end);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        lines.push_back(line.substr(0, kMaxTextLine));
-        text.remove_prefix(std::min(end + 1, text.size()));
-    }
-    return lines;
+// The next line of a text file, cut to the longest line the format allows; the text moves on to
+// the line after it.
+std::string_view TakeLine(std::string_view& text) {
+    const std::size_t end = std::min(text.find('\n'), text.size());
+    std::string_view line = text.substr(0, end);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    text.remove_prefix(std::min(end + 1, text.size()));
+    return line.substr(0, kMaxTextLine);
 }
 
 bool LoadText(jContext& context, std::string_view text) {
-    const std::vector<std::string_view> lines = TextLines(text);
-    if (lines.empty()) return false;
+    if (text.empty()) return false;
     // "1|bookmark|<code page>"
-    const std::string_view header = lines.front();
+    const std::string_view header = TakeLine(text);
     const std::size_t first = header.find('|');
     const std::size_t second =
         first == std::string_view::npos ? first : header.find('|', first + 1);
@@ -89,8 +99,8 @@ bool LoadText(jContext& context, std::string_view text) {
     i32 codePage = 0;
     if (!FieldScanner(header.substr(second + 1)).Int(codePage)) return false;
 
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-        const std::string_view line = lines[i];
+    while (!text.empty()) {
+        const std::string_view line = TakeLine(text);
         if (line.starts_with('#')) continue;
         const std::size_t nameEnd = line.find('|');
         if (nameEnd == std::string_view::npos) continue;
@@ -99,8 +109,11 @@ bool LoadText(jContext& context, std::string_view text) {
         const f64 latitude =
             LeadingDouble(line.substr(nameEnd + 1, latitudeEnd - nameEnd - 1)) * kRadiansPerDegree;
         const f64 longitude = LeadingDouble(line.substr(latitudeEnd + 1)) * kRadiansPerDegree;
-        SetMarkName(*context.AddBookmark(latitude, longitude),
-                    CodePageToUtf16(static_cast<u32>(codePage), line.substr(0, nameEnd)));
+        if (!AddNamedBookmark(
+                context, latitude, longitude,
+                CodePageToUtf16(static_cast<u32>(codePage), line.substr(0, nameEnd)))) {
+            break;
+        }
     }
     return true;
 }
@@ -134,17 +147,29 @@ i32 jContext::LoadBookmarks(const std::filesystem::path& path) {
                  kMaxFileSize);
         return 0;
     }
-    std::vector<u8> bytes(static_cast<std::size_t>(size));
+    FileBytes bytes{MV_ALLOC_TAG};
+    try {
+        bytes.resize(static_cast<std::size_t>(size));
+    } catch (const std::bad_alloc&) {
+        ErrorLog("no memory for the bookmarks file %s", path.c_str());
+        return 1;  // as a file that ends at once: nothing read, nothing lost
+    }
     file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
     bytes.resize(static_cast<std::size_t>(file.gcount()));
-    if (bytes.size() >= 4 && LoadI16(bytes.data()) == kBinaryMagic) {
-        LoadBinary(*this, bytes);
+    // Memory that runs out ends the loading like a short read: what was read is kept.
+    try {
+        if (bytes.size() >= 4 && LoadI16(bytes.data()) == kBinaryMagic) {
+            LoadBinary(*this, bytes);
+            return 1;
+        }
+        return LoadText(*this,
+                        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))
+                   ? 1
+                   : 0;
+    } catch (const std::bad_alloc&) {
+        ErrorLog("no memory for more bookmarks of %s", path.c_str());
         return 1;
     }
-    return LoadText(*this,
-                    std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))
-               ? 1
-               : 0;
 }
 
 i32 jContext::SaveBookmarks(const std::filesystem::path& path) const {

@@ -34,7 +34,7 @@ i32 jContext::UnloadCells() {
 }
 
 jCtxChart* jContext::GetLoadedRoutingChart() {
-    std::vector<CatalogCell>& cells = catalog.cells;
+    auto& cells = catalog.cells;
     const i32 known = catalog.routingIndex;
     if (known >= 0 && static_cast<std::size_t>(known) < cells.size() &&
         cells[known].IsRoutingCell() && cells[known].chart != nullptr) {

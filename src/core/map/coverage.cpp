@@ -1,10 +1,13 @@
 #include "core/map/coverage.h"
 
 #include <algorithm>
+#include <new>
 
 #include "core/map/chart.h"
+#include "core/map/error_log.h"
 #include "core/map/field_scanner.h"
 #include "core/map/map_archive.h"
+#include "core/map/map_catalog.h"
 #include "core/map/plane_geometry.h"
 #include "core/map/rounding.h"
 
@@ -56,6 +59,30 @@ i32 ReadCoverageRing(CoverageEntry& entry, const jChart& chart) {
     return kCoverageRead;
 }
 
+// ReadMapCoverage without its answer to a refused allocation.
+i32 ReadCoverage(CoverageEntry& entry, const std::filesystem::path& path) {
+    const MapArchive archive(path);
+    if (!archive.IsOpen()) return kCoverageNotArchive;
+    std::string catalog;
+    if (const i32 read = ReadCatalogText(archive.Handle(), catalog); read != kMemberRead) {
+        return read;
+    }
+    std::string cellName;
+    entry.scale = 0;
+    FindCoverageLines(catalog, cellName, entry.scale);
+    if (cellName.empty() || entry.scale == 0) return kCoverageMissing;
+
+    jChart chart;
+    if (const u32 loaded = chart.LoadFromArchive(archive.Handle(), cellName);
+        loaded != kChartLoaded) {
+        return static_cast<i32>(loaded);
+    }
+    entry.points.clear();
+    const i32 result = ReadCoverageRing(entry, chart);
+    if (result == kCoverageRead) entry.path = path;
+    return result;
+}
+
 }  // namespace
 
 i32 ToArcseconds(f64 radians) {
@@ -85,27 +112,13 @@ void CoverageArray::Free() {
 }
 
 i32 ReadMapCoverage(CoverageEntry& entry, const std::filesystem::path& path) {
-    const MapArchive archive(path);
-    if (!archive.IsOpen()) return kCoverageNotArchive;
-    std::string catalog;
-    if (const i32 read = ReadArchiveMember(archive.Handle(), "Catalog", catalog);
-        read != kMemberRead) {
-        return read;
+    try {
+        return ReadCoverage(entry, path);
+    } catch (const std::bad_alloc&) {
+        ErrorLog("no memory for the coverage of %s", path.c_str());
+        entry.points.clear();
+        return kCoverageNoMemory;
     }
-    std::string cellName;
-    entry.scale = 0;
-    FindCoverageLines(catalog, cellName, entry.scale);
-    if (cellName.empty() || entry.scale == 0) return kCoverageMissing;
-
-    jChart chart;
-    if (const u32 loaded = chart.LoadFromArchive(archive.Handle(), cellName);
-        loaded != kChartLoaded) {
-        return static_cast<i32>(loaded);
-    }
-    entry.points.clear();
-    const i32 result = ReadCoverageRing(entry, chart);
-    if (result == kCoverageRead) entry.path = path;
-    return result;
 }
 
 bool ChooseAtlasMap(CoverageArray& atlas, f64 latitude, f64 longitude) {

@@ -4,6 +4,7 @@
 #include <limits>
 #include <vector>
 
+#include "core/map/alloc.h"
 #include "core/map/chart_records.h"
 #include "core/map/geo.h"
 #include "core/map/points.h"
@@ -19,7 +20,7 @@ struct CoverageEntry {
     i32 minLongitude = std::numeric_limits<i32>::max();
     i32 maxLatitude = std::numeric_limits<i32>::min();
     i32 maxLongitude = std::numeric_limits<i32>::min();
-    std::vector<IntPoint> points;
+    EngineVector<IntPoint> points{MV_ALLOC_TAG};
     std::filesystem::path path;
 };
 

@@ -3,6 +3,7 @@
 #include <minizip/unzip.h>
 
 #include <algorithm>
+#include <new>
 #include <type_traits>
 #include <utility>
 
@@ -41,6 +42,7 @@ bool LocateMember(ArchiveHandle archive, std::string_view name) {
 
 OpenMember::OpenMember(ArchiveHandle archive, std::string_view name) : archive_(archive) {
     if (!LocateMember(archive, name)) return;
+    found_ = true;
     unz_file_info64 info{};
     if (unzGetCurrentFileInfo64(archive, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK ||
         unzOpenCurrentFile(archive) != UNZ_OK) {
@@ -76,14 +78,19 @@ u64 OpenMember::Position() const {
 }
 
 i32 ReadArchiveMember(ArchiveHandle archive, std::string_view name, std::string& contents,
-                      u64 limit) {
+                      u64 limit, u64 largest) {
     contents.clear();
-    if (!LocateMember(archive, name)) return kMemberMissing;
+    // One look-up: an archive's directory is searched from its start for every name.
     OpenMember member(archive, name);
+    if (!member.Found()) return kMemberMissing;
     if (!member.IsOpen()) return kMemberReadError;
     const u64 size = std::min(member.DeclaredSize(), limit);
-    if (size > kMaxMemberText) return kMemberNoMemory;
-    contents.resize(static_cast<std::size_t>(size));
+    if (size > std::min(largest, kMaxMemberText)) return kMemberNoMemory;
+    try {
+        contents.resize(static_cast<std::size_t>(size));
+    } catch (const std::bad_alloc&) {
+        return kMemberNoMemory;
+    }
     if (!member.Read(contents.data(), static_cast<u32>(size))) {
         contents.clear();
         return kMemberReadError;

@@ -41,6 +41,8 @@ public:
     OpenMember& operator=(const OpenMember&) = delete;
 
     bool IsOpen() const { return open_; }
+    // The archive holds the member, whether or not it could be opened.
+    bool Found() const { return found_; }
     // The size the archive declares for the member's data.
     u64 DeclaredSize() const { return size_; }
     // Exactly `count` bytes, or false.
@@ -52,6 +54,7 @@ public:
 
 private:
     ArchiveHandle archive_;
+    bool found_ = false;
     bool open_ = false;
     u64 size_ = 0;
 };
@@ -67,7 +70,7 @@ inline constexpr i32 kMemberNoMemory = 4;
 inline constexpr u64 kMaxMemberText = u64{64} << 20;
 
 // Reads the first `limit` bytes of the member `name` (all of it when it is shorter) into
-// `contents`.
+// `contents`. More than `largest` bytes are not read: kMemberNoMemory.
 i32 ReadArchiveMember(ArchiveHandle archive, std::string_view name, std::string& contents,
-                      u64 limit = ~u64{0});
+                      u64 limit = ~u64{0}, u64 largest = kMaxMemberText);
 }  // namespace mv

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
+#include <new>
+#include <optional>
 #include <utility>
 
 #include "core/map/ctx_chart.h"
+#include "core/map/error_log.h"
 #include "core/map/field_scanner.h"
 
 namespace mv {
@@ -72,22 +76,34 @@ void MapCatalog::Reset() {
     routingIndex = -1;
 }
 
+i32 ReadCatalogText(ArchiveHandle archive, std::string& text) {
+    const i32 read = ReadArchiveMember(archive, "Catalog", text, ~u64{0}, kMaxCatalogSize);
+    if (read == kMemberNoMemory) {
+        ErrorLog("no memory for a Catalog of up to %llu bytes",
+                 static_cast<unsigned long long>(kMaxCatalogSize));
+    }
+    return read;
+}
+
 i32 MapCatalog::ParseCatalog(const std::filesystem::path& archivePath) {
     MapArchive archive(archivePath);
     if (!archive.IsOpen()) return kCatalogNotArchive;
     Reset();
     archive_ = std::move(archive);
 
-    std::string text;
-    const i32 read = ReadArchiveMember(archive_.Handle(), "Catalog", text);
-    i32 result = read == kMemberMissing ? kCatalogBadFormat : read;
-    if (result == kCatalogParsed) result = ParseCatalogText(text);
-    if (result != kCatalogParsed) {
-        Reset();
-        return result;
+    i32 result = kCatalogParsed;
+    try {
+        std::string text;
+        const i32 read = ReadCatalogText(archive_.Handle(), text);
+        result = read == kMemberMissing ? kCatalogBadFormat : read;
+        if (result == kCatalogParsed) result = ParseCatalogText(text);
+        if (result == kCatalogParsed) LoadStyleMembers();
+    } catch (const std::bad_alloc&) {
+        ErrorLog("no memory for the Catalog of %s", archivePath.c_str());
+        result = kCatalogNoMemory;
     }
-    LoadStyleMembers();
-    return kCatalogParsed;
+    if (result != kCatalogParsed) Reset();
+    return result;
 }
 
 i32 MapCatalog::ParseCatalogText(std::string_view text) {
@@ -175,21 +191,31 @@ i32 MapCatalog::ParseCatalogText(std::string_view text) {
 
 void MapCatalog::LoadStyleMembers() {
     constexpr u64 kStyleLineBytes = 511;
-    for (std::size_t i = styles.size(); i-- > 0;) {
-        StyleRecord& style = styles[i];
-        if (!style.source.starts_with('*')) continue;
+    // A member is read once however often the Catalog names it: what it gave, or nothing.
+    std::map<std::string, std::optional<StyleRecord>, std::less<>> read;
+    const auto styleOf = [&](const std::string& source) -> const std::optional<StyleRecord>& {
+        if (const auto known = read.find(source); known != read.end()) return known->second;
+        std::optional<StyleRecord>& style = read[source];
         std::string text;
-        const std::string source = style.source;
-        bool parsed = ReadArchiveMember(archive_.Handle(), std::string_view(source).substr(1), text,
-                                        kStyleLineBytes) == kMemberRead;
-        if (parsed) {
+        if (ReadArchiveMember(archive_.Handle(), std::string_view(source).substr(1), text,
+                              kStyleLineBytes) == kMemberRead) {
             const std::string_view line(text.data(),
                                         std::min(text.find_first_of("\r\n"), text.size()));
-            parsed = ParseStyleLine(line, style);
-            style.source = source;
+            StyleRecord record;
+            if (ParseStyleLine(line, record)) {
+                record.source = source;
+                style = std::move(record);
+            }
         }
-        if (!parsed) styles.erase(styles.begin() + static_cast<std::ptrdiff_t>(i));
-    }
+        return style;
+    };
+    std::erase_if(styles, [&](StyleRecord& style) {
+        if (!style.source.starts_with('*')) return false;
+        const std::optional<StyleRecord>& found = styleOf(style.source);
+        if (!found) return true;
+        style = *found;
+        return false;
+    });
 }
 
 bool MapCatalog::ReopenArchive(const std::filesystem::path& archivePath) {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/map/alloc.h"
 #include "core/map/map_archive.h"
 #include "platform/int_types.h"
 
@@ -61,6 +62,13 @@ inline constexpr i32 kCatalogBadFormat = 2;
 inline constexpr i32 kCatalogReadError = 3;
 inline constexpr i32 kCatalogNoMemory = 4;
 
+// A Catalog of a map of the whole world takes a few megabytes; a larger one is not a Catalog,
+// and is not read.
+inline constexpr u64 kMaxCatalogSize = u64{16} << 20;
+// Reads the archive's Catalog whole: a result of ReadArchiveMember, kMemberNoMemory (logged)
+// for one beyond kMaxCatalogSize.
+i32 ReadCatalogText(ArchiveHandle archive, std::string& text);
+
 // The open map document: the values of its Catalog, its cells, layers and styles, and the map
 // archive that the cell reader, the road graph and the search read from.
 class MapCatalog {
@@ -72,7 +80,8 @@ public:
     // stay attached to the context, which destroys them.
     void Reset();
     // 0 parsed, 1 not an archive (the previous document is kept), 2 no Catalog or a format error,
-    // 3 read error, 4 out of memory; on 2 to 4 the document is reset.
+    // 3 read error, 4 out of memory (or a Catalog beyond kMaxCatalogSize); on 2 to 4 the
+    // document is reset.
     i32 ParseCatalog(const std::filesystem::path& archivePath);
     // Opens the archive again; on failure the document stays open without an archive.
     bool ReopenArchive(const std::filesystem::path& archivePath);
@@ -105,8 +114,8 @@ public:
     std::string localTitle;
     std::string copyright;
     std::vector<std::string> layerNames;
-    std::vector<CatalogCell> cells;
-    std::vector<StyleRecord> styles;
+    EngineVector<CatalogCell> cells{MV_ALLOC_TAG};
+    EngineVector<StyleRecord> styles{MV_ALLOC_TAG};
 
 private:
     i32 ParseCatalogText(std::string_view text);

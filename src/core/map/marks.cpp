@@ -1,6 +1,7 @@
 #include "core/map/marks.h"
 
 #include <algorithm>
+#include <new>
 
 #include "core/map/context.h"
 #include "core/map/ctx_chart.h"
@@ -21,6 +22,16 @@ i32 EraseNode(List& list, const Node* node) {
     return -1;
 }
 
+// A new node first in `list`, or null with the list unchanged when memory runs out.
+template <typename List>
+typename List::value_type* EmplaceFront(List& list) {
+    try {
+        return &list.emplace_front();
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
 }  // namespace
 
 GeoPoint GetMarkPosition(const MarkNode& node) {
@@ -32,7 +43,11 @@ std::u16string_view GetMarkName(const MarkNode& node) {
 }
 
 void SetMarkName(MarkNode& node, std::u16string_view name) {
-    node.name = std::u16string(name);
+    node.name.reset();
+    try {
+        node.name = std::u16string(name);
+    } catch (const std::bad_alloc&) {
+    }
 }
 
 bool IsObjectMark(const MarkNode& node) {
@@ -40,7 +55,9 @@ bool IsObjectMark(const MarkNode& node) {
 }
 
 MarkNode* jContext::AddMark(f64 latitude, f64 longitude, std::optional<std::u16string_view> name) {
-    MarkNode& node = marks.emplace_front();
+    MarkNode* added = EmplaceFront(marks);
+    if (added == nullptr) return nullptr;
+    MarkNode& node = *added;
     node.latitude = latitude;
     node.longitude = longitude;
     if (name) SetMarkName(node, *name);
@@ -51,8 +68,15 @@ MarkNode* jContext::AddObjectMark(jCtxChart& chart, u32 geoRef) {
     // Only the charts attached here tell this context when they go; a mark into any other chart
     // would outlive it.
     if (chart.Context() != this) return nullptr;
-    MarkNode& node = marks.emplace_front();
-    node.name = std::u16string(kObjectMarkName);
+    MarkNode* added = EmplaceFront(marks);
+    if (added == nullptr) return nullptr;
+    MarkNode& node = *added;
+    SetMarkName(node, kObjectMarkName);
+    // Only its name tells an object mark from a point.
+    if (!node.name) {
+        marks.pop_front();
+        return nullptr;
+    }
     node.chart = &chart;
     node.geoRef = geoRef;
     return &node;
@@ -82,7 +106,9 @@ bool jContext::ClearMarks() {
 }
 
 BookmarkNode* jContext::AddBookmark(f64 latitude, f64 longitude) {
-    BookmarkNode& node = bookmarks.emplace_front();
+    BookmarkNode* added = EmplaceFront(bookmarks);
+    if (added == nullptr) return nullptr;
+    BookmarkNode& node = *added;
     node.latitude = latitude;
     node.longitude = longitude;
     return &node;

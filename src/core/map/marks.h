@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/map/alloc.h"
 #include "core/map/points.h"
 #include "platform/int_types.h"
 
@@ -35,11 +36,12 @@ inline constexpr std::size_t kMaxBookmarkName = 255;
 GeoPoint GetMarkPosition(const MarkNode& node);
 // The name, or "..." for a node without one.
 std::u16string_view GetMarkName(const MarkNode& node);
+// When memory for the copy runs out the node is left without a name.
 void SetMarkName(MarkNode& node, std::u16string_view name);
 bool IsObjectMark(const MarkNode& node);
 
 // Newest first, as both lists are kept.
-using MarkList = std::list<MarkNode>;
-using BookmarkList = std::list<BookmarkNode>;
+using MarkList = std::list<MarkNode, EngineAllocator<MarkNode>>;
+using BookmarkList = std::list<BookmarkNode, EngineAllocator<BookmarkNode>>;
 
 }  // namespace mv

@@ -6,6 +6,8 @@
 
 #include "cellwriter/zip_writer.h"
 #include "support/coverage_map.h"
+#include "support/error_log_capture.h"
+#include "support/scripted_heap.h"
 #include "support/temp_dir.h"
 
 namespace mv {
@@ -71,6 +73,28 @@ TEST_F(Atlas, UnusableMapsAreRefused) {
     EXPECT_EQ(ReadMapCoverage(entry, dir.path() / "plain.qmf"), kCoverageMissing);
     EXPECT_EQ(ReadMapCoverage(entry, MakeMap("wide", {47.3, 9.4, 47.0, 9.7}, 5000, false, true)),
               kCoverageMissing);
+}
+
+TEST_F(Atlas, MemoryThatRunsOutReadsNoRing) {
+    const std::filesystem::path path = MakeMap("region", {47.3, 9.4, 47.0, 9.7}, 200000);
+    CoverageEntry entry;
+    const int allocations = [&] {
+        const test::ScriptedHeap counting(0, false);
+        EXPECT_EQ(ReadMapCoverage(entry, path), kCoverageRead);
+        return counting.attempts;
+    }();
+    ASSERT_GT(allocations, 1);
+    for (int grants = 0; grants < allocations; ++grants) {
+        const test::ErrorLogCapture log;
+        CoverageEntry refused;
+        {
+            const test::ScriptedHeap heap(test::ScriptedHeap::kRefuseAll, false, grants);
+            EXPECT_EQ(ReadMapCoverage(refused, path), kCoverageNoMemory) << grants;
+        }
+        SetOutOfMemory(false);
+        EXPECT_TRUE(refused.points.empty()) << grants;
+        EXPECT_TRUE(refused.path.empty()) << grants;
+    }
 }
 
 TEST_F(Atlas, OneMapIsNeverSwitched) {

@@ -12,6 +12,8 @@
 #include "core/map/context.h"
 #include "core/map/ctx_chart.h"
 #include "core/map/packed_record.h"
+#include "support/error_log_capture.h"
+#include "support/scripted_heap.h"
 #include "support/temp_dir.h"
 
 namespace mv {
@@ -159,6 +161,50 @@ TEST_F(Catalog, LongNamesAreBounded) {
               kCatalogParsed);
     EXPECT_EQ(catalog.cells[0].name, std::string(27, 'n'));
     EXPECT_EQ(catalog.layerNames[0], std::string(63, 'L'));
+}
+
+TEST_F(Catalog, MemoryThatRunsOutResetsTheDocument) {
+    std::string text = "#*style\n#*missing\n1 47.3 9.4 47.0 9.7\n";
+    for (int i = 0; i < 40; ++i)
+        text += "c" + std::to_string(i) + " 47 9 46 9 0 0 1\n#*style\n";
+    const std::vector<cellwriter::ZipMember> style = {
+        {"style", Bytes("1|Road|2|Arial:9|3\n"), true}};
+    ASSERT_EQ(Parse(text, style), kCatalogParsed);
+    // A fresh document each time: the one parsed before keeps its vectors' room.
+    const int allocations = [&] {
+        MapCatalog fresh;
+        const test::ScriptedHeap counting(0, false);
+        EXPECT_EQ(fresh.ParseCatalog(path), kCatalogParsed);
+        return counting.attempts;
+    }();
+    ASSERT_GT(allocations, 4);
+    for (int grants = 0; grants < allocations; ++grants) {
+        const test::ErrorLogCapture log;
+        MapCatalog refused;
+        {
+            const test::ScriptedHeap heap(test::ScriptedHeap::kRefuseAll, false, grants);
+            EXPECT_EQ(refused.ParseCatalog(path), kCatalogNoMemory) << grants;
+        }
+        SetOutOfMemory(false);
+        EXPECT_FALSE(refused.HasDocument()) << grants;
+        EXPECT_TRUE(refused.cells.empty() && refused.styles.empty()) << grants;
+        EXPECT_NE(log.Contents().find("no memory for the Catalog of"), std::string::npos);
+    }
+    EXPECT_EQ(catalog.cells.size(), 40u);
+    EXPECT_EQ(catalog.styles.size(), 41u);  // the missing member's record is dropped
+    EXPECT_EQ(catalog.styles.back().face, "Arial");
+}
+
+TEST_F(Catalog, ACatalogBeyondSixteenMegabytesIsNotRead) {
+    std::string text = "1 47.3 9.4 47.0 9.7\n";
+    text.resize(std::size_t{16} << 20, '\n');
+    ASSERT_EQ(Parse(text), kCatalogParsed);
+    text += '\n';
+    const test::ErrorLogCapture log;
+    EXPECT_EQ(Parse(text), kCatalogNoMemory);
+    EXPECT_FALSE(catalog.HasDocument());
+    EXPECT_NE(log.Contents().find("no memory for a Catalog of up to 16777216 bytes"),
+              std::string::npos);
 }
 
 TEST_F(Catalog, FlagsAreTheFirstThreeCharactersOnly) {

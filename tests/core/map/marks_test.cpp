@@ -12,6 +12,7 @@
 #include "support/error_log_capture.h"
 #include "support/file_contents.h"
 #include "support/scoped_env.h"
+#include "support/scripted_heap.h"
 #include "support/temp_dir.h"
 
 namespace mv {
@@ -228,6 +229,34 @@ TEST_F(BookmarksFile, BinaryNamesBeyondTheLimitKeepTheNextRecord) {
     ASSERT_EQ(context.LoadBookmarks(path), 1);
     EXPECT_EQ(Names(context.bookmarks),
               (std::vector<std::u16string>{u"next", std::u16string(255, u'n')}));
+}
+
+TEST_F(BookmarksFile, MemoryThatRunsOutKeepsWhatWasRead) {
+    for (const std::string& contents : {std::string("1|bookmark|0\nA|1|2\nB|3|4\nC|5|6\n"),
+                                        std::string{33, 0, 3, 0} + std::string(3 * 18, '\0')}) {
+        WriteFile(path, contents);
+        // The file's buffer first, then one node for each bookmark.
+        for (int grants = 0; grants <= 4; ++grants) {
+            const test::ErrorLogCapture log;
+            jContext refused(4.0);
+            {
+                const test::ScriptedHeap heap(test::ScriptedHeap::kRefuseAll, false, grants);
+                EXPECT_EQ(refused.LoadBookmarks(path), 1) << grants;
+            }
+            SetOutOfMemory(false);
+            EXPECT_EQ(refused.bookmarks.size(), static_cast<std::size_t>(std::max(grants - 1, 0)))
+                << grants;
+        }
+    }
+    // A node refused to AddBookmark leaves the list as it was.
+    {
+        const test::ScriptedHeap heap(test::ScriptedHeap::kRefuseAll, false);
+        EXPECT_EQ(context.AddBookmark(0.1, 0.2), nullptr);
+        EXPECT_EQ(context.AddMark(0.1, 0.2, u"mark"), nullptr);
+    }
+    SetOutOfMemory(false);
+    EXPECT_TRUE(context.bookmarks.empty());
+    EXPECT_TRUE(context.marks.empty());
 }
 
 TEST_F(BookmarksFile, AFailedSaveKeepsTheOldFile) {
