@@ -26,12 +26,14 @@ DoublePoint PointAtAngle(DoublePoint centre, f64 distance, f64 angle) {
     return {centre.x + distance * std::sin(angle), centre.y - distance * std::cos(angle)};
 }
 
-std::vector<DoublePoint> ArcPoints(DoublePoint centre, f64 radius, i32 startTenths, i32 endTenths,
-                                   i32 rotation) {
+EngineVector<DoublePoint> ArcPoints(DoublePoint centre, f64 radius, i32 startTenths, i32 endTenths,
+                                    i32 rotation) {
     const f64 a0 = DrawingAngle(startTenths, rotation);
     f64 a1 = DrawingAngle(endTenths, rotation);
     if (a0 > a1) a1 += 6.283185307179586;
-    std::vector<DoublePoint> points{PointAtAngle(centre, radius, a0)};
+    EngineVector<DoublePoint> points{MV_ALLOC_TAG};
+    if (!ReserveOrRefuse(points, kMaxSteps + 2)) return points;
+    points.push_back(PointAtAngle(centre, radius, a0));
     for (int k = 1; k <= kMaxSteps; ++k) {
         const f64 a = a0 + k * kArcStep;
         if (!(a < a1)) break;

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <vector>
-
+#include "core/map/alloc.h"
 #include "core/map/points.h"
 #include "platform/int_types.h"
 
@@ -15,8 +14,9 @@ f64 DrawingAngle(i32 tenths, i32 rotation);
 DoublePoint PointAtAngle(DoublePoint centre, f64 distance, f64 angle);
 
 // An arc flattened in steps of 2 degrees, from the drawing angle of `startTenths` to that of
-// `endTenths` (clockwise on the screen), repeated points left out. At most one turn.
-std::vector<DoublePoint> ArcPoints(DoublePoint centre, f64 radius, i32 startTenths, i32 endTenths,
-                                   i32 rotation);
+// `endTenths` (clockwise on the screen), repeated points left out. At most one turn. No points
+// when memory for them runs out.
+EngineVector<DoublePoint> ArcPoints(DoublePoint centre, f64 radius, i32 startTenths, i32 endTenths,
+                                    i32 rotation);
 
 }  // namespace mv

@@ -1,9 +1,11 @@
 // Choosing, loading and drawing the cells of the open archive that the view needs.
 #include <algorithm>
 #include <memory>
+#include <new>
 #include <utility>
 
 #include "core/draw/draw_context.h"
+#include "core/draw/scoped_context_lock.h"
 #include "core/draw/tilted_view.h"
 #include "core/graphics/canvas_rect.h"
 #include "core/graphics/gradient.h"
@@ -67,15 +69,17 @@ u32 jDrawContext::DrawCells(HDC dc, i32 left, i32 top, i32 right, i32 bottom) {
             return 1;
         }
     }
-    if (!LockCharts(true)) {
+    const ScopedLock charts(*this, &jDrawContext::LockCharts);
+    if (!charts.held()) {
         FinishFrameEarly();
         return 0;
     }
     u32 result = 1;
     for (CatalogCell* cell : ChooseCells(selectionScale)) {
         if (cell->chart == nullptr) {
-            auto chart = std::make_unique<jCtxChart>();
-            if (!LoadChartFromArchive(*chart, cell->GetMemberName())) {
+            // A cell without memory for its chart is skipped and stays unloaded.
+            std::unique_ptr<jCtxChart> chart(new (std::nothrow) jCtxChart);
+            if (!chart || !LoadChartFromArchive(*chart, cell->GetMemberName())) {
                 result = 0;
                 continue;
             }
@@ -93,7 +97,6 @@ u32 jDrawContext::DrawCells(HDC dc, i32 left, i32 top, i32 right, i32 bottom) {
     i32 frameLeft = left, frameTop = top, frameRight = right, frameBottom = bottom;
     EndFrameRect(&frameLeft, &frameTop, &frameRight, &frameBottom);
     if (IsPerspective() && skyShown) DrawSky(dc, frameLeft, frameTop, frameRight);
-    LockCharts(false);
     return result;
 }
 

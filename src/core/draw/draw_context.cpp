@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <new>
 
 #include "core/draw/label_box_buffer.h"
 #include "core/draw/tilted_view.h"
 #include "core/graphics/font_set.h"
 #include "core/graphics/raster_canvas.h"
 #include "core/map/ctx_chart.h"
+#include "core/map/error_log.h"
 #include "core/map/presentation.h"
 #include "platform/debug_output.h"
 
@@ -77,10 +79,17 @@ void jDrawContext::Draw(HDC dc, i32 left, i32 top, i32 right, i32 bottom) {
         perspectiveFrame = 3;
     }
     if (labelCollision) GetLabelBoxBuffer().Clear();
-    if (catalog.HasDocument()) {
-        DrawCells(dc, left, top, right, bottom);
-    } else if (attachedCharts != nullptr && attachedCharts->presentation) {
-        attachedCharts->presentation->Draw(dc, left, top, right, bottom);
+    // Whatever part of a frame runs out of memory, the frame ends there: the locks are released
+    // by their scopes, and the view gets its own rectangle back.
+    try {
+        if (catalog.HasDocument()) {
+            DrawCells(dc, left, top, right, bottom);
+        } else if (attachedCharts != nullptr && attachedCharts->presentation) {
+            attachedCharts->presentation->Draw(dc, left, top, right, bottom);
+        }
+    } catch (const std::bad_alloc&) {
+        if (keptFrame.left >= 0) FinishFrameEarly();
+        ErrorLog("no memory to finish the frame");
     }
     perspectiveFrame = 0;
 }

@@ -4,9 +4,11 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <utility>
 
 #include "core/draw/draw_context.h"
+#include "core/draw/scoped_context_lock.h"
 #include "core/draw/tilted_view.h"
 #include "core/map/alloc.h"
 #include "core/map/ctx_chart.h"
@@ -18,22 +20,6 @@ namespace mv {
 namespace {
 
 // Holds one of the context's locks for a scope; `held` tells whether it was granted.
-class ScopedLock {
-public:
-    ScopedLock(jDrawContext& context, bool (jDrawContext::*lock)(bool))
-        : context_(context), lock_(lock), held_((context.*lock)(true)) {}
-    ~ScopedLock() {
-        if (held_) (context_.*lock_)(false);
-    }
-    ScopedLock(const ScopedLock&) = delete;
-    ScopedLock& operator=(const ScopedLock&) = delete;
-    bool held() const { return held_; }
-
-private:
-    jDrawContext& context_;
-    bool (jDrawContext::*lock_)(bool);
-    bool held_;
-};
 
 }  // namespace
 
@@ -241,7 +227,11 @@ jCtxChart* jDrawContext::LoadRoutingChart() {
         CatalogCell& cell = catalog.cells[i];
         if (!cell.IsRoutingCell()) continue;
         SetOutOfMemory(false);
-        auto chart = std::make_unique<jCtxChart>();
+        std::unique_ptr<jCtxChart> chart(new (std::nothrow) jCtxChart);
+        if (!chart) {
+            SetMessageLine(u"<< NO MEMORY >>");
+            return nullptr;
+        }
         chart->flags = jCtxChart::kFlagStarred | jCtxChart::kFlagRoutable;
         if (!LoadChartFromArchive(*chart, cell.GetMemberName()) || !chart->Attach(*this)) {
             if (IsOutOfMemory()) SetMessageLine(u"<< NO MEMORY >>");

@@ -11,6 +11,7 @@
 #include "core/graphics/polygon_fill.h"
 #include "core/graphics/raster_canvas.h"
 #include "core/graphics/thick_line.h"
+#include "core/map/alloc.h"
 #include "core/map/chart_records.h"
 #include "core/map/ctx_chart.h"
 
@@ -37,8 +38,8 @@ void DrawClippedSegments(RasterCanvas* canvas, std::span<const DoublePoint> piec
 
 void ProjectClippedPiece(RasterCanvas* canvas, std::span<const DoublePoint> piece,
                          const ClipRect& frame) {
-    std::vector<DoublePoint> projected;
-    projected.reserve(piece.size());
+    EngineVector<DoublePoint> projected{MV_ALLOC_TAG};
+    if (!ReserveOrRefuse(projected, piece.size())) return;
     for (const DoublePoint& p : piece) {
         DoublePoint q = p;
         if (PerspectiveProject(p.x, p.y, q.x, q.y)) projected.push_back(q);
@@ -87,7 +88,10 @@ void DrawProjectedPolyline(jDrawContext& context, platform::HDC dc,
                            std::span<const DoublePoint> points) {
     RasterCanvas* canvas = context.GetSurface(dc);
     if (canvas == nullptr) return;
-    std::vector<DoublePoint> projected(points.begin(), points.end());
+    // Without memory for its projected points the line is not drawn.
+    EngineVector<DoublePoint> projected{MV_ALLOC_TAG};
+    if (!ReserveOrRefuse(projected, points.size())) return;
+    projected.assign(points.begin(), points.end());
     ProjectPolylineBreakingAtHorizon(projected);
     ClipPolyline(
         projected, ToClipRect(context.GetViewRect()),
@@ -98,8 +102,8 @@ void jDrawContext::DrawChartLine(HDC dc, const ChartTransform& transform, const 
     RasterCanvas* canvas = GetSurface(dc);
     if (canvas == nullptr || transform.transform == nullptr) return;
     const u32 count = GetLinePointCount(line);
-    std::vector<DoublePoint> points;
-    points.reserve(count);
+    EngineVector<DoublePoint> points{MV_ALLOC_TAG};
+    if (!ReserveOrRefuse(points, count)) return;
     // Points the transform cannot bring into the 32-bit range are left out.
     for (u32 i = 0; i < count; ++i) {
         const IntPoint p = GetLinePoint(line, i);

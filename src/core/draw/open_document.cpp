@@ -1,6 +1,7 @@
 // Opening a map document, a map archive or a single cell, and reading cells from the archive.
 #include <cstdio>
 #include <memory>
+#include <new>
 #include <utility>
 
 #include "core/draw/draw_context.h"
@@ -52,7 +53,8 @@ i32 jDrawContext::OpenDocument(std::u16string_view path) {
             delete attachedCharts;
         SetDocumentPath(path);
     } else {
-        auto chart = std::make_unique<jCtxChart>();
+        std::unique_ptr<jCtxChart> chart(new (std::nothrow) jCtxChart);
+        if (!chart) return static_cast<i32>(kChartNoMemory);
         if (const u32 result = chart->LoadFile(file); result != kChartLoaded) {
             return static_cast<i32>(result);
         }

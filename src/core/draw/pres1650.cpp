@@ -70,7 +70,12 @@ u32 jPres1650::Draw(platform::HDC dc, i32 left, i32 top, i32 right, i32 bottom) 
         FreeBuffers();
         return 0;
     }
-    auto work = std::make_unique<DrawWorkArea>();
+    // Without its work area the cell draws nothing this frame.
+    const std::unique_ptr<DrawWorkArea> work(new (std::nothrow) DrawWorkArea);
+    if (!work) {
+        FreeBuffers();
+        return 0;
+    }
     jDrawContext& context = GetContext();
     ViewRect frame{left, top, right, bottom};
     if (context.perspectiveFrame != 0) frame = context.GetViewRect();
@@ -201,7 +206,7 @@ void jPres1650::DrawArc(platform::HDC dc, DrawWorkArea& work, u32 point, const C
         c.x - radius > frame.right + 25.0 || c.y - radius > frame.bottom + 25.0) {
         return;
     }
-    const std::vector<DoublePoint> points =
+    const EngineVector<DoublePoint> points =
         ArcPoints(c, radius, IntegerAttribute(object, kAttributeArcStart, 0),
                   IntegerAttribute(object, kAttributeArcEnd, 3600), mapRotation_);
     if (points.size() < 2) return;

@@ -12,6 +12,7 @@
 #include "core/graphics/text_layout.h"
 #include "core/graphics/text_state.h"
 #include "core/graphics/thick_line.h"
+#include "core/map/alloc.h"
 #include "core/map/numeric.h"
 #include "core/map/rounding.h"
 
@@ -123,13 +124,15 @@ void jDrawContext::DrawTextAlongLine(const TextAlongLineParams& params,
     }
 
     std::array<f64, kStackGlyphs> stackAdvances{};
-    std::vector<f64> heapAdvances;
+    EngineVector<f64> heapAdvances{MV_ALLOC_TAG};
     std::span<f64> advances = params.advances.first(std::min(n, params.advances.size()));
     if (advances.size() < n) {
         std::span<f64> working;
         if (n <= kStackGlyphs) {
             working = std::span(stackAdvances).first(n);
         } else {
+            // Without memory for the advances of a long text nothing of it is drawn.
+            if (!ReserveOrRefuse(heapAdvances, n)) return;
             heapAdvances.assign(n, 0.0);
             working = heapAdvances;
         }

@@ -4,6 +4,8 @@
 #include <atomic>
 #include <chrono>
 #include <ctime>
+#include <memory>
+#include <new>
 
 #include "core/draw/pres_inform.h"
 #include "core/graphics/raster_canvas.h"
@@ -91,7 +93,8 @@ u32 jWinContext::GetTickCount() {
 }
 
 jPresentation* jWinContext::CreateInformPresentation(jCtxChart& chart) {
-    auto presentation = std::make_unique<jPresInform>(chart);
+    std::unique_ptr<jPresInform> presentation(new (std::nothrow) jPresInform(chart));
+    if (!presentation) return nullptr;
     // A routing cell without its road graph answers 0 and is not attached.
     return presentation->Rebuild() != 0 ? presentation.release() : nullptr;
 }

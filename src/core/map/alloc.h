@@ -83,6 +83,18 @@ private:
 template <typename T>
 using EngineVector = std::vector<T, EngineAllocator<T>>;
 
+// Makes room for `count` elements; false, with `vector` as it was, when memory runs out. The
+// refusal is logged and flagged like every engine allocation.
+template <typename T>
+bool ReserveOrRefuse(EngineVector<T>& vector, std::size_t count) {
+    try {
+        vector.reserve(count);
+        return true;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+}
+
 }  // namespace mv
 
 #define MV_ALLOC_TAG (::mv::AllocTag{__FILE__, __LINE__})

@@ -7,8 +7,12 @@
 #include <vector>
 
 #include "core/draw/portrayal_fixture.h"
+#include "core/draw/text_along_line.h"
 #include "core/graphics/raster_canvas.h"
 #include "core/graphics/thick_line.h"
+#include "core/map/alloc.h"
+#include "support/error_log_capture.h"
+#include "support/scripted_heap.h"
 
 namespace mv {
 namespace {
@@ -107,6 +111,45 @@ TEST_F(LineDrawing, ProjectedPolylinesBreakBeyondTheHorizon) {
     EXPECT_TRUE(std::isnan(points[1].x));
     const std::vector<DoublePoint> line{{100, 239}, {140, 239}};
     DrawProjectedPolyline(context, context.MapDC(), line);
+    EXPECT_GT(InkCount(), 0u);
+}
+
+TEST_F(LineDrawing, LinesWithoutMemoryForTheirPointsAreNotDrawn) {
+    test::PixelCell cell = NewCell();
+    cell.AddLine({{20, 120}, {220, 120}}, {});
+    const jCtxChart& chart = Attach(cell).Chart();
+    const std::vector<DoublePoint> line{{100, 239}, {140, 239}};
+    for (const bool perspective : {false, true}) {
+        SCOPED_TRACE(perspective ? "perspective" : "plan");
+        if (perspective) SetUpPerspective();
+        {
+            const test::ErrorLogCapture log;
+            const test::ScriptedHeap heap(test::ScriptedHeap::kRefuseAll, false);
+            DrawProjectedPolyline(context, context.MapDC(), line);
+            context.DrawChartLine(context.MapDC(), *chart.Transform(), chart.GetLine(1));
+        }
+        SetOutOfMemory(false);
+        EXPECT_EQ(InkCount(), 0u);
+    }
+}
+
+TEST_F(LineDrawing, LongTextsWithoutMemoryForTheirAdvancesAreNotDrawn) {
+    const std::u16string text(200, u'x');
+    TextAlongLineParams params;
+    params.dc = context.MapDC();
+    params.fontName = u"Tahoma";
+    params.glyphs = text;
+    params.size = 12.0;
+    params.repeat = true;
+    const std::vector<IntPoint> line{{0, 120}, {239, 120}};
+    {
+        const test::ErrorLogCapture log;
+        const test::ScriptedHeap heap(test::ScriptedHeap::kRefuseAll, false);
+        context.DrawTextAlongLine(params, line);
+    }
+    SetOutOfMemory(false);
+    EXPECT_EQ(InkCount(), 0u);
+    context.DrawTextAlongLine(params, line);
     EXPECT_GT(InkCount(), 0u);
 }
 
