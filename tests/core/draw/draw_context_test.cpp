@@ -355,5 +355,26 @@ TEST_F(PerspectiveView, ZoomToGeoRectFitsTheProjectedRectangle) {
     EXPECT_NEAR(fit, 1.0, 0.1);
 }
 
+// Counts the passes of a fit: each asks for the view's rectangle once.
+class CountingContext final : public test::TestWinContext {
+public:
+    using TestWinContext::TestWinContext;
+    ViewRect GetViewRect() override {
+        ++viewRectCalls;
+        return TestWinContext::GetViewRect();
+    }
+    int viewRectCalls = 0;
+};
+
+TEST_F(PerspectiveView, ZoomToGeoRectStopsOnceAFlatPixelIsAllThatIsLeft) {
+    CountingContext context{power};
+    Prepare(context);
+    context.viewRectCalls = 0;
+    ASSERT_TRUE(context.ZoomToGeoRect(47.16 * kDegree, 9.50 * kDegree, 47.12 * kDegree,
+                                      9.56 * kDegree, 1.0));
+    // Three passes reach the fit; the ten a fit may take would trade one rounding for another.
+    EXPECT_LE(context.viewRectCalls, 6);
+}
+
 }  // namespace
 }  // namespace mv

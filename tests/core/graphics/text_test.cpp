@@ -336,7 +336,14 @@ TEST(TextDraw, HugeDirectionsAndLongTextsStayInRange) {
                            std::numeric_limits<i32>::min());
     const std::u16string text(2000, u'B');
     CanvasDrawText(canvas.get(), 8191, -8191, (text + u"\n" + text).c_str(), -1);
-    SUCCEED() << "no overflow (the sanitizers watch)";
+    // Two lines of 2000 glyphs stretched 2^23 times, laid up and to the right of a point far
+    // above the canvas, leave it untouched...
+    EXPECT_EQ(SolidBox(canvas.get()), Box{});
+    // ...and the canvas draws the next text as ever.
+    SelectLarge(canvas.get(), 0);
+    CanvasSetTextDirection(canvas.get(), 256, 0);
+    CanvasDrawText(canvas.get(), 10, 10, u"B", 1);
+    EXPECT_EQ(SolidBox(canvas.get()), (Box{10, 11, 41, 41}));
 }
 
 TEST(TextDraw, OutlinedTextLeavesTheRequestedStyleAndFill) {
