@@ -205,5 +205,17 @@ TEST_F(RefusedAllocation, ACellWithoutMemoryForItsChartIsSkippedAndStaysUnloaded
     EXPECT_EQ(window.attachedCharts, nullptr);
 }
 
+TEST_F(RefusedAllocation, ASingleCellThatRunsOutOfMemoryDoesNotOpen) {
+    ASSERT_TRUE(cellwriter::WriteCellFile(dir.path() / "cell.dat",
+                                          cellwriter::MakeSyntheticCell(7, 12, 4)));
+    MapWindow window(power);
+    Open(window, false);
+    nothrowNewsToRefusal = 1;
+    EXPECT_EQ(window.OpenDocument(platform::Utf8ToUtf16((dir.path() / "cell.dat").string())),
+              static_cast<i32>(kChartNoMemory));
+    EXPECT_EQ(nothrowNewsToRefusal, 0);
+    EXPECT_TRUE(window.catalog.HasDocument()) << "the open document stays";
+}
+
 }  // namespace
 }  // namespace mv
