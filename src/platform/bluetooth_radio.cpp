@@ -49,7 +49,7 @@ int RfkillRadio::SetRadioMode(u32 mode) {
     event.type = RFKILL_TYPE_BLUETOOTH;
     event.op = RFKILL_OP_CHANGE_ALL;
     event.soft = mode == 0 ? 1 : 0;
-    // The kernel takes the first eight bytes of an event from any writer.
+    // The first form of the event, which every kernel takes.
     const ssize_t written = write(fd, &event, RFKILL_EVENT_SIZE_V1);
     const int code = written == static_cast<ssize_t>(RFKILL_EVENT_SIZE_V1) ? 0
                      : written < 0                                         ? errno

@@ -45,6 +45,12 @@ public:
         moved_.notify_all();
     }
 
+    // How many sleeps were asked for; safe while others sleep.
+    std::size_t SleepCount() {
+        const std::lock_guard lock(mutex_);
+        return sleeps.size();
+    }
+
     std::atomic<u32> ticks{0};
     SystemTime local{2007, 11, 3, 14, 5, 9, 0};
     SystemTime utc{2007, 11, 3, 11, 5, 9, 0};
