@@ -16,7 +16,11 @@ namespace {
 class TermiosPort final : public SerialPort {
 public:
     explicit TermiosPort(int fd) : fd_(fd) {}
-    ~TermiosPort() override { close(fd_); }
+    ~TermiosPort() override {
+        // The claim ends with this program's use, even where others hold the device open.
+        ioctl(fd_, TIOCNXCL);
+        close(fd_);
+    }
     TermiosPort(const TermiosPort&) = delete;
     TermiosPort& operator=(const TermiosPort&) = delete;
 
