@@ -264,8 +264,9 @@ public:
     // 0 the plan view; anything else the perspective view.
     f64 perspective = 0.0;
     std::vector<u32> trafficJams;
-    u32 lastRedrawTime = 0;
-    u32 lastBlitTime = 0;
+    // Durations of the last full frame and of its copy, in ms; the receiver's threads read them.
+    std::atomic<u32> lastRedrawTime{0};
+    std::atomic<u32> lastBlitTime{0};
     // Written under the position lock.
     NavPosition position;
     SharedGpsFix fix;
