@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <thread>
 
 namespace mv::platform {
 namespace {
@@ -44,6 +45,10 @@ SystemClock systemClock;
 std::atomic<Clock*> installedClock{nullptr};
 
 }  // namespace
+
+void Clock::Sleep(u32 milliseconds) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
 
 Clock& CurrentClock() {
     Clock* clock = installedClock.load(std::memory_order_acquire);

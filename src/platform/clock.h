@@ -26,6 +26,8 @@ public:
     virtual u32 TickCount() = 0;
     virtual SystemTime LocalTime() = 0;
     virtual SystemTime UtcTime() = 0;
+    // Waits `milliseconds` of this clock's time; every wait of the receiver goes through here.
+    virtual void Sleep(u32 milliseconds);
 };
 
 // The process-wide clock; the system clock unless a test installed another one.
@@ -41,6 +43,9 @@ inline SystemTime LocalTime() {
 }
 inline SystemTime UtcTime() {
     return CurrentClock().UtcTime();
+}
+inline void Sleep(u32 milliseconds) {
+    CurrentClock().Sleep(milliseconds);
 }
 
 // "hh:mm DD.MM.YYYY", the time stamp that begins time-stamped log lines.

@@ -22,7 +22,8 @@ constexpr const char* kUsage =
     "                     [--rotate DEG] [--perspective] [--night] [--horizontal-text]\n"
     "                     [--stats] --out FILE.png\n"
     "       mvtool font-info [FILE]\n"
-    "       mvtool text --font NAME --size PT [--angle DEG] [--outline] [--out FILE.png] TEXT\n";
+    "       mvtool text --font NAME --size PT [--angle DEG] [--outline] [--out FILE.png] TEXT\n"
+    "       mvtool nmea FILE [--baud N] [--one-byte] [--tail SECONDS]\n";
 
 }  // namespace
 
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
         if (command == "render") return RunRender(args);
         if (command == "font-info") return RunFontInfo(args);
         if (command == "text") return RunText(args);
+        if (command == "nmea") return RunNmea(args);
         if (command == "help" || command == "--help") {
             std::fputs(kUsage, stdout);
             return 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "core/draw/frame_stats.h"
+#include "core/draw/gps_fix.h"
 #include "core/map/context.h"
 #include "core/map/line_clipper.h"
 #include "core/map/points.h"
@@ -34,24 +36,19 @@ struct DayNightPalette {
     ColourRef background = 0;
 };
 
-// The last fix of the receiver, written by the receiver threads.
-struct GpsFix {
-    f64 latitude = 0.0;  // radians
-    f64 longitude = 0.0;
-    f64 speed = 0.0;       // m/s
-    f64 course = -7200.0;  // degrees; -7200 = none
-    f64 time = 0.0;
-    // The HDOP; -1 no fix, -1.5 no signal, -3 after a reset.
-    f64 quality = -3.0;
-};
-
 // The processed vehicle position, written by the per-fix processing.
 struct NavPosition {
-    GeoPoint fix;
+    GeoPoint fix;  // the last real fix
     GeoPoint displayed;
     GeoPoint predicted;  // 1500 ms ahead
+    GeoPoint stop;       // where the vehicle stopped; 0 none
     f64 course = -7200.0;
     f64 speed = 0.0;
+    f64 previousSpeed = 0.0;  // the speed before the last real fix
+    // Receive tick of the last real fix (for a fix without position, the tick of its
+    // processing), and the one before.
+    u32 fixTick = 0;
+    u32 previousFixTick = 0;
     f64 quality = -3.0;
 };
 
@@ -235,6 +232,25 @@ public:
     bool GetRouteStart(GeoPoint* point) const;
     bool GetRouteFinish(GeoPoint* point) const;
     void SetToleranceLevel(i32 level);
+
+    // The fix setters of the receiver; each raises the new-fix flag to a real fix. SetFix and
+    // SetFixPosition note the tick of the position.
+    void SetFix(f64 latitude, f64 longitude, f64 speed, f64 course);
+    void SetFixPosition(f64 latitude, f64 longitude);
+    void SetFixQuality(f64 quality);
+    // Clears the fix and the processed state when the GPS is switched on or off; the fix
+    // position itself is kept.
+    void ResetPositionState();
+    // Dead reckoning: where the processed speed and course take (latitude, longitude) in
+    // `milliseconds`. False, with the position copied, when no prediction can be made. The
+    // caller holds the position lock.
+    bool PredictPosition(f64 latitude, f64 longitude, u32 milliseconds, f64& outLatitude,
+                         f64& outLongitude) const;
+    // With `all` frees the transit list; without, cuts it to its open record. The caller holds
+    // the transits lock.
+    void TrimEdgeTransits(bool all);
+    // 0 a fix (processed quality 0 or more), 1 no fix (-1 up to 0), 2 no signal (below -1).
+    i32 GetFixState() const;
     std::u16string_view MessageLine() const { return messageLine_; }
     void SetMessageLine(std::u16string_view text);
 
@@ -248,11 +264,12 @@ public:
     // 0 the plan view; anything else the perspective view.
     f64 perspective = 0.0;
     std::vector<u32> trafficJams;
-    u32 lastRedrawTime = 0;
-    u32 lastBlitTime = 0;
+    // Durations of the last full frame and of its copy, in ms; the receiver's threads read them.
+    std::atomic<u32> lastRedrawTime{0};
+    std::atomic<u32> lastBlitTime{0};
+    // Written under the position lock.
     NavPosition position;
-    GpsFix fix;
-    u32 lastDataTick = 0;
+    SharedGpsFix fix;
     u32 silenceTimeout = 15000;
     PromptState prompt;
     // The edge transits of the position processing, the open one first; the transits lock
@@ -302,9 +319,9 @@ public:
     bool rotationPending = false;
     bool autoZoom = true;
     // The receiver threads are to run.
-    bool receiverRunning = false;
+    std::atomic<bool> receiverRunning{false};
     // A good sentence came since the last reset; fixes are dropped while a map is switched.
-    bool fixSeen = false;
+    std::atomic<bool> fixSeen{false};
     bool mapSwitching = false;
     // Setting NextTurnMode: how the next turn is shown.
     u8 nextTurnMode = 0;
@@ -314,8 +331,6 @@ public:
     // 2 the moving scheme: only the routing cell with its route is drawn.
     u8 displayMode = 0;
     u8 vehiclePositionTaken = 0;
-    // 0 nothing to process, 1 a dead-reckoned position waits, 2 a real fix waits.
-    u8 newFix = 0;
     bool routeCalculationRequested = false;
     u8 toleranceLevel = 1;
     ViewRect keptFrame{-1, -1, -1, -1};

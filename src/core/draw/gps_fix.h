@@ -1,0 +1,63 @@
+#pragma once
+
+#include <atomic>
+#include <mutex>
+
+#include "platform/int_types.h"
+
+namespace mv {
+
+// The last fix of the receiver.
+struct GpsFix {
+    f64 latitude = 0.0;  // radians, north positive
+    f64 longitude = 0.0;
+    f64 speed = 0.0;       // m/s
+    f64 course = -7200.0;  // degrees as the receiver sends it; -7200 = none
+    // Tick count when the last position was stored.
+    u32 receiveTick = 0;
+    // The HDOP (0 < q <= 50; 0 a position without one); -1 no fix, -1.5 no signal, -3 after a
+    // reset. Kept as the nearest single-precision value.
+    f64 quality = -3.0;
+};
+
+// The quality as it is kept: the nearest single-precision value.
+inline f64 KeptQuality(f64 quality) {
+    return static_cast<f64>(static_cast<f32>(quality));
+}
+
+// What the new-fix flag announces.
+enum class NewFix : u8 {
+    kNone = 0,          // nothing to process
+    kDeadReckoned = 1,  // a dead-reckoned position waits
+    kReal = 2,          // a real fix or a new quality waits
+};
+
+// The fix as two threads share it: the receiver's thread writes it, the position processing
+// reads it. Both go through one small lock, so no reader sees parts of two fixes; the new-fix
+// flag is stored after the values it announces.
+class SharedGpsFix {
+public:
+    // The whole fix at one moment.
+    GpsFix Read() const {
+        const std::lock_guard lock(mutex_);
+        return fix_;
+    }
+    // Changes the fix under the lock with `change(GpsFix&)`, then raises the flag to `flag`.
+    template <typename Change>
+    void Write(NewFix flag, Change change) {
+        {
+            const std::lock_guard lock(mutex_);
+            change(fix_);
+        }
+        newFix_.store(flag, std::memory_order_release);
+    }
+    NewFix Flag() const { return newFix_.load(std::memory_order_acquire); }
+    void ClearFlag() { newFix_.store(NewFix::kNone, std::memory_order_release); }
+
+private:
+    mutable std::mutex mutex_;
+    GpsFix fix_;
+    std::atomic<NewFix> newFix_{NewFix::kNone};
+};
+
+}  // namespace mv

@@ -1,0 +1,111 @@
+// The drawing context's share of the receiver's state: the fix setters, the reset when the GPS
+// is switched, the dead reckoning and the trimming of the transit list.
+#include <cmath>
+#include <numbers>
+
+#include "core/draw/draw_context.h"
+#include "core/map/numeric.h"
+#include "core/map/rounding.h"
+
+namespace mv {
+namespace {
+
+// Whole degrees rounded half away from zero, brought into 0..359.
+i32 WholeDegrees(f64 degrees) {
+    const i32 rounded = RoundToInt(degrees) % 360;
+    return rounded < 0 ? rounded + 360 : rounded;
+}
+
+}  // namespace
+
+void jDrawContext::SetFix(f64 latitude, f64 longitude, f64 speed, f64 course) {
+    const u32 now = GetTickCount();
+    fix.Write(NewFix::kReal, [&](GpsFix& f) {
+        f.latitude = latitude;
+        f.longitude = longitude;
+        f.speed = speed;
+        f.course = course;
+        f.receiveTick = now;
+    });
+}
+
+void jDrawContext::SetFixPosition(f64 latitude, f64 longitude) {
+    // The tick goes with the position: a receiver that sends only GGA is not silent.
+    const u32 now = GetTickCount();
+    fix.Write(NewFix::kReal, [&](GpsFix& f) {
+        f.latitude = latitude;
+        f.longitude = longitude;
+        f.receiveTick = now;
+    });
+}
+
+void jDrawContext::SetFixQuality(f64 quality) {
+    fix.Write(NewFix::kReal, [&](GpsFix& f) { f.quality = KeptQuality(quality); });
+}
+
+void jDrawContext::ResetPositionState() {
+    fix.Write(NewFix::kNone, [](GpsFix& f) {
+        f.course = -7200.0;
+        f.speed = 0.0;
+        f.quality = -3.0;
+    });
+    if (LockPosition(true)) {
+        position = NavPosition{};
+        LockPosition(false);
+    }
+    autoZoomSpeed = 0.0;
+    routeFailureTick = 0;
+    vehiclePositionTaken = 0;
+    SetFollowGps(false, 0);
+    prompt = {};
+    fixSeen = false;
+    slowMovementCount = 0;
+    if (GetLoadedRoutingChart() != nullptr) {
+        currentStreet.fill(u'\0');
+        nextStreet.fill(u'\0');
+    }
+}
+
+bool jDrawContext::PredictPosition(f64 latitude, f64 longitude, u32 milliseconds, f64& outLatitude,
+                                   f64& outLongitude) const {
+    outLatitude = latitude;
+    outLongitude = longitude;
+    const f64 v = position.speed;
+    const f64 course = position.course;
+    if (!(v > 0.5) || !(v < 70.0) || course == -7200.0 || !std::isfinite(course)) return false;
+    const i32 latitudeDegrees = WholeDegrees(latitude * 180.0 / std::numbers::pi);
+    const f64 latitudeCosine = std::fabs(CosDeg(latitudeDegrees));
+    // At a pole no eastward distance can be turned into longitude.
+    if (latitudeCosine == 0.0) return false;
+
+    const f64 t = milliseconds / 1000.0;
+    f64 s = v * t;
+    // A vehicle that slowed down between its last two fixes keeps slowing down.
+    const u32 between = position.fixTick - position.previousFixTick;
+    if (position.previousSpeed > v && between > 0 && between < 3000) {
+        const f64 a = (position.previousSpeed - v) * 4000.0 / between;
+        s = v * t - 0.5 * a * t * t;
+    }
+    if (s <= 0.0) return true;
+
+    const f64 d = s * 1.5706706731410453e-7;
+    const i32 c = WholeDegrees(course);
+    outLatitude = latitude + CosDeg(c) * d;
+    outLongitude = longitude + SinDeg(c) / latitudeCosine * d;
+    return true;
+}
+
+i32 jDrawContext::GetFixState() const {
+    if (position.quality >= 0.0) return 0;
+    return position.quality >= -1.0 ? 1 : 2;
+}
+
+void jDrawContext::TrimEdgeTransits(bool all) {
+    if (all) {
+        edgeTransits = {};
+    } else if (edgeTransits.size() > 1) {
+        edgeTransits.resize(1);
+    }
+}
+
+}  // namespace mv

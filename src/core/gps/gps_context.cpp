@@ -1,0 +1,50 @@
+#include "core/gps/gps_context.h"
+
+#include <algorithm>
+
+namespace mv {
+
+jGPSContext::jGPSContext(platform::PowerNotifications& power) : jWinContext(power) {}
+
+jGPSContext::~jGPSContext() = default;
+
+u32 jGPSContext::GetGpsState() {
+    return (IsComPortOpen() ? 1u : 0u) | (receiverRunning ? 2u : 0u);
+}
+
+void jGPSContext::SetComPort(i32 port, i32 baud) {
+    if (IsComPortOpen()) return;
+    comPort = port < 0 ? 0 : port;
+    baudIndex = static_cast<i8>(baud);
+}
+
+void jGPSContext::OnNewRoute() {
+    if (warnNewRoute == 0) return;
+    const u32 now = GetTickCount();
+    // Before the first announcement there is no last one to be too close to.
+    const bool due = !lastNewRouteTick || static_cast<i32>(now - *lastNewRouteTick) > 5000;
+    if (!due || GetGpsState() == 0) return;
+    PlayVoicePrompt("NewRoute", false);
+    lastNewRouteTick = now;
+}
+
+i32 jGPSContext::OpenDocument(std::u16string_view path) {
+    if (!LockTransits(true)) return 7;
+    const i32 result = jWinContext::OpenDocument(path);
+    if (result == 0) TrimEdgeTransits(true);
+    LockTransits(false);
+    return result;
+}
+
+bool jGPSContext::IsGuidanceStreet(std::u16string_view name) {
+    if (prompt.maneuverDistance == 0 || GetFixState() != 0) return false;
+    for (const auto* street : {&currentStreet, &nextStreet}) {
+        const auto end = std::find(street->begin(), street->end(), u'\0');
+        const std::u16string_view text(street->data(),
+                                       static_cast<std::size_t>(end - street->begin()));
+        if (!text.empty() && text == name) return true;
+    }
+    return false;
+}
+
+}  // namespace mv

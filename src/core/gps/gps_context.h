@@ -1,0 +1,127 @@
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "core/draw/win_context.h"
+#include "platform/bluetooth_radio.h"
+#include "platform/event.h"
+#include "platform/serial_port.h"
+
+namespace mv {
+
+// What the NMEA reader has seen, for tools and tests: sentences examined (from '$' to a line
+// end), and the RMC and GGA sentences handled that changed the fix (accepted) or not (rejected).
+struct NmeaCounts {
+    u64 sentences = 0;
+    u64 accepted = 0;
+    u64 rejected = 0;
+};
+
+// The link of the context chain that owns the GPS receiver: the serial port (a receiver on a
+// real port or an RFCOMM device), the Bluetooth radio, and the intake of NMEA sentences into
+// the fix.
+class jGPSContext : public jWinContext {
+public:
+    static constexpr std::size_t kSentenceBufferSize = 1024;
+    // The longest sentence the buffer assembles; longer ones are dropped.
+    static constexpr i16 kLongestSentence = 1023;
+    // Sentence copies keep at most this many characters.
+    static constexpr std::size_t kSentenceCopySize = 127;
+    // One read step ends at the latest this long after it began.
+    static constexpr u32 kReadWindow = 3000;
+
+    explicit jGPSContext(platform::PowerNotifications& power);
+    ~jGPSContext() override;
+
+    // Called when the receiver stays silent.
+    virtual void OnGpsDataTimeout() {}
+    // Opens and configures the serial port; true when it is open.
+    virtual bool OpenComPort();
+    // Closes the port and drops a sentence begun; returns 1.
+    virtual i32 CloseComPort();
+    // One read step of the COM-port thread; true when the GPS thread was woken.
+    virtual bool ReadGpsData();
+
+    u32 GetGpsState() override;
+    // Says "NewRoute" when so set, at most once in 5000 ms, while the GPS is on.
+    void OnNewRoute() override;
+    // Opens the document under the transits lock and, when it opened, frees the transit list;
+    // 7 when the lock cannot be taken.
+    i32 OpenDocument(std::u16string_view path) override;
+    // Whether a street name belongs to the guidance: the current or the next street of the
+    // route while something is announced and there is a fix.
+    bool IsGuidanceStreet(std::u16string_view name) override;
+
+    bool IsComPortOpen() const { return port_ != nullptr; }
+    // Only while the port is closed: the port number (negative stored as 0) and baud index.
+    void SetComPort(i32 port, i32 baudIndex);
+    void SetSendTrafficPeriod(u16 minutes) { sendTrafficPeriod = minutes; }
+
+    // Switches the radio on before the port is opened when UseBth asks for it; true when it is
+    // on or was not to be switched.
+    bool SwitchBluetoothOn();
+    // Switches off a radio that this program switched on; true when it is off or was left.
+    bool SwitchBluetoothOff();
+
+    // One sentence, from its '$' on: 1 when it changed the fix or its quality.
+    i32 HandleNmeaSentence(std::u16string_view sentence);
+
+    i32 comPort = 0;
+    // Set by the COM-port thread for every usable read and at its end.
+    platform::Event dataEvent{platform::EventReset::kAuto};
+    u32 lastSilenceReport = 0;
+    i16 sentenceLength = 0;
+    // Read by the traffic client.
+    std::atomic<u16> sendTrafficPeriod{0};
+    u32 pollInterval = 100;
+    std::array<char16_t, kSentenceBufferSize> sentence{};
+    // 0 keeps the port's settings; 1..8 the baud table; any other value is the rate itself.
+    i8 baudIndex = 3;
+    bool useBluetooth = false;
+    // The radio is on because this program switched it on.
+    bool radioSwitchedOn = false;
+    bool restartOnTimeout = false;
+    // Tick of the last "NewRoute"; nothing before the first.
+    std::optional<u32> lastNewRouteTick;
+    // Tick of the last dead-reckoned position.
+    u32 lastPredictionTick = 0;
+    NmeaCounts nmeaCounts;
+
+    // How the port is opened and the radio reached; tests and tools replace them.
+    platform::SerialPortOpener openPort = platform::OpenTermiosPort;
+    platform::BluetoothRadio* radio = &platform::SystemBluetoothRadio();
+
+private:
+    // Opens the device of the port number once; null on failure.
+    std::shared_ptr<platform::SerialPort> OpenDevice();
+    // Configures an open port; false (port closed, line logged) on failure.
+    bool ConfigurePort();
+    // Closes the port as a failed configuration does, logging `message` for the port.
+    bool FailConfiguration(const char* message);
+    // Writes a dead-reckoned position when one is due.
+    void PredictBetweenFixes(u32 now);
+    // Takes one byte into the sentence buffer; a finished sentence of interest is copied.
+    void TakeByte(u8 byte, u32 now);
+    // What happens when a read step brought no RMC or GGA; `emptyRead` when it ended on one.
+    bool NoSentence(bool emptyRead, u32 now);
+
+    // The newest RMC or GGA sentence of a read step and the tick it was completed.
+    struct SentenceCopy {
+        std::array<char16_t, kSentenceCopySize + 1> text{};
+        std::size_t length = 0;
+        u32 tick = 0;
+        bool held = false;
+
+        std::u16string_view View() const { return {text.data(), length}; }
+    };
+    SentenceCopy rmc_;
+    SentenceCopy gga_;
+
+    std::shared_ptr<platform::SerialPort> port_;
+};
+
+}  // namespace mv

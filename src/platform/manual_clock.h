@@ -1,0 +1,66 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <vector>
+
+#include "platform/clock.h"
+
+namespace mv::platform {
+
+// A clock that moves only when its owner (a test, a replay tool) moves it; installed for the life
+// of the object. A sleeper waits until the owner has moved the clock past its wake-up time, unless
+// `sleepMovesTime` is set, when a sleep moves the clock itself (for work on one thread).
+class ManualClock final : public Clock {
+public:
+    ManualClock() { SetClock(this); }
+    ~ManualClock() override { SetClock(nullptr); }
+    ManualClock(const ManualClock&) = delete;
+    ManualClock& operator=(const ManualClock&) = delete;
+
+    u32 TickCount() override { return ticks; }
+    SystemTime LocalTime() override { return local; }
+    SystemTime UtcTime() override { return utc; }
+    void Sleep(u32 milliseconds) override {
+        std::unique_lock lock(mutex_);
+        sleeps.push_back(milliseconds);
+        if (sleepMovesTime) {
+            ticks += milliseconds;
+            return;
+        }
+        const u32 start = ticks;
+        // The owner may also set `ticks` directly, so a sleeper looks again now and then.
+        while (static_cast<u32>(ticks - start) < milliseconds)
+            moved_.wait_for(lock, std::chrono::milliseconds(1));
+    }
+
+    // Moves the clock on and wakes the sleepers whose time has come.
+    void Advance(u32 milliseconds) {
+        {
+            const std::lock_guard lock(mutex_);
+            ticks += milliseconds;
+        }
+        moved_.notify_all();
+    }
+
+    // How many sleeps were asked for; safe while others sleep.
+    std::size_t SleepCount() {
+        const std::lock_guard lock(mutex_);
+        return sleeps.size();
+    }
+
+    std::atomic<u32> ticks{0};
+    SystemTime local{2007, 11, 3, 14, 5, 9, 0};
+    SystemTime utc{2007, 11, 3, 11, 5, 9, 0};
+    bool sleepMovesTime = false;
+    // Every sleep asked for, in order.
+    std::vector<u32> sleeps;
+
+private:
+    std::mutex mutex_;
+    std::condition_variable moved_;
+};
+
+}  // namespace mv::platform
