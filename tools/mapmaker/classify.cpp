@@ -1,5 +1,6 @@
 #include "mapmaker/portrayal.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "mapmaker/portrayal_rules.h"
@@ -235,6 +236,14 @@ std::optional<Look> ClassifyWay(const Tags& tags, int boundaryLevel) {
 
 std::optional<Look> ClassifyArea(const Tags& tags) {
     return FirstMatch(kAreaRules, tags);
+}
+
+std::vector<std::string_view> AreaKeys() {
+    std::vector<std::string_view> keys;
+    for (const Rule& rule : kAreaRules) {
+        if (std::find(keys.begin(), keys.end(), rule.key) == keys.end()) keys.push_back(rule.key);
+    }
+    return keys;
 }
 
 std::optional<Look> ClassifyNode(const Tags& tags) {
