@@ -85,6 +85,7 @@ TEST(SampleMapLabels, NamesOverVaduzNeitherCollideNorStandOnTheirHeads) {
         std::size_t fewestLabels;
     };
     for (const View& view : {
+             View{5000, false, false, 20},  // the README's picture
              View{10000, false, false, 30},
              View{10000, true, false, 10},
              View{10000, false, true, 30},
