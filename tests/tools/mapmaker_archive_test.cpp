@@ -195,12 +195,12 @@ TEST_F(SmallTownMap, FeaturesCarryClassNameAndScaleLimitsInDrawingOrder) {
           {1652, u"St\u00e4dtle", none, 30000},
           {1652, u"Landstrasse", none, 1000000},
           {1652, u"", none, 20000}}},
-        {"p2742_3789", {{1654, u"", none, 50000}}},
+        {"p2742_3789", {{1654, u"", none, 100000}}},
         {"p2742_3790",
          {{1651, u"Vaduz", 30000, none},
           {1654, u"", none, none},
           {1654, u"Tankstelle", none, 15000},
-          {1654, u"", none, 50000},
+          {1654, u"", none, 100000},
           {1654, u"", none, 20000}}},
     };
     for (const auto& [member, objects] : cases) {

@@ -41,14 +41,15 @@ constexpr u8 kMostImportant = 15;
 // to stay above the night ground, the more important roads at least as light as the others:
 // warm tints keep their lightness at night better than white does.
 constexpr RoadKind kRoadKinds[] = {
-    {"motorway", 15, 0, true, u"#r9A3B22 w200", u"#rFFF0E2 w150", kTownDetail, &kMajorRoadName},
+    {"motorway", 15, 0, true, u"#r9A3B22 w200", u"#rFFF0E2 w150", kMajorNameDetail,
+     &kMajorRoadName},
     {"motorway_link", 14, 0, true, u"#r9A3B22 w140", u"#rFFF0E2 w100", 0, nullptr},
-    {"trunk", 13, 0, true, u"#r9C5A22 w190", u"#rFFE6C2 w140", kTownDetail, &kMajorRoadName},
+    {"trunk", 13, 0, true, u"#r9C5A22 w190", u"#rFFE6C2 w140", kMajorNameDetail, &kMajorRoadName},
     {"trunk_link", 12, 0, true, u"#r9C5A22 w140", u"#rFFE6C2 w100", 0, nullptr},
-    {"primary", 11, kCountryDetail, true, u"#r9A7430 w175", u"#rFFE4A8 w130", kTownDetail,
+    {"primary", 11, kCountryDetail, true, u"#r9A7430 w175", u"#rFFE4A8 w130", kMajorNameDetail,
      &kMajorRoadName},
     {"primary_link", 10, kCountryDetail, true, u"#r9A7430 w130", u"#rFFE4A8 w90", 0, nullptr},
-    {"secondary", 9, kRegionDetail, true, u"#r8F8540 w160", u"#rFFE986 w115", kTownDetail,
+    {"secondary", 9, kRegionDetail, true, u"#r8F8540 w160", u"#rFFE986 w115", kMajorNameDetail,
      &kMajorRoadName},
     {"secondary_link", 8, kRegionDetail, true, u"#r8F8540 w120", u"#rFFE986 w85", 0, nullptr},
     {"tertiary", 7, 0, false, u"#r8F8877 w140", u"#rEEE8CB w100", kStreetDetail, &kStreetName},

@@ -94,7 +94,7 @@ TEST(SampleMapLabels, NamesOverVaduzNeitherCollideNorStandOnTheirHeads) {
              View{25000, true, false, 4},
              View{25000, false, true, 5},
              View{50000, false, false, 8},
-             View{50000, true, false, 1},  // the tilted view shows the place names only
+             View{50000, true, false, 5},
              View{50000, false, true, 8},
          }) {
         SCOPED_TRACE(::testing::Message() << "1:" << view.scale << " perspective "
