@@ -52,7 +52,7 @@ BENCHMARK(BM_PanningFrames)
     ->ArgsProduct({{0, 1}, {1, 0}})
     ->Unit(benchmark::kMillisecond);
 
-// The whole map redrawn over Vaduz (the view the README shows) at one scale, frame after frame,
+// The whole map redrawn over the centre of Vaduz at one scale, frame after frame,
 // with its names, signs and symbols or without them, so that what the labels cost shows.
 void BM_MapFrames(benchmark::State& state) {
     mv::platform::PowerNotifications power;
