@@ -52,8 +52,8 @@ BENCHMARK(BM_PanningFrames)
     ->ArgsProduct({{0, 1}, {1, 0}})
     ->Unit(benchmark::kMillisecond);
 
-// The whole map redrawn over Vaduz at one scale, frame after frame, with its names, signs and
-// symbols or without them, so that what the labels cost shows.
+// The whole map redrawn over the centre of Vaduz at one scale, frame after frame,
+// with its names, signs and symbols or without them, so that what the labels cost shows.
 void BM_MapFrames(benchmark::State& state) {
     mv::platform::PowerNotifications power;
     BenchContext context(power);
@@ -63,7 +63,7 @@ void BM_MapFrames(benchmark::State& state) {
     }
     context.SetScreenSize(480, 640);
     context.SetScale(static_cast<double>(state.range(0)));
-    context.MoveToGeoPoint(47.14 * kDegree, 9.52 * kDegree);
+    context.MoveToGeoPoint(47.1410 * kDegree, 9.5215 * kDegree);
     context.showLabels = state.range(1) != 0;
     for (auto _ : state) {
         context.redraw = true;

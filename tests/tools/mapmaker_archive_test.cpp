@@ -195,12 +195,12 @@ TEST_F(SmallTownMap, FeaturesCarryClassNameAndScaleLimitsInDrawingOrder) {
           {1652, u"St\u00e4dtle", none, 30000},
           {1652, u"Landstrasse", none, 1000000},
           {1652, u"", none, 20000}}},
-        {"p2742_3789", {{1654, u"", none, 50000}}},
+        {"p2742_3789", {{1654, u"", none, 100000}}},
         {"p2742_3790",
          {{1651, u"Vaduz", 30000, none},
           {1654, u"", none, none},
           {1654, u"Tankstelle", none, 15000},
-          {1654, u"", none, 50000},
+          {1654, u"", none, 100000},
           {1654, u"", none, 20000}}},
     };
     for (const auto& [member, objects] : cases) {
@@ -251,9 +251,9 @@ TEST_F(SmallTownMap, NamesAreWrittenAlongRoadsAndAbovePlaces) {
         i32 flags;
         i32 colour;
     } expected[] = {
-        {u"Vaduz", kGeoRefPoint, 12, 6, 8, -150, 17, 0x1E1E1E},
-        {u"Landstrasse", kGeoRefLine, 9, 6, 24, std::nullopt, 17, 0x333333},
-        {u"St\u00e4dtle", kGeoRefLine, 8, 6, 24, std::nullopt, 16, 0x333333},
+        {u"Vaduz", kGeoRefPoint, 12, 6, 8, -150, 17, 0x8F8F8F},
+        {u"Landstrasse", kGeoRefLine, 9, 6, 24, std::nullopt, 17, 0x8F8F8F},
+        {u"St\u00e4dtle", kGeoRefLine, 8, 6, 24, std::nullopt, 16, 0x8F8F8F},
     };
     std::vector<FeatureInfo> names;
     for (const FeatureInfo& feature : test::ReadFeatures(*Load("p2742_3790"))) {
@@ -284,7 +284,7 @@ TEST_F(SmallTownMap, PointsAreaRingsAndSymbolsKeepWhatTheDataSays) {
     EXPECT_EQ(station.texts.at(1668), u"F");      // the filling station's sign
     EXPECT_EQ(station.texts.at(1670), u"S52-C");  // in the symbol font
     EXPECT_EQ(station.geoRef & 0xFF, kGeoRefPoint);
-    EXPECT_EQ(station.Integer(16560), 0xB45F2D);  // blue, 0x2D5FB4 as the renderers take it
+    EXPECT_EQ(station.Integer(16560), 0xD89065);  // blue, 0x6590D8 as the renderers take it
     // The town's dot is a stack of glyphs, a white ring and the dot on it.
     const FeatureInfo& dot = placeFeatures[0];
     EXPECT_EQ(dot.Name(), u"Vaduz");

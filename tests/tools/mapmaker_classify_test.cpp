@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "mapmaker/portrayal.h"
 #include "support/style_reading.h"
@@ -171,7 +174,14 @@ TEST(Classify, Areas) {
     for (const auto& [tags, expected] : cases) {
         SCOPED_TRACE(Describe(tags));
         ExpectLook(ClassifyArea(tags), expected);
+        // Whatever classifies as an area is assembled into one by the reader.
+        if (ClassifyArea(tags)) {
+            EXPECT_TRUE(std::ranges::count(AreaKeys(), tags.front().key) == 1);
+        }
     }
+    // The keys the rules name, each once, in the order they first appear.
+    EXPECT_EQ(AreaKeys(), (std::vector<std::string_view>{"building", "natural", "waterway",
+                                                         "landuse", "leisure", "amenity"}));
     // Water is drawn over wood, wood over built-up land.
     const auto rank = [](const Tags& tags) { return ClassifyArea(tags)->object.rank; };
     EXPECT_GT(rank({{"natural", "water"}}), rank({{"landuse", "forest"}}));

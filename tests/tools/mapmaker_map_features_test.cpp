@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -75,6 +77,69 @@ TEST(CollectFeatures, NamesComeFromTheNameTagBeforeTheNumber) {
         ASSERT_EQ(features.size(), count);
         EXPECT_EQ(features.back().name, label);
     }
+}
+
+OsmWay Line(i64 id, Tags tags, std::vector<Position> points) {
+    OsmWay way;
+    way.id = id;
+    way.points = std::move(points);
+    for (std::size_t i = 0; i < way.points.size(); ++i)
+        way.nodeIds.push_back(id * 100 + static_cast<i64>(i));
+    way.tags = std::move(tags);
+    return way;
+}
+
+f64 LengthMetres(const std::vector<Position>& line) {
+    constexpr f64 kMetresPerDegree = 111195.0;
+    f64 metres = 0;
+    for (std::size_t i = 1; i < line.size(); ++i) {
+        const f64 north = (line[i].lat - line[i - 1].lat) * kMetresPerDegree;
+        const f64 east = (line[i].lon - line[i - 1].lon) * kMetresPerDegree *
+                         std::cos(line[i].lat * std::numbers::pi / 180);
+        metres += std::hypot(north, east);
+    }
+    return metres;
+}
+
+// A main road mapped as many short ways carries its name along the whole road: its pieces,
+// however they are turned, make one line, long enough for the name at 1:25,000 where none of the
+// pieces is (a name needs 4/7 of its size per character). Another name, another class of road
+// or a piece that does not meet the others keeps a line of its own.
+TEST(CollectFeatures, NamesRunAlongWholeRoads) {
+    const Tags landstrasse{{"highway", "primary"}, {"name", "Landstrasse"}};
+    const Position a{47.130, 9.520}, b{47.132, 9.521}, c{47.134, 9.521}, d{47.136, 9.522},
+        e{47.138, 9.522};
+    OsmData data;
+    data.ways = {
+        Line(13, landstrasse, {c, b}),  // against the others' direction
+        Line(11, landstrasse, {a, b}),
+        Line(17, landstrasse, {d, e}),
+        Line(15, landstrasse, {c, d}),
+        Line(19, {{"highway", "residential"}, {"name", "Landstrasse"}}, {e, {47.140, 9.523}}),
+        Line(21, {{"highway", "primary"}, {"name", "Zollstrasse"}}, {e, {47.139, 9.525}}),
+        Line(23, landstrasse, {{47.150, 9.530}, {47.151, 9.531}}),
+    };
+    std::vector<MapFeature> names;
+    for (MapFeature& feature : CollectFeatures(data)) {
+        if (feature.portrayal.WritesName()) names.push_back(std::move(feature));
+    }
+    ASSERT_EQ(names.size(), 4u);
+    const MapFeature& road = names.front();  // the primary road's name comes first
+    EXPECT_EQ(road.name, u"Landstrasse");
+    EXPECT_EQ(road.sourceId, 11);
+    EXPECT_EQ(road.parts, (std::vector<std::vector<Position>>{{a, b, c, d, e}}));
+
+    constexpr f64 kMillimetresPerPoint = 0.35278;
+    const f64 room = 11 * road.portrayal.text.points * kMillimetresPerPoint * 4 / 7 * 25000 / 1000;
+    EXPECT_GT(LengthMetres(road.parts.front()), room);
+    for (const OsmWay& way : data.ways)
+        EXPECT_LT(LengthMetres(way.points), room) << way.id;
+
+    std::vector<i64> others;
+    for (std::size_t i = 1; i < names.size(); ++i)
+        others.push_back(names[i].sourceId);
+    std::sort(others.begin(), others.end());
+    EXPECT_EQ(others, (std::vector<i64>{19, 21, 23}));
 }
 
 // House numbers stand on address nodes and in the middle of numbered buildings, as texts of

@@ -1,5 +1,6 @@
 #include "mapmaker/portrayal.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "mapmaker/portrayal_rules.h"
@@ -18,7 +19,7 @@ struct Rule {
 };
 
 // Rivers and streams are blue lines with their names written along them in blue.
-constexpr TextLook kWaterName{8, 0x2A5B8C, false, true, 6, 24, 0, {}};
+constexpr TextLook kWaterName{8, 0x5A94CD, false, true, 6, 24, 0, {}};
 constexpr Look Waterway(u8 size, i32 hideAbove, bool overview, std::u16string_view style,
                         i32 nameHideAbove) {
     Look look{LinePortrayal(kWaterwayRank + size, hideAbove, overview, style)};
@@ -70,7 +71,7 @@ constexpr Look Fill(Group group, u8 rank, i32 hideAbove, bool overview, std::u16
 constexpr std::u16string_view kWater = u"#r9DC4E6";
 constexpr std::u16string_view kWood = u"#rBDD6A8";
 constexpr std::u16string_view kGreen = u"#rD3E6C0";
-constexpr std::u16string_view kField = u"#rE6E8D2";
+constexpr std::u16string_view kField = u"#rE0E3C8";
 constexpr std::u16string_view kRock = u"#rE2DDD5";
 constexpr std::u16string_view kBuiltUp = u"#rE8E4DD";
 constexpr std::u16string_view kTrade = u"#rEBE1DD";
@@ -113,7 +114,8 @@ constexpr Rule kAreaRules[] = {
 };
 
 // A place is a dot of the symbol font in a white ring, hidden where the streets are shown, and
-// its name above it, larger and bolder for larger places.
+// its name above it, larger and bolder for larger places, in the mid grey that keeps 3:1 against
+// the white halo of the day and the dark one of the night.
 constexpr Look Place(u8 size, i32 hideAbove, bool overview, std::u16string_view dot,
                      const TextLook& name) {
     return {{kClassTextObject,
@@ -130,13 +132,15 @@ constexpr Look Place(u8 size, i32 hideAbove, bool overview, std::u16string_view 
             false,
             NamePortrayal(kPlaceNameRank + size, hideAbove, overview, name)};
 }
-constexpr TextLook kCityName{14, 0x1E1E1E, true, true, 6, 8, 150, {}};
-constexpr TextLook kTownName{12, 0x1E1E1E, true, true, 6, 8, 150, {}};
-constexpr TextLook kVillageName{10, 0x1E1E1E, true, true, 6, 8, 120, {}};
-constexpr TextLook kSmallPlaceName{8, 0x3C3C3C, false, true, 6, 8, 100, {}};
+constexpr TextLook kCityName{14, 0x8F8F8F, true, true, 6, 8, 150, {}};
+constexpr TextLook kTownName{12, 0x8F8F8F, true, true, 6, 8, 150, {}};
+constexpr TextLook kVillageName{10, 0x8F8F8F, true, true, 6, 8, 120, {}};
+constexpr TextLook kSmallPlaceName{8, 0x8F8F8F, false, true, 6, 8, 100, {}};
 
 // Points of interest are signs of the symbol font: a rounded square in the colour of their kind
-// with a pictogram cut out of it, over a white halo, centred on their point. The glyphs stand on
+// with a pictogram cut out of it, over a halo, centred on their point. The halo shows through
+// the pictogram, white by day and dark at night, so the colours are mid tones with 3:1 against
+// either. The glyphs stand on
 // the baseline, so the text is lowered by half their height (0.287 of the text size).
 constexpr u8 kSignPoints = 20;
 constexpr i16 kSignLowered = -203;  // 1/100 mm: 0.287 x 20 points x 0.35278 mm
@@ -154,11 +158,11 @@ constexpr Look Sign(std::u16string_view glyph, u32 colour) {
              glyph,
              SignLook(colour)}};
 }
-constexpr u32 kTransport = 0x2D5FB4;
-constexpr u32 kHealth = 0xC8323C;
-constexpr u32 kPublic = 0x5A5A78;
-constexpr u32 kFood = 0xB4641E;
-constexpr u32 kStay = 0x1E7878;
+constexpr u32 kTransport = 0x6590D8;
+constexpr u32 kHealth = 0xDB6E75;
+constexpr u32 kPublic = 0x8D8DAA;
+constexpr u32 kFood = 0xD67724;
+constexpr u32 kStay = 0x289F9F;
 
 constexpr Rule kNodeRules[] = {
     {"place", "city",
@@ -220,7 +224,7 @@ int TaggedBoundaryLevel(const Tags& tags) {
 }  // namespace
 
 Portrayal HouseNumber() {
-    constexpr TextLook kHouseNumber{7, 0x6E6A64, false, true, 6, 24, -90, {}};
+    constexpr TextLook kHouseNumber{7, 0x938F88, false, true, 6, 24, -90, {}};
     return NamePortrayal(kHouseNumberRank, kHouseDetail, false, kHouseNumber);
 }
 
@@ -235,6 +239,14 @@ std::optional<Look> ClassifyWay(const Tags& tags, int boundaryLevel) {
 
 std::optional<Look> ClassifyArea(const Tags& tags) {
     return FirstMatch(kAreaRules, tags);
+}
+
+std::vector<std::string_view> AreaKeys() {
+    std::vector<std::string_view> keys;
+    for (const Rule& rule : kAreaRules) {
+        if (std::find(keys.begin(), keys.end(), rule.key) == keys.end()) keys.push_back(rule.key);
+    }
+    return keys;
 }
 
 std::optional<Look> ClassifyNode(const Tags& tags) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "mapmaker/name_chains.h"
 #include "platform/text.h"
 
 namespace mv::mapmaker {
@@ -101,6 +102,7 @@ std::vector<MapFeature> CollectFeatures(const OsmData& data) {
             }
         }
     }
+    ChainLineNames(features);
     std::sort(features.begin(), features.end(), DrawsBefore);
     return features;
 }

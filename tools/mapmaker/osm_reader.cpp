@@ -16,6 +16,7 @@
 #include <unordered_map>
 
 #include "mapmaker/map_error.h"
+#include "mapmaker/portrayal.h"
 
 namespace mv::mapmaker {
 namespace {
@@ -23,11 +24,6 @@ namespace {
 using LocationIndex =
     osmium::index::map::FlexMem<osmium::unsigned_object_id_type, osmium::Location>;
 using LocationHandler = osmium::handler::NodeLocationsForWays<LocationIndex>;
-
-// Keys whose closed ways and multipolygons can become areas of the map; assembling the others
-// would only cost time.
-constexpr const char* kAreaKeys[] = {"building", "landuse",  "natural",
-                                     "water",    "waterway", "leisure"};
 
 Tags CopyTags(const osmium::TagList& list) {
     Tags tags;
@@ -127,8 +123,9 @@ void SortById(std::vector<T>& items) {
 
 OsmData Read(const osmium::io::File& file) {
     osmium::TagsFilter areaFilter{false};
-    for (const char* key : kAreaKeys)
-        areaFilter.add_rule(true, osmium::TagMatcher{key});
+    // Only what can become an area of the map is assembled; the rest would only cost time.
+    for (const std::string_view key : AreaKeys())
+        areaFilter.add_rule(true, osmium::TagMatcher{std::string(key)});
     osmium::area::MultipolygonManager<osmium::area::Assembler> areas{
         osmium::area::Assembler::config_type{}, areaFilter};
     BoundaryMembers boundaries;

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "mapmaker/object_codes.h"
 #include "mapmaker/osm_model.h"
@@ -64,6 +65,10 @@ struct Look {
 std::optional<Look> ClassifyWay(const Tags& tags, int boundaryLevel);
 std::optional<Look> ClassifyArea(const Tags& tags);
 std::optional<Look> ClassifyNode(const Tags& tags);
+
+// The keys of the tags that make areas, each once: the reader assembles the closed ways and
+// multipolygons that carry one of them, and no others.
+std::vector<std::string_view> AreaKeys();
 
 // The house number of an address, on its node or in the middle of its building: small grey
 // digits centred on the point, only at the largest scales, and the first texts to give way.

@@ -11,14 +11,16 @@ namespace mv::mapmaker::rules {
 // Scale denominators above which detail is hidden. Each lies on or just past a zoom step, so
 // that 1:5,000 shows every street and building, 1:50,000 the major roads over the land, and
 // 1:500,000 the main network.
-constexpr i32 kHouseDetail = 6000;       // house numbers, just past 1:5,000
-constexpr i32 kPathDetail = 15000;       // footways, cycleways, steps, ditches, amenities
-constexpr i32 kLaneDetail = 20000;       // service roads, tracks, one-way arrows, street names
-constexpr i32 kBuildingDetail = 25000;   // buildings (which have cells of their own up to here)
-constexpr i32 kStreetDetail = 30000;     // residential streets; place dots start above it
-constexpr i32 kTownDetail = 50000;       // small places, streams, municipal boundaries, road names
-constexpr i32 kRegionDetail = 300000;    // secondary roads
-constexpr i32 kCountryDetail = 1000000;  // primary roads and railways
+constexpr i32 kHouseDetail = 6000;        // house numbers, just past 1:5,000
+constexpr i32 kPathDetail = 15000;        // footways, cycleways, steps, ditches, amenities
+constexpr i32 kLaneDetail = 20000;        // service roads, tracks, one-way arrows, street names
+constexpr i32 kBuildingDetail = 25000;    // buildings (which have cells of their own up to here)
+constexpr i32 kStreetDetail = 30000;      // residential streets; place dots start above it
+constexpr i32 kTownDetail = 50000;        // small places, streams, municipal boundaries, road names
+constexpr i32 kMajorNameDetail = 100000;  // names of major roads: the tilted view of 1:50,000 is
+                                          // drawn at twice the scale and still names them
+constexpr i32 kRegionDetail = 300000;     // secondary roads
+constexpr i32 kCountryDetail = 1000000;   // primary roads and railways
 
 // Ranks of the lines: boundaries and waterways under the roads, every road's casing under every
 // road's colour (both ordered by the road's importance, 0 to 15), railways over the roads and

@@ -2,16 +2,13 @@
 
 #include <algorithm>
 
-#include "core/map/plane_geometry.h"
+#include "core/draw/label_box.h"
 
 namespace mv {
 
 bool LabelBoxBuffer::Fits(std::span<const IntPoint, 4> label) const {
-    for (std::size_t i = 0; i + 1 < count_; i += 2) {
-        const IntPoint a = points_[i];
-        const IntPoint b = points_[i + 1];
-        if (SegmentsIntersect(label[0], label[1], a, b) != 0 ||
-            SegmentsIntersect(label[2], label[3], a, b) != 0) {
+    for (std::size_t i = 0; i + 4 <= count_; i += 4) {
+        if (LabelBoxesOverlap(label, std::span<const IntPoint, 4>(points_.data() + i, 4))) {
             return false;
         }
     }

@@ -20,7 +20,7 @@ public:
     std::size_t Count() const { return count_; }
     std::span<const IntPoint> Points() const { return {points_.data(), count_}; }
 
-    // Whether a label with these two segments meets no stored label.
+    // Whether a label overlaps no stored label: no diagonals cross and no boxes share area.
     bool Fits(std::span<const IntPoint, 4> label) const;
     // Remembers the label while there is room; false when the buffer is full.
     bool Store(std::span<const IntPoint, 4> label);

@@ -31,6 +31,13 @@ public:
         const i32 from = std::max(upper.y + 1, 0);
         const i32 to = std::min(lower.y, rowLimit_);
         if (from > to) return true;
+        // Every row from `from` to `to` gets one crossing of the edge.
+        if (rows_.low > rows_.high) {
+            rows_ = RowRange{from, to};
+        } else {
+            rows_.low = std::min(rows_.low, from);
+            rows_.high = std::max(rows_.high, to);
+        }
         const i32 dx = lower.x - upper.x;
         const i32 dy = lower.y - upper.y;
         return dx / dy == 0 ? AddSteepEdge(upper, dx, dy, from, to) : AddFlatEdge(a, b, from, to);
@@ -70,29 +77,42 @@ private:
     // of columns ends where e reaches |dx| (then e -= 2|dx|) or at the right end, and gives the
     // middle between that column and the run start as the row's crossing. The run start moves
     // only with a recorded crossing. Runs are found in closed form: the k-th run ends at the
-    // smallest step i with 2 (i + 1) |dy| + |dx| >= 2 |dx| (k + 1), so rows outside the range
-    // cost nothing however long the edge.
+    // smallest step i with 2 (i + 1) |dy| + |dx| >= 2 |dx| (k + 1), that is at
+    // floor((2 |dx| (k + 1) - |dx| + 2 |dy| - 1) / (2 |dy|)) - 1, so rows outside the range cost
+    // nothing however long the edge. From one run to the next the quotient is carried on by
+    // adding, without dividing again.
     bool AddFlatEdge(EdgePoint a, EdgePoint b, i32 from, i32 to) {
         const EdgePoint left = a.x < b.x ? a : b;
         const EdgePoint right = a.x < b.x ? b : a;
         const i64 adx = i64{right.x} - left.x;
         const i64 ady = std::abs(i64{right.y} - left.y);
         const i32 sy = right.y < left.y ? -1 : 1;
-        const auto runEnd = [&](i64 k) {  // the step that ends run k, uncapped
-            return (2 * adx * (k + 1) - adx + 2 * ady - 1) / (2 * ady) - 1;
-        };
+        const i64 divisor = 2 * ady;
+        const i64 stepQuotient = 2 * adx / divisor;
+        const i64 stepRemainder = 2 * adx % divisor;
         // Runs before the first row in range are not recorded.
         const i64 first = std::max<i64>(0, sy > 0 ? i64{from} - left.y : i64{left.y} - to);
-        if (first > 0 && runEnd(first - 1) >= adx) return true;
+        const i64 numerator = 2 * adx * (first + 1) - adx + 2 * ady - 1;
+        i64 quotient = numerator / divisor;  // the run's end step, plus one
+        i64 remainder = numerator % divisor;
+        if (first > 0 && quotient - 1 - stepQuotient - (remainder < stepRemainder) >= adx) {
+            return true;  // the edge ended before the range
+        }
         i32 runStart = left.x;
         for (i64 k = first;; ++k) {
             const i32 y = static_cast<i32>(left.y + sy * k);
             if (y < from || y > to) return true;
-            const i64 step = std::min(runEnd(k), adx);
+            const i64 step = std::min(quotient - 1, adx);
             const i32 x = static_cast<i32>(left.x + step);
             if (!Record(y, (x + runStart + 2) >> 1)) return false;
             runStart = x;
             if (step == adx) return true;
+            quotient += stepQuotient;
+            remainder += stepRemainder;
+            if (remainder >= divisor) {
+                ++quotient;
+                remainder -= divisor;
+            }
         }
     }
 
@@ -108,12 +128,6 @@ private:
         }
         row.crossings[at] = static_cast<i16>(x);
         ++row.count;
-        if (rows_.low > rows_.high) {
-            rows_ = RowRange{rowIndex, rowIndex};
-        } else {
-            rows_.low = std::min(rows_.low, rowIndex);
-            rows_.high = std::max(rows_.high, rowIndex);
-        }
         return true;
     }
 

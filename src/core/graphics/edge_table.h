@@ -8,7 +8,8 @@ namespace mv {
 // (mask writes: every coordinate shifted right by 2).
 enum class EdgeUnit { QuarterPixels, Pixels };
 
-// The lowest and highest row that received a crossing; low > high when none did.
+// The lowest and highest row the edges cross (each of their rows gets a crossing); low > high
+// when none does.
 struct RowRange {
     i32 low = 0;
     i32 high = -1;

@@ -10,10 +10,15 @@ namespace mv {
 namespace {
 
 // The coverage row of one pixel row: 4 sub-rows of 4 quarter columns make 16 for a full pixel.
+// A span adds its two end cells at once; its whole cells between them are only noted where they
+// start and end, and summed in when the pixel row is resolved, so a span costs the same however
+// wide it is.
 class CoverageRow {
 public:
     explicit CoverageRow(RasterCanvas* canvas)
-        : cells_(canvas->coverage), quarterLimit_(canvas->width * 4 - 1) {}
+        : cells_(canvas->coverage),
+          runs_(canvas->coverageRuns),
+          quarterLimit_(canvas->width * 4 - 1) {}
 
     void AddSpan(i32 a, i32 b) {
         if (a > quarterLimit_ || b < 0) return;
@@ -25,7 +30,9 @@ public:
             Add(first, b - a + 1);
         } else {
             Add(first, 4 * (first + 1) - a);
-            AddFour(first + 1, last);
+            // The spans of a sub-row do not overlap, so no entry passes 4 x 4 either way.
+            runs_[first + 1] = static_cast<i8>(runs_[first + 1] + 4);
+            runs_[last] = static_cast<i8>(runs_[last] - 4);
             Add(last, b - 4 * last);
         }
         left_ = std::min(left_, first);
@@ -37,6 +44,12 @@ public:
     template <typename Take>
     void Flush(Take&& take) {
         if (left_ > right_) return;
+        i32 run = 0;
+        for (i32 column = left_; column <= right_; ++column) {
+            run += runs_[column];
+            runs_[column] = 0;
+            cells_[column] = static_cast<u8>(cells_[column] + run);
+        }
         const i32 count = right_ - left_ + 1;
         take(left_, cells_ + left_, count);
         std::memset(cells_ + left_, 0, static_cast<std::size_t>(count));
@@ -46,28 +59,14 @@ public:
 
 private:
     // Full coverage is 16, but degenerate paths (many spans meeting in one quarter column)
-    // can pile up more at the ends of spans. End cells stop at 239: the inner cells of spans
-    // then add their at most 4 x 4 without any test and still stay within a byte.
+    // can pile up more at the ends of spans. End cells stop at 239: the whole cells of spans
+    // then add their at most 4 x 4 and still stay within a byte.
     void Add(i32 column, i32 amount) {
         cells_[column] = static_cast<u8>(std::min<i32>(cells_[column] + amount, 239));
     }
 
-    // 4 to every cell from `from` up to before `to`, eight cells at a time: no cell holds more
-    // than 239 + 12 before it, so no byte carries into the next.
-    void AddFour(i32 from, i32 to) {
-        constexpr u64 kFours = 0x0404040404040404;
-        i32 column = from;
-        for (; column + 8 <= to; column += 8) {
-            u64 eight;
-            std::memcpy(&eight, cells_ + column, sizeof eight);
-            eight += kFours;
-            std::memcpy(cells_ + column, &eight, sizeof eight);
-        }
-        for (; column < to; ++column)
-            cells_[column] = static_cast<u8>(cells_[column] + 4);
-    }
-
     u8* cells_;
+    i8* runs_;
     i32 quarterLimit_;
     i32 left_ = std::numeric_limits<i32>::max();
     i32 right_ = -1;
@@ -116,7 +115,17 @@ void PaintCoverageRow(RasterCanvas* canvas, i32 pixelRow, i32 left, const u8* ce
     if (mask == nullptr && Is565(format)) {
         for (i32 i = 0; i < count; ++i) {
             const u32 c = cells[i];
-            if (c != 0) pixel[i] = c > 15 ? colour : BlendPixelValue565(pixel[i], c, colour);
+            if (c == 0) continue;
+            if (c <= 15) {
+                pixel[i] = BlendPixelValue565(pixel[i], c, colour);
+                continue;
+            }
+            // Areas are mostly whole pixels: a run of them is one fill.
+            i32 end = i + 1;
+            while (end < count && cells[end] > 15)
+                ++end;
+            std::fill(pixel + i, pixel + end, colour);
+            i = end - 1;
         }
         return;
     }

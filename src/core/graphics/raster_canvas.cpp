@@ -37,7 +37,11 @@ bool MakeSurfaces(RasterCanvas* canvas, const FontSet* fonts) {
     canvas->edgeRows = static_cast<EdgeRow*>(MV_CALLOC(height * 4, sizeof(EdgeRow)));
     canvas->coverageLength = canvas->width;
     canvas->coverage = static_cast<u8*>(MV_CALLOC(width, 1));
-    if (canvas->edgeRows == nullptr || canvas->coverage == nullptr) return false;
+    canvas->coverageRuns = static_cast<i8*>(MV_CALLOC(width + 1, 1));
+    if (canvas->edgeRows == nullptr || canvas->coverage == nullptr ||
+        canvas->coverageRuns == nullptr) {
+        return false;
+    }
 
     canvas->text.fontSet = IsFontSet(fonts) ? fonts : nullptr;
     CanvasSelectFont(canvas, kDefaultFontName, 0, 0, 0, 0, 14.0, 0.0, 0);
@@ -82,6 +86,7 @@ void CanvasDestroy(RasterCanvas* canvas) {
     }
     MV_FREE(canvas->edgeRows);
     MV_FREE(canvas->coverage);
+    MV_FREE(canvas->coverageRuns);
     canvas->dc.SelectBitmap(nullptr);
     MV_FREE(canvas->pixels);
     canvas->tag = 0;

@@ -91,6 +91,9 @@ struct RasterCanvas {
     i16 edgeRowCount = 0;  // height x 4
     EdgeRow* edgeRows = nullptr;
     u8* coverage = nullptr;
+    // Where the whole-pixel runs of the coverage row's spans start (+4) and end (-4), one entry
+    // a column and one more; summed into the coverage row when a pixel row is resolved.
+    i8* coverageRuns = nullptr;
     CanvasPath path;
     FigureStart figure;
     TextState text;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/draw/label_box_buffer.h"
+
 namespace mv {
 namespace {
 
@@ -22,6 +24,43 @@ TEST(LabelBox, AlignmentsAndAngles) {
         EXPECT_EQ(LabelBox({100, 50}, 7, 13.0, c.angle, c.horizontal, c.vertical), c.box)
             << c.angle << " " << c.horizontal << " " << c.vertical;
     }
+}
+
+// An upright box from (left, top) to (right, bottom) as `LabelBox` stores it.
+std::array<IntPoint, 4> Upright(i32 left, i32 top, i32 right, i32 bottom) {
+    return {IntPoint{left, top}, {right, bottom}, {right, top}, {left, bottom}};
+}
+
+TEST(LabelBox, BoxesOverlapByCrossingDiagonalsOrByArea) {
+    struct Case {
+        const char* what;
+        std::array<IntPoint, 4> other;
+        bool overlaps;
+    };
+    const std::array<IntPoint, 4> label = Upright(0, 0, 200, 10);
+    // A turned box whose left corner reaches 5 pixels into the label's right end.
+    const std::array<IntPoint, 4> corner = {IntPoint{195, 5}, {215, 5}, {205, 15}, {205, -5}};
+    const Case cases[] = {
+        {"diagonals crossing", Upright(50, 5, 150, 15), true},
+        {"stacked, diagonals parallel", Upright(100, 8, 300, 18), true},
+        {"a small box inside", Upright(20, 2, 40, 6), true},
+        {"a turned corner inside", corner, true},
+        {"side by side with a gap", Upright(201, 0, 300, 10), false},
+        {"one above the other", Upright(0, 11, 200, 21), false},
+        {"touching along a side", Upright(20, 10, 80, 20), false},
+        {"a box of no length inside", {{IntPoint{60, 2}, {60, 8}, {60, 2}, {60, 8}}}, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(LabelBoxesOverlap(label, c.other), c.overlaps) << c.what;
+        EXPECT_EQ(LabelBoxesOverlap(c.other, label), c.overlaps) << c.what << ", turned round";
+    }
+}
+
+TEST(LabelBox, BufferRefusesALabelStackedOnAStoredOne) {
+    LabelBoxBuffer buffer;
+    ASSERT_TRUE(buffer.Store(Upright(0, 0, 200, 10)));
+    EXPECT_FALSE(buffer.Fits(Upright(100, 8, 300, 18)));
+    EXPECT_TRUE(buffer.Fits(Upright(100, 11, 300, 21)));
 }
 
 TEST(LabelBox, DegreesOfTenths) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "core/graphics/canvas_path.h"
 #include "core/graphics/polygon_fill.h"
 #include "core/map/alloc.h"
+#include "reference_fill.h"
 #include "support/error_log_capture.h"
 #include "support/scripted_heap.h"
 
@@ -149,6 +152,40 @@ TEST(PolygonFill, WholePixelRectangleIsSolidInsideAndBlendedAtItsEdgeRows) {
     EXPECT_EQ(Row(canvas.get(), 6), std::vector<u16>(8, 0));
     for (i32 i = 0; i < canvas->width; ++i)
         EXPECT_EQ(canvas->coverage[i], 0) << "coverage is empty again";
+}
+
+// The filler against the fill as defined, pixel for pixel: random self-crossing polygons of a
+// few to thousands of points, several figures to a path, reaching off the canvas, thin slivers
+// and whole-canvas shapes, each filled over what the ones before left, in colours that blend.
+TEST(PolygonFill, RandomPolygonsMatchTheFillAsDefinedPixelForPixel) {
+    std::mt19937 random(1650);
+    const auto fast = MakeCanvas(97, 61);
+    const auto reference = MakeCanvas(97, 61);
+    std::uniform_int_distribution<i32> channel(0, 255);
+    for (int polygon = 0; polygon < 160; ++polygon) {
+        SCOPED_TRACE(polygon);
+        const i32 reach = polygon % 5 == 0 ? 2000 : 420;
+        std::uniform_int_distribution<i32> x(-reach / 4, 97 * 4 + reach / 4);
+        std::uniform_int_distribution<i32> y(-reach / 4, 61 * 4 + reach / 4);
+        const int figures = 1 + polygon % 3;
+        const int corners = polygon % 40 == 39 ? 3000 : 3 + polygon % 40;
+        for (RasterCanvas* canvas : {fast.get(), reference.get()})
+            CanvasBeginPath(canvas);
+        for (int figure = 0; figure < figures; ++figure) {
+            for (int i = 0; i < corners; ++i) {
+                const i32 px = x(random), py = y(random);
+                for (RasterCanvas* canvas : {fast.get(), reference.get()}) {
+                    AppendPathPoint(canvas, px, py, i == 0 ? kPointMove : kPointLine);
+                }
+            }
+            for (RasterCanvas* canvas : {fast.get(), reference.get()})
+                CanvasEndFigure(canvas);
+        }
+        const ColourRef colour = RgbColour(channel(random), channel(random), channel(random));
+        CanvasFillPath(fast.get(), colour);
+        test::ReferenceFill(reference.get(), colour);
+        ASSERT_TRUE(std::equal(fast->pixels, fast->pixels + 97 * 61, reference->pixels));
+    }
 }
 
 TEST(PolygonFill, EvenOddInOnePathOverlapInTwo) {
