@@ -15,5 +15,6 @@ int RunLines(Arguments& args);
 int RunRender(Arguments& args);
 int RunFontInfo(Arguments& args);
 int RunText(Arguments& args);
+int RunXml(Arguments& args);
 
 }  // namespace mv::tool

@@ -22,7 +22,9 @@ constexpr const char* kUsage =
     "                     [--rotate DEG] [--perspective] [--night] [--horizontal-text]\n"
     "                     [--stats] --out FILE.png\n"
     "       mvtool font-info [FILE]\n"
-    "       mvtool text --font NAME --size PT [--angle DEG] [--outline] [--out FILE.png] TEXT\n";
+    "       mvtool text --font NAME --size PT [--angle DEG] [--outline] [--out FILE.png] TEXT\n"
+    "       mvtool xml FILE [--index N] [--query PATH] [--count NAME] [--attr NAME] [--parent] "
+    "...\n";
 
 }  // namespace
 
@@ -40,6 +42,7 @@ int main(int argc, char** argv) {
         if (command == "render") return RunRender(args);
         if (command == "font-info") return RunFontInfo(args);
         if (command == "text") return RunText(args);
+        if (command == "xml") return RunXml(args);
         if (command == "help" || command == "--help") {
             std::fputs(kUsage, stdout);
             return 0;
