@@ -1,5 +1,8 @@
 #include "ui/xml_element.h"
 
+#include <algorithm>
+#include <bit>
+
 #include "ui/xml_document.h"
 
 namespace mv {
@@ -13,28 +16,37 @@ TiXmlAttributeSet::~TiXmlAttributeSet() {
     }
 }
 
+std::size_t TiXmlAttributeSet::SlotOf(const Index& index, std::u16string_view name) {
+    const std::size_t mask = index.slots.size() - 1;
+    std::size_t slot = std::hash<std::u16string_view>()(name) & mask;
+    while (index.slots[slot] != nullptr && index.slots[slot]->Name() != name)
+        slot = (slot + 1) & mask;
+    return slot;
+}
+
 TiXmlAttribute* TiXmlAttributeSet::Find(std::u16string_view name) const {
-    if (index_ != nullptr) {
-        const auto found = index_->byName.find(name);
-        return found != index_->byName.end() ? found->second : nullptr;
-    }
+    if (index_ != nullptr) return index_->slots[SlotOf(*index_, name)];
     for (TiXmlAttribute* attribute = first_; attribute != nullptr; attribute = attribute->next_) {
         if (attribute->Name() == name) return attribute;
     }
     return nullptr;
 }
 
+void TiXmlAttributeSet::ReserveIndexOrThrow() {
+    if (count_ + 1 < kIndexFrom) return;
+    if (index_ != nullptr && (count_ + 1) * 2 <= index_->slots.size()) return;
+    auto index = std::make_unique<Index>();
+    index->slots.resize(std::bit_ceil(std::max<std::size_t>(kIndexFrom, count_ + 1) * 2));
+    for (TiXmlAttribute* old = first_; old != nullptr; old = old->next_)
+        index->slots[SlotOf(*index, old->Name())] = old;
+    index_ = std::move(index);
+}
+
 TiXmlAttribute& TiXmlAttributeSet::AddOrThrow(std::u16string_view name, std::u16string_view value) {
     auto attribute = std::make_unique<TiXmlAttribute>(name, value);
-    // The index is keyed by views of the attributes' own names, which never change.
-    if (index_ == nullptr && count_ + 1 >= kIndexFrom) {
-        auto index = std::make_unique<Index>();
-        for (TiXmlAttribute* old = first_; old != nullptr; old = old->next_)
-            index->byName.emplace(old->Name(), old);
-        index_ = std::move(index);
-    }
-    if (index_ != nullptr) index_->byName.emplace(attribute->Name(), attribute.get());
+    ReserveIndexOrThrow();
     TiXmlAttribute* added = attribute.release();
+    if (index_ != nullptr) index_->slots[SlotOf(*index_, added->Name())] = added;
     added->prev_ = last_;
     if (last_ != nullptr) {
         last_->next_ = added;

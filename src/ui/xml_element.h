@@ -2,7 +2,7 @@
 
 #include <memory>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 #include "ui/xml_node.h"
 
@@ -50,12 +50,14 @@ private:
     // Below this many attributes a scan is as quick as a lookup and needs no memory.
     static constexpr std::size_t kIndexFrom = 16;
 
+    // Open addressing over the attributes by the hash of their names: a power-of-two table at
+    // most half full, null for a free slot.
     struct Index : XmlHeapObject {
-        std::unordered_map<std::u16string_view, TiXmlAttribute*, std::hash<std::u16string_view>,
-                           std::equal_to<>,
-                           XmlAllocator<std::pair<const std::u16string_view, TiXmlAttribute*>>>
-            byName;
+        std::vector<TiXmlAttribute*, XmlAllocator<TiXmlAttribute*>> slots;
     };
+    static std::size_t SlotOf(const Index& index, std::u16string_view name);
+    // Makes room for one more attribute; refusals throw std::bad_alloc, the index as it was.
+    void ReserveIndexOrThrow();
 
     TiXmlAttribute* first_ = nullptr;
     TiXmlAttribute* last_ = nullptr;

@@ -265,9 +265,12 @@ XmlParser::Position XmlParser::ParseAttribute(Position p, Position tagStart) {
             if (*p == u'&') {
                 p = DecodeEntity(p, value_);
                 if (p == nullptr) return nullptr;
-            } else {
-                value_.push_back(*p++);
+                continue;
             }
+            const Position run = p;
+            while (p < end_ && *p != *quote && *p != u'&')
+                ++p;
+            value_.append(run, p);
         }
         if (p == end_) {
             Fail(kXmlErrorReadingAttributes, quote);
@@ -288,7 +291,8 @@ XmlParser::Position XmlParser::ParseAttribute(Position p, Position tagStart) {
 }
 
 XmlParser::Position XmlParser::ParseText(TiXmlText& text, Position p) {
-    XmlString& value = text.MutableValue();
+    // Decoded into the scratch, whose room is kept from text to text, and copied once.
+    value_.clear();
     // Runs of whitespace between other units become one blank; leading and trailing ones go.
     bool pendingBlank = false;
     p = SkipWhitespace(p);
@@ -299,20 +303,21 @@ XmlParser::Position XmlParser::ParseText(TiXmlText& text, Position p) {
             continue;
         }
         if (pendingBlank) {
-            value.push_back(u' ');
+            value_.push_back(u' ');
             pendingBlank = false;
         }
         if (*p == u'&') {
-            p = DecodeEntity(p, value);
-            if (p == nullptr) return nullptr;
+            p = DecodeEntity(p, value_);
+            if (p == nullptr) break;
         } else {
             // A plain run is copied whole.
             const Position run = p;
             while (p < end_ && *p != u'<' && *p != u'&' && !IsXmlWhitespace(*p))
                 ++p;
-            value.append(run, p);
+            value_.append(run, p);
         }
     }
+    text.MutableValue().assign(value_);
     return p;
 }
 

@@ -61,7 +61,8 @@ private:
     Position end_;
     Position failedAt_ = nullptr;
     i32 depth_ = 0;
-    // The attribute being read: its name lies in the text, its value is decoded here.
+    // The name of the attribute being read lies in the text; its value, or a text, is decoded
+    // into the scratch, which keeps its room from one to the next.
     std::u16string_view name_;
     XmlString value_;
 };
