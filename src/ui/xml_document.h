@@ -78,7 +78,7 @@ public:
     virtual void BeforeRemoval(const TiXmlNode& parent, const TiXmlNode* child);
 
     // A document is never copied.
-    TiXmlNodePtr CloneOrThrow() const override { return nullptr; }
+    TiXmlNodePtr CloneAloneOrThrow() const override { return nullptr; }
 
     static constexpr i32 kTabSize = 4;
 

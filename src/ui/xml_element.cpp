@@ -84,14 +84,13 @@ bool TiXmlElement::SetAttribute(std::u16string_view name, std::u16string_view va
     }
 }
 
-TiXmlNodePtr TiXmlElement::CloneOrThrow() const {
+TiXmlNodePtr TiXmlElement::CloneAloneOrThrow() const {
     auto copy = std::make_unique<TiXmlElement>();
     copy->MutableValue().assign(Value());
     for (const TiXmlAttribute* attribute = FirstAttribute(); attribute != nullptr;
          attribute = attribute->Next()) {
         copy->SetAttributeOrThrow(attribute->Name(), attribute->Value());
     }
-    copy->CloneChildrenOrThrow(*this);
     return copy;
 }
 

@@ -85,7 +85,7 @@ public:
     // The same, throwing std::bad_alloc instead.
     void SetAttributeOrThrow(std::u16string_view name, std::u16string_view value);
 
-    TiXmlNodePtr CloneOrThrow() const override;
+    TiXmlNodePtr CloneAloneOrThrow() const override;
 
 private:
     TiXmlAttributeSet attributes_;

@@ -137,7 +137,7 @@ const TiXmlDocument* TiXmlNode::GetDocument() const {
 TiXmlNodePtr TiXmlNode::Clone() const {
     if (type_ == TiXmlNodeType::Document) return nullptr;
     try {
-        return CloneOrThrow();
+        return CloneTreeOrThrow();
     } catch (const std::bad_alloc&) {
         if (const TiXmlDocument* document = GetDocument()) {
             const_cast<TiXmlDocument*>(document)->SetError(kXmlErrorOutOfMemory);
@@ -146,10 +146,25 @@ TiXmlNodePtr TiXmlNode::Clone() const {
     }
 }
 
-void TiXmlNode::CloneChildrenOrThrow(const TiXmlNode& from) {
-    for (const TiXmlNode* child = from.firstChild_; child != nullptr; child = child->next_) {
-        LinkEndChild(child->CloneOrThrow());
+TiXmlNodePtr TiXmlNode::CloneTreeOrThrow() const {
+    TiXmlNodePtr top = CloneAloneOrThrow();
+    // Document order: `into` is the copy of the parent of `from`.
+    TiXmlNode* into = top.get();
+    const TiXmlNode* from = firstChild_;
+    while (from != nullptr) {
+        TiXmlNode* copy = into->AdoptLastChild(from->CloneAloneOrThrow().release());
+        if (from->firstChild_ != nullptr) {
+            into = copy;
+            from = from->firstChild_;
+            continue;
+        }
+        while (from != this && from->next_ == nullptr) {
+            from = from->parent_;
+            into = into->parent_;
+        }
+        from = from != this ? from->next_ : nullptr;
     }
+    return top;
 }
 
 #define MV_XML_KIND_QUERY(Kind, Class)                                                   \
@@ -167,26 +182,26 @@ MV_XML_KIND_QUERY(Text, TiXmlText)
 MV_XML_KIND_QUERY(Declaration, TiXmlDeclaration)
 #undef MV_XML_KIND_QUERY
 
-TiXmlNodePtr TiXmlText::CloneOrThrow() const {
+TiXmlNodePtr TiXmlText::CloneAloneOrThrow() const {
     auto copy = std::make_unique<TiXmlText>();
     copy->MutableValue().assign(Value());
     copy->cdata_ = cdata_;
     return copy;
 }
 
-TiXmlNodePtr TiXmlComment::CloneOrThrow() const {
+TiXmlNodePtr TiXmlComment::CloneAloneOrThrow() const {
     auto copy = std::make_unique<TiXmlComment>();
     copy->MutableValue().assign(Value());
     return copy;
 }
 
-TiXmlNodePtr TiXmlUnknown::CloneOrThrow() const {
+TiXmlNodePtr TiXmlUnknown::CloneAloneOrThrow() const {
     auto copy = std::make_unique<TiXmlUnknown>();
     copy->MutableValue().assign(Value());
     return copy;
 }
 
-TiXmlNodePtr TiXmlDeclaration::CloneOrThrow() const {
+TiXmlNodePtr TiXmlDeclaration::CloneAloneOrThrow() const {
     auto copy = std::make_unique<TiXmlDeclaration>();
     copy->version_ = version_;
     copy->encoding_ = encoding_;

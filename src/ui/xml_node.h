@@ -95,13 +95,14 @@ public:
     TiXmlDeclaration* ToDeclaration();
     const TiXmlDeclaration* ToDeclaration() const;
 
-    // The copy of this node alone and its subtree; refusals throw std::bad_alloc.
-    virtual TiXmlNodePtr CloneOrThrow() const = 0;
+    // A copy of this node without its children; refusals throw std::bad_alloc.
+    virtual TiXmlNodePtr CloneAloneOrThrow() const = 0;
 
 protected:
     explicit TiXmlNode(TiXmlNodeType type) : type_(type) {}
-    // Copies every child of `from` under this node; refusals throw std::bad_alloc.
-    void CloneChildrenOrThrow(const TiXmlNode& from);
+    // A copy of this node's whole subtree, made without recursion; refusals throw
+    // std::bad_alloc and free what was copied.
+    TiXmlNodePtr CloneTreeOrThrow() const;
     // The value is written by the parser and the copies.
     XmlString& MutableValue() { return value_; }
     // Deletes every child of this node without recursion, so that no depth exhausts the stack,
@@ -131,7 +132,7 @@ public:
     TiXmlText() : TiXmlNode(TiXmlNodeType::Text) {}
     bool CData() const { return cdata_; }
     void SetCData(bool cdata) { cdata_ = cdata; }
-    TiXmlNodePtr CloneOrThrow() const override;
+    TiXmlNodePtr CloneAloneOrThrow() const override;
 
 private:
     bool cdata_ = false;
@@ -141,14 +142,14 @@ private:
 class TiXmlComment : public TiXmlNode {
 public:
     TiXmlComment() : TiXmlNode(TiXmlNodeType::Comment) {}
-    TiXmlNodePtr CloneOrThrow() const override;
+    TiXmlNodePtr CloneAloneOrThrow() const override;
 };
 
 // A construct the parser does not know; its value is everything between '<' and '>'.
 class TiXmlUnknown : public TiXmlNode {
 public:
     TiXmlUnknown() : TiXmlNode(TiXmlNodeType::Unknown) {}
-    TiXmlNodePtr CloneOrThrow() const override;
+    TiXmlNodePtr CloneAloneOrThrow() const override;
 };
 
 // The "<?xml ...?>" declaration: version, encoding and standalone, empty when absent.
@@ -158,7 +159,7 @@ public:
     std::u16string_view Version() const { return version_; }
     std::u16string_view Encoding() const { return encoding_; }
     std::u16string_view Standalone() const { return standalone_; }
-    TiXmlNodePtr CloneOrThrow() const override;
+    TiXmlNodePtr CloneAloneOrThrow() const override;
 
 private:
     XmlString version_;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "support/error_log_capture.h"
+#include "support/scripted_heap.h"
 #include "ui/xml_document.h"
 #include "ui/xml_element.h"
 #include "xml_test_support.h"
@@ -125,7 +126,7 @@ TEST(XmlNode, RemoveChildTakesOnlyItsOwnChildren) {
     EXPECT_EQ(root->LastChild(), nullptr);
 }
 
-TEST(XmlNode, ClearAndDestructionFreeDeepTreesWithoutRecursion) {
+TEST(XmlNode, CloneClearAndDestructionTakeDeepTreesWithoutRecursion) {
     // Deeper than any stack would take recursively; the sanitizer build checks that every
     // node is freed.
     auto top = Element(u"top");
@@ -140,7 +141,39 @@ TEST(XmlNode, ClearAndDestructionFreeDeepTreesWithoutRecursion) {
     node = top.get();
     for (int depth = 0; depth < 100000; ++depth)
         node = node->LinkEndChild(Element(u"n"));
+    node->LinkEndChild(Text(u"bottom"));
+    const TiXmlNodePtr copy = top->Clone();
+    ASSERT_NE(copy, nullptr);
+    int depth = 0;
+    for (node = copy.get(); node->FirstChild() != nullptr; node = node->FirstChild())
+        ++depth;
+    EXPECT_EQ(depth, 100001);
+    EXPECT_EQ(node->Value(), u"bottom");
     top.reset();
+}
+
+TEST(XmlNode, ARefusedCopyOrAttributeLeavesTheTreeAsItWas) {
+    const test::ErrorLogCapture log;
+    TiXmlDocument document;
+    TiXmlNode* root = document.LinkEndChild(Element(u"root"));
+    TiXmlNodePtr subtree = Element(u"subtree");
+    subtree->LinkEndChild(Element(u"child"))->LinkEndChild(Text(u"a text longer than inline"));
+    for (int grants = 0; grants < 4; ++grants) {
+        const test::ScriptedHeap heap(1, false, grants);
+        EXPECT_EQ(root->InsertEndChild(*subtree), nullptr) << grants;
+    }
+    {
+        const test::ScriptedHeap heap(test::ScriptedHeap::kRefuseAll, false);
+        EXPECT_FALSE(root->ToElement()->SetAttribute(u"a name longer than inline", u"v"));
+    }
+    SetOutOfMemory(false);
+    EXPECT_EQ(document.ErrorId(), kXmlErrorOutOfMemory);
+    EXPECT_EQ(root->FirstChild(), nullptr);
+    EXPECT_EQ(root->ToElement()->FirstAttribute(), nullptr);
+    EXPECT_NE(root->InsertEndChild(*subtree), nullptr);
+    EXPECT_EQ(tool::DumpXmlTree(document),
+              "0 element root\n1 element subtree\n2 element child\n3 text a text longer than "
+              "inline\n");
 }
 
 TEST(XmlNode, CloneCopiesEveryKindDeeply) {
