@@ -16,5 +16,6 @@ int RunRender(Arguments& args);
 int RunFontInfo(Arguments& args);
 int RunText(Arguments& args);
 int RunNmea(Arguments& args);
+int RunXml(Arguments& args);
 
 }  // namespace mv::tool

@@ -1,0 +1,439 @@
+#include "ui/xml_parser.h"
+
+#include <algorithm>
+
+#include "platform/text_case.h"
+
+namespace mv {
+namespace {
+
+constexpr u32 kMaxCodePoint = 0x10FFFF;
+
+bool IsXmlWhitespace(char16_t unit) {
+    return (unit >= 0x09 && unit <= 0x0D) || unit == u' ';
+}
+
+bool IsAsciiLetter(char16_t unit) {
+    return (unit >= u'a' && unit <= u'z') || (unit >= u'A' && unit <= u'Z');
+}
+
+bool IsNameUnit(char16_t unit) {
+    return IsAsciiLetter(unit) || (unit >= u'0' && unit <= u'9') || unit == u'_' || unit == u'-' ||
+           unit == u'.' || unit == u':';
+}
+
+// The value of `unit` as a digit of `base` (10 or 16), or -1.
+i32 DigitValue(char16_t unit, u32 base) {
+    if (unit >= u'0' && unit <= u'9') return unit - u'0';
+    if (base == 16 && unit >= u'a' && unit <= u'f') return unit - u'a' + 10;
+    if (base == 16 && unit >= u'A' && unit <= u'F') return unit - u'A' + 10;
+    return -1;
+}
+
+void AppendCodePoint(u32 codePoint, XmlString& out) {
+    if (codePoint < 0x10000) {
+        out.push_back(static_cast<char16_t>(codePoint));
+        return;
+    }
+    codePoint -= 0x10000;
+    out.push_back(static_cast<char16_t>(0xD800 + (codePoint >> 10)));
+    out.push_back(static_cast<char16_t>(0xDC00 + (codePoint & 0x3FF)));
+}
+
+bool IsBlank(std::u16string_view text) {
+    return std::all_of(text.begin(), text.end(), IsXmlWhitespace);
+}
+
+struct NamedEntity {
+    std::u16string_view text;
+    char16_t unit;
+};
+constexpr NamedEntity kNamedEntities[] = {
+    {u"&amp;", u'&'}, {u"&lt;", u'<'}, {u"&gt;", u'>'}, {u"&quot;", u'"'}, {u"&apos;", u'\''},
+};
+
+}  // namespace
+
+XmlParser::XmlParser(TiXmlDocument& document, std::u16string_view text)
+    : document_(document), begin_(text.data()), end_(text.data() + text.size()) {}
+
+XmlParser::Position XmlParser::SkipWhitespace(Position p) const {
+    while (p < end_ && IsXmlWhitespace(*p))
+        ++p;
+    return p;
+}
+
+bool XmlParser::StartsWith(Position p, std::u16string_view marker) const {
+    return static_cast<std::size_t>(end_ - p) >= marker.size() &&
+           std::equal(marker.begin(), marker.end(), p);
+}
+
+bool XmlParser::StartsWithIgnoringAsciiCase(Position p, std::u16string_view marker) const {
+    return static_cast<std::size_t>(end_ - p) >= marker.size() &&
+           std::equal(marker.begin(), marker.end(), p, [](char16_t m, char16_t u) {
+               return m == u || (IsAsciiLetter(u) && (u | 0x20) == m);
+           });
+}
+
+std::u16string_view XmlParser::ReadName(Position p) const {
+    if (p >= end_ || !(IsAsciiLetter(*p) || *p == u'_')) return {};
+    Position q = p + 1;
+    while (q < end_ && IsNameUnit(*q))
+        ++q;
+    return {p, static_cast<std::size_t>(q - p)};
+}
+
+void XmlParser::Fail(i32 code, Position at) {
+    if (document_.Error()) return;
+    if (at == nullptr) {
+        document_.SetError(code);
+        return;
+    }
+    i32 row = 0;
+    i32 column = 0;
+    for (Position p = begin_; p < at; ++p) {
+        if (*p == u'\n') {
+            ++row;
+            column = 0;
+        } else if (*p == u'\t') {
+            column = (column / TiXmlDocument::kTabSize + 1) * TiXmlDocument::kTabSize;
+        } else {
+            ++column;
+        }
+    }
+    document_.SetError(code, row, column);
+}
+
+void XmlParser::ParseDocument() {
+    if (begin_ == end_) {
+        Fail(kXmlErrorDocumentEmpty, nullptr);
+        return;
+    }
+    Position p = SkipWhitespace(begin_);
+    while (p < end_ && *p == u'<') {
+        TiXmlNodePtr node = Identify(p);
+        TiXmlNode& parsed = *node;
+        const Position next = ParseNode(parsed, p);
+        document_.AdoptLastChild(node.release());
+        if (next == nullptr) return;
+        p = SkipWhitespace(next);
+    }
+    if (document_.FirstChild() == nullptr) Fail(kXmlErrorDocumentEmpty, nullptr);
+}
+
+TiXmlNodePtr XmlParser::Identify(Position p) const {
+    if (StartsWithIgnoringAsciiCase(p, u"<?xml")) return std::make_unique<TiXmlDeclaration>();
+    if (StartsWith(p, u"<!--")) return std::make_unique<TiXmlComment>();
+    if (StartsWith(p, u"<![CDATA[")) {
+        auto text = std::make_unique<TiXmlText>();
+        text->SetCData(true);
+        return text;
+    }
+    if (StartsWith(p, u"<!")) return std::make_unique<TiXmlUnknown>();
+    if (p + 1 < end_ && (platform::IsLetterUnit(p[1]) || p[1] == u'_'))
+        return std::make_unique<TiXmlElement>();
+    return std::make_unique<TiXmlUnknown>();
+}
+
+XmlParser::Position XmlParser::ParseNode(TiXmlNode& node, Position p) {
+    failedAt_ = nullptr;
+    switch (node.Type()) {
+        case TiXmlNodeType::Element:
+            return ParseElement(*node.ToElement(), p);
+        case TiXmlNodeType::Text:
+            return node.ToText()->CData() ? ParseCData(*node.ToText(), p)
+                                          : ParseText(*node.ToText(), p);
+        case TiXmlNodeType::Comment:
+            return ParseComment(*node.ToComment(), p);
+        case TiXmlNodeType::Unknown:
+            return ParseUnknown(*node.ToUnknown(), p);
+        case TiXmlNodeType::Declaration:
+            return ParseDeclaration(*node.ToDeclaration(), p);
+        case TiXmlNodeType::Document:
+            break;
+    }
+    return nullptr;
+}
+
+XmlParser::Position XmlParser::ParseElement(TiXmlElement& element, Position p) {
+    const Position tagStart = p;
+    if (p >= end_ || *p != u'<' || depth_ >= kMaxDepth) {
+        Fail(kXmlErrorParsingElement, p);
+        return nullptr;
+    }
+    p = SkipWhitespace(p + 1);
+    const std::u16string_view name = ReadName(p);
+    if (name.empty()) {
+        Fail(kXmlErrorReadingElementName, p);
+        return nullptr;
+    }
+    element.MutableValue().assign(name);
+    p += name.size();
+
+    while (true) {
+        p = SkipWhitespace(p);
+        if (p == end_) {
+            Fail(kXmlErrorReadingAttributes, tagStart);
+            return nullptr;
+        }
+        if (*p == u'/') {
+            if (p + 1 < end_ && p[1] == u'>') return p + 2;
+            Fail(kXmlErrorEmptyTag, p);
+            return nullptr;
+        }
+        if (*p == u'>') {
+            ++depth_;
+            p = ParseContent(element, p + 1);
+            --depth_;
+            if (p == nullptr) return nullptr;
+            // The end tag is exactly "</" name ">".
+            if (!(StartsWith(p, u"</") && StartsWith(p + 2, name) &&
+                  StartsWith(p + 2 + name.size(), u">"))) {
+                Fail(kXmlErrorReadingEndTag, p == end_ ? tagStart : p);
+                return nullptr;
+            }
+            return p + 3 + name.size();
+        }
+        const Position attributeStart = p;
+        failedAt_ = nullptr;
+        p = ParseAttribute(p, tagStart);
+        if (p == nullptr || p == end_) {
+            Fail(kXmlErrorParsingElement, FailurePosition(attributeStart));
+            return nullptr;
+        }
+        if (TiXmlAttribute* existing = element.FindAttribute(name_)) {
+            // The later value is kept, but a tag that names an attribute twice is an error.
+            TiXmlAttributeSet::SetValueOrThrow(*existing, value_);
+            Fail(kXmlErrorReadingAttributes, attributeStart);
+            return nullptr;
+        }
+        element.SetAttributeOrThrow(name_, value_);
+    }
+}
+
+XmlParser::Position XmlParser::ParseContent(TiXmlElement& element, Position p) {
+    p = SkipWhitespace(p);
+    while (p < end_) {
+        const Position childStart = p;
+        TiXmlNodePtr child;
+        Position next;
+        if (*p != u'<') {
+            auto text = std::make_unique<TiXmlText>();
+            failedAt_ = nullptr;
+            next = ParseText(*text, p);
+            if (!IsBlank(text->Value())) child = std::move(text);
+        } else if (StartsWith(p, u"</")) {
+            return p;
+        } else {
+            child = Identify(p);
+            next = ParseNode(*child, p);
+        }
+        if (child != nullptr) element.AdoptLastChild(child.release());
+        if (next == nullptr) {
+            Fail(kXmlErrorReadingElementValue, FailurePosition(childStart));
+            return nullptr;
+        }
+        p = SkipWhitespace(next);
+    }
+    return p;
+}
+
+XmlParser::Position XmlParser::ParseAttribute(Position p, Position tagStart) {
+    name_ = ReadName(p);
+    if (name_.empty()) {
+        Fail(kXmlErrorReadingAttributes, p);
+        return nullptr;
+    }
+    p = SkipWhitespace(p + name_.size());
+    if (p == end_) {
+        Fail(kXmlErrorReadingAttributes, tagStart);
+        return nullptr;
+    }
+    if (*p != u'=') {
+        Fail(kXmlErrorReadingAttributes, p);
+        return nullptr;
+    }
+    p = SkipWhitespace(p + 1);
+    if (p == end_) {
+        Fail(kXmlErrorReadingAttributes, tagStart);
+        return nullptr;
+    }
+    value_.clear();
+    if (*p == u'"' || *p == u'\'') {
+        const Position quote = p;
+        for (++p; p < end_ && *p != *quote;) {
+            if (*p == u'&') {
+                p = DecodeEntity(p, value_);
+                if (p == nullptr) return nullptr;
+                continue;
+            }
+            const Position run = p;
+            while (p < end_ && *p != *quote && *p != u'&')
+                ++p;
+            value_.append(run, p);
+        }
+        if (p == end_) {
+            Fail(kXmlErrorReadingAttributes, quote);
+            return nullptr;
+        }
+        return p + 1;
+    }
+    const Position start = p;
+    while (p < end_ && !IsXmlWhitespace(*p) && *p != u'/' && *p != u'>') {
+        if (*p == u'"' || *p == u'\'') {
+            Fail(kXmlErrorReadingAttributes, p);
+            return nullptr;
+        }
+        ++p;
+    }
+    value_.assign(start, p);
+    return p;
+}
+
+XmlParser::Position XmlParser::ParseText(TiXmlText& text, Position p) {
+    // Decoded into the scratch, whose room is kept from text to text, and copied once.
+    value_.clear();
+    // Runs of whitespace between other units become one blank; leading and trailing ones go.
+    bool pendingBlank = false;
+    p = SkipWhitespace(p);
+    while (p < end_ && *p != u'<') {
+        if (IsXmlWhitespace(*p)) {
+            pendingBlank = true;
+            ++p;
+            continue;
+        }
+        if (pendingBlank) {
+            value_.push_back(u' ');
+            pendingBlank = false;
+        }
+        if (*p == u'&') {
+            p = DecodeEntity(p, value_);
+            if (p == nullptr) break;
+        } else {
+            // A plain run is copied whole.
+            const Position run = p;
+            while (p < end_ && *p != u'<' && *p != u'&' && !IsXmlWhitespace(*p))
+                ++p;
+            value_.append(run, p);
+        }
+    }
+    text.MutableValue().assign(value_);
+    return p;
+}
+
+XmlParser::Position XmlParser::ParseCData(TiXmlText& text, Position p) {
+    constexpr std::u16string_view kStart = u"<![CDATA[";
+    const Position start = p;
+    if (!StartsWith(p, kStart)) {
+        Fail(kXmlErrorParsingCData, p);
+        return nullptr;
+    }
+    const std::u16string_view rest(p + kStart.size(), end_ - p - kStart.size());
+    const std::size_t close = rest.find(u"]]>");
+    if (close == std::u16string_view::npos) {
+        Fail(kXmlErrorParsingCData, start);
+        return nullptr;
+    }
+    text.MutableValue().assign(rest.substr(0, close));
+    return rest.data() + close + 3;
+}
+
+XmlParser::Position XmlParser::ParseComment(TiXmlComment& comment, Position p) {
+    constexpr std::u16string_view kStart = u"<!--";
+    if (!StartsWith(p, kStart)) {
+        Fail(kXmlErrorParsingComment, p);
+        return nullptr;
+    }
+    const std::u16string_view rest(p + kStart.size(), end_ - p - kStart.size());
+    const std::size_t close = rest.find(u"-->");
+    if (close == std::u16string_view::npos) {
+        Fail(kXmlErrorParsingComment, p);
+        return nullptr;
+    }
+    comment.MutableValue().assign(rest.substr(0, close));
+    return rest.data() + close + 3;
+}
+
+XmlParser::Position XmlParser::ParseUnknown(TiXmlUnknown& unknown, Position p) {
+    if (p >= end_ || *p != u'<') {
+        Fail(kXmlErrorParsingUnknown, p);
+        return nullptr;
+    }
+    const std::u16string_view rest(p + 1, end_ - p - 1);
+    const std::size_t close = rest.find(u'>');
+    if (close == std::u16string_view::npos) {
+        Fail(kXmlErrorParsingUnknown, p);
+        return nullptr;
+    }
+    unknown.MutableValue().assign(rest.substr(0, close));
+    return rest.data() + close + 1;
+}
+
+XmlParser::Position XmlParser::ParseDeclaration(TiXmlDeclaration& declaration, Position p) {
+    constexpr std::u16string_view kStart = u"<?xml";
+    const Position start = p;
+    if (!StartsWithIgnoringAsciiCase(p, kStart)) {
+        Fail(kXmlErrorParsingDeclaration, p);
+        return nullptr;
+    }
+    p += kStart.size();
+    while (p < end_) {
+        if (*p == u'>') return p + 1;
+        p = SkipWhitespace(p);
+        XmlString* field = nullptr;
+        if (StartsWithIgnoringAsciiCase(p, u"version")) {
+            field = &declaration.version_;
+        } else if (StartsWithIgnoringAsciiCase(p, u"encoding")) {
+            field = &declaration.encoding_;
+        } else if (StartsWithIgnoringAsciiCase(p, u"standalone")) {
+            field = &declaration.standalone_;
+        }
+        if (field == nullptr) {
+            while (p < end_ && *p != u'>' && !IsXmlWhitespace(*p))
+                ++p;
+            continue;
+        }
+        failedAt_ = nullptr;
+        p = ParseAttribute(p, start);
+        if (p == nullptr) {
+            Fail(kXmlErrorParsingDeclaration, FailurePosition(start));
+            return nullptr;
+        }
+        field->assign(value_);
+    }
+    Fail(kXmlErrorParsingDeclaration, start);
+    return nullptr;
+}
+
+XmlParser::Position XmlParser::DecodeEntity(Position p, XmlString& out) {
+    if (p + 2 < end_ && p[1] == u'#') {
+        const u32 base = p[2] == u'x' ? 16 : 10;
+        Position q = p + (base == 16 ? 3 : 2);
+        u32 codePoint = 0;
+        bool digits = false;
+        while (q < end_ && *q != u';') {
+            const i32 digit = DigitValue(*q, base);
+            if (digit < 0) break;
+            // Saturates past the last code point, so nothing accumulates beyond 32 bits.
+            codePoint = std::min(codePoint * base + static_cast<u32>(digit), kMaxCodePoint + 1);
+            digits = true;
+            ++q;
+        }
+        if (q == end_ || *q != u';' || !digits || codePoint == 0 || codePoint > kMaxCodePoint) {
+            failedAt_ = p;
+            return nullptr;
+        }
+        AppendCodePoint(codePoint, out);
+        return q + 1;
+    }
+    for (const NamedEntity& entity : kNamedEntities) {
+        if (StartsWith(p, entity.text)) {
+            out.push_back(entity.unit);
+            return p + entity.text.size();
+        }
+    }
+    out.push_back(u'&');
+    return p + 1;
+}
+
+}  // namespace mv

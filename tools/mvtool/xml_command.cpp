@@ -1,0 +1,91 @@
+// mvtool xml: a UTF-16 XML file as the program reads it, whole or through cursor queries.
+#include <charconv>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "commands.h"
+#include "platform/text.h"
+#include "ui/tiny_xml_document.h"
+#include "xml_dump.h"
+
+namespace mv::tool {
+namespace {
+
+i32 ParseIndex(std::string_view text) {
+    i32 value = 0;
+    const auto [rest, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || rest != text.data() + text.size()) {
+        throw UsageError{"bad index: '" + std::string(text) + "'"};
+    }
+    return value;
+}
+
+std::string StatusText(StatusCode status) {
+    if (status == kStatusOk || status == kStatusNotFound) return std::to_string(status);
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%08X", static_cast<unsigned>(status));
+    return text;
+}
+
+void PrintMove(const char* what, StatusCode status, const TinyXMLDocument& document) {
+    const TiXmlNode* cursor = document.GetCursor();
+    std::printf("%s %s %s\n", what, StatusText(status).c_str(),
+                cursor != nullptr ? DescribeXmlNode(*cursor).c_str() : "- none");
+}
+
+struct CursorStep {
+    std::string_view option;
+    std::string_view value;
+    i32 index = 0;
+};
+
+}  // namespace
+
+int RunXml(Arguments& args) {
+    if (args.Done()) throw UsageError{"xml needs FILE"};
+    const std::string path(args.Take());
+    std::vector<CursorStep> steps;
+    i32 index = 0;
+    while (!args.Done()) {
+        const std::string_view option = args.Take();
+        if (option == "--index") {
+            index = ParseIndex(args.TakeValue(option));
+        } else if (option == "--query" || option == "--count" || option == "--attr") {
+            steps.push_back({option, args.TakeValue(option), index});
+        } else if (option == "--parent") {
+            steps.push_back({option, {}, index});
+        } else {
+            throw UsageError{"unknown option '" + std::string(option) + "'"};
+        }
+    }
+
+    TinyXMLDocument document;
+    if (document.Load(platform::Utf8ToUtf16(path)) != kStatusOk) {
+        std::printf("error %d %d %d %s\n", document.ErrorId(), document.ErrorRow(),
+                    document.ErrorCol(), EscapeXmlText(document.ErrorDesc()).c_str());
+        return 1;
+    }
+    if (steps.empty()) {
+        std::fputs(DumpXmlTree(document).c_str(), stdout);
+        return 0;
+    }
+    for (const CursorStep& step : steps) {
+        const std::u16string value = platform::Utf8ToUtf16(step.value);
+        if (step.option == "--query") {
+            PrintMove("query", document.EnterPath(value, step.index), document);
+        } else if (step.option == "--parent") {
+            PrintMove("parent", document.CursorToParent(), document);
+        } else if (step.option == "--count") {
+            i32 count = 0;
+            document.CountChildren(value, &count);
+            std::printf("count %d\n", count);
+        } else {
+            std::printf("attr %s=%s\n", EscapeXmlText(value).c_str(),
+                        EscapeXmlText(document.GetAttribute(value, u"")).c_str());
+        }
+    }
+    return 0;
+}
+
+}  // namespace mv::tool
