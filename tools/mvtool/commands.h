@@ -15,5 +15,7 @@ int RunLines(Arguments& args);
 int RunRender(Arguments& args);
 int RunFontInfo(Arguments& args);
 int RunText(Arguments& args);
+int RunGraph(Arguments& args);
+int RunNearest(Arguments& args);
 
 }  // namespace mv::tool

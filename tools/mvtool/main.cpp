@@ -22,7 +22,9 @@ constexpr const char* kUsage =
     "                     [--rotate DEG] [--perspective] [--night] [--horizontal-text]\n"
     "                     [--stats] --out FILE.png\n"
     "       mvtool font-info [FILE]\n"
-    "       mvtool text --font NAME --size PT [--angle DEG] [--outline] [--out FILE.png] TEXT\n";
+    "       mvtool text --font NAME --size PT [--angle DEG] [--outline] [--out FILE.png] TEXT\n"
+    "       mvtool graph ARCHIVE [--build] [--mapper-dir DIR]\n"
+    "       mvtool nearest ARCHIVE LAT,LON [--count K] [--radius-m R]\n";
 
 }  // namespace
 
@@ -40,6 +42,8 @@ int main(int argc, char** argv) {
         if (command == "render") return RunRender(args);
         if (command == "font-info") return RunFontInfo(args);
         if (command == "text") return RunText(args);
+        if (command == "graph") return RunGraph(args);
+        if (command == "nearest") return RunNearest(args);
         if (command == "help" || command == "--help") {
             std::fputs(kUsage, stdout);
             return 0;

@@ -1,6 +1,7 @@
 #include "core/route/router.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/map/alloc.h"
 #include "core/map/chart.h"
@@ -146,13 +147,9 @@ void jRouter::ApplyOneWayEdits() {
     }
 }
 
-void jRouter::ComputeTurnPenalty() {
-    // A tenth of a degree of latitude spans six nautical miles: the penalty is the map length
-    // units of 30 metres at the middle of the chart, so one unit of turn weight costs as much as
-    // 30 metres of road at 50 km/h.
-    const jGeo* geo = chart_ != nullptr ? chart_->Geo() : nullptr;
-    turnPenalty_ = 0;
-    if (geo == nullptr) return;
+f64 TenthDegreeSpan(const jChart& chart) {
+    const jGeo* geo = chart.Geo();
+    if (geo == nullptr) return 0.0;
     f64 north, west, south, east;
     geo->GetBounds(north, west, south, east);
     const f64 latitude = (north + south) * 0.5;
@@ -160,7 +157,14 @@ void jRouter::ComputeTurnPenalty() {
     DoublePoint centre, above;
     geo->Forward(latitude, longitude, centre);
     geo->Forward(latitude + 0.0017453292519943296, longitude, above);
-    turnPenalty_ = RoundToInt(std::abs(above.y - centre.y) * 0.002699784017278618);
+    return std::abs(above.y - centre.y);
+}
+
+void jRouter::ComputeTurnPenalty() {
+    // The map length units of 30 metres (5 / 1852 of six nautical miles), so one unit of turn
+    // weight costs as much as 30 metres of road at 50 km/h.
+    turnPenalty_ =
+        chart_ != nullptr ? RoundToInt(TenthDegreeSpan(*chart_) * 0.002699784017278618) : 0;
 }
 
 void jRouter::CopyForwardSpeedClasses() {

@@ -31,6 +31,10 @@ TurnWeights TurnWeightsOf(const jContext& context);
 // on up to 20 degrees either way, clamped to a byte.
 u8 TurnWeightFor(f64 angle, TurnWeights weights);
 
+// The map length units of a tenth of a degree of latitude (6 nautical miles, 11112 m) at the
+// middle of a chart's system; 0 without a system.
+f64 TenthDegreeSpan(const jChart& chart);
+
 // Where the graph's arrays live, and where the graph came from.
 enum class GraphStorage { None, Heap, ScratchFile, Anonymous };
 enum class GraphSource { None, Archive, Cache, Built };
