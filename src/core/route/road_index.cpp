@@ -94,6 +94,13 @@ bool EndsWithIgnoringCase(std::u16string_view text, std::u16string_view ending) 
 
 }  // namespace
 
+bool MemoryIndexSource::Read(void* destination, u64 count) {
+    if (count > bytes_.size() - position_) return false;
+    std::memcpy(destination, bytes_.data() + position_, count);
+    position_ += count;
+    return true;
+}
+
 RoadIndexHeader RoadIndexHeaderOf(const MapCatalog& catalog) {
     return {catalog.title,   catalog.localTitle, catalog.copyright,
             catalog.version, catalog.subversion, static_cast<u32>(catalog.scale),

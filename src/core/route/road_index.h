@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -43,6 +44,18 @@ public:
     virtual bool Read(void* destination, u64 count) = 0;
     // The bytes the source holds in all.
     virtual u64 Size() const = 0;
+};
+
+// Index bytes held in memory, which must outlive the source.
+class MemoryIndexSource final : public RoadIndexSource {
+public:
+    explicit MemoryIndexSource(std::span<const u8> bytes) : bytes_(bytes) {}
+    bool Read(void* destination, u64 count) override;
+    u64 Size() const override { return bytes_.size(); }
+
+private:
+    std::span<const u8> bytes_;
+    std::size_t position_ = 0;
 };
 
 // Reads the index from `source` into `router` for `chart`. The header must match `header` and

@@ -44,18 +44,8 @@ std::vector<EdgeView> EdgesOf(const jRouter& router, u32 node) {
     return edges;
 }
 
-// West W (0,0) to the junction J (1000,0), on to the east E (2000,0), and from J down the
-// plane's y axis to S (1000,1000): with y growing downwards, S lies south of J. Lines 1 and 2
-// at 50 km/h, line 3 at 25 km/h.
 struct TJunction {
-    cellwriter::RoadCell cell;
-    TJunction() {
-        const u32 west = cell.AddLine({{0, 0}, {1000, 0}});
-        const u32 east = cell.AddLine({{1000, 0}, {2000, 0}});
-        const u32 south = cell.AddLine({{1000, 0}, {1000, 1000}});
-        cell.AddRoad({Along(west), Along(east)}, 1, 50);
-        cell.AddRoad({Along(south)}, 1, 25);
-    }
+    cellwriter::RoadCell cell = test::TJunctionCell();
 };
 
 TEST(RoadGraph, TJunctionNodesEdgesCostsAndWeightsWorkedOutByHand) {
