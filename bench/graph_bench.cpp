@@ -1,6 +1,6 @@
 // The road graph of the sample map: building it, loading its "Router.ndx" into the heap and into
 // a mapping (goal: at least 10 times faster than the build), and the nearest road lines of a
-// point (goal: under 25 microseconds a point).
+// point (goal: under 25 microseconds a point, met through the router's grid).
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -88,13 +88,19 @@ void BM_CollectRoadCandidates(benchmark::State& state) {
     mv::u32 lines[32];
     mv::i32 segments[32];
     mv::f64 parameters[32];
+    // Argument: 0 a scan of the whole chart, 1 through the router's grid.
+    mv::jRouter router;
+    if (state.range(0) == 1 && !router.BuildGraph(chart, {}, {})) {
+        return state.SkipWithError("no graph");
+    }
+    const mv::RoadLineGrid* grid = state.range(0) == 1 ? &router.LineGrid() : nullptr;
     std::size_t next = 0;
     for (auto _ : state) {
         const mv::IntPoint& p = points[next++ % points.size()];
-        benchmark::DoNotOptimize(
-            mv::CollectRoadCandidates(chart, p.x, p.y, 32, lines, segments, parameters, radius));
+        benchmark::DoNotOptimize(mv::CollectRoadCandidates(chart, p.x, p.y, 32, lines, segments,
+                                                           parameters, radius, grid));
     }
 }
-BENCHMARK(BM_CollectRoadCandidates)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CollectRoadCandidates)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

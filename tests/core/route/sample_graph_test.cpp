@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <deque>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -78,6 +80,30 @@ TEST_F(SampleGraph, AlmostEveryArrivalIsReachableFromVaduz) {
     const auto count = std::count(reached.begin(), reached.end(), true);
     EXPECT_GE(static_cast<f64>(count), 0.95 * router.NodeCount())
         << count << " of " << router.NodeCount();
+}
+
+TEST_F(SampleGraph, TheGridFindsWhatAScanOfTheWholeChartFinds) {
+    ASSERT_FALSE(router.LineGrid().Empty());
+    std::mt19937 random(11);
+    for (int i = 0; i < 300; ++i) {
+        const ChartLine line = chart.GetLine(1 + random() % (chart.LineCount() - 1));
+        const IntPoint p = GetLinePoint(line, 0);
+        const f64 x = p.x + static_cast<f64>(random() % 4000) - 2000;
+        const f64 y = p.y + static_cast<f64>(random() % 4000) - 2000;
+        const i32 capacity = 1 + static_cast<i32>(random() % 32);
+        const f64 radius = 100.0 + random() % 10000;
+        std::array<u32, 32> scanLines{}, gridLines{};
+        std::array<i32, 32> scanSegments{}, gridSegments{};
+        std::array<f64, 32> scanParameters{}, gridParameters{};
+        const i32 scanned = CollectRoadCandidates(chart, x, y, capacity, scanLines, scanSegments,
+                                                  scanParameters, radius);
+        const i32 gridded = CollectRoadCandidates(chart, x, y, capacity, gridLines, gridSegments,
+                                                  gridParameters, radius, &router.LineGrid());
+        ASSERT_EQ(gridded, scanned) << i;
+        EXPECT_EQ(gridLines, scanLines) << i;
+        EXPECT_EQ(gridSegments, scanSegments) << i;
+        EXPECT_EQ(gridParameters, scanParameters) << i;
+    }
 }
 
 TEST_F(SampleGraph, EveryRoadLineHasAnArrivalAtEachEnd) {
