@@ -17,5 +17,7 @@ int RunFontInfo(Arguments& args);
 int RunText(Arguments& args);
 int RunNmea(Arguments& args);
 int RunXml(Arguments& args);
+int RunGraph(Arguments& args);
+int RunNearest(Arguments& args);
 
 }  // namespace mv::tool

@@ -25,7 +25,9 @@ constexpr const char* kUsage =
     "       mvtool text --font NAME --size PT [--angle DEG] [--outline] [--out FILE.png] TEXT\n"
     "       mvtool nmea FILE [--baud N] [--one-byte] [--tail SECONDS]\n"
     "       mvtool xml FILE [--index N] [--query PATH] [--count NAME] [--attr NAME] [--parent] "
-    "...\n";
+    "...\n"
+    "       mvtool graph ARCHIVE [--build] [--mapper-dir DIR]\n"
+    "       mvtool nearest ARCHIVE LAT,LON [--count K] [--radius-m R]\n";
 
 }  // namespace
 
@@ -45,6 +47,8 @@ int main(int argc, char** argv) {
         if (command == "text") return RunText(args);
         if (command == "nmea") return RunNmea(args);
         if (command == "xml") return RunXml(args);
+        if (command == "graph") return RunGraph(args);
+        if (command == "nearest") return RunNearest(args);
         if (command == "help" || command == "--help") {
             std::fputs(kUsage, stdout);
             return 0;
