@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -58,6 +60,28 @@ std::vector<u8> GraphBytes(const jRouter& router) {
     }
     return bytes;
 }
+
+// Holds the size of the files this process writes to `bytes`; a longer write fails instead of
+// raising a signal.
+class ScopedFileSizeLimit {
+public:
+    explicit ScopedFileSizeLimit(rlim_t bytes) : handler(std::signal(SIGXFSZ, SIG_IGN)) {
+        ::getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit limit = saved;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~ScopedFileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, handler);
+    }
+    ScopedFileSizeLimit(const ScopedFileSizeLimit&) = delete;
+    ScopedFileSizeLimit& operator=(const ScopedFileSizeLimit&) = delete;
+
+private:
+    rlimit saved{};
+    void (*handler)(int);
+};
 
 class RoadGraphCache : public ::testing::Test {
 protected:
@@ -146,9 +170,12 @@ TEST_F(RoadGraphCache, AMismatchingCacheIsIgnoredAndReplaced) {
 TEST_F(RoadGraphCache, AFailedWriteLeavesTheOldCache) {
     WriteMap(std::nullopt, {});
     std::ofstream(Cache()) << "old";
-    // The replacement cannot be written beside it.
-    std::filesystem::create_directory(dir.path() / "town.ndx.tmp");
-    ASSERT_NE(Load(), nullptr);
+    {
+        // No file may grow past a few bytes, so the replacement cannot be written whole, even
+        // by a user whom permissions do not stop.
+        const ScopedFileSizeLimit limit(8);
+        ASSERT_NE(Load(), nullptr);
+    }
     std::ifstream file(Cache());
     std::string text;
     file >> text;
