@@ -17,5 +17,6 @@ int RunFontInfo(Arguments& args);
 int RunText(Arguments& args);
 int RunGraph(Arguments& args);
 int RunNearest(Arguments& args);
+int RunRoute(Arguments& args);
 
 }  // namespace mv::tool

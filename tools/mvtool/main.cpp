@@ -24,7 +24,10 @@ constexpr const char* kUsage =
     "       mvtool font-info [FILE]\n"
     "       mvtool text --font NAME --size PT [--angle DEG] [--outline] [--out FILE.png] TEXT\n"
     "       mvtool graph ARCHIVE [--build] [--mapper-dir DIR]\n"
-    "       mvtool nearest ARCHIVE LAT,LON [--count K] [--radius-m R]\n";
+    "       mvtool nearest ARCHIVE LAT,LON [--count K] [--radius-m R]\n"
+    "       mvtool route ARCHIVE --from LAT,LON --to LAT,LON\n"
+    "                    [--type optimal|shortest|emergency|pedestrian] [--gpx OUT.gpx] [--walk "
+    "M]\n";
 
 }  // namespace
 
@@ -44,6 +47,7 @@ int main(int argc, char** argv) {
         if (command == "text") return RunText(args);
         if (command == "graph") return RunGraph(args);
         if (command == "nearest") return RunNearest(args);
+        if (command == "route") return RunRoute(args);
         if (command == "help" || command == "--help") {
             std::fputs(kUsage, stdout);
             return 0;
