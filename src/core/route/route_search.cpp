@@ -77,10 +77,11 @@ void jRouter::RestoreAttachedEdges() {
     while (attachDepth_ >= 3) {
         attachDepth_ = static_cast<i16>(attachDepth_ - 3);
         const u32 target = attachStack_[attachDepth_];
-        const u32 costWord = attachStack_[attachDepth_ + 1];
+        const u32 cost = attachStack_[attachDepth_ + 1];
         const RoadEdge edge = Edge(attachStack_[attachDepth_ + 2]);
         edge.SetLink(target, edge.Line(), edge.Reversed());
-        edge.SetCostWord(costWord);
+        // Only the cost: the marks of a start on the same line come and go on their own.
+        edge.SetCostWord((edge.CostWord() & ~kMaxEdgeCost) | cost);
     }
 }
 
@@ -146,7 +147,7 @@ i32 jRouter::AttachFinish(u32 line, i32 position) {
         const RoadEdge edge = Edge(e);
         if (edge.Line() != line) continue;
         attachStack_[attachDepth_++] = edge.Target();
-        attachStack_[attachDepth_++] = edge.CostWord();
+        attachStack_[attachDepth_++] = edge.Cost();
         attachStack_[attachDepth_++] = e;
         edge.SetLink(finishNode, line, edge.Reversed());
         u32 cost = PartCost(edge, finishPosition_);

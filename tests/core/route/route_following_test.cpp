@@ -266,6 +266,25 @@ TEST_F(RouteFollowing, SpeedsOfZeroAndDivisorsThatAreNoNumberGiveNoDivisionByZer
     EXPECT_EQ(view.DistanceToFinish(), Metres(500) + Metres(1500));
 }
 
+TEST_F(RouteFollowing, AlongOneLineTheLinesOwnClassGivesTheSpeedAndNoJunctionIsRecorded) {
+    chart = test::LoadRoadCell(test::LadderCell(test::LadderVariant::Plain));
+    ASSERT_TRUE(router.BuildGraph(*chart, {}, {}));
+    ASSERT_EQ(router.AttachStart(2, 200, 1, {}), 1);
+    ASSERT_EQ(router.AttachFinish(2, 1700), 1);
+    ASSERT_EQ(router.StoreSameLineRoute(1), 2);
+    router.ResetGuidance();
+    metres = router.MetresPerUnit();
+    tolerance = 30.0 / metres;
+    const RouteView view(router);
+    Place(1200, 0, kEast);
+    EXPECT_EQ(view.CurrentStep(), 0);
+    EXPECT_TRUE(view.Junctions().empty());
+    EXPECT_EQ(Text(context.currentStreet), u"Direct Lane");
+    // The direct line's class, 5 km/h.
+    EXPECT_EQ(view.DistanceToFinish(), Metres(1500));
+    EXPECT_EQ(view.TimeToFinish(), Seconds(1500, 5));
+}
+
 TEST(StreetNames, CutAtTheFirstParenthesisAndAt127Units) {
     std::array<char16_t, jContext::kStreetNameSize> text{};
     CopyStreetName(u"Landstrasse (Vaduz) (alt)", text);

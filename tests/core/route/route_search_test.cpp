@@ -191,6 +191,34 @@ TEST(RouteSearch, EdgeCases) {
     }
 }
 
+TEST(RouteSearch, ATripAlongOneLineIsTwoStepsWithoutEdges) {
+    const auto chart = test::LoadRoadCell(test::LadderCell(test::LadderVariant::Plain));
+    jRouter router;
+    ASSERT_TRUE(router.BuildGraph(*chart, {}, {}));
+    const std::vector<u8> before = test::GraphDigestBytes(router);
+    struct Case {
+        i32 direction, from, to;
+        std::vector<i32> steps;
+    };
+    const Case cases[] = {
+        // Step 0 says how the line is travelled, step 1 the other way.
+        {1, 200, 700, {-2, 2}},
+        {-1, 700, 200, {2, -2}},
+        // Without a direction the positions decide.
+        {0, 200, 700, {-2, 2}},
+        {0, 700, 200, {2, -2}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(router.AttachStart(2, c.from, c.direction, {}), 1);
+        ASSERT_EQ(router.AttachFinish(2, c.to), 1);
+        ASSERT_EQ(router.StoreSameLineRoute(c.direction), 2);
+        EXPECT_EQ(StepLines(router), c.steps) << c.direction << " " << c.from;
+        for (const RouteStep& step : RouteView(router).Steps())
+            EXPECT_EQ(step.edge, 0u);
+        EXPECT_EQ(test::GraphDigestBytes(router), before);
+    }
+}
+
 TEST(RouteSearch, ANodeReachedMoreCheaplyIsTakenAtItsNewCost) {
     const auto chart = test::LoadRoadCell(test::CheaperLaterCell());
     jRouter router;
