@@ -69,9 +69,10 @@ bool FileMapping::Create(const std::filesystem::path& scratch, u64 size) {
     if (!scratch.empty() && !CreateScratchFile(scratch, size)) scratch_.clear();
     void* view = MAP_FAILED;
     if (!Refused(MappingStep::Map)) {
-        view = fd_ >= 0
-                   ? mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, fd_, 0)
-                   : mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+        // Pages are made at once, not one fault at a time while the graph is read in.
+        const int flags =
+            fd_ >= 0 ? MAP_SHARED | MAP_POPULATE : MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE;
+        view = mmap(nullptr, size, PROT_READ | PROT_WRITE, flags, fd_, 0);
     }
     if (view == MAP_FAILED) {
         if (fd_ >= 0) {

@@ -6,10 +6,10 @@
 
 namespace mv::platform {
 
-// A read-write shared memory mapping of a fixed size, backed by a scratch file or, without one,
-// by anonymous memory (the device's paging file). The scratch file is made for this mapping
-// alone: mode 0600, held under an exclusive lock, its size reserved on the disk at once so that
-// a full disk fails here and not as a fault when a page is first written. Closing unmaps and
+// A read-write memory mapping of a fixed size, shared with a scratch file that backs it or,
+// without one, of anonymous memory (the device's paging file). The scratch file is made for this
+// mapping alone: mode 0600, held under an exclusive lock, its size reserved on the disk at once so
+// that a full disk fails here and not as a fault when a page is first written. Closing unmaps and
 // deletes it.
 class FileMapping {
 public:

@@ -425,6 +425,8 @@ bool jRouter::BuildGraph(const jChart& chart, std::span<const u32> edits, TurnWe
         return false;
     }
     source_ = GraphSource::Built;
+    // Without memory for it, searches near a point scan the whole chart.
+    lineGrid_.Build(chart);
     return true;
 }
 

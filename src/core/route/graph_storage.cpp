@@ -138,6 +138,8 @@ bool jRouter::ReadGraphArrays(const jChart& chart, u32 lineCount, u32 nodeCount,
     chart_ = &chart;
     CopyForwardSpeedClasses();
     ComputeTurnPenalty();
+    // Without memory for it, searches near a point scan the whole chart.
+    lineGrid_.Build(chart);
     return true;
 }
 

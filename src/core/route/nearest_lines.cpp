@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <new>
 
 #include "core/map/chart.h"
 #include "core/map/plane_geometry.h"
+#include "core/route/road_line_grid.h"
 #include "core/route/router.h"
 
 namespace mv {
@@ -68,7 +70,8 @@ bool ProjectOnRoadSegment(const ChartLine& line, f64 x, f64 y, f64& best, i32& s
 }
 
 i32 CollectRoadCandidates(const jChart& chart, f64 x, f64 y, i32 capacity, std::span<u32> lines,
-                          std::span<i32> segments, std::span<f64> parameters, f64 radius) {
+                          std::span<i32> segments, std::span<f64> parameters, f64 radius,
+                          const RoadLineGrid* grid) {
     const std::size_t room = std::min({lines.size(), segments.size(), parameters.size(),
                                        static_cast<std::size_t>(kMaxRoadCandidates)});
     if (capacity < 1 || room == 0) return 0;
@@ -78,12 +81,12 @@ i32 CollectRoadCandidates(const jChart& chart, f64 x, f64 y, i32 capacity, std::
     std::array<i32, kMaxRoadCandidates + 1> foundSegments{};
     std::array<f64, kMaxRoadCandidates + 1> foundParameters{};
     i32 count = 0;
-    for (u32 feature = chart.FeatureCount(); feature-- > 1;) {
+    const auto consider = [&](u32 feature) {
         const ChartFeature record = chart.GetFeature(feature);
         const auto object = GetFeatureObject(record);
-        if (!object) continue;
+        if (!object) return;
         const i32 type = GetRoadLinkType(*object);
-        if (type < kLinkTwoWay || type > kLinkOneWayAgainst) continue;
+        if (type < kLinkTwoWay || type > kLinkOneWayAgainst) return;
         ForEachRoadLine(chart, GetFeatureGeoRef(record), [&](u32 line) {
             f64 best = radius;
             i32 segment = 0;
@@ -108,6 +111,22 @@ i32 CollectRoadCandidates(const jChart& chart, f64 x, f64 y, i32 capacity, std::
                 radius = distances[count - 1];
             }
         });
+    };
+    bool scanned = false;
+    if (grid != nullptr && !grid->Empty()) {
+        try {
+            EngineVector<u32> near{MV_ALLOC_TAG};
+            grid->FeaturesNear(x - radius, y - radius, x + radius, y + radius, near);
+            for (const u32 feature : near)
+                if (feature < chart.FeatureCount()) consider(feature);
+            scanned = true;
+        } catch (const std::bad_alloc&) {
+            count = 0;
+        }
+    }
+    if (!scanned) {
+        for (u32 feature = chart.FeatureCount(); feature-- > 1;)
+            consider(feature);
     }
     std::copy_n(foundLines.begin(), count, lines.begin());
     std::copy_n(foundSegments.begin(), count, segments.begin());

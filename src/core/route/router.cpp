@@ -59,6 +59,7 @@ void jRouter::FreeGraph() {
     nodeCount_ = 0;
     edgeCount_ = 0;
     lineCount_ = 0;
+    lineGrid_ = RoadLineGrid();
     FreeRouteSteps();
 }
 

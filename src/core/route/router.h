@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/map/points.h"
+#include "core/route/road_line_grid.h"
 #include "core/route/road_records.h"
 #include "core/route/route_records.h"
 #include "platform/file_mapping.h"
@@ -150,6 +151,9 @@ public:
     // The stored length; -1 while unknown.
     i32 StoredLineLength(u32 line) const { return static_cast<i32>(lineTable_[line]); }
 
+    // The road features by where they lie, for searches near a point; empty without a graph.
+    const RoadLineGrid& LineGrid() const { return lineGrid_; }
+
     // Steps of the route found; 0 no route, 2 or more a route the drawing shows.
     i32 RouteStepCount() const { return routeStepCount_; }
     void FreeRouteSteps();
@@ -259,6 +263,7 @@ private:
     // Nodes the last search took.
     u32 nodesTaken_ = 0;
     GraphSource source_ = GraphSource::None;
+    RoadLineGrid lineGrid_;
 };
 
 }  // namespace mv

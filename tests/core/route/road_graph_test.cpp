@@ -139,9 +139,10 @@ TEST(RoadGraph, EdgeCostIsLengthScaledToFiftyKilometresAnHour) {
         u32 speedClass;
     };
     const Case cases[] = {
-        {1000, 50, 1000, 50},   {1000, 100, 500, 100},   {3, 40, 4, 40},  // 3.75
-        {1000, 0, 0x3fffff, 0}, {1e7, 50, 0x3fffff, 50}, {4194302, 50, 4194302, 50},
-        {1000, 300, 394, 127},  {1000, -4, 0x3fffff, 0},
+        {1000, 50, 1000, 50},        {1000, 100, 500, 100},       {3, 40, 4, 40},  // 3.75
+        {1000, 0, 0x3fffff, 0},      {1e7, 50, 0x3fffff, 50},     {4194302, 50, 4194302, 50},
+        {4194303, 50, 0x3fffff, 50}, {4194304, 50, 0x3fffff, 50}, {1000, 300, 394, 127},
+        {1000, -4, 0x3fffff, 0},
     };
     for (const Case& c : cases) {
         router.SetEdgeSpeedClass(0, c.length, c.speed);
