@@ -19,5 +19,6 @@ int RunNmea(Arguments& args);
 int RunXml(Arguments& args);
 int RunGraph(Arguments& args);
 int RunNearest(Arguments& args);
+int RunRoute(Arguments& args);
 
 }  // namespace mv::tool

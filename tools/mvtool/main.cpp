@@ -27,7 +27,10 @@ constexpr const char* kUsage =
     "       mvtool xml FILE [--index N] [--query PATH] [--count NAME] [--attr NAME] [--parent] "
     "...\n"
     "       mvtool graph ARCHIVE [--build] [--mapper-dir DIR]\n"
-    "       mvtool nearest ARCHIVE LAT,LON [--count K] [--radius-m R]\n";
+    "       mvtool nearest ARCHIVE LAT,LON [--count K] [--radius-m R]\n"
+    "       mvtool route ARCHIVE --from LAT,LON --to LAT,LON\n"
+    "                    [--type optimal|shortest|emergency|pedestrian] [--gpx OUT.gpx] [--walk "
+    "M]\n";
 
 }  // namespace
 
@@ -49,6 +52,7 @@ int main(int argc, char** argv) {
         if (command == "xml") return RunXml(args);
         if (command == "graph") return RunGraph(args);
         if (command == "nearest") return RunNearest(args);
+        if (command == "route") return RunRoute(args);
         if (command == "help" || command == "--help") {
             std::fputs(kUsage, stdout);
             return 0;
