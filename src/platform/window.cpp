@@ -108,8 +108,9 @@ void Display::PresentIfDrawn() {
 void Display::TakeInput(const Message& input) {
     const auto up = [this](i32 x, i32 y) {
         stylusDown_ = false;
-        if (captured == window_.get()) ReleaseCapture();
+        // The handler sees the capture as it was; a capture it leaves ends with the stroke.
         Dispatch(Message{.kind = MessageKind::kStylusUp, .x = x, .y = y});
+        if (captured == window_.get()) ReleaseCapture();
     };
     switch (input.kind) {
         case MessageKind::kStylusDown:

@@ -49,6 +49,7 @@ struct jWinContext::PowerListener {
 jWinContext::jWinContext(platform::PowerNotifications& power)
     : jDrawContext(platform::ScreenPixelsPerMillimetre()),
       powerListener_(std::make_shared<PowerListener>(power, *this)) {
+    rubberBand.reset(new (std::nothrow) RubberBand);
     ResetScroll();
     SetNightMode(false);
 }
@@ -226,7 +227,8 @@ void jWinContext::DrawOverlays(HDC, i32, i32, i32, i32) {
 }
 
 void jWinContext::PaintScrolled(HDC dc, i32 dx, i32 dy) {
-    if (dc == nullptr) return;
+    // Without a map buffer there is no finished map to shift.
+    if (dc == nullptr || mapDC_ == nullptr) return;
     const ViewRect view = GetViewRect();
     platform::BitBlt(dc, view.left + dx, view.top + dy, view.right - view.left,
                      view.bottom - view.top, mapDC_, view.left, view.top);
