@@ -72,6 +72,19 @@ TEST_F(Stylus, ADragMovesTheMapWithTheStylusAndSmallOnesDoNothing) {
     EXPECT_EQ(platform::GetCapture(), nullptr);
 }
 
+TEST_F(Stylus, InPerspectiveADragHoldsTheGroundBelowTheHorizon) {
+    context.autoZoom = false;
+    context.TogglePerspective();
+    Paint();
+    const i32 h = context.horizonLine + 20;
+    ASSERT_GT(h, 10);
+    ASSERT_LT(h + 40, 320);
+    // Started 10 above the line (horizon + 20), the start moves to it and the end up by 10,
+    // then to the line too: a stroke of 15 down counts as none.
+    EXPECT_FALSE(Stroke(120, h - 10, 121, h + 5));
+    EXPECT_TRUE(Stroke(120, h, 120, h + 30));
+}
+
 TEST_F(Stylus, TheDragPreviewShiftsTheMapBufferAndFillsTheUncoveredStrip) {
     Map()->pixels[0] = 0x1234;
     context.OnStylusDown(Window(), 100, 100);
