@@ -5,8 +5,10 @@
 namespace mv::platform {
 namespace {
 
-// The window holding the stylus; the user-interface thread alone touches it.
+// The window holding the stylus and the display there is; the user-interface thread alone
+// touches them.
 HWND captured = nullptr;
+Display* liveDisplay = nullptr;
 
 bool Inside(const Rect& rect, i32 x, i32 y) {
     return x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom;
@@ -20,10 +22,17 @@ bool HasCome(u32 a, u32 now) {
 }  // namespace
 
 Display::Display(std::unique_ptr<VideoBackend> backend, Size screenSize)
-    : backend_(std::move(backend)), screen_(screenSize), window_(std::make_unique<Window>(*this)) {}
+    : backend_(std::move(backend)), screen_(screenSize), window_(std::make_unique<Window>(*this)) {
+    liveDisplay = this;
+}
 
 Display::~Display() {
     if (captured == window_.get()) captured = nullptr;
+    if (liveDisplay == this) liveDisplay = nullptr;
+}
+
+void ShowWaitCursor(bool on) {
+    if (liveDisplay != nullptr) liveDisplay->backend_->SetWaitCursor(on);
 }
 
 Rect Window::ClientRect() const {

@@ -46,8 +46,6 @@ public:
     void PostMessage(u32 id, i64 param);
     // The tick at which the next timer is due; none without timers.
     std::optional<u32> NextTimerDue() const;
-    // Shows the wait cursor while `on`.
-    void SetWaitCursor(bool on) { backend_->SetWaitCursor(on); }
     // How many times the screen was shown.
     u64 PresentCount() const { return presents_; }
     // Tells the display whether stylus moves outside its window must still arrive.
@@ -55,6 +53,7 @@ public:
 
 private:
     friend class Window;
+    friend void ShowWaitCursor(bool on);
 
     void TakeInput(const Message& input);
     void Dispatch(const Message& message);
@@ -116,6 +115,10 @@ private:
 HWND SetCapture(HWND window);
 HWND GetCapture();
 bool ReleaseCapture();
+
+// Shows the wait cursor over the display's window while `on`; nothing without a display.
+// User-interface thread only.
+void ShowWaitCursor(bool on);
 
 inline std::unique_ptr<DeviceContext> GetDC(HWND window) {
     return window != nullptr ? window->GetDC() : nullptr;

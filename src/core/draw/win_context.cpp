@@ -20,6 +20,7 @@
 #include "platform/gdi_text.h"
 #include "platform/power_notifications.h"
 #include "platform/screen_metrics.h"
+#include "platform/window.h"
 #include "ui/lang_manager.h"
 
 namespace mv {
@@ -328,12 +329,14 @@ WaitCursorScope::WaitCursorScope() {
     WaitCursorState& state = WaitCursor();
     const std::lock_guard lock(state.mutex);
     if (state.enabled && state.count < INT16_MAX) ++state.count;
+    platform::ShowWaitCursor(state.count > 0);
 }
 
 WaitCursorScope::~WaitCursorScope() {
     WaitCursorState& state = WaitCursor();
     const std::lock_guard lock(state.mutex);
     if (state.enabled && state.count > 0) --state.count;
+    platform::ShowWaitCursor(state.count > 0);
 }
 
 void WaitCursorScope::Enable(bool on) {

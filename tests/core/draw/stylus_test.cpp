@@ -209,6 +209,32 @@ TEST_F(Stylus, TheZoomPreviewStretchesTheCentreOrTheBottomAndRefusesBadFactors) 
     EXPECT_EQ(ScreenPixel(120, 239), 0x3333);
 }
 
+// A headless backend that notes the cursor it is asked to show.
+class CursorBackend final : public platform::VideoBackend {
+public:
+    explicit CursorBackend(std::vector<bool>& shown) : shown_(shown) {}
+    void Poll(std::vector<platform::Message>&, u32) override {}
+    void Present(const platform::Bitmap16&) override {}
+    void Wake() override {}
+    void SetWaitCursor(bool on) override { shown_.push_back(on); }
+
+private:
+    std::vector<bool>& shown_;
+};
+
+TEST(WaitCursor, ShowsOnTheDisplayWhileAScopeLasts) {
+    std::vector<bool> shown;
+    platform::Display display(std::make_unique<CursorBackend>(shown), {16, 16});
+    WaitCursorScope::Enable(true);
+    {
+        WaitCursorScope outer;
+        WaitCursorScope inner;
+        EXPECT_TRUE(WaitCursorScope::Shown());
+    }
+    WaitCursorScope::Enable(false);
+    EXPECT_EQ(shown, (std::vector<bool>{true, true, true, false}));
+}
+
 TEST(StylusWithoutBuffers, PreviewsDrawNothingWithoutAMapBuffer) {
     platform::Display display(platform::MakeHeadlessBackend(), {16, 16});
     platform::PowerNotifications power;
