@@ -72,6 +72,13 @@ TEST_F(Stylus, ADragMovesTheMapWithTheStylusAndSmallOnesDoNothing) {
     EXPECT_EQ(platform::GetCapture(), nullptr);
 }
 
+TEST_F(Stylus, TheThreePixelThresholdHoldsOnlyWhileTheBandExists) {
+    context.rubberBand.reset();
+    const GeoPoint target = Under(120 - 2, 160 - 3);
+    EXPECT_TRUE(Stroke(50, 50, 52, 53));
+    ExpectSameGeo(Under(120, 160), target);
+}
+
 TEST_F(Stylus, InPerspectiveADragHoldsTheGroundBelowTheHorizon) {
     context.autoZoom = false;
     context.TogglePerspective();
