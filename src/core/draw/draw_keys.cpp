@@ -56,6 +56,8 @@ i32 jDrawContext::ScrollStep(HDC dc, i32 dx, i32 dy) {
             DrawCrossHair(dc);
         } else {
             PaintScrolled(dc, -scrollX, -scrollY);
+            // The preview ends a drag's scroll, not this one: the key's release applies it.
+            scrolling = true;
         }
     }
     return 0;

@@ -20,6 +20,7 @@
 #include "platform/gdi_text.h"
 #include "platform/power_notifications.h"
 #include "platform/screen_metrics.h"
+#include "platform/window.h"
 #include "ui/lang_manager.h"
 
 namespace mv {
@@ -49,6 +50,7 @@ struct jWinContext::PowerListener {
 jWinContext::jWinContext(platform::PowerNotifications& power)
     : jDrawContext(platform::ScreenPixelsPerMillimetre()),
       powerListener_(std::make_shared<PowerListener>(power, *this)) {
+    rubberBand.reset(new (std::nothrow) RubberBand);
     ResetScroll();
     SetNightMode(false);
 }
@@ -226,7 +228,8 @@ void jWinContext::DrawOverlays(HDC, i32, i32, i32, i32) {
 }
 
 void jWinContext::PaintScrolled(HDC dc, i32 dx, i32 dy) {
-    if (dc == nullptr) return;
+    // Without a map buffer there is no finished map to shift.
+    if (dc == nullptr || mapDC_ == nullptr) return;
     const ViewRect view = GetViewRect();
     platform::BitBlt(dc, view.left + dx, view.top + dy, view.right - view.left,
                      view.bottom - view.top, mapDC_, view.left, view.top);
@@ -326,12 +329,14 @@ WaitCursorScope::WaitCursorScope() {
     WaitCursorState& state = WaitCursor();
     const std::lock_guard lock(state.mutex);
     if (state.enabled && state.count < INT16_MAX) ++state.count;
+    platform::ShowWaitCursor(state.count > 0);
 }
 
 WaitCursorScope::~WaitCursorScope() {
     WaitCursorState& state = WaitCursor();
     const std::lock_guard lock(state.mutex);
     if (state.enabled && state.count > 0) --state.count;
+    platform::ShowWaitCursor(state.count > 0);
 }
 
 void WaitCursorScope::Enable(bool on) {

@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "core/draw/draw_context.h"
+#include "core/draw/rubber_band.h"
 #include "platform/critical_section.h"
 #include "platform/device_context.h"
 #include "platform/thread.h"
@@ -47,6 +48,19 @@ public:
     // this in its destructor, before its own members go. False when the thread had to be left.
     bool StopPowerThread(std::chrono::milliseconds timeout = std::chrono::milliseconds(5000));
 
+    // The stylus, as the view hands it over in client pixels: a drag that moves the map, or with
+    // stylus panning off a zoom rectangle (or a tap that centres the map).
+    i32 OnStylusDown(HWND window, i32 x, i32 y);
+    i32 OnStylusMove(HWND window, i32 x, i32 y);
+    // True when the view changed.
+    bool OnStylusUp(HWND window, i32 x, i32 y);
+    // ScrollStep and EndScroll on a device context of the window: the direction keys.
+    i32 ScrollStepInWindow(HWND window, i32 dx, i32 dy);
+    bool EndScrollInWindow(HWND window, i32 dx, i32 dy);
+    // The map buffer stretched as the view would look zoomed by `factor` (above 1 zooms in),
+    // anchored at the bottom in perspective. False, drawing nothing, for a factor outside
+    // 0.05..20, a zoom beyond the scale limits, no map buffer or nothing left to draw.
+    bool PreviewZoom(HDC dc, f64 factor);
     void PaintScrolled(HDC dc, i32 dx, i32 dy) override;
     u32 GetTickCount() override;
     bool GetNightPalette() override { return Palette().night; }
@@ -82,6 +96,8 @@ public:
     static u32 CurrentLocalTime();
 
     u8 no1PixLine = 0;
+    // The zoom rectangle of the stylus; none when it could not be made.
+    std::unique_ptr<RubberBand> rubberBand;
 
 private:
     static bool Lock(platform::CriticalSection& lock, bool enter);

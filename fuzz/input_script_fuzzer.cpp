@@ -1,0 +1,27 @@
+// Input scripts of the headless program over arbitrary texts: read, then played on a small
+// headless display whose window keeps a timer running, so that waits fire its ticks. Screen shots
+// are left out: they would write files.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/input_script.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace mv::platform;
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    std::string error;
+    auto steps = ParseInputScript(text, error);
+    if (!steps) return 0;
+    std::erase_if(*steps, [](const ScriptStep& s) { return s.kind == ScriptStep::Kind::kShot; });
+    ManualClock clock;
+    Display display(MakeHeadlessBackend(), {16, 16});
+    display.MainWindow().SetTimer(1, 1000);
+    display.MainWindow().SetHandler([](Window& window, const Message& m) {
+        if (m.kind == MessageKind::kStylusDown) SetCapture(&window);
+        window.GetDC();
+    });
+    RunInputScript(display, clock, *steps, error);
+    return 0;
+}

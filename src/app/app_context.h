@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/gps/gps_context.h"
+#include "platform/window.h"
+
+namespace mv {
+
+// The most derived context: what the shell gives the engine. So far the redraw request, which
+// invalidates the view, and the paint of a frame onto the window.
+class AppContext final : public jGPSContext {
+public:
+    explicit AppContext(platform::PowerNotifications& power) : jGPSContext(power) {
+        StartPowerThread();
+    }
+    ~AppContext() override { StopPowerThread(); }
+
+    // Any thread: marks the map for drawing again (a nonzero argument) and invalidates the view.
+    // 0 does nothing while a scroll is in progress.
+    void RequestRedraw(i32 argument) override;
+    // The frame as the window context leaves it in the overlay buffer goes to the window, with
+    // the zoom rectangle drawn again over it.
+    void Paint(HDC dc, const platform::Rect& rect) override;
+
+    // The window the redraw requests invalidate; none before the view is made.
+    std::atomic<HWND> viewWindow{nullptr};
+};
+
+}  // namespace mv

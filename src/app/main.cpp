@@ -1,0 +1,103 @@
+// maravel [DOCUMENT]: the map on the device's screen, in a window or headless.
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "app/maravel_doc.h"
+#include "app/maravel_view.h"
+#include "platform/input_script.h"
+#include "platform/program_folder.h"
+
+namespace {
+
+using namespace mv;
+
+// The most an input script may hold.
+constexpr std::streamoff kLargestScript = 1 << 20;
+
+bool EnvIs(const char* name, std::string_view value) {
+    const char* set = std::getenv(name);
+    return set != nullptr && std::string_view(set) == value;
+}
+
+std::optional<std::string> ReadScript(const char* path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    if (size < 0 || size > kLargestScript) return std::nullopt;
+    in.seekg(0);
+    std::string text(static_cast<std::size_t>(size), '\0');
+    if (!in.read(text.data(), size)) return std::nullopt;
+    return text;
+}
+
+// Headless: paints, plays $MARAVEL_SCRIPT, writes $MARAVEL_SCREENSHOT.
+int RunHeadless(platform::Display& display, platform::ManualClock& clock) {
+    display.PumpMessages();
+    if (const char* path = std::getenv("MARAVEL_SCRIPT")) {
+        const std::optional<std::string> text = ReadScript(path);
+        if (!text) {
+            std::fprintf(stderr, "maravel: cannot read the script %s\n", path);
+            return 2;
+        }
+        std::string error;
+        const auto steps = platform::ParseInputScript(*text, error);
+        if (!steps) {
+            std::fprintf(stderr, "maravel: %s: %s\n", path, error.c_str());
+            return 2;
+        }
+        if (!platform::RunInputScript(display, clock, *steps, error)) {
+            std::fprintf(stderr, "maravel: %s\n", error.c_str());
+            return 1;
+        }
+    }
+    if (const char* shot = std::getenv("MARAVEL_SCREENSHOT")) {
+        if (!display.GetScreen().WritePng(shot)) {
+            std::fprintf(stderr, "maravel: cannot write %s\n", shot);
+            return 1;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc > 2) {
+        std::fprintf(stderr, "usage: maravel [DOCUMENT]\n");
+        return 1;
+    }
+    const std::filesystem::path document = argc == 2
+                                               ? std::filesystem::path(argv[1])
+                                               : platform::ProgramFolder() / "liechtenstein.qmf";
+    const bool headless = EnvIs("MARAVEL_VIDEO", "headless");
+    // Headless time is the script's: it moves only by its waits.
+    std::optional<platform::ManualClock> clock;
+    if (headless) clock.emplace();
+
+    const platform::Size size = platform::ScreenSize();
+    std::string error;
+    std::unique_ptr<platform::VideoBackend> backend = platform::MakeVideoBackend(size, error);
+    if (!backend) {
+        std::fprintf(stderr, "maravel: %s\n", error.c_str());
+        return 1;
+    }
+    platform::Display display(std::move(backend), size);
+    MaravelDoc doc;
+    if (const i32 result = doc.Open(document, size.cx, size.cy); result != 0) {
+        std::fprintf(stderr, "maravel: cannot open %s (result %d)\n", document.string().c_str(),
+                     result);
+        return 1;
+    }
+    MaravelView view(doc, display.MainWindow(), EnvIs("MARAVEL_TRACE", "1"));
+    display.MainWindow().SetHandler(
+        [&view](platform::Window&, const platform::Message& m) { view.Handle(m); });
+    view.OnSize(size.cx, size.cy);
+    display.MainWindow().Invalidate();
+    return headless ? RunHeadless(display, *clock) : display.Run();
+}

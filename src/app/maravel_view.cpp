@@ -1,0 +1,165 @@
+#include "app/maravel_view.h"
+
+#include <cstdio>
+#include <numbers>
+
+namespace mv {
+namespace {
+
+namespace key = platform::key;
+using platform::MessageKind;
+
+constexpr f64 kDegree = std::numbers::pi / 180;
+
+// The unit step of a direction key; (0, 0) for any other key.
+IntPoint DirectionOf(u32 code) {
+    switch (code) {
+        case key::kLeft:
+            return {-1, 0};
+        case key::kUp:
+            return {0, -1};
+        case key::kRight:
+            return {1, 0};
+        case key::kDown:
+            return {0, 1};
+        default:
+            return {0, 0};
+    }
+}
+
+}  // namespace
+
+MaravelView::MaravelView(MaravelDoc& doc, platform::Window& window, bool trace)
+    : doc_(doc), context_(doc.context), window_(window), trace_(trace) {
+    context_.viewWindow = &window_;
+}
+
+MaravelView::~MaravelView() {
+    context_.viewWindow = nullptr;
+}
+
+void MaravelView::Handle(const platform::Message& m) {
+    switch (m.kind) {
+        case MessageKind::kPaint: {
+            const std::unique_ptr<platform::DeviceContext> dc = window_.GetDC();
+            OnDraw(dc.get());
+            break;
+        }
+        case MessageKind::kStylusDown:
+            OnLButtonDown(m.x, m.y);
+            break;
+        case MessageKind::kStylusMove:
+            OnMouseMove(m.x, m.y);
+            break;
+        case MessageKind::kStylusUp:
+            OnLButtonUp(m.x, m.y);
+            break;
+        case MessageKind::kKeyDown:
+            OnKeyDown(m.key, m.repeat);
+            break;
+        case MessageKind::kKeyUp:
+            OnKeyUp(m.key);
+            break;
+        case MessageKind::kTimer:
+            OnTimer(m.id);
+            break;
+        case MessageKind::kClose:
+            window_.GetDisplay().Quit(0);
+            break;
+        case MessageKind::kPosted:
+        case MessageKind::kFocusLost:
+            break;
+    }
+}
+
+void MaravelView::OnDraw(HDC dc) {
+    context_.Paint(dc, window_.ClientRect());
+    if (!trace_) return;
+    std::string line = TraceLine();
+    if (line == lastTrace_) return;
+    std::fputs(line.c_str(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+    lastTrace_ = std::move(line);
+}
+
+std::string MaravelView::TraceLine() {
+    const IntPoint centre = ViewCentre(context_.GetViewRect());
+    GeoPoint geo;
+    context_.ScreenToGeo(centre.x, centre.y, geo);
+    char line[160];
+    std::snprintf(line, sizeof line,
+                  "view %.6f %.6f scale %.0f rotation %.0f perspective %d night %d",
+                  geo.latitude / kDegree, geo.longitude / kDegree, context_.GetScale(),
+                  static_cast<f64>(context_.Projection().RotationDeg()),
+                  context_.IsPerspective() ? 1 : 0, context_.Palette().night ? 1 : 0);
+    return line;
+}
+
+void MaravelView::OnSize(i32 cx, i32 cy) {
+    context_.SetScreenSize(cx, cy);
+}
+
+void MaravelView::OnLButtonDown(i32 x, i32 y) {
+    leftDown_ = true;
+    context_.OnStylusDown(&window_, x, y);
+}
+
+void MaravelView::OnMouseMove(i32 x, i32 y) {
+    if (leftDown_ && hold_.Count() == 0) context_.OnStylusMove(&window_, x, y);
+}
+
+void MaravelView::OnLButtonUp(i32 x, i32 y) {
+    if (!leftDown_) return;
+    leftDown_ = false;
+    if (context_.OnStylusUp(&window_, x, y)) context_.RequestRedraw(1);
+}
+
+void MaravelView::OnKeyDown(u32 code, u32 repeat) {
+    const i32 n = static_cast<i32>(std::min<u32>(repeat, INT16_MAX));
+    const IntPoint step = DirectionOf(code);
+    if (step.x != 0 || step.y != 0) {
+        if (context_.ScrollStepInWindow(&window_, step.x * n, step.y * n) != 0) {
+            context_.RequestRedraw(1);
+        }
+        ++keyPending_;
+        return;
+    }
+    if (code == key::kApp1 || code == key::kApp2) {
+        // The hold counts time, not the key's repeats.
+        if (!hold_.Held())
+            hold_.Press(&window_, code == key::kApp1 ? ZoneHold::kZoomIn : ZoneHold::kZoomOut);
+        ++keyPending_;
+        return;
+    }
+    if (code == key::kApp3 || code == 'P' || code == 'N' || code == 'S') ++keyPending_;
+}
+
+void MaravelView::OnKeyUp(u32 code) {
+    if (keyPending_ == 0) return;
+    keyPending_ = 0;
+    const IntPoint step = DirectionOf(code);
+    bool changed = false;
+    if (step.x != 0 || step.y != 0) {
+        changed = context_.EndScrollInWindow(&window_, step.x, step.y);
+    } else if (code == key::kApp1 || code == key::kApp2) {
+        hold_.Release(&window_, context_);
+    } else if (code == key::kApp3) {
+        changed = context_.StepBack();
+    } else if (code == 'P') {
+        context_.TogglePerspective();
+        changed = true;
+    } else if (code == 'N') {
+        context_.SetNightMode(!context_.Palette().night);
+        changed = true;
+    } else if (code == 'S') {
+        context_.SetStylusPan(!context_.stylusPan);
+    }
+    if (changed) context_.RequestRedraw(1);
+}
+
+void MaravelView::OnTimer(u32 id) {
+    if (id == ZoneHold::kZoomIn || id == ZoneHold::kZoomOut) hold_.Tick(&window_, context_, id);
+}
+
+}  // namespace mv

@@ -1,0 +1,176 @@
+#include "platform/input_script.h"
+
+#include <charconv>
+#include <string>
+
+namespace mv::platform {
+namespace {
+
+// The longest wait a line may ask for: a day.
+constexpr u32 kLongestWait = 86'400'000;
+// The most presses one key-down line may stand for.
+constexpr u32 kMostRepeats = 10'000;
+
+std::vector<std::string_view> Words(std::string_view line) {
+    std::vector<std::string_view> words;
+    std::size_t at = 0;
+    while (at < line.size()) {
+        const std::size_t start = line.find_first_not_of(" \t\r", at);
+        if (start == std::string_view::npos) break;
+        const std::size_t end = std::min(line.find_first_of(" \t\r", start), line.size());
+        words.push_back(line.substr(start, end - start));
+        at = end;
+    }
+    return words;
+}
+
+template <typename Number>
+bool ParseNumber(std::string_view text, Number low, Number high, Number& value) {
+    const auto [rest, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && rest == text.data() + text.size() && value >= low &&
+           value <= high;
+}
+
+// The coordinates of a stylus line; the stylus may be far outside the window, not without bound.
+bool ParsePoint(const std::vector<std::string_view>& words, ScriptStep& step) {
+    constexpr i32 kFar = 1'000'000;
+    return words.size() == 3 && ParseNumber(words[1], -kFar, kFar, step.x) &&
+           ParseNumber(words[2], -kFar, kFar, step.y);
+}
+
+bool ParseKey(std::string_view name, ScriptStep& step) {
+    const std::optional<u32> code = KeyCodeOfName(name);
+    if (code) step.key = *code;
+    return code.has_value();
+}
+
+bool ParseLine(const std::vector<std::string_view>& words, ScriptStep& step) {
+    using Kind = ScriptStep::Kind;
+    const std::string_view verb = words[0];
+    if (verb == "down" || verb == "move" || verb == "up") {
+        step.kind = verb == "down" ? Kind::kDown : verb == "move" ? Kind::kMove : Kind::kUp;
+        return ParsePoint(words, step);
+    }
+    if (verb == "key" || verb == "keyup") {
+        step.kind = verb == "key" ? Kind::kKey : Kind::kKeyUp;
+        return words.size() == 2 && ParseKey(words[1], step);
+    }
+    if (verb == "keydown") {
+        step.kind = Kind::kKeyDown;
+        return (words.size() == 2 || words.size() == 3) && ParseKey(words[1], step) &&
+               (words.size() == 2 || ParseNumber<u32>(words[2], 1, kMostRepeats, step.repeat));
+    }
+    if (verb == "wait") {
+        step.kind = Kind::kWait;
+        return words.size() == 2 && ParseNumber<u32>(words[1], 0, kLongestWait, step.ms);
+    }
+    if (verb == "shot") {
+        step.kind = Kind::kShot;
+        if (words.size() != 2) return false;
+        step.file = std::string(words[1]);
+        return true;
+    }
+    step.kind = Kind::kQuit;
+    return verb == "quit" && words.size() == 1;
+}
+
+void Pump(Display& display) {
+    display.PumpMessages(0);
+}
+
+// Moves the clock on by `ms`, stopping at each timer's time so that every tick is handled.
+void Wait(Display& display, ManualClock& clock, u32 ms) {
+    const u32 end = clock.TickCount() + ms;
+    while (!display.QuitRequested()) {
+        const std::optional<u32> due = display.NextTimerDue();
+        if (!due || static_cast<i32>(end - *due) < 0) break;
+        if (static_cast<i32>(*due - clock.TickCount()) > 0) clock.ticks = *due;
+        Pump(display);
+    }
+    clock.ticks = end;
+    Pump(display);
+}
+
+}  // namespace
+
+std::optional<u32> KeyCodeOfName(std::string_view name) {
+    static constexpr std::pair<std::string_view, u32> kNames[] = {
+        {"Left", key::kLeft}, {"Up", key::kUp},        {"Right", key::kRight},
+        {"Down", key::kDown}, {"Action", key::kEnter}, {"App1", key::kApp1},
+        {"App2", key::kApp2}, {"App3", key::kApp3},    {"App4", key::kApp4},
+    };
+    for (const auto& [known, code] : kNames) {
+        if (name == known) return code;
+    }
+    if (name.size() != 1) return std::nullopt;
+    const char c = name[0];
+    if (c >= '0' && c <= '9') return static_cast<u32>(c);
+    if (c >= 'A' && c <= 'Z') return static_cast<u32>(c);
+    if (c >= 'a' && c <= 'z') return static_cast<u32>(c - 'a' + 'A');
+    return std::nullopt;
+}
+
+std::optional<std::vector<ScriptStep>> ParseInputScript(std::string_view text, std::string& error) {
+    std::vector<ScriptStep> steps;
+    std::size_t number = 0;
+    while (!text.empty()) {
+        ++number;
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        const std::string_view line = text.substr(0, end);
+        text.remove_prefix(std::min(end + 1, text.size()));
+        const std::vector<std::string_view> words = Words(line);
+        if (words.empty() || words[0].starts_with('#')) continue;
+        ScriptStep step;
+        if (!ParseLine(words, step)) {
+            error = "line " + std::to_string(number) + ": cannot read '" + std::string(line) + "'";
+            return std::nullopt;
+        }
+        steps.push_back(std::move(step));
+    }
+    return steps;
+}
+
+bool RunInputScript(Display& display, ManualClock& clock, std::span<const ScriptStep> steps,
+                    std::string& error) {
+    using Kind = ScriptStep::Kind;
+    for (const ScriptStep& step : steps) {
+        if (display.QuitRequested()) return true;
+        switch (step.kind) {
+            case Kind::kDown:
+            case Kind::kMove:
+            case Kind::kUp: {
+                const MessageKind kind = step.kind == Kind::kDown   ? MessageKind::kStylusDown
+                                         : step.kind == Kind::kMove ? MessageKind::kStylusMove
+                                                                    : MessageKind::kStylusUp;
+                display.InjectInput(Message{.kind = kind, .x = step.x, .y = step.y});
+                break;
+            }
+            case Kind::kKey:
+                display.InjectInput(Message{.kind = MessageKind::kKeyDown, .key = step.key});
+                display.InjectInput(Message{.kind = MessageKind::kKeyUp, .key = step.key});
+                break;
+            case Kind::kKeyDown:
+                display.InjectInput(
+                    Message{.kind = MessageKind::kKeyDown, .key = step.key, .repeat = step.repeat});
+                break;
+            case Kind::kKeyUp:
+                display.InjectInput(Message{.kind = MessageKind::kKeyUp, .key = step.key});
+                break;
+            case Kind::kWait:
+                Wait(display, clock, step.ms);
+                continue;
+            case Kind::kShot:
+                if (!display.GetScreen().WritePng(step.file)) {
+                    error = "cannot write " + step.file;
+                    return false;
+                }
+                break;
+            case Kind::kQuit:
+                return true;
+        }
+        Pump(display);
+    }
+    return true;
+}
+
+}  // namespace mv::platform

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/manual_clock.h"
+#include "platform/window.h"
+
+namespace mv::platform {
+
+// One line of an input script.
+struct ScriptStep {
+    enum class Kind { kDown, kMove, kUp, kKey, kKeyDown, kKeyUp, kWait, kShot, kQuit };
+    Kind kind = Kind::kQuit;
+    i32 x = 0;
+    i32 y = 0;
+    u32 key = 0;
+    u32 repeat = 1;
+    u32 ms = 0;
+    std::string file;
+};
+
+// The device code of a key name: "Left", "Up", "Right", "Down", "Action", "App1".."App4", or one
+// letter or digit (letters as capitals). None for anything else.
+std::optional<u32> KeyCodeOfName(std::string_view name);
+
+// Reads a script, one step a line: "down X Y", "move X Y", "up X Y", "key NAME",
+// "keydown NAME [N]", "keyup NAME", "wait MS", "shot FILE.png", "quit"; empty lines and lines
+// starting with '#' are skipped. None, with `error` naming the first bad line by number, when a
+// line cannot be read.
+std::optional<std::vector<ScriptStep>> ParseInputScript(std::string_view text, std::string& error);
+
+// Plays the steps on the display, handling the pending messages after each; "wait" moves the
+// clock on, firing each timer as its time comes. Stops after "quit" or when the display was asked
+// to quit. False, with `error` set, when a screen shot cannot be written.
+bool RunInputScript(Display& display, ManualClock& clock, std::span<const ScriptStep> steps,
+                    std::string& error);
+
+}  // namespace mv::platform

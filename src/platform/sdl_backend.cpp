@@ -1,0 +1,202 @@
+// The desktop display: one window showing the screen's 5-6-5 pixels through the window's own
+// surface (no GPU, so it works on any X server), and the mouse, touch and keyboard as device
+// input. Only the user-interface thread calls SDL, except the wake-up.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/video_backend.h"
+
+namespace mv::platform {
+namespace {
+
+// The device code of a key of the keyboard; 0 for a key the device does not have.
+u32 DeviceKey(SDL_Keycode code) {
+    switch (code) {
+        case SDLK_LEFT:
+            return key::kLeft;
+        case SDLK_UP:
+            return key::kUp;
+        case SDLK_RIGHT:
+            return key::kRight;
+        case SDLK_DOWN:
+            return key::kDown;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return key::kEnter;
+        case SDLK_F1:
+            return key::kApp1;
+        case SDLK_F2:
+            return key::kApp2;
+        case SDLK_F3:
+            return key::kApp3;
+        case SDLK_F4:
+            return key::kApp4;
+        default:
+            break;
+    }
+    if (code >= SDLK_a && code <= SDLK_z) return static_cast<u32>('A' + (code - SDLK_a));
+    if (code >= SDLK_0 && code <= SDLK_9) return static_cast<u32>('0' + (code - SDLK_0));
+    return 0;
+}
+
+class SdlBackend final : public VideoBackend {
+public:
+    explicit SdlBackend(Size screen) : screen_(screen) {}
+    ~SdlBackend() override {
+        if (waitCursor_ != nullptr) SDL_FreeCursor(waitCursor_);
+        if (window_ != nullptr) SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    bool Open(std::string& error) {
+        // Touch reaches the program as SDL's mouse events made from it; finger events are not
+        // read, so no touch arrives twice, and the mouse makes no touches.
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+        SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        // Without a desktop SDL would try the console's own drivers, which are no window.
+        if (std::getenv("SDL_VIDEODRIVER") == nullptr && std::getenv("DISPLAY") == nullptr &&
+            std::getenv("WAYLAND_DISPLAY") == nullptr) {
+            error = "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+            return false;
+        }
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            error = std::string("cannot open a display: ") + SDL_GetError();
+            return false;
+        }
+        window_ = SDL_CreateWindow("Maravel", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                                   screen_.cx, screen_.cy, SDL_WINDOW_RESIZABLE);
+        wakeEvent_ = SDL_RegisterEvents(1);
+        if (window_ == nullptr || wakeEvent_ == static_cast<u32>(-1)) {
+            error = std::string("cannot open a window: ") + SDL_GetError();
+            return false;
+        }
+        return true;
+    }
+
+    void Poll(std::vector<Message>& input, u32 waitMs) override {
+        SDL_Event event;
+        bool got = waitMs > 0 ? SDL_WaitEventTimeout(&event, static_cast<int>(waitMs)) != 0
+                              : SDL_PollEvent(&event) != 0;
+        while (got) {
+            Translate(event, input);
+            got = SDL_PollEvent(&event) != 0;
+        }
+    }
+
+    void Present(const Bitmap16& screen) override {
+        SDL_Surface* target = SDL_GetWindowSurface(window_);
+        if (target == nullptr) return;
+        SDL_Surface* source =
+            SDL_CreateRGBSurfaceWithFormatFrom(screen.pixels, screen.width, screen.height, 16,
+                                               screen.width * 2, SDL_PIXELFORMAT_RGB565);
+        if (source == nullptr) return;
+        // An enlarged window shows the screen enlarged by a whole factor.
+        factor_ = std::max(1, std::min(target->w / screen.width, target->h / screen.height));
+        SDL_Rect to{0, 0, screen.width * factor_, screen.height * factor_};
+        if (factor_ == 1) {
+            SDL_BlitSurface(source, nullptr, target, &to);
+        } else {
+            SDL_BlitScaled(source, nullptr, target, &to);
+        }
+        SDL_FreeSurface(source);
+        SDL_UpdateWindowSurface(window_);
+        shown_ = screen;
+    }
+
+    void Wake() override {
+        // The wake-up carries nothing: the messages themselves wait in the display's own queue,
+        // so a full SDL queue loses none of them.
+        SDL_Event event{};
+        event.type = wakeEvent_;
+        SDL_PushEvent(&event);
+    }
+
+    void SetCapture(bool on) override {
+        captured_ = on;
+        SDL_CaptureMouse(on ? SDL_TRUE : SDL_FALSE);
+    }
+
+    void SetWaitCursor(bool on) override {
+        if (on && waitCursor_ == nullptr)
+            waitCursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
+        SDL_SetCursor(on && waitCursor_ != nullptr ? waitCursor_ : SDL_GetDefaultCursor());
+    }
+
+private:
+    // Window pixels to screen pixels; outside the window too.
+    i32 ScreenX(i32 x) const { return static_cast<i32>(std::floor(static_cast<f64>(x) / factor_)); }
+    i32 ScreenY(i32 y) const { return static_cast<i32>(std::floor(static_cast<f64>(y) / factor_)); }
+
+    void Translate(const SDL_Event& event, std::vector<Message>& input) {
+        switch (event.type) {
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.button != SDL_BUTTON_LEFT) return;
+                input.push_back(Message{.kind = event.type == SDL_MOUSEBUTTONDOWN
+                                                    ? MessageKind::kStylusDown
+                                                    : MessageKind::kStylusUp,
+                                        .x = ScreenX(event.button.x),
+                                        .y = ScreenY(event.button.y)});
+                return;
+            case SDL_MOUSEMOTION:
+                input.push_back(Message{.kind = MessageKind::kStylusMove,
+                                        .x = ScreenX(event.motion.x),
+                                        .y = ScreenY(event.motion.y)});
+                return;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+                if (const u32 code = DeviceKey(event.key.keysym.sym)) {
+                    input.push_back(Message{.kind = event.type == SDL_KEYDOWN
+                                                        ? MessageKind::kKeyDown
+                                                        : MessageKind::kKeyUp,
+                                            .key = code});
+                }
+                return;
+            case SDL_WINDOWEVENT:
+                switch (event.window.event) {
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        input.push_back(Message{.kind = MessageKind::kFocusLost});
+                        return;
+                    case SDL_WINDOWEVENT_LEAVE:
+                        // Without the capture no more moves come: the stroke ends here.
+                        if (!captured_) input.push_back(Message{.kind = MessageKind::kFocusLost});
+                        return;
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        if (shown_.pixels != nullptr) Present(shown_);
+                        return;
+                    case SDL_WINDOWEVENT_CLOSE:
+                        input.push_back(Message{.kind = MessageKind::kClose});
+                        return;
+                    default:
+                        return;
+                }
+            case SDL_QUIT:
+                input.push_back(Message{.kind = MessageKind::kClose});
+                return;
+            default:
+                return;
+        }
+    }
+
+    Size screen_;
+    SDL_Window* window_ = nullptr;
+    SDL_Cursor* waitCursor_ = nullptr;
+    u32 wakeEvent_ = 0;
+    i32 factor_ = 1;
+    bool captured_ = false;
+    Bitmap16 shown_;
+};
+
+}  // namespace
+
+std::unique_ptr<VideoBackend> MakeSdlBackend(Size screen, std::string& error) {
+    auto backend = std::make_unique<SdlBackend>(screen);
+    if (!backend->Open(error)) return nullptr;
+    return backend;
+}
+
+}  // namespace mv::platform

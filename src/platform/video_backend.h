@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/device_context.h"
+#include "platform/window_message.h"
+
+namespace mv::platform {
+
+// What shows the screen and hears the device's input: a display, or nothing at all. Only the
+// user-interface thread calls it, except Wake.
+class VideoBackend {
+public:
+    virtual ~VideoBackend() = default;
+    // Appends the device input that has come (stylus, keys, focus lost, close); waits up to
+    // `waitMs` for some when none has, or until Wake.
+    virtual void Poll(std::vector<Message>& input, u32 waitMs) = 0;
+    // Shows the screen's pixels.
+    virtual void Present(const Bitmap16& screen) = 0;
+    // Makes a waiting Poll return; called from any thread.
+    virtual void Wake() = 0;
+    // Lets stylus moves outside the window arrive while on.
+    virtual void SetCapture(bool) {}
+    virtual void SetWaitCursor(bool) {}
+};
+
+// No display: input comes only from what the program injects, time only from the clock.
+std::unique_ptr<VideoBackend> MakeHeadlessBackend();
+
+// The display of $MARAVEL_VIDEO: "headless" makes the headless backend, anything else a window
+// of the screen's size on the desktop. Null, with `error` set, when no window can be made.
+std::unique_ptr<VideoBackend> MakeVideoBackend(Size screen, std::string& error);
+
+}  // namespace mv::platform

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/int_types.h"
+
+namespace mv::platform {
+
+// What a window's handler is told, on the user-interface thread.
+enum class MessageKind {
+    kStylusDown,
+    kStylusMove,
+    kStylusUp,
+    kKeyDown,
+    kKeyUp,
+    kTimer,
+    kPaint,
+    kClose,
+    kPosted,
+    // Device input only, never handed to a window: the window lost the focus.
+    kFocusLost,
+};
+
+// Key codes of the device: what the key-down and key-up messages carry.
+namespace key {
+inline constexpr u32 kEnter = 13;
+inline constexpr u32 kLeft = 37;
+inline constexpr u32 kUp = 38;
+inline constexpr u32 kRight = 39;
+inline constexpr u32 kDown = 40;
+// The application buttons; the shell's default keys for them are F1 to F4.
+inline constexpr u32 kApp1 = 0xC1;
+inline constexpr u32 kApp2 = 0xC2;
+inline constexpr u32 kApp3 = 0xC3;
+inline constexpr u32 kApp4 = 0xC4;
+}  // namespace key
+
+struct Message {
+    MessageKind kind = MessageKind::kPaint;
+    // Stylus messages: client pixels.
+    i32 x = 0;
+    i32 y = 0;
+    // Key messages: the device code and, for a key down, how many presses it stands for.
+    u32 key = 0;
+    u32 repeat = 1;
+    // Timer messages: the timer's id; posted messages: the poster's id and parameter.
+    u32 id = 0;
+    i64 param = 0;
+};
+
+}  // namespace mv::platform

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# maravel in a real X window under Xvfb: a stylus drag of (40, 40) moves the view by it, the
+# screen changes, and the window manager's close ends the program with 0.
+#   drag_in_window.sh MARAVEL MVTOOL CLOSE_WINDOW
+set -euo pipefail
+if ! command -v xvfb-run > /dev/null; then
+    echo "xvfb-run is missing: skipped"
+    exit 77
+fi
+if [ -z "${IN_XVFB:-}" ]; then
+    IN_XVFB=1 exec xvfb-run -a -s "-screen 0 800x600x24" "$0" "$@"
+fi
+maravel=$1 mvtool=$2 close_window=$3
+# A real window, whatever driver the other tests use. SDL loads the X libraries itself and
+# unloads them at the end, after which their leaks can no longer be told from ours; the leak
+# check of the program's own code is made by the headless and dummy-driver tests.
+unset SDL_VIDEODRIVER
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+    export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0"
+fi
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+wait_lines() {  # wait_lines N: until the trace has N lines (10 s at most)
+    for _ in $(seq 100); do
+        [ "$(wc -l < "$work/trace")" -ge "$1" ] && return 0
+        sleep 0.1
+    done
+    echo "the trace has fewer than $1 lines:"; cat "$work/trace"; exit 1
+}
+
+MARAVEL_TRACE=1 "$maravel" > "$work/trace" &
+pid=$!
+wait_lines 1
+window=$(xdotool search --sync --onlyvisible --name '^Maravel$' | head -1)
+# The window is mapped; the first paint has been shown.
+sleep 0.5
+xwd -root -silent > "$work/before.xwd"
+read -r _ lat lon _ scale _ < "$work/trace"
+grep -q '^view .* perspective 0 night 0$' "$work/trace"
+
+xdotool mousemove --window "$window" 100 100 mousedown 1
+for step in 10 20 30 40; do
+    xdotool mousemove --window "$window" $((100 + step)) $((100 + step))
+    sleep 0.05
+done
+xdotool mouseup 1
+wait_lines 2
+xwd -root -silent > "$work/after.xwd"
+if cmp -s "$work/before.xwd" "$work/after.xwd"; then
+    echo "the screen did not change"; exit 1
+fi
+
+# The new centre is what lay under (cx - 40, cy - 40) before, within a pixel.
+read -r _ lat2 lon2 _ < <(sed -n 2p "$work/trace")
+"$mvtool" view --size 240x320 --center "$lat,$lon" --scale "$scale" 80,120 81,121 > "$work/view"
+awk -v lat="$lat2" -v lon="$lon2" '
+    NR == 2 { la = $2; lo = $3 }
+    NR == 3 { dla = $2 - la; dlo = $3 - lo
+              if (dla < 0) dla = -dla; if (dlo < 0) dlo = -dlo
+              e1 = lat - la; e2 = lon - lo; if (e1 < 0) e1 = -e1; if (e2 < 0) e2 = -e2
+              if (e1 > dla + 1e-6 || e2 > dlo + 1e-6) { print "centre", lat, lon, "expected", la, lo; exit 1 } }
+' "$work/view"
+
+"$close_window" "$window"
+for _ in $(seq 100); do
+    kill -0 "$pid" 2> /dev/null || break
+    sleep 0.1
+done
+wait "$pid"
