@@ -72,24 +72,50 @@ private:
     i32 right_ = -1;
 };
 
-// Sweeps the path's edge table row by row, handing each pixel row's coverage to
-// `take(pixelRow, left, cells, count)`. False when the edge table could not be built.
-template <typename Take>
-bool SweepCoverage(RasterCanvas* canvas, Take&& take) {
-    RowRange rows;
-    if (!BuildEdgeTable(canvas, EdgeUnit::QuarterPixels, rows)) return false;
+// Adds the spans of sub-rows `rows.low` to `rows.high`, given by `addSpans(subRow, coverage)`,
+// handing each pixel row's coverage to `take(pixelRow, left, cells, count)`.
+template <typename AddSpans, typename Take>
+void SweepRows(RasterCanvas* canvas, const RowRange& rows, AddSpans&& addSpans, Take&& take) {
     CoverageRow coverage(canvas);
     for (i32 subRow = rows.low; subRow <= rows.high; ++subRow) {
-        EdgeRow& row = canvas->edgeRows[subRow];
-        for (i32 i = 0; i + 1 < row.count; i += 2)
-            coverage.AddSpan(row.crossings[i], row.crossings[i + 1]);
-        row.count = 0;
+        addSpans(subRow, coverage);
         if (subRow == rows.high || ((subRow + 1) >> 2) != (subRow >> 2)) {
             const i32 pixelRow = subRow >> 2;
             coverage.Flush(
                 [&](i32 left, const u8* cells, i32 count) { take(pixelRow, left, cells, count); });
         }
     }
+}
+
+// Sweeps the path's edge table row by row, handing each pixel row's coverage to
+// `take(pixelRow, left, cells, count)`. False when the edge table could not be built.
+template <typename Take>
+bool SweepCoverage(RasterCanvas* canvas, Take&& take) {
+    RowRange rows;
+    // Most paths (thick lines, convex areas) cross each row twice: two crossings a row need no
+    // sorted lists.
+    if (BuildTwoSidedTable(canvas, rows)) {
+        const i16* down = canvas->sideCrossings;
+        const i16* up = down + canvas->edgeRowCount;
+        SweepRows(
+            canvas, rows,
+            [down, up](i32 subRow, CoverageRow& coverage) {
+                coverage.AddSpan(std::min(down[subRow], up[subRow]),
+                                 std::max(down[subRow], up[subRow]));
+            },
+            take);
+        return true;
+    }
+    if (!BuildEdgeTable(canvas, EdgeUnit::QuarterPixels, rows)) return false;
+    SweepRows(
+        canvas, rows,
+        [canvas](i32 subRow, CoverageRow& coverage) {
+            EdgeRow& row = canvas->edgeRows[subRow];
+            for (i32 i = 0; i + 1 < row.count; i += 2)
+                coverage.AddSpan(row.crossings[i], row.crossings[i + 1]);
+            row.count = 0;
+        },
+        take);
     return true;
 }
 
