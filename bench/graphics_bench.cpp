@@ -1,7 +1,9 @@
-// The canvas's two hot paths on a 480x640 map buffer: filling anti-aliased polygons (areas,
-// roads, glyphs all end there) and drawing short labels with the program's fonts.
+// The canvas's hot paths on a 480x640 map buffer: filling anti-aliased polygons (areas, roads,
+// glyphs all end there), drawing roads piece by piece and drawing short labels with the
+// program's fonts.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <random>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "core/graphics/raster_canvas.h"
 #include "core/graphics/text_draw.h"
 #include "core/graphics/text_state.h"
+#include "core/graphics/thick_line.h"
 
 namespace {
 
@@ -88,6 +91,36 @@ void BM_FillAntialiasedPolygons(benchmark::State& state) {
     CanvasDestroy(canvas);
 }
 BENCHMARK(BM_FillAntialiasedPolygons)->Unit(benchmark::kMillisecond);
+
+struct Segment {
+    f64 x1, y1, x2, y2, width;
+};
+
+// Road pieces as a map draws them: one segment of a polyline at a time, 2 to 12 pixels long and
+// 2 to 5 pixels wide, in every direction, all over the canvas.
+void BM_DrawRoadSegments(benchmark::State& state) {
+    RasterCanvas* canvas = CanvasCreate(nullptr, kWidth, kHeight);
+    std::mt19937 random(13);
+    std::uniform_real_distribution<f64> x(0.0, kWidth), y(0.0, kHeight), length(2.0, 12.0),
+        angle(0.0, 6.283), width(2.0, 5.0);
+    std::vector<Segment> segments(kCount);
+    for (Segment& segment : segments) {
+        const f64 l = length(random), a = angle(random);
+        segment.x1 = x(random);
+        segment.y1 = y(random);
+        segment.x2 = segment.x1 + l * std::cos(a);
+        segment.y2 = segment.y1 + l * std::sin(a);
+        segment.width = width(random);
+    }
+    for (auto _ : state) {
+        for (const Segment& s : segments)
+            CanvasDrawLineF(canvas, s.x1, s.y1, s.x2, s.y2, s.width, 0x3080F0);
+        benchmark::DoNotOptimize(canvas->pixels[0]);
+    }
+    state.SetItemsProcessed(state.iterations() * kCount);
+    CanvasDestroy(canvas);
+}
+BENCHMARK(BM_DrawRoadSegments)->Unit(benchmark::kMillisecond);
 
 void BM_DrawShortLabels(benchmark::State& state) {
     FontSet* fonts = FontSetLoad(u"system.mvf");

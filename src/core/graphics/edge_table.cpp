@@ -17,13 +17,31 @@ struct EdgePoint {
     i32 y;
 };
 
-class EdgeTableBuilder {
-public:
-    EdgeTableBuilder(RasterCanvas* canvas, EdgeUnit unit)
-        : canvas_(canvas),
-          rowLimit_(unit == EdgeUnit::Pixels ? canvas->height - 1 : canvas->height * 4 - 1) {}
+struct QuotientRemainder {
+    i64 quotient;
+    i64 remainder;
+};
 
-    // False once a row list could not grow; nothing more is recorded then.
+// Of a non-negative numerator and a positive divisor; in 32 bits where they fit, which divides
+// several times faster.
+QuotientRemainder Divide(i64 numerator, i64 divisor) {
+    if (numerator <= std::numeric_limits<u32>::max() &&
+        divisor <= std::numeric_limits<u32>::max()) {
+        const auto n = static_cast<u32>(numerator);
+        const auto d = static_cast<u32>(divisor);
+        return {n / d, n % d};
+    }
+    return {numerator / divisor, numerator % divisor};
+}
+
+// Walks the edges row by row, handing each row in range and the edge's crossing there to
+// `record(row, x)`, which says false to stop.
+template <typename Record>
+class EdgeWalker {
+public:
+    EdgeWalker(i32 rowLimit, Record record) : rowLimit_(rowLimit), record_(record) {}
+
+    // False once the record said so; nothing more is recorded then.
     bool AddEdge(EdgePoint a, EdgePoint b) {
         if (a.y == b.y) return true;
         const EdgePoint upper = a.y < b.y ? a : b;
@@ -40,13 +58,9 @@ public:
         }
         const i32 dx = lower.x - upper.x;
         const i32 dy = lower.y - upper.y;
-        return dx / dy == 0 ? AddSteepEdge(upper, dx, dy, from, to) : AddFlatEdge(a, b, from, to);
-    }
-
-    void EmptyTouchedRows() {
-        for (i32 row = rows_.low; row <= rows_.high; ++row)
-            canvas_->edgeRows[row].count = 0;
-        rows_ = RowRange{};
+        // |dx| < |dy| is the integer quotient dx / dy being 0, without dividing.
+        return std::abs(dx) < dy ? AddSteepEdge(upper, dx, dy, from, to)
+                                 : AddFlatEdge(a, b, from, to);
     }
 
     const RowRange& rows() const { return rows_; }
@@ -55,20 +69,25 @@ private:
     // One row after another from the upper end; the x of row ymin + k is the upper end's x plus
     // k dx / dy rounded to the nearest, ties away from the upper end. The error term is started
     // in closed form at the first row in range rather than stepped up to it.
+    // Within the range the error term stays below 3 |dy|, so the walk is done in 32 bits and
+    // without branching on it.
     bool AddSteepEdge(EdgePoint upper, i32 dx, i32 dy, i32 from, i32 to) {
         const i64 adx = std::abs(dx);
         const i32 sx = dx < 0 ? -1 : 1;
         const i64 k = from - upper.y;
-        const i64 steps = (2 * k * adx + dy) / (2 * i64{dy});
-        i64 e = 2 * k * adx - 2 * i64{dy} * steps;
+        // An edge that starts in range takes one step at most before its first row.
+        const i64 steps = k == 1 ? static_cast<i64>(2 * adx >= dy)
+                                 : Divide(2 * k * adx + dy, 2 * i64{dy}).quotient;
+        i32 e = static_cast<i32>(2 * k * adx - 2 * i64{dy} * steps);
         i32 x = upper.x + sx * static_cast<i32>(steps);
+        const i32 twiceAdx = static_cast<i32>(2 * adx);
+        const i32 twiceDy = 2 * dy;
         for (i32 row = from; row <= to; ++row) {
-            if (!Record(row, x)) return false;
-            e += 2 * adx;
-            if (e >= dy) {
-                x += sx;
-                e -= 2 * i64{dy};
-            }
+            if (!record_(row, x)) return false;
+            e += twiceAdx;
+            const i32 step = -static_cast<i32>(e >= dy);  // all ones or zero
+            x += sx & step;
+            e -= twiceDy & step;
         }
         return true;
     }
@@ -88,13 +107,11 @@ private:
         const i64 ady = std::abs(i64{right.y} - left.y);
         const i32 sy = right.y < left.y ? -1 : 1;
         const i64 divisor = 2 * ady;
-        const i64 stepQuotient = 2 * adx / divisor;
-        const i64 stepRemainder = 2 * adx % divisor;
+        const auto [stepQuotient, stepRemainder] = Divide(2 * adx, divisor);
         // Runs before the first row in range are not recorded.
         const i64 first = std::max<i64>(0, sy > 0 ? i64{from} - left.y : i64{left.y} - to);
-        const i64 numerator = 2 * adx * (first + 1) - adx + 2 * ady - 1;
-        i64 quotient = numerator / divisor;  // the run's end step, plus one
-        i64 remainder = numerator % divisor;
+        // The run's end step, plus one.
+        auto [quotient, remainder] = Divide(2 * adx * (first + 1) - adx + 2 * ady - 1, divisor);
         if (first > 0 && quotient - 1 - stepQuotient - (remainder < stepRemainder) >= adx) {
             return true;  // the edge ended before the range
         }
@@ -104,66 +121,113 @@ private:
             if (y < from || y > to) return true;
             const i64 step = std::min(quotient - 1, adx);
             const i32 x = static_cast<i32>(left.x + step);
-            if (!Record(y, (x + runStart + 2) >> 1)) return false;
+            if (!record_(y, (x + runStart + 2) >> 1)) return false;
             runStart = x;
             if (step == adx) return true;
-            quotient += stepQuotient;
             remainder += stepRemainder;
-            if (remainder >= divisor) {
-                ++quotient;
-                remainder -= divisor;
-            }
+            const i64 carry = remainder >= divisor;
+            quotient += stepQuotient + carry;
+            remainder -= divisor & -carry;
         }
     }
 
-    bool Record(i32 rowIndex, i32 x) {
-        EdgeRow& row = canvas_->edgeRows[rowIndex];
-        if (row.count == row.capacity && !Grow(row)) return false;
-        // Before the first crossing not below x: equal values go before the existing ones. Rows
-        // hold few crossings, mostly arriving in order, so the shift is short.
-        i32 at = row.count;
-        while (at > 0 && row.crossings[at - 1] >= x) {
-            row.crossings[at] = row.crossings[at - 1];
-            --at;
-        }
-        row.crossings[at] = static_cast<i16>(x);
-        ++row.count;
-        return true;
-    }
-
-    static bool Grow(EdgeRow& row) {
-        const i32 capacity = row.capacity + kCrossingStep;
-        if (capacity > std::numeric_limits<i16>::max()) return false;
-        void* grown = MV_REALLOC(row.crossings, static_cast<u32>(capacity) * sizeof(i16));
-        if (grown == nullptr) return false;
-        row.crossings = static_cast<i16*>(grown);
-        row.capacity = static_cast<i16>(capacity);
-        return true;
-    }
-
-    RasterCanvas* canvas_;
     i32 rowLimit_;
+    Record record_;
     RowRange rows_;
 };
+
+bool GrowRow(EdgeRow& row) {
+    const i32 capacity = row.capacity + kCrossingStep;
+    if (capacity > std::numeric_limits<i16>::max()) return false;
+    void* grown = MV_REALLOC(row.crossings, static_cast<u32>(capacity) * sizeof(i16));
+    if (grown == nullptr) return false;
+    row.crossings = static_cast<i16*>(grown);
+    row.capacity = static_cast<i16>(capacity);
+    return true;
+}
+
+// Inserts x into the row's list before the first crossing not below it: equal values go before
+// the existing ones. Rows hold few crossings, mostly arriving in order, so the shift is short.
+bool InsertCrossing(EdgeRow& row, i32 x) {
+    if (row.count == row.capacity && !GrowRow(row)) return false;
+    i32 at = row.count;
+    while (at > 0 && row.crossings[at - 1] >= x) {
+        row.crossings[at] = row.crossings[at - 1];
+        --at;
+    }
+    row.crossings[at] = static_cast<i16>(x);
+    ++row.count;
+    return true;
+}
+
+i32 RowLimit(const RasterCanvas* canvas, EdgeUnit unit) {
+    return unit == EdgeUnit::Pixels ? canvas->height - 1 : canvas->height * 4 - 1;
+}
+
+// Whether the path is one figure, closed, whose edges run down in one chain and up in the other
+// (horizontal edges aside): then every row between its top and bottom is crossed once by each.
+bool IsOneClosedMonotoneFigure(const CanvasPath& path) {
+    const i32 last = path.count - 1;
+    if (last < 2 || path.kind[0] != kPointMove || path.x[last] != path.x[0] ||
+        path.y[last] != path.y[0]) {
+        return false;
+    }
+    i32 firstDirection = 0;
+    i32 direction = 0;
+    i32 turns = 0;
+    for (i32 i = 1; i <= last; ++i) {
+        if (path.kind[i] == kPointMove) return false;
+        const i32 dy = path.y[i] - path.y[i - 1];
+        if (dy == 0) continue;
+        const i32 now = dy < 0 ? -1 : 1;
+        if (firstDirection == 0) firstDirection = now;
+        if (direction != 0 && now != direction) ++turns;
+        direction = now;
+    }
+    // The turn from the last edge back to the first closes the loop.
+    if (direction != firstDirection) ++turns;
+    return turns <= 2;
+}
 
 }  // namespace
 
 bool BuildEdgeTable(RasterCanvas* canvas, EdgeUnit unit, RowRange& rows) {
     const CanvasPath& path = canvas->path;
-    EdgeTableBuilder builder(canvas, unit);
+    EdgeRow* edgeRows = canvas->edgeRows;
+    EdgeWalker walker(RowLimit(canvas, unit),
+                      [edgeRows](i32 row, i32 x) { return InsertCrossing(edgeRows[row], x); });
     const int shift = unit == EdgeUnit::Pixels ? 2 : 0;
     const auto pointAt = [&](i32 i) { return EdgePoint{path.x[i] >> shift, path.y[i] >> shift}; };
     EdgePoint previous = path.count > 0 ? pointAt(0) : EdgePoint{0, 0};
     for (i32 i = 0; i < path.count; ++i) {
         const EdgePoint point = pointAt(i);
-        if (path.kind[i] != kPointMove && !builder.AddEdge(previous, point)) {
-            builder.EmptyTouchedRows();
+        if (path.kind[i] != kPointMove && !walker.AddEdge(previous, point)) {
+            for (i32 row = walker.rows().low; row <= walker.rows().high; ++row)
+                edgeRows[row].count = 0;
             rows = RowRange{};
             return false;
         }
         previous = point;
     }
-    rows = builder.rows();
+    rows = walker.rows();
+    return true;
+}
+
+bool BuildTwoSidedTable(RasterCanvas* canvas, RowRange& rows) {
+    const CanvasPath& path = canvas->path;
+    if (!IsOneClosedMonotoneFigure(path)) return false;
+    i16* side = canvas->sideCrossings;
+    EdgeWalker walker(RowLimit(canvas, EdgeUnit::QuarterPixels), [&side](i32 row, i32 x) {
+        side[row] = static_cast<i16>(x);
+        return true;
+    });
+    i16* const down = canvas->sideCrossings;
+    i16* const up = down + canvas->edgeRowCount;
+    for (i32 i = 1; i < path.count; ++i) {
+        side = path.y[i] > path.y[i - 1] ? down : up;
+        walker.AddEdge(EdgePoint{path.x[i - 1], path.y[i - 1]}, EdgePoint{path.x[i], path.y[i]});
+    }
+    rows = walker.rows();
     return true;
 }
 

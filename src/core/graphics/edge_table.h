@@ -20,4 +20,11 @@ struct RowRange {
 // for the next fill.
 bool BuildEdgeTable(RasterCanvas* canvas, EdgeUnit unit, RowRange& rows);
 
+// For a path that is one closed figure whose edges run down once and up once, as convex
+// polygons and thick lines do: every row in range has exactly two crossings, which go into the
+// canvas's side crossings on quarter pixels (those of the downward edges first, then those of the
+// upward ones, each indexed by row) instead of sorted lists. False, with nothing recorded, for any
+// other path.
+bool BuildTwoSidedTable(RasterCanvas* canvas, RowRange& rows);
+
 }  // namespace mv

@@ -57,6 +57,22 @@ public:
         right_ = -1;
     }
 
+    // Hands each touched cell's coverage, from the leftmost, to `take(column, coverage)` while
+    // emptying it: one pass, for painting straight away.
+    template <typename Take>
+    void FlushEach(Take&& take) {
+        i32 run = 0;
+        for (i32 column = left_; column <= right_; ++column) {
+            run += runs_[column];
+            runs_[column] = 0;
+            const auto coverage = static_cast<u8>(cells_[column] + run);
+            cells_[column] = 0;
+            take(column, coverage);
+        }
+        left_ = std::numeric_limits<i32>::max();
+        right_ = -1;
+    }
+
 private:
     // Full coverage is 16, but degenerate paths (many spans meeting in one quarter column)
     // can pile up more at the ends of spans. End cells stop at 239: the whole cells of spans
@@ -72,24 +88,47 @@ private:
     i32 right_ = -1;
 };
 
-// Sweeps the path's edge table row by row, handing each pixel row's coverage to
-// `take(pixelRow, left, cells, count)`. False when the edge table could not be built.
-template <typename Take>
-bool SweepCoverage(RasterCanvas* canvas, Take&& take) {
-    RowRange rows;
-    if (!BuildEdgeTable(canvas, EdgeUnit::QuarterPixels, rows)) return false;
+// Adds the spans of sub-rows `rows.low` to `rows.high`, given by `addSpans(subRow, coverage)`,
+// and has each pixel row's coverage taken by `flush(pixelRow, coverage)`.
+template <typename AddSpans, typename Flush>
+void SweepRows(RasterCanvas* canvas, const RowRange& rows, AddSpans&& addSpans, Flush&& flush) {
     CoverageRow coverage(canvas);
     for (i32 subRow = rows.low; subRow <= rows.high; ++subRow) {
-        EdgeRow& row = canvas->edgeRows[subRow];
-        for (i32 i = 0; i + 1 < row.count; i += 2)
-            coverage.AddSpan(row.crossings[i], row.crossings[i + 1]);
-        row.count = 0;
-        if (subRow == rows.high || ((subRow + 1) >> 2) != (subRow >> 2)) {
-            const i32 pixelRow = subRow >> 2;
-            coverage.Flush(
-                [&](i32 left, const u8* cells, i32 count) { take(pixelRow, left, cells, count); });
-        }
+        addSpans(subRow, coverage);
+        if (subRow == rows.high || ((subRow + 1) >> 2) != (subRow >> 2))
+            flush(subRow >> 2, coverage);
     }
+}
+
+// Sweeps the path's edge table row by row, having each pixel row's coverage taken by
+// `flush(pixelRow, coverage)`. False when the edge table could not be built.
+template <typename Flush>
+bool SweepCoverage(RasterCanvas* canvas, Flush&& flush) {
+    RowRange rows;
+    // Most paths (thick lines, convex areas) cross each row twice: two crossings a row need no
+    // sorted lists.
+    if (BuildTwoSidedTable(canvas, rows)) {
+        const i16* down = canvas->sideCrossings;
+        const i16* up = down + canvas->edgeRowCount;
+        SweepRows(
+            canvas, rows,
+            [down, up](i32 subRow, CoverageRow& coverage) {
+                coverage.AddSpan(std::min(down[subRow], up[subRow]),
+                                 std::max(down[subRow], up[subRow]));
+            },
+            flush);
+        return true;
+    }
+    if (!BuildEdgeTable(canvas, EdgeUnit::QuarterPixels, rows)) return false;
+    SweepRows(
+        canvas, rows,
+        [canvas](i32 subRow, CoverageRow& coverage) {
+            EdgeRow& row = canvas->edgeRows[subRow];
+            for (i32 i = 0; i + 1 < row.count; i += 2)
+                coverage.AddSpan(row.crossings[i], row.crossings[i + 1]);
+            row.count = 0;
+        },
+        flush);
     return true;
 }
 
@@ -147,20 +186,38 @@ void PaintCoverageRow(RasterCanvas* canvas, i32 pixelRow, i32 left, const u8* ce
 void CanvasFillPath(RasterCanvas* canvas, ColourRef colour) {
     if (!IsCanvas(canvas)) return;
     const u16 value = ResolveColour16(canvas, colour);
-    SweepCoverage(canvas, [&](i32 pixelRow, i32 left, const u8* cells, i32 count) {
-        PaintCoverageRow(canvas, pixelRow, left, cells, count, value);
+    if (canvas->maskMode == 0 && Is565(canvas->format)) {
+        // Each cell painted as it is summed: no second pass over the row.
+        SweepCoverage(canvas, [&](i32 pixelRow, CoverageRow& coverage) {
+            u16* row = canvas->pixels + static_cast<std::ptrdiff_t>(pixelRow) * canvas->width;
+            coverage.FlushEach([row, value](i32 column, u32 c) {
+                if (c > 15) {
+                    row[column] = value;
+                } else if (c != 0) {
+                    row[column] = BlendPixelValue565(row[column], c, value);
+                }
+            });
+        });
+        return;
+    }
+    SweepCoverage(canvas, [&](i32 pixelRow, CoverageRow& coverage) {
+        coverage.Flush([&](i32 left, const u8* cells, i32 count) {
+            PaintCoverageRow(canvas, pixelRow, left, cells, count, value);
+        });
     });
 }
 
 bool CanvasPathCoverage(RasterCanvas* canvas, const CoverageBox& box, u8* cells) {
     if (!IsCanvas(canvas)) return false;
-    return SweepCoverage(canvas, [&](i32 pixelRow, i32 left, const u8* row, i32 count) {
-        const i32 from = std::max(left, box.left);
-        const i32 to = std::min(left + count, box.left + box.width);
-        if (pixelRow < box.top || pixelRow >= box.top + box.height || from >= to) return;
-        std::memcpy(
-            cells + static_cast<std::size_t>(pixelRow - box.top) * box.width + (from - box.left),
-            row + (from - left), static_cast<std::size_t>(to - from));
+    return SweepCoverage(canvas, [&](i32 pixelRow, CoverageRow& coverage) {
+        coverage.Flush([&](i32 left, const u8* row, i32 count) {
+            const i32 from = std::max(left, box.left);
+            const i32 to = std::min(left + count, box.left + box.width);
+            if (pixelRow < box.top || pixelRow >= box.top + box.height || from >= to) return;
+            std::memcpy(cells + static_cast<std::size_t>(pixelRow - box.top) * box.width +
+                            (from - box.left),
+                        row + (from - left), static_cast<std::size_t>(to - from));
+        });
     });
 }
 

@@ -35,11 +35,12 @@ bool MakeSurfaces(RasterCanvas* canvas, const FontSet* fonts) {
 
     canvas->edgeRowCount = static_cast<i16>(height * 4);
     canvas->edgeRows = static_cast<EdgeRow*>(MV_CALLOC(height * 4, sizeof(EdgeRow)));
+    canvas->sideCrossings = static_cast<i16*>(MV_CALLOC(height * 4 * 2, sizeof(i16)));
     canvas->coverageLength = canvas->width;
     canvas->coverage = static_cast<u8*>(MV_CALLOC(width, 1));
     canvas->coverageRuns = static_cast<i8*>(MV_CALLOC(width + 1, 1));
-    if (canvas->edgeRows == nullptr || canvas->coverage == nullptr ||
-        canvas->coverageRuns == nullptr) {
+    if (canvas->edgeRows == nullptr || canvas->sideCrossings == nullptr ||
+        canvas->coverage == nullptr || canvas->coverageRuns == nullptr) {
         return false;
     }
 
@@ -85,6 +86,7 @@ void CanvasDestroy(RasterCanvas* canvas) {
         }
     }
     MV_FREE(canvas->edgeRows);
+    MV_FREE(canvas->sideCrossings);
     MV_FREE(canvas->coverage);
     MV_FREE(canvas->coverageRuns);
     canvas->dc.SelectBitmap(nullptr);

@@ -90,6 +90,9 @@ struct RasterCanvas {
     i16 coverageLength = 0;
     i16 edgeRowCount = 0;  // height x 4
     EdgeRow* edgeRows = nullptr;
+    // Two crossings a row for paths that cross each row at most twice: one of the downward edges,
+    // then one of the upward edges, each array height x 4 long.
+    i16* sideCrossings = nullptr;
     u8* coverage = nullptr;
     // Where the whole-pixel runs of the coverage row's spans start (+4) and end (-4), one entry
     // a column and one more; summed into the coverage row when a pixel row is resolved.

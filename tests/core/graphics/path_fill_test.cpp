@@ -11,6 +11,7 @@
 #include "canvas_fixture.h"
 #include "core/graphics/canvas_path.h"
 #include "core/graphics/polygon_fill.h"
+#include "core/graphics/thick_line.h"
 #include "core/map/alloc.h"
 #include "reference_fill.h"
 #include "support/error_log_capture.h"
@@ -183,6 +184,70 @@ TEST(PolygonFill, RandomPolygonsMatchTheFillAsDefinedPixelForPixel) {
         }
         const ColourRef colour = RgbColour(channel(random), channel(random), channel(random));
         CanvasFillPath(fast.get(), colour);
+        test::ReferenceFill(reference.get(), colour);
+        ASSERT_TRUE(std::equal(fast->pixels, fast->pixels + 97 * 61, reference->pixels));
+    }
+}
+
+// Paths that cross each row twice take their own way through the filler: thick lines of every
+// width, direction and end, convex polygons and polygons that only go down and up once, some
+// reaching off the canvas, again against the fill as defined.
+TEST(PolygonFill, TwoCrossingPathsMatchTheFillAsDefinedPixelForPixel) {
+    std::mt19937 random(2156);
+    const auto fast = MakeCanvas(97, 61);
+    const auto reference = MakeCanvas(97, 61);
+    std::uniform_real_distribution<f64> x(-20.0, 117.0), y(-20.0, 81.0), width(1.5, 30.0),
+        unit(0.0, 1.0);
+    std::uniform_int_distribution<i32> channel(0, 255);
+    for (int shape = 0; shape < 600; ++shape) {
+        SCOPED_TRACE(shape);
+        const ColourRef colour = RgbColour(channel(random), channel(random), channel(random));
+        if (shape % 3 == 0) {
+            // A thick line leaves its polygon in the path for the reference to fill; a line too
+            // short to draw leaves the path empty.
+            CanvasBeginPath(fast.get());
+            const f64 x1 = x(random), y1 = y(random);
+            const f64 length = shape % 2 == 0 ? 3.0 * unit(random) : 60.0 * unit(random);
+            const f64 angle = 6.283 * unit(random);
+            const f64 x2 = x1 + length * std::cos(angle), y2 = y1 + length * std::sin(angle);
+            if (shape % 2 == 0) {
+                CanvasDrawLineF(fast.get(), x1, y1, x2, y2, width(random), colour);
+            } else {
+                CanvasDrawFlatLineF(fast.get(), x1, y1, x2, y2, width(random), colour);
+            }
+            CanvasBeginPath(reference.get());
+            for (const PathPoint& point : PathPoints(fast.get()))
+                AppendPathPoint(reference.get(), point.x, point.y, point.kind);
+        } else {
+            // Corners around an ellipse in order of angle: convex; with radii drawn anew for each
+            // corner, still crossed twice by every row when the angles stay within a half turn
+            // on either side.
+            const bool convex = shape % 3 == 1;
+            const f64 cx = x(random), cy = y(random), rx = 40.0 * unit(random),
+                      ry = 40.0 * unit(random);
+            const int corners = 3 + shape % 17;
+            for (RasterCanvas* canvas : {fast.get(), reference.get()})
+                CanvasBeginPath(canvas);
+            for (int i = 0; i < corners; ++i) {
+                const f64 angle = 3.1416 * (i + unit(random)) / corners;
+                const f64 scale = convex ? 1.0 : unit(random);
+                const f64 px = cx + scale * rx * std::sin(angle);
+                const f64 py = cy - ry * std::cos(angle);
+                for (RasterCanvas* canvas : {fast.get(), reference.get()})
+                    CanvasAddPoint(canvas, px, py, i == 0 ? kPointMove : kPointLine);
+            }
+            for (int i = 0; i < corners; ++i) {
+                const f64 angle = 3.1416 * (1.0 + (i + unit(random)) / corners);
+                const f64 scale = convex ? 1.0 : unit(random);
+                const f64 px = cx + scale * rx * std::sin(angle);
+                const f64 py = cy - ry * std::cos(angle);
+                for (RasterCanvas* canvas : {fast.get(), reference.get()})
+                    CanvasAddPoint(canvas, px, py, kPointLine);
+            }
+            for (RasterCanvas* canvas : {fast.get(), reference.get()})
+                CanvasEndFigure(canvas);
+            CanvasFillPath(fast.get(), colour);
+        }
         test::ReferenceFill(reference.get(), colour);
         ASSERT_TRUE(std::equal(fast->pixels, fast->pixels + 97 * 61, reference->pixels));
     }
