@@ -2,35 +2,12 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
+#include <span>
 
 #include "core/map/chart.h"
 #include "core/map/chart_load_context.h"
 
 namespace {
-
-class MemoryLoadContext final : public mv::ChartLoadContext {
-public:
-    MemoryLoadContext(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-
-    mv::u32 Read(mv::u32 count, mv::u8* destination) override {
-        if (count > size_ - position_) return mv::kChartShortRead;
-        std::memcpy(destination, data_ + position_, count);
-        position_ += count;
-        return mv::kChartLoaded;
-    }
-    mv::u32 Skip(mv::u32 count) override { return Seek(static_cast<mv::u32>(position_) + count); }
-    mv::u32 Seek(mv::u32 position) override {
-        if (position > size_) return mv::kChartShortRead;
-        position_ = position;
-        return mv::kChartLoaded;
-    }
-
-private:
-    const std::uint8_t* data_;
-    std::size_t size_;
-    std::size_t position_ = 0;
-};
 
 // Touches every record the way the drawing code will, so that a reference the reader let
 // through would show up as an overrun here.
@@ -75,7 +52,7 @@ void Walk(const mv::jChart& chart) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     mv::jChart chart;
-    MemoryLoadContext source(data, size);
+    mv::MemoryLoadContext source(std::span<const mv::u8>(data, size));
     if (mv::ReadChart(chart, source) == mv::kChartLoaded) Walk(chart);
     return 0;
 }

@@ -88,7 +88,7 @@ TEST_F(SmallTownMap, CellsSplitByThemeTileAndScale) {
         {"overview", 100000, kNoLimit, 0, 0}, {"a2742_3790", 0, 100000, 10, 1},
         {"b2742_3790", 0, 25000, 20, 2},      {"l2742_3789", 0, 100000, 30, 3},
         {"l2742_3790", 0, 100000, 30, 3},     {"p2742_3789", 0, 100000, 40, 4},
-        {"p2742_3790", 0, 100000, 40, 4},     {"@roads", 0, kNoLimit, 0, 0},
+        {"p2742_3790", 0, 100000, 40, 4},     {"*@roads", 0, kNoLimit, 100, 0},
     };
     ASSERT_EQ(catalog.cells.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -99,7 +99,7 @@ TEST_F(SmallTownMap, CellsSplitByThemeTileAndScale) {
         EXPECT_EQ(cell.maxScale, expected[i].maxScale);
         EXPECT_EQ(cell.drawOrder, expected[i].drawOrder);
         EXPECT_EQ(cell.layer, expected[i].layer);
-        EXPECT_EQ(cell.IsRoutingCell(), cell.name == "@roads");
+        EXPECT_EQ(cell.IsRoutingCell(), cell.name == "*@roads");
         EXPECT_LE(cell.name.size(), CatalogCell::kMaxName);
     }
     // The overview takes over where the detail ends.

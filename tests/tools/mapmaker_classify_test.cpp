@@ -61,7 +61,8 @@ TEST(Classify, Ways) {
         Expected expected;
     } cases[] = {
         {{{"highway", "motorway"}}, 0, {1652, Group::Lines, 0, true, true, false, true}},
-        {{{"highway", "motorway_link"}}, 0, {1652, Group::Lines, 0, true, true, false, false}},
+        // Links of a motorway are one-way unless tagged otherwise, and show it.
+        {{{"highway", "motorway_link"}}, 0, {1652, Group::Lines, 0, true, true, true, false}},
         {{{"highway", "motorway_link"}, {"oneway", "yes"}},
          0,
          {1652, Group::Lines, 0, true, true, true, false}},

@@ -87,7 +87,7 @@ TEST_F(SampleMap, EveryStyleReadsAsTheRenderersReadIt) {
 }
 
 // The road network of the routing cell: a few thousand lines of named roads, each with a link
-// type and a speed.
+// type and a speed, and the turn restrictions as areas of two line references.
 TEST_F(SampleMap, RoutingCellHoldsTheRoadNetwork) {
     const auto routing = std::find_if(catalog.cells.begin(), catalog.cells.end(),
                                       [](const CatalogCell& cell) { return cell.IsRoutingCell(); });
@@ -98,8 +98,12 @@ TEST_F(SampleMap, RoutingCellHoldsTheRoadNetwork) {
     std::set<std::u16string> names;
     for (const test::FeatureInfo& road : roads) {
         EXPECT_EQ(road.classCode, 1652);
-        EXPECT_EQ(road.geoRef & 0xFF, kGeoRefLine);
         ASSERT_TRUE(road.Integer(1698).has_value());
+        if (*road.Integer(1698) == 4) {
+            EXPECT_EQ(road.geoRef & 0xFF, kGeoRefArea);
+            continue;
+        }
+        EXPECT_EQ(road.geoRef & 0xFF, kGeoRefLine);
         EXPECT_GE(*road.Integer(1698), 1);
         EXPECT_LE(*road.Integer(1698), 3);
         EXPECT_GT(road.Integer(1699).value_or(0), 0);

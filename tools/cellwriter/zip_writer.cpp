@@ -14,6 +14,7 @@ bool AddMember(zipFile archive, const ZipMember& member) {
     zip_fileinfo info{};
     info.tmz_date.tm_mday = 1;
     info.tmz_date.tm_year = 1980;
+    info.dosDate = member.dosDate;
     const int method = member.deflate ? Z_DEFLATED : 0;
     if (zipOpenNewFileInZip(archive, member.name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr,
                             method, Z_DEFAULT_COMPRESSION) != ZIP_OK) {

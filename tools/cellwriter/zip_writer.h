@@ -12,6 +12,7 @@ struct ZipMember {
     std::string name;  // the member's path inside the archive, stored as given
     std::vector<u8> data;
     bool deflate = false;  // compressed with deflate, else stored
+    u32 dosDate = 0;       // modification time, DOS date high, time low; 0 for 1980-01-01
 };
 
 // Writes a zip archive of the members in order. The archive is written beside `path` and renamed

@@ -79,18 +79,4 @@ bool AddMapFeature(CellBuilder& builder, const MapFeature& feature, i32 hiddenAt
     return true;
 }
 
-void AddRoad(CellBuilder& builder, const Road& road) {
-    std::vector<u32> lines;
-    for (const std::vector<Position>& piece : road.pieces) {
-        if (const auto line = builder.AddLine(piece)) lines.push_back(*line);
-    }
-    if (lines.empty()) return;
-    const u32 object = builder.AddObject(kClassLine);
-    builder.AddText(object, kAttributeName, road.name);
-    builder.AddInteger(object, kAttrCodeRoadLink, road.profile.linkType);
-    builder.AddInteger(object, kAttrCodeRoadSpeed, road.profile.speed);
-    for (const u32 line : lines)
-        builder.AddFeature(object, GeoRef(line, cellwriter::kRefLine));
-}
-
 }  // namespace mv::mapmaker

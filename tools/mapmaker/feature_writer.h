@@ -2,7 +2,6 @@
 
 #include "mapmaker/cell_builder.h"
 #include "mapmaker/map_features.h"
-#include "mapmaker/road_network.h"
 
 namespace mv::mapmaker {
 
@@ -13,9 +12,5 @@ namespace mv::mapmaker {
 // its holes. `hiddenAtMost` > 0 hides the object at scales up to that denominator. False when
 // nothing of the geometry was left in the cell's plane.
 bool AddMapFeature(CellBuilder& builder, const MapFeature& feature, i32 hiddenAtMost);
-
-// Adds a road of the routing cell: one object with its name, link type and speed, and one line
-// feature per piece.
-void AddRoad(CellBuilder& builder, const Road& road);
 
 }  // namespace mv::mapmaker

@@ -11,7 +11,9 @@
 #include "mapmaker/map_features.h"
 #include "mapmaker/osm_reader.h"
 #include "mapmaker/road_network.h"
+#include "mapmaker/road_restrictions.h"
 #include "mapmaker/routing_cell.h"
+#include "mapmaker/routing_index.h"
 
 namespace mv::mapmaker {
 namespace {
@@ -19,6 +21,7 @@ namespace {
 constexpr std::size_t kMaxTitle = 31;
 constexpr std::string_view kCopyright = "(c) OpenStreetMap contributors, ODbL 1.0";
 constexpr std::string_view kCoverageMember = "coverage";
+constexpr std::string_view kRoutingIndexMember = "Router.ndx";
 
 // Style descriptions: "number|name|value|face:size|value".
 struct StyleMember {
@@ -69,7 +72,10 @@ std::vector<cellwriter::ZipMember> MakeMapMembers(const OsmData& data, const Map
     std::vector<CellPlan> cells = PlanOverviewCells(features, settings);
     for (CellPlan& cell : PlanDetailCells(features, settings))
         cells.push_back(std::move(cell));
-    if (auto routing = PlanRoutingCell(BuildRoadNetwork(data.ways), settings)) {
+    const std::vector<RoadLine> roads =
+        BuildRoadNetwork(data.ways, RestrictionViaNodes(data.restrictions));
+    if (auto routing =
+            PlanRoutingCell(roads, ResolveRestrictions(data.restrictions, roads), settings)) {
         cells.push_back(std::move(*routing));
     }
     if (cells.empty()) throw MapError("nothing in the data belongs on a map");
@@ -87,8 +93,16 @@ std::vector<cellwriter::ZipMember> MakeMapMembers(const OsmData& data, const Map
     members.push_back({"Catalog", Bytes(CatalogText(info, cells)), true});
     for (const StyleMember& style : kStyles)
         members.push_back({std::string(style.member), Bytes(style.line), true});
-    for (const CellPlan& cell : cells)
+    for (const CellPlan& cell : cells) {
         members.push_back({cell.member, cellwriter::WriteCell(cell.contents), true});
+        if (cell.flags.find('@') != std::string::npos) {
+            const RoadIndexHeader header{info.title,   "", info.copyright,
+                                         info.version, 0,  static_cast<u32>(info.scale),
+                                         1252};
+            members.push_back({std::string(kRoutingIndexMember),
+                               MakeRoutingIndex(members.back().data, header), true});
+        }
+    }
     members.push_back({std::string(kCoverageMember),
                        cellwriter::WriteCell(MakeCoverageCell(extent, settings.projection)), true});
     return members;

@@ -12,6 +12,7 @@ namespace mv::mapmaker {
 
 constexpr u16 kAttrCodeRoadLink = 1698;   // 1 two-way, 2 one-way along, 3 one-way against
 constexpr u16 kAttrCodeRoadSpeed = 1699;  // speed class, km/h
+constexpr u16 kAttrCodeRoadKind = 1697;   // roundabout, side passage, link, U-turn lane
 
 // Flags of kAttributeTextFlags.
 constexpr i32 kTextBold = 1;

@@ -52,10 +52,25 @@ struct OsmArea {
     Tags tags;
 };
 
+// A member of a relation: 'n' node, 'w' way or 'r' relation, with its role.
+struct OsmMember {
+    char type = 'n';
+    i64 ref = 0;
+    std::string role;
+};
+
+// A turn restriction relation (type=restriction or restriction:*).
+struct OsmRestriction {
+    i64 id = 0;
+    Tags tags;
+    std::vector<OsmMember> members;
+};
+
 struct OsmData {
     std::vector<OsmNode> nodes;  // tagged nodes only
     std::vector<OsmWay> ways;    // tagged ways and boundary members
     std::vector<OsmArea> areas;
+    std::vector<OsmRestriction> restrictions;
     GeoBox bounds;  // of every node with a position, tagged or not
 };
 

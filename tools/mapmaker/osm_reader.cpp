@@ -71,6 +71,30 @@ private:
     std::unordered_map<i64, int> levels_;
 };
 
+// Turn restrictions, kept whole for the routing cell.
+class RestrictionRelations : public osmium::handler::Handler {
+public:
+    explicit RestrictionRelations(std::vector<OsmRestriction>& restrictions)
+        : restrictions_(restrictions) {}
+
+    void relation(const osmium::Relation& relation) {
+        const char* type = relation.tags().get_value_by_key("type");
+        if (type == nullptr || !std::string_view(type).starts_with("restriction")) return;
+        OsmRestriction& kept = restrictions_.emplace_back();
+        kept.id = relation.id();
+        kept.tags = CopyTags(relation.tags());
+        for (const osmium::RelationMember& member : relation.members()) {
+            const char kind = member.type() == osmium::item_type::node  ? 'n'
+                              : member.type() == osmium::item_type::way ? 'w'
+                                                                        : 'r';
+            kept.members.push_back({kind, member.ref(), member.role()});
+        }
+    }
+
+private:
+    std::vector<OsmRestriction>& restrictions_;
+};
+
 class Collector : public osmium::handler::Handler {
 public:
     Collector(OsmData& data, const BoundaryMembers& boundaries)
@@ -132,14 +156,15 @@ OsmData Read(const osmium::io::File& file) {
     osmium::area::MultipolygonManager<osmium::area::Assembler> areas{
         osmium::area::Assembler::config_type{}, areaFilter};
     BoundaryMembers boundaries;
+    OsmData data;
+    RestrictionRelations restrictions(data.restrictions);
 
     // First pass: the relations, so that the second knows which ways and nodes they need.
     osmium::io::Reader relations{file, osmium::osm_entity_bits::relation};
-    osmium::apply(relations, areas, boundaries);
+    osmium::apply(relations, areas, boundaries, restrictions);
     relations.close();
     areas.prepare_for_lookup();
 
-    OsmData data;
     Collector collector(data, boundaries);
     LocationIndex index;
     LocationHandler locations{index};
@@ -154,6 +179,7 @@ OsmData Read(const osmium::io::File& file) {
     SortById(data.nodes);
     SortById(data.ways);
     SortById(data.areas);
+    SortById(data.restrictions);
     return data;
 }
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "mapmaker/osm_model.h"
@@ -14,25 +15,46 @@ constexpr u8 kTwoWay = 1;
 constexpr u8 kOneWay = 2;         // passable along the line's point order only
 constexpr u8 kOneWayAgainst = 3;  // passable against it only
 
+// Road kinds (attribute 1697), which the guidance announces differently.
+constexpr u8 kKindNone = 0;
+constexpr u8 kKindRoundabout = 1;
+constexpr u8 kKindSidePassage = 2;
+constexpr u8 kKindLink = 3;  // always announced when entered
+constexpr u8 kKindUTurnLane = 4;
+
 struct RoadProfile {
     u8 linkType = kTwoWay;
     u8 speed = 50;  // km/h, 1 .. 127
+    u8 kind = kKindNone;
     friend bool operator==(const RoadProfile&, const RoadProfile&) = default;
 };
 
-// How a car may use a way; nothing for ways that are not roads for cars (paths, tracks, ...).
+// How a car may use a way; nothing for ways that are not roads for cars (paths, tracks without
+// access for cars, private roads, areas, reversible lanes, ...). The kind is read from the tags
+// alone: U-turn lanes are found by BuildRoadNetwork.
 std::optional<RoadProfile> RoadProfileOf(const Tags& tags);
 
-// A road of the routing cell: one way, cut at every node it shares with another road (or with
-// itself), so that roads meet only at the ends of their pieces. Pieces follow the way's order.
-struct Road {
-    i64 wayId = 0;
+// The speed of a maxspeed value in km/h (numbers, "N mph", "walk", country zones such as
+// "CH:urban"); nothing for "none" and what is not understood.
+std::optional<u8> MaxspeedKmh(std::string_view value);
+
+// The name a road shows: "name (ref)", the name, or the ref.
+std::u16string RoadNameOf(const Tags& tags);
+
+// A line of the routing cell: a piece of road between junctions, with the OSM nodes it runs
+// through and the ways it was made of.
+struct RoadLine {
+    std::vector<i64> wayIds;
     std::u16string name;
     RoadProfile profile;
-    std::vector<std::vector<Position>> pieces;
+    std::vector<i64> nodes;
+    std::vector<Position> points;
 };
 
-// The roads among `ways` (sorted by id), in the same order.
-std::vector<Road> BuildRoadNetwork(const std::vector<OsmWay>& ways);
+// The road network of `ways` (sorted by id): each road is cut at every node it shares with
+// another road (or with itself); a closed line is cut in two; two lines that meet alone at a
+// node that is not in `keepNodes`, with equal name and profile, become one.
+std::vector<RoadLine> BuildRoadNetwork(const std::vector<OsmWay>& ways,
+                                       const std::unordered_set<i64>& keepNodes = {});
 
 }  // namespace mv::mapmaker

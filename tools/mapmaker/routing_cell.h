@@ -5,13 +5,17 @@
 
 #include "mapmaker/cell_plan.h"
 #include "mapmaker/road_network.h"
+#include "mapmaker/road_restrictions.h"
 
 namespace mv::mapmaker {
 
-// The routing cell, flagged '@': every road as lines that meet only at their ends, for the road
-// graph. It is one cell whatever its size, so a network too large for one cell throws MapError.
-// Nothing when there are no roads.
-std::optional<CellPlan> PlanRoutingCell(const std::vector<Road>& roads,
+// The routing cell, flagged "*@" and drawn after every other cell: one line object per road line
+// with its name (102), link type (1698), speed (1699) and kind (1697), and one restriction
+// object (1698 = 4) per forbidden turn, whose feature is an area of the two line references. It
+// is one cell whatever its size, so a network too large for one cell throws MapError. Nothing
+// when there are no roads.
+std::optional<CellPlan> PlanRoutingCell(const std::vector<RoadLine>& lines,
+                                        const std::vector<TurnBan>& bans,
                                         const CellSettings& settings);
 
 }  // namespace mv::mapmaker

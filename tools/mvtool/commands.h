@@ -16,5 +16,7 @@ int RunRender(Arguments& args);
 int RunFontInfo(Arguments& args);
 int RunText(Arguments& args);
 int RunNmea(Arguments& args);
+int RunGraph(Arguments& args);
+int RunNearest(Arguments& args);
 
 }  // namespace mv::tool

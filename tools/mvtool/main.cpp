@@ -23,7 +23,9 @@ constexpr const char* kUsage =
     "                     [--stats] --out FILE.png\n"
     "       mvtool font-info [FILE]\n"
     "       mvtool text --font NAME --size PT [--angle DEG] [--outline] [--out FILE.png] TEXT\n"
-    "       mvtool nmea FILE [--baud N] [--one-byte] [--tail SECONDS]\n";
+    "       mvtool nmea FILE [--baud N] [--one-byte] [--tail SECONDS]\n"
+    "       mvtool graph ARCHIVE [--build] [--mapper-dir DIR]\n"
+    "       mvtool nearest ARCHIVE LAT,LON [--count K] [--radius-m R]\n";
 
 }  // namespace
 
@@ -42,6 +44,8 @@ int main(int argc, char** argv) {
         if (command == "font-info") return RunFontInfo(args);
         if (command == "text") return RunText(args);
         if (command == "nmea") return RunNmea(args);
+        if (command == "graph") return RunGraph(args);
+        if (command == "nearest") return RunNearest(args);
         if (command == "help" || command == "--help") {
             std::fputs(kUsage, stdout);
             return 0;

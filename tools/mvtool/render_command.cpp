@@ -7,32 +7,13 @@
 #include <string>
 
 #include "commands.h"
-#include "core/draw/win_context.h"
-#include "core/graphics/raster_canvas.h"
 #include "platform/power_notifications.h"
 #include "platform/screen.h"
 #include "platform/text.h"
+#include "tool_context.h"
 #include "view_options.h"
 
 namespace mv::tool {
-namespace {
-
-// The window context as the program's shell completes it, without a receiver.
-class RenderContext final : public jWinContext {
-public:
-    explicit RenderContext(platform::PowerNotifications& power) : jWinContext(power) {}
-    u32 GetGpsState() override { return 0; }
-    void OnNewRoute() override {}
-    void RequestRedraw(i32) override { redraw = true; }
-    // As the shell's paint: the window context leaves the finished frame in the overlay buffer,
-    // from where it goes to the window.
-    void Paint(HDC dc, const platform::Rect& rect) override {
-        jWinContext::Paint(dc, rect);
-        if (overlaySurface != nullptr) CanvasBlit(overlaySurface, dc, &rect);
-    }
-};
-
-}  // namespace
 
 int RunRender(Arguments& args) {
     std::string documentPath, outPath;
@@ -66,7 +47,7 @@ int RunRender(Arguments& args) {
                std::min(platform::kLargestScreenSide, kCanvasMaxHeight));
 
     platform::PowerNotifications power;
-    RenderContext context(power);
+    ToolContext context(power);
     if (const i32 result = context.OpenDocument(platform::Utf8ToUtf16(documentPath)); result != 0) {
         std::fprintf(stderr, "mvtool: cannot open %s (result %d)\n", documentPath.c_str(), result);
         return 1;

@@ -60,8 +60,7 @@ i32 jPres1650::Rebuild() {
     if ((chart.flags & jCtxChart::kFlagRoutable) == 0) return 1;
     chart.router.reset(new (std::nothrow) jRouter());
     if (!chart.router) return 0;
-    // The road graph comes with the routing engine; without one the routing cell stays detached.
-    return chart.router->BuildGraph(chart) ? 1 : 0;
+    return chart.router->LoadOrBuildGraph(chart) ? 1 : 0;
 }
 
 u32 jPres1650::Draw(platform::HDC dc, i32 left, i32 top, i32 right, i32 bottom) {

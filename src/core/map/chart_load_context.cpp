@@ -1,5 +1,7 @@
 #include "core/map/chart_load_context.h"
 
+#include <algorithm>
+
 namespace mv {
 
 FileLoadContext::~FileLoadContext() {
@@ -32,6 +34,25 @@ u32 ZipLoadContext::Seek(u32 position) {
     const u64 current = member_.Position();
     if (position < current) return kChartBadFormat;
     return Skip(position - static_cast<u32>(current));
+}
+
+u32 MemoryLoadContext::Read(u32 count, u8* destination) {
+    if (count > bytes_.size() - position_) return kChartShortRead;
+    std::copy_n(bytes_.data() + position_, count, destination);
+    position_ += count;
+    return kChartLoaded;
+}
+
+u32 MemoryLoadContext::Skip(u32 count) {
+    if (count > bytes_.size() - position_) return kChartShortRead;
+    position_ += count;
+    return kChartLoaded;
+}
+
+u32 MemoryLoadContext::Seek(u32 position) {
+    if (position > bytes_.size()) return kChartShortRead;
+    position_ = position;
+    return kChartLoaded;
 }
 
 }  // namespace mv

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <span>
 #include <string_view>
 
 #include "core/map/chart.h"
@@ -59,6 +60,20 @@ public:
 
 private:
     OpenMember member_;
+};
+
+// Reads a cell held in memory, which must outlive the context.
+class MemoryLoadContext final : public ChartLoadContext {
+public:
+    explicit MemoryLoadContext(std::span<const u8> bytes) : bytes_(bytes) {}
+
+    u32 Read(u32 count, u8* destination) override;
+    u32 Skip(u32 count) override;
+    u32 Seek(u32 position) override;
+
+private:
+    std::span<const u8> bytes_;
+    std::size_t position_ = 0;
 };
 
 // Reads one cell from `source` into the empty `chart`. Every count, offset and reference of the

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <bit>
 
+#include "core/map/plane_geometry.h"
+#include "core/map/rounding.h"
+
 namespace mv {
 namespace {
 
@@ -144,6 +147,14 @@ std::optional<ChartObject> GetFeatureObject(const ChartFeature& feature) {
 
 u32 GetFeatureGeoRef(const ChartFeature& feature) {
     return LoadU32(feature.Bytes() + 4);
+}
+
+i32 PolylineLength(const ChartLine& line) {
+    f64 length = 0.0;
+    const u32 n = GetLinePointCount(line);
+    for (u32 i = 1; i < n; ++i)
+        length += SegmentLength(GetLinePoint(line, i - 1), GetLinePoint(line, i));
+    return RoundToInt(length);
 }
 
 void LineBounds(const ChartLine& line, IntPoint& min, IntPoint& max) {

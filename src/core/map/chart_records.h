@@ -141,6 +141,9 @@ void SetAttributeByte(const ObjectAttribute& attribute, i8 value);
 std::optional<ChartObject> GetFeatureObject(const ChartFeature& feature);
 u32 GetFeatureGeoRef(const ChartFeature& feature);
 
+// The length of a line, its segment lengths summed and rounded half away from zero.
+i32 PolylineLength(const ChartLine& line);
+
 // The box of a line of 8-byte points.
 void LineBounds(const ChartLine& line, IntPoint& min, IntPoint& max);
 

@@ -153,6 +153,7 @@ public:
     i16 cross2Right = 2;
     i16 cross2Forward = 1;
     i16 cross2UTurn = 255;
+    // The route-type flags: ignore speeds, ignore no-turn restrictions, ignore one-way rules.
     u8 routeOption1 = 0;
     u8 routeOption2 = 0;
     u8 routeOption3 = 0;

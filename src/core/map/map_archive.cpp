@@ -40,6 +40,15 @@ bool LocateMember(ArchiveHandle archive, std::string_view name) {
     return archive != nullptr && unzLocateFile(archive, terminated.c_str(), kIgnoreCase) == UNZ_OK;
 }
 
+std::optional<u32> MemberDosDate(ArchiveHandle archive, std::string_view name) {
+    if (!LocateMember(archive, name)) return std::nullopt;
+    unz_file_info64 info{};
+    if (unzGetCurrentFileInfo64(archive, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) {
+        return std::nullopt;
+    }
+    return static_cast<u32>(info.dosDate);
+}
+
 OpenMember::OpenMember(ArchiveHandle archive, std::string_view name) : archive_(archive) {
     if (!LocateMember(archive, name)) return;
     found_ = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,11 @@ private:
 // Makes the member `name` the archive's current one, comparing names without regard to letter
 // case.
 bool LocateMember(ArchiveHandle archive, std::string_view name);
+
+// The member's modification time as the archive stores it: the DOS date in the high 16 bits,
+// the time in the low 16 bits, so that a later time is a larger number. None when the member is
+// missing.
+std::optional<u32> MemberDosDate(ArchiveHandle archive, std::string_view name);
 
 // One member of an archive, open for reading from its start while the object lives.
 class OpenMember {

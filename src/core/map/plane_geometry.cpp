@@ -229,13 +229,16 @@ f64 WrapAngles(f64 a, f64 b, f64 half) {
     return WrapOnce(WrapOnce(a, half) - WrapOnce(b, half), half);
 }
 
+f64 SegmentLength(IntPoint a, IntPoint b) {
+    const f64 dx = static_cast<f64>(b.x) - static_cast<f64>(a.x);
+    const f64 dy = static_cast<f64>(b.y) - static_cast<f64>(a.y);
+    return std::sqrt(dx * dx + dy * dy);
+}
+
 i32 PolylineLength(std::span<const IntPoint> points) {
     f64 length = 0.0;
-    for (std::size_t i = 1; i < points.size(); ++i) {
-        const f64 dx = static_cast<f64>(points[i].x) - static_cast<f64>(points[i - 1].x);
-        const f64 dy = static_cast<f64>(points[i].y) - static_cast<f64>(points[i - 1].y);
-        length += std::sqrt(dx * dx + dy * dy);
-    }
+    for (std::size_t i = 1; i < points.size(); ++i)
+        length += SegmentLength(points[i - 1], points[i]);
     return RoundToInt(length);
 }
 

@@ -1,11 +1,81 @@
 #pragma once
 
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <span>
+#include <string>
+
+#include "core/map/points.h"
+#include "core/route/road_line_grid.h"
+#include "core/route/road_records.h"
+#include "platform/file_mapping.h"
+#include "platform/int_types.h"
+
 namespace mv {
 
 class jChart;
+class jContext;
+class jCtxChart;
+struct ChartObject;
+struct RouteStep;
 
-// The road-graph router of the routing cell. The routing cell's chart owns it and releases its
-// graph when the chart goes; the graph itself comes with the routing engine.
+// Multipliers of the turn penalty for a turn to the left, to the right and straight on.
+struct TurnWeights {
+    i32 left = 6;
+    i32 right = 2;
+    i32 forward = 1;
+};
+TurnWeights TurnWeightsOf(const jContext& context);
+
+// The weight of a turn by `angle` radians (negative to the left in chart coordinates): straight
+// on up to 20 degrees either way, clamped to a byte.
+u8 TurnWeightFor(f64 angle, TurnWeights weights);
+
+// The map length units of a tenth of a degree of latitude (6 nautical miles, 11112 m) at the
+// middle of a chart's system; 0 without a system.
+f64 TenthDegreeSpan(const jChart& chart);
+
+// Where the graph's arrays live, and where the graph came from.
+enum class GraphStorage { None, Heap, ScratchFile, Anonymous };
+enum class GraphSource { None, Archive, Cache, Built };
+
+// Results of jRouter::LoadFromArchive.
+inline constexpr i32 kIndexLoaded = 0;
+// A single cell without an archive, or memory ran out: no cache either.
+inline constexpr i32 kIndexSingleCell = 1;
+// No archive, no routing cell, no "Router.ndx", a stale or mismatching one or a short read.
+inline constexpr i32 kIndexUnusable = 2;
+
+// Direction codes of a line.
+inline constexpr u8 kNotRoad = 0;
+inline constexpr u8 kAlongOnly = 1;
+inline constexpr u8 kAgainstOnly = 2;
+inline constexpr u8 kBothWays = 3;
+
+// Link types of a road object (attribute 1698, else 1651).
+inline constexpr i32 kLinkTwoWay = 1;
+inline constexpr i32 kLinkOneWay = 2;
+inline constexpr i32 kLinkOneWayAgainst = 3;
+inline constexpr i32 kLinkNoTurn = 4;
+// A speed class byte that holds no speed; such lines are taken at 50 km/h.
+inline constexpr u8 kSpeedAbsent = 0xff;
+inline constexpr u8 kDefaultSpeedClass = 50;
+
+// The speed class byte of a link value: 0..127, 127 for larger bytes, kSpeedAbsent for negative
+// values and 0xff.
+u8 SpeedClassByte(i32 value);
+
+i32 GetRoadLinkType(const ChartObject& object);
+// The speed class of a road object: attribute 1699's byte, else attribute 1653's value, else
+// -1 (absent).
+i32 GetRoadLinkValue(const ChartObject& object);
+
+// The road graph of the routing cell. A node is the arrival at a junction point over one road
+// line in one direction; an edge is the move from that arrival onto the next line, carrying the
+// cost of the line entered and the weight of the turn, so one-way rules, no-turn restrictions and
+// turn weights are all properties of edges. There are N arrival nodes and three more (route
+// start, finish, search target), and E edges and 129 spare ones for the route's attachment.
 class jRouter {
 public:
     jRouter() = default;
@@ -13,20 +83,136 @@ public:
     jRouter(const jRouter&) = delete;
     jRouter& operator=(const jRouter&) = delete;
 
-    // Releases the graph arrays; the router itself stays. Empty until the road-graph loading
-    // comes with the routing engine: no graph is ever held before then.
-    void FreeGraph() {}
+    // Releases the graph, wherever it lives, and the route steps.
+    void FreeGraph();
+    // Closes the graph's mapping (its scratch file deleted, arrays and counts cleared); false
+    // when the graph has none.
+    bool CloseGraphMapping();
 
-    // Builds the road graph from the routing cell's roads; false when there is none to build.
-    // Always false until the road-graph loading comes with the routing engine, so no routing
-    // cell is attached before then.
-    bool BuildGraph(const jChart&) { return false; }
+    // Builds the graph of `chart`'s roads, with its edit list `edits` and turn weights. True
+    // when built; false (nothing kept, counts 0, logged) when memory ran out or the chart is
+    // beyond the graph's limits (2^20 lines, 2^19 - 4 arrival nodes).
+    bool BuildGraph(const jChart& chart, std::span<const u32> edits, TurnWeights weights);
+    // The same for a routing chart attached to its context, with its edits and its context's
+    // turn weights.
+    bool BuildGraph(const jCtxChart& chart);
+
+    // The graph of a routing chart in the order of use: the archive's "Router.ndx", else the
+    // cache beside the map, else built, and then cached when the archive's index was unusable.
+    // False when the build fails.
+    bool LoadOrBuildGraph(jCtxChart& chart);
+    // kIndexLoaded, kIndexSingleCell or kIndexUnusable. The index must be at least as new as
+    // the routing cell's member.
+    i32 LoadFromArchive(const jCtxChart& chart);
+    // The cache beside the map document; true when loaded.
+    bool LoadIndexFile(const jCtxChart& chart);
+    // Replaces the cache beside the map document whole; true when written.
+    bool SaveIndexFile(const jCtxChart& chart) const;
+    // Lays the arrays of N nodes, E edges and `lineCount` lines out in a new mapping (see
+    // ReadRoadIndex for the folder); false when the folder asks for the heap or no mapping can
+    // be made.
+    bool CreateGraphMapping(std::u16string_view folder, u32 lineCount);
+    // Reads the index arrays of a checked header through `read` into a mapping or the heap and
+    // checks every entry; false (nothing kept) on a short read or an entry out of range.
+    bool ReadGraphArrays(const jChart& chart, u32 lineCount, u32 nodeCount, u32 edgeCount,
+                         std::u16string_view mapperDir,
+                         const std::function<bool(void*, u64)>& read);
+
+    // The line's length, computed when not yet known.
+    i32 GetLineLength(u32 line);
+    // Stores the speed class (clamped to 0..127) and the cost of entering a line of `length`.
+    void SetEdgeSpeedClass(u32 edge, f64 length, i32 speedClass);
+    // Closes exactly the edges that enter a line against its one-way rule.
+    void ApplyOneWayEdits();
+
+    bool HasGraph() const { return nodes_ != nullptr && edges_ != nullptr; }
+    const jChart* Chart() const { return chart_; }
+    u32 NodeCount() const { return nodeCount_; }
+    u32 EdgeCount() const { return edgeCount_; }
+    u32 LineCount() const { return lineCount_; }
+    i32 TurnPenalty() const { return turnPenalty_; }
+    GraphStorage Storage() const;
+    GraphSource Source() const { return HasGraph() ? source_ : GraphSource::None; }
+    // The scratch file of the graph's mapping; empty when there is none.
+    const std::filesystem::path& ScratchFile() const { return mapping_.ScratchPath(); }
+
+    // Nodes 0 .. N + 2 and edges 0 .. E + 128.
+    RoadNode Node(u32 i) { return {nodes_ + std::size_t{i} * kRoadNodeSize}; }
+    ConstRoadNode Node(u32 i) const { return {nodes_ + std::size_t{i} * kRoadNodeSize}; }
+    RoadEdge Edge(u32 i) { return {edges_ + std::size_t{i} * kRoadEdgeSize}; }
+    ConstRoadEdge Edge(u32 i) const { return {edges_ + std::size_t{i} * kRoadEdgeSize}; }
+
+    // Per line, below LineCount().
+    u8 DirectionCode(u32 line) const { return byteTable_[line]; }
+    u8 ForwardSpeedClass(u32 line) const { return byteTable_[lineCount_ + line]; }
+    u8 BackwardSpeedClass(u32 line) const { return byteTable_[2 * std::size_t{lineCount_} + line]; }
+    u32 FeatureOf(u32 line) const { return lineTable_[lineCount_ + line]; }
+    // The stored length; -1 while unknown.
+    i32 StoredLineLength(u32 line) const { return static_cast<i32>(lineTable_[line]); }
+
+    // The road features by where they lie, for searches near a point; empty without a graph.
+    const RoadLineGrid& LineGrid() const { return lineGrid_; }
 
     // Steps of the route found; 0 no route, 2 or more a route the drawing shows.
     i32 RouteStepCount() const { return routeStepCount_; }
+    void FreeRouteSteps();
 
 private:
+    friend class GraphBuilder;
+
+    bool AllocateLineTable(u32 lineCount);
+    bool AllocateGraphArrays(u32 lineCount);
+    bool IsConsistent(const jChart& chart) const;
+    void FreeLineTable();
+    void ComputeTurnPenalty();
+    void CopyForwardSpeedClasses();
+
+    // 1. the routing chart; 2., 3. the node and edge arrays; 4. line lengths then feature
+    // numbers (2 x L); 5. direction codes, forward and backward speed classes (3 x L) with 6. the
+    // forward classes within it.
+    const jChart* chart_ = nullptr;
+    u8* nodes_ = nullptr;
+    u8* edges_ = nullptr;
+    u32* lineTable_ = nullptr;
+    u8* byteTable_ = nullptr;
+    u8* forwardClasses_ = nullptr;
+    // 7. - 9.
     i32 routeStepCount_ = 0;
+    u32 edgeCount_ = 0;
+    u32 nodeCount_ = 0;
+    u32 lineCount_ = 0;
+    // 10. the route's ends: lines and positions along them, in length units from the first point.
+    u32 startLine_ = 0;
+    u32 finishLine_ = 0;
+    i32 startPosition_ = 0;
+    i32 finishPosition_ = 0;
+    // 11. the route steps; 12. the feature numbers within the line table.
+    RouteStep* routeSteps_ = nullptr;
+    u32* featureNumbers_ = nullptr;
+    // 13., 14. the search's mark and attachment stacks with their depths.
+    std::array<u32, 64> markStack_{};
+    std::array<u32, 192> attachStack_{};
+    i16 markDepth_ = 0;
+    i16 attachDepth_ = 0;
+    // 15. map length units one unit of turn weight costs; the route polyline's length.
+    i32 turnPenalty_ = 0;
+    f64 routeLength_ = 0.0;
+    // 16. the graph's mapping with its scratch file.
+    platform::FileMapping mapping_;
+    // 17., 18. manoeuvres and guidance.
+    i32 maneuverCount_ = 0;
+    i32 maneuverStep_ = -1;
+    i32 routeHeading_ = -7200;
+    DoublePoint projectedPosition_;
+    std::array<i32, 2> promptCounters_{};
+    std::array<i32, 2> promptKinds_{};
+    i32 currentStep_ = -1;
+    i32 segment_ = 0;
+    f64 distanceToFinish_ = 0.0;
+    f64 timeToFinish_ = 0.0;
+    bool onRoute_ = false;
+    GraphSource source_ = GraphSource::None;
+    RoadLineGrid lineGrid_;
 };
 
 }  // namespace mv

@@ -52,9 +52,13 @@ TEST_F(PresInform, TheRoutingCellIsNotPortrayed) {
     presentation.Chart().flags = jCtxChart::kFlagRoutable;
     presentation.Chart().router = std::make_unique<jRouter>();
     EXPECT_EQ(DrawnPixels(presentation), 0u);
-    // Without a road graph the window context gives a routing cell no presentation, so the
-    // drawing leaves it detached.
-    EXPECT_EQ(context.jWinContext::CreateInformPresentation(presentation.Chart()), nullptr);
+    // The window context's presentation of a routing cell comes with its road graph: without
+    // an archive or a cache it is built (here without a road, so without nodes).
+    std::unique_ptr<jPresentation> routing(
+        context.jWinContext::CreateInformPresentation(presentation.Chart()));
+    ASSERT_NE(routing, nullptr);
+    EXPECT_EQ(presentation.Chart().router->Source(), GraphSource::Built);
+    EXPECT_EQ(presentation.Chart().router->NodeCount(), 0u);
     presentation.Chart().flags = 0;
     std::unique_ptr<jPresentation> ordinary(
         context.jWinContext::CreateInformPresentation(presentation.Chart()));

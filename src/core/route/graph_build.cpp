@@ -1,0 +1,433 @@
+// Building the road graph from the routing chart's road objects.
+#include <algorithm>
+#include <new>
+#include <optional>
+#include <utility>
+
+#include "core/map/alloc.h"
+#include "core/map/chart.h"
+#include "core/map/error_log.h"
+#include "core/map/plane_geometry.h"
+#include "core/route/no_turn_pairs.h"
+#include "core/route/router.h"
+
+namespace mv {
+namespace {
+
+constexpr u32 kEdgeGrowth = 256;
+constexpr f64 kStraightOnRadians = 0.3490658503988659;  // 20 degrees
+constexpr u8 kEditAlongOnly = 121;
+constexpr u8 kEditAgainstOnly = 122;
+constexpr u8 kEditBothWays = 123;
+constexpr u8 kEditNoTurn = 124;
+constexpr u8 kEditNoTurnFarEnd = 125;
+
+// The end points of the road lines, in the order of their bytes (x then y, little-endian), which
+// fixes the numbering of the nodes.
+u64 PointKey(IntPoint point) {
+    u8 bytes[8];
+    StoreI32(bytes, point.x);
+    StoreI32(bytes + 4, point.y);
+    u64 key = 0;
+    for (const u8 byte : bytes)
+        key = key << 8 | byte;
+    return key;
+}
+
+// What the graph knows of one junction point: the signed lines arriving there and the signed
+// lines leaving it, each in descending line order.
+struct PointLists {
+    u32 arrivalsBegin = 0;
+    u32 departuresBegin = 0;
+    u32 arrivals = 0;
+    u32 departures = 0;
+};
+
+}  // namespace
+
+// The steps of the build over one chart, with the work arrays they share.
+class GraphBuilder {
+public:
+    GraphBuilder(jRouter& router, const jChart& chart, std::span<const u32> edits,
+                 TurnWeights weights)
+        : router_(router), chart_(chart), edits_(edits), weights_(weights) {}
+
+    bool Build() {
+        const u32 lineCount = chart_.LineCount();
+        if (lineCount > kRoadLineLimit) {
+            ErrorLog("road graph: %u lines are more than it can number", lineCount);
+            return false;
+        }
+        if (!AllocateTables(lineCount)) return false;
+        CollectRoads();
+        ApplyEdits();
+        if (!NumberNodes()) return false;
+        if (!LinkEdges()) return false;
+        CloseEdges();
+        for (u32 line = 0; line < lineCount; ++line) {
+            if (router_.byteTable_[lineCount + line] == kSpeedAbsent) {
+                router_.byteTable_[lineCount + line] = kDefaultSpeedClass;
+            }
+        }
+        router_.CopyForwardSpeedClasses();
+        WeighTurns();
+        router_.ComputeTurnPenalty();
+        return true;
+    }
+
+private:
+    bool AllocateTables(u32 lineCount) {
+        router_.chart_ = &chart_;
+        router_.lineCount_ = lineCount;
+        router_.byteTable_ = static_cast<u8*>(MV_CALLOC(lineCount, 3));
+        if (router_.byteTable_ == nullptr || !router_.AllocateLineTable(lineCount)) return false;
+        std::fill_n(router_.byteTable_ + lineCount, 2 * std::size_t{lineCount}, kSpeedAbsent);
+        return true;
+    }
+
+    bool IsRoadLine(u32 line) const {
+        return line >= 1 && line < chart_.LineCount() &&
+               GetLinePointCount(chart_.GetLine(line)) >= 2;
+    }
+
+    IntPoint FirstPoint(u32 line) const { return GetLinePoint(chart_.GetLine(line), 0); }
+    IntPoint LastPoint(u32 line) const {
+        const ChartLine record = chart_.GetLine(line);
+        return GetLinePoint(record, GetLinePointCount(record) - 1);
+    }
+
+    // Calls `visit(lineReference)` for each line reference of a road feature.
+    template <typename Visit>
+    void ForEachLineReference(u32 reference, Visit visit) const {
+        const u8 flags = GeoRefFlags(reference);
+        if (GeoRefFlag2(flags)) {
+            if (GeoRefIndex(reference) >= chart_.AreaCount()) return;
+            const ChartArea area = chart_.GetArea(GeoRefIndex(reference));
+            const u32 count = GetRefCount(area);
+            for (u32 i = 0; i < count; ++i)
+                visit(GetAreaRef(area, i));
+        } else if (GeoRefIsLine(flags)) {
+            visit(reference);
+        }
+    }
+
+    // A no-turn pair from the line of `from` onto the line of `to`, as references of a
+    // restriction object; nothing when either is no road line.
+    std::optional<NoTurnPair> PairOf(u32 from, u32 to) const {
+        const u32 fromLine = GeoRefIndex(from);
+        const u32 toLine = GeoRefIndex(to);
+        if (!IsRoadLine(fromLine) || !IsRoadLine(toLine)) return std::nullopt;
+        const IntPoint start =
+            GeoRefOrientation(GeoRefFlags(from)) ? LastPoint(fromLine) : FirstPoint(fromLine);
+        const bool farEnd = GeoRefOrientation(GeoRefFlags(to)) && FirstPoint(toLine) == start;
+        return NoTurnPair{fromLine, toLine + (farEnd ? kFarEndMark : 0)};
+    }
+
+    void CollectRoads() {
+        const u32 lineCount = chart_.LineCount();
+        for (u32 feature = chart_.FeatureCount(); feature-- > 1;) {
+            const ChartFeature record = chart_.GetFeature(feature);
+            const auto object = GetFeatureObject(record);
+            if (!object) continue;
+            const u32 reference = GetFeatureGeoRef(record);
+            const i32 type = GetRoadLinkType(*object);
+            if (type == kLinkNoTurn && GeoRefFlag2(GeoRefFlags(reference))) {
+                CollectRestriction(reference);
+                continue;
+            }
+            if (type < kLinkTwoWay || type > kLinkOneWayAgainst) continue;
+            const u8 speed = SpeedClassByte(GetRoadLinkValue(*object));
+            ForEachLineReference(reference, [&](u32 lineReference) {
+                const u32 line = GeoRefIndex(lineReference);
+                if (!IsRoadLine(line)) return;
+                const bool reversed = GeoRefOrientation(GeoRefFlags(lineReference));
+                router_.featureNumbers_[line] = feature;
+                router_.byteTable_[lineCount + line] = speed;
+                router_.byteTable_[line] = DirectionOf(type, reversed);
+            });
+        }
+    }
+
+    static u8 DirectionOf(i32 type, bool reversed) {
+        if (type == kLinkTwoWay) return kBothWays;
+        const bool along = (type == kLinkOneWay) != reversed;
+        return along ? kAlongOnly : kAgainstOnly;
+    }
+
+    void CollectRestriction(u32 reference) {
+        if (GeoRefIndex(reference) >= chart_.AreaCount()) return;
+        const ChartArea area = chart_.GetArea(GeoRefIndex(reference));
+        const u32 count = GetRefCount(area);
+        for (u32 i = 0; i + 1 < count; i += 2) {
+            if (const auto pair = PairOf(GetAreaRef(area, i), GetAreaRef(area, i + 1))) {
+                pairs_.push_back(*pair);
+            }
+        }
+    }
+
+    void ApplyEdits() {
+        const u32 lineCount = chart_.LineCount();
+        std::optional<u32> pending;
+        for (const u32 entry : edits_) {
+            const u32 line = entry >> 8;
+            const u8 code = static_cast<u8>(entry);
+            if (line == 0 || line >= lineCount) continue;
+            switch (code) {
+                case kEditAlongOnly:
+                case kEditAgainstOnly:
+                case kEditBothWays:
+                    if (IsRoadLine(line)) router_.byteTable_[line] = code - kEditAlongOnly + 1;
+                    break;
+                case kEditNoTurn:
+                case kEditNoTurnFarEnd: {
+                    const u32 value = line + (code == kEditNoTurnFarEnd ? kFarEndMark : 0);
+                    if (!pending) {
+                        pending = value;
+                    } else {
+                        pairs_.push_back({*pending, value});
+                        pending.reset();
+                    }
+                    break;
+                }
+                default:
+                    router_.byteTable_[lineCount + line] = SpeedClassByte(code);
+            }
+        }
+    }
+
+    // Finds the junction points and numbers the arrival nodes point by point.
+    bool NumberNodes() {
+        const u32 lineCount = chart_.LineCount();
+        for (u32 line = lineCount; line-- > 0;) {
+            if (router_.byteTable_[line] == kNotRoad) continue;
+            points_.push_back(PointKey(FirstPoint(line)));
+            points_.push_back(PointKey(LastPoint(line)));
+            router_.lineTable_[line] = static_cast<u32>(PolylineLength(chart_.GetLine(line)));
+        }
+        std::sort(points_.begin(), points_.end());
+        points_.erase(std::unique(points_.begin(), points_.end()), points_.end());
+
+        // Two passes over the lines in the same order: the first counts, the second fills, so
+        // every list holds its lines in descending order.
+        lists_.resize(points_.size());
+        ForEachRoadEnd([&](u32 a, u32 b, i32) {
+            ++lists_[a].arrivals;
+            ++lists_[a].departures;
+            ++lists_[b].arrivals;
+            ++lists_[b].departures;
+        });
+        u32 arrivals = 0, departures = 0;
+        for (PointLists& lists : lists_) {
+            lists.arrivalsBegin = arrivals;
+            lists.departuresBegin = departures;
+            arrivals += std::exchange(lists.arrivals, 0);
+            departures += std::exchange(lists.departures, 0);
+        }
+        arrivals_.resize(arrivals);
+        departures_.resize(departures);
+        ForEachRoadEnd([&](u32 a, u32 b, i32 line) {
+            PointLists& first = lists_[a];
+            arrivals_[first.arrivalsBegin + first.arrivals++] = -line;
+            departures_[first.departuresBegin + first.departures++] = line;
+            PointLists& last = lists_[b];
+            arrivals_[last.arrivalsBegin + last.arrivals++] = line;
+            departures_[last.departuresBegin + last.departures++] = -line;
+        });
+
+        if (u64{arrivals} + kExtraNodes > kMaxNodeSlots) {
+            ErrorLog("road graph: %u nodes are more than it can number", arrivals);
+            return false;
+        }
+        // Arrival lists in point order are the node numbering.
+        nodePoints_.resize(arrivals);
+        for (u32 point = 0; point < lists_.size(); ++point) {
+            for (u32 i = 0; i < lists_[point].arrivals; ++i)
+                nodePoints_[lists_[point].arrivalsBegin + i] = point;
+        }
+        byLine_.resize(arrivals);
+        for (u32 node = 0; node < arrivals; ++node)
+            byLine_[node] = {arrivals_[node], node};
+        std::sort(byLine_.begin(), byLine_.end());
+        router_.nodeCount_ = arrivals;
+        return true;
+    }
+
+    template <typename Visit>
+    void ForEachRoadEnd(Visit visit) const {
+        for (u32 line = chart_.LineCount(); line-- > 1;) {
+            if (router_.byteTable_[line] == kNotRoad) continue;
+            visit(PointIndex(FirstPoint(line)), PointIndex(LastPoint(line)),
+                  static_cast<i32>(line));
+        }
+    }
+
+    u32 PointIndex(IntPoint point) const {
+        return static_cast<u32>(std::lower_bound(points_.begin(), points_.end(), PointKey(point)) -
+                                points_.begin());
+    }
+
+    std::optional<u32> NodeOfLine(i32 signedLine) const {
+        const auto found =
+            std::lower_bound(byLine_.begin(), byLine_.end(), std::pair<i32, u32>{signedLine, 0});
+        if (found == byLine_.end() || found->first != signedLine) return std::nullopt;
+        return found->second;
+    }
+
+    // Moves the edge array into a block of exactly `room` edges.
+    bool ResizeEdges(u64 room) {
+        if (room * kRoadEdgeSize > 0xffffffffu) return false;
+        void* moved = MV_REALLOC(router_.edges_, static_cast<u32>(room * kRoadEdgeSize));
+        if (moved == nullptr) return false;
+        router_.edges_ = static_cast<u8*>(moved);
+        edgeRoom_ = static_cast<u32>(room);
+        return true;
+    }
+
+    bool LinkEdges() {
+        const u32 nodeCount = router_.nodeCount_;
+        const u32 lineCount = chart_.LineCount();
+        if (!ResizeEdges(std::max<u32>(lineCount, 1))) return false;
+        router_.nodes_ = static_cast<u8*>(MV_CALLOC(nodeCount + kExtraNodes, kRoadNodeSize));
+        if (router_.nodes_ == nullptr) return false;
+        std::sort(pairs_.begin(), pairs_.end());
+
+        u32 edgeCount = 0;
+        for (u32 node = 0; node < nodeCount; ++node) {
+            const i32 arrival = arrivals_[node];
+            const PointLists& lists = lists_[nodePoints_[node]];
+            const RoadNode record = router_.Node(node);
+            record.SetFirstEdge(edgeCount);
+            u32 edges = 0;
+            for (u32 i = 0; i < lists.departures; ++i) {
+                const i32 departure = departures_[lists.departuresBegin + i];
+                // Turning back along the arrival line only at a dead end.
+                if (departure == -arrival && lists.departures >= 2) continue;
+                const std::optional<u32> target = NodeOfLine(departure);
+                if (!target) continue;
+                if (edges == kMaxNodeEdges) {
+                    ErrorLog("road graph: node %u keeps %u of its edges", node, kMaxNodeEdges);
+                    break;
+                }
+                if (edgeCount == edgeRoom_ && !ResizeEdges(u64{edgeRoom_} + kEdgeGrowth)) {
+                    return false;
+                }
+                const u32 line = static_cast<u32>(departure < 0 ? -departure : departure);
+                const RoadEdge edge = router_.Edge(edgeCount);
+                edge.SetTurnWeight(0);
+                edge.SetLink(*target, line, departure < 0);
+                edge.SetCostWord(0);
+                const u8 speed = router_.byteTable_[lineCount + line];
+                router_.SetEdgeSpeedClass(edgeCount, router_.lineTable_[line],
+                                          speed == kSpeedAbsent ? kDefaultSpeedClass : speed);
+                ++edgeCount;
+                ++edges;
+            }
+            record.SetEdgeCount(edges);
+        }
+
+        // Exactly the graph's edges and the spare ones, which start zeroed.
+        if (!ResizeEdges(u64{edgeCount} + kSpareEdges)) return false;
+        std::fill_n(router_.edges_ + std::size_t{edgeCount} * kRoadEdgeSize,
+                    std::size_t{kSpareEdges} * kRoadEdgeSize, u8{0});
+        router_.edgeCount_ = edgeCount;
+        router_.Node(nodeCount).SetFirstEdge(edgeCount);
+        const RoadNode finish = router_.Node(nodeCount + 1);
+        finish.SetFirstEdge(edgeCount + kFinishSpareEdge);
+        finish.SetEdgeCount(1);
+        router_.Node(nodeCount + 2).SetFirstEdge(edgeCount + kFinishSpareEdge);
+        router_.Edge(edgeCount + kFinishSpareEdge).SetLink(nodeCount + 2, 0, false);
+        return true;
+    }
+
+    // One-way closures, and the no-turn closures of the edges that leave each edge's target.
+    void CloseEdges() {
+        for (u32 e = router_.edgeCount_; e-- > 0;) {
+            const RoadEdge edge = router_.Edge(e);
+            const u32 line = edge.Line();
+            const u8 code = router_.DirectionCode(line);
+            if ((code == kAlongOnly && edge.Reversed()) ||
+                (code == kAgainstOnly && !edge.Reversed())) {
+                edge.SetFlag(RoadEdge::kOneWayClosed, true);
+            }
+            if (pairs_.empty()) continue;
+            const IntPoint start = edge.Reversed() ? LastPoint(line) : FirstPoint(line);
+            const ConstRoadNode target = router_.Node(edge.Target());
+            for (u32 i = 0; i < target.EdgeCount(); ++i) {
+                const RoadEdge next = router_.Edge(target.FirstEdge() + i);
+                const bool farEnd = next.Reversed() && FirstPoint(next.Line()) == start;
+                const NoTurnPair pair{line, next.Line() + (farEnd ? kFarEndMark : 0)};
+                if (std::binary_search(pairs_.begin(), pairs_.end(), pair)) {
+                    next.SetFlag(RoadEdge::kNoTurnClosed, true);
+                }
+            }
+        }
+    }
+
+    void WeighTurns() {
+        const u32 edgeCount = router_.edgeCount_;
+        for (u32 e = 0; e < edgeCount; ++e)
+            router_.Edge(e).SetTurnWeight(0);
+        for (u32 e = edgeCount; e-- > 0;) {
+            const ConstRoadEdge edge = router_.Edge(e);
+            const ConstRoadNode target = router_.Node(edge.Target());
+            for (u32 i = 0; i < target.EdgeCount(); ++i) {
+                const RoadEdge next = router_.Edge(target.FirstEdge() + i);
+                if (next.TurnWeight() != 0) continue;
+                IntPoint before, joint, after;
+                if (GetLineJoint(chart_, edge.SignedLine(), next.SignedLine(), before, joint,
+                                 after) == 0) {
+                    continue;
+                }
+                next.SetTurnWeight(TurnWeightFor(TurnAngleInt(before, joint, after), weights_));
+            }
+        }
+    }
+
+    jRouter& router_;
+    const jChart& chart_;
+    std::span<const u32> edits_;
+    TurnWeights weights_;
+    u32 edgeRoom_ = 0;
+    EngineVector<NoTurnPair> pairs_{MV_ALLOC_TAG};
+    EngineVector<u64> points_{MV_ALLOC_TAG};
+    EngineVector<PointLists> lists_{MV_ALLOC_TAG};
+    EngineVector<i32> arrivals_{MV_ALLOC_TAG};
+    EngineVector<i32> departures_{MV_ALLOC_TAG};
+    EngineVector<u32> nodePoints_{MV_ALLOC_TAG};
+    EngineVector<std::pair<i32, u32>> byLine_{MV_ALLOC_TAG};
+};
+
+u8 TurnWeightFor(f64 angle, TurnWeights weights) {
+    i32 weight = weights.forward;
+    if (angle < -kStraightOnRadians) weight = weights.left;
+    if (angle > kStraightOnRadians) weight = weights.right;
+    return static_cast<u8>(std::clamp(weight, 0, 255));
+}
+
+u8 SpeedClassByte(i32 value) {
+    // Bytes above the 7-bit field are speeds beyond its range; 0xff holds none.
+    if (value < 0) return kSpeedAbsent;
+    const u8 byte = static_cast<u8>(value);
+    if (byte == kSpeedAbsent) return kSpeedAbsent;
+    return static_cast<u8>(std::min<u32>(byte, kMaxSpeedClass));
+}
+
+bool jRouter::BuildGraph(const jChart& chart, std::span<const u32> edits, TurnWeights weights) {
+    FreeGraph();
+    bool built = false;
+    try {
+        built = GraphBuilder(*this, chart, edits, weights).Build();
+    } catch (const std::bad_alloc&) {
+        built = false;
+    }
+    if (!built) {
+        FreeGraph();
+        return false;
+    }
+    source_ = GraphSource::Built;
+    // Without memory for it, searches near a point scan the whole chart.
+    lineGrid_.Build(chart);
+    return true;
+}
+
+}  // namespace mv

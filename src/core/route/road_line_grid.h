@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/map/alloc.h"
+#include "platform/int_types.h"
+
+namespace mv {
+
+class jChart;
+
+// The road features of a routing chart (link types 1 to 3) filed under the squares of a grid
+// that their lines' boxes touch, so that a search near a point visits only what lies near it.
+class RoadLineGrid {
+public:
+    // Files the chart's road features; false, and an empty grid, when memory runs out.
+    bool Build(const jChart& chart);
+    bool Empty() const { return starts_.empty(); }
+
+    // The road features whose lines' boxes may reach into the box, each once, from the last
+    // feature to the first (the order of a scan of the whole chart).
+    void FeaturesNear(f64 minX, f64 minY, f64 maxX, f64 maxY, EngineVector<u32>& features) const;
+
+private:
+    static constexpr i32 kSide = 64;
+
+    f64 originX_ = 0.0;
+    f64 originY_ = 0.0;
+    f64 square_ = 1.0;
+    EngineVector<u32> starts_{MV_ALLOC_TAG};
+    EngineVector<u32> features_{MV_ALLOC_TAG};
+};
+
+}  // namespace mv

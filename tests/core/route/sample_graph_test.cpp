@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <deque>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/map/chart.h"
+#include "core/map/map_catalog.h"
+#include "core/route/nearest_lines.h"
+#include "core/route/road_index.h"
+#include "core/route/router.h"
+#include "platform/program_folder.h"
+
+namespace mv {
+namespace {
+
+constexpr f64 kRadiansPerDegree = 0.017453292519943295;
+
+// The road graph of the sample map as its "Router.ndx" holds it.
+class SampleGraph : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(catalog.ParseCatalog(platform::ProgramFolder() / "liechtenstein.qmf"),
+                  kCatalogParsed);
+        std::string_view member;
+        for (const CatalogCell& cell : catalog.cells) {
+            if (cell.IsRoutingCell()) member = cell.GetMemberName();
+        }
+        ASSERT_EQ(chart.LoadFromArchive(catalog.Archive(), member), kChartLoaded);
+        std::string index;
+        ASSERT_EQ(ReadArchiveMember(catalog.Archive(), "Router.ndx", index), kMemberRead);
+        MemoryIndexSource source(
+            std::span(reinterpret_cast<const u8*>(index.data()), index.size()));
+        ASSERT_TRUE(ReadRoadIndex(router, chart, RoadIndexHeaderOf(catalog), source, u"*"));
+    }
+
+    // The nodes reached over the edges that are open to cars from the node that arrives over
+    // the road line nearest to the point.
+    std::vector<bool> ReachableFrom(f64 latitude, f64 longitude) const {
+        DoublePoint at;
+        chart.Geo()->Forward(latitude * kRadiansPerDegree, longitude * kRadiansPerDegree, at);
+        u32 line = 0;
+        i32 segment = 0;
+        f64 t = 0.0;
+        std::vector<bool> reached(router.NodeCount(), false);
+        if (CollectRoadCandidates(chart, at.x, at.y, 1, {&line, 1}, {&segment, 1}, {&t, 1}, 1e6) !=
+            1) {
+            return reached;
+        }
+        std::deque<u32> queue;
+        for (u32 e = 0; e < router.EdgeCount(); ++e) {
+            const ConstRoadEdge edge = router.Edge(e);
+            if (edge.Line() == line && !reached[edge.Target()]) {
+                reached[edge.Target()] = true;
+                queue.push_back(edge.Target());
+            }
+        }
+        while (!queue.empty()) {
+            const ConstRoadNode node = router.Node(queue.front());
+            queue.pop_front();
+            for (u32 i = 0; i < node.EdgeCount(); ++i) {
+                const ConstRoadEdge edge = router.Edge(node.FirstEdge() + i);
+                if (edge.OneWayClosed() || edge.NoTurnClosed() || reached[edge.Target()]) continue;
+                reached[edge.Target()] = true;
+                queue.push_back(edge.Target());
+            }
+        }
+        return reached;
+    }
+
+    MapCatalog catalog;
+    jChart chart;
+    jRouter router;
+};
+
+TEST_F(SampleGraph, AlmostEveryArrivalIsReachableFromVaduz) {
+    const std::vector<bool> reached = ReachableFrom(47.1410, 9.5215);
+    const auto count = std::count(reached.begin(), reached.end(), true);
+    EXPECT_GE(static_cast<f64>(count), 0.95 * router.NodeCount())
+        << count << " of " << router.NodeCount();
+}
+
+TEST_F(SampleGraph, TheGridFindsWhatAScanOfTheWholeChartFinds) {
+    ASSERT_FALSE(router.LineGrid().Empty());
+    std::mt19937 random(11);
+    for (int i = 0; i < 300; ++i) {
+        const ChartLine line = chart.GetLine(1 + random() % (chart.LineCount() - 1));
+        const IntPoint p = GetLinePoint(line, 0);
+        const f64 x = p.x + static_cast<f64>(random() % 4000) - 2000;
+        const f64 y = p.y + static_cast<f64>(random() % 4000) - 2000;
+        const i32 capacity = 1 + static_cast<i32>(random() % 32);
+        const f64 radius = 100.0 + random() % 10000;
+        std::array<u32, 32> scanLines{}, gridLines{};
+        std::array<i32, 32> scanSegments{}, gridSegments{};
+        std::array<f64, 32> scanParameters{}, gridParameters{};
+        const i32 scanned = CollectRoadCandidates(chart, x, y, capacity, scanLines, scanSegments,
+                                                  scanParameters, radius);
+        const i32 gridded = CollectRoadCandidates(chart, x, y, capacity, gridLines, gridSegments,
+                                                  gridParameters, radius, &router.LineGrid());
+        ASSERT_EQ(gridded, scanned) << i;
+        EXPECT_EQ(gridLines, scanLines) << i;
+        EXPECT_EQ(gridSegments, scanSegments) << i;
+        EXPECT_EQ(gridParameters, scanParameters) << i;
+    }
+}
+
+TEST_F(SampleGraph, EveryRoadLineHasAnArrivalAtEachEnd) {
+    u32 roads = 0;
+    for (u32 line = 0; line < router.LineCount(); ++line)
+        roads += router.DirectionCode(line) != kNotRoad;
+    EXPECT_GT(roads, 2000u);
+    EXPECT_EQ(router.NodeCount(), 2 * roads);
+}
+
+TEST_F(SampleGraph, TheUsableRestrictionClosesItsTurn) {
+    // Its object lists the line travelled and the line it forbids turning onto.
+    std::vector<std::pair<u32, u32>> restricted;
+    for (u32 feature = 1; feature < chart.FeatureCount(); ++feature) {
+        const ChartFeature record = chart.GetFeature(feature);
+        const auto object = GetFeatureObject(record);
+        if (!object || GetRoadLinkType(*object) != kLinkNoTurn) continue;
+        const ChartArea area = chart.GetArea(GeoRefIndex(GetFeatureGeoRef(record)));
+        ASSERT_EQ(GetRefCount(area), 2u);
+        restricted.emplace_back(GeoRefIndex(GetAreaRef(area, 0)), GeoRefIndex(GetAreaRef(area, 1)));
+    }
+    ASSERT_EQ(restricted.size(), 1u);
+    std::vector<u32> closed;
+    for (u32 e = 0; e < router.EdgeCount(); ++e) {
+        if (router.Edge(e).NoTurnClosed()) closed.push_back(e);
+    }
+    ASSERT_EQ(closed.size(), 1u);
+    EXPECT_EQ(router.Edge(closed[0]).Line(), restricted[0].second);
+    // The closed edge leaves a node that is reached over the restriction's first line.
+    bool fromFirstLine = false;
+    for (u32 e = 0; e < router.EdgeCount(); ++e) {
+        const ConstRoadEdge edge = router.Edge(e);
+        const ConstRoadNode target = router.Node(edge.Target());
+        if (edge.Line() == restricted[0].first && target.FirstEdge() <= closed[0] &&
+            closed[0] < target.FirstEdge() + target.EdgeCount()) {
+            fromFirstLine = true;
+        }
+    }
+    EXPECT_TRUE(fromFirstLine);
+}
+
+}  // namespace
+}  // namespace mv

@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "core/map/map_archive.h"
+#include "core/map/map_catalog.h"
+#include "mapmaker/osm_reader.h"
+#include "mapmaker/road_network.h"
+#include "mapmaker/road_restrictions.h"
+#include "platform/program_folder.h"
+
+namespace mv::mapmaker {
+namespace {
+
+// What the extract holds for routing, as the routing cell takes it.
+TEST(SampleRouting, RoundaboutsRestrictionsAndReversedLinks) {
+    const OsmData data = ReadOsmFile(MARAVEL_SAMPLE_OSM);
+    u32 roundabouts = 0, reversedLinks = 0;
+    for (const OsmWay& way : data.ways) {
+        const auto profile = RoadProfileOf(way.tags);
+        if (!profile) continue;
+        roundabouts += profile->kind == kKindRoundabout;
+        reversedLinks += profile->kind == kKindLink && profile->linkType == kOneWayAgainst;
+    }
+    EXPECT_EQ(roundabouts, 13u);
+    EXPECT_EQ(reversedLinks, 1u);
+    EXPECT_EQ(data.restrictions.size(), 2u);
+    const std::vector<RoadLine> lines =
+        BuildRoadNetwork(data.ways, RestrictionViaNodes(data.restrictions));
+    std::set<i64> usable;
+    for (const OsmRestriction& restriction : data.restrictions) {
+        if (!ResolveRestrictions({restriction}, lines).empty()) usable.insert(restriction.id);
+    }
+    EXPECT_EQ(usable.size(), 1u);
+}
+
+TEST(SampleRouting, TheRoadGraphIsDatedAsTheRoutingCell) {
+    MapCatalog catalog;
+    ASSERT_EQ(catalog.ParseCatalog(platform::ProgramFolder() / "liechtenstein.qmf"),
+              kCatalogParsed);
+    const auto routing = std::find_if(catalog.cells.begin(), catalog.cells.end(),
+                                      [](const CatalogCell& cell) { return cell.IsRoutingCell(); });
+    ASSERT_NE(routing, catalog.cells.end());
+    EXPECT_EQ(routing->name, "*@roads");
+    const auto cellDate = MemberDosDate(catalog.Archive(), routing->GetMemberName());
+    ASSERT_TRUE(cellDate.has_value());
+    EXPECT_EQ(MemberDosDate(catalog.Archive(), "Router.ndx"), cellDate);
+}
+
+}  // namespace
+}  // namespace mv::mapmaker
