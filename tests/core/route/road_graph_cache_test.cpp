@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -146,9 +148,17 @@ TEST_F(RoadGraphCache, AMismatchingCacheIsIgnoredAndReplaced) {
 TEST_F(RoadGraphCache, AFailedWriteLeavesTheOldCache) {
     WriteMap(std::nullopt, {});
     std::ofstream(Cache()) << "old";
-    // The replacement cannot be written beside it.
-    std::filesystem::create_directory(dir.path() / "town.ndx.tmp");
-    ASSERT_NE(Load(), nullptr);
+    // The replacement cannot be written whole: files are held to a few bytes while it loads.
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 16;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const jRouter* router = Load();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldSignal);
+    ASSERT_NE(router, nullptr);
     std::ifstream file(Cache());
     std::string text;
     file >> text;
