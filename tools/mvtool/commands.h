@@ -18,5 +18,6 @@ int RunText(Arguments& args);
 int RunNmea(Arguments& args);
 int RunGraph(Arguments& args);
 int RunNearest(Arguments& args);
+int RunRoute(Arguments& args);
 
 }  // namespace mv::tool

@@ -25,7 +25,10 @@ constexpr const char* kUsage =
     "       mvtool text --font NAME --size PT [--angle DEG] [--outline] [--out FILE.png] TEXT\n"
     "       mvtool nmea FILE [--baud N] [--one-byte] [--tail SECONDS]\n"
     "       mvtool graph ARCHIVE [--build] [--mapper-dir DIR]\n"
-    "       mvtool nearest ARCHIVE LAT,LON [--count K] [--radius-m R]\n";
+    "       mvtool nearest ARCHIVE LAT,LON [--count K] [--radius-m R]\n"
+    "       mvtool route ARCHIVE --from LAT,LON --to LAT,LON\n"
+    "                    [--type optimal|shortest|emergency|pedestrian] [--gpx OUT.gpx] [--walk "
+    "M]\n";
 
 }  // namespace
 
@@ -46,6 +49,7 @@ int main(int argc, char** argv) {
         if (command == "nmea") return RunNmea(args);
         if (command == "graph") return RunGraph(args);
         if (command == "nearest") return RunNearest(args);
+        if (command == "route") return RunRoute(args);
         if (command == "help" || command == "--help") {
             std::fputs(kUsage, stdout);
             return 0;

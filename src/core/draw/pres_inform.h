@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "core/draw/pres1650.h"
 #include "platform/critical_section.h"
 
@@ -24,6 +26,15 @@ public:
 
     // The route of the routing cell; false for any other cell.
     bool DrawRoute(platform::HDC dc);
+
+    // The whole route in cell coordinates, from the finish to the start, from the tagged
+    // allocation (the caller frees it with MV_FREE); the router keeps its length. Null with
+    // `count` -3 when the lock is refused, -2 for fewer than two steps, -1 without memory, and
+    // `count` unchanged without a router (route_polyline.cpp).
+    IntPoint* GetRoutePolyline(i32& count);
+    // The part of `line` (signed) between `position` and the junction at one of its ends; the
+    // number of points written to `out`.
+    i32 GetEdgePiece(i32 line, i32 position, IntPoint junction, std::span<IntPoint> out);
 
 private:
     platform::CriticalSection lock_;

@@ -153,7 +153,7 @@ i32 PolylineLength(const ChartLine& line) {
     f64 length = 0.0;
     const u32 n = GetLinePointCount(line);
     for (u32 i = 1; i < n; ++i)
-        length += SegmentLength(GetLinePoint(line, i - 1), GetLinePoint(line, i));
+        length += IntPointDistance(GetLinePoint(line, i - 1), GetLinePoint(line, i));
     return RoundToInt(length);
 }
 

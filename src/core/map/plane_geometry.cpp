@@ -229,7 +229,7 @@ f64 WrapAngles(f64 a, f64 b, f64 half) {
     return WrapOnce(WrapOnce(a, half) - WrapOnce(b, half), half);
 }
 
-f64 SegmentLength(IntPoint a, IntPoint b) {
+f64 IntPointDistance(IntPoint a, IntPoint b) {
     const f64 dx = static_cast<f64>(b.x) - static_cast<f64>(a.x);
     const f64 dy = static_cast<f64>(b.y) - static_cast<f64>(a.y);
     return std::sqrt(dx * dx + dy * dy);
@@ -238,7 +238,7 @@ f64 SegmentLength(IntPoint a, IntPoint b) {
 i32 PolylineLength(std::span<const IntPoint> points) {
     f64 length = 0.0;
     for (std::size_t i = 1; i < points.size(); ++i)
-        length += SegmentLength(points[i - 1], points[i]);
+        length += IntPointDistance(points[i - 1], points[i]);
     return RoundToInt(length);
 }
 

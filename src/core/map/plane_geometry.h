@@ -67,7 +67,7 @@ f64 TurnAngleDouble(DoublePoint a, DoublePoint b, DoublePoint c);
 f64 WrapAngles(f64 a, f64 b, f64 half);
 
 // The distance of two integer points, computed in doubles.
-f64 SegmentLength(IntPoint a, IntPoint b);
+f64 IntPointDistance(IntPoint a, IntPoint b);
 
 // The length of the polyline through `points`, rounded half away from zero; 0 for fewer than
 // two points.

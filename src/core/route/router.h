@@ -9,6 +9,7 @@
 #include "core/map/points.h"
 #include "core/route/road_line_grid.h"
 #include "core/route/road_records.h"
+#include "core/route/route_records.h"
 #include "platform/file_mapping.h"
 #include "platform/int_types.h"
 
@@ -18,7 +19,7 @@ class jChart;
 class jContext;
 class jCtxChart;
 struct ChartObject;
-struct RouteStep;
+class jPresentation;
 
 // Multipliers of the turn penalty for a turn to the left, to the right and straight on.
 struct TurnWeights {
@@ -157,8 +158,65 @@ public:
     i32 RouteStepCount() const { return routeStepCount_; }
     void FreeRouteSteps();
 
+    // The route search (route_search.cpp). The start of a route: copies of the edges that enter
+    // `line` become the start node's edges, cut at `position` (length units from the line's
+    // first point); `direction` 1 leaves along the point order only, -1 against it, 0 either.
+    // 0 when the graph has no nodes or the line is entered by more edges than the start node
+    // and the mark stack hold (nothing changed, logged).
+    i32 AttachStart(u32 line, i32 position, i32 direction, RouteType type);
+    // The finish: the edges that enter `line` lead to the finish node at the cost of the part
+    // up to `position`. 0 when more edges enter it than the attachment stack holds.
+    i32 AttachFinish(u32 line, i32 position);
+    // Searches from the start to the finish and keeps the route's steps; the attachment is
+    // undone before it returns. The number of steps, 0 without a route or memory.
+    i32 FindRoute(RouteType type);
+    // Replaces the route by the two steps of a trip along one line, from the start position to
+    // the finish position of the attachments; the attachment is undone. 2, or 0 without memory.
+    i32 StoreSameLineRoute(i32 direction);
+    // Clears the start attachment: the marks, and the start node's edges.
+    void ClearTemporaryMarks();
+    // Clears the finish attachment: each redirected edge gets its target and cost back.
+    void RestoreAttachedEdges();
+    u32 NodesTaken() const { return nodesTaken_; }
+
+    // Route following (route_following.cpp). Places (x, y) (cell units, `course` in degrees or
+    // kNoHeading) on the route within `tolerance` and renews the junctions ahead, the distance
+    // and time to the finish and the context's street texts, inside `lock`'s presentation lock
+    // when one is given. False when the lock is refused.
+    bool UpdateGuidance(jContext& context, jPresentation* lock, f64 x, f64 y, f64 course,
+                        f64 tolerance);
+    // The same for a routing chart attached to its context, under its presentation's lock.
+    bool UpdateGuidance(jCtxChart& chart, f64 x, f64 y, f64 course, f64 tolerance);
+    void LocateOnRoute(f64 x, f64 y, f64 course, f64 tolerance);
+    // Clears the guidance state; -1.
+    i32 ResetGuidance();
+    // The next street after the manoeuvre step into the context's text.
+    void GetNextStreetName(jContext& context) const;
+    // The per-fix processing sets it when the course follows the route heading.
+    void SetOnRoute(bool on) { guidance_.onRoute = on; }
+    // Metres of one map length unit by the chart system's scale and units per millimetre; 0
+    // without a system.
+    f64 MetresPerUnit() const;
+    // The route drawing measures the route's polyline.
+    void SetRouteLength(f64 length) { routeLength_ = length; }
+    // The guidance's fields of the next manoeuvre.
+    GuidanceState& Guidance() { return guidance_; }
+
 private:
     friend class GraphBuilder;
+    friend class RouteView;
+
+    // route_search.cpp
+    bool StoreRouteSteps(std::span<const RouteStep> steps);
+    // route_following.cpp and junction_records.cpp
+    f64 StepSpeed(const jContext& context, i32 step) const;
+    i32 StepLineLength(i32 step);
+    void UpdateJunctions(const jContext& context, i32 previousStep);
+    // Appends the records of the junctions after the last one kept, and the finish marker.
+    void BuildJunctionRecords(RouteType type);
+    void FillJunctionTimes(const jContext& context);
+    void UpdateDistanceToFinish(const jContext& context);
+    std::u16string_view StreetOfStep(i32 step) const;
 
     bool AllocateLineTable(u32 lineCount);
     bool AllocateGraphArrays(u32 lineCount);
@@ -199,18 +257,11 @@ private:
     f64 routeLength_ = 0.0;
     // 16. the graph's mapping with its scratch file.
     platform::FileMapping mapping_;
-    // 17., 18. manoeuvres and guidance.
-    i32 maneuverCount_ = 0;
-    i32 maneuverStep_ = -1;
-    i32 routeHeading_ = -7200;
-    DoublePoint projectedPosition_;
-    std::array<i32, 2> promptCounters_{};
-    std::array<i32, 2> promptKinds_{};
-    i32 currentStep_ = -1;
-    i32 segment_ = 0;
-    f64 distanceToFinish_ = 0.0;
-    f64 timeToFinish_ = 0.0;
-    bool onRoute_ = false;
+    // 17., 18. the junctions ahead and the guidance state.
+    std::array<Maneuver, kMaxJunctionRecords> junctions_{};
+    GuidanceState guidance_;
+    // Nodes the last search took.
+    u32 nodesTaken_ = 0;
     GraphSource source_ = GraphSource::None;
     RoadLineGrid lineGrid_;
 };

@@ -22,18 +22,12 @@
 #include "platform/text.h"
 #include "support/error_log_capture.h"
 #include "support/road_chart.h"
+#include "support/routing_context.h"
 
 namespace mv {
 namespace {
 
-// The window context as the shell completes it, with the real presentations.
-class RoutingContext final : public jWinContext {
-public:
-    explicit RoutingContext(platform::PowerNotifications& power) : jWinContext(power) {}
-    u32 GetGpsState() override { return 0; }
-    void OnNewRoute() override {}
-    void RequestRedraw(i32) override {}
-};
+using test::RoutingContext;
 
 constexpr std::string_view kCatalog =
     "#title:Town\n#loctitle:Stadt\n#copyright:(c) us\n#codepage:1252\n#version:3\n"

@@ -1,0 +1,123 @@
+// Routes on the sample map: the search alone (start and finish attached, the graph searched)
+// and the whole calculation (both ends matched, searched, the start placed on the route).
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <numbers>
+
+#include "core/draw/pres_inform.h"
+#include "core/draw/win_context.h"
+#include "core/map/alloc.h"
+#include "core/map/ctx_chart.h"
+#include "core/route/match_candidates.h"
+#include "core/route/route_calculation.h"
+#include "core/route/route_view.h"
+#include "core/route/router.h"
+#include "platform/power_notifications.h"
+#include "platform/text.h"
+#include "sample_map.h"
+
+namespace {
+
+constexpr double kDegree = std::numbers::pi / 180;
+
+struct RouteEnds {
+    mv::GeoPoint from;
+    mv::GeoPoint to;
+};
+// Ruggell to Balzers, Vaduz to Schaan, Triesenberg to Eschen.
+const RouteEnds kRoutes[] = {
+    {{47.2380 * kDegree, 9.5250 * kDegree}, {47.0660 * kDegree, 9.5030 * kDegree}},
+    {{47.1410 * kDegree, 9.5215 * kDegree}, {47.1650 * kDegree, 9.5100 * kDegree}},
+    {{47.1180 * kDegree, 9.5430 * kDegree}, {47.2110 * kDegree, 9.5220 * kDegree}},
+};
+
+class BenchContext final : public mv::jWinContext {
+public:
+    explicit BenchContext(mv::platform::PowerNotifications& power) : jWinContext(power) {}
+    mv::u32 GetGpsState() override { return 0; }
+    void OnNewRoute() override {}
+    void RequestRedraw(mv::i32) override {}
+};
+
+// The sample map with its routing chart, opened once for every benchmark.
+struct SampleMap {
+    mv::platform::PowerNotifications power;
+    BenchContext context{power};
+    mv::jCtxChart* chart = nullptr;
+    mv::jRouter* router = nullptr;
+
+    SampleMap() {
+        if (context.OpenDocument(mv::platform::Utf8ToUtf16(mv::bench::SampleMapPath().string())) !=
+            0)
+            return;
+        chart = context.LoadRoutingChart();
+        router = chart != nullptr ? context.GetChartRouter(*chart) : nullptr;
+    }
+};
+
+SampleMap& Map() {
+    static SampleMap map;
+    return map;
+}
+
+struct MatchedEnd {
+    mv::u32 line = 0;
+    mv::DoublePoint point;
+    mv::i32 offset = 0;
+};
+
+MatchedEnd Match(const mv::jChart& chart, mv::GeoPoint end) {
+    mv::DoublePoint plane;
+    chart.Geo()->Forward(end.latitude, end.longitude, plane);
+    MatchedEnd matched;
+    mv::CollectMatchCandidates(chart, plane.x, plane.y, 1, {&matched.line, 1}, {&matched.point, 1},
+                               {&matched.offset, 1}, {}, 1e10);
+    return matched;
+}
+
+// The route's length in kilometres as the route drawing measures it.
+double RouteKilometres(SampleMap& map) {
+    auto* presentation = dynamic_cast<mv::jPresInform*>(map.chart->presentation.get());
+    if (presentation == nullptr) return 0.0;
+    mv::i32 count = 0;
+    MV_FREE(presentation->GetRoutePolyline(count));
+    return mv::RouteView(*map.router).RouteLength() * map.router->MetresPerUnit() / 1000.0;
+}
+
+void BM_RouteSearch(benchmark::State& state) {
+    SampleMap& map = Map();
+    if (map.router == nullptr) {
+        state.SkipWithError("the sample map is missing; build it first");
+        return;
+    }
+    const RouteEnds& ends = kRoutes[state.range(0)];
+    const MatchedEnd from = Match(*map.chart, ends.from);
+    const MatchedEnd to = Match(*map.chart, ends.to);
+    for (auto _ : state) {
+        map.router->AttachStart(from.line, from.offset, 0, {});
+        map.router->AttachFinish(to.line, to.offset);
+        benchmark::DoNotOptimize(map.router->FindRoute({}));
+    }
+    state.counters["nodes"] = map.router->NodesTaken();
+    state.counters["km"] = RouteKilometres(map);
+}
+BENCHMARK(BM_RouteSearch)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
+void BM_RouteCalculation(benchmark::State& state) {
+    SampleMap& map = Map();
+    if (map.router == nullptr) {
+        state.SkipWithError("the sample map is missing; build it first");
+        return;
+    }
+    const RouteEnds& ends = kRoutes[state.range(0)];
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            mv::CalculateRouteOnChart(map.context, *map.chart, ends.from, ends.to, mv::kNoHeading));
+    }
+    state.counters["nodes"] = map.router->NodesTaken();
+    state.counters["km"] = RouteKilometres(map);
+}
+BENCHMARK(BM_RouteCalculation)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

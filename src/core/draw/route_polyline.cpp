@@ -1,0 +1,203 @@
+// The route as one polyline in the routing cell's coordinates: the finish and start lines cut at
+// the route's ends, the lines between them whole.
+#include "core/draw/route_polyline.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <new>
+
+#include "core/draw/line_geometry.h"
+#include "core/draw/pres_inform.h"
+#include "core/map/alloc.h"
+#include "core/map/context.h"
+#include "core/map/ctx_chart.h"
+#include "core/map/plane_geometry.h"
+#include "core/map/rounding.h"
+#include "core/route/route_view.h"
+
+namespace mv {
+namespace {
+
+using PointList = EngineVector<IntPoint>;
+
+IntPoint RoundedPoint(f64 x, f64 y) {
+    return {RoundToInt(x), RoundToInt(y)};
+}
+
+// The line's points in their stored order.
+PointList LinePoints(const jChart& chart, u32 line) {
+    PointList points{MV_ALLOC_TAG};
+    if (line >= chart.LineCount()) return points;
+    const ChartLine record = chart.GetLine(line);
+    const u32 count = GetLinePointCount(record);
+    points.reserve(count);
+    for (u32 i = 0; i < count; ++i)
+        points.push_back(GetLinePoint(record, i));
+    return points;
+}
+
+PointList Cut(const PointList& line, f64 d1, f64 d2) {
+    PointList piece{MV_ALLOC_TAG};
+    if (line.size() < 2) return piece;
+    piece.resize(line.size() + 1);
+    piece.resize(static_cast<std::size_t>(CutPolylineByDistance(line, d1, d2, piece)));
+    return piece;
+}
+
+}  // namespace
+
+i32 CutPolylineByDistance(std::span<const IntPoint> points, f64 d1, f64 d2,
+                          std::span<IntPoint> out) {
+    if (points.size() < 2 || out.empty()) return 0;
+    f64 whole = 0.0;
+    for (std::size_t i = 1; i < points.size(); ++i)
+        whole += SegmentLength(points[i - 1], points[i]);
+    if (d1 > whole) return 0;
+    const f64 remaining = d2 - d1;
+    std::size_t segment = 0;
+    f64 length = SegmentLength(points[0], points[1]);
+    while (d1 > length && segment + 2 < points.size()) {
+        d1 -= length;
+        ++segment;
+        length = SegmentLength(points[segment], points[segment + 1]);
+    }
+    const IntPoint a = points[segment];
+    const IntPoint b = points[segment + 1];
+    const f64 share = length > 0.0 ? d1 / length : 0.0;
+    DoublePoint current{a.x + (static_cast<f64>(b.x) - a.x) * share,
+                        a.y + (static_cast<f64>(b.y) - a.y) * share};
+    std::size_t written = 0;
+    const auto write = [&](IntPoint point) {
+        if (written > 0 && out[written - 1] == point) return;
+        if (written < out.size()) out[written++] = point;
+    };
+    write(RoundedPoint(current.x, current.y));
+    f64 r = remaining;
+    for (std::size_t v = segment + 1; v < points.size(); ++v) {
+        const DoublePoint vertex{static_cast<f64>(points[v].x), static_cast<f64>(points[v].y)};
+        const f64 s = std::sqrt(DistanceSquared(current, vertex));
+        if (r > s) {
+            r -= s;
+            write(points[v]);
+            current = vertex;
+            continue;
+        }
+        const f64 share2 = s > 0.0 ? r / s : 0.0;
+        write(RoundedPoint(current.x + (vertex.x - current.x) * share2,
+                           current.y + (vertex.y - current.y) * share2));
+        break;
+    }
+    return static_cast<i32>(written);
+}
+
+i32 jPresInform::GetEdgePiece(i32 line, i32 position, IntPoint junction, std::span<IntPoint> out) {
+    const PointList points = LinePoints(Chart(), static_cast<u32>(std::abs(line)));
+    if (points.size() < 2) return 0;
+    const bool atFirst = points.front() == junction;
+    const bool atLast = points.back() == junction;
+    if (atFirst && atLast) {
+        return line >= 0 ? CutPolylineByDistance(points, 0, position, out)
+                         : CutPolylineByDistance(points, position, kToLineEnd, out);
+    }
+    if (atFirst) return CutPolylineByDistance(points, 0, position, out);
+    if (atLast) return CutPolylineByDistance(points, position, kToLineEnd, out);
+    return 0;
+}
+
+IntPoint* jPresInform::GetRoutePolyline(i32& count) {
+    jCtxChart& chart = Chart();
+    jContext* context = chart.Context();
+    jRouter* router = context != nullptr ? context->GetChartRouter(chart) : chart.router.get();
+    if (router == nullptr) return nullptr;
+    if (!Lock(true)) {
+        count = -3;
+        return nullptr;
+    }
+    const RouteView route(*router);
+    const std::span<const RouteStep> steps = route.Steps();
+    const std::size_t n = steps.size();
+    if (n < 2) {
+        count = -2;
+        Lock(false);
+        return nullptr;
+    }
+    const auto lineOf = [&](std::size_t step) {
+        return static_cast<u32>(std::abs(steps[step].line));
+    };
+    IntPoint* polyline = nullptr;
+    try {
+        PointList finishPiece{MV_ALLOC_TAG}, middle{MV_ALLOC_TAG}, startPiece{MV_ALLOC_TAG};
+        const auto between = [&](u32 line) {
+            const f64 a = route.StartPosition(), b = route.FinishPosition();
+            return Cut(LinePoints(chart, line), std::min(a, b), std::max(a, b));
+        };
+        const auto edgePiece = [&](i32 line, i32 position, IntPoint junction) {
+            PointList piece{MV_ALLOC_TAG};
+            piece.resize(LinePoints(chart, static_cast<u32>(std::abs(line))).size() + 1);
+            piece.resize(static_cast<std::size_t>(GetEdgePiece(line, position, junction, piece)));
+            return piece;
+        };
+        const auto junctionOf = [&](std::size_t step, bool atFirst) {
+            const PointList points = LinePoints(chart, lineOf(step));
+            if (points.empty()) return IntPoint{};
+            return atFirst ? points.front() : points.back();
+        };
+        const bool sameLine = lineOf(1) == route.FinishLine() && lineOf(0) == route.FinishLine();
+        if (lineOf(0) == route.FinishLine()) {
+            finishPiece = sameLine ? between(route.FinishLine())
+                                   : edgePiece(-steps[0].line, route.FinishPosition(),
+                                               junctionOf(1, steps[1].line > 0));
+        }
+        for (std::size_t step = 1; step + 1 < n; ++step) {
+            PointList points = LinePoints(chart, lineOf(step));
+            if (steps[step].line < 0) ReversePoints(points);
+            middle.insert(middle.end(), points.begin(), points.end());
+        }
+        const bool startAlone = !(route.StartLine() == route.FinishLine() && n == 2);
+        if (startAlone && lineOf(n - 1) == route.StartLine()) {
+            startPiece = lineOf(n - 2) == route.StartLine()
+                             ? between(route.StartLine())
+                             : edgePiece(steps[n - 1].line, route.StartPosition(),
+                                         junctionOf(n - 2, steps[n - 2].line <= 0));
+        }
+        // The end pieces come in their lines' own order: turn them to run with the route.
+        if (!middle.empty()) {
+            if (!finishPiece.empty() && middle.front() == finishPiece.front()) {
+                ReversePoints(finishPiece);
+            }
+            if (!startPiece.empty() && startPiece.back() == middle.back())
+                ReversePoints(startPiece);
+        } else if (!finishPiece.empty() && !startPiece.empty() &&
+                   finishPiece.back() != startPiece.front()) {
+            if (finishPiece.back() == startPiece.back()) {
+                ReversePoints(startPiece);
+            } else if (finishPiece.front() == startPiece.front()) {
+                ReversePoints(finishPiece);
+            } else if (startPiece.back() == finishPiece.front()) {
+                ReversePoints(finishPiece);
+                ReversePoints(startPiece);
+            }
+        } else if (!finishPiece.empty() && route.StartPosition() < route.FinishPosition()) {
+            ReversePoints(finishPiece);
+        }
+        const std::size_t total = finishPiece.size() + middle.size() + startPiece.size();
+        polyline = static_cast<IntPoint*>(MV_ALLOC(total * sizeof(IntPoint) + 1));
+        if (polyline == nullptr) throw std::bad_alloc();
+        IntPoint* end = std::copy(finishPiece.begin(), finishPiece.end(), polyline);
+        end = std::copy(middle.begin(), middle.end(), end);
+        std::copy(startPiece.begin(), startPiece.end(), end);
+        f64 length = 0.0;
+        for (std::size_t i = 1; i < total; ++i)
+            length += SegmentLength(polyline[i - 1], polyline[i]);
+        router->SetRouteLength(length);
+        count = static_cast<i32>(total);
+    } catch (const std::bad_alloc&) {
+        MV_FREE(polyline);
+        polyline = nullptr;
+        count = -1;
+    }
+    Lock(false);
+    return polyline;
+}
+
+}  // namespace mv

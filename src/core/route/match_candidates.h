@@ -1,0 +1,21 @@
+#pragma once
+
+#include <span>
+
+#include "core/map/points.h"
+#include "platform/int_types.h"
+
+namespace mv {
+
+class jChart;
+
+// The road lines of `chart` nearest to (x, y) (cell units) within `distance`, at most
+// `maxCount` (at most 32), nearest first: each line, its nearest point, the length along the
+// line from its first point to that point (rounded half away from zero), and, when `headings`
+// has room, the heading in degrees of the segment there, from its first to its second point.
+// The number of candidates; 0 when none lies within the distance.
+i32 CollectMatchCandidates(const jChart& chart, f64 x, f64 y, i32 maxCount, std::span<u32> edges,
+                           std::span<DoublePoint> points, std::span<i32> offsets,
+                           std::span<f64> headings, f64 distance);
+
+}  // namespace mv

@@ -1,0 +1,85 @@
+#include "core/route/route_calculation.h"
+
+#include <cmath>
+
+#include "core/map/context.h"
+#include "core/map/ctx_chart.h"
+#include "core/map/plane_geometry.h"
+#include "core/map/presentation.h"
+#include "core/route/match_candidates.h"
+#include "core/route/router.h"
+
+namespace mv {
+namespace {
+
+// Any distance: an end is matched to its nearest road however far it is.
+constexpr f64 kAnyDistance = 1e10;
+
+struct MatchedEnd {
+    u32 line = 0;
+    DoublePoint point;
+    i32 offset = 0;
+    f64 heading = 0.0;
+};
+
+bool MatchEnd(const jChart& chart, GeoPoint end, MatchedEnd& matched) {
+    DoublePoint plane;
+    chart.Geo()->Forward(end.latitude, end.longitude, plane);
+    return CollectMatchCandidates(chart, plane.x, plane.y, 1, {&matched.line, 1},
+                                  {&matched.point, 1}, {&matched.offset, 1}, {&matched.heading, 1},
+                                  kAnyDistance) == 1;
+}
+
+// The cell units of `arc` radians of latitude at `at`.
+f64 ArcInCellUnits(const jChart& chart, GeoPoint at, f64 arc) {
+    DoublePoint here, north;
+    chart.Geo()->Forward(at.latitude, at.longitude, here);
+    chart.Geo()->Forward(at.latitude + arc, at.longitude, north);
+    return std::abs(north.y - here.y);
+}
+
+}  // namespace
+
+i32 StartDirection(f64 course, f64 heading) {
+    if (course == kNoHeading) return 0;
+    const f64 difference = std::abs(WrapAngles(course, heading, 180.0));
+    if (difference < 30.0) return 1;
+    return difference > 150.0 ? -1 : 0;
+}
+
+bool CalculateRouteOnChart(jContext& context, jCtxChart& chart, GeoPoint start, GeoPoint finish,
+                           f64 startCourse) {
+    jRouter* router = context.GetChartRouter(chart);
+    if (router == nullptr || chart.Geo() == nullptr) return false;
+    jPresentation* lock = chart.presentation.get();
+    if (lock != nullptr && !lock->Lock(true)) return false;
+
+    MatchedEnd from, to;
+    bool found = false;
+    if (MatchEnd(chart, start, from) && MatchEnd(chart, finish, to)) {
+        const RouteType type = RouteTypeOf(context);
+        const i32 direction = StartDirection(startCourse, from.heading);
+        const bool attached = router->AttachStart(from.line, from.offset, direction, type) != 0 &&
+                              router->AttachFinish(to.line, to.offset) != 0;
+        if (!attached) {
+            router->ClearTemporaryMarks();
+            router->RestoreAttachedEdges();
+            router->FreeRouteSteps();
+        } else if (from.line == to.line) {
+            found = router->StoreSameLineRoute(direction) != 0;
+        } else {
+            found = router->FindRoute(type) >= 1;
+        }
+    }
+    context.currentStreet[0] = u'\0';
+    context.nextStreet[0] = u'\0';
+    router->ResetGuidance();
+    if (found) {
+        router->UpdateGuidance(context, lock, from.point.x, from.point.y, startCourse,
+                               ArcInCellUnits(chart, start, kStartPlacementArc));
+    }
+    if (lock != nullptr) lock->Lock(false);
+    return found;
+}
+
+}  // namespace mv

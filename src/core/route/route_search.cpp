@@ -1,0 +1,275 @@
+// The shortest-path search over the road graph: the route's ends attached as temporary edges,
+// Dijkstra's search from the start node to the search target, and the walk back into steps.
+#include <algorithm>
+#include <new>
+#include <queue>
+
+#include "core/map/alloc.h"
+#include "core/map/context.h"
+#include "core/map/error_log.h"
+#include "core/map/rounding.h"
+#include "core/route/router.h"
+
+namespace mv {
+namespace {
+
+// An entry of the open list. Lowest cost first; among equal costs the newest entry, so that
+// every run takes the nodes in one order.
+struct OpenEntry {
+    u32 cost;
+    u32 order;
+    u32 node;
+};
+struct TakenLater {
+    bool operator()(const OpenEntry& a, const OpenEntry& b) const {
+        return a.cost != b.cost ? a.cost > b.cost : a.order < b.order;
+    }
+};
+using OpenList = std::priority_queue<OpenEntry, EngineVector<OpenEntry>, TakenLater>;
+
+// The cost of the part of a line from its first point to `position`, at the edge's speed.
+u32 PartCost(ConstRoadEdge edge, i32 position) {
+    const u32 speed = edge.SpeedClass();
+    if (speed == 0) return kMaxEdgeCost;
+    const i32 cost = RoundToInt(position * 50.0 / speed);
+    return cost < 0 ? 0 : std::min<u32>(static_cast<u32>(cost), kMaxEdgeCost);
+}
+
+u32 CostRest(u32 cost, u32 part) {
+    return cost > part ? cost - part : 0;
+}
+
+// Relaxation: a node reached more cheaply takes the place of its new cost in the open list. A
+// node that waits in the list with a higher cost leaves its old entry behind, which is passed
+// over when it comes up, so the node is taken at its new cost's turn.
+void InsertOpenNode(jRouter& router, u32 node, u32 edgeIndex, u32 predecessor, u32 cost,
+                    OpenList& open, u32& order) {
+    const RoadNode record = router.Node(node);
+    if (record.Cost() <= cost) return;
+    open.push({cost, order++, node});
+    record.SetCost(cost);
+    record.SetPredecessor(predecessor);
+    record.SetBackLink(edgeIndex);
+}
+
+}  // namespace
+
+u32 RouteType::ClosingBits() const {
+    if (Optimal()) return RoadEdge::kOneWayClosed | RoadEdge::kNoTurnClosed | RoadEdge::kRouteMark;
+    return (ignoreOneWay ? 0 : RoadEdge::kOneWayClosed) |
+           (ignoreNoTurn ? 0 : RoadEdge::kNoTurnClosed);
+}
+
+RouteType RouteTypeOf(const jContext& context) {
+    return {context.routeOption1 != 0, context.routeOption2 != 0, context.routeOption3 != 0};
+}
+
+void jRouter::ClearTemporaryMarks() {
+    while (markDepth_ > 0) {
+        Edge(markStack_[--markDepth_]).SetFlag(RoadEdge::kRouteMark, false);
+    }
+    // The start node lets its copies go with the marks; the copies stay in the spare edges,
+    // where the route's first step still finds its own.
+    if (HasGraph() && nodeCount_ > 0) Node(nodeCount_).SetEdgeCount(0);
+}
+
+void jRouter::RestoreAttachedEdges() {
+    while (attachDepth_ >= 3) {
+        attachDepth_ = static_cast<i16>(attachDepth_ - 3);
+        const u32 target = attachStack_[attachDepth_];
+        const u32 cost = attachStack_[attachDepth_ + 1];
+        const RoadEdge edge = Edge(attachStack_[attachDepth_ + 2]);
+        edge.SetLink(target, edge.Line(), edge.Reversed());
+        // Only the cost: the marks of a start on the same line come and go on their own.
+        edge.SetCostWord((edge.CostWord() & ~kMaxEdgeCost) | cost);
+    }
+}
+
+i32 jRouter::AttachStart(u32 line, i32 position, i32 direction, RouteType type) {
+    if (nodeCount_ == 0 || !HasGraph()) return 0;
+    ClearTemporaryMarks();
+    const auto closedOneWay = [&](ConstRoadEdge edge) {
+        return edge.OneWayClosed() && !type.ignoreOneWay;
+    };
+    const auto allowed = [&](ConstRoadEdge edge) {
+        return direction == 0 || (direction > 0) != edge.Reversed();
+    };
+    // The start node and the mark stack have fixed room: a line entered by more edges than
+    // they hold is refused before anything changes.
+    u32 marks = 0, copies = 0;
+    for (u32 e = 0; e < edgeCount_; ++e) {
+        const ConstRoadEdge edge = Edge(e);
+        if (edge.Line() != line || closedOneWay(edge)) continue;
+        ++marks;
+        if (allowed(edge)) ++copies;
+    }
+    if (marks > markStack_.size() || copies > kMaxNodeEdges) {
+        ErrorLog("route: line %u is entered by %u edges, more than the start holds", line, marks);
+        Node(nodeCount_).SetEdgeCount(0);
+        return 0;
+    }
+    startLine_ = line;
+    startPosition_ = std::clamp(position, 0, GetLineLength(line));
+    copies = 0;
+    for (u32 e = edgeCount_; e-- > 0;) {
+        const RoadEdge edge = Edge(e);
+        if (edge.Line() != line || closedOneWay(edge)) continue;
+        if (allowed(edge)) {
+            const RoadEdge copy = Edge(edgeCount_ + copies++);
+            std::copy_n(edge.bytes, kRoadEdgeSize, copy.bytes);
+            u32 cost = PartCost(edge, startPosition_);
+            if (cost < kMaxEdgeCost && !edge.Reversed()) cost = CostRest(edge.Cost(), cost);
+            copy.SetCostWord((edge.CostWord() & ~(kMaxEdgeCost | RoadEdge::kNoTurnClosed)) | cost);
+        }
+        edge.SetFlag(RoadEdge::kRouteMark, true);
+        markStack_[markDepth_++] = e;
+    }
+    Node(nodeCount_).SetFirstEdge(edgeCount_);
+    Node(nodeCount_).SetEdgeCount(copies);
+    return 1;
+}
+
+i32 jRouter::AttachFinish(u32 line, i32 position) {
+    if (nodeCount_ == 0 || !HasGraph()) return 0;
+    RestoreAttachedEdges();
+    u32 entering = 0;
+    for (u32 e = 0; e < edgeCount_; ++e)
+        entering += Edge(e).Line() == line ? 1 : 0;
+    if (3 * entering > attachStack_.size()) {
+        ErrorLog("route: line %u is entered by %u edges, more than the finish holds", line,
+                 entering);
+        return 0;
+    }
+    finishLine_ = line;
+    finishPosition_ = std::clamp(position, 0, GetLineLength(line));
+    const u32 finishNode = nodeCount_ + 1;
+    for (u32 e = edgeCount_; e-- > 0;) {
+        const RoadEdge edge = Edge(e);
+        if (edge.Line() != line) continue;
+        attachStack_[attachDepth_++] = edge.Target();
+        attachStack_[attachDepth_++] = edge.Cost();
+        attachStack_[attachDepth_++] = e;
+        edge.SetLink(finishNode, line, edge.Reversed());
+        u32 cost = PartCost(edge, finishPosition_);
+        if (cost < kMaxEdgeCost && edge.Reversed()) cost = CostRest(edge.Cost(), cost);
+        edge.SetCostWord((edge.CostWord() & ~kMaxEdgeCost) | cost);
+    }
+    return 1;
+}
+
+bool jRouter::StoreRouteSteps(std::span<const RouteStep> steps) {
+    FreeRouteSteps();
+    if (steps.empty()) return true;
+    routeSteps_ = static_cast<RouteStep*>(MV_ALLOC(steps.size() * sizeof(RouteStep)));
+    if (routeSteps_ == nullptr) return false;
+    std::copy(steps.begin(), steps.end(), routeSteps_);
+    routeStepCount_ = static_cast<i32>(steps.size());
+    return true;
+}
+
+i32 jRouter::StoreSameLineRoute(i32 direction) {
+    ClearTemporaryMarks();
+    RestoreAttachedEdges();
+    const i32 line = static_cast<i32>(startLine_);
+    // Step 0 says how the line is travelled (negative along its point order), step 1 the
+    // opposite; without a direction the positions decide.
+    const bool along = direction != 0 ? direction > 0 : finishPosition_ >= startPosition_;
+    const RouteStep steps[] = {{along ? -line : line, 0}, {along ? line : -line, 0}};
+    return StoreRouteSteps(steps) ? 2 : 0;
+}
+
+i32 jRouter::FindRoute(RouteType type) {
+    nodesTaken_ = 0;
+    if (!HasGraph() || nodeCount_ == 0) return 0;
+    const u32 startNode = nodeCount_;
+    const u32 target = nodeCount_ + 2;
+    const u32 closing = type.ClosingBits();
+    const auto cleanUp = [&] {
+        ClearTemporaryMarks();
+        RestoreAttachedEdges();
+    };
+    const auto searchCost = [&](ConstRoadEdge edge, u32 index) -> u64 {
+        if (type.Optimal()) return u64{edge.Cost()} + u64{edge.TurnWeight()} * turnPenalty_;
+        if (type.ignoreSpeed && index < edgeCount_ && edge.Cost() != kMaxEdgeCost) {
+            return static_cast<u64>(GetLineLength(edge.Line()));
+        }
+        return edge.Cost();
+    };
+
+    EngineVector<RouteStep> steps{MV_ALLOC_TAG};
+    try {
+        EngineVector<OpenEntry> storage{MV_ALLOC_TAG};
+        storage.reserve(nodeCount_ + kExtraNodes);
+        OpenList open(TakenLater{}, std::move(storage));
+        for (u32 n = 0; n < nodeCount_ + kExtraNodes; ++n) {
+            const RoadNode node = Node(n);
+            node.SetCost(kNotReached);
+            node.SetPredecessor(kNoPredecessor);
+        }
+        u32 order = 0;
+        Node(startNode).SetCost(0);
+        open.push({0, order++, startNode});
+        while (!open.empty()) {
+            const OpenEntry entry = open.top();
+            open.pop();
+            const ConstRoadNode node = Node(entry.node);
+            // An entry left behind by a cheaper arrival.
+            if (entry.cost != node.Cost()) continue;
+            for (u32 i = 0; i < node.EdgeCount(); ++i) {
+                const u32 index = node.FirstEdge() + i;
+                const ConstRoadEdge edge = Edge(index);
+                if ((edge.CostWord() & closing) != 0) continue;
+                const u64 cost = entry.cost + searchCost(edge, index);
+                if (cost >= kNotReached) continue;
+                InsertOpenNode(*this, edge.Target(), i, entry.node, static_cast<u32>(cost), open,
+                               order);
+            }
+            ++nodesTaken_;
+            if (entry.node == target || nodesTaken_ == nodeCount_ + kExtraNodes) break;
+        }
+
+        // Walk back from the target; a node is passed at most once.
+        u32 node = target;
+        for (u32 walked = 0; node != startNode && walked <= nodeCount_ + kExtraNodes; ++walked) {
+            const u32 predecessor = Node(node).Predecessor();
+            if (predecessor == kNoPredecessor || predecessor >= nodeCount_ + kExtraNodes) break;
+            const u32 index = Node(predecessor).FirstEdge() + Node(node).BackLink();
+            const ConstRoadEdge edge = Edge(index);
+            const RouteStep step{
+                edge.Reversed() ? static_cast<i32>(edge.Line()) : -static_cast<i32>(edge.Line()),
+                index};
+            // The finish node's link to the target enters no line.
+            if (!steps.empty() && steps.back().line == 0) {
+                steps.back() = step;
+            } else {
+                steps.push_back(step);
+            }
+            node = predecessor;
+        }
+        if (node != startNode) steps.clear();
+    } catch (const std::bad_alloc&) {
+        cleanUp();
+        return 0;
+    }
+
+    // A finish where the last line's travel begins: that line is not part of the route.
+    if (!steps.empty() && Edge(steps.front().edge).Cost() == 0) {
+        if (steps.size() == 2) {
+            steps[0].line = -steps[1].line;
+            finishLine_ = startLine_;
+            finishPosition_ = steps[0].line < 0 ? 0 : GetLineLength(startLine_);
+            steps[0].edge = 0;
+            steps[1].edge = 0;
+        } else if (steps.size() > 2) {
+            steps.erase(steps.begin());
+            const ConstRoadEdge edge = Edge(steps.front().edge);
+            finishLine_ = edge.Line();
+            finishPosition_ = edge.Reversed() ? 0 : GetLineLength(finishLine_);
+        }
+    }
+    const bool stored = StoreRouteSteps(steps);
+    cleanUp();
+    return stored ? routeStepCount_ : 0;
+}
+
+}  // namespace mv

@@ -1,0 +1,163 @@
+// mvtool route: a route between two points as the engine calculates it, optionally written as
+// GPX and followed by a walk along it.
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "commands.h"
+#include "core/draw/pres_inform.h"
+#include "core/map/alloc.h"
+#include "core/map/ctx_chart.h"
+#include "core/route/route_calculation.h"
+#include "core/route/route_following.h"
+#include "core/route/route_view.h"
+#include "core/route/router.h"
+#include "platform/power_notifications.h"
+#include "platform/text.h"
+#include "routing_map.h"
+
+namespace mv::tool {
+namespace {
+
+constexpr f64 kRadiansPerDegree = 0.017453292519943295;
+
+GeoPoint ParseEnd(std::string_view text, std::string_view what) {
+    const auto [latitude, longitude] = ParsePair(text, ',', what);
+    if (std::abs(latitude) > 90 || std::abs(longitude) > 180) {
+        throw UsageError{std::string(what) + " out of range"};
+    }
+    return {latitude * kRadiansPerDegree, longitude * kRadiansPerDegree};
+}
+
+// Route modes by name: speed ignored (1), no-turn restrictions too (2), one-way rules too (4).
+i32 ParseRouteMode(std::string_view name) {
+    if (name == "optimal") return 0;
+    if (name == "shortest") return 1;
+    if (name == "emergency") return 3;
+    if (name == "pedestrian") return 7;
+    throw UsageError{"unknown route type '" + std::string(name) + "'"};
+}
+
+// The route's polyline from the start to the finish.
+std::vector<DoublePoint> RouteFromStart(jPresInform& presentation) {
+    i32 count = 0;
+    IntPoint* points = presentation.GetRoutePolyline(count);
+    std::vector<DoublePoint> route;
+    for (i32 i = count; i-- > 0;) {
+        route.push_back({static_cast<f64>(points[i].x), static_cast<f64>(points[i].y)});
+    }
+    MV_FREE(points);
+    return route;
+}
+
+bool WriteGpx(const std::string& path, const jGeo& geo, const std::vector<DoublePoint>& route) {
+    std::FILE* file = std::fopen(path.c_str(), "w");
+    if (file == nullptr) return false;
+    std::fprintf(file,
+                 "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                 "<gpx version=\"1.1\" creator=\"mvtool\" "
+                 "xmlns=\"http://www.topografix.com/GPX/1/1\">\n"
+                 "<trk><name>route</name><trkseg>\n");
+    for (std::size_t i = 0; i < route.size(); ++i) {
+        if (i > 0 && route[i] == route[i - 1]) continue;
+        GeoPoint at;
+        geo.Inverse(route[i].x, route[i].y, at);
+        std::fprintf(file, "<trkpt lat=\"%.7f\" lon=\"%.7f\"/>\n", at.latitude / kRadiansPerDegree,
+                     at.longitude / kRadiansPerDegree);
+    }
+    std::fprintf(file, "</trkseg></trk>\n</gpx>\n");
+    return std::fclose(file) == 0;
+}
+
+// Places a position every `step` units along the route, with its segment's course, and prints
+// what following makes of it.
+void Walk(ToolContext& context, jCtxChart& chart, jRouter& router,
+          const std::vector<DoublePoint>& route, f64 stepMetres, f64 tolerance) {
+    const f64 metresPerUnit = router.MetresPerUnit();
+    const RouteView view(router);
+    f64 walked = 0.0;  // units up to the segment's start
+    f64 next = 0.0;    // units of the next position
+    const f64 step = stepMetres / metresPerUnit;
+    for (std::size_t i = 1; i < route.size(); ++i) {
+        const DoublePoint a = route[i - 1], b = route[i];
+        const f64 length = std::hypot(b.x - a.x, b.y - a.y);
+        if (length == 0.0) continue;
+        const f64 course = SegmentHeading(a, b);
+        const bool last = i + 1 == route.size();
+        while (next < walked + length || (last && next <= walked + length)) {
+            const f64 t = (next - walked) / length;
+            router.UpdateGuidance(chart, a.x + t * (b.x - a.x), a.y + t * (b.y - a.y), course,
+                                  tolerance);
+            std::printf("walk at_m %.0f step %d to_finish_m %d time_s %d junctions %zu street %s\n",
+                        next * metresPerUnit, view.CurrentStep(), view.DistanceToFinish(),
+                        view.TimeToFinish(), view.Junctions().size(),
+                        platform::Utf16ToUtf8(context.currentStreet.data()).c_str());
+            next += step;
+        }
+        walked += length;
+    }
+}
+
+}  // namespace
+
+int RunRoute(Arguments& args) {
+    std::string path, gpx;
+    std::optional<GeoPoint> from, to;
+    i32 mode = 0;
+    std::optional<f64> walk;
+    while (!args.Done()) {
+        const std::string_view word = args.Take();
+        if (word == "--from") {
+            from = ParseEnd(args.TakeValue(word), "--from");
+        } else if (word == "--to") {
+            to = ParseEnd(args.TakeValue(word), "--to");
+        } else if (word == "--type") {
+            mode = ParseRouteMode(args.TakeValue(word));
+        } else if (word == "--gpx") {
+            gpx = args.TakeValue(word);
+        } else if (word == "--walk") {
+            walk = ParseNumber(args.TakeValue(word), "--walk");
+            if (*walk <= 0) throw UsageError{"--walk takes a distance above 0"};
+        } else if (word.starts_with("--") || !path.empty()) {
+            throw UsageError{"unexpected argument '" + std::string(word) + "'"};
+        } else {
+            path = word;
+        }
+    }
+    if (path.empty() || !from || !to)
+        throw UsageError{"route needs ARCHIVE --from LAT,LON --to LAT,LON"};
+
+    platform::PowerNotifications power;
+    ToolContext context(power);
+    jCtxChart* chart = LoadRoutingMap(context, path);
+    if (chart == nullptr) return 1;
+    auto* presentation = dynamic_cast<jPresInform*>(chart->presentation.get());
+    if (presentation == nullptr) {
+        std::fprintf(stderr, "mvtool: %s has no routing presentation\n", path.c_str());
+        return 1;
+    }
+    const RouteType type = RouteType::FromMode(mode);
+    context.routeOption1 = type.ignoreSpeed;
+    context.routeOption2 = type.ignoreNoTurn;
+    context.routeOption3 = type.ignoreOneWay;
+    if (!CalculateRouteOnChart(context, *chart, *from, *to, kNoHeading)) {
+        std::printf("no route\n");
+        return 1;
+    }
+    jRouter& router = *context.GetChartRouter(*chart);
+    const RouteView view(router);
+    const std::vector<DoublePoint> route = RouteFromStart(*presentation);
+    const f64 metresPerUnit = router.MetresPerUnit();
+    std::printf("route length_m %.0f time_s %d steps %zu\n", view.RouteLength() * metresPerUnit,
+                view.TimeToFinish(), view.Steps().size());
+    if (!gpx.empty() && !WriteGpx(gpx, *chart->Geo(), route)) {
+        std::fprintf(stderr, "mvtool: cannot write %s\n", gpx.c_str());
+        return 1;
+    }
+    if (walk) Walk(context, *chart, router, route, *walk, 30.0 / metresPerUnit);
+    return 0;
+}
+
+}  // namespace mv::tool
