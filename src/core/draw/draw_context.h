@@ -241,6 +241,9 @@ public:
     // caller holds the position lock.
     bool PredictPosition(f64 latitude, f64 longitude, u32 milliseconds, f64& outLatitude,
                          f64& outLongitude) const;
+    // Hands the processed speed in whole m/s to the voice guidance of `chart`'s router and keeps
+    // the distance to the next manoeuvre.
+    void AnnounceNextManeuver(jCtxChart& chart);
     // With `all` frees the transit list; without, cuts it to its open record. The caller holds
     // the transits lock.
     void TrimEdgeTransits(bool all);

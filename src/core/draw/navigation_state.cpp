@@ -1,11 +1,13 @@
 // The drawing context's share of the receiver's state: the fix setters, the reset when the GPS
-// is switched and the dead reckoning.
+// is switched, the dead reckoning and the hand-over to the voice guidance.
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "core/draw/draw_context.h"
 #include "core/map/numeric.h"
 #include "core/map/rounding.h"
+#include "core/route/router.h"
 
 namespace mv {
 namespace {
@@ -60,9 +62,10 @@ void jDrawContext::ResetPositionState() {
     prompt = {};
     fixSeen = false;
     slowMovementCount = 0;
-    if (GetLoadedRoutingChart() != nullptr) {
+    if (jCtxChart* routing = GetLoadedRoutingChart()) {
         currentStreet.fill(u'\0');
         nextStreet.fill(u'\0');
+        if (jRouter* router = GetChartRouter(*routing)) router->ResetGuidance();
     }
 }
 
@@ -93,6 +96,14 @@ bool jDrawContext::PredictPosition(f64 latitude, f64 longitude, u32 milliseconds
         outLongitude = longitude + SinDeg(c) / std::fabs(CosDeg(latitudeDegrees)) * d;
     }
     return true;
+}
+
+void jDrawContext::AnnounceNextManeuver(jCtxChart& chart) {
+    jRouter* router = GetChartRouter(chart);
+    if (router == nullptr) return;
+    i32 distance = 0;
+    router->AnnounceManeuver(*this, distance, RoundToInt(position.speed));
+    prompt.maneuverDistance = static_cast<u32>(std::max(distance, 0));
 }
 
 i32 jDrawContext::GetFixState() const {

@@ -51,15 +51,15 @@ i32 CutPolylineByDistance(std::span<const IntPoint> points, f64 d1, f64 d2,
     if (points.size() < 2 || out.empty()) return 0;
     f64 whole = 0.0;
     for (std::size_t i = 1; i < points.size(); ++i)
-        whole += SegmentLength(points[i - 1], points[i]);
+        whole += IntPointDistance(points[i - 1], points[i]);
     if (d1 > whole) return 0;
     const f64 remaining = d2 - d1;
     std::size_t segment = 0;
-    f64 length = SegmentLength(points[0], points[1]);
+    f64 length = IntPointDistance(points[0], points[1]);
     while (d1 > length && segment + 2 < points.size()) {
         d1 -= length;
         ++segment;
-        length = SegmentLength(points[segment], points[segment + 1]);
+        length = IntPointDistance(points[segment], points[segment + 1]);
     }
     const IntPoint a = points[segment];
     const IntPoint b = points[segment + 1];
@@ -188,7 +188,7 @@ IntPoint* jPresInform::GetRoutePolyline(i32& count) {
         std::copy(startPiece.begin(), startPiece.end(), end);
         f64 length = 0.0;
         for (std::size_t i = 1; i < total; ++i)
-            length += SegmentLength(polyline[i - 1], polyline[i]);
+            length += IntPointDistance(polyline[i - 1], polyline[i]);
         router->SetRouteLength(length);
         count = static_cast<i32>(total);
     } catch (const std::bad_alloc&) {

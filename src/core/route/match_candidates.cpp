@@ -38,7 +38,7 @@ i32 CollectMatchCandidates(const jChart& chart, f64 x, f64 y, i32 maxCount, std:
         const DoublePoint b = k < pointCount ? AsDouble(GetLinePoint(line, k)) : a;
         f64 before = 0.0;
         for (u32 j = 1; j < k; ++j) {
-            before += SegmentLength(GetLinePoint(line, j - 1), GetLinePoint(line, j));
+            before += IntPointDistance(GetLinePoint(line, j - 1), GetLinePoint(line, j));
         }
         points[i] = {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};
         offsets[i] = RoundToInt(before + t * std::sqrt(DistanceSquared(a, b)));

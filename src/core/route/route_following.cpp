@@ -43,7 +43,7 @@ f64 WalkedLength(const ChartLine& line, i32 segment, DoublePoint point) {
     const u32 last = std::min<u32>(static_cast<u32>(std::max(segment, 0)), count - 1);
     f64 walked = 0.0;
     for (u32 k = 0; k < last; ++k)
-        walked += SegmentLength(GetLinePoint(line, k), GetLinePoint(line, k + 1));
+        walked += IntPointDistance(GetLinePoint(line, k), GetLinePoint(line, k + 1));
     const DoublePoint start = AsDouble(GetLinePoint(line, last));
     return walked + std::sqrt(DistanceSquared(start, point));
 }

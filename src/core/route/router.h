@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <functional>
@@ -192,6 +193,11 @@ public:
     i32 ResetGuidance();
     // The next street after the manoeuvre step into the context's text.
     void GetNextStreetName(jContext& context) const;
+    // Decides the next manoeuvre when needed, writes the metres to it into `distance` and plays
+    // the words of a prompt that is due at `speed` m/s through the context.
+    void AnnounceManeuver(jContext& context, i32& distance, i32 speed);
+    // The turnings to the manoeuvre's side before it, 0..8.
+    i32 CountSideTurnings(const jContext& context) const;
     // The per-fix processing sets it when the course follows the route heading.
     void SetOnRoute(bool on) { guidance_.onRoute = on; }
     // Metres of one map length unit by the chart system's scale and units per millimetre; 0
@@ -199,6 +205,12 @@ public:
     f64 MetresPerUnit() const;
     // The route drawing measures the route's polyline.
     void SetRouteLength(f64 length) { routeLength_ = length; }
+    // The junctions ahead, record 0 at the end of the current step.
+    std::span<const Maneuver> Junctions() const {
+        return std::span<const Maneuver>(junctions_)
+            .first(static_cast<std::size_t>(
+                std::clamp(guidance_.junctionCount, 0, kMaxJunctionRecords)));
+    }
     // The guidance's fields of the next manoeuvre.
     GuidanceState& Guidance() { return guidance_; }
 
