@@ -19,5 +19,6 @@ int RunNmea(Arguments& args);
 int RunGraph(Arguments& args);
 int RunNearest(Arguments& args);
 int RunRoute(Arguments& args);
+int RunPrompts(Arguments& args);
 
 }  // namespace mv::tool

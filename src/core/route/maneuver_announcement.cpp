@@ -4,6 +4,7 @@
 #include "core/map/context.h"
 #include "core/route/maneuver_decision.h"
 #include "core/route/prompt_words.h"
+#include "core/route/route_view.h"
 #include "core/route/router.h"
 
 namespace mv {
@@ -13,7 +14,7 @@ void jRouter::AnnounceManeuver(jContext& context, i32& distance, i32 speed) {
     const i32 cur = g.currentStep;
     distance = 0;
     if (cur < 0) return;
-    const std::span<const Maneuver> records = Junctions();
+    const std::span<const Maneuver> records = RouteView(*this).Junctions();
     const i32 threshold = context.straightAngle;
     if (cur == 0 && g.maneuverStep == -1) {
         g.nextKind = kManeuverFinish;
@@ -56,7 +57,7 @@ void jRouter::AnnounceManeuver(jContext& context, i32& distance, i32 speed) {
 }
 
 i32 jRouter::CountSideTurnings(const jContext& context) const {
-    return mv::CountSideTurnings(Junctions(), guidance_, context.straightAngle);
+    return mv::CountSideTurnings(RouteView(*this).Junctions(), guidance_, context.straightAngle);
 }
 
 }  // namespace mv

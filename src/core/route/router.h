@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <functional>
@@ -205,12 +204,8 @@ public:
     f64 MetresPerUnit() const;
     // The route drawing measures the route's polyline.
     void SetRouteLength(f64 length) { routeLength_ = length; }
-    // The junctions ahead, record 0 at the end of the current step.
-    std::span<const Maneuver> Junctions() const {
-        return std::span<const Maneuver>(junctions_)
-            .first(static_cast<std::size_t>(
-                std::clamp(guidance_.junctionCount, 0, kMaxJunctionRecords)));
-    }
+    // The street name of the road that owns step `step`'s line; empty for none.
+    std::u16string_view StreetOfStep(i32 step) const;
     // The guidance's fields of the next manoeuvre.
     GuidanceState& Guidance() { return guidance_; }
 
@@ -228,7 +223,6 @@ private:
     void BuildJunctionRecords(RouteType type);
     void FillJunctionTimes(const jContext& context);
     void UpdateDistanceToFinish(const jContext& context);
-    std::u16string_view StreetOfStep(i32 step) const;
 
     bool AllocateLineTable(u32 lineCount);
     bool AllocateGraphArrays(u32 lineCount);
