@@ -43,7 +43,9 @@ inline cellwriter::RoadCell LadderCell(LadderVariant variant) {
     cell.AddRoad({Along(start)}, variant == OneWayStart ? 2 : 1, 50, false, u"Start Road (old)");
     cell.AddRoad({Along(direct)}, variant == OneWay ? 3 : 1, variant == StoppedDirect ? 0 : 5,
                  false, u"Direct Lane");
-    cell.AddRoad({Along(down), Along(across), Along(up)}, 1, 50, false, u"Detour");
+    // The detour is a side passage.
+    cell.SetRoadKind(cell.AddRoad({Along(down), Along(across), Along(up)}, 1, 50, false, u"Detour"),
+                     2);
     cell.AddRoad({Along(finish)}, 1, 50, false, u"Finish Street");
     if (variant == NoTurn) cell.AddRestriction({Along(start), Along(direct)});
     if (variant == StoppedDirect) cell.AddRestriction({Along(start), Along(down)});

@@ -10,6 +10,7 @@ constexpr u16 kLinkTypeWide = 1651;
 constexpr u16 kSpeed = 1699;
 constexpr u16 kSpeedWide = 1653;
 constexpr u16 kName = 102;
+constexpr u16 kRoadKind = 1697;
 constexpr u16 kLineClass = 1000;
 constexpr u8 kInteger = 4;
 
@@ -75,6 +76,12 @@ u32 RoadCell::AddRestriction(std::vector<u32> references) {
     cell_.features->push_back({static_cast<u32>(cell_.objects.size()),
                                GeoRef(static_cast<u32>(cell_.areas->size()), kRefArea)});
     return static_cast<u32>(cell_.features->size());
+}
+
+void RoadCell::SetRoadKind(u32 feature, i32 kind) {
+    const CellFeature& record = cell_.features->at(feature - 1);
+    cell_.objects.at(record.objectNumber - 1)
+        .attributes.push_back({kRoadKind, kInteger, ByteValue(kind)});
 }
 
 }  // namespace mv::cellwriter

@@ -25,6 +25,8 @@ public:
                 bool wideAttributes = false, std::u16string_view name = {});
     // A restriction object (link type 4) over line reference pairs; its feature number.
     u32 AddRestriction(std::vector<u32> references);
+    // Gives the road object of `feature` a road kind (1697): 1 roundabout, 2 side passage, ...
+    void SetRoadKind(u32 feature, i32 kind);
 
     const CellContents& Contents() const { return cell_; }
 

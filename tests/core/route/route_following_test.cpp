@@ -140,6 +140,11 @@ TEST_F(RouteFollowing, JunctionRecordsHoldTheAnglesOfTheRouteAndOfTheOtherRoads)
     ASSERT_EQ(onto.OpenCount(), 1);
     EXPECT_EQ(onto.openBranches[0], -90);
     EXPECT_TRUE(view.Junctions()[4].IsFinishMarker());
+    // The road kind of the line arriving at each junction: the start road, then the side
+    // passage; the finish marker has the finish line's.
+    const i32 kinds[] = {0, 2, 2, 2, 0};
+    for (std::size_t j = 0; j < 5; ++j)
+        EXPECT_EQ(view.Junctions()[j].RoadKind(), kinds[j]) << j;
 }
 
 TEST_F(RouteFollowing, MoreBranchesThanARecordCountsKeepTheFirstFifteen) {

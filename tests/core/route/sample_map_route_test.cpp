@@ -203,5 +203,32 @@ TEST_F(SampleMapRoutes, WalkingRuggellToBalzers) {
     EXPECT_EQ(view.DistanceToFinish(), 0);
 }
 
+TEST_F(SampleMapRoutes, AJumpPastMoreJunctionsThanTheListHoldsRebuildsIt) {
+    const GeoPoint ruggell{47.2380 * kDegree, 9.5250 * kDegree};
+    const GeoPoint balzers{47.0660 * kDegree, 9.5030 * kDegree};
+    ASSERT_TRUE(CalculateRouteOnChart(context, *chart, ruggell, balzers, kNoHeading));
+    const RouteView view(*router);
+    ASSERT_GT(view.CurrentStep(), 2 * kMaxJunctionRecords);
+    ASSERT_EQ(view.Junctions().size(), static_cast<std::size_t>(kMaxJunctionRecords));
+    const std::vector<DoublePoint> route = Polyline();
+    // Three quarters along, far beyond the 64 junctions of the list.
+    const std::size_t at = route.size() * 3 / 4;
+    const DoublePoint a = route[at], b = route[at + 1];
+    ASSERT_NE(a, b);
+    ASSERT_TRUE(router->UpdateGuidance(*chart, (a.x + b.x) / 2, (a.y + b.y) / 2,
+                                       SegmentHeading(a, b), 30.0 / router->MetresPerUnit()));
+    const i32 current = view.CurrentStep();
+    ASSERT_GT(current, 0);
+    ASSERT_LT(current, kMaxJunctionRecords);
+    // The junctions from the current step down to the finish, and the finish marker.
+    ASSERT_EQ(view.Junctions().size(), static_cast<std::size_t>(current + 1));
+    EXPECT_EQ(view.Junctions()[0].step, current);
+    EXPECT_EQ(view.Junctions().back().step, 0);
+    for (i32 j = 0; j < current; ++j) {
+        EXPECT_EQ(view.Junctions()[j].step, current - j);
+        EXPECT_GE(view.Junctions()[j].toFinish, view.Junctions()[j + 1].toFinish);
+    }
+}
+
 }  // namespace
 }  // namespace mv
