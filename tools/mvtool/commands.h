@@ -20,5 +20,6 @@ int RunXml(Arguments& args);
 int RunGraph(Arguments& args);
 int RunNearest(Arguments& args);
 int RunRoute(Arguments& args);
+int RunPrompts(Arguments& args);
 
 }  // namespace mv::tool

@@ -30,7 +30,10 @@ constexpr const char* kUsage =
     "       mvtool nearest ARCHIVE LAT,LON [--count K] [--radius-m R]\n"
     "       mvtool route ARCHIVE --from LAT,LON --to LAT,LON\n"
     "                    [--type optimal|shortest|emergency|pedestrian] [--gpx OUT.gpx] [--walk "
-    "M]\n";
+    "M]\n"
+    "       mvtool prompts ARCHIVE --from LAT,LON --to LAT,LON\n"
+    "                    [--type optimal|shortest|emergency|pedestrian] [--speed KMH] "
+    "[--warn-time S]\n";
 
 }  // namespace
 
@@ -53,6 +56,7 @@ int main(int argc, char** argv) {
         if (command == "graph") return RunGraph(args);
         if (command == "nearest") return RunNearest(args);
         if (command == "route") return RunRoute(args);
+        if (command == "prompts") return RunPrompts(args);
         if (command == "help" || command == "--help") {
             std::fputs(kUsage, stdout);
             return 0;

@@ -14,8 +14,6 @@
 namespace mv::tool {
 namespace {
 
-constexpr f64 kRadiansPerDegree = 0.017453292519943295;
-
 // The place of a candidate on its line.
 DoublePoint PlaceOnLine(const ChartLine& line, i32 segment, f64 t) {
     if (segment == 0) {

@@ -21,37 +21,6 @@
 namespace mv::tool {
 namespace {
 
-constexpr f64 kRadiansPerDegree = 0.017453292519943295;
-
-GeoPoint ParseEnd(std::string_view text, std::string_view what) {
-    const auto [latitude, longitude] = ParsePair(text, ',', what);
-    if (std::abs(latitude) > 90 || std::abs(longitude) > 180) {
-        throw UsageError{std::string(what) + " out of range"};
-    }
-    return {latitude * kRadiansPerDegree, longitude * kRadiansPerDegree};
-}
-
-// Route modes by name: speed ignored (1), no-turn restrictions too (2), one-way rules too (4).
-i32 ParseRouteMode(std::string_view name) {
-    if (name == "optimal") return 0;
-    if (name == "shortest") return 1;
-    if (name == "emergency") return 3;
-    if (name == "pedestrian") return 7;
-    throw UsageError{"unknown route type '" + std::string(name) + "'"};
-}
-
-// The route's polyline from the start to the finish.
-std::vector<DoublePoint> RouteFromStart(jPresInform& presentation) {
-    i32 count = 0;
-    IntPoint* points = presentation.GetRoutePolyline(count);
-    std::vector<DoublePoint> route;
-    for (i32 i = count; i-- > 0;) {
-        route.push_back({static_cast<f64>(points[i].x), static_cast<f64>(points[i].y)});
-    }
-    MV_FREE(points);
-    return route;
-}
-
 bool WriteGpx(const std::string& path, const jGeo& geo, const std::vector<DoublePoint>& route) {
     std::FILE* file = std::fopen(path.c_str(), "w");
     if (file == nullptr) return false;
@@ -110,9 +79,9 @@ int RunRoute(Arguments& args) {
     while (!args.Done()) {
         const std::string_view word = args.Take();
         if (word == "--from") {
-            from = ParseEnd(args.TakeValue(word), "--from");
+            from = ParseRouteEnd(args.TakeValue(word), "--from");
         } else if (word == "--to") {
-            to = ParseEnd(args.TakeValue(word), "--to");
+            to = ParseRouteEnd(args.TakeValue(word), "--to");
         } else if (word == "--type") {
             mode = ParseRouteMode(args.TakeValue(word));
         } else if (word == "--gpx") {

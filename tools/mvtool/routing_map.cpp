@@ -1,12 +1,43 @@
 #include "routing_map.h"
 
+#include <cmath>
 #include <cstdio>
 
+#include "core/draw/pres_inform.h"
+#include "core/map/alloc.h"
 #include "core/map/ctx_chart.h"
 #include "core/route/router.h"
 #include "platform/text.h"
 
 namespace mv::tool {
+
+GeoPoint ParseRouteEnd(std::string_view text, std::string_view what) {
+    const auto [latitude, longitude] = ParsePair(text, ',', what);
+    if (std::abs(latitude) > 90 || std::abs(longitude) > 180) {
+        throw UsageError{std::string(what) + " out of range"};
+    }
+    return {latitude * kRadiansPerDegree, longitude * kRadiansPerDegree};
+}
+
+// Route modes by name: speed ignored (1), no-turn restrictions too (2), one-way rules too (4).
+i32 ParseRouteMode(std::string_view name) {
+    if (name == "optimal") return 0;
+    if (name == "shortest") return 1;
+    if (name == "emergency") return 3;
+    if (name == "pedestrian") return 7;
+    throw UsageError{"unknown route type '" + std::string(name) + "'"};
+}
+
+std::vector<DoublePoint> RouteFromStart(jPresInform& presentation) {
+    i32 count = 0;
+    IntPoint* points = presentation.GetRoutePolyline(count);
+    std::vector<DoublePoint> route;
+    for (i32 i = count; i-- > 0;) {
+        route.push_back({static_cast<f64>(points[i].x), static_cast<f64>(points[i].y)});
+    }
+    MV_FREE(points);
+    return route;
+}
 
 jCtxChart* LoadRoutingMap(ToolContext& context, const std::string& path) {
     if (const i32 result = context.OpenDocument(platform::Utf8ToUtf16(path)); result != 0) {

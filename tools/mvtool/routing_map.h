@@ -1,8 +1,17 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "arguments.h"
+#include "core/map/points.h"
 
 #include "tool_context.h"
+
+namespace mv {
+class jPresInform;
+}
 
 namespace mv::tool {
 
@@ -10,5 +19,14 @@ namespace mv::tool {
 // context, graph and all; null, with one line on standard error, when the map cannot be opened
 // or has no road graph.
 jCtxChart* LoadRoutingMap(ToolContext& context, const std::string& path);
+
+inline constexpr f64 kRadiansPerDegree = 0.017453292519943295;
+
+// A route end "LAT,LON" in degrees, as radians; a usage error out of range.
+GeoPoint ParseRouteEnd(std::string_view text, std::string_view what);
+// Route modes by name: speed ignored (1), no-turn restrictions too (2), one-way rules too (4).
+i32 ParseRouteMode(std::string_view name);
+// The route's polyline from the start to the finish.
+std::vector<DoublePoint> RouteFromStart(jPresInform& presentation);
 
 }  // namespace mv::tool

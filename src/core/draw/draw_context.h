@@ -10,8 +10,10 @@
 #include <string_view>
 #include <vector>
 
+#include "core/draw/edge_transit.h"
 #include "core/draw/frame_stats.h"
 #include "core/draw/gps_fix.h"
+#include "core/map/alloc.h"
 #include "core/map/context.h"
 #include "core/map/line_clipper.h"
 #include "core/map/points.h"
@@ -56,13 +58,6 @@ struct NavPosition {
 struct PromptState {
     // Metres to the next manoeuvre: at least 1 while a route is followed, 0 otherwise.
     u32 maneuverDistance = 0;
-};
-
-// One passage over a road edge, as the traffic service uploads it.
-struct EdgeTransit {
-    u32 startTime = 0;  // local seconds since 1970 when the edge was entered
-    u32 endTime = 0;    // when it was left; 0 while it is driven
-    i32 edge = 0;       // road edge; negative when driven against its line's point order
 };
 
 // One step of the slow-movement window: the distance driven and the time of its fix.
@@ -246,9 +241,33 @@ public:
     // caller holds the position lock.
     bool PredictPosition(f64 latitude, f64 longitude, u32 milliseconds, f64& outLatitude,
                          f64& outLongitude) const;
+    // Hands the processed speed in whole m/s to the voice guidance of `chart`'s router and keeps
+    // the distance to the next manoeuvre.
+    void AnnounceNextManeuver(jCtxChart& chart);
     // With `all` frees the transit list; without, cuts it to its open record. The caller holds
     // the transits lock.
     void TrimEdgeTransits(bool all);
+    // Records the passage from one road edge to another: matched edges (`routeSteps` 0) or two
+    // route steps (1). For matched edges -1 when the new edge is driven along its line's point
+    // order, 1 against it, 0 when the edges do not meet; for route steps 0.
+    i32 OnEdgeTransit(i32 fromEdge, i32 toEdge, i32 routeSteps) override;
+    // The closed transits to upload (all but the open record), for the Optimal and Shortest
+    // route types only; empty otherwise. The caller holds the transits lock.
+    std::span<const EdgeTransit> GetEdgeTransits() const;
+    // Appends a jam report to the transit list, opening it with a record of the report's edge
+    // when empty. False when the transits lock is refused or memory runs out (the list is then
+    // empty).
+    bool AddJamReport(const EdgeTransit& report);
+    // Switches the slow-movement detection on (its window allocated; off when that fails) or off.
+    void EnableJamSuspicion(bool on);
+    // One step of the slow-movement window on a fix that stays on its edge.
+    void DetectSlowMovement();
+    // The processed position, course and speed (each output optional) when the GPS runs, the
+    // position has been taken and the processed quality is not negative; false otherwise.
+    bool GetVehiclePosition(GeoPoint* point, f64* course, f64* speed);
+    // Whether the route type is Optimal or Shortest: no-turn restrictions and one-way rules
+    // kept. Only those routes' transits and slow passages are reported.
+    bool KeepsRoadRules() const { return routeOption2 == 0 && routeOption3 == 0; }
     // 0 a fix (processed quality 0 or more), 1 no fix (-1 up to 0), 2 no signal (below -1).
     i32 GetFixState() const;
     std::u16string_view MessageLine() const { return messageLine_; }
@@ -272,9 +291,11 @@ public:
     SharedGpsFix fix;
     u32 silenceTimeout = 15000;
     PromptState prompt;
-    // The edge transits of the position processing, the open one first; the transits lock
-    // guards them.
-    std::vector<EdgeTransit> edgeTransits;
+    // The edge transits of the position processing: the open one first, then the closed ones
+    // newest first, jam reports at the end; the transits lock guards them.
+    EngineVector<EdgeTransit> edgeTransits{EngineAllocator<EdgeTransit>(MV_ALLOC_TAG)};
+    // The most records the list holds (its count is 16-bit); then the oldest falls off.
+    static constexpr std::size_t kMaxEdgeTransits = 32767;
     u32 roadEditBits = 0;
     u32 jamsDisplayMode = 2;
     // Tick of the last failed route search; nonzero while the last search failed.
@@ -284,6 +305,9 @@ public:
     std::unique_ptr<std::array<SlowMovementStep, 180>> slowMovement;
     i32 slowMovementEdge = 0;
     i16 slowMovementCount = 0;
+    // The routing chart the window belongs to, and the position at its previous step.
+    const jCtxChart* slowMovementChart = nullptr;
+    GeoPoint slowMovementStart;
     i8 showScale = 1;
     // 0 map, 1 perspective, 2 perspective while following the GPS.
     i8 screenMode = 0;

@@ -1,11 +1,13 @@
 // The drawing context's share of the receiver's state: the fix setters, the reset when the GPS
-// is switched, the dead reckoning and the trimming of the transit list.
+// is switched, the dead reckoning and the hand-over to the voice guidance.
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "core/draw/draw_context.h"
 #include "core/map/numeric.h"
 #include "core/map/rounding.h"
+#include "core/route/router.h"
 
 namespace mv {
 namespace {
@@ -60,9 +62,10 @@ void jDrawContext::ResetPositionState() {
     prompt = {};
     fixSeen = false;
     slowMovementCount = 0;
-    if (GetLoadedRoutingChart() != nullptr) {
+    if (jCtxChart* routing = GetLoadedRoutingChart()) {
         currentStreet.fill(u'\0');
         nextStreet.fill(u'\0');
+        if (jRouter* router = GetChartRouter(*routing)) router->ResetGuidance();
     }
 }
 
@@ -73,14 +76,10 @@ bool jDrawContext::PredictPosition(f64 latitude, f64 longitude, u32 milliseconds
     const f64 v = position.speed;
     const f64 course = position.course;
     if (!(v > 0.5) || !(v < 70.0) || course == -7200.0 || !std::isfinite(course)) return false;
-    const i32 latitudeDegrees = WholeDegrees(latitude * 180.0 / std::numbers::pi);
-    const f64 latitudeCosine = std::fabs(CosDeg(latitudeDegrees));
-    // At a pole no eastward distance can be turned into longitude.
-    if (latitudeCosine == 0.0) return false;
-
     const f64 t = milliseconds / 1000.0;
     f64 s = v * t;
-    // A vehicle that slowed down between its last two fixes keeps slowing down.
+    // A vehicle that slowed down between its last two fixes keeps slowing down; two fixes at
+    // the same tick tell nothing of it.
     const u32 between = position.fixTick - position.previousFixTick;
     if (position.previousSpeed > v && between > 0 && between < 3000) {
         const f64 a = (position.previousSpeed - v) * 4000.0 / between;
@@ -91,21 +90,25 @@ bool jDrawContext::PredictPosition(f64 latitude, f64 longitude, u32 milliseconds
     const f64 d = s * 1.5706706731410453e-7;
     const i32 c = WholeDegrees(course);
     outLatitude = latitude + CosDeg(c) * d;
-    outLongitude = longitude + SinDeg(c) / latitudeCosine * d;
+    const i32 latitudeDegrees = WholeDegrees(latitude * 180.0 / std::numbers::pi);
+    // At a pole no eastward distance can be turned into longitude: it stays.
+    if (latitudeDegrees != 90 && latitudeDegrees != 270) {
+        outLongitude = longitude + SinDeg(c) / std::fabs(CosDeg(latitudeDegrees)) * d;
+    }
     return true;
+}
+
+void jDrawContext::AnnounceNextManeuver(jCtxChart& chart) {
+    jRouter* router = GetChartRouter(chart);
+    if (router == nullptr) return;
+    i32 distance = 0;
+    router->AnnounceManeuver(*this, distance, RoundToInt(position.speed));
+    prompt.maneuverDistance = static_cast<u32>(std::max(distance, 0));
 }
 
 i32 jDrawContext::GetFixState() const {
     if (position.quality >= 0.0) return 0;
     return position.quality >= -1.0 ? 1 : 2;
-}
-
-void jDrawContext::TrimEdgeTransits(bool all) {
-    if (all) {
-        edgeTransits = {};
-    } else if (edgeTransits.size() > 1) {
-        edgeTransits.resize(1);
-    }
 }
 
 }  // namespace mv

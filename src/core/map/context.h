@@ -160,7 +160,12 @@ public:
     f64 defaultSpeed = 8.333333333333334;  // m/s, 30 km/h
     f64 speedDivisor = 1.0;
     i16 straightAngle = 30;  // degrees
-    u16 warnTime = 3;        // seconds
+    // Travel statistics of the edges driven, each sum weighted by the edge's length: the edges'
+    // class speeds, the speeds achieved on them (m/s x metres) and the lengths (metres).
+    f64 classSpeedSum = 13.888888888888889;    // 50 km/h
+    f64 achievedSpeedSum = 8.333333333333334;  // 30 km/h
+    f64 lengthSum = 1.0;
+    u16 warnTime = 3;  // seconds
     u8 warnNewRoute = 0;
     std::array<char16_t, kStreetNameSize> currentStreet{};
     std::array<char16_t, kStreetNameSize> nextStreet{};

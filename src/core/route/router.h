@@ -192,6 +192,11 @@ public:
     i32 ResetGuidance();
     // The next street after the manoeuvre step into the context's text.
     void GetNextStreetName(jContext& context) const;
+    // Decides the next manoeuvre when needed, writes the metres to it into `distance` and plays
+    // the words of a prompt that is due at `speed` m/s through the context.
+    void AnnounceManeuver(jContext& context, i32& distance, i32 speed);
+    // The turnings to the manoeuvre's side before it, 0..8.
+    i32 CountSideTurnings(const jContext& context) const;
     // The per-fix processing sets it when the course follows the route heading.
     void SetOnRoute(bool on) { guidance_.onRoute = on; }
     // Metres of one map length unit by the chart system's scale and units per millimetre; 0
@@ -199,6 +204,8 @@ public:
     f64 MetresPerUnit() const;
     // The route drawing measures the route's polyline.
     void SetRouteLength(f64 length) { routeLength_ = length; }
+    // The street name of the road that owns step `step`'s line; empty for none.
+    std::u16string_view StreetOfStep(i32 step) const;
     // The guidance's fields of the next manoeuvre.
     GuidanceState& Guidance() { return guidance_; }
 
@@ -216,7 +223,6 @@ private:
     void BuildJunctionRecords(RouteType type);
     void FillJunctionTimes(const jContext& context);
     void UpdateDistanceToFinish(const jContext& context);
-    std::u16string_view StreetOfStep(i32 step) const;
 
     bool AllocateLineTable(u32 lineCount);
     bool AllocateGraphArrays(u32 lineCount);

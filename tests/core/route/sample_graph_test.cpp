@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/map/chart.h"
+#include "core/map/chart_records.h"
 #include "core/map/map_catalog.h"
 #include "core/route/nearest_lines.h"
 #include "core/route/road_index.h"
@@ -143,6 +144,25 @@ TEST_F(SampleGraph, TheUsableRestrictionClosesItsTurn) {
         }
     }
     EXPECT_TRUE(fromFirstLine);
+}
+
+}  // namespace
+}  // namespace mv
+
+namespace mv {
+namespace {
+
+// The manoeuvres read the road kind of attribute 1697: every roundabout of the sample map
+// (13 ways, some cut into several roads) carries kind 1.
+TEST_F(SampleGraph, RoundaboutsCarryRoadKindOne) {
+    u32 roundaboutRoads = 0;
+    for (u32 feature = 1; feature < chart.FeatureCount(); ++feature) {
+        const auto object = GetFeatureObject(chart.GetFeature(feature));
+        if (!object) continue;
+        const auto kind = FindAttribute(*object, 1697);
+        if (kind && (GetAttributeByte(*kind) & 0xf) == 1) ++roundaboutRoads;
+    }
+    EXPECT_GE(roundaboutRoads, 13u);
 }
 
 }  // namespace

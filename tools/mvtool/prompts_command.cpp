@@ -1,0 +1,206 @@
+// mvtool prompts: drives a route a fix a second and prints each manoeuvre decided and each
+// voice prompt given, with the recorded texts of its words.
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "commands.h"
+#include "core/draw/pres_inform.h"
+#include "core/map/ctx_chart.h"
+#include "core/map/plane_geometry.h"
+#include "core/route/maneuver_decision.h"
+#include "core/route/prompt_words.h"
+#include "core/route/route_calculation.h"
+#include "core/route/route_following.h"
+#include "core/route/route_view.h"
+#include "core/route/router.h"
+#include "platform/power_notifications.h"
+#include "platform/program_folder.h"
+#include "platform/text.h"
+#include "routing_map.h"
+
+namespace mv::tool {
+namespace {
+
+// The context of the drive: the words of the voice prompts noted as they come.
+class PromptContext final : public ToolContext {
+public:
+    using ToolContext::ToolContext;
+    void PlayVoicePrompt(std::string_view word, bool moreFollow) override {
+        said.emplace_back(word, moreFollow);
+    }
+    std::vector<std::pair<std::string, bool>> said;
+};
+
+// The recorded texts by word in lower case: English, Russian.
+using PromptTexts = std::map<std::string, std::pair<std::string, std::string>>;
+
+std::string Lower(std::string_view word) {
+    std::string lower(word);
+    for (char& c : lower) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return lower;
+}
+
+PromptTexts ReadPromptTexts() {
+    PromptTexts texts;
+    const auto table =
+        platform::FindFileIgnoringCase(platform::ProgramFolder() / "Voice", "prompts.tsv");
+    if (!table) return texts;
+    std::ifstream in(*table);
+    std::string line;
+    while (std::getline(in, line)) {
+        const std::size_t first = line.find('\t');
+        const std::size_t second = line.find('\t', first + 1);
+        if (first == std::string::npos || second == std::string::npos) continue;
+        texts[Lower(line.substr(0, first))] = {line.substr(first + 1, second - first - 1),
+                                               line.substr(second + 1)};
+    }
+    return texts;
+}
+
+std::string OrDash(std::string text) {
+    return text.empty() ? "-" : text;
+}
+
+// A street name as the panel shows it: without a part from " (" on.
+std::string StreetText(std::u16string_view name) {
+    return platform::Utf16ToUtf8(name.substr(0, name.find(u" (")));
+}
+
+struct Decision {
+    i32 step = -1;
+    i16 kind = 0;
+    bool operator==(const Decision&) const = default;
+};
+
+// Prints the manoeuvre just decided: where its junction lies, its words and streets.
+void PrintManeuver(const PromptContext& context, const jRouter& router, f64 routeMetres) {
+    const RouteView view(router);
+    const GuidanceState& g = view.Guidance();
+    const auto records = view.Junctions();
+    const i32 index = g.currentStep - g.maneuverStep;
+    const bool known = index >= 0 && index < static_cast<i32>(records.size());
+    const u32 toFinish = known ? records[index].toFinish : 0;
+    const i32 angle = known ? records[index].routeAngle : 0;
+    const std::string after(ManeuverWord(g.kindAfter));
+    std::printf("maneuver\t%.0f\t%s\t%d\t%d\t%s\t%s\t%s\n", routeMetres - toFinish,
+                std::string(ManeuverWord(g.nextKind)).c_str(), angle, g.exitNumber,
+                OrDash(after).c_str(),
+                OrDash(StreetText(router.StreetOfStep(g.maneuverStep))).c_str(),
+                OrDash(StreetText(context.nextStreet.data())).c_str());
+}
+
+void PrintPrompt(PromptContext& context, const PromptTexts& texts, f64 driven) {
+    std::string words, english, russian;
+    for (const auto& [word, moreFollow] : context.said) {
+        const std::string separator = words.empty() ? "" : " ";
+        words += separator + word + "/" + (moreFollow ? "1" : "0");
+        const auto text = texts.find(Lower(word));
+        english += separator + (text != texts.end() ? text->second.first : "?");
+        russian += separator + (text != texts.end() ? text->second.second : "?");
+    }
+    std::printf("prompt\t%.0f\t%s\t%s\t%s\n", driven, words.c_str(), english.c_str(),
+                russian.c_str());
+    context.said.clear();
+}
+
+}  // namespace
+
+int RunPrompts(Arguments& args) {
+    std::string path;
+    std::optional<GeoPoint> from, to;
+    i32 mode = 0;
+    f64 speedKmh = 50.0;
+    f64 warnTime = 3.0;
+    while (!args.Done()) {
+        const std::string_view word = args.Take();
+        if (word == "--from") {
+            from = ParseRouteEnd(args.TakeValue(word), "--from");
+        } else if (word == "--to") {
+            to = ParseRouteEnd(args.TakeValue(word), "--to");
+        } else if (word == "--type") {
+            mode = ParseRouteMode(args.TakeValue(word));
+        } else if (word == "--speed") {
+            speedKmh = ParseNumber(args.TakeValue(word), "--speed");
+            if (!(speedKmh > 0 && speedKmh <= 500)) throw UsageError{"--speed takes 1 to 500"};
+        } else if (word == "--warn-time") {
+            warnTime = ParseNumber(args.TakeValue(word), "--warn-time");
+            if (!(warnTime >= 0 && warnTime <= 60)) throw UsageError{"--warn-time takes 0 to 60"};
+        } else if (word.starts_with("--") || !path.empty()) {
+            throw UsageError{"unexpected argument '" + std::string(word) + "'"};
+        } else {
+            path = word;
+        }
+    }
+    if (path.empty() || !from || !to)
+        throw UsageError{"prompts needs ARCHIVE --from LAT,LON --to LAT,LON"};
+
+    platform::PowerNotifications power;
+    PromptContext context(power);
+    jCtxChart* chart = LoadRoutingMap(context, path);
+    if (chart == nullptr) return 1;
+    auto* presentation = dynamic_cast<jPresInform*>(chart->presentation.get());
+    if (presentation == nullptr) {
+        std::fprintf(stderr, "mvtool: %s has no routing presentation\n", path.c_str());
+        return 1;
+    }
+    const RouteType type = RouteType::FromMode(mode);
+    context.routeOption1 = type.ignoreSpeed;
+    context.routeOption2 = type.ignoreNoTurn;
+    context.routeOption3 = type.ignoreOneWay;
+    context.warnTime = static_cast<u16>(warnTime);
+    if (!CalculateRouteOnChart(context, *chart, *from, *to, kNoHeading)) {
+        std::printf("route\tnone\n");
+        return 1;
+    }
+    jRouter& router = *context.GetChartRouter(*chart);
+    const RouteView view(router);
+    const std::vector<DoublePoint> route = RouteFromStart(*presentation);
+    const f64 metresPerUnit = router.MetresPerUnit();
+    const f64 routeMetres = view.RouteLength() * metresPerUnit;
+    std::printf("route\t%.0f\t%d\t%zu\n", routeMetres, view.TimeToFinish(), view.Steps().size());
+
+    const PromptTexts texts = ReadPromptTexts();
+    const f64 speed = speedKmh / 3.6;
+    context.position.speed = speed;
+    const f64 tolerance = 30.0 / metresPerUnit;
+    const f64 step = speed / metresPerUnit;
+    Decision shown;
+    f64 walked = 0.0, next = 0.0;  // units
+    for (std::size_t i = 1; i < route.size(); ++i) {
+        const DoublePoint a = route[i - 1], b = route[i];
+        const f64 length = std::hypot(b.x - a.x, b.y - a.y);
+        if (length == 0.0) continue;
+        const f64 course = SegmentHeading(a, b);
+        const bool last = i + 1 == route.size();
+        while (next < walked + length || (last && next <= walked + length)) {
+            const f64 t = (next - walked) / length;
+            router.UpdateGuidance(*chart, a.x + t * (b.x - a.x), a.y + t * (b.y - a.y), course,
+                                  tolerance);
+            context.AnnounceNextManeuver(*chart);
+            const GuidanceState& g = view.Guidance();
+            const Decision decision{g.maneuverStep, g.nextKind};
+            if (decision != shown && g.maneuverStep >= 0 && !ManeuverWord(g.nextKind).empty()) {
+                PrintManeuver(context, router, routeMetres);
+                shown = decision;
+            }
+            if (!context.said.empty()) PrintPrompt(context, texts, next * metresPerUnit);
+            if (!g.onRoute && g.routeHeading != kNoHeading &&
+                std::abs(WrapAngles(g.routeHeading, course, 180.0)) < context.straightAngle) {
+                router.SetOnRoute(true);
+            }
+            next += step;
+        }
+        walked += length;
+    }
+    return 0;
+}
+
+}  // namespace mv::tool
