@@ -146,15 +146,9 @@ int RunPrompts(Arguments& args) {
     PromptContext context(power);
     jCtxChart* chart = LoadRoutingMap(context, path);
     if (chart == nullptr) return 1;
-    auto* presentation = dynamic_cast<jPresInform*>(chart->presentation.get());
-    if (presentation == nullptr) {
-        std::fprintf(stderr, "mvtool: %s has no routing presentation\n", path.c_str());
-        return 1;
-    }
-    const RouteType type = RouteType::FromMode(mode);
-    context.routeOption1 = type.ignoreSpeed;
-    context.routeOption2 = type.ignoreNoTurn;
-    context.routeOption3 = type.ignoreOneWay;
+    jPresInform* presentation = RoutingPresentation(*chart, path);
+    if (presentation == nullptr) return 1;
+    SetRouteMode(context, mode);
     context.warnTime = static_cast<u16>(warnTime);
     if (!CalculateRouteOnChart(context, *chart, *from, *to, kNoHeading)) {
         std::printf("route\tnone\n");

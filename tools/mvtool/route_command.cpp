@@ -102,15 +102,9 @@ int RunRoute(Arguments& args) {
     ToolContext context(power);
     jCtxChart* chart = LoadRoutingMap(context, path);
     if (chart == nullptr) return 1;
-    auto* presentation = dynamic_cast<jPresInform*>(chart->presentation.get());
-    if (presentation == nullptr) {
-        std::fprintf(stderr, "mvtool: %s has no routing presentation\n", path.c_str());
-        return 1;
-    }
-    const RouteType type = RouteType::FromMode(mode);
-    context.routeOption1 = type.ignoreSpeed;
-    context.routeOption2 = type.ignoreNoTurn;
-    context.routeOption3 = type.ignoreOneWay;
+    jPresInform* presentation = RoutingPresentation(*chart, path);
+    if (presentation == nullptr) return 1;
+    SetRouteMode(context, mode);
     if (!CalculateRouteOnChart(context, *chart, *from, *to, kNoHeading)) {
         std::printf("no route\n");
         return 1;

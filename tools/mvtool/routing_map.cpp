@@ -6,6 +6,7 @@
 #include "core/draw/pres_inform.h"
 #include "core/map/alloc.h"
 #include "core/map/ctx_chart.h"
+#include "core/route/route_records.h"
 #include "core/route/router.h"
 #include "platform/text.h"
 
@@ -51,6 +52,20 @@ jCtxChart* LoadRoutingMap(ToolContext& context, const std::string& path) {
         return nullptr;
     }
     return chart;
+}
+
+jPresInform* RoutingPresentation(jCtxChart& chart, const std::string& path) {
+    auto* presentation = dynamic_cast<jPresInform*>(chart.presentation.get());
+    if (presentation == nullptr)
+        std::fprintf(stderr, "mvtool: %s has no routing presentation\n", path.c_str());
+    return presentation;
+}
+
+void SetRouteMode(ToolContext& context, i32 mode) {
+    const RouteType type = RouteType::FromMode(mode);
+    context.routeOption1 = type.ignoreSpeed;
+    context.routeOption2 = type.ignoreNoTurn;
+    context.routeOption3 = type.ignoreOneWay;
 }
 
 }  // namespace mv::tool

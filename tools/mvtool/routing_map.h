@@ -20,6 +20,12 @@ namespace mv::tool {
 // or has no road graph.
 jCtxChart* LoadRoutingMap(ToolContext& context, const std::string& path);
 
+// The presentation of a routing chart, which draws and measures its routes; null, with one line
+// on standard error, when the chart has none.
+jPresInform* RoutingPresentation(jCtxChart& chart, const std::string& path);
+// Sets the context's route flags for a route mode of ParseRouteMode.
+void SetRouteMode(ToolContext& context, i32 mode);
+
 inline constexpr f64 kRadiansPerDegree = 0.017453292519943295;
 
 // A route end "LAT,LON" in degrees, as radians; a usage error out of range.
