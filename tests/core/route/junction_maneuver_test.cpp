@@ -4,12 +4,12 @@
 #include <string>
 
 #include "cellwriter/road_cell.h"
-#include "core/map/context.h"
 #include "core/route/maneuver_decision.h"
 #include "core/route/route_view.h"
 #include "core/route/router.h"
 #include "support/road_chart.h"
 #include "support/route_fixtures.h"
+#include "support/speaking_context.h"
 
 namespace mv {
 namespace {
@@ -96,16 +96,6 @@ cellwriter::RoadCell SlipRoadCell(i32 slipKind, u32& finish) {
     return cell;
 }
 
-// The engine's context with the words of the voice prompts noted, each with its flag.
-class SpeakingContext final : public jContext {
-public:
-    SpeakingContext() : jContext(4.0) {}
-    void PlayVoicePrompt(std::string_view word, bool moreFollow) override {
-        said += (said.empty() ? "" : " ") + std::string(word) + (moreFollow ? "/1" : "/0");
-    }
-    std::string said;
-};
-
 TEST(JunctionManeuver, CellJunctionsAreDecidedAndSaidThroughTheRouteFollowing) {
     struct Case {
         const char* what;
@@ -140,7 +130,7 @@ TEST(JunctionManeuver, CellJunctionsAreDecidedAndSaidThroughTheRouteFollowing) {
         router.ResetGuidance();
         const f64 metres = router.MetresPerUnit();
         // Along the start line towards the junction at 10 m/s: one prompt, the near one.
-        SpeakingContext context;
+        test::SpeakingContext context;
         std::string said;
         for (f64 x = 100; x < 1000; x += 10) {
             context.said.clear();
