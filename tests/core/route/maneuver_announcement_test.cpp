@@ -6,25 +6,15 @@
 #include <vector>
 
 #include "cellwriter/road_cell.h"
-#include "core/map/context.h"
 #include "core/route/maneuver_decision.h"
 #include "core/route/route_view.h"
 #include "core/route/router.h"
 #include "support/road_chart.h"
 #include "support/route_fixtures.h"
+#include "support/speaking_context.h"
 
 namespace mv {
 namespace {
-
-// The engine's context with the words of the voice prompts noted, each with its flag.
-class SpeakingContext final : public jContext {
-public:
-    SpeakingContext() : jContext(4.0) {}
-    void PlayVoicePrompt(std::string_view word, bool moreFollow) override {
-        said += (said.empty() ? "" : " ") + std::string(word) + (moreFollow ? "/1" : "/0");
-    }
-    std::string said;
-};
 
 // The ladder's route takes the side passage: off the start line to the right (south), along
 // it and back up onto the finish line.
@@ -51,7 +41,7 @@ protected:
 
     std::unique_ptr<jChart> chart;
     jRouter router;
-    SpeakingContext context;
+    test::SpeakingContext context;
     f64 metres = 0.0;
 };
 
