@@ -30,7 +30,7 @@ IntPoint DirectionOf(u32 code) {
 }  // namespace
 
 MaravelView::MaravelView(MaravelDoc& doc, platform::Window& window, bool trace)
-    : doc_(doc), context_(doc.context), window_(window), trace_(trace) {
+    : context_(doc.context), window_(window), trace_(trace) {
     context_.viewWindow = &window_;
 }
 

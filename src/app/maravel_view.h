@@ -35,7 +35,6 @@ public:
     std::string TraceLine();
 
 private:
-    MaravelDoc& doc_;
     AppContext& context_;
     platform::Window& window_;
     bool trace_;
