@@ -4,12 +4,16 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "commands.h"
+#include "core/route/route_calculation.h"
+#include "core/route/route_records.h"
 #include "platform/power_notifications.h"
 #include "platform/screen.h"
 #include "platform/text.h"
+#include "routing_map.h"
 #include "tool_context.h"
 #include "view_options.h"
 
@@ -19,6 +23,8 @@ int RunRender(Arguments& args) {
     std::string documentPath, outPath;
     ViewOptions view;
     bool perspectiveView = false, nightView = false, horizontalText = false, stats = false;
+    std::optional<RouteEnds> route;
+    i32 routeMode = 0;
     while (!args.Done()) {
         const std::string_view word = args.Take();
         if (view.Parse(word, args)) {
@@ -31,6 +37,10 @@ int RunRender(Arguments& args) {
             horizontalText = true;
         } else if (word == "--stats") {
             stats = true;
+        } else if (word == "--route") {
+            route = ParseRouteEnds(args.TakeValue(word), "--route");
+        } else if (word == "--type") {
+            routeMode = ParseRouteMode(args.TakeValue(word));
         } else if (word == "--out") {
             outPath = args.TakeValue(word);
         } else if (word.starts_with("--") || !documentPath.empty()) {
@@ -48,7 +58,16 @@ int RunRender(Arguments& args) {
 
     platform::PowerNotifications power;
     ToolContext context(power);
-    if (const i32 result = context.OpenDocument(platform::Utf8ToUtf16(documentPath)); result != 0) {
+    if (route) {
+        jCtxChart* chart = LoadRoutingMap(context, documentPath);
+        if (chart == nullptr) return 1;
+        SetRouteMode(context, routeMode);
+        if (!CalculateRouteOnChart(context, *chart, route->from, route->to, kNoHeading)) {
+            std::fprintf(stderr, "mvtool: cannot find route\n");
+            return 1;
+        }
+    } else if (const i32 result = context.OpenDocument(platform::Utf8ToUtf16(documentPath));
+               result != 0) {
         std::fprintf(stderr, "mvtool: cannot open %s (result %d)\n", documentPath.c_str(), result);
         return 1;
     }

@@ -20,7 +20,15 @@ GeoPoint ParseRouteEnd(std::string_view text, std::string_view what) {
     return {latitude * kRadiansPerDegree, longitude * kRadiansPerDegree};
 }
 
-// Route modes by name: speed ignored (1), no-turn restrictions too (2), one-way rules too (4).
+RouteEnds ParseRouteEnds(std::string_view text, std::string_view what) {
+    const std::size_t colon = text.find(':');
+    if (colon == std::string_view::npos) {
+        throw UsageError{std::string(what) + " takes FROM_LAT,FROM_LON:TO_LAT,TO_LON"};
+    }
+    return {ParseRouteEnd(text.substr(0, colon), what),
+            ParseRouteEnd(text.substr(colon + 1), what)};
+}
+
 i32 ParseRouteMode(std::string_view name) {
     if (name == "optimal") return 0;
     if (name == "shortest") return 1;

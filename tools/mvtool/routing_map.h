@@ -30,6 +30,12 @@ inline constexpr f64 kRadiansPerDegree = 0.017453292519943295;
 
 // A route end "LAT,LON" in degrees, as radians; a usage error out of range.
 GeoPoint ParseRouteEnd(std::string_view text, std::string_view what);
+struct RouteEnds {
+    GeoPoint from, to;
+};
+// Route ends "FROM_LAT,FROM_LON:TO_LAT,TO_LON" in degrees, as radians; a usage error when
+// malformed.
+RouteEnds ParseRouteEnds(std::string_view text, std::string_view what);
 // Route modes by name: speed ignored (1), no-turn restrictions too (2), one-way rules too (4).
 i32 ParseRouteMode(std::string_view name);
 // The route's polyline from the start to the finish.
