@@ -8,7 +8,6 @@
 #include <string>
 
 #include "commands.h"
-#include "core/route/route_calculation.h"
 #include "core/route/route_records.h"
 #include "platform/power_notifications.h"
 #include "platform/screen.h"
@@ -62,7 +61,7 @@ int RunRender(Arguments& args) {
         jCtxChart* chart = LoadRoutingMap(context, documentPath);
         if (chart == nullptr) return 1;
         SetRouteMode(context, routeMode);
-        if (!CalculateRouteOnChart(context, *chart, route->from, route->to, kNoHeading)) {
+        if (!context.CalculateRoute(*chart, route->from, route->to, kNoHeading)) {
             std::fprintf(stderr, "mvtool: cannot find route\n");
             return 1;
         }
