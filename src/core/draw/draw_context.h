@@ -256,6 +256,20 @@ public:
     bool CalculateRoute(jCtxChart& chart, GeoPoint start, GeoPoint finish, f64 course);
     // A route between the set ends, with the start course when `useStartCourse`; true when found.
     bool CalculateRouteToFinish(bool useStartCourse);
+    // Places `vehicle` (radians) at the centre of the view, or low in it in course-up mode, at
+    // the current scale and without a history entry; whether the view changed.
+    bool CenterOnVehicle(GeoPoint vehicle);
+    // Auto-zoom on or off; switched on while the GPS runs, the scale shown is taken as the one for
+    // the vehicle's speed.
+    void SetAutoZoom(bool on);
+    // Following off, as when the user moves the map by hand.
+    void StopFollowGps();
+    // The map turned to the course, or back to north-up.
+    void SetCourseUp(bool on);
+    // 0 plan, 1 perspective, 2 perspective while following; other values change nothing.
+    void SetScreenMode(i32 mode);
+    // The route in view, or the one route end set; false when none is set.
+    bool ShowWholeRoute();
 
     // The fix setters of the receiver; each raises the new-fix flag to a real fix. SetFix and
     // SetFixPosition note the tick of the position.

@@ -142,21 +142,7 @@ void jDrawContext::SetFollowGps(bool on, i32) {
             redraw = true;
         }
     }
-    if (vehiclePositionTaken != 0) {
-        // Centre on the vehicle without leaving the following that was just switched on.
-        const ViewRect view = GetViewRect();
-        IntPoint target = ViewCentre(view);
-        if (courseUp) {
-            target.y =
-                view.bottom - RoundToInt((static_cast<f64>(view.bottom) - view.top + 1) * 0.225);
-        }
-        if (IsPerspective() && !PerspectiveUnprojectInt(target.x, target.y, target.x, target.y)) {
-            return;
-        }
-        const bool moved = WithoutHistory(
-            [&] { return jContext::SetView(GetScale(), position.predicted, target); });
-        if (moved) RequestRedraw(1);
-    }
+    if (vehiclePositionTaken != 0 && CenterOnVehicle(position.predicted)) RequestRedraw(1);
 }
 
 void jDrawContext::TogglePerspective() {
