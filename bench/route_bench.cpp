@@ -2,8 +2,11 @@
 // and the whole calculation (both ends matched, searched, the start placed on the route).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <numbers>
+#include <vector>
 
 #include "core/draw/pres_inform.h"
 #include "core/draw/win_context.h"
@@ -120,3 +123,35 @@ void BM_RouteCalculation(benchmark::State& state) {
 BENCHMARK(BM_RouteCalculation)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+// The edge choice without a route over 10,000 positions near the sample map's roads (a few metres
+// off the first point of each road line in turn, at 36 km/h on varied courses): every fix tests
+// the box of every road line.
+void BM_EdgeChoice(benchmark::State& state) {
+    SampleMap& map = Map();
+    if (map.router == nullptr) {
+        state.SkipWithError("the sample map is missing; build it first");
+        return;
+    }
+    std::vector<mv::GeoPoint> positions;
+    for (mv::u32 line = 1; positions.size() < 10000;
+         line = line % (map.chart->LineCount() - 1) + 1) {
+        if (map.router->DirectionCode(line) == mv::kNotRoad) continue;
+        const mv::IntPoint first = mv::GetLinePoint(map.chart->GetLine(line), 0);
+        mv::GeoPoint at;
+        map.chart->Geo()->Inverse(first.x + 40.0, first.y + 30.0, at);
+        positions.push_back(at);
+    }
+    mv::i64 matched = 0;
+    std::size_t next = 0;
+    for (auto _ : state) {
+        map.context.position.predicted = positions[next];
+        map.context.position.course = static_cast<double>((next * 37) % 360);
+        map.context.position.speed = 10.0;
+        matched += map.context.ChooseRoadEdge(map.chart) != 0;
+        next = (next + 1) % positions.size();
+    }
+    state.counters["matched_share"] = static_cast<double>(matched) /
+                                      static_cast<double>(std::max<mv::i64>(state.iterations(), 1));
+}
+BENCHMARK(BM_EdgeChoice)->Unit(benchmark::kMicrosecond);
