@@ -85,6 +85,7 @@ private:
         CanvasAddPoint(canvas_, x2, y1, kPointLine);
         CanvasAddPoint(canvas_, x2, y2, kPointLine);
         CanvasAddPoint(canvas_, x1, y2, kPointLine);
+        CanvasEndFigure(canvas_);
         CanvasMaskPath(canvas_, 1);
         CanvasSetMaskMode(canvas_, 1);
     }
