@@ -14,6 +14,7 @@
 #include "core/route/router.h"
 #include "platform/power_notifications.h"
 #include "platform/text.h"
+#include "support/route_fixtures.h"
 #include "support/routing_context.h"
 #include "support/temp_dir.h"
 
@@ -96,5 +97,31 @@ public:
     jCtxChart* chart = nullptr;
     jRouter* router = nullptr;
 };
+
+// The graph's own edges and the router's byte table: what a fresh build gives.
+inline std::vector<u8> GraphState(const jRouter& router) {
+    std::vector<u8> bytes = GraphDigestBytes(router);
+    for (u32 line = 0; line < router.LineCount(); ++line) {
+        bytes.push_back(router.DirectionCode(line));
+        bytes.push_back(router.ForwardSpeedClass(line));
+        bytes.push_back(router.BackwardSpeedClass(line));
+    }
+    return bytes;
+}
+
+// Whether the turn from signed line `from` onto signed line `to` is closed by a restriction.
+inline bool TurnClosed(const jRouter& router, i32 from, i32 to) {
+    for (u32 e = 0; e < router.EdgeCount(); ++e) {
+        const ConstRoadEdge into = router.Edge(e);
+        if (into.SignedLine() != from) continue;
+        const ConstRoadNode node = router.Node(into.Target());
+        for (u32 i = 0; i < node.EdgeCount(); ++i) {
+            const ConstRoadEdge next = router.Edge(node.FirstEdge() + i);
+            if (next.SignedLine() == to) return next.NoTurnClosed();
+        }
+    }
+    ADD_FAILURE() << "no turn from " << from << " onto " << to;
+    return false;
+}
 
 }  // namespace mv::test

@@ -66,8 +66,10 @@ struct LineSpeeds {
 };
 
 EngineVector<LineSpeeds> ResolveSpeeds(EngineVector<u32>& entries) {
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](u32 a, u32 b) { return CompareEditEntries(a, b) < 0; });
+    // By line alone: the direction bits above it would part a line's entries.
+    std::stable_sort(entries.begin(), entries.end(), [](u32 a, u32 b) {
+        return (a >> 8 & kSpeedLineMask) < (b >> 8 & kSpeedLineMask);
+    });
     EngineVector<LineSpeeds> lines{MV_ALLOC_TAG};
     for (std::size_t begin = 0, end = 0; begin < entries.size(); begin = end) {
         const u32 line = entries[begin] >> 8 & kSpeedLineMask;

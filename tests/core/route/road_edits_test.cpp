@@ -20,16 +20,8 @@ using test::kSlowLine;
 using test::kStoppedLine;
 using test::kStraightLine;
 
-// The graph's own edges and the router's byte table: what a fresh build gives.
-std::vector<u8> GraphState(const jRouter& router) {
-    std::vector<u8> bytes = test::GraphDigestBytes(router);
-    for (u32 line = 0; line < router.LineCount(); ++line) {
-        bytes.push_back(router.DirectionCode(line));
-        bytes.push_back(router.ForwardSpeedClass(line));
-        bytes.push_back(router.BackwardSpeedClass(line));
-    }
-    return bytes;
-}
+using test::GraphState;
+using test::TurnClosed;
 
 std::vector<u32> Speeds(jContext& context) {
     EngineVector<u32> out{MV_ALLOC_TAG};
@@ -63,21 +55,6 @@ std::vector<u32> EdgesInto(const jRouter& router, u32 line, bool reversed) {
         }
     }
     return edges;
-}
-
-// Whether the turn from `from` (travelled as given) onto `to` (entered as given) is closed.
-bool TurnClosed(const jRouter& router, i32 from, i32 to) {
-    for (u32 e = 0; e < router.EdgeCount(); ++e) {
-        const ConstRoadEdge into = router.Edge(e);
-        if (into.SignedLine() != from) continue;
-        const ConstRoadNode node = router.Node(into.Target());
-        for (u32 i = 0; i < node.EdgeCount(); ++i) {
-            const ConstRoadEdge next = router.Edge(node.FirstEdge() + i);
-            if (next.SignedLine() == to) return next.NoTurnClosed();
-        }
-    }
-    ADD_FAILURE() << "no turn from " << from << " onto " << to;
-    return false;
 }
 
 class RoadEdits : public ::testing::Test {
