@@ -34,7 +34,10 @@ constexpr const char* kUsage =
     "M]\n"
     "       mvtool prompts ARCHIVE --from LAT,LON --to LAT,LON\n"
     "                    [--type optimal|shortest|emergency|pedestrian] [--speed KMH] "
-    "[--warn-time S]\n";
+    "[--warn-time S]\n"
+    "       mvtool match ARCHIVE LAT,LON HEADING_DEG SPEED_KMH\n"
+    "                    [--route FROM_LAT,FROM_LON:TO_LAT,TO_LON] [--tolerance-level N]\n"
+    "                    [--type optimal|shortest|emergency|pedestrian]\n";
 
 }  // namespace
 
@@ -58,6 +61,7 @@ int main(int argc, char** argv) {
         if (command == "nearest") return RunNearest(args);
         if (command == "route") return RunRoute(args);
         if (command == "prompts") return RunPrompts(args);
+        if (command == "match") return RunMatch(args);
         if (command == "help" || command == "--help") {
             std::fputs(kUsage, stdout);
             return 0;

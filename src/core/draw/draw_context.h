@@ -61,6 +61,16 @@ struct PromptState {
     u32 maneuverDistance = 0;
 };
 
+// The road edge that a position was matched to while no route is followed.
+struct EdgeChoice {
+    u32 line = 0;
+    // 1 driven along the line's point order, -1 against it, 0 either (no course to tell).
+    i32 travel = 0;
+    DoublePoint point;  // cell units
+    // Length along the line from its first point to `point`, cell units.
+    i32 offset = 0;
+};
+
 // One step of the slow-movement window: the distance driven and the time of its fix.
 struct SlowMovementStep {
     f32 distance = 0.0f;
@@ -270,6 +280,14 @@ public:
     // Whether the route type is Optimal or Shortest: no-turn restrictions and one-way rules
     // kept. Only those routes' transits and slow passages are reported.
     bool KeepsRoadRules() const { return routeOption2 == 0 && routeOption3 == 0; }
+    // The processed course when the processed speed is above the course-trust speed and the
+    // route type is not Pedestrian; kNoHeading otherwise.
+    f64 TrustedCourse() const;
+    // Matches the position predicted 1500 ms ahead to a road edge of `chart` (the loaded,
+    // routable routing chart, or null) while no route is followed: moves the display position
+    // onto it, records the passage from the previous edge and runs the slow-movement detection.
+    // The chosen line, 0 none; `choice` (optional) gets where it was matched.
+    u32 ChooseRoadEdge(jCtxChart* chart, EdgeChoice* choice = nullptr);
     // 0 a fix (processed quality 0 or more), 1 no fix (-1 up to 0), 2 no signal (below -1).
     i32 GetFixState() const;
     std::u16string_view MessageLine() const { return messageLine_; }
@@ -335,6 +353,8 @@ public:
     // runs on and the number of steps taken.
     std::unique_ptr<std::array<SlowMovementStep, 180>> slowMovement;
     i32 slowMovementEdge = 0;
+    // The road edge (line) of the last match without a route; 0 none.
+    i32 matchedEdge = 0;
     i16 slowMovementCount = 0;
     // The routing chart the window belongs to, and the position at its previous step.
     const jCtxChart* slowMovementChart = nullptr;
