@@ -11,7 +11,6 @@
 #include "core/map/ctx_chart.h"
 #include "core/route/match_candidates.h"
 #include "core/route/nearest_lines.h"
-#include "core/route/route_calculation.h"
 #include "core/route/route_records.h"
 #include "core/route/route_view.h"
 #include "core/route/router.h"
@@ -150,8 +149,7 @@ int RunMatch(Arguments& args) {
                         Street(router, choice.line).c_str());
         }
     } else {
-        if (!CalculateRouteOnChart(context, *chart, request.route->from, request.route->to,
-                                   kNoHeading)) {
+        if (!context.CalculateRoute(*chart, request.route->from, request.route->to, kNoHeading)) {
             std::printf("route\tnone\n");
             return 1;
         }

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "commands.h"
-#include "core/route/route_calculation.h"
 #include "core/route/route_records.h"
 #include "overlay_options.h"
 #include "platform/power_notifications.h"
@@ -54,6 +53,9 @@ int RunRender(Arguments& args) {
     if (documentPath.empty() || outPath.empty()) {
         throw UsageError{"render needs a document and --out FILE.png"};
     }
+    // A route without a view of its own is shown whole.
+    const bool wholeRoute = route && !view.centreGiven && view.scale == 0.0;
+    if (wholeRoute) view.scale = 100000.0;
     // The frame goes into the screen, so it is no larger than a screen or the map buffer.
     view.Check("render", platform::kLargestScreenSide,
                std::min(platform::kLargestScreenSide, kCanvasMaxHeight));
@@ -64,21 +66,19 @@ int RunRender(Arguments& args) {
         jCtxChart* chart = LoadRoutingMap(context, documentPath);
         if (chart == nullptr) return 1;
         SetRouteMode(context, routeMode);
-        if (!CalculateRouteOnChart(context, *chart, route->from, route->to, kNoHeading)) {
+        if (!context.CalculateRoute(*chart, route->from, route->to, kNoHeading)) {
             std::fprintf(stderr, "mvtool: cannot find route\n");
             return 1;
         }
+        context.SetRouteStart(route->from.latitude, route->from.longitude, kNoHeading);
+        context.SetRouteFinish(route->to.latitude, route->to.longitude);
     } else if (const i32 result = context.OpenDocument(platform::Utf8ToUtf16(documentPath));
                result != 0) {
         std::fprintf(stderr, "mvtool: cannot open %s (result %d)\n", documentPath.c_str(), result);
         return 1;
     }
     view.Apply(context);
-    if (route) {
-        // The panel and the flags read the route's ends from the context.
-        context.routeStart = route->from;
-        context.routeFinish = route->to;
-    }
+    if (wholeRoute) context.ShowWholeRoute();
     if (perspectiveView) {
         context.autoZoom = false;
         context.TogglePerspective();

@@ -239,6 +239,39 @@ public:
     bool GetRouteStart(GeoPoint* point) const;
     bool GetRouteFinish(GeoPoint* point) const;
     void SetToleranceLevel(i32 level);
+    // Frees the list of applied traffic jams and clears the jams-shown flag.
+    void ClearTrafficJams();
+    // Loads the not yet loaded cells of the open document that carry '*' (the routing cell with
+    // its road graph); whether at least one such cell is loaded. The map's redraw flag is kept.
+    bool LoadDocumentCells();
+    // The route start (radians) and the course there in degrees (-180..180; kNoHeading none).
+    void SetRouteStart(f64 latitude, f64 longitude, f64 course);
+    // Unsets both route ends and frees the route; the route view while following becomes the
+    // plain route view.
+    void ClearRoute();
+    // The road edits shown (1 one-way, 2 no-turn, 4 speed limits); showing any loads the routing
+    // cell first.
+    void SetRoadEditDisplay(u32 bits);
+    // A route on the routing chart `chart` from `start` to `finish` (radians), the start course in
+    // degrees (kNoHeading none), under the chart presentation's lock, then the first
+    // announcement. True when a route was found.
+    bool CalculateRoute(jCtxChart& chart, GeoPoint start, GeoPoint finish, f64 course);
+    // A route between the set ends, with the start course when `useStartCourse`; true when found.
+    bool CalculateRouteToFinish(bool useStartCourse);
+    // Places `vehicle` (radians) at the centre of the view, or low in it in course-up mode, at
+    // the current scale and without a history entry; whether the view changed.
+    bool CenterOnVehicle(GeoPoint vehicle);
+    // Auto-zoom on or off; switched on while the GPS runs, the scale shown is taken as the one for
+    // the vehicle's speed.
+    void SetAutoZoom(bool on);
+    // Following off, as when the user moves the map by hand.
+    void StopFollowGps();
+    // The map turned to the course, or back to north-up.
+    void SetCourseUp(bool on);
+    // 0 plan, 1 perspective, 2 perspective while following; other values change nothing.
+    void SetScreenMode(i32 mode);
+    // The route in view, or the one route end set; false when none is set.
+    bool ShowWholeRoute();
 
     // The fix setters of the receiver; each raises the new-fix flag to a real fix. SetFix and
     // SetFixPosition note the tick of the position.
@@ -446,6 +479,11 @@ private:
     // An object mark: the lines of its feature, highlighted.
     void DrawObjectMark(HDC dc, const MarkNode& node);
     bool AutoZoomStep(bool (*next)(f64&));
+    // Loads, attaches and presents the chart of `cell` for the search (flagged loaded-for-search
+    // when the cell carries '*', routable when `routing`); null when a step fails, with
+    // "<< NO MEMORY >>" when memory ran out. `presented` tells whether it came as far as its
+    // presentation.
+    jCtxChart* LoadSearchChart(CatalogCell& cell, bool routing, bool& presented);
     // The colour with its lightness and saturation scaled at night; as it is by day.
     ColourRef DimAtNight(ColourRef colour, f64 lightnessFactor);
 

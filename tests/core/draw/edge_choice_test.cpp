@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "cellwriter/road_cell.h"
-#include "core/draw/win_context.h"
 #include "core/map/ctx_chart.h"
 #include "core/route/route_records.h"
 #include "platform/power_notifications.h"
@@ -13,21 +12,13 @@
 #include "support/manual_clock.h"
 #include "support/road_archive.h"
 #include "support/route_fixtures.h"
+#include "support/routing_context.h"
 #include "support/temp_dir.h"
 
 namespace mv {
 namespace {
 
 using test::Along;
-
-class MatchingContext final : public jWinContext {
-public:
-    explicit MatchingContext(platform::PowerNotifications& power) : jWinContext(power) {}
-    ~MatchingContext() override { StopPowerThread(); }
-    u32 GetGpsState() override { return 3; }
-    void OnNewRoute() override {}
-    void RequestRedraw(i32) override {}
-};
 
 // Ten units a metre. A: line 1 runs east along y = 0, line 2 crosses it heading 115 degrees
 // (30 m north of (5000,-100)). B: line 3 one-way eastwards, line 4 two-way 20 m north of it.
@@ -72,7 +63,7 @@ protected:
     test::ManualClock clock;
     test::TempDir dir;
     platform::PowerNotifications power;
-    MatchingContext context{power};
+    test::RoutingContext context{power};
     jCtxChart* routing = nullptr;
 };
 
