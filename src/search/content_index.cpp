@@ -45,14 +45,15 @@ i32 ContentIndex::Append(std::u16string_view key, std::u16string_view name, u32 
                          bool external) {
     const u32 n = static_cast<u32>(entries_.size());
     try {
-        ContentGroup* group = GetGroup(key, true);
-        if (group == nullptr) return -1;
-        group->reserve(group->size() + 1);
+        if (GetGroup(key, true) == nullptr) return -1;
+        // The entry's key is the group's own: it lives as long as the entry.
+        auto& [groupKey, group] = *groups_.find(key);
+        group.reserve(group.size() + 1);
         entries_.reserve(n + 1);
         textWords_.reserve(n + 1);
         t9Words_.reserve(n + 1);
-        entries_.emplace_back(key, name, a, b, external);
-        group->push_back(n);
+        entries_.emplace_back(groupKey, name, a, b, external);
+        group.push_back(n);
         textWords_.emplace_back();
         t9Words_.emplace_back();
     } catch (const std::bad_alloc&) {

@@ -20,7 +20,7 @@ public:
     // entry; otherwise the entry keeps its own copy.
     ContentEntry(std::u16string_view key, std::u16string_view name, u32 a, u32 b, bool external);
 
-    // The group under which the entry was appended; the caller's text.
+    // The group under which the entry was appended.
     std::u16string_view Key() const { return key_; }
     std::u16string_view Name() const {
         return external_ ? externalName_ : std::u16string_view(text_);
@@ -74,7 +74,8 @@ public:
     // for it is refused.
     ContentGroup* GetGroup(std::u16string_view key, bool create);
     const ContentGroup* FindGroup(std::u16string_view key) const;
-    // Appends an entry and puts its number into the group `key`; the new number, or -1 when
+    // Appends an entry and puts its number into the group `key` (made when missing); the entry's
+    // key is the group's name as the index holds it. The new number, or -1 when
     // memory is refused (nothing is appended then).
     i32 Append(std::u16string_view key, std::u16string_view name, u32 a, u32 b, bool external);
     void RemoveAll();
