@@ -34,7 +34,9 @@ constexpr const char* kUsage =
     "M]\n"
     "       mvtool prompts ARCHIVE --from LAT,LON --to LAT,LON\n"
     "                    [--type optimal|shortest|emergency|pedestrian] [--speed KMH] "
-    "[--warn-time S]\n";
+    "[--warn-time S]\n"
+    "       mvtool search ARCHIVE [--t9] [--kind streets|houses|places|objects|all]\n"
+    "                     [--near LAT,LON --radius M] QUERY\n";
 
 }  // namespace
 
@@ -58,6 +60,7 @@ int main(int argc, char** argv) {
         if (command == "nearest") return RunNearest(args);
         if (command == "route") return RunRoute(args);
         if (command == "prompts") return RunPrompts(args);
+        if (command == "search") return RunSearch(args);
         if (command == "help" || command == "--help") {
             std::fputs(kUsage, stdout);
             return 0;
