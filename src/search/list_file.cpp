@@ -1,7 +1,9 @@
 #include "search/list_file.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <vector>
 
 #include "core/map/field_scanner.h"
 #include "core/map/map_archive.h"
@@ -140,6 +142,21 @@ std::optional<ListLine> ReadListLine(u32 number, std::string_view reference) {
             GeoPoint{latitude * kListRadiansPerDegree, longitude * kListRadiansPerDegree};
     }
     return line;
+}
+
+void ReadListsBeside(MapCatalog& catalog, const std::filesystem::path& archive) {
+    const std::string prefix = archive.stem().string() + ".";
+    const std::filesystem::path folder =
+        archive.has_parent_path() ? archive.parent_path() : std::filesystem::path(".");
+    std::error_code error;
+    std::vector<std::filesystem::path> lists;
+    for (const auto& file : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = file.path().filename().string();
+        if (name.starts_with(prefix) && name.ends_with(".txt")) lists.push_back(file.path());
+    }
+    std::sort(lists.begin(), lists.end());
+    for (const std::filesystem::path& list : lists)
+        ReadStyleLine(catalog, list);
 }
 
 }  // namespace mv

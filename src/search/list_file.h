@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -63,6 +64,10 @@ private:
 // missing or cannot be opened, with a message box when it cannot be held (memory, or 2 GiB and
 // more) or read.
 std::optional<EngineVector<char>> ReadArchiveEntry(ArchiveHandle archive, std::string_view name);
+
+// Reads the list files beside the map archive `archive` ("<stem>.*.txt") into its list records,
+// in name order, as the map catalog reads a list file beside the map.
+void ReadListsBeside(MapCatalog& catalog, const std::filesystem::path& archive);
 
 // A list line read again for a search result.
 struct ListLine {

@@ -1,5 +1,9 @@
 #include "ui/lang_manager.h"
 
+#include <algorithm>
+
+#include "platform/program_folder.h"
+#include "platform/text.h"
 #include "platform/text_case.h"
 #include "ui/tiny_xml_document.h"
 
@@ -106,6 +110,25 @@ PropertyBag* LangManager::FindLayout(std::u16string_view name) {
         }
     }
     return nullptr;
+}
+
+void LangManager::ScanLangPacks() {
+    std::error_code error;
+    std::vector<std::filesystem::path> files;
+    for (const auto& pack :
+         std::filesystem::directory_iterator(platform::ProgramFolder() / "LangPack", error)) {
+        if (!pack.is_directory(error) || pack.path().filename().string().starts_with('.')) continue;
+        for (const auto& file : std::filesystem::directory_iterator(pack.path(), error)) {
+            const std::u16string extension =
+                platform::Utf8ToUtf16(file.path().extension().string());
+            if (file.is_regular_file(error) && platform::EqualIgnoringCase(extension, u".xml"))
+                files.push_back(file.path());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    // A pack file that does not load is simply missing.
+    for (const std::filesystem::path& file : files)
+        LoadPackFile(file);
 }
 
 void LangManager::Unload() {

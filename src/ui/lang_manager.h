@@ -64,6 +64,10 @@ public:
     // Drops every layout list and pack document.
     void Unload();
 
+    // Loads the XML files of every pack folder under `LangPack` of the program folder (folders
+    // whose names begin with '.' are passed by), in name order.
+    void ScanLangPacks();
+
 private:
     std::unordered_map<char16_t, std::u16string> transliteration_;
     // Lists by lower-cased name.

@@ -75,20 +75,23 @@ TEST_F(Enumerator, GroupsStreetsObjectsAndListsIntoSortedGroupsAndTotal) {
 }
 
 TEST_F(Enumerator, UsesRussianWordsUnderCodePage1251AndTransliteratesUnder1252) {
-    map.AddObject(u"Жуковка", u"улица", map.AddPoint(47.14, 9.52));
+    // A letter that no shipped pack transliterates, so that the table is the test's own.
+    constexpr char16_t kIotifiedA = u'\uA656';
+    const std::u16string name = std::u16string(1, kIotifiedA) + u"ma";
+    map.AddObject(name, u"улица", map.AddPoint(47.14, 9.52));
     map.Open();
-    LangManager::Instance().SetTransliteration(u'Ж', u"Zh");
+    LangManager::Instance().SetTransliteration(kIotifiedA, u"Ya");
     ContentEnumerator::Instance().Clear();
-    EXPECT_EQ(GroupNames(u"street"), Names{u"Zhуковка"});
+    EXPECT_EQ(GroupNames(u"street"), Names{u"Yama"});
     SearchHost::Instance().SetCodePage(1251);
     ContentEnumerator::Instance().Clear();
-    EXPECT_EQ(GroupNames(u"улица"), Names{u"Жуковка"});
+    EXPECT_EQ(GroupNames(u"улица"), Names{name});
     EXPECT_EQ(ContentEnumerator::BookmarksWord(), u"<закладки>");
     // A transliteration beyond 511 units leaves the name as it is.
     SearchHost::Instance().SetCodePage(1252);
-    ContentEnumerator::Instance().AddEntry(u"Long", std::u16string(300, u'Ж'), 0);
-    EXPECT_EQ(GroupNames(u"Long"), Names{std::u16string(300, u'Ж')});
-    LangManager::Instance().SetTransliteration(u'Ж', u"Ж");
+    ContentEnumerator::Instance().AddEntry(u"Long", std::u16string(300, kIotifiedA), 0);
+    EXPECT_EQ(GroupNames(u"Long"), Names{std::u16string(300, kIotifiedA)});
+    LangManager::Instance().SetTransliteration(kIotifiedA, std::u16string(1, kIotifiedA));
 }
 
 TEST_F(Enumerator, AddsAndRemovesBookmarkEntriesInTheirGroupAndTotal) {

@@ -204,8 +204,8 @@ TEST(T9KeyMap, LearnsTheKeysOfKnownKeyboardMenusOnly) {
     EXPECT_EQ(text, u"9999");
 
     std::u16string out;
-    ASSERT_TRUE(manager.Transliterate(u"Щиь", out, 511));
-    EXPECT_EQ(out, u"Shchи");
+    ASSERT_TRUE(manager.Transliterate(u"Щ1ь", out, 511));
+    EXPECT_EQ(out, u"Shch1");
     EXPECT_EQ(keys.Build(nullptr), kStatusNoPointer);
     manager.Unload();
     manager.SetKeyMapBuilder(nullptr);

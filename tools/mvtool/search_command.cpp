@@ -10,7 +10,6 @@
 #include "commands.h"
 #include "core/map/ctx_chart.h"
 #include "platform/power_notifications.h"
-#include "platform/program_folder.h"
 #include "platform/text.h"
 #include "platform/text_case.h"
 #include "routing_map.h"
@@ -76,42 +75,6 @@ SearchOptions ParseSearchOptions(Arguments& args) {
         throw UsageError{"--near takes streets, places or objects"};
     }
     return options;
-}
-
-// The packs of the program folder, as the program loads them at start.
-void LoadLanguagePacks() {
-    ConnectT9KeyMap();
-    std::error_code error;
-    const std::filesystem::path folder = platform::ProgramFolder() / "LangPack";
-    std::vector<std::filesystem::path> files;
-    for (const auto& pack : std::filesystem::directory_iterator(folder, error)) {
-        if (!pack.is_directory() || pack.path().filename().string().starts_with('.')) continue;
-        for (const auto& file : std::filesystem::directory_iterator(pack.path(), error)) {
-            if (platform::EqualIgnoringCase(platform::Utf8ToUtf16(file.path().extension().string()),
-                                            u".xml")) {
-                files.push_back(file.path());
-            }
-        }
-    }
-    std::sort(files.begin(), files.end());
-    for (const std::filesystem::path& file : files)
-        LangManager::Instance().LoadPackFile(file);
-}
-
-// The list files beside the map: "<stem>.*.txt".
-void ReadListsBeside(MapCatalog& catalog, const std::filesystem::path& archive) {
-    std::error_code error;
-    const std::string prefix = archive.stem().string() + ".";
-    std::vector<std::filesystem::path> lists;
-    for (const auto& file : std::filesystem::directory_iterator(
-             archive.parent_path().empty() ? std::filesystem::path(".") : archive.parent_path(),
-             error)) {
-        const std::string name = file.path().filename().string();
-        if (name.starts_with(prefix) && name.ends_with(".txt")) lists.push_back(file.path());
-    }
-    std::sort(lists.begin(), lists.end());
-    for (const std::filesystem::path& list : lists)
-        ReadStyleLine(catalog, list);
 }
 
 std::string Degrees(f64 radians) {
@@ -240,7 +203,8 @@ int RunSearch(Arguments& args) {
         return 1;
     }
     ReadListsBeside(context.catalog, options.archive);
-    LoadLanguagePacks();
+    ConnectT9KeyMap();
+    LangManager::Instance().ScanLangPacks();
     if (options.t9 && GetT9KeyMap().Empty()) {
         std::fprintf(stderr, "mvtool: no keyboard layout was loaded for T9\n");
         return 1;
