@@ -22,5 +22,6 @@ int RunNearest(Arguments& args);
 int RunRoute(Arguments& args);
 int RunPrompts(Arguments& args);
 int RunMatch(Arguments& args);
+int RunSearch(Arguments& args);
 
 }  // namespace mv::tool

@@ -38,7 +38,9 @@ constexpr const char* kUsage =
     "[--warn-time S]\n"
     "       mvtool match ARCHIVE LAT,LON HEADING_DEG SPEED_KMH\n"
     "                    [--route FROM_LAT,FROM_LON:TO_LAT,TO_LON] [--tolerance-level N]\n"
-    "                    [--type optimal|shortest|emergency|pedestrian]\n";
+    "                    [--type optimal|shortest|emergency|pedestrian]\n"
+    "       mvtool search ARCHIVE [--t9] [--kind streets|houses|places|objects|all]\n"
+    "                     [--near LAT,LON --radius M] QUERY\n";
 
 }  // namespace
 
@@ -63,6 +65,7 @@ int main(int argc, char** argv) {
         if (command == "route") return RunRoute(args);
         if (command == "prompts") return RunPrompts(args);
         if (command == "match") return RunMatch(args);
+        if (command == "search") return RunSearch(args);
         if (command == "help" || command == "--help") {
             std::fputs(kUsage, stdout);
             return 0;
