@@ -229,6 +229,27 @@ public:
     // projected band of 2 x halfWidth in the canvas colour.
     void DrawDashedBand(HDC dc, std::span<const DoublePoint> points, std::span<const f64> pattern,
                         f64 halfWidth);
+    // The planned route, flat-view pixels from the finish to the start: a blue band with a yellow
+    // core, direction arrows toward the finish and turn arrows at its turns (route_line.cpp).
+    void DrawRouteLine(HDC dc, std::span<const DoublePoint> points);
+    // One visible piece of the route's band in the plan or the perspective view.
+    void DrawRouteBandFlat(HDC dc, std::span<const DoublePoint> points);
+    void DrawRouteBand3D(HDC dc, std::span<const DoublePoint> points);
+    // One run of direction arrows, `arrowLength` long with `gap` between them, tips toward the
+    // polyline's start; hollow ones show only their outline.
+    void DrawDirectionArrows(HDC dc, std::span<const DoublePoint> points, f64 arrowLength, f64 gap,
+                             f64 halfWidth, bool hollow, IntPoint topLeft, IntPoint bottomRight,
+                             bool projected);
+    // Carries traffic values per road (a line of the routing cell; values -127..127, negative
+    // for none) into the road graph's speed classes and appends what changed to the jam list;
+    // the number of entries added (traffic_jams.cpp).
+    i32 ApplyTrafficJams(std::span<const u32> roads, std::span<const i32> forward,
+                         std::span<const i32> reverse);
+    // Empties the jam list and hides the jams.
+    void ClearTrafficJams();
+    // The road edits over the map of a layer drawing: with display bits set, the routing cell
+    // loaded and the view at most 4 x the Catalog's scale (road_edits.cpp).
+    void DrawRoadEditLayer(HDC dc, i32 left, i32 top, i32 right, i32 bottom);
 
     void EnableLabelCollision(bool on);
     void ResetScroll();
@@ -364,7 +385,9 @@ public:
     IntPoint rotationPoint;
     // 0 the plan view; anything else the perspective view.
     f64 perspective = 0.0;
-    std::vector<u32> trafficJams;
+    // The jam list: bits 0-7 the value, 8-29 the road, 30 the reverse direction only, 31 the
+    // forward direction only.
+    EngineVector<u32> trafficJams{EngineAllocator<u32>(MV_ALLOC_TAG)};
     // Durations of the last full frame and of its copy, in ms; the receiver's threads read them.
     std::atomic<u32> lastRedrawTime{0};
     std::atomic<u32> lastBlitTime{0};
