@@ -21,5 +21,8 @@ int RunGraph(Arguments& args);
 int RunNearest(Arguments& args);
 int RunRoute(Arguments& args);
 int RunPrompts(Arguments& args);
+int RunRoad(Arguments& args);
+int RunRoadEdits(Arguments& args);
+int RunUpdInfo(Arguments& args);
 
 }  // namespace mv::tool

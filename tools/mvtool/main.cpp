@@ -34,7 +34,13 @@ constexpr const char* kUsage =
     "M]\n"
     "       mvtool prompts ARCHIVE --from LAT,LON --to LAT,LON\n"
     "                    [--type optimal|shortest|emergency|pedestrian] [--speed KMH] "
-    "[--warn-time S]\n";
+    "[--warn-time S]\n"
+    "       mvtool road ARCHIVE LAT,LON [--scale N]\n"
+    "       mvtool road-edits ARCHIVE [ACTION ...] [--save FILE [--map-id N]]\n"
+    "       mvtool upd-info FILE [--map-id N]\n"
+    "   road edit ACTIONs (also of route): --product FILE --corrections FILE --speed LINE:F:B\n"
+    "                                      --oneway LINE:CODE --noturn FROM:TO\n"
+    "                                      --reset speed|oneway|noturn\n";
 
 }  // namespace
 
@@ -58,6 +64,9 @@ int main(int argc, char** argv) {
         if (command == "nearest") return RunNearest(args);
         if (command == "route") return RunRoute(args);
         if (command == "prompts") return RunPrompts(args);
+        if (command == "road") return RunRoad(args);
+        if (command == "road-edits") return RunRoadEdits(args);
+        if (command == "upd-info") return RunUpdInfo(args);
         if (command == "help" || command == "--help") {
             std::fputs(kUsage, stdout);
             return 0;
