@@ -21,6 +21,7 @@ int RunGraph(Arguments& args);
 int RunNearest(Arguments& args);
 int RunRoute(Arguments& args);
 int RunPrompts(Arguments& args);
+int RunMatch(Arguments& args);
 int RunRoad(Arguments& args);
 int RunRoadEdits(Arguments& args);
 int RunUpdInfo(Arguments& args);

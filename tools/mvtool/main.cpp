@@ -35,6 +35,9 @@ constexpr const char* kUsage =
     "       mvtool prompts ARCHIVE --from LAT,LON --to LAT,LON\n"
     "                    [--type optimal|shortest|emergency|pedestrian] [--speed KMH] "
     "[--warn-time S]\n"
+    "       mvtool match ARCHIVE LAT,LON HEADING_DEG SPEED_KMH\n"
+    "                    [--route FROM_LAT,FROM_LON:TO_LAT,TO_LON] [--tolerance-level N]\n"
+    "                    [--type optimal|shortest|emergency|pedestrian]\n"
     "       mvtool road ARCHIVE LAT,LON [--scale N]\n"
     "       mvtool road-edits ARCHIVE [ACTION ...] [--save FILE [--map-id N]]\n"
     "       mvtool upd-info FILE [--map-id N]\n"
@@ -64,6 +67,7 @@ int main(int argc, char** argv) {
         if (command == "nearest") return RunNearest(args);
         if (command == "route") return RunRoute(args);
         if (command == "prompts") return RunPrompts(args);
+        if (command == "match") return RunMatch(args);
         if (command == "road") return RunRoad(args);
         if (command == "road-edits") return RunRoadEdits(args);
         if (command == "upd-info") return RunUpdInfo(args);

@@ -10,6 +10,7 @@
 #include "commands.h"
 #include "core/route/route_calculation.h"
 #include "core/route/route_records.h"
+#include "overlay_options.h"
 #include "platform/power_notifications.h"
 #include "platform/screen.h"
 #include "platform/text.h"
@@ -22,12 +23,13 @@ namespace mv::tool {
 int RunRender(Arguments& args) {
     std::string documentPath, outPath;
     ViewOptions view;
+    OverlayOptions overlays;
     bool perspectiveView = false, nightView = false, horizontalText = false, stats = false;
     std::optional<RouteEnds> route;
     i32 routeMode = 0;
     while (!args.Done()) {
         const std::string_view word = args.Take();
-        if (view.Parse(word, args)) {
+        if (view.Parse(word, args) || overlays.Parse(word, args)) {
             continue;
         } else if (word == "--perspective") {
             perspectiveView = true;
@@ -57,7 +59,7 @@ int RunRender(Arguments& args) {
                std::min(platform::kLargestScreenSide, kCanvasMaxHeight));
 
     platform::PowerNotifications power;
-    ToolContext context(power);
+    OverlayToolContext context(power);
     if (route) {
         jCtxChart* chart = LoadRoutingMap(context, documentPath);
         if (chart == nullptr) return 1;
@@ -72,6 +74,11 @@ int RunRender(Arguments& args) {
         return 1;
     }
     view.Apply(context);
+    if (route) {
+        // The panel and the flags read the route's ends from the context.
+        context.routeStart = route->from;
+        context.routeFinish = route->to;
+    }
     if (perspectiveView) {
         context.autoZoom = false;
         context.TogglePerspective();
@@ -79,11 +86,13 @@ int RunRender(Arguments& args) {
     context.SetNightMode(nightView);
     context.horizontalText = horizontalText;
     context.redraw = true;
+    overlays.Apply(context);
 
     platform::Screen screen(platform::Size{view.width, view.height});
     const std::unique_ptr<platform::DeviceContext> window = screen.GetDC();
     const auto start = std::chrono::steady_clock::now();
-    context.Paint(window.get(), platform::Rect{0, 0, view.width, view.height});
+    for (i32 paint = 0; paint < overlays.paints; ++paint)
+        context.Paint(window.get(), platform::Rect{0, 0, view.width, view.height});
     const std::chrono::duration<f64, std::milli> paint = std::chrono::steady_clock::now() - start;
     if (context.mapSurface == nullptr || !screen.WritePng(outPath)) {
         std::fprintf(stderr, "mvtool: cannot write %s\n", outPath.c_str());
@@ -93,6 +102,7 @@ int RunRender(Arguments& args) {
         const FrameStats& frame = context.frameStats;
         std::printf("features %u drawn %u labels %u ms %.1f\n", frame.features, frame.drawn,
                     frame.labels, paint.count());
+        PrintOverlayStats(context);
     }
     return 0;
 }

@@ -214,6 +214,8 @@ public:
     void SetRouteLength(f64 length) { routeLength_ = length; }
     // The street name of the road that owns step `step`'s line; empty for none.
     std::u16string_view StreetOfStep(i32 step) const;
+    // The name of the road that `line` belongs to; empty when none.
+    std::u16string_view StreetOfLine(u32 line) const;
     // The guidance's fields of the next manoeuvre.
     GuidanceState& Guidance() { return guidance_; }
 
