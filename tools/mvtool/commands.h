@@ -23,5 +23,8 @@ int RunRoute(Arguments& args);
 int RunPrompts(Arguments& args);
 int RunMatch(Arguments& args);
 int RunSearch(Arguments& args);
+int RunRoad(Arguments& args);
+int RunRoadEdits(Arguments& args);
+int RunUpdInfo(Arguments& args);
 
 }  // namespace mv::tool

@@ -241,9 +241,10 @@ private:
     void CloseEdges() {
         router_.ApplyOneWayEdits();
         if (pairs_.empty()) return;
-        ForEachTurn(router_, [&](ConstRoadEdge into, u32 next, u32 entered) {
-            if (std::binary_search(pairs_.begin(), pairs_.end(),
-                                   NoTurnPair{into.Line(), entered})) {
+        ForEachTurn(router_, [&](ConstRoadEdge into, u32 next) {
+            if (!HasPairFrom(pairs_, into.Line())) return;
+            const NoTurnPair pair{into.Line(), EnteredLineValue(chart_, into, router_.Edge(next))};
+            if (std::binary_search(pairs_.begin(), pairs_.end(), pair)) {
                 router_.Edge(next).SetFlag(RoadEdge::kNoTurnClosed, true);
             }
         });

@@ -135,8 +135,14 @@ EngineVector<PairAction> PairActions(const SoundEdits& sound) {
 void ApplyTurnActions(jRouter& router, const EngineVector<PairAction>& actions) {
     if (actions.empty()) return;
     // Each turn is visited once, so a flip flips it once however many edges reach it.
-    ForEachTurn(router, [&](ConstRoadEdge into, u32 next, u32 entered) {
-        const PairAction wanted{{into.Line(), entered}};
+    EngineVector<NoTurnPair> pairs{MV_ALLOC_TAG};
+    pairs.reserve(actions.size());
+    for (const PairAction& action : actions)
+        pairs.push_back(action.pair);
+    const jChart& chart = *router.Chart();
+    ForEachTurn(router, [&](ConstRoadEdge into, u32 next) {
+        if (!HasPairFrom(pairs, into.Line())) return;
+        const PairAction wanted{{into.Line(), EnteredLineValue(chart, into, router.Edge(next))}};
         const auto found = std::lower_bound(actions.begin(), actions.end(), wanted);
         if (found == actions.end() || found->pair != wanted.pair) return;
         const RoadEdge edge = router.Edge(next);

@@ -253,9 +253,11 @@ void ResetNoTurnEdits(jContext& context) {
         MapRoadState state;
         ReadMapRoadState(access.Chart(), access.EditList(), state);
         EngineVector<u32> closed{MV_ALLOC_TAG};
-        ForEachTurn(router, [&](ConstRoadEdge into, u32 next, u32 entered) {
-            if (std::binary_search(state.pairs.begin(), state.pairs.end(),
-                                   NoTurnPair{into.Line(), entered})) {
+        ForEachTurn(router, [&](ConstRoadEdge into, u32 next) {
+            if (!HasPairFrom(state.pairs, into.Line())) return;
+            const NoTurnPair pair{into.Line(),
+                                  EnteredLineValue(access.Chart(), into, router.Edge(next))};
+            if (std::binary_search(state.pairs.begin(), state.pairs.end(), pair)) {
                 closed.push_back(next);
             }
         });
@@ -319,12 +321,16 @@ void CollectNoTurnEdits(const jRouter& router, std::span<const u32> editList,
     // the edge that reaches them.
     EngineVector<NoTurnPair> mapClosed{MV_ALLOC_TAG};
     EngineVector<NoTurnPair> graphClosed{MV_ALLOC_TAG};
-    ForEachTurn(router, [&](ConstRoadEdge into, u32 next, u32 entered) {
-        const NoTurnPair pair{into.Line(), entered};
-        if (std::binary_search(state.pairs.begin(), state.pairs.end(), pair)) {
+    const jChart& chart = *router.Chart();
+    ForEachTurn(router, [&](ConstRoadEdge into, u32 next) {
+        const bool mapped = HasPairFrom(state.pairs, into.Line());
+        const bool closed = router.Edge(next).NoTurnClosed();
+        if (!mapped && !closed) return;
+        const NoTurnPair pair{into.Line(), EnteredLineValue(chart, into, router.Edge(next))};
+        if (mapped && std::binary_search(state.pairs.begin(), state.pairs.end(), pair)) {
             mapClosed.push_back(pair);
         }
-        if (router.Edge(next).NoTurnClosed()) graphClosed.push_back(pair);
+        if (closed) graphClosed.push_back(pair);
     });
     for (EngineVector<NoTurnPair>* pairs : {&mapClosed, &graphClosed}) {
         std::sort(pairs->begin(), pairs->end());

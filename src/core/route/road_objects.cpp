@@ -43,6 +43,13 @@ u32 EnteredLineValue(const jChart& chart, ConstRoadEdge edge, ConstRoadEdge next
     return entered + (FirstPoint(chart, entered) == start ? kFarEndMark : 0);
 }
 
+bool HasPairFrom(std::span<const NoTurnPair> sortedPairs, u32 from) {
+    // Pairs sort by their from line's bytes first, so the pair onto line 0 comes first of them.
+    const auto found =
+        std::lower_bound(sortedPairs.begin(), sortedPairs.end(), NoTurnPair{from, 0});
+    return found != sortedPairs.end() && found->from == from;
+}
+
 namespace {
 
 void ReadRestriction(const jChart& chart, u32 reference, MapRoadState& state) {

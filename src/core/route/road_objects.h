@@ -74,12 +74,13 @@ struct MapRoadState {
 // Throws std::bad_alloc when memory runs out.
 void ReadMapRoadState(const jChart& chart, std::span<const u32> edits, MapRoadState& state);
 
-// The visits of every turn of the graph: `visit(into, next, value)` for each edge `next` that
-// leaves the node an edge `into` reaches, once per node, `value` being EnteredLineValue. Throws
-// std::bad_alloc when memory runs out.
+// Whether a sorted list of pairs has one from `from`.
+bool HasPairFrom(std::span<const NoTurnPair> sortedPairs, u32 from);
+
+// The visits of every turn of the graph: `visit(into, next)` for each edge `next` that leaves
+// the node an edge `into` reaches, once per node. Throws std::bad_alloc when memory runs out.
 template <typename Visit>
 void ForEachTurn(const jRouter& router, Visit visit) {
-    const jChart& chart = *router.Chart();
     EngineVector<u8> seen(router.NodeCount(), u8{0}, EngineAllocator<u8>(MV_ALLOC_TAG));
     for (u32 e = router.EdgeCount(); e-- > 0;) {
         const ConstRoadEdge into = router.Edge(e);
@@ -87,10 +88,8 @@ void ForEachTurn(const jRouter& router, Visit visit) {
         if (target >= router.NodeCount() || seen[target] != 0) continue;
         seen[target] = 1;
         const ConstRoadNode node = router.Node(target);
-        for (u32 i = 0; i < node.EdgeCount(); ++i) {
-            const u32 next = node.FirstEdge() + i;
-            visit(into, next, EnteredLineValue(chart, into, router.Edge(next)));
-        }
+        for (u32 i = 0; i < node.EdgeCount(); ++i)
+            visit(into, node.FirstEdge() + i);
     }
 }
 
