@@ -1,5 +1,6 @@
 #include "search/search_engine.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <new>
@@ -131,25 +132,11 @@ void SEngine::SortGroup(const ContentIndex& index, ContentGroup& group, u32 dept
 }
 
 void SEngine::InsertionSort(const ContentIndex& index, ContentGroup& group) {
-    const auto below = [&](u32 a, u32 b) {
+    // A stable sort by lstrcmpiW: the order of an insertion sort, without its square time on the
+    // large buckets of names that share their first two letters.
+    std::stable_sort(group.begin(), group.end(), [&](u32 a, u32 b) {
         return platform::lstrcmpiW(index.Entry(a).Name(), index.Entry(b).Name()) < 0;
-    };
-    for (std::size_t i = 1; i < group.size(); ++i) {
-        const u32 key = group[i];
-        std::size_t j = i - 1;
-        if (j > 4 && below(key, group[j / 2])) j /= 2;
-        std::size_t insertAt = i;
-        for (;;) {
-            if (!below(key, group[j])) break;
-            insertAt = j;
-            if (j == 0) break;
-            --j;
-        }
-        if (insertAt != i) {
-            group.erase(group.begin() + static_cast<std::ptrdiff_t>(i));
-            group.insert(group.begin() + static_cast<std::ptrdiff_t>(insertAt), key);
-        }
-    }
+    });
 }
 
 }  // namespace mv

@@ -42,6 +42,7 @@ public:
     static void BuildWordLists(ContentIndex& index, const ContentGroup& group);
     // Orders `group` by the lower-cased first two characters of the names, then by lstrcmpiW.
     static void SortGroup(const ContentIndex& index, ContentGroup& group, u32 depth);
+    // The last stage of SortGroup: a stable order by lstrcmpiW.
     static void InsertionSort(const ContentIndex& index, ContentGroup& group);
 
 private:
