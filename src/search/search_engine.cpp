@@ -64,16 +64,22 @@ bool SEngine::Query(std::u16string_view text) {
         QueryWords query{MV_ALLOC_TAG};
         SplitWords(lower, u' ', query);
         const bool narrowing = previousQuery_ && lower.starts_with(*previousQuery_);
-        const EngineVector<u32> candidates(narrowing ? result_.begin() : group->begin(),
-                                           narrowing ? result_.end() : group->end(), MV_ALLOC_TAG);
-        std::array<EngineVector<u32>, 5> buckets{};
+        // The previous answer moves aside rather than being copied; the buckets keep their room
+        // from one keystroke to the next.
+        std::span<const u32> candidates(*group);
+        if (narrowing) {
+            candidates_.swap(result_);
+            candidates = candidates_;
+        }
+        for (EngineVector<u32>& bucket : buckets_)
+            bucket.clear();
         for (const u32 n : candidates) {
             const WordList& words = t9Mode_ ? index_->T9Words(n) : index_->TextWords(n);
             if (const std::optional<u32> rank = RankEntry(words, query))
-                buckets[*rank].push_back(n);
+                buckets_[*rank].push_back(n);
         }
         result_.clear();
-        for (const EngineVector<u32>& bucket : buckets)
+        for (const EngineVector<u32>& bucket : buckets_)
             result_.insert(result_.end(), bucket.begin(), bucket.end());
         previousQuery_ = std::move(lower);
     } catch (const std::bad_alloc&) {
