@@ -147,14 +147,14 @@ void BM_BuildGeneratedIndex(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildGeneratedIndex)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// Every 200th name of the generated index typed in letters and in T9.
+// Every 1000th name of the generated index typed in letters and in T9.
 void BM_TypeGeneratedNamesInLetters(benchmark::State& state) {
-    TypeEveryName(state, GeneratedIndex(), u"generated", false, 200);
+    TypeEveryName(state, GeneratedIndex(), u"generated", false, 1000);
 }
 BENCHMARK(BM_TypeGeneratedNamesInLetters)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_TypeGeneratedNamesInT9(benchmark::State& state) {
-    TypeEveryName(state, GeneratedIndex(), u"generated", true, 200);
+    TypeEveryName(state, GeneratedIndex(), u"generated", true, 1000);
 }
 BENCHMARK(BM_TypeGeneratedNamesInT9)->Iterations(1)->Unit(benchmark::kMillisecond);
 
