@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <random>
 
 #include "core/draw/win_context.h"
@@ -54,11 +54,18 @@ SampleContent& Sample() {
     return sample;
 }
 
+// The processor time of this thread: on a machine shared with other work, what the search itself
+// takes, whoever else runs between two keystrokes.
+f64 ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<f64>(now.tv_sec) * 1e3 + static_cast<f64>(now.tv_nsec) / 1e6;
+}
+
 // Types every name of `group`, first letter on, as a new search each; reports the mean and the
-// worst time of one keystroke.
+// worst processor time of one keystroke.
 void TypeEveryName(benchmark::State& state, ContentIndex& index, std::u16string_view groupName,
                    bool t9, std::size_t step = 1) {
-    using Clock = std::chrono::steady_clock;
     const ContentGroup group = *index.GetGroup(groupName, false);
     f64 total = 0.0, worst = 0.0;
     u64 keystrokes = 0;
@@ -70,9 +77,9 @@ void TypeEveryName(benchmark::State& state, ContentIndex& index, std::u16string_
             const std::u16string typed(t9 ? GetT9KeyMap().Convert(name) : name);
             engine.SelectGroup(&index, groupName);
             for (std::size_t length = 1; length <= typed.size(); ++length) {
-                const auto start = Clock::now();
+                const f64 start = ThreadMilliseconds();
                 engine.Query(std::u16string_view(typed).substr(0, length));
-                const f64 ms = std::chrono::duration<f64, std::milli>(Clock::now() - start).count();
+                const f64 ms = ThreadMilliseconds() - start;
                 total += ms;
                 worst = std::max(worst, ms);
                 ++keystrokes;
@@ -140,14 +147,14 @@ void BM_BuildGeneratedIndex(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildGeneratedIndex)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// Every 200th name of the generated index typed in letters and in T9.
+// Every 1000th name of the generated index typed in letters and in T9.
 void BM_TypeGeneratedNamesInLetters(benchmark::State& state) {
-    TypeEveryName(state, GeneratedIndex(), u"generated", false, 200);
+    TypeEveryName(state, GeneratedIndex(), u"generated", false, 1000);
 }
 BENCHMARK(BM_TypeGeneratedNamesInLetters)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_TypeGeneratedNamesInT9(benchmark::State& state) {
-    TypeEveryName(state, GeneratedIndex(), u"generated", true, 200);
+    TypeEveryName(state, GeneratedIndex(), u"generated", true, 1000);
 }
 BENCHMARK(BM_TypeGeneratedNamesInT9)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -1,8 +1,19 @@
 #include "search/content_index.h"
 
+#include <algorithm>
 #include <new>
 
 namespace mv {
+namespace {
+
+// Room for one more element, growing geometrically so that appending stays linear.
+template <typename Vector>
+void MakeRoomForOne(Vector& vector) {
+    if (vector.size() == vector.capacity())
+        vector.reserve(std::max<std::size_t>(16, vector.capacity() * 2));
+}
+
+}  // namespace
 
 ContentEntry::ContentEntry(std::u16string_view key, std::u16string_view name, u32 first, u32 second,
                            bool external)
@@ -48,10 +59,10 @@ i32 ContentIndex::Append(std::u16string_view key, std::u16string_view name, u32 
         if (GetGroup(key, true) == nullptr) return -1;
         // The entry's key is the group's own: it lives as long as the entry.
         auto& [groupKey, group] = *groups_.find(key);
-        group.reserve(group.size() + 1);
-        entries_.reserve(n + 1);
-        textWords_.reserve(n + 1);
-        t9Words_.reserve(n + 1);
+        MakeRoomForOne(group);
+        MakeRoomForOne(entries_);
+        MakeRoomForOne(textWords_);
+        MakeRoomForOne(t9Words_);
         entries_.emplace_back(groupKey, name, a, b, external);
         group.push_back(n);
         textWords_.emplace_back();

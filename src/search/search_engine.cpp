@@ -1,5 +1,6 @@
 #include "search/search_engine.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <new>
@@ -63,16 +64,22 @@ bool SEngine::Query(std::u16string_view text) {
         QueryWords query{MV_ALLOC_TAG};
         SplitWords(lower, u' ', query);
         const bool narrowing = previousQuery_ && lower.starts_with(*previousQuery_);
-        const EngineVector<u32> candidates(narrowing ? result_.begin() : group->begin(),
-                                           narrowing ? result_.end() : group->end(), MV_ALLOC_TAG);
-        std::array<EngineVector<u32>, 5> buckets{};
+        // The previous answer moves aside rather than being copied; the buckets keep their room
+        // from one keystroke to the next.
+        std::span<const u32> candidates(*group);
+        if (narrowing) {
+            candidates_.swap(result_);
+            candidates = candidates_;
+        }
+        for (EngineVector<u32>& bucket : buckets_)
+            bucket.clear();
         for (const u32 n : candidates) {
             const WordList& words = t9Mode_ ? index_->T9Words(n) : index_->TextWords(n);
             if (const std::optional<u32> rank = RankEntry(words, query))
-                buckets[*rank].push_back(n);
+                buckets_[*rank].push_back(n);
         }
         result_.clear();
-        for (const EngineVector<u32>& bucket : buckets)
+        for (const EngineVector<u32>& bucket : buckets_)
             result_.insert(result_.end(), bucket.begin(), bucket.end());
         previousQuery_ = std::move(lower);
     } catch (const std::bad_alloc&) {
@@ -131,25 +138,11 @@ void SEngine::SortGroup(const ContentIndex& index, ContentGroup& group, u32 dept
 }
 
 void SEngine::InsertionSort(const ContentIndex& index, ContentGroup& group) {
-    const auto below = [&](u32 a, u32 b) {
+    // A stable sort by lstrcmpiW: the order of an insertion sort, without its square time on the
+    // large buckets of names that share their first two letters.
+    std::stable_sort(group.begin(), group.end(), [&](u32 a, u32 b) {
         return platform::lstrcmpiW(index.Entry(a).Name(), index.Entry(b).Name()) < 0;
-    };
-    for (std::size_t i = 1; i < group.size(); ++i) {
-        const u32 key = group[i];
-        std::size_t j = i - 1;
-        if (j > 4 && below(key, group[j / 2])) j /= 2;
-        std::size_t insertAt = i;
-        for (;;) {
-            if (!below(key, group[j])) break;
-            insertAt = j;
-            if (j == 0) break;
-            --j;
-        }
-        if (insertAt != i) {
-            group.erase(group.begin() + static_cast<std::ptrdiff_t>(i));
-            group.insert(group.begin() + static_cast<std::ptrdiff_t>(insertAt), key);
-        }
-    }
+    });
 }
 
 }  // namespace mv

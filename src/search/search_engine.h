@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
@@ -42,10 +43,17 @@ public:
     static void BuildWordLists(ContentIndex& index, const ContentGroup& group);
     // Orders `group` by the lower-cased first two characters of the names, then by lstrcmpiW.
     static void SortGroup(const ContentIndex& index, ContentGroup& group, u32 depth);
+    // The last stage of SortGroup: a stable order by lstrcmpiW.
     static void InsertionSort(const ContentIndex& index, ContentGroup& group);
 
 private:
     EngineVector<u32> result_{MV_ALLOC_TAG};
+    // Room the ranking reuses: the answer being narrowed and the five buckets.
+    EngineVector<u32> candidates_{MV_ALLOC_TAG};
+    std::array<EngineVector<u32>, 5> buckets_{
+        EngineVector<u32>{MV_ALLOC_TAG}, EngineVector<u32>{MV_ALLOC_TAG},
+        EngineVector<u32>{MV_ALLOC_TAG}, EngineVector<u32>{MV_ALLOC_TAG},
+        EngineVector<u32>{MV_ALLOC_TAG}};
     ContentIndex* index_ = nullptr;
     std::u16string groupKey_;
     // The lower-cased text of the last ranked query; none when the next one must search the
