@@ -42,7 +42,6 @@ struct SampleContent {
         LangManager::Instance().ScanLangPacks();
         SearchHost::Instance().SetContext(&context);
         SearchHost::Instance().SetCodePage(1252);
-        SearchHost::Instance().SetCellLoader([this] { context.LoadRoutingChart(); });
         ContentEnumerator::Refresh();
     }
     platform::PowerNotifications power;

@@ -1,5 +1,6 @@
 #include "search/search_host.h"
 
+#include "core/draw/draw_context.h"
 #include "core/map/ctx_chart.h"
 #include "platform/code_page.h"
 
@@ -33,7 +34,8 @@ bool SearchHost::GetReferencePoint(GeoPoint& point) const {
 }
 
 void SearchHost::LoadDocumentCells() const {
-    if (cellLoader_) cellLoader_();
+    // Only a drawing context loads cells on demand; a bare one has attached what it has.
+    if (auto* drawing = dynamic_cast<jDrawContext*>(context_)) drawing->LoadDocumentCells();
 }
 
 }  // namespace mv

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "core/map/context.h"
 #include "core/map/points.h"
 #include "platform/int_types.h"
@@ -21,8 +19,6 @@ public:
     jContext* Context() const { return context_; }
     // 0 follows the device's ANSI code page.
     void SetCodePage(u32 codePage) { codePage_ = codePage; }
-    // Loads every cell of the open map documents, so that the search sees all of them.
-    void SetCellLoader(std::function<void()> loader) { cellLoader_ = std::move(loader); }
 
     // The user-interface code page: 1251 or 1252.
     u32 GetCodePage() const;
@@ -36,12 +32,12 @@ public:
     jContext* GetAppContextAlias() const { return context_; }
     // The centre of the view, in radians; false without a document.
     bool GetReferencePoint(GeoPoint& point) const;
+    // Loads the cells of the open map documents that the search reads (the routing cell).
     void LoadDocumentCells() const;
 
 private:
     jContext* context_ = nullptr;
     u32 codePage_ = 0;
-    std::function<void()> cellLoader_;
 };
 
 }  // namespace mv

@@ -29,14 +29,12 @@ public:
         SearchHost& host = SearchHost::Instance();
         host.SetContext(&context);
         host.SetCodePage(1252);
-        host.SetCellLoader([this] { context.LoadRoutingChart(); });
         ContentEnumerator::Refresh();
     }
     ~SampleSearch() {
         SearchHost& host = SearchHost::Instance();
         host.SetContext(nullptr);
         host.SetCodePage(0);
-        host.SetCellLoader(nullptr);
         ContentEnumerator::Instance().Clear();
         ShutdownSearchUi();
         LangManager::Instance().SetKeyMapBuilder(nullptr);

@@ -211,7 +211,6 @@ int RunSearch(Arguments& args) {
     }
     SearchHost& host = SearchHost::Instance();
     host.SetContext(&context);
-    host.SetCellLoader([&context] { context.LoadRoutingChart(); });
     ContentEnumerator& enumerator = ContentEnumerator::Instance();
     ContentEnumerator::Refresh();
     ContentIndex& content = enumerator.GetContentIndex();
