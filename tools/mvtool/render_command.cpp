@@ -16,6 +16,7 @@
 #include "core/route/route_view.h"
 #include "core/route/router.h"
 #include "jams_file.h"
+#include "overlay_options.h"
 #include "platform/power_notifications.h"
 #include "platform/screen.h"
 #include "platform/text.h"
@@ -42,6 +43,7 @@ void PrintRouteStats(jCtxChart& chart) {
 int RunRender(Arguments& args) {
     std::string documentPath, outPath;
     ViewOptions view;
+    OverlayOptions overlays;
     bool perspectiveView = false, nightView = false, horizontalText = false, stats = false;
     std::optional<RouteEnds> route;
     i32 routeMode = 0;
@@ -52,7 +54,7 @@ int RunRender(Arguments& args) {
     u32 jamsMode = 2;
     while (!args.Done()) {
         const std::string_view word = args.Take();
-        if (view.Parse(word, args)) {
+        if (view.Parse(word, args) || overlays.Parse(word, args)) {
             continue;
         } else if (word == "--perspective") {
             perspectiveView = true;
@@ -94,7 +96,7 @@ int RunRender(Arguments& args) {
     if (!jamsPath.empty() && !(jams = ReadJamsFile(jamsPath))) return 1;
 
     platform::PowerNotifications power;
-    ToolContext context(power);
+    OverlayToolContext context(power);
     jCtxChart* chart = nullptr;
     if (route || editBits != 0 || jams) {
         chart = LoadRoutingMap(context, documentPath);
@@ -123,6 +125,11 @@ int RunRender(Arguments& args) {
         }
     }
     view.Apply(context);
+    if (route) {
+        // The panel and the flags read the route's ends from the context.
+        context.routeStart = route->from;
+        context.routeFinish = route->to;
+    }
     if (perspectiveView) {
         context.autoZoom = false;
         context.TogglePerspective();
@@ -132,11 +139,13 @@ int RunRender(Arguments& args) {
     // The moving scheme: only the route with the roads that meet it.
     if (moving) context.displayMode = 2;
     context.redraw = true;
+    overlays.Apply(context);
 
     platform::Screen screen(platform::Size{view.width, view.height});
     const std::unique_ptr<platform::DeviceContext> window = screen.GetDC();
     const auto start = std::chrono::steady_clock::now();
-    context.Paint(window.get(), platform::Rect{0, 0, view.width, view.height});
+    for (i32 paint = 0; paint < overlays.paints; ++paint)
+        context.Paint(window.get(), platform::Rect{0, 0, view.width, view.height});
     const std::chrono::duration<f64, std::milli> paint = std::chrono::steady_clock::now() - start;
     if (context.mapSurface == nullptr || !screen.WritePng(outPath)) {
         std::fprintf(stderr, "mvtool: cannot write %s\n", outPath.c_str());
@@ -153,6 +162,7 @@ int RunRender(Arguments& args) {
                     centre.longitude / kRadiansPerDegree, context.GetScale());
         if (route) PrintRouteStats(*chart);
         if (jams) std::printf("jams added %d\n", jamsAdded);
+        PrintOverlayStats(context);
     }
     return 0;
 }

@@ -13,6 +13,7 @@
 #include "core/draw/edge_transit.h"
 #include "core/draw/frame_stats.h"
 #include "core/draw/gps_fix.h"
+#include "core/draw/navigation_panel.h"
 #include "core/map/alloc.h"
 #include "core/map/context.h"
 #include "core/map/line_clipper.h"
@@ -107,8 +108,9 @@ public:
     virtual bool OnRightKey(i32 pressCode, i32 unused);
     virtual bool OnDownKey(i32 pressCode, i32 unused);
     virtual bool OnActionKey(i32 x, i32 y);
-    // One mark or shown bookmark; the mark symbols are drawn by the overlays.
+    // One mark or shown bookmark: a symbol with its label, or an object's lines highlighted.
     virtual void DrawMark(HDC dc, const MarkNode& node);
+    // The north arrow of a course-up map, in the top left corner.
     virtual void DrawCompass(HDC dc);
     virtual i32 OnSlowMovement(i32 edge);
     virtual void OnGpsStarted() {}
@@ -294,6 +296,35 @@ public:
     std::u16string_view MessageLine() const { return messageLine_; }
     void SetMessageLine(std::u16string_view text);
 
+    // The fixed overlays of a frame, each drawing nothing without a canvas behind `dc`.
+    // The scale bar or the numeric scale in the bottom left corner, by `showScale`.
+    virtual void DrawScaleBar(HDC dc);
+    // The flag on a route end.
+    virtual void DrawRouteStartFlag(HDC dc, i32 x, i32 y);
+    virtual void DrawRouteFinishFlag(HDC dc, i32 x, i32 y);
+    // The "?" marker at a point, for a vehicle without a valid fix.
+    virtual void DrawVehicleNoFix(HDC dc, i32 x, i32 y);
+    // The vehicle marker with its fix dot, inside the window rectangle widened by 50 pixels.
+    virtual void DrawVehicle(HDC dc, i32 left, i32 top, i32 right, i32 bottom);
+    // The receiver's bars (or its no-signal symbol) by the view's bottom right corner, moved by
+    // (dx, dy).
+    virtual void DrawGpsStatus(HDC dc, i32 dx, i32 dy);
+    // The navigation panel for the guidance state: what NavigationPanelFor says, drawn.
+    virtual void DrawNavigationStatus(HDC dc);
+    virtual void DrawNavigationPanel(HDC dc, const NavigationPanelRequest& request);
+    // What the navigation panel is to show now; none when it shows nothing (no routing cell, or
+    // not following with a route end unset).
+    std::optional<NavigationPanelRequest> NavigationPanelFor();
+    // Draws the pending message once and clears it.
+    virtual void DrawMessageLine(HDC dc);
+    // The text under the scale bar (or the numeric scale) for the view; none when the scale is
+    // hidden or the bar's ends have no geographic position.
+    std::optional<std::u16string> ScaleBarText();
+    // The blink counters of the off-route sign, one per panel layout (top band, column).
+    std::array<u32, 2> panelBlinks{};
+    // Where the last DrawVehicle put the marker; none when it drew none.
+    std::optional<IntPoint> vehicleDrawnAt;
+
     i32 scrollX = 0;
     i32 scrollY = 0;
     IntPoint vehicleScreenPoint;
@@ -413,6 +444,10 @@ private:
     // Ends a DrawCells that could not draw: the projection gets the whole frame back.
     void FinishFrameEarly();
     bool MoveBottomCornerToCentre(bool right);
+    // A route flag with its one-letter caption.
+    void DrawRouteFlag(HDC dc, i32 x, i32 y, const char16_t* caption);
+    // An object mark: the lines of its feature, highlighted.
+    void DrawObjectMark(HDC dc, const MarkNode& node);
     bool AutoZoomStep(bool (*next)(f64&));
     // The colour with its lightness and saturation scaled at night; as it is by day.
     ColourRef DimAtNight(ColourRef colour, f64 lightnessFactor);
@@ -426,5 +461,9 @@ private:
 
 // The scale at one auto-zoom speed, given the scale at another: faster driving shows more.
 f64 AutoZoomScale(i8 level, f64 newSpeed, f64 oldSpeed, f64 scale);
+
+// The receiver bars left hollow for a fix quality (HDOP): one more for every 2 units, all five
+// from 10 on and without a fix.
+i32 HollowGpsBars(f64 quality);
 
 }  // namespace mv
