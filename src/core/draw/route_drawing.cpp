@@ -152,12 +152,8 @@ i32 jPresInform::CollectSideStreets(platform::HDC dc, std::span<RouteStreetLabel
             if (edge.RouteMark()) continue;
             const u32 lineNumber = edge.Line();
             if (lineNumber >= chart.LineCount()) continue;
-            const i32 signedLine = static_cast<i32>(lineNumber);
             // The route goes on along it.
-            if (edge.Reversed() ? signedLine == steps[i - 1].line
-                                : -signedLine == steps[i - 1].line) {
-                continue;
-            }
+            if (edge.RouteStepLine() == steps[i - 1].line) continue;
             const ChartLine line = chart.GetLine(lineNumber);
             const u32 total = GetLinePointCount(line);
             const std::size_t n = std::min<std::size_t>(total, kSideRoadPoints);

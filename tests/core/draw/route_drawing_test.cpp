@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <random>
 #include <string_view>
@@ -13,6 +14,7 @@
 #include "cellwriter/zip_writer.h"
 #include "core/draw/pres_inform.h"
 #include "core/graphics/raster_canvas.h"
+#include "core/map/alloc.h"
 #include "core/map/ctx_chart.h"
 #include "core/route/route_calculation.h"
 #include "core/route/route_view.h"
@@ -152,6 +154,38 @@ TEST_F(RouteDrawing, TheMovingSchemeLabelsTheSideStreetsButNotTheRoadsOfTheRoute
     ASSERT_GT(count, 0);
     for (i32 i = 0; i < count; ++i)
         EXPECT_FALSE(records[static_cast<std::size_t>(i)].text.empty());
+}
+
+TEST_F(RouteDrawing, ARouteAlongOneLineIsTheCutBetweenItsEndsAndHasNoSideStreets) {
+    ASSERT_NE(chart, nullptr);
+    // Along the one-way middle of the second row.
+    ASSERT_TRUE(
+        CalculateRouteOnChart(*context, *chart, Geo({1200, 1000}), Geo({1800, 1000}), -7200.0));
+    ASSERT_EQ(Router().RouteStepCount(), 2);
+    i32 count = 0;
+    IntPoint* points = Presentation().GetRoutePolyline(count);
+    ASSERT_NE(points, nullptr);
+    const std::vector<IntPoint> route(points, points + count);
+    MV_FREE(points);
+    ASSERT_EQ(route.size(), 2u);
+    EXPECT_NEAR(route[0].x, 1800, 1) << "from the finish";
+    EXPECT_NEAR(route[1].x, 1200, 1) << "to the start";
+    // Its steps carry edge 0, which enters no line of this route: no junction, no side roads.
+    context->displayMode = 2;
+    std::vector<RouteStreetLabel> records(128);
+    EXPECT_EQ(Presentation().CollectSideStreets(context->MapDC(), records), 0);
+    EXPECT_EQ(Pixels(128, 128, 128), 0u);
+}
+
+TEST(RoadEdgeLine, ARouteStepNamesTheLineWithTheOppositeSignOfTheEdge) {
+    std::array<u8, kRoadEdgeSize> bytes{};
+    const RoadEdge edge{bytes.data()};
+    edge.SetLink(3, 7, true);
+    EXPECT_EQ(edge.SignedLine(), -7) << "against the point order";
+    EXPECT_EQ(edge.RouteStepLine(), 7);
+    edge.SetLink(3, 7, false);
+    EXPECT_EQ(edge.SignedLine(), 7);
+    EXPECT_EQ(edge.RouteStepLine(), -7);
 }
 
 TEST_F(RouteDrawing, TrafficJamsAddOneEntryForEqualValuesTwoForDifferentOnesNoneOutOfRange) {
