@@ -21,6 +21,7 @@
 #include "core/route/router.h"
 #include "platform/power_notifications.h"
 #include "platform/text.h"
+#include "support/golden_image.h"
 #include "support/route_fixtures.h"
 #include "support/routing_context.h"
 #include "support/temp_dir.h"
@@ -246,6 +247,42 @@ TEST_F(RouteDrawing, RouterRecordsFromAFuzzedSetDrawClean) {
         context->jamsShown = true;
         Pixels(0, 0, 0);
     }
+}
+
+// The pictures of the grid: the route with its flags in plan, perspective and at night, the moving
+// scheme with its side streets, every road edit, and jams as bands and as signs.
+TEST_F(RouteDrawing, GoldenPictures) {
+    ASSERT_NE(chart, nullptr);
+    const u32 roads[] = {2, 14, 20, 9};
+    ASSERT_GT(context->ApplyTrafficJams(roads, std::vector<i32>{10, 25, 75, 0},
+                                        std::vector<i32>{10, -1, 40, 0}),
+              0);
+    ASSERT_TRUE(Route());
+    context->routeStart = Geo({0, 2000});
+    context->routeFinish = Geo({3000, 0});
+    const auto golden = [&](const std::string& name) {
+        Pixels(0, 0, 0);
+        return test::MatchesGolden(context->mapSurface->bitmap, MARAVEL_GOLDEN_DIR, name);
+    };
+    EXPECT_TRUE(golden("route_plan"));
+    context->SetNightMode(true);
+    EXPECT_TRUE(golden("route_night"));
+    context->SetNightMode(false);
+    context->TogglePerspective();
+    EXPECT_TRUE(golden("route_perspective"));
+    context->TogglePerspective();
+    context->displayMode = 2;
+    EXPECT_TRUE(golden("route_moving"));
+    context->displayMode = 0;
+    Router().FreeRouteSteps();
+    context->roadEditBits = 7;
+    EXPECT_TRUE(golden("route_edits"));
+    context->roadEditBits = 0;
+    context->jamsShown = true;
+    context->jamsDisplayMode = 1;
+    EXPECT_TRUE(golden("route_jams_bands"));
+    context->jamsDisplayMode = 2;
+    EXPECT_TRUE(golden("route_jams_signs"));
 }
 
 }  // namespace
