@@ -178,6 +178,27 @@ TEST_F(RouteDrawing, ARouteAlongOneLineIsTheCutBetweenItsEndsAndHasNoSideStreets
     EXPECT_EQ(Pixels(128, 128, 128), 0u);
 }
 
+TEST_F(RouteDrawing, StreetLabelsThatWouldOverlapAnEarlierOneAreLeftOut) {
+    ASSERT_NE(chart, nullptr);
+    const auto kept = [&](std::vector<IntPoint> anchors) {
+        std::vector<RouteStreetLabel> labels;
+        for (const IntPoint a : anchors)
+            labels.push_back({u"Church Lane (old)", {a, a, a, a}});
+        Presentation().DrawRouteStreetLabels(context->MapDC(), labels);
+        std::vector<bool> shown;
+        for (const RouteStreetLabel& l : labels)
+            shown.push_back(l.corners[0].x != kLabelLeftOut);
+        return shown;
+    };
+    EXPECT_EQ(kept({{60, 100}, {180, 100}}), (std::vector<bool>{true, true}));
+    EXPECT_EQ(kept({{60, 100}, {61, 101}}), (std::vector<bool>{true, false}));
+    // Boxes that overlap only at their ends.
+    EXPECT_EQ(kept({{60, 100}, {110, 100}}), (std::vector<bool>{true, false}));
+    // In plan a line apart vertically is too close; a label left out keeps no room.
+    EXPECT_EQ(kept({{60, 100}, {60, 120}, {60, 140}}), (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(kept({{60, 100}, {60, 100}, {200, 100}}), (std::vector<bool>{true, false, true}));
+}
+
 TEST(RoadEdgeLine, ARouteStepNamesTheLineWithTheOppositeSignOfTheEdge) {
     std::array<u8, kRoadEdgeSize> bytes{};
     const RoadEdge edge{bytes.data()};
