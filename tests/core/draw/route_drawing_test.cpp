@@ -178,6 +178,40 @@ TEST_F(RouteDrawing, ARouteAlongOneLineIsTheCutBetweenItsEndsAndHasNoSideStreets
     EXPECT_EQ(Pixels(128, 128, 128), 0u);
 }
 
+TEST_F(RouteDrawing, TheRoutePolylineRunsFromTheFinishToTheStartWhateverTheLinesOrder) {
+    ASSERT_NE(chart, nullptr);
+    struct Case {
+        const char* what;
+        IntPoint from, to;
+        std::vector<IntPoint> expected;
+    };
+    const Case cases[] = {
+        {"two lines, along their points", {500, 0}, {1500, 0}, {{1500, 0}, {1000, 0}, {500, 0}}},
+        {"two lines, against them", {1500, 0}, {500, 0}, {{500, 0}, {1000, 0}, {1500, 0}}},
+        {"with a middle line", {500, 0}, {2500, 0}, {{2500, 0}, {2000, 0}, {1000, 0}, {500, 0}}},
+        {"with middle lines against their points",
+         {2500, 3000},
+         {500, 3000},
+         {{500, 3000}, {1000, 3000}, {2000, 3000}, {2500, 3000}}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(CalculateRouteOnChart(*context, *chart, Geo(c.from), Geo(c.to), -7200.0))
+            << c.what;
+        i32 count = 0;
+        IntPoint* points = Presentation().GetRoutePolyline(count);
+        ASSERT_NE(points, nullptr) << c.what;
+        std::vector<IntPoint> route(points, points + count);
+        MV_FREE(points);
+        // A middle line's ends repeat the pieces' ends; the drawing drops such repeats.
+        route.erase(std::unique(route.begin(), route.end()), route.end());
+        ASSERT_EQ(route.size(), c.expected.size()) << c.what;
+        for (std::size_t i = 0; i < route.size(); ++i) {
+            EXPECT_NEAR(route[i].x, c.expected[i].x, 1) << c.what << " point " << i;
+            EXPECT_NEAR(route[i].y, c.expected[i].y, 1) << c.what << " point " << i;
+        }
+    }
+}
+
 TEST_F(RouteDrawing, StreetLabelsThatWouldOverlapAnEarlierOneAreLeftOut) {
     ASSERT_NE(chart, nullptr);
     const auto kept = [&](std::vector<IntPoint> anchors) {
