@@ -34,6 +34,9 @@ struct SignPieceParams {
     f64 divisor = 0.0;
 };
 
+// Whether a route flag at this pixel is drawn: less than 50 pixels outside the rectangle.
+bool RouteFlagInReach(IntPoint flag, const ViewRect& rect);
+
 // The presentation of every loaded cell: the portrayal of its objects with numeric labels, and
 // for the routing cell the route and the traffic jams instead of its own objects.
 class jPresInform final : public jPres1650 {

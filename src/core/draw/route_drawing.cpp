@@ -61,6 +61,11 @@ DoublePoint AnchorAlong(std::span<const IntPoint> road, f64 distance) {
 
 }  // namespace
 
+bool RouteFlagInReach(IntPoint flag, const ViewRect& rect) {
+    return i64{flag.x} > i64{rect.left} - 50 && i64{flag.y} > i64{rect.top} - 50 &&
+           i64{flag.x} < i64{rect.right} + 50 && i64{flag.y} < i64{rect.bottom} + 50;
+}
+
 bool jPresInform::DrawRoute(platform::HDC dc) {
     jCtxChart& chart = Chart();
     if ((chart.flags & jCtxChart::kFlagRoutable) == 0) return false;
@@ -90,6 +95,35 @@ bool jPresInform::DrawRoute(platform::HDC dc) {
     } else {
         context.DrawRouteLine(dc, pixels);
     }
+    // Each flag with its connector to the route's end; both connectors run against the
+    // direction of travel, the start's from the route, the finish's from its flag.
+    const auto flag = [&](bool (jDrawContext::*end)(GeoPoint*) const, IntPoint routeEnd,
+                          bool fromFlag, void (jDrawContext::*draw)(HDC, i32, i32)) {
+        GeoPoint at;
+        IntPoint flagPixel;
+        DoublePoint endPixel;
+        if (!(context.*end)(&at) || !context.GeoToScreen(at.latitude, at.longitude, flagPixel) ||
+            !transform->transform->Forward(routeEnd.x, routeEnd.y, endPixel)) {
+            return;
+        }
+        if (context.IsPerspective() &&
+            (!GetPerspectiveTransform().Project(endPixel.x, endPixel.y, endPixel.x, endPixel.y) ||
+             !PerspectiveProjectInt(flagPixel.x, flagPixel.y, flagPixel.x, flagPixel.y))) {
+            return;
+        }
+        const IntPoint endPoint{RoundToInt(endPixel.x), RoundToInt(endPixel.y)};
+        if (!RouteFlagInReach(flagPixel, drawRect_)) return;
+        if (fromFlag) {
+            context.DrawRouteArrow(dc, flagPixel, endPoint);
+        } else {
+            context.DrawRouteArrow(dc, endPoint, flagPixel);
+        }
+        (context.*draw)(dc, flagPixel.x, flagPixel.y);
+    };
+    flag(&jDrawContext::GetRouteStart, polyline.get()[count - 1], false,
+         &jDrawContext::DrawRouteStartFlag);
+    flag(&jDrawContext::GetRouteFinish, polyline.get()[0], true,
+         &jDrawContext::DrawRouteFinishFlag);
     return true;
 }
 
@@ -152,12 +186,8 @@ i32 jPresInform::CollectSideStreets(platform::HDC dc, std::span<RouteStreetLabel
             if (edge.RouteMark()) continue;
             const u32 lineNumber = edge.Line();
             if (lineNumber >= chart.LineCount()) continue;
-            const i32 signedLine = static_cast<i32>(lineNumber);
             // The route goes on along it.
-            if (edge.Reversed() ? signedLine == steps[i - 1].line
-                                : -signedLine == steps[i - 1].line) {
-                continue;
-            }
+            if (edge.RouteStepLine() == steps[i - 1].line) continue;
             const ChartLine line = chart.GetLine(lineNumber);
             const u32 total = GetLinePointCount(line);
             const std::size_t n = std::min<std::size_t>(total, kSideRoadPoints);

@@ -12,7 +12,6 @@
 #include "core/graphics/text_state.h"
 #include "core/graphics/thick_line.h"
 #include "core/graphics/thin_line.h"
-#include "core/map/plane_geometry.h"
 
 namespace mv {
 namespace {
@@ -20,11 +19,15 @@ namespace {
 // Centred, with the cell's bottom at y.
 constexpr u32 kAlignCentreBottom = 0x0e;
 
+// Whether the test box (the label's sides, `testTop` to `testBottom`) covers any of an earlier
+// label's box. Crossing diagonals alone would miss boxes that overlap only at their ends, and
+// those labels would be written over each other.
 bool Collides(const std::array<IntPoint, 4>& box, i32 testTop, i32 testBottom,
               const std::array<IntPoint, 4>& earlier) {
-    const i32 left = box[0].x, right = box[1].x;
-    return SegmentsIntersect({left, testTop}, {right, testBottom}, earlier[1], earlier[3]) != 0 ||
-           SegmentsIntersect({right, testTop}, {left, testBottom}, earlier[0], earlier[2]) != 0;
+    // A label left out is not drawn: it keeps no room.
+    if (earlier[0].x == kLabelLeftOut) return false;
+    return box[0].x <= earlier[1].x && earlier[0].x <= box[1].x && testTop <= earlier[2].y &&
+           earlier[0].y <= testBottom;
 }
 
 }  // namespace

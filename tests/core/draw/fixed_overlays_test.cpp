@@ -101,7 +101,7 @@ TEST(Compass, TheRoseTurnsWithTheViewInWholeDegrees) {
     }
 }
 
-TEST(RouteFlags, FinishThenStartWithinFiftyPixelsAndNoneWithARoute) {
+TEST(RouteFlags, FinishThenStartWithinFiftyPixelsAndFromTheRoutingCellWithARoute) {
     test::OverlayScene scene(240, 320);
     // Each end 49 pixels outside one side of the painted rectangle (0, 0)-(240, 320) is drawn;
     // 50 pixels outside is not.
@@ -133,7 +133,8 @@ TEST(RouteFlags, FinishThenStartWithinFiftyPixelsAndNoneWithARoute) {
     scene.context.routeFinish = scene.ScreenPoint(120, 100);
     scene.context.flags.clear();
     scene.PaintMap();
-    EXPECT_TRUE(scene.context.flags.empty());
+    // With a route the routing cell draws them, once each, the start first.
+    EXPECT_EQ(scene.context.flags, (std::vector<std::string>{"S 100 100", "F 120 100"}));
 }
 
 class VehicleMarker : public ::testing::Test {

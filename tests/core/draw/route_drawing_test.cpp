@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <random>
 #include <string_view>
@@ -13,12 +14,14 @@
 #include "cellwriter/zip_writer.h"
 #include "core/draw/pres_inform.h"
 #include "core/graphics/raster_canvas.h"
+#include "core/map/alloc.h"
 #include "core/map/ctx_chart.h"
 #include "core/route/route_calculation.h"
 #include "core/route/route_view.h"
 #include "core/route/router.h"
 #include "platform/power_notifications.h"
 #include "platform/text.h"
+#include "support/golden_image.h"
 #include "support/route_fixtures.h"
 #include "support/routing_context.h"
 #include "support/temp_dir.h"
@@ -154,6 +157,93 @@ TEST_F(RouteDrawing, TheMovingSchemeLabelsTheSideStreetsButNotTheRoadsOfTheRoute
         EXPECT_FALSE(records[static_cast<std::size_t>(i)].text.empty());
 }
 
+TEST_F(RouteDrawing, ARouteAlongOneLineIsTheCutBetweenItsEndsAndHasNoSideStreets) {
+    ASSERT_NE(chart, nullptr);
+    // Along the one-way middle of the second row.
+    ASSERT_TRUE(
+        CalculateRouteOnChart(*context, *chart, Geo({1200, 1000}), Geo({1800, 1000}), -7200.0));
+    ASSERT_EQ(Router().RouteStepCount(), 2);
+    i32 count = 0;
+    IntPoint* points = Presentation().GetRoutePolyline(count);
+    ASSERT_NE(points, nullptr);
+    const std::vector<IntPoint> route(points, points + count);
+    MV_FREE(points);
+    ASSERT_EQ(route.size(), 2u);
+    EXPECT_NEAR(route[0].x, 1800, 1) << "from the finish";
+    EXPECT_NEAR(route[1].x, 1200, 1) << "to the start";
+    // Its steps carry edge 0, which enters no line of this route: no junction, no side roads.
+    context->displayMode = 2;
+    std::vector<RouteStreetLabel> records(128);
+    EXPECT_EQ(Presentation().CollectSideStreets(context->MapDC(), records), 0);
+    EXPECT_EQ(Pixels(128, 128, 128), 0u);
+}
+
+TEST_F(RouteDrawing, TheRoutePolylineRunsFromTheFinishToTheStartWhateverTheLinesOrder) {
+    ASSERT_NE(chart, nullptr);
+    struct Case {
+        const char* what;
+        IntPoint from, to;
+        std::vector<IntPoint> expected;
+    };
+    const Case cases[] = {
+        {"two lines, along their points", {500, 0}, {1500, 0}, {{1500, 0}, {1000, 0}, {500, 0}}},
+        {"two lines, against them", {1500, 0}, {500, 0}, {{500, 0}, {1000, 0}, {1500, 0}}},
+        {"with a middle line", {500, 0}, {2500, 0}, {{2500, 0}, {2000, 0}, {1000, 0}, {500, 0}}},
+        {"with middle lines against their points",
+         {2500, 3000},
+         {500, 3000},
+         {{500, 3000}, {1000, 3000}, {2000, 3000}, {2500, 3000}}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(CalculateRouteOnChart(*context, *chart, Geo(c.from), Geo(c.to), -7200.0))
+            << c.what;
+        i32 count = 0;
+        IntPoint* points = Presentation().GetRoutePolyline(count);
+        ASSERT_NE(points, nullptr) << c.what;
+        std::vector<IntPoint> route(points, points + count);
+        MV_FREE(points);
+        // A middle line's ends repeat the pieces' ends; the drawing drops such repeats.
+        route.erase(std::unique(route.begin(), route.end()), route.end());
+        ASSERT_EQ(route.size(), c.expected.size()) << c.what;
+        for (std::size_t i = 0; i < route.size(); ++i) {
+            EXPECT_NEAR(route[i].x, c.expected[i].x, 1) << c.what << " point " << i;
+            EXPECT_NEAR(route[i].y, c.expected[i].y, 1) << c.what << " point " << i;
+        }
+    }
+}
+
+TEST_F(RouteDrawing, StreetLabelsThatWouldOverlapAnEarlierOneAreLeftOut) {
+    ASSERT_NE(chart, nullptr);
+    const auto kept = [&](std::vector<IntPoint> anchors) {
+        std::vector<RouteStreetLabel> labels;
+        for (const IntPoint a : anchors)
+            labels.push_back({u"Church Lane (old)", {a, a, a, a}});
+        Presentation().DrawRouteStreetLabels(context->MapDC(), labels);
+        std::vector<bool> shown;
+        for (const RouteStreetLabel& l : labels)
+            shown.push_back(l.corners[0].x != kLabelLeftOut);
+        return shown;
+    };
+    EXPECT_EQ(kept({{60, 100}, {180, 100}}), (std::vector<bool>{true, true}));
+    EXPECT_EQ(kept({{60, 100}, {61, 101}}), (std::vector<bool>{true, false}));
+    // Boxes that overlap only at their ends.
+    EXPECT_EQ(kept({{60, 100}, {110, 100}}), (std::vector<bool>{true, false}));
+    // In plan a line apart vertically is too close; a label left out keeps no room.
+    EXPECT_EQ(kept({{60, 100}, {60, 120}, {60, 140}}), (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(kept({{60, 100}, {60, 100}, {200, 100}}), (std::vector<bool>{true, false, true}));
+}
+
+TEST(RoadEdgeLine, ARouteStepNamesTheLineWithTheOppositeSignOfTheEdge) {
+    std::array<u8, kRoadEdgeSize> bytes{};
+    const RoadEdge edge{bytes.data()};
+    edge.SetLink(3, 7, true);
+    EXPECT_EQ(edge.SignedLine(), -7) << "against the point order";
+    EXPECT_EQ(edge.RouteStepLine(), 7);
+    edge.SetLink(3, 7, false);
+    EXPECT_EQ(edge.SignedLine(), 7);
+    EXPECT_EQ(edge.RouteStepLine(), -7);
+}
+
 TEST_F(RouteDrawing, TrafficJamsAddOneEntryForEqualValuesTwoForDifferentOnesNoneOutOfRange) {
     ASSERT_NE(chart, nullptr);
     const u32 roads[] = {5};
@@ -212,6 +302,42 @@ TEST_F(RouteDrawing, RouterRecordsFromAFuzzedSetDrawClean) {
         context->jamsShown = true;
         Pixels(0, 0, 0);
     }
+}
+
+// The pictures of the grid: the route with its flags in plan, perspective and at night, the moving
+// scheme with its side streets, every road edit, and jams as bands and as signs.
+TEST_F(RouteDrawing, GoldenPictures) {
+    ASSERT_NE(chart, nullptr);
+    const u32 roads[] = {2, 14, 20, 9};
+    ASSERT_GT(context->ApplyTrafficJams(roads, std::vector<i32>{10, 25, 75, 0},
+                                        std::vector<i32>{10, -1, 40, 0}),
+              0);
+    ASSERT_TRUE(Route());
+    context->routeStart = Geo({0, 2000});
+    context->routeFinish = Geo({3000, 0});
+    const auto golden = [&](const std::string& name) {
+        Pixels(0, 0, 0);
+        return test::MatchesGolden(context->mapSurface->bitmap, MARAVEL_GOLDEN_DIR, name);
+    };
+    EXPECT_TRUE(golden("route_plan"));
+    context->SetNightMode(true);
+    EXPECT_TRUE(golden("route_night"));
+    context->SetNightMode(false);
+    context->TogglePerspective();
+    EXPECT_TRUE(golden("route_perspective"));
+    context->TogglePerspective();
+    context->displayMode = 2;
+    EXPECT_TRUE(golden("route_moving"));
+    context->displayMode = 0;
+    Router().FreeRouteSteps();
+    context->roadEditBits = 7;
+    EXPECT_TRUE(golden("route_edits"));
+    context->roadEditBits = 0;
+    context->jamsShown = true;
+    context->jamsDisplayMode = 1;
+    EXPECT_TRUE(golden("route_jams_bands"));
+    context->jamsDisplayMode = 2;
+    EXPECT_TRUE(golden("route_jams_signs"));
 }
 
 }  // namespace

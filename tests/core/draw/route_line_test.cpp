@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/draw/pres_inform.h"
 #include "core/draw/road_sign.h"
 
 namespace mv {
@@ -92,6 +93,14 @@ TEST(TurnArrowLegs, AnglesBetweenTwentyAndHundredFiftyDegreesWithRoomForTheLegs)
     ASSERT_TRUE(legs);
     EXPECT_EQ(legs->head, (DoublePoint{0, 11}));
     EXPECT_EQ(legs->tail, (DoublePoint{-15, 0}));
+}
+
+TEST(RouteFlag, DrawnUpTo49PixelsOutsideTheDrawingRectangle) {
+    const ViewRect rect{0, 0, 239, 319};
+    for (const IntPoint p : {IntPoint{-49, 100}, {100, -49}, {288, 100}, {100, 368}})
+        EXPECT_TRUE(RouteFlagInReach(p, rect)) << p.x << "," << p.y;
+    for (const IntPoint p : {IntPoint{-50, 100}, {100, -50}, {289, 100}, {100, 369}})
+        EXPECT_FALSE(RouteFlagInReach(p, rect)) << p.x << "," << p.y;
 }
 
 TEST(RoadSignColour, RedThroughYellowToGreen) {
