@@ -16,4 +16,9 @@ void AppContext::Paint(HDC dc, const platform::Rect& rect) {
     if (rubberBand) rubberBand->Redraw(dc);
 }
 
+void AppContext::DrawLayers(HDC dc, i32 left, i32 top, i32 right, i32 bottom) {
+    jGPSContext::DrawLayers(dc, left, top, right, bottom);
+    DrawRoadEditLayer(MapDC() != nullptr ? MapDC() : dc, left, top, right, bottom);
+}
+
 }  // namespace mv

@@ -20,6 +20,8 @@ public:
     // The frame as the window context leaves it in the overlay buffer goes to the window, with
     // the zoom rectangle drawn again over it.
     void Paint(HDC dc, const platform::Rect& rect) override;
+    // The map and its layers, then the road edits over them.
+    void DrawLayers(HDC dc, i32 left, i32 top, i32 right, i32 bottom) override;
 
     // The window the redraw requests invalidate; none before the view is made.
     std::atomic<HWND> viewWindow{nullptr};

@@ -22,5 +22,9 @@ int RunNearest(Arguments& args);
 int RunRoute(Arguments& args);
 int RunPrompts(Arguments& args);
 int RunMatch(Arguments& args);
+int RunSearch(Arguments& args);
+int RunRoad(Arguments& args);
+int RunRoadEdits(Arguments& args);
+int RunUpdInfo(Arguments& args);
 
 }  // namespace mv::tool

@@ -38,7 +38,15 @@ constexpr const char* kUsage =
     "[--warn-time S]\n"
     "       mvtool match ARCHIVE LAT,LON HEADING_DEG SPEED_KMH\n"
     "                    [--route FROM_LAT,FROM_LON:TO_LAT,TO_LON] [--tolerance-level N]\n"
-    "                    [--type optimal|shortest|emergency|pedestrian]\n";
+    "                    [--type optimal|shortest|emergency|pedestrian]\n"
+    "       mvtool search ARCHIVE [--t9] [--kind streets|houses|places|objects|all]\n"
+    "                     [--near LAT,LON --radius M] QUERY\n"
+    "       mvtool road ARCHIVE LAT,LON [--scale N]\n"
+    "       mvtool road-edits ARCHIVE [ACTION ...] [--save FILE [--map-id N]]\n"
+    "       mvtool upd-info FILE [--map-id N]\n"
+    "   road edit ACTIONs (also of route): --product FILE --corrections FILE --speed LINE:F:B\n"
+    "                                      --oneway LINE:CODE --noturn FROM:TO\n"
+    "                                      --reset speed|oneway|noturn\n";
 
 }  // namespace
 
@@ -63,6 +71,10 @@ int main(int argc, char** argv) {
         if (command == "route") return RunRoute(args);
         if (command == "prompts") return RunPrompts(args);
         if (command == "match") return RunMatch(args);
+        if (command == "search") return RunSearch(args);
+        if (command == "road") return RunRoad(args);
+        if (command == "road-edits") return RunRoadEdits(args);
+        if (command == "upd-info") return RunUpdInfo(args);
         if (command == "help" || command == "--help") {
             std::fputs(kUsage, stdout);
             return 0;

@@ -15,6 +15,7 @@
 #include "core/route/router.h"
 #include "platform/power_notifications.h"
 #include "platform/text.h"
+#include "road_edit_actions.h"
 #include "routing_map.h"
 
 namespace mv::tool {
@@ -75,8 +76,10 @@ int RunRoute(Arguments& args) {
     std::optional<GeoPoint> from, to;
     i32 mode = 0;
     std::optional<f64> walk;
+    std::vector<RoadEditAction> edits;
     while (!args.Done()) {
         const std::string_view word = args.Take();
+        if (TakeRoadEditAction(word, args, edits)) continue;
         if (word == "--from") {
             from = ParseRouteEnd(args.TakeValue(word), "--from");
         } else if (word == "--to") {
@@ -104,6 +107,7 @@ int RunRoute(Arguments& args) {
     jPresInform* presentation = RoutingPresentation(*chart, path);
     if (presentation == nullptr) return 1;
     SetRouteMode(context, mode);
+    if (!RunRoadEditActions(context, edits, false)) return 1;
     if (!context.CalculateRoute(*chart, *from, *to, kNoHeading)) {
         std::printf("no route\n");
         return 1;

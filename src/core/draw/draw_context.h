@@ -13,6 +13,7 @@
 #include "core/draw/edge_transit.h"
 #include "core/draw/frame_stats.h"
 #include "core/draw/gps_fix.h"
+#include "core/draw/navigation_panel.h"
 #include "core/map/alloc.h"
 #include "core/map/context.h"
 #include "core/map/line_clipper.h"
@@ -117,8 +118,9 @@ public:
     virtual bool OnRightKey(i32 pressCode, i32 unused);
     virtual bool OnDownKey(i32 pressCode, i32 unused);
     virtual bool OnActionKey(i32 x, i32 y);
-    // One mark or shown bookmark; the mark symbols are drawn by the overlays.
+    // One mark or shown bookmark: a symbol with its label, or an object's lines highlighted.
     virtual void DrawMark(HDC dc, const MarkNode& node);
+    // The north arrow of a course-up map, in the top left corner.
     virtual void DrawCompass(HDC dc);
     virtual i32 OnSlowMovement(i32 edge);
     virtual void OnGpsStarted() {}
@@ -227,6 +229,27 @@ public:
     // projected band of 2 x halfWidth in the canvas colour.
     void DrawDashedBand(HDC dc, std::span<const DoublePoint> points, std::span<const f64> pattern,
                         f64 halfWidth);
+    // The planned route, flat-view pixels from the finish to the start: a blue band with a yellow
+    // core, direction arrows toward the finish and turn arrows at its turns (route_line.cpp).
+    void DrawRouteLine(HDC dc, std::span<const DoublePoint> points);
+    // One visible piece of the route's band in the plan or the perspective view.
+    void DrawRouteBandFlat(HDC dc, std::span<const DoublePoint> points);
+    void DrawRouteBand3D(HDC dc, std::span<const DoublePoint> points);
+    // One run of direction arrows, `arrowLength` long with `gap` between them, tips toward the
+    // polyline's start; hollow ones show only their outline.
+    void DrawDirectionArrows(HDC dc, std::span<const DoublePoint> points, f64 arrowLength, f64 gap,
+                             f64 halfWidth, bool hollow, IntPoint topLeft, IntPoint bottomRight,
+                             bool projected);
+    // Carries traffic values per road (a line of the routing cell; values -127..127, negative
+    // for none) into the road graph's speed classes and appends what changed to the jam list;
+    // the number of entries added (traffic_jams.cpp).
+    i32 ApplyTrafficJams(std::span<const u32> roads, std::span<const i32> forward,
+                         std::span<const i32> reverse);
+    // Empties the jam list and hides the jams.
+    void ClearTrafficJams();
+    // The road edits over the map of a layer drawing: with display bits set, the routing cell
+    // loaded and the view at most 4 x the Catalog's scale (road_edits.cpp).
+    void DrawRoadEditLayer(HDC dc, i32 left, i32 top, i32 right, i32 bottom);
 
     void EnableLabelCollision(bool on);
     void ResetScroll();
@@ -237,8 +260,6 @@ public:
     bool GetRouteStart(GeoPoint* point) const;
     bool GetRouteFinish(GeoPoint* point) const;
     void SetToleranceLevel(i32 level);
-    // Frees the list of applied traffic jams and clears the jams-shown flag.
-    void ClearTrafficJams();
     // Loads the not yet loaded cells of the open document that carry '*' (the routing cell with
     // its road graph); whether at least one such cell is loaded. The map's redraw flag is kept.
     bool LoadDocumentCells();
@@ -324,6 +345,35 @@ public:
     std::u16string_view MessageLine() const { return messageLine_; }
     void SetMessageLine(std::u16string_view text);
 
+    // The fixed overlays of a frame, each drawing nothing without a canvas behind `dc`.
+    // The scale bar or the numeric scale in the bottom left corner, by `showScale`.
+    virtual void DrawScaleBar(HDC dc);
+    // The flag on a route end.
+    virtual void DrawRouteStartFlag(HDC dc, i32 x, i32 y);
+    virtual void DrawRouteFinishFlag(HDC dc, i32 x, i32 y);
+    // The "?" marker at a point, for a vehicle without a valid fix.
+    virtual void DrawVehicleNoFix(HDC dc, i32 x, i32 y);
+    // The vehicle marker with its fix dot, inside the window rectangle widened by 50 pixels.
+    virtual void DrawVehicle(HDC dc, i32 left, i32 top, i32 right, i32 bottom);
+    // The receiver's bars (or its no-signal symbol) by the view's bottom right corner, moved by
+    // (dx, dy).
+    virtual void DrawGpsStatus(HDC dc, i32 dx, i32 dy);
+    // The navigation panel for the guidance state: what NavigationPanelFor says, drawn.
+    virtual void DrawNavigationStatus(HDC dc);
+    virtual void DrawNavigationPanel(HDC dc, const NavigationPanelRequest& request);
+    // What the navigation panel is to show now; none when it shows nothing (no routing cell, or
+    // not following with a route end unset).
+    std::optional<NavigationPanelRequest> NavigationPanelFor();
+    // Draws the pending message once and clears it.
+    virtual void DrawMessageLine(HDC dc);
+    // The text under the scale bar (or the numeric scale) for the view; none when the scale is
+    // hidden or the bar's ends have no geographic position.
+    std::optional<std::u16string> ScaleBarText();
+    // The blink counters of the off-route sign, one per panel layout (top band, column).
+    std::array<u32, 2> panelBlinks{};
+    // Where the last DrawVehicle put the marker; none when it drew none.
+    std::optional<IntPoint> vehicleDrawnAt;
+
     i32 scrollX = 0;
     i32 scrollY = 0;
     IntPoint vehicleScreenPoint;
@@ -333,7 +383,9 @@ public:
     IntPoint rotationPoint;
     // 0 the plan view; anything else the perspective view.
     f64 perspective = 0.0;
-    std::vector<u32> trafficJams;
+    // The jam list: bits 0-7 the value, 8-29 the road, 30 the reverse direction only, 31 the
+    // forward direction only.
+    EngineVector<u32> trafficJams{EngineAllocator<u32>(MV_ALLOC_TAG)};
     // Durations of the last full frame and of its copy, in ms; the receiver's threads read them.
     std::atomic<u32> lastRedrawTime{0};
     std::atomic<u32> lastBlitTime{0};
@@ -443,6 +495,10 @@ private:
     // Ends a DrawCells that could not draw: the projection gets the whole frame back.
     void FinishFrameEarly();
     bool MoveBottomCornerToCentre(bool right);
+    // A route flag with its one-letter caption.
+    void DrawRouteFlag(HDC dc, i32 x, i32 y, const char16_t* caption);
+    // An object mark: the lines of its feature, highlighted.
+    void DrawObjectMark(HDC dc, const MarkNode& node);
     bool AutoZoomStep(bool (*next)(f64&));
     // Loads, attaches and presents the chart of `cell` for the search (flagged loaded-for-search
     // when the cell carries '*', routable when `routing`); null when a step fails, with
@@ -461,5 +517,9 @@ private:
 
 // The scale at one auto-zoom speed, given the scale at another: faster driving shows more.
 f64 AutoZoomScale(i8 level, f64 newSpeed, f64 oldSpeed, f64 scale);
+
+// The receiver bars left hollow for a fix quality (HDOP): one more for every 2 units, all five
+// from 10 on and without a fix.
+i32 HollowGpsBars(f64 quality);
 
 }  // namespace mv

@@ -36,6 +36,15 @@ PointList LinePoints(const jChart& chart, u32 line) {
     return points;
 }
 
+// A position on the line kept within it: a negative one would extrapolate behind the line's
+// start, one beyond its end would leave no piece at all.
+f64 OnLine(const PointList& line, f64 position) {
+    f64 whole = 0.0;
+    for (std::size_t i = 1; i < line.size(); ++i)
+        whole += IntPointDistance(line[i - 1], line[i]);
+    return std::clamp(position, 0.0, whole);
+}
+
 PointList Cut(const PointList& line, f64 d1, f64 d2) {
     PointList piece{MV_ALLOC_TAG};
     if (line.size() < 2) return piece;
@@ -95,12 +104,13 @@ i32 jPresInform::GetEdgePiece(i32 line, i32 position, IntPoint junction, std::sp
     if (points.size() < 2) return 0;
     const bool atFirst = points.front() == junction;
     const bool atLast = points.back() == junction;
+    const f64 at = OnLine(points, position);
     if (atFirst && atLast) {
-        return line >= 0 ? CutPolylineByDistance(points, 0, position, out)
-                         : CutPolylineByDistance(points, position, kToLineEnd, out);
+        return line >= 0 ? CutPolylineByDistance(points, 0, at, out)
+                         : CutPolylineByDistance(points, at, kToLineEnd, out);
     }
-    if (atFirst) return CutPolylineByDistance(points, 0, position, out);
-    if (atLast) return CutPolylineByDistance(points, position, kToLineEnd, out);
+    if (atFirst) return CutPolylineByDistance(points, 0, at, out);
+    if (atLast) return CutPolylineByDistance(points, at, kToLineEnd, out);
     return 0;
 }
 
@@ -128,8 +138,10 @@ IntPoint* jPresInform::GetRoutePolyline(i32& count) {
     try {
         PointList finishPiece{MV_ALLOC_TAG}, middle{MV_ALLOC_TAG}, startPiece{MV_ALLOC_TAG};
         const auto between = [&](u32 line) {
-            const f64 a = route.StartPosition(), b = route.FinishPosition();
-            return Cut(LinePoints(chart, line), std::min(a, b), std::max(a, b));
+            const PointList points = LinePoints(chart, line);
+            const f64 a = OnLine(points, route.StartPosition());
+            const f64 b = OnLine(points, route.FinishPosition());
+            return Cut(points, std::min(a, b), std::max(a, b));
         };
         const auto edgePiece = [&](i32 line, i32 position, IntPoint junction) {
             PointList piece{MV_ALLOC_TAG};

@@ -88,7 +88,7 @@ void jRouter::BuildJunctionRecords(RouteType type) {
         const ConstRoadNode junction = Node(Edge(arriving.edge).Target());
         for (u32 i = junction.EdgeCount(); i-- > 0;) {
             const ConstRoadEdge edge = Edge(junction.FirstEdge() + i);
-            const i32 line = -edge.SignedLine();
+            const i32 line = edge.RouteStepLine();
             IntPoint before, joint, after;
             i16 angle = 0;
             if (GetLineJoint(*chart_, -arriving.line, -line, before, joint, after) != 0) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/map/packed_record.h"
 #include "platform/int_types.h"
 
 namespace mv {
@@ -19,14 +18,9 @@ struct NoTurnPair {
     friend bool operator<(const NoTurnPair& a, const NoTurnPair& b) { return Key(a) < Key(b); }
 
 private:
+    // The 8 little-endian bytes read as one big-endian number.
     static u64 Key(const NoTurnPair& pair) {
-        u8 bytes[8];
-        StoreU32(bytes, pair.from);
-        StoreU32(bytes + 4, pair.to);
-        u64 key = 0;
-        for (const u8 byte : bytes)
-            key = key << 8 | byte;
-        return key;
+        return u64{__builtin_bswap32(pair.from)} << 32 | __builtin_bswap32(pair.to);
     }
 };
 

@@ -88,6 +88,9 @@ struct BasicRoadEdge {
         const i32 line = static_cast<i32>(Line());
         return Reversed() ? -line : line;
     }
+    // The same line as a route step names it: seen walking the route back from the finish, so
+    // positive when the edge runs against the point order.
+    i32 RouteStepLine() const { return -SignedLine(); }
     u32 Cost() const { return CostWord() & kMaxEdgeCost; }
     u32 SpeedClass() const { return (CostWord() >> 22) & 0x7f; }
     bool OneWayClosed() const { return (CostWord() & kOneWayClosed) != 0; }

@@ -235,9 +235,7 @@ i32 jRouter::FindRoute(RouteType type) {
             if (predecessor == kNoPredecessor || predecessor >= nodeCount_ + kExtraNodes) break;
             const u32 index = Node(predecessor).FirstEdge() + Node(node).BackLink();
             const ConstRoadEdge edge = Edge(index);
-            const RouteStep step{
-                edge.Reversed() ? static_cast<i32>(edge.Line()) : -static_cast<i32>(edge.Line()),
-                index};
+            const RouteStep step{edge.RouteStepLine(), index};
             // The finish node's link to the target enters no line.
             if (!steps.empty() && steps.back().line == 0) {
                 steps.back() = step;

@@ -1,0 +1,62 @@
+// mvtool road-edits: road edits and correction files run on a map's routing chart, with the
+// edits collected from it afterwards and optionally saved.
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "commands.h"
+#include "core/map/alloc.h"
+#include "core/route/correction_files.h"
+#include "core/route/road_edits.h"
+#include "platform/power_notifications.h"
+#include "road_edit_actions.h"
+#include "routing_map.h"
+
+namespace mv::tool {
+
+int RunRoadEdits(Arguments& args) {
+    std::string path, save;
+    std::optional<i16> mapId;
+    std::vector<RoadEditAction> actions;
+    while (!args.Done()) {
+        const std::string_view word = args.Take();
+        if (TakeRoadEditAction(word, args, actions)) continue;
+        if (word == "--save") {
+            save = args.TakeValue(word);
+        } else if (word == "--map-id") {
+            const f64 id = ParseNumber(args.TakeValue(word), word);
+            if (id != static_cast<i16>(id)) throw UsageError{"--map-id takes a 16-bit number"};
+            mapId = static_cast<i16>(id);
+        } else if (word.starts_with("--") || !path.empty()) {
+            throw UsageError{"unexpected argument '" + std::string(word) + "'"};
+        } else {
+            path = word;
+        }
+    }
+    if (path.empty()) throw UsageError{"road-edits needs ARCHIVE"};
+
+    platform::PowerNotifications power;
+    ToolContext context(power);
+    if (LoadRoutingMap(context, path) == nullptr) return 1;
+    if (!RunRoadEditActions(context, actions, true)) return 1;
+
+    EngineVector<u32> speeds{MV_ALLOC_TAG}, noTurns{MV_ALLOC_TAG}, oneWays{MV_ALLOC_TAG};
+    u32 removed = 0;
+    if (!CollectSpeedEdits(context, speeds) || !CollectNoTurnEdits(context, noTurns, removed) ||
+        !CollectOneWayEdits(context, oneWays)) {
+        std::fprintf(stderr, "mvtool: no memory for the edits\n");
+        return 1;
+    }
+    PrintEditEntries(speeds, noTurns, removed, oneWays);
+    if (save.empty()) return 0;
+    if (SaveRoadEdits(context, mapId.value_or(static_cast<i16>(context.catalog.version)), save) ==
+        0) {
+        std::fprintf(stderr, "mvtool: cannot save %s\n", save.c_str());
+        return 1;
+    }
+    std::printf("saved %s\n", save.c_str());
+    return 0;
+}
+
+}  // namespace mv::tool

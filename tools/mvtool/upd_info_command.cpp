@@ -1,0 +1,58 @@
+// mvtool upd-info: a correction file decoded without a map.
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+
+#include "commands.h"
+#include "core/route/correction_files.h"
+#include "core/route/update_file.h"
+#include "road_edit_actions.h"
+
+namespace mv::tool {
+
+int RunUpdInfo(Arguments& args) {
+    std::string path;
+    std::optional<u16> mapId;
+    while (!args.Done()) {
+        const std::string_view word = args.Take();
+        if (word == "--map-id") {
+            const f64 id = ParseNumber(args.TakeValue(word), word);
+            if (id != static_cast<u16>(id)) throw UsageError{"--map-id takes a number 0..65535"};
+            mapId = static_cast<u16>(id);
+        } else if (word.starts_with("--") || !path.empty()) {
+            throw UsageError{"unexpected argument '" + std::string(word) + "'"};
+        } else {
+            path = word;
+        }
+    }
+    if (path.empty()) throw UsageError{"upd-info needs FILE"};
+
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "mvtool: cannot read %s\n", path.c_str());
+        return 1;
+    }
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    UpdateFile file;
+    const UpdateFileResult result = ParseUpdateFile(
+        {reinterpret_cast<const u8*>(bytes.data()), bytes.size()}, mapId, true, file);
+    if (result != UpdateFileResult::Read) {
+        std::printf("result %s\n", std::string(UpdateFileResultName(result)).c_str());
+        return 1;
+    }
+    std::printf("version %u\n", file.version);
+    if (file.mapId) std::printf("map-id %d\n", *file.mapId);
+    PrintEditEntries(file.speeds, file.noTurns,
+                     file.removed != 0 ? std::optional(file.removed) : std::nullopt, file.oneWays);
+    if (file.date) {
+        std::printf("date %u\n", *file.date);
+    } else {
+        std::printf("date none\n");
+    }
+    if (mapId) std::printf("stamp %d\n", ReadUpdateFileStamp(*mapId, path));
+    return 0;
+}
+
+}  // namespace mv::tool
