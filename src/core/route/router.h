@@ -150,6 +150,14 @@ public:
     u32 FeatureOf(u32 line) const { return lineTable_[lineCount_ + line]; }
     // The stored length; -1 while unknown.
     i32 StoredLineLength(u32 line) const { return static_cast<i32>(lineTable_[line]); }
+    // The road edits change the byte table, per line below LineCount().
+    void SetDirectionCode(u32 line, u8 code) { byteTable_[line] = code; }
+    void SetForwardSpeedClass(u32 line, u8 speedClass) {
+        byteTable_[lineCount_ + line] = speedClass;
+    }
+    void SetBackwardSpeedClass(u32 line, u8 speedClass) {
+        byteTable_[2 * std::size_t{lineCount_} + line] = speedClass;
+    }
 
     // The road features by where they lie, for searches near a point; empty without a graph.
     const RoadLineGrid& LineGrid() const { return lineGrid_; }
