@@ -347,3 +347,48 @@ TEST(VehicleHeading, ThePerspectiveHeadingFollowsTheProjectedCourse) {
 
 }  // namespace
 }  // namespace mv
+
+namespace mv {
+namespace {
+
+// At 10 dots per inch the flags' 13-point caption is below the font engine's smallest size: the
+// caption is left out, not drawn in the symbol font still selected (where "S" and "F" are
+// symbols of their own), so both flags look alike.
+TEST(RouteFlagCaption, ARefusedSizeLeavesTheCaptionOut) {
+    test::OverlayScene scene(240, 320, "10");
+    RasterCanvas* canvas = scene.PaintMap();
+    scene.context.DrawRouteStartFlag(scene.Overlay(), 120, 160);
+    const std::vector<u16> start = test::Pixels(canvas);
+    scene.PaintMap();
+    scene.context.DrawRouteFinishFlag(scene.Overlay(), 120, 160);
+    EXPECT_EQ(test::Pixels(canvas), start);
+    // At 96 dpi the captions tell them apart.
+    test::OverlayScene readable(240, 320);
+    canvas = readable.PaintMap();
+    readable.context.DrawRouteStartFlag(readable.Overlay(), 120, 160);
+    const std::vector<u16> s = test::Pixels(canvas);
+    readable.PaintMap();
+    readable.context.DrawRouteFinishFlag(readable.Overlay(), 120, 160);
+    EXPECT_NE(test::Pixels(canvas), s);
+}
+
+TEST(VehicleUnplaceable, APositionTheViewCannotPlaceIsNotDrawnAndKeepsItsPixel) {
+    test::OverlayScene scene(240, 320);
+    scene.context.vehiclePositionTaken = 1;
+    scene.context.position.quality = 1.0;
+    scene.context.vehicleScreenPoint = {7, 8};
+    scene.context.predictedScreenPoint = {9, 10};
+    const GeoPoint nowhere{std::numeric_limits<f64>::quiet_NaN(), 0.0};
+    scene.context.position.fix = nowhere;
+    scene.context.position.displayed = nowhere;
+    scene.context.position.predicted = nowhere;
+    const std::vector<u16> blank = test::Pixels(scene.PaintMap());
+    scene.context.DrawVehicle(scene.Overlay(), 0, 0, 240, 320);
+    EXPECT_EQ(test::Pixels(scene.context.overlaySurface), blank);
+    EXPECT_EQ(scene.context.vehicleScreenPoint, (IntPoint{7, 8}));
+    EXPECT_EQ(scene.context.predictedScreenPoint, (IntPoint{9, 10}));
+    EXPECT_FALSE(scene.context.vehicleDrawnAt);
+}
+
+}  // namespace
+}  // namespace mv
