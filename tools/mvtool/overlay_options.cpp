@@ -2,11 +2,16 @@
 // and the lines --stats prints about them.
 #include "overlay_options.h"
 
+#include <algorithm>
+#include <array>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 
 #include "core/draw/navigation_panel.h"
+#include "core/map/chart_records.h"
 #include "core/map/ctx_chart.h"
+#include "core/map/map_catalog.h"
 #include "core/route/router.h"
 #include "platform/code_page.h"
 #include "platform/manual_clock.h"
@@ -90,6 +95,34 @@ void TakeFix(OverlayToolContext& context, const VehicleFix& fix, f64 quality) {
     context.AnnounceNextManeuver(*chart);
 }
 
+ObjectMarkOption ParseObjectMark(std::string_view text) {
+    const std::size_t colon = text.rfind(':');
+    if (colon == std::string_view::npos || colon == 0) {
+        throw UsageError{"--object-mark takes MEMBER:N"};
+    }
+    const f64 feature = ParseNumber(text.substr(colon + 1), "--object-mark");
+    if (feature < 0.0 || feature > 4294967295.0 || feature != std::floor(feature)) {
+        throw UsageError{"--object-mark takes a whole feature number"};
+    }
+    return {std::string(text.substr(0, colon)), static_cast<u32>(feature)};
+}
+
+// The attached chart of the document's cell in `member` (letter case aside); null when the
+// document has no such cell or it is not loaded.
+jCtxChart* AttachedCell(OverlayToolContext& context, std::string_view member) {
+    const auto same = [](std::string_view a, std::string_view b) {
+        return a.size() == b.size() &&
+               std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+                   return std::tolower(static_cast<unsigned char>(x)) ==
+                          std::tolower(static_cast<unsigned char>(y));
+               });
+    };
+    for (const CatalogCell& cell : context.catalog.cells) {
+        if (same(cell.GetMemberName(), member)) return cell.chart;
+    }
+    return nullptr;
+}
+
 std::string Quoted(std::u16string_view text) {
     return "\"" + platform::Utf16ToUtf8(text) + "\"";
 }
@@ -149,6 +182,8 @@ bool OverlayOptions::Parse(std::string_view word, Arguments& args) {
         showSpeed = true;
     } else if (word == "--mark" || word == "--bookmark") {
         marks.push_back(ParseMark(args.TakeValue(word), word, word == "--bookmark"));
+    } else if (word == "--object-mark") {
+        objectMarks.push_back(ParseObjectMark(args.TakeValue(word)));
     } else if (word == "--message") {
         message = std::string(args.TakeValue(word));
     } else if (word == "--paints") {
@@ -204,6 +239,38 @@ void OverlayOptions::Apply(OverlayToolContext& context) const {
         }
     }
     if (message) context.SetMessageLine(platform::Utf8ToUtf16(*message));
+}
+
+bool OverlayOptions::AttachObjectMarks(OverlayToolContext& context, HDC dc,
+                                       const platform::Rect& rect) const {
+    for (const ObjectMarkOption& mark : objectMarks) {
+        jCtxChart* chart = AttachedCell(context, mark.member);
+        if (chart == nullptr) {
+            // The cells the view needs are attached by a paint, which leaves the message and
+            // the blinking for the paints that are written.
+            const std::u16string pending(context.MessageLine());
+            const std::array<u32, 2> blinks = context.panelBlinks;
+            context.Paint(dc, rect);
+            context.SetMessageLine(pending);
+            context.panelBlinks = blinks;
+            chart = AttachedCell(context, mark.member);
+        }
+        if (chart == nullptr) {
+            std::fprintf(stderr, "mvtool: no cell %s in the view\n", mark.member.c_str());
+            return false;
+        }
+        if (mark.feature >= chart->FeatureCount()) {
+            std::fprintf(stderr, "mvtool: cell %s has no feature %u\n", mark.member.c_str(),
+                         mark.feature);
+            return false;
+        }
+        MarkNode* node = context.AddMark(0.0, 0.0, kObjectMarkName);
+        if (node == nullptr) return false;
+        node->chart = chart;
+        node->geoRef = GetFeatureGeoRef(chart->GetFeature(mark.feature));
+    }
+    if (!objectMarks.empty()) context.redraw = true;
+    return true;
 }
 
 void PrintOverlayStats(OverlayToolContext& context) {

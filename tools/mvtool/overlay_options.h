@@ -37,6 +37,12 @@ struct MarkOption {
     bool bookmark = false;
 };
 
+// An --object-mark: feature `feature` of the cell in archive member `member`.
+struct ObjectMarkOption {
+    std::string member;
+    u32 feature = 0;
+};
+
 // The overlay options of mvtool render: the vehicle and its receiver, following, course-up,
 // auto-zoom, the scale bar, the panel, marks and the message line.
 struct OverlayOptions {
@@ -51,6 +57,7 @@ struct OverlayOptions {
     i8 panel = 1;
     bool showSpeed = false;
     std::vector<MarkOption> marks;
+    std::vector<ObjectMarkOption> objectMarks;
     std::optional<std::string> message;
     i32 paints = 1;
 
@@ -58,6 +65,10 @@ struct OverlayOptions {
     bool Parse(std::string_view word, Arguments& args);
     // Applies them, in the order the options list them, to a context whose view is set.
     void Apply(OverlayToolContext& context) const;
+    // Marks the --object-mark features, painting into `dc` first when their cells are not yet
+    // attached; false, with one line on standard error, for a cell the view does not attach or a
+    // feature it does not hold.
+    bool AttachObjectMarks(OverlayToolContext& context, HDC dc, const platform::Rect& rect) const;
 };
 
 // The --stats lines of the overlays: the fix state, the vehicle's pixel, the scale text and

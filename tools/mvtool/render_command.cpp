@@ -143,6 +143,10 @@ int RunRender(Arguments& args) {
 
     platform::Screen screen(platform::Size{view.width, view.height});
     const std::unique_ptr<platform::DeviceContext> window = screen.GetDC();
+    if (!overlays.AttachObjectMarks(context, window.get(),
+                                    platform::Rect{0, 0, view.width, view.height})) {
+        return 1;
+    }
     const auto start = std::chrono::steady_clock::now();
     for (i32 paint = 0; paint < overlays.paints; ++paint)
         context.Paint(window.get(), platform::Rect{0, 0, view.width, view.height});

@@ -5,8 +5,11 @@
 #include <numbers>
 #include <string>
 
+#include "core/draw/navigation_panel.h"
 #include "core/draw/overlay_fixture.h"
 #include "core/draw/scale_text.h"
+#include "core/draw/tilted_view.h"
+#include "core/graphics/font_set.h"
 #include "core/graphics/raster_canvas.h"
 #include "core/graphics/text_state.h"
 
@@ -278,6 +281,114 @@ TEST_F(ReceiverBars, NothingAfterAResetAndTheSymbolWhenTheSignalIsLost) {
     scene.context.position.quality = -1.5;
     scene.context.DrawGpsStatus(scene.Overlay(), -7, -5);
     EXPECT_NE(test::Pixels(scene.context.overlaySurface), blank);
+}
+
+}  // namespace
+}  // namespace mv
+
+namespace mv {
+namespace {
+
+// Every symbol the overlays and the panel draw exists in the font that its name selects, and
+// the text font has every character of the panel's texts.
+TEST(OverlayGlyphs, EveryNamedSymbolAndTextCharacterIsInItsFont) {
+    test::OverlayScene scene(240, 320);
+    RasterCanvas* canvas = scene.PaintMap();
+    const auto has = [&](const char16_t* font, char16_t code) {
+        if (CanvasFindFont(canvas, font, 0, 0, 0, 0) == 0) return false;
+        const Font* selected = canvas->text.font;
+        return code < selected->record.mapLength && selected->charMap[code] != 0;
+    };
+    const struct {
+        const char16_t* font;
+        std::u16string_view glyphs;
+    } symbols[] = {
+        {u"S52-C", u",23>.\"4z"}, {u"S52-4", u",>"}, {u"S52-1", u"!"}, {u"S52-6", u"vjY!>"}};
+    for (const auto& s : symbols) {
+        for (const char16_t glyph : s.glyphs) {
+            EXPECT_TRUE(has(s.font, glyph)) << static_cast<int>(glyph);
+        }
+    }
+    for (const u32 codePage : {1252u, 1251u}) {
+        const PanelTexts& texts = PanelTextsFor(codePage);
+        for (const std::u16string_view text :
+             {texts.distanceUnit, texts.speedUnit, texts.timeUnit, texts.noNameStreet,
+              texts.offRoute, texts.routeNotFound, texts.noFix, texts.noSignal,
+              std::u16string_view(u"?SF0123456789.:-' ")}) {
+            for (const char16_t c : text)
+                EXPECT_TRUE(has(u"Tahoma", c)) << static_cast<int>(c);
+        }
+    }
+}
+
+// In perspective the marker turns to the projected course: east is a quarter turn clockwise
+// (-90 counter-clockwise) as in plan, since the perspective keeps the rows level.
+TEST(VehicleHeading, ThePerspectiveHeadingFollowsTheProjectedCourse) {
+    for (const bool perspective : {false, true}) {
+        test::OverlayScene scene(240, 320);
+        if (perspective) scene.context.TogglePerspective();
+        scene.context.vehiclePositionTaken = 1;
+        scene.context.position.quality = 1.0;
+        scene.context.position.speed = 10.0;
+        const GeoPoint at = scene.ScreenPoint(120, 240);
+        scene.context.position.fix = at;
+        scene.context.position.displayed = at;
+        scene.context.position.predicted = at;
+        for (const auto& [course, angle] : {std::pair{90.0, -90.0}, std::pair{0.0, 0.0}}) {
+            scene.context.position.course = course;
+            RasterCanvas* canvas = scene.PaintMap();
+            scene.context.DrawVehicle(scene.Overlay(), 0, 0, 240, 320);
+            ASSERT_TRUE(scene.context.vehicleDrawnAt);
+            EXPECT_NEAR(canvas->text.angle == 270.0 ? -90.0 : canvas->text.angle, angle, 1.0)
+                << perspective << " " << course;
+        }
+        GetPerspectiveTransform() = PerspectiveTransform();
+    }
+}
+
+}  // namespace
+}  // namespace mv
+
+namespace mv {
+namespace {
+
+// At 10 dots per inch the flags' 13-point caption is below the font engine's smallest size: the
+// caption is left out, not drawn in the symbol font still selected (where "S" and "F" are
+// symbols of their own), so both flags look alike.
+TEST(RouteFlagCaption, ARefusedSizeLeavesTheCaptionOut) {
+    test::OverlayScene scene(240, 320, "10");
+    RasterCanvas* canvas = scene.PaintMap();
+    scene.context.DrawRouteStartFlag(scene.Overlay(), 120, 160);
+    const std::vector<u16> start = test::Pixels(canvas);
+    scene.PaintMap();
+    scene.context.DrawRouteFinishFlag(scene.Overlay(), 120, 160);
+    EXPECT_EQ(test::Pixels(canvas), start);
+    // At 96 dpi the captions tell them apart.
+    test::OverlayScene readable(240, 320);
+    canvas = readable.PaintMap();
+    readable.context.DrawRouteStartFlag(readable.Overlay(), 120, 160);
+    const std::vector<u16> s = test::Pixels(canvas);
+    readable.PaintMap();
+    readable.context.DrawRouteFinishFlag(readable.Overlay(), 120, 160);
+    EXPECT_NE(test::Pixels(canvas), s);
+}
+
+TEST(VehicleUnplaceable, APositionTheViewCannotPlaceIsNotDrawnAndKeepsItsPixel) {
+    test::OverlayScene scene(240, 320);
+    scene.context.vehiclePositionTaken = 1;
+    scene.context.position.quality = 1.0;
+    scene.context.vehicleScreenPoint = {7, 8};
+    scene.context.predictedScreenPoint = {9, 10};
+    const GeoPoint nowhere{std::numeric_limits<f64>::quiet_NaN(), 0.0};
+    scene.context.position.fix = nowhere;
+    scene.context.position.displayed = nowhere;
+    scene.context.position.predicted = nowhere;
+    const std::vector<u16> blank = test::Pixels(scene.PaintMap());
+    scene.context.DrawVehicle(scene.Overlay(), 0, 0, 240, 320);
+    EXPECT_EQ(test::Pixels(scene.context.overlaySurface), blank);
+    EXPECT_EQ(scene.context.vehicleScreenPoint, (IntPoint{7, 8}));
+    EXPECT_EQ(scene.context.predictedScreenPoint, (IntPoint{9, 10}));
+    EXPECT_FALSE(scene.context.vehicleDrawnAt);
 }
 
 }  // namespace
