@@ -9,6 +9,10 @@
 namespace mv {
 namespace {
 
+// Whether spans of a pixel row can pile up beyond full coverage in a cell: not where each
+// sub-row has one span.
+enum class Piling { Possible, None };
+
 // The coverage row of one pixel row: 4 sub-rows of 4 quarter columns make 16 for a full pixel.
 // A span adds its two end cells at once; its whole cells between them are only noted where they
 // start and end, and summed in when the pixel row is resolved, so a span costs the same however
@@ -20,6 +24,7 @@ public:
           runs_(canvas->coverageRuns),
           quarterLimit_(canvas->width * 4 - 1) {}
 
+    template <Piling piling = Piling::Possible>
     void AddSpan(i32 a, i32 b) {
         if (a > quarterLimit_ || b < 0) return;
         a = std::max(a, 0);
@@ -27,13 +32,13 @@ public:
         const i32 first = a >> 2;
         const i32 last = b >> 2;
         if (first == last) {
-            Add(first, b - a + 1);
+            Add<piling>(first, b - a + 1);
         } else {
-            Add(first, 4 * (first + 1) - a);
+            Add<piling>(first, 4 * (first + 1) - a);
             // The spans of a sub-row do not overlap, so no entry passes 4 x 4 either way.
             runs_[first + 1] = static_cast<i8>(runs_[first + 1] + 4);
             runs_[last] = static_cast<i8>(runs_[last] - 4);
-            Add(last, b - 4 * last);
+            Add<piling>(last, b - 4 * last);
         }
         left_ = std::min(left_, first);
         right_ = std::max(right_, last);
@@ -77,8 +82,10 @@ private:
     // Full coverage is 16, but degenerate paths (many spans meeting in one quarter column)
     // can pile up more at the ends of spans. End cells stop at 239: the whole cells of spans
     // then add their at most 4 x 4 and still stay within a byte.
+    template <Piling piling>
     void Add(i32 column, i32 amount) {
-        cells_[column] = static_cast<u8>(std::min<i32>(cells_[column] + amount, 239));
+        const i32 sum = cells_[column] + amount;
+        cells_[column] = static_cast<u8>(piling == Piling::None ? sum : std::min(sum, 239));
     }
 
     u8* cells_;
@@ -93,10 +100,11 @@ private:
 template <typename AddSpans, typename Flush>
 void SweepRows(RasterCanvas* canvas, const RowRange& rows, AddSpans&& addSpans, Flush&& flush) {
     CoverageRow coverage(canvas);
-    for (i32 subRow = rows.low; subRow <= rows.high; ++subRow) {
-        addSpans(subRow, coverage);
-        if (subRow == rows.high || ((subRow + 1) >> 2) != (subRow >> 2))
-            flush(subRow >> 2, coverage);
+    for (i32 pixelRow = rows.low >> 2; pixelRow <= rows.high >> 2; ++pixelRow) {
+        const i32 last = std::min(rows.high, 4 * pixelRow + 3);
+        for (i32 subRow = std::max(rows.low, 4 * pixelRow); subRow <= last; ++subRow)
+            addSpans(subRow, coverage);
+        flush(pixelRow, coverage);
     }
 }
 
@@ -113,8 +121,8 @@ bool SweepCoverage(RasterCanvas* canvas, Flush&& flush) {
         SweepRows(
             canvas, rows,
             [down, up](i32 subRow, CoverageRow& coverage) {
-                coverage.AddSpan(std::min(down[subRow], up[subRow]),
-                                 std::max(down[subRow], up[subRow]));
+                coverage.AddSpan<Piling::None>(std::min(down[subRow], up[subRow]),
+                                               std::max(down[subRow], up[subRow]));
             },
             flush);
         return true;
