@@ -110,27 +110,24 @@ private:
         const i32 sy = right.y < left.y ? -1 : 1;
         const i64 divisor = 2 * ady;
         const auto [stepQuotient, stepRemainder] = Divide(2 * adx, divisor);
-        // Runs before the first row in range are not recorded.
+        // Run k lies in row left.y + k sy, and the last, run |dy|, ends at the right end. Runs
+        // outside the rows in range are not recorded.
         const i64 first = std::max<i64>(0, sy > 0 ? i64{from} - left.y : i64{left.y} - to);
+        const i64 last = std::min(ady, sy > 0 ? i64{to} - left.y : i64{left.y} - from);
+        if (first > last) return true;
         // The run's end step, plus one.
         auto [quotient, remainder] = Divide(2 * adx * (first + 1) - adx + 2 * ady - 1, divisor);
-        if (first > 0 && quotient - 1 - stepQuotient - (remainder < stepRemainder) >= adx) {
-            return true;  // the edge ended before the range
-        }
         i32 runStart = left.x;
-        for (i64 k = first;; ++k) {
-            const i32 y = static_cast<i32>(left.y + sy * k);
-            if (y < from || y > to) return true;
-            const i64 step = std::min(quotient - 1, adx);
-            const i32 x = static_cast<i32>(left.x + step);
-            if (!record_(y, (x + runStart + 2) >> 1)) return false;
+        for (i64 k = first; k <= last; ++k) {
+            const i32 x = static_cast<i32>(left.x + std::min(quotient - 1, adx));
+            if (!record_(static_cast<i32>(left.y + sy * k), (x + runStart + 2) >> 1)) return false;
             runStart = x;
-            if (step == adx) return true;
             remainder += stepRemainder;
             const i64 carry = remainder >= divisor;
             quotient += stepQuotient + carry;
             remainder -= divisor & -carry;
         }
+        return true;
     }
 
     i32 rowLimit_;

@@ -198,12 +198,9 @@ void CanvasFillPath(RasterCanvas* canvas, ColourRef colour) {
         // Each cell painted as it is summed: no second pass over the row.
         SweepCoverage(canvas, [&](i32 pixelRow, CoverageRow& coverage) {
             u16* row = canvas->pixels + static_cast<std::ptrdiff_t>(pixelRow) * canvas->width;
+            // Weight 0 leaves a pixel as it is: no branch for it.
             coverage.FlushEach([row, value](i32 column, u32 c) {
-                if (c > 15) {
-                    row[column] = value;
-                } else if (c != 0) {
-                    row[column] = BlendPixelValue565(row[column], c, value);
-                }
+                row[column] = c > 15 ? value : BlendPixelValue565(row[column], c, value);
             });
         });
         return;
