@@ -4,6 +4,7 @@
 #include <cstring>
 #include <limits>
 
+#include "core/graphics/blend_row.h"
 #include "core/graphics/edge_table.h"
 
 namespace mv {
@@ -58,22 +59,6 @@ public:
         const i32 count = right_ - left_ + 1;
         take(left_, cells_ + left_, count);
         std::memset(cells_ + left_, 0, static_cast<std::size_t>(count));
-        left_ = std::numeric_limits<i32>::max();
-        right_ = -1;
-    }
-
-    // Hands each touched cell's coverage, from the leftmost, to `take(column, coverage)` while
-    // emptying it: one pass, for painting straight away.
-    template <typename Take>
-    void FlushEach(Take&& take) {
-        i32 run = 0;
-        for (i32 column = left_; column <= right_; ++column) {
-            run += runs_[column];
-            runs_[column] = 0;
-            const auto coverage = static_cast<u8>(cells_[column] + run);
-            cells_[column] = 0;
-            take(column, coverage);
-        }
         left_ = std::numeric_limits<i32>::max();
         right_ = -1;
     }
@@ -160,20 +145,7 @@ void PaintCoverageRow(RasterCanvas* canvas, i32 pixelRow, i32 left, const u8* ce
     const PixelFormat format = canvas->format;
     u16* pixel = row + left;
     if (mask == nullptr && Is565(format)) {
-        for (i32 i = 0; i < count; ++i) {
-            const u32 c = cells[i];
-            if (c == 0) continue;
-            if (c <= 15) {
-                pixel[i] = BlendPixelValue565(pixel[i], c, colour);
-                continue;
-            }
-            // Areas are mostly whole pixels: a run of them is one fill.
-            i32 end = i + 1;
-            while (end < count && cells[end] > 15)
-                ++end;
-            std::fill(pixel + i, pixel + end, colour);
-            i = end - 1;
-        }
+        BlendRow565(pixel, cells, count, count, colour);
         return;
     }
     if (mask == nullptr) {
@@ -195,12 +167,12 @@ void CanvasFillPath(RasterCanvas* canvas, ColourRef colour) {
     if (!IsCanvas(canvas)) return;
     const u16 value = ResolveColour16(canvas, colour);
     if (canvas->maskMode == 0 && Is565(canvas->format)) {
-        // Each cell painted as it is summed: no second pass over the row.
+        // The coverage row is empty beyond its touched cells: blocks of pixels may reach past
+        // them up to the canvas's right edge.
         SweepCoverage(canvas, [&](i32 pixelRow, CoverageRow& coverage) {
             u16* row = canvas->pixels + static_cast<std::ptrdiff_t>(pixelRow) * canvas->width;
-            // Weight 0 leaves a pixel as it is: no branch for it.
-            coverage.FlushEach([row, value](i32 column, u32 c) {
-                row[column] = c > 15 ? value : BlendPixelValue565(row[column], c, value);
+            coverage.Flush([&](i32 left, const u8* cells, i32 count) {
+                BlendRow565(row + left, cells, count, canvas->width - left, value);
             });
         });
         return;
