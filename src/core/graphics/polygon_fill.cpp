@@ -63,6 +63,16 @@ public:
         right_ = -1;
     }
 
+    // Blends the touched cells onto a 5-6-5 pixel row as they are summed, in one pass; the row
+    // is empty beyond them, so blocks of pixels may reach past them up to the canvas's edge.
+    void FlushOnto565(u16* row, u16 colour) {
+        if (left_ > right_) return;
+        SumAndBlendRow565(row + left_, cells_ + left_, runs_ + left_, right_ - left_ + 1,
+                          (quarterLimit_ + 1) / 4 - left_, colour);
+        left_ = std::numeric_limits<i32>::max();
+        right_ = -1;
+    }
+
 private:
     // Full coverage is 16, but degenerate paths (many spans meeting in one quarter column)
     // can pile up more at the ends of spans. End cells stop at 239: the whole cells of spans
@@ -167,13 +177,9 @@ void CanvasFillPath(RasterCanvas* canvas, ColourRef colour) {
     if (!IsCanvas(canvas)) return;
     const u16 value = ResolveColour16(canvas, colour);
     if (canvas->maskMode == 0 && Is565(canvas->format)) {
-        // The coverage row is empty beyond its touched cells: blocks of pixels may reach past
-        // them up to the canvas's right edge.
         SweepCoverage(canvas, [&](i32 pixelRow, CoverageRow& coverage) {
-            u16* row = canvas->pixels + static_cast<std::ptrdiff_t>(pixelRow) * canvas->width;
-            coverage.Flush([&](i32 left, const u8* cells, i32 count) {
-                BlendRow565(row + left, cells, count, canvas->width - left, value);
-            });
+            coverage.FlushOnto565(
+                canvas->pixels + static_cast<std::ptrdiff_t>(pixelRow) * canvas->width, value);
         });
         return;
     }
