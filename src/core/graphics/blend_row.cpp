@@ -33,7 +33,7 @@ __m128i Mix(__m128i a, __m128i b, __m128i weight, __m128i rest) {
 
 // Blends the eight pixels at `at` toward the colour by weights of 16-bit lanes, any above 16
 // counting as 16.
-void BlendBlock(u16* at, __m128i weights, const Channels8& to) {
+inline void BlendBlock(u16* at, __m128i weights, const Channels8& to) {
     const __m128i sixteen = _mm_set1_epi16(16);
     const __m128i weight = _mm_min_epi16(weights, sixteen);
     const __m128i rest = _mm_sub_epi16(sixteen, weight);
