@@ -62,6 +62,38 @@ bool AppendPathPoint(RasterCanvas* canvas, i64 x, i64 y, u8 kind) {
     return true;
 }
 
+void SetPathFigure(RasterCanvas* canvas, std::span<const QuarterPoint> points) {
+    if (!IsCanvas(canvas)) return;
+    CanvasPath& path = canvas->path;
+    path.count = 0;
+    if (points.empty()) return;
+    // Storage that must grow, and may fail to, takes the points one by one.
+    if (static_cast<std::size_t>(path.capacity) < points.size()) {
+        u8 kind = kPointMove;
+        for (const QuarterPoint& point : points) {
+            AppendPathPoint(canvas, point.x, point.y, kind);
+            kind = kPointLine;
+        }
+        return;
+    }
+    path.x[0] = ClampToPath(points[0].x);
+    path.y[0] = ClampToPath(points[0].y);
+    path.kind[0] = kPointMove;
+    canvas->figure = FigureStart{path.x[0], path.y[0], 0};
+    i32 count = 1;
+    for (const QuarterPoint& point : points.subspan(1)) {
+        const i16 x = ClampToPath(point.x);
+        const i16 y = ClampToPath(point.y);
+        // The first point is a move, so only a line point can repeat a line point.
+        if (count > 1 && path.x[count - 1] == x && path.y[count - 1] == y) continue;
+        path.x[count] = x;
+        path.y[count] = y;
+        path.kind[count] = kPointLine;
+        ++count;
+    }
+    path.count = count;
+}
+
 void CanvasBeginPath(RasterCanvas* canvas) {
     if (IsCanvas(canvas)) canvas->path.count = 0;
 }

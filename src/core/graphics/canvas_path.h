@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "core/graphics/raster_canvas.h"
 
 namespace mv {
@@ -24,5 +26,16 @@ void CanvasEndFigure(RasterCanvas* canvas);
 // in place and kind is not repeated. False when the storage could not grow and the point was
 // lost (the capacity is then 0, so the next append starts again from 32).
 bool AppendPathPoint(RasterCanvas* canvas, i64 x, i64 y, u8 kind);
+
+// A point in quarter pixels, before it is clamped to the path range.
+struct QuarterPoint {
+    i64 x;
+    i64 y;
+};
+
+// Empties the path and appends the points as one figure (the first a move, the others lines),
+// exactly as CanvasBeginPath and AppendPathPoint for each would, but at once: thick lines
+// replace the path with their polygon for every segment they draw.
+void SetPathFigure(RasterCanvas* canvas, std::span<const QuarterPoint> points);
 
 }  // namespace mv

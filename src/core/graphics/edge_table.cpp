@@ -34,6 +34,16 @@ QuotientRemainder Divide(i64 numerator, i64 divisor) {
     return {numerator / divisor, numerator % divisor};
 }
 
+__extension__ typedef unsigned __int128 u128;
+
+// numerator / divisor given the reciprocal floor((2^64 - 1) / divisor) + 1. The reciprocal is
+// 2^64 / divisor raised by e / divisor with e < divisor, which moves the quotient by
+// numerator e / 2^64 at most: below the gap to the next whole number while numerator x divisor
+// stays below 2^64, as it does for rows and columns of 16 bits.
+u64 QuotientByReciprocal(u64 numerator, u64 reciprocal) {
+    return static_cast<u64>((static_cast<u128>(numerator) * reciprocal) >> 64);
+}
+
 // Walks the edges row by row, handing each row in range and the edge's crossing there to
 // `record(row, x)`, which says false to stop.
 template <typename Record>
@@ -67,27 +77,19 @@ public:
 
 private:
     // One row after another from the upper end; the x of row ymin + k is the upper end's x plus
-    // k dx / dy rounded to the nearest, ties away from the upper end. The error term is started
-    // in closed form at the first row in range rather than stepped up to it.
-    // Within the range the error term stays below 3 |dy|, so the walk is done in 32 bits and
-    // without branching on it.
+    // k dx / dy rounded to the nearest, ties away from the upper end: floor((2 k |dx| + dy) /
+    // (2 dy)) steps. Each row's quotient is one multiplication by the divisor's reciprocal, so
+    // rows do not wait on each other as they would on a running error term.
     bool AddSteepEdge(EdgePoint upper, i32 dx, i32 dy, i32 from, i32 to) {
-        const i64 adx = std::abs(dx);
-        const i32 sx = dx < 0 ? -1 : 1;
-        const i64 k = from - upper.y;
-        // An edge that starts in range takes one step at most before its first row.
-        const i64 steps = k == 1 ? static_cast<i64>(2 * adx >= dy)
-                                 : Divide(2 * k * adx + dy, 2 * i64{dy}).quotient;
-        i32 e = static_cast<i32>(2 * k * adx - 2 * i64{dy} * steps);
-        i32 x = upper.x + sx * static_cast<i32>(steps);
-        const i32 twiceAdx = static_cast<i32>(2 * adx);
-        const i32 twiceDy = 2 * dy;
+        const u64 twiceAdx = 2 * static_cast<u64>(std::abs(dx));
+        const auto divisor = 2 * static_cast<u64>(dy);
+        const u64 reciprocal = std::numeric_limits<u64>::max() / divisor + 1;
+        u64 numerator = static_cast<u64>(from - upper.y) * twiceAdx + static_cast<u64>(dy);
+        const i32 sign = dx < 0 ? -1 : 0;
         for (i32 row = from; row <= to; ++row) {
-            if (!record_(row, x)) return false;
-            e += twiceAdx;
-            const i32 step = -static_cast<i32>(e >= dy);  // all ones or zero
-            x += sx & step;
-            e -= twiceDy & step;
+            const auto steps = static_cast<i32>(QuotientByReciprocal(numerator, reciprocal));
+            if (!record_(row, upper.x + ((steps ^ sign) - sign))) return false;
+            numerator += twiceAdx;
         }
         return true;
     }
@@ -108,27 +110,24 @@ private:
         const i32 sy = right.y < left.y ? -1 : 1;
         const i64 divisor = 2 * ady;
         const auto [stepQuotient, stepRemainder] = Divide(2 * adx, divisor);
-        // Runs before the first row in range are not recorded.
+        // Run k lies in row left.y + k sy, and the last, run |dy|, ends at the right end. Runs
+        // outside the rows in range are not recorded.
         const i64 first = std::max<i64>(0, sy > 0 ? i64{from} - left.y : i64{left.y} - to);
+        const i64 last = std::min(ady, sy > 0 ? i64{to} - left.y : i64{left.y} - from);
+        if (first > last) return true;
         // The run's end step, plus one.
         auto [quotient, remainder] = Divide(2 * adx * (first + 1) - adx + 2 * ady - 1, divisor);
-        if (first > 0 && quotient - 1 - stepQuotient - (remainder < stepRemainder) >= adx) {
-            return true;  // the edge ended before the range
-        }
         i32 runStart = left.x;
-        for (i64 k = first;; ++k) {
-            const i32 y = static_cast<i32>(left.y + sy * k);
-            if (y < from || y > to) return true;
-            const i64 step = std::min(quotient - 1, adx);
-            const i32 x = static_cast<i32>(left.x + step);
-            if (!record_(y, (x + runStart + 2) >> 1)) return false;
+        for (i64 k = first; k <= last; ++k) {
+            const i32 x = static_cast<i32>(left.x + std::min(quotient - 1, adx));
+            if (!record_(static_cast<i32>(left.y + sy * k), (x + runStart + 2) >> 1)) return false;
             runStart = x;
-            if (step == adx) return true;
             remainder += stepRemainder;
             const i64 carry = remainder >= divisor;
             quotient += stepQuotient + carry;
             remainder -= divisor & -carry;
         }
+        return true;
     }
 
     i32 rowLimit_;

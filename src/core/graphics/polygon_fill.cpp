@@ -4,10 +4,15 @@
 #include <cstring>
 #include <limits>
 
+#include "core/graphics/blend_row.h"
 #include "core/graphics/edge_table.h"
 
 namespace mv {
 namespace {
+
+// Whether spans of a pixel row can pile up beyond full coverage in a cell: not where each
+// sub-row has one span.
+enum class Piling { Possible, None };
 
 // The coverage row of one pixel row: 4 sub-rows of 4 quarter columns make 16 for a full pixel.
 // A span adds its two end cells at once; its whole cells between them are only noted where they
@@ -20,6 +25,7 @@ public:
           runs_(canvas->coverageRuns),
           quarterLimit_(canvas->width * 4 - 1) {}
 
+    template <Piling piling = Piling::Possible>
     void AddSpan(i32 a, i32 b) {
         if (a > quarterLimit_ || b < 0) return;
         a = std::max(a, 0);
@@ -27,13 +33,13 @@ public:
         const i32 first = a >> 2;
         const i32 last = b >> 2;
         if (first == last) {
-            Add(first, b - a + 1);
+            Add<piling>(first, b - a + 1);
         } else {
-            Add(first, 4 * (first + 1) - a);
+            Add<piling>(first, 4 * (first + 1) - a);
             // The spans of a sub-row do not overlap, so no entry passes 4 x 4 either way.
             runs_[first + 1] = static_cast<i8>(runs_[first + 1] + 4);
             runs_[last] = static_cast<i8>(runs_[last] - 4);
-            Add(last, b - 4 * last);
+            Add<piling>(last, b - 4 * last);
         }
         left_ = std::min(left_, first);
         right_ = std::max(right_, last);
@@ -57,18 +63,12 @@ public:
         right_ = -1;
     }
 
-    // Hands each touched cell's coverage, from the leftmost, to `take(column, coverage)` while
-    // emptying it: one pass, for painting straight away.
-    template <typename Take>
-    void FlushEach(Take&& take) {
-        i32 run = 0;
-        for (i32 column = left_; column <= right_; ++column) {
-            run += runs_[column];
-            runs_[column] = 0;
-            const auto coverage = static_cast<u8>(cells_[column] + run);
-            cells_[column] = 0;
-            take(column, coverage);
-        }
+    // Blends the touched cells onto a 5-6-5 pixel row as they are summed, in one pass; the row
+    // is empty beyond them, so blocks of pixels may reach past them up to the canvas's edge.
+    void FlushOnto565(u16* row, u16 colour) {
+        if (left_ > right_) return;
+        SumAndBlendRow565(row + left_, cells_ + left_, runs_ + left_, right_ - left_ + 1,
+                          (quarterLimit_ + 1) / 4 - left_, colour);
         left_ = std::numeric_limits<i32>::max();
         right_ = -1;
     }
@@ -77,8 +77,10 @@ private:
     // Full coverage is 16, but degenerate paths (many spans meeting in one quarter column)
     // can pile up more at the ends of spans. End cells stop at 239: the whole cells of spans
     // then add their at most 4 x 4 and still stay within a byte.
+    template <Piling piling>
     void Add(i32 column, i32 amount) {
-        cells_[column] = static_cast<u8>(std::min<i32>(cells_[column] + amount, 239));
+        const i32 sum = cells_[column] + amount;
+        cells_[column] = static_cast<u8>(piling == Piling::None ? sum : std::min(sum, 239));
     }
 
     u8* cells_;
@@ -93,10 +95,11 @@ private:
 template <typename AddSpans, typename Flush>
 void SweepRows(RasterCanvas* canvas, const RowRange& rows, AddSpans&& addSpans, Flush&& flush) {
     CoverageRow coverage(canvas);
-    for (i32 subRow = rows.low; subRow <= rows.high; ++subRow) {
-        addSpans(subRow, coverage);
-        if (subRow == rows.high || ((subRow + 1) >> 2) != (subRow >> 2))
-            flush(subRow >> 2, coverage);
+    for (i32 pixelRow = rows.low >> 2; pixelRow <= rows.high >> 2; ++pixelRow) {
+        const i32 last = std::min(rows.high, 4 * pixelRow + 3);
+        for (i32 subRow = std::max(rows.low, 4 * pixelRow); subRow <= last; ++subRow)
+            addSpans(subRow, coverage);
+        flush(pixelRow, coverage);
     }
 }
 
@@ -113,8 +116,8 @@ bool SweepCoverage(RasterCanvas* canvas, Flush&& flush) {
         SweepRows(
             canvas, rows,
             [down, up](i32 subRow, CoverageRow& coverage) {
-                coverage.AddSpan(std::min(down[subRow], up[subRow]),
-                                 std::max(down[subRow], up[subRow]));
+                coverage.AddSpan<Piling::None>(std::min(down[subRow], up[subRow]),
+                                               std::max(down[subRow], up[subRow]));
             },
             flush);
         return true;
@@ -152,20 +155,7 @@ void PaintCoverageRow(RasterCanvas* canvas, i32 pixelRow, i32 left, const u8* ce
     const PixelFormat format = canvas->format;
     u16* pixel = row + left;
     if (mask == nullptr && Is565(format)) {
-        for (i32 i = 0; i < count; ++i) {
-            const u32 c = cells[i];
-            if (c == 0) continue;
-            if (c <= 15) {
-                pixel[i] = BlendPixelValue565(pixel[i], c, colour);
-                continue;
-            }
-            // Areas are mostly whole pixels: a run of them is one fill.
-            i32 end = i + 1;
-            while (end < count && cells[end] > 15)
-                ++end;
-            std::fill(pixel + i, pixel + end, colour);
-            i = end - 1;
-        }
+        BlendRow565(pixel, cells, count, count, colour);
         return;
     }
     if (mask == nullptr) {
@@ -187,16 +177,9 @@ void CanvasFillPath(RasterCanvas* canvas, ColourRef colour) {
     if (!IsCanvas(canvas)) return;
     const u16 value = ResolveColour16(canvas, colour);
     if (canvas->maskMode == 0 && Is565(canvas->format)) {
-        // Each cell painted as it is summed: no second pass over the row.
         SweepCoverage(canvas, [&](i32 pixelRow, CoverageRow& coverage) {
-            u16* row = canvas->pixels + static_cast<std::ptrdiff_t>(pixelRow) * canvas->width;
-            coverage.FlushEach([row, value](i32 column, u32 c) {
-                if (c > 15) {
-                    row[column] = value;
-                } else if (c != 0) {
-                    row[column] = BlendPixelValue565(row[column], c, value);
-                }
-            });
+            coverage.FlushOnto565(
+                canvas->pixels + static_cast<std::ptrdiff_t>(pixelRow) * canvas->width, value);
         });
         return;
     }

@@ -122,7 +122,13 @@ void CanvasCopy(RasterCanvas* destination, const RasterCanvas* source) {
 
 void CanvasClear(RasterCanvas* canvas, ColourRef colour) {
     if (!IsCanvas(canvas)) return;
-    std::fill_n(canvas->pixels, PixelCount(canvas), ColourTo16(canvas, colour));
+    // Every frame starts here: the pixels already set are copied onto the next ones, doubling
+    // each time, which runs at the speed of a block copy rather than a pixel at a time.
+    u16* pixels = canvas->pixels;
+    const std::size_t count = PixelCount(canvas);
+    pixels[0] = ColourTo16(canvas, colour);
+    for (std::size_t done = 1; done < count; done *= 2)
+        std::memcpy(pixels + done, pixels, std::min(done, count - done) * sizeof(u16));
 }
 
 void CanvasSetColour(RasterCanvas* canvas, ColourRef colour) {

@@ -41,28 +41,23 @@ void FillThickLine(RasterCanvas* canvas, i64 x1, i64 y1, i64 x2, i64 y2, i32 w, 
     if (length < 1) return;
     const i64 ox = ((dx * w) >> 1) / length;
     const i64 oy = ((dy * w) >> 1) / length;
-    CanvasBeginPath(canvas);
-    const auto add = [canvas](i64 x, i64 y, u8 kind) { AppendPathPoint(canvas, x, y, kind); };
-    add(x1 + oy, y1 - ox, kPointMove);
     if (ends == LineEnds::Flat) {
-        add(x1 - oy, y1 + ox, kPointLine);
-        add(x2 - oy, y2 + ox, kPointLine);
-        add(x2 + oy, y2 - ox, kPointLine);
+        const QuarterPoint polygon[] = {{x1 + oy, y1 - ox},
+                                        {x1 - oy, y1 + ox},
+                                        {x2 - oy, y2 + ox},
+                                        {x2 + oy, y2 - ox},
+                                        {x1 + oy, y1 - ox}};
+        SetPathFigure(canvas, polygon);
     } else {
         // 283 / 100 stands for twice the square root of 2: the corners cut at 45 degrees.
         const i64 d1 = ((dx + dy) * w * 100) / (length * 283);
         const i64 d2 = ((dx - dy) * w * 100) / (length * 283);
-        add(x1 - d2, y1 - d1, kPointLine);
-        add(x1 - ox, y1 - oy, kPointLine);
-        add(x1 - d1, y1 + d2, kPointLine);
-        add(x1 - oy, y1 + ox, kPointLine);
-        add(x2 - oy, y2 + ox, kPointLine);
-        add(x2 + d2, y2 + d1, kPointLine);
-        add(x2 + ox, y2 + oy, kPointLine);
-        add(x2 + d1, y2 - d2, kPointLine);
-        add(x2 + oy, y2 - ox, kPointLine);
+        const QuarterPoint polygon[] = {{x1 + oy, y1 - ox}, {x1 - d2, y1 - d1}, {x1 - ox, y1 - oy},
+                                        {x1 - d1, y1 + d2}, {x1 - oy, y1 + ox}, {x2 - oy, y2 + ox},
+                                        {x2 + d2, y2 + d1}, {x2 + ox, y2 + oy}, {x2 + d1, y2 - d2},
+                                        {x2 + oy, y2 - ox}, {x1 + oy, y1 - ox}};
+        SetPathFigure(canvas, polygon);
     }
-    add(x1 + oy, y1 - ox, kPointLine);
     CanvasFillPath(canvas, colour);
 }
 

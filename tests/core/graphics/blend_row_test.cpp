@@ -1,0 +1,89 @@
+#include "core/graphics/blend_row.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "core/graphics/pixel_format.h"
+
+namespace mv {
+namespace {
+
+const PixelFormat k565 = PixelFormatFromScreen(platform::ScreenFormat{16, 0xF800, 0x07E0, 0x001F});
+
+// A row of `count` pixels, from 0 to a few blocks as the round goes, with room of 9 beyond it
+// or none, and one more pixel after that; pixels and colour at random.
+struct Row {
+    i32 count = 0;
+    i32 reach = 0;
+    u16 colour = 0;
+    std::vector<u16> pixels;
+};
+
+Row RandomRow(int round, std::mt19937& random) {
+    std::uniform_int_distribution<u32> word(0, 0xFFFF);
+    Row row;
+    row.count = round % 27;
+    row.reach = round % 2 == 0 ? row.count : row.count + 9;
+    row.colour = static_cast<u16>(word(random));
+    row.pixels.resize(static_cast<std::size_t>(row.reach) + 1);
+    for (u16& pixel : row.pixels)
+        pixel = static_cast<u16>(word(random));
+    return row;
+}
+
+// Rows of every length from 0 to a few blocks, with room beyond them or none, against the
+// general blend pixel by pixel: weights over the whole byte (above 16 sets the pixel), pixels
+// and colours at random.
+TEST(BlendRow, EveryPixelIsTheGeneralBlendAndThoseBeyondTheRowStay) {
+    std::mt19937 random(565);
+    std::uniform_int_distribution<u32> byte(0, 255);
+    for (int round = 0; round < 400; ++round) {
+        SCOPED_TRACE(round);
+        auto [count, reach, colour, pixels] = RandomRow(round, random);
+        std::vector<u8> weights(pixels.size(), 0);
+        // Mostly blends and whole pixels, sometimes the pile-up of degenerate paths.
+        for (i32 i = 0; i < count; ++i)
+            weights[i] = static_cast<u8>(round % 3 == 0 ? byte(random) : byte(random) % 18);
+        std::vector<u16> expected = pixels;
+        for (i32 i = 0; i < count; ++i)
+            expected[i] = BlendPixelValue(k565, pixels[i], weights[i], colour);
+        BlendRow565(pixels.data(), weights.data(), count, reach, colour);
+        ASSERT_EQ(pixels, expected);
+    }
+}
+
+// The same with the weights given as cells plus the running sum of steps, as the coverage row
+// keeps them: whole-pixel runs opening (+4) and closing (-4, or all at once at the row's
+// end), and cells piled up to 239.
+TEST(BlendRow, SummedWeightsBlendAsTheirSumsAndAreEmptied) {
+    std::mt19937 random(1565);
+    std::uniform_int_distribution<u32> byte(0, 255), step(0, 2);
+    for (int round = 0; round < 400; ++round) {
+        SCOPED_TRACE(round);
+        auto [count, reach, colour, pixels] = RandomRow(round, random);
+        std::vector<u8> cells(pixels.size(), 0);
+        std::vector<i8> steps(pixels.size(), 0);
+        i32 run = 0;
+        std::vector<u16> expected = pixels;
+        for (i32 i = 0; i < count; ++i) {
+            const i32 change = 4 * static_cast<i32>(step(random)) - 4;
+            // Every run opened in the row is closed by its last cell.
+            const bool last = i + 1 == count;
+            steps[i] = static_cast<i8>(last                                    ? -run
+                                       : run + change < 0 || run + change > 64 ? 0
+                                                                               : change);
+            run += steps[i];
+            cells[i] = static_cast<u8>(round % 3 == 0 ? byte(random) % 240 : byte(random) % 17);
+            expected[i] = BlendPixelValue(k565, pixels[i], cells[i] + run, colour);
+        }
+        SumAndBlendRow565(pixels.data(), cells.data(), steps.data(), count, reach, colour);
+        ASSERT_EQ(pixels, expected);
+        EXPECT_EQ(cells, std::vector<u8>(cells.size(), 0));
+        EXPECT_EQ(steps, std::vector<i8>(steps.size(), 0));
+    }
+}
+
+}  // namespace
+}  // namespace mv
