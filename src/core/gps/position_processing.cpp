@@ -15,7 +15,7 @@ bool jDrawContext::ProcessFix() {
     const NewFix flag = fix.Flag();
     if (flag == NewFix::kNone) return false;
     if (mapSwitching) {
-        fix.ClearFlag();
+        fix.ClearFlag(flag);
         return false;
     }
     const ScopedLock view(*this, &jDrawContext::LockView);
@@ -23,7 +23,7 @@ bool jDrawContext::ProcessFix() {
     // The shell swaps the documents under the view lock: a switch that began while this pass
     // waited for the lock drops the fix too, before any cell of the old map is touched.
     if (mapSwitching) {
-        fix.ClearFlag();
+        fix.ClearFlag(flag);
         return false;
     }
     if (!LockPosition(true)) return false;
@@ -33,7 +33,7 @@ bool jDrawContext::ProcessFix() {
         position.quality = taken.quality;
         position.fixTick = GetTickCount();
         LockPosition(false);
-        fix.ClearFlag();
+        fix.ClearFlag(flag);
         OnTrackPoint();
         return changed;
     }
@@ -59,7 +59,7 @@ bool jDrawContext::ProcessFix() {
     if (flag == NewFix::kDeadReckoned) {
         IntPoint screen;
         GeoToScreen(predicted.latitude, predicted.longitude, screen);
-        fix.ClearFlag();
+        fix.ClearFlag(flag);
         return screen != vehicleScreenPoint;
     }
 
@@ -68,7 +68,7 @@ bool jDrawContext::ProcessFix() {
     // drawn.
     u8 expected = 0;
     vehiclePositionTaken.compare_exchange_strong(expected, 1);
-    fix.ClearFlag();
+    fix.ClearFlag(flag);
     return true;
 }
 
