@@ -12,7 +12,6 @@
 #include "core/map/alloc.h"
 #include "core/map/ctx_chart.h"
 #include "core/map/plane_geometry.h"
-#include "core/route/route_calculation.h"
 #include "core/route/route_following.h"
 #include "core/route/route_view.h"
 #include "core/route/router.h"
@@ -57,8 +56,8 @@ struct Drive {
         auto* presentation =
             chart != nullptr ? dynamic_cast<mv::jPresInform*>(chart->presentation.get()) : nullptr;
         if (router == nullptr || presentation == nullptr ||
-            !mv::CalculateRouteOnChart(context, *chart, {47.2380 * kDegree, 9.5250 * kDegree},
-                                       {47.0660 * kDegree, 9.5030 * kDegree}, mv::kNoHeading))
+            !context.CalculateRoute(*chart, {47.2380 * kDegree, 9.5250 * kDegree},
+                                    {47.0660 * kDegree, 9.5030 * kDegree}, mv::kNoHeading))
             return;
         mv::i32 count = 0;
         mv::IntPoint* points = presentation->GetRoutePolyline(count);

@@ -10,7 +10,6 @@
 #include "core/map/alloc.h"
 #include "core/map/ctx_chart.h"
 #include "core/route/match_candidates.h"
-#include "core/route/route_calculation.h"
 #include "core/route/route_view.h"
 #include "core/route/router.h"
 #include "platform/power_notifications.h"
@@ -113,7 +112,7 @@ void BM_RouteCalculation(benchmark::State& state) {
     const RouteEnds& ends = kRoutes[state.range(0)];
     for (auto _ : state) {
         benchmark::DoNotOptimize(
-            mv::CalculateRouteOnChart(map.context, *map.chart, ends.from, ends.to, mv::kNoHeading));
+            map.context.CalculateRoute(*map.chart, ends.from, ends.to, mv::kNoHeading));
     }
     state.counters["nodes"] = map.router->NodesTaken();
     state.counters["km"] = RouteKilometres(map);

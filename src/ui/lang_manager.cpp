@@ -1,6 +1,16 @@
 #include "ui/lang_manager.h"
 
+#include <algorithm>
+
+#include "platform/program_folder.h"
+#include "platform/text.h"
+#include "platform/text_case.h"
+#include "ui/tiny_xml_document.h"
+
 namespace mv {
+
+LangManager::LangManager() = default;
+LangManager::~LangManager() = default;
 
 LangManager& LangManager::Instance() {
     static LangManager manager;
@@ -23,6 +33,107 @@ bool LangManager::Transliterate(std::u16string_view text, std::u16string& out,
 
 void LangManager::SetTransliteration(char16_t from, std::u16string to) {
     transliteration_[from] = std::move(to);
+}
+
+StatusCode LangManager::LoadPackFile(const std::filesystem::path& path) {
+    auto document = std::make_unique<TinyXMLDocument>();
+    if (const StatusCode code = document->Load(path.u16string()); code != kStatusOk) return code;
+    if (const StatusCode code = LoadDocument(document.get()); code != kStatusOk) return code;
+    documents_.push_back(std::move(document));
+    return kStatusOk;
+}
+
+StatusCode LangManager::LoadDocument(TinyXMLDocument* document) {
+    if (const StatusCode code = LoadLangList(document); code != kStatusOk) return code;
+    if (const StatusCode code = LoadTranslit(document); code != kStatusOk) return code;
+    if (keyMapBuilder_) return keyMapBuilder_(document);
+    return kStatusOk;
+}
+
+StatusCode LangManager::LoadLangList(TinyXMLDocument* document) {
+    if (document == nullptr) return kStatusNoPointer;
+    StatusCode code = document->PushCursor();
+    if (code != kStatusOk) return code;
+    i32 lists = 0;
+    code = document->CursorToRoot();
+    if (code == kStatusOk) code = document->CountChildren(u"langlist", &lists);
+    for (i32 i = 0; code == kStatusOk && i < lists; ++i) {
+        code = document->EnterPath(u"langlist", i);
+        if (code != kStatusOk) break;
+        std::u16string listName(document->GetAttribute(u"name", u""));
+        platform::LowerCaseInPlace(listName);
+        std::vector<KeyboardLayout>& layouts = layoutLists_[listName];
+        i32 count = 0;
+        code = document->CountChildren(u"lang", &count);
+        for (i32 j = 0; code == kStatusOk && j < count; ++j) {
+            code = document->EnterPath(u"lang", j);
+            if (code != kStatusOk) break;
+            KeyboardLayout& layout = layouts.emplace_back();
+            document->FillAttributes(layout.properties);
+            layout.id = layout.properties.GetInt(u"id", 0);
+            code = document->CursorToParent();
+        }
+        if (code == kStatusOk) code = document->CursorToParent();
+    }
+    const StatusCode restored = document->PopCursor();
+    return code != kStatusOk ? code : restored;
+}
+
+StatusCode LangManager::LoadTranslit(TinyXMLDocument* document) {
+    if (document == nullptr) return kStatusNoPointer;
+    StatusCode code = document->PushCursor();
+    if (code != kStatusOk) return code;
+    i32 items = 0;
+    // A document without a table has nothing to give.
+    if (document->EnterPath(u"\\\\translit", 0) == kStatusOk) {
+        code = document->CountChildren(u"item", &items);
+        for (i32 i = 0; code == kStatusOk && i < items; ++i) {
+            code = document->EnterPath(u"item", i);
+            if (code != kStatusOk) break;
+            PropertyBag& attributes = document->GetAttributes();
+            const std::u16string name(attributes.GetString(u"name", u""));
+            std::u16string value(attributes.GetString(u"value", u""));
+            transliteration_[name.empty() ? u'\0' : name.front()] = std::move(value);
+            code = document->CursorToParent();
+        }
+    }
+    const StatusCode restored = document->PopCursor();
+    return code != kStatusOk ? code : restored;
+}
+
+PropertyBag* LangManager::FindLayout(std::u16string_view name) {
+    for (auto& [listName, layouts] : layoutLists_) {
+        for (KeyboardLayout& layout : layouts) {
+            const XmlString* kbd = layout.properties.Find(u"kbd");
+            if (kbd != nullptr && platform::EqualIgnoringCase(*kbd, name))
+                return &layout.properties;
+        }
+    }
+    return nullptr;
+}
+
+void LangManager::ScanLangPacks() {
+    std::error_code error;
+    std::vector<std::filesystem::path> files;
+    for (const auto& pack :
+         std::filesystem::directory_iterator(platform::ProgramFolder() / "LangPack", error)) {
+        if (!pack.is_directory(error) || pack.path().filename().string().starts_with('.')) continue;
+        for (const auto& file : std::filesystem::directory_iterator(pack.path(), error)) {
+            const std::u16string extension =
+                platform::Utf8ToUtf16(file.path().extension().string());
+            if (file.is_regular_file(error) && platform::EqualIgnoringCase(extension, u".xml"))
+                files.push_back(file.path());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    // A pack file that does not load is simply missing.
+    for (const std::filesystem::path& file : files)
+        LoadPackFile(file);
+}
+
+void LangManager::Unload() {
+    layoutLists_.clear();
+    documents_.clear();
 }
 
 }  // namespace mv

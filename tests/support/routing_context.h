@@ -9,9 +9,13 @@ namespace mv::test {
 class RoutingContext final : public jWinContext {
 public:
     explicit RoutingContext(platform::PowerNotifications& power) : jWinContext(power) {}
-    u32 GetGpsState() override { return 0; }
+    u32 GetGpsState() override { return gpsState; }
     void OnNewRoute() override {}
-    void RequestRedraw(i32) override {}
+    void RequestRedraw(i32) override { ++redrawRequests; }
+
+    // Bit 0 the port is open, bit 1 the receiver threads run.
+    u32 gpsState = 0;
+    i32 redrawRequests = 0;
 };
 
 }  // namespace mv::test

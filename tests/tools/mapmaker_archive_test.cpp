@@ -66,11 +66,14 @@ TEST_F(SmallTownMap, CatalogNamesTheMapItsLayersAndStyles) {
         EXPECT_NEAR(catalog.extent[i], extent[i] * kRadiansPerDegree, 1e-12) << i;
     EXPECT_EQ(catalog.layerNames,
               (std::vector<std::string>{"landcover", "buildings", "lines", "places"}));
-    ASSERT_EQ(catalog.styles.size(), 2u);
-    EXPECT_EQ(catalog.styles[0].name, "Main road");
-    EXPECT_EQ(catalog.styles[0].face, "Tahoma");
-    EXPECT_EQ(catalog.styles[0].size, 12);
-    EXPECT_EQ(catalog.styles[1].name, "Place");
+    // The list of places is the map's one list.
+    ASSERT_EQ(catalog.styles.size(), 1u);
+    EXPECT_EQ(catalog.styles[0].name, "Places");
+    EXPECT_EQ(catalog.styles[0].source, "*places");
+    EXPECT_EQ(catalog.styles[0].face, "S52-C");
+    EXPECT_EQ(catalog.styles[0].size, 16);
+    EXPECT_EQ(catalog.styles[0].value2, 1252);
+    EXPECT_EQ(catalog.styles[0].value3, 44);
 }
 
 TEST_F(SmallTownMap, CellsSplitByThemeTileAndScale) {
@@ -338,11 +341,22 @@ TEST_F(SmallTownMap, PointsAreaRingsAndSymbolsKeepWhatTheDataSays) {
 }
 
 // The routing cell holds the two roads for cars, cut at the node they share, with their names,
-// link types and speeds; the footway is not among them.
+// link types and speeds; the footway is not among them. After them come the search objects:
+// each named road over its own lines as a street, without link type or speed.
 TEST_F(SmallTownMap, RoutingCellRoadsMeetAtTheEndsOfTheirLines) {
     const auto roads = Load("roads");
-    const std::vector<FeatureInfo> features = test::ReadFeatures(*roads);
-    ASSERT_EQ(features.size(), 4u);
+    std::vector<FeatureInfo> features = test::ReadFeatures(*roads);
+    ASSERT_GE(features.size(), 8u);
+    const std::vector<FeatureInfo> streets(features.begin() + 4, features.begin() + 8);
+    for (std::size_t i = 0; i < streets.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(streets[i].Name(), i < 2 ? u"Landstrasse" : u"St\u00e4dtle");
+        EXPECT_EQ(streets[i].texts.at(148), u"#");
+        EXPECT_EQ(streets[i].Integer(133), 0);
+        EXPECT_FALSE(streets[i].Integer(1698).has_value());
+        EXPECT_EQ(streets[i].geoRef, features[i].geoRef);
+    }
+    features.resize(4);
     const struct {
         std::u16string name;
         i32 linkType;

@@ -27,7 +27,7 @@ protected:
 TEST_F(SampleMap, EveryCellLoadsWithinTheFormatsLimits) {
     EXPECT_EQ(catalog.title, "liechtenstein");
     EXPECT_EQ(catalog.scale, 10000);
-    EXPECT_EQ(catalog.styles.size(), 2u);
+    EXPECT_EQ(catalog.styles.size(), 1u);
     EXPECT_GE(catalog.layerNames.size(), 1u);
     int routingCells = 0;
     std::set<std::u16string> places;
@@ -96,7 +96,14 @@ TEST_F(SampleMap, RoutingCellHoldsTheRoadNetwork) {
     const std::vector<test::FeatureInfo> roads = test::ReadFeatures(*chart);
     EXPECT_GT(roads.size(), 1000u);
     std::set<std::u16string> names;
+    std::size_t searchObjects = 0;
     for (const test::FeatureInfo& road : roads) {
+        // The search's streets and points of interest carry a type and no link type.
+        if (road.texts.contains(148)) {
+            EXPECT_FALSE(road.Integer(1698).has_value());
+            ++searchObjects;
+            continue;
+        }
         EXPECT_EQ(road.classCode, 1652);
         ASSERT_TRUE(road.Integer(1698).has_value());
         if (*road.Integer(1698) == 4) {
@@ -110,6 +117,7 @@ TEST_F(SampleMap, RoutingCellHoldsTheRoadNetwork) {
         names.insert(road.Name());
     }
     EXPECT_GT(names.size(), 100u);
+    EXPECT_GT(searchObjects, 1000u);
 }
 
 }  // namespace

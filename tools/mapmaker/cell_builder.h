@@ -40,6 +40,8 @@ public:
     void AddFeature(u32 object, u32 geometryReference);
 
     bool HasFeatures() const { return !cell_.features->empty(); }
+    // The number of the feature added last (features are numbered from 1).
+    u32 LastFeature() const { return static_cast<u32>(cell_.features->size()); }
     u64 BodySize() const;
     cellwriter::CellContents Finish() &&;
 

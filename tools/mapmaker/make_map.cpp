@@ -1,5 +1,6 @@
 #include "mapmaker/make_map.h"
 
+#include <fstream>
 #include <numbers>
 #include <string_view>
 
@@ -14,6 +15,7 @@
 #include "mapmaker/road_restrictions.h"
 #include "mapmaker/routing_cell.h"
 #include "mapmaker/routing_index.h"
+#include "mapmaker/search_content.h"
 
 namespace mv::mapmaker {
 namespace {
@@ -23,15 +25,8 @@ constexpr std::string_view kCopyright = "(c) OpenStreetMap contributors, ODbL 1.
 constexpr std::string_view kCoverageMember = "coverage";
 constexpr std::string_view kRoutingIndexMember = "Router.ndx";
 
-// Style descriptions: "number|name|value|face:size|value".
-struct StyleMember {
-    std::string_view member;
-    std::string_view line;
-};
-constexpr StyleMember kStyles[] = {
-    {"road_style", "1|Main road|5|Tahoma:12|0\n"},
-    {"place_style", "2|Place|0|Tahoma:10|0\n"},
-};
+constexpr std::string_view kPlacesMember = "places";
+constexpr std::string_view kAddressMember = "address";
 
 std::string CatalogTitle(std::string_view title) {
     std::string kept;
@@ -62,6 +57,11 @@ std::vector<u8> Bytes(std::string_view text) {
 
 }  // namespace
 
+std::filesystem::path PeaksListPath(const std::filesystem::path& archive) {
+    std::filesystem::path path = archive;
+    return path.replace_filename(archive.stem().string() + ".peaks.txt");
+}
+
 std::vector<cellwriter::ZipMember> MakeMapMembers(const OsmData& data, const MapOptions& options) {
     if (data.bounds.Empty()) throw MapError("no map data");
     const GeoBox extent = MapExtent(data.bounds);
@@ -74,8 +74,11 @@ std::vector<cellwriter::ZipMember> MakeMapMembers(const OsmData& data, const Map
         cells.push_back(std::move(cell));
     const std::vector<RoadLine> roads =
         BuildRoadNetwork(data.ways, RestrictionViaNodes(data.restrictions));
-    if (auto routing =
-            PlanRoutingCell(roads, ResolveRestrictions(data.restrictions, roads), settings)) {
+    StreetKeys streetKeys;
+    if (auto routing = PlanRoutingCell(
+            roads, ResolveRestrictions(data.restrictions, roads), settings,
+            options.searchObjects ? CollectSearchContent(data, roads) : SearchContent{},
+            &streetKeys)) {
         cells.push_back(std::move(*routing));
     }
     if (cells.empty()) throw MapError("nothing in the data belongs on a map");
@@ -85,14 +88,13 @@ std::vector<cellwriter::ZipMember> MakeMapMembers(const OsmData& data, const Map
     info.copyright = kCopyright;
     info.scale = static_cast<i32>(settings.projection.scale);
     info.coverageMember = kCoverageMember;
-    for (const StyleMember& style : kStyles)
-        info.styleMembers.emplace_back(style.member);
+    info.styleMembers.emplace_back(kPlacesMember);
     info.extent = extent;
 
     std::vector<cellwriter::ZipMember> members;
     members.push_back({"Catalog", Bytes(CatalogText(info, cells)), true});
-    for (const StyleMember& style : kStyles)
-        members.push_back({std::string(style.member), Bytes(style.line), true});
+    members.push_back({std::string(kPlacesMember), Bytes(PlacesList(data)), true});
+    members.push_back({std::string(kAddressMember), AddressMember(data, streetKeys), true});
     for (const CellPlan& cell : cells) {
         members.push_back({cell.member, cellwriter::WriteCell(cell.contents), true});
         if (cell.flags.find('@') != std::string::npos) {
@@ -111,13 +113,21 @@ std::vector<cellwriter::ZipMember> MakeMapMembers(const OsmData& data, const Map
 void MakeMap(const std::filesystem::path& input, const std::filesystem::path& output,
              const MapOptions& options) {
     std::vector<cellwriter::ZipMember> members;
+    std::string peaks;
     try {
-        members = MakeMapMembers(ReadOsmFile(input), options);
+        const OsmData data = ReadOsmFile(input);
+        members = MakeMapMembers(data, options);
+        peaks = PeaksList(data);
     } catch (const MapError& error) {
         throw MapError(input.string() + ": " + error.what());
     }
     if (!cellwriter::WriteZipArchive(output, members)) {
         throw MapError(output.string() + ": cannot write the map archive");
+    }
+    const std::filesystem::path peaksPath = PeaksListPath(output);
+    std::ofstream file(peaksPath, std::ios::binary | std::ios::trunc);
+    if (!file.write(peaks.data(), static_cast<std::streamsize>(peaks.size())) || !file.flush()) {
+        throw MapError(peaksPath.string() + ": cannot write the list of peaks");
     }
 }
 

@@ -14,15 +14,22 @@ struct MapOptions {
     std::string title = "Map";  // printable ASCII is kept, at most 31 characters
     // The true-scale latitude of the projection is the map's own; the rest is taken as given.
     CellSettings settings;
+    // The routing cell's search objects; tests leave them out to show that they change nothing
+    // else.
+    bool searchObjects = true;
 };
 
-// The members of the map archive made from `data`: the Catalog, the style members, the cells in
-// Catalog order and the coverage cell. Throws MapError when the data holds nothing to map or
-// cannot be put into cells.
+// The members of the map archive made from `data`: the Catalog, the list of places, the house
+// numbers ("address"), the cells in Catalog order and the coverage cell. Throws MapError when the
+// data holds nothing to map or cannot be put into cells.
 std::vector<cellwriter::ZipMember> MakeMapMembers(const OsmData& data, const MapOptions& options);
 
-// Reads `input` and writes the map archive to `output`. Throws MapError naming the file that
-// failed; an archive is only ever written whole, and nothing is written when reading fails.
+// The list of peaks beside a map archive: "<stem>.peaks.txt".
+std::filesystem::path PeaksListPath(const std::filesystem::path& archive);
+
+// Reads `input` and writes the map archive to `output`, and its list of peaks beside it. Throws
+// MapError naming the file that failed; an archive is only ever written whole, and nothing is
+// written when reading fails.
 void MakeMap(const std::filesystem::path& input, const std::filesystem::path& output,
              const MapOptions& options);
 

@@ -1,5 +1,7 @@
 #include "mapmaker/routing_cell.h"
 
+#include <unordered_map>
+
 #include "mapmaker/cell_builder.h"
 #include "mapmaker/map_error.h"
 #include "mapmaker/object_codes.h"
@@ -10,12 +12,50 @@ namespace {
 // After the landcover, buildings, lines and places.
 constexpr i16 kRoutingDrawOrder = 100;
 constexpr i32 kNoTurnLink = 4;
+constexpr u16 kAttrCodeSearchScale = 133;
+constexpr u16 kAttrCodeSearchType = 148;
+constexpr std::u16string_view kStreetType = u"#";
+
+u32 AddSearchObject(CellBuilder& builder, u16 classCode, std::u16string_view name,
+                    std::u16string_view type) {
+    const u32 object = builder.AddObject(classCode);
+    builder.AddText(object, kAttributeName, name);
+    builder.AddInteger(object, kAttrCodeSearchScale, 0);
+    builder.AddText(object, kAttrCodeSearchType, type);
+    return object;
+}
+
+void AddSearchObjects(CellBuilder& builder, const std::vector<RoadLine>& lines,
+                      const std::vector<std::optional<u32>>& cellLines, const SearchContent& search,
+                      StreetKeys* streetKeys) {
+    std::unordered_map<i64, std::vector<u32>> wayLines;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (!cellLines[i]) continue;
+        for (const i64 way : lines[i].wayIds)
+            wayLines[way].push_back(*cellLines[i]);
+    }
+    for (const StreetWay& street : search.streets) {
+        const auto found = wayLines.find(street.wayId);
+        if (found == wayLines.end()) continue;
+        const u32 object = AddSearchObject(builder, kClassLine, street.name, kStreetType);
+        for (const u32 line : found->second) {
+            builder.AddFeature(object, cellwriter::GeoRef(line, cellwriter::kRefLine));
+            if (streetKeys != nullptr) streetKeys->try_emplace(street.name, builder.LastFeature());
+        }
+    }
+    for (const SearchPoint& point : search.points) {
+        const u32 object = AddSearchObject(builder, kClassSymbol, point.name, point.type);
+        builder.AddFeature(object,
+                           cellwriter::GeoRef(builder.AddPoint(point.at), cellwriter::kRefPoint));
+    }
+}
 
 }  // namespace
 
 std::optional<CellPlan> PlanRoutingCell(const std::vector<RoadLine>& lines,
                                         const std::vector<TurnBan>& bans,
-                                        const CellSettings& settings) {
+                                        const CellSettings& settings, const SearchContent& search,
+                                        StreetKeys* streetKeys) {
     GeoBox box;
     for (const RoadLine& line : lines)
         box.Extend(BoxOf(line.points));
@@ -52,6 +92,7 @@ std::optional<CellPlan> PlanRoutingCell(const std::vector<RoadLine>& lines,
         builder.AddInteger(object, kAttrCodeRoadLink, kNoTurnLink);
         builder.AddFeature(object, cellwriter::GeoRef(area, cellwriter::kRefArea));
     }
+    AddSearchObjects(builder, lines, cellLines, search, streetKeys);
     if (builder.BodySize() > settings.maxBodySize) {
         throw MapError("the road network is too large for one routing cell");
     }

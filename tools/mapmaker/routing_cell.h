@@ -6,6 +6,7 @@
 #include "mapmaker/cell_plan.h"
 #include "mapmaker/road_network.h"
 #include "mapmaker/road_restrictions.h"
+#include "mapmaker/search_content.h"
 
 namespace mv::mapmaker {
 
@@ -14,8 +15,15 @@ namespace mv::mapmaker {
 // object (1698 = 4) per forbidden turn, whose feature is an area of the two line references. It
 // is one cell whatever its size, so a network too large for one cell throws MapError. Nothing
 // when there are no roads.
+// The search's objects follow the roads, so that the roads keep their feature numbers: a line
+// object per street over the road's own lines and a point per point of interest, each with its
+// name (102), 133 = 0 and its type (148, "#" for streets), and neither a style nor a link type,
+// so that nothing draws them and the road graph passes them by. `streetKeys` receives the lowest
+// feature number of every street name.
 std::optional<CellPlan> PlanRoutingCell(const std::vector<RoadLine>& lines,
                                         const std::vector<TurnBan>& bans,
-                                        const CellSettings& settings);
+                                        const CellSettings& settings,
+                                        const SearchContent& search = {},
+                                        StreetKeys* streetKeys = nullptr);
 
 }  // namespace mv::mapmaker

@@ -21,5 +21,7 @@ int RunGraph(Arguments& args);
 int RunNearest(Arguments& args);
 int RunRoute(Arguments& args);
 int RunPrompts(Arguments& args);
+int RunMatch(Arguments& args);
+int RunSearch(Arguments& args);
 
 }  // namespace mv::tool

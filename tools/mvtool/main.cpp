@@ -12,7 +12,8 @@ constexpr const char* kUsage =
     "usage: mvtool geo [--datum W84|W72|PUK] [--scale N] [--units-per-mm U] [--ref LAT,LON]\n"
     "                  [--true-scale LAT] (LAT LON | --inverse X Y)\n"
     "       mvtool view --size WxH [--center LAT,LON] [--scale N] [--rotate DEG]\n"
-    "                   [--zoom in|out|back ...] PX,PY ...\n"
+    "                   [--zoom in|out|back ...]\n"
+    "                   [--follow LAT,LON,COURSE,SPEED_KMH [--course-up] [--auto-zoom L]] PX,PY ...\n"
     "       mvtool cell-info (CELL | ARCHIVE MEMBER)\n"
     "       mvtool doc-info ARCHIVE\n"
     "       mvtool bookmarks FILE\n"
@@ -34,7 +35,12 @@ constexpr const char* kUsage =
     "M]\n"
     "       mvtool prompts ARCHIVE --from LAT,LON --to LAT,LON\n"
     "                    [--type optimal|shortest|emergency|pedestrian] [--speed KMH] "
-    "[--warn-time S]\n";
+    "[--warn-time S]\n"
+    "       mvtool match ARCHIVE LAT,LON HEADING_DEG SPEED_KMH\n"
+    "                    [--route FROM_LAT,FROM_LON:TO_LAT,TO_LON] [--tolerance-level N]\n"
+    "                    [--type optimal|shortest|emergency|pedestrian]\n"
+    "       mvtool search ARCHIVE [--t9] [--kind streets|houses|places|objects|all]\n"
+    "                     [--near LAT,LON --radius M] QUERY\n";
 
 }  // namespace
 
@@ -58,6 +64,8 @@ int main(int argc, char** argv) {
         if (command == "nearest") return RunNearest(args);
         if (command == "route") return RunRoute(args);
         if (command == "prompts") return RunPrompts(args);
+        if (command == "match") return RunMatch(args);
+        if (command == "search") return RunSearch(args);
         if (command == "help" || command == "--help") {
             std::fputs(kUsage, stdout);
             return 0;

@@ -15,7 +15,6 @@
 #include "core/map/plane_geometry.h"
 #include "core/route/maneuver_decision.h"
 #include "core/route/prompt_words.h"
-#include "core/route/route_calculation.h"
 #include "core/route/route_following.h"
 #include "core/route/route_view.h"
 #include "core/route/router.h"
@@ -150,7 +149,7 @@ int RunPrompts(Arguments& args) {
     if (presentation == nullptr) return 1;
     SetRouteMode(context, mode);
     context.warnTime = static_cast<u16>(warnTime);
-    if (!CalculateRouteOnChart(context, *chart, *from, *to, kNoHeading)) {
+    if (!context.CalculateRoute(*chart, *from, *to, kNoHeading)) {
         std::printf("route\tnone\n");
         return 1;
     }

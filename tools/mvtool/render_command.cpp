@@ -8,8 +8,14 @@
 #include <string>
 
 #include "commands.h"
-#include "core/route/route_calculation.h"
+#include "core/draw/pres_inform.h"
+#include "core/map/alloc.h"
+#include "core/map/ctx_chart.h"
 #include "core/route/route_records.h"
+#include "core/route/route_view.h"
+#include "core/route/router.h"
+#include "jams_file.h"
+#include "overlay_options.h"
 #include "platform/power_notifications.h"
 #include "platform/screen.h"
 #include "platform/text.h"
@@ -18,16 +24,36 @@
 #include "view_options.h"
 
 namespace mv::tool {
+namespace {
+
+// The route as the frame drew it: its steps, its polyline's points and length in metres.
+void PrintRouteStats(jCtxChart& chart) {
+    auto* presentation = dynamic_cast<jPresInform*>(chart.presentation.get());
+    const jRouter* router = chart.router.get();
+    if (presentation == nullptr || router == nullptr) return;
+    i32 points = 0;
+    MV_FREE(presentation->GetRoutePolyline(points));
+    std::printf("route steps %d points %d length %.0f\n", router->RouteStepCount(),
+                std::max(points, 0), RouteView(*router).RouteLength() * router->MetresPerUnit());
+}
+
+}  // namespace
 
 int RunRender(Arguments& args) {
     std::string documentPath, outPath;
     ViewOptions view;
+    OverlayOptions overlays;
     bool perspectiveView = false, nightView = false, horizontalText = false, stats = false;
     std::optional<RouteEnds> route;
     i32 routeMode = 0;
+    // The routing cell's overlays: the moving scheme, the road edits and the jams.
+    bool moving = false;
+    u32 editBits = 0;
+    std::string jamsPath;
+    u32 jamsMode = 2;
     while (!args.Done()) {
         const std::string_view word = args.Take();
-        if (view.Parse(word, args)) {
+        if (view.Parse(word, args) || overlays.Parse(word, args)) {
             continue;
         } else if (word == "--perspective") {
             perspectiveView = true;
@@ -41,6 +67,15 @@ int RunRender(Arguments& args) {
             route = ParseRouteEnds(args.TakeValue(word), "--route");
         } else if (word == "--type") {
             routeMode = ParseRouteMode(args.TakeValue(word));
+        } else if (word == "--moving") {
+            moving = true;
+        } else if (word == "--edits") {
+            editBits = static_cast<u32>(ParseNumber(args.TakeValue(word), "--edits")) & 7;
+        } else if (word == "--jams") {
+            jamsPath = args.TakeValue(word);
+        } else if (word == "--jams-mode") {
+            jamsMode = static_cast<u32>(ParseNumber(args.TakeValue(word), "--jams-mode"));
+            if (jamsMode != 1 && jamsMode != 2) throw UsageError{"--jams-mode takes 1 or 2"};
         } else if (word == "--out") {
             outPath = args.TakeValue(word);
         } else if (word.starts_with("--") || !documentPath.empty()) {
@@ -52,38 +87,65 @@ int RunRender(Arguments& args) {
     if (documentPath.empty() || outPath.empty()) {
         throw UsageError{"render needs a document and --out FILE.png"};
     }
+    // A route without a view of its own is shown whole.
+    const bool wholeRoute = route && !view.centreGiven && view.scale == 0.0;
+    if (wholeRoute) view.scale = 100000.0;
     // The frame goes into the screen, so it is no larger than a screen or the map buffer.
     view.Check("render", platform::kLargestScreenSide,
                std::min(platform::kLargestScreenSide, kCanvasMaxHeight));
 
+    std::optional<JamsFile> jams;
+    if (!jamsPath.empty() && !(jams = ReadJamsFile(jamsPath))) return 1;
+
     platform::PowerNotifications power;
-    ToolContext context(power);
-    if (route) {
-        jCtxChart* chart = LoadRoutingMap(context, documentPath);
+    OverlayToolContext context(power);
+    jCtxChart* chart = nullptr;
+    if (route || editBits != 0 || jams) {
+        chart = LoadRoutingMap(context, documentPath);
         if (chart == nullptr) return 1;
+    }
+    i32 jamsAdded = 0;
+    if (jams) {
+        jamsAdded = context.ApplyTrafficJams(jams->roads, jams->forward, jams->reverse);
+        context.jamsShown = true;
+        context.jamsDisplayMode = jamsMode;
+    }
+    context.roadEditBits = editBits;
+    if (chart == nullptr) {
+        if (const i32 result = context.OpenDocument(platform::Utf8ToUtf16(documentPath));
+            result != 0) {
+            std::fprintf(stderr, "mvtool: cannot open %s (result %d)\n", documentPath.c_str(),
+                         result);
+            return 1;
+        }
+    }
+    if (route) {
         SetRouteMode(context, routeMode);
-        if (!CalculateRouteOnChart(context, *chart, route->from, route->to, kNoHeading)) {
+        if (!context.CalculateRoute(*chart, route->from, route->to, kNoHeading)) {
             std::fprintf(stderr, "mvtool: cannot find route\n");
             return 1;
         }
-    } else if (const i32 result = context.OpenDocument(platform::Utf8ToUtf16(documentPath));
-               result != 0) {
-        std::fprintf(stderr, "mvtool: cannot open %s (result %d)\n", documentPath.c_str(), result);
-        return 1;
+        context.SetRouteStart(route->from.latitude, route->from.longitude, kNoHeading);
+        context.SetRouteFinish(route->to.latitude, route->to.longitude);
     }
     view.Apply(context);
+    if (wholeRoute) context.ShowWholeRoute();
     if (perspectiveView) {
         context.autoZoom = false;
         context.TogglePerspective();
     }
     context.SetNightMode(nightView);
     context.horizontalText = horizontalText;
+    // The moving scheme: only the route with the roads that meet it.
+    if (moving) context.displayMode = 2;
     context.redraw = true;
+    overlays.Apply(context);
 
     platform::Screen screen(platform::Size{view.width, view.height});
     const std::unique_ptr<platform::DeviceContext> window = screen.GetDC();
     const auto start = std::chrono::steady_clock::now();
-    context.Paint(window.get(), platform::Rect{0, 0, view.width, view.height});
+    for (i32 paint = 0; paint < overlays.paints; ++paint)
+        context.Paint(window.get(), platform::Rect{0, 0, view.width, view.height});
     const std::chrono::duration<f64, std::milli> paint = std::chrono::steady_clock::now() - start;
     if (context.mapSurface == nullptr || !screen.WritePng(outPath)) {
         std::fprintf(stderr, "mvtool: cannot write %s\n", outPath.c_str());
@@ -93,6 +155,14 @@ int RunRender(Arguments& args) {
         const FrameStats& frame = context.frameStats;
         std::printf("features %u drawn %u labels %u ms %.1f\n", frame.features, frame.drawn,
                     frame.labels, paint.count());
+        GeoPoint centre;
+        const ViewRect shown = context.GetViewRect();
+        context.ScreenToGeo((shown.left + shown.right) / 2, (shown.top + shown.bottom) / 2, centre);
+        std::printf("view %.5f %.5f scale %.0f\n", centre.latitude / kRadiansPerDegree,
+                    centre.longitude / kRadiansPerDegree, context.GetScale());
+        if (route) PrintRouteStats(*chart);
+        if (jams) std::printf("jams added %d\n", jamsAdded);
+        PrintOverlayStats(context);
     }
     return 0;
 }

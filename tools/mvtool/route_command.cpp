@@ -10,7 +10,6 @@
 #include "core/draw/pres_inform.h"
 #include "core/map/alloc.h"
 #include "core/map/ctx_chart.h"
-#include "core/route/route_calculation.h"
 #include "core/route/route_following.h"
 #include "core/route/route_view.h"
 #include "core/route/router.h"
@@ -105,7 +104,7 @@ int RunRoute(Arguments& args) {
     jPresInform* presentation = RoutingPresentation(*chart, path);
     if (presentation == nullptr) return 1;
     SetRouteMode(context, mode);
-    if (!CalculateRouteOnChart(context, *chart, *from, *to, kNoHeading)) {
+    if (!context.CalculateRoute(*chart, *from, *to, kNoHeading)) {
         std::printf("no route\n");
         return 1;
     }

@@ -1,13 +1,19 @@
 // mvtool view: sets up a map context's view and prints the geographic point under pixels.
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <numbers>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "commands.h"
+#include "core/draw/draw_context.h"
 #include "core/map/context.h"
+#include "platform/power_notifications.h"
 #include "platform/screen_metrics.h"
+#include "tool_context.h"
 #include "view_options.h"
 
 namespace mv::tool {
@@ -28,6 +34,30 @@ bool IsZoomStep(std::string_view word) {
     return word == "in" || word == "out" || word == "back";
 }
 
+// A vehicle followed: its position (degrees), course (degrees) and speed (km/h).
+struct Follow {
+    f64 latitude = 0.0, longitude = 0.0, course = 0.0, speed = 0.0;
+};
+
+Follow ParseFollow(std::string_view text) {
+    Follow follow;
+    const std::size_t first = text.find(',');
+    const std::size_t second = first == std::string_view::npos ? first : text.find(',', first + 1);
+    const std::size_t third =
+        second == std::string_view::npos ? second : text.find(',', second + 1);
+    if (third == std::string_view::npos) {
+        throw UsageError{"--follow takes LAT,LON,COURSE,SPEED_KMH"};
+    }
+    std::tie(follow.latitude, follow.longitude) =
+        ParsePair(text.substr(0, second), ',', "--follow");
+    std::tie(follow.course, follow.speed) = ParsePair(text.substr(second + 1), ',', "--follow");
+    if (std::abs(follow.latitude) >= 90 || std::abs(follow.longitude) > 180 ||
+        std::abs(follow.course) > 360 || follow.speed < 0 || follow.speed > 1000) {
+        throw UsageError{"--follow out of range"};
+    }
+    return follow;
+}
+
 }  // namespace
 
 int RunView(Arguments& args) {
@@ -35,6 +65,9 @@ int RunView(Arguments& args) {
     view.scale = 100000.0;
     std::vector<ZoomStep> zooms;
     std::vector<IntPoint> pixels;
+    std::optional<Follow> follow;
+    bool courseUp = false;
+    std::optional<i32> autoZoomLevel;
 
     while (!args.Done()) {
         const std::string_view word = args.Take();
@@ -44,6 +77,16 @@ int RunView(Arguments& args) {
             zooms.push_back(ParseZoomStep(args.TakeValue(word)));
             while (IsZoomStep(args.Peek()))
                 zooms.push_back(ParseZoomStep(args.Take()));
+        } else if (word == "--follow") {
+            follow = ParseFollow(args.TakeValue(word));
+        } else if (word == "--course-up") {
+            courseUp = true;
+        } else if (word == "--auto-zoom") {
+            const f64 level = ParseNumber(args.TakeValue(word), "--auto-zoom");
+            if (level < 0 || level > 127 || level != std::floor(level)) {
+                throw UsageError{"--auto-zoom takes 0 to 127"};
+            }
+            autoZoomLevel = static_cast<i32>(level);
         } else if (word.starts_with("--")) {
             throw UsageError{"unknown option '" + std::string(word) + "'"};
         } else {
@@ -56,7 +99,21 @@ int RunView(Arguments& args) {
         }
     }
     view.Check("view", kLargestViewSide, kLargestViewSide);
-    jContext context(platform::ScreenPixelsPerMillimetre());
+    if ((courseUp || autoZoomLevel) && !follow) {
+        throw UsageError{"--course-up and --auto-zoom follow a vehicle (--follow)"};
+    }
+    // Following is the drawing context's: only then is the view one.
+    platform::PowerNotifications power;
+    std::unique_ptr<jContext> owned;
+    ToolContext* drawing = nullptr;
+    if (follow) {
+        auto tool = std::make_unique<ToolContext>(power);
+        drawing = tool.get();
+        owned = std::move(tool);
+    } else {
+        owned = std::make_unique<jContext>(platform::ScreenPixelsPerMillimetre());
+    }
+    jContext& context = *owned;
     // The view would hold a scale beyond its limits at the nearest one: the numbers printed
     // would then answer a question that was not asked.
     if (view.scale < context.minScale || view.scale > context.maxScale) {
@@ -78,7 +135,26 @@ int RunView(Arguments& args) {
         }
     }
 
+    if (drawing != nullptr) {
+        // The scale given is the one chosen at rest; the vehicle's speed widens it.
+        drawing->courseUp = courseUp;
+        drawing->position.course = follow->course;
+        drawing->position.speed = follow->speed / 3.6;
+        drawing->autoZoom = autoZoomLevel.has_value();
+        if (autoZoomLevel) {
+            drawing->autoZoomLevel = static_cast<i8>(*autoZoomLevel);
+            drawing->autoZoomSpeed = drawing->position.speed;
+            drawing->SetScale(AutoZoomScale(drawing->autoZoomLevel, drawing->autoZoomSpeed, 0.0,
+                                            context.GetScale()));
+        }
+        drawing->CenterOnVehicle({follow->latitude * kDegree, follow->longitude * kDegree});
+    }
     std::printf("scale %.6f\n", context.GetScale());
+    if (follow) {
+        IntPoint vehicle;
+        context.GeoToScreen(follow->latitude * kDegree, follow->longitude * kDegree, vehicle);
+        std::printf("vehicle %d %d\n", vehicle.x, vehicle.y);
+    }
     for (const IntPoint& pixel : pixels) {
         GeoPoint geo;
         context.ScreenToGeo(pixel.x, pixel.y, geo);

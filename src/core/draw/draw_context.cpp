@@ -102,10 +102,6 @@ void jDrawContext::DrawMarks(HDC dc) {
     }
 }
 
-void jDrawContext::DrawMark(HDC, const MarkNode&) {}
-
-void jDrawContext::DrawCompass(HDC) {}
-
 i32 jDrawContext::OnSlowMovement(i32) {
     return 1;
 }

@@ -13,6 +13,7 @@
 #include "core/draw/edge_transit.h"
 #include "core/draw/frame_stats.h"
 #include "core/draw/gps_fix.h"
+#include "core/draw/navigation_panel.h"
 #include "core/map/alloc.h"
 #include "core/map/context.h"
 #include "core/map/line_clipper.h"
@@ -58,6 +59,16 @@ struct NavPosition {
 struct PromptState {
     // Metres to the next manoeuvre: at least 1 while a route is followed, 0 otherwise.
     u32 maneuverDistance = 0;
+};
+
+// The road edge that a position was matched to while no route is followed.
+struct EdgeChoice {
+    u32 line = 0;
+    // 1 driven along the line's point order, -1 against it, 0 either (no course to tell).
+    i32 travel = 0;
+    DoublePoint point;  // cell units
+    // Length along the line from its first point to `point`, cell units.
+    i32 offset = 0;
 };
 
 // One step of the slow-movement window: the distance driven and the time of its fix.
@@ -107,8 +118,9 @@ public:
     virtual bool OnRightKey(i32 pressCode, i32 unused);
     virtual bool OnDownKey(i32 pressCode, i32 unused);
     virtual bool OnActionKey(i32 x, i32 y);
-    // One mark or shown bookmark; the mark symbols are drawn by the overlays.
+    // One mark or shown bookmark: a symbol with its label, or an object's lines highlighted.
     virtual void DrawMark(HDC dc, const MarkNode& node);
+    // The north arrow of a course-up map, in the top left corner.
     virtual void DrawCompass(HDC dc);
     virtual i32 OnSlowMovement(i32 edge);
     virtual void OnGpsStarted() {}
@@ -217,6 +229,27 @@ public:
     // projected band of 2 x halfWidth in the canvas colour.
     void DrawDashedBand(HDC dc, std::span<const DoublePoint> points, std::span<const f64> pattern,
                         f64 halfWidth);
+    // The planned route, flat-view pixels from the finish to the start: a blue band with a yellow
+    // core, direction arrows toward the finish and turn arrows at its turns (route_line.cpp).
+    void DrawRouteLine(HDC dc, std::span<const DoublePoint> points);
+    // One visible piece of the route's band in the plan or the perspective view.
+    void DrawRouteBandFlat(HDC dc, std::span<const DoublePoint> points);
+    void DrawRouteBand3D(HDC dc, std::span<const DoublePoint> points);
+    // One run of direction arrows, `arrowLength` long with `gap` between them, tips toward the
+    // polyline's start; hollow ones show only their outline.
+    void DrawDirectionArrows(HDC dc, std::span<const DoublePoint> points, f64 arrowLength, f64 gap,
+                             f64 halfWidth, bool hollow, IntPoint topLeft, IntPoint bottomRight,
+                             bool projected);
+    // Carries traffic values per road (a line of the routing cell; values -127..127, negative
+    // for none) into the road graph's speed classes and appends what changed to the jam list;
+    // the number of entries added (traffic_jams.cpp).
+    i32 ApplyTrafficJams(std::span<const u32> roads, std::span<const i32> forward,
+                         std::span<const i32> reverse);
+    // Empties the jam list and hides the jams.
+    void ClearTrafficJams();
+    // The road edits over the map of a layer drawing: with display bits set, the routing cell
+    // loaded and the view at most 4 x the Catalog's scale (road_edits.cpp).
+    void DrawRoadEditLayer(HDC dc, i32 left, i32 top, i32 right, i32 bottom);
 
     void EnableLabelCollision(bool on);
     void ResetScroll();
@@ -227,6 +260,39 @@ public:
     bool GetRouteStart(GeoPoint* point) const;
     bool GetRouteFinish(GeoPoint* point) const;
     void SetToleranceLevel(i32 level);
+    // Frees the list of applied traffic jams and clears the jams-shown flag.
+    void ClearTrafficJams();
+    // Loads the not yet loaded cells of the open document that carry '*' (the routing cell with
+    // its road graph); whether at least one such cell is loaded. The map's redraw flag is kept.
+    bool LoadDocumentCells();
+    // The route start (radians) and the course there in degrees (-180..180; kNoHeading none).
+    void SetRouteStart(f64 latitude, f64 longitude, f64 course);
+    // Unsets both route ends and frees the route; the route view while following becomes the
+    // plain route view.
+    void ClearRoute();
+    // The road edits shown (1 one-way, 2 no-turn, 4 speed limits); showing any loads the routing
+    // cell first.
+    void SetRoadEditDisplay(u32 bits);
+    // A route on the routing chart `chart` from `start` to `finish` (radians), the start course in
+    // degrees (kNoHeading none), under the chart presentation's lock, then the first
+    // announcement. True when a route was found.
+    bool CalculateRoute(jCtxChart& chart, GeoPoint start, GeoPoint finish, f64 course);
+    // A route between the set ends, with the start course when `useStartCourse`; true when found.
+    bool CalculateRouteToFinish(bool useStartCourse);
+    // Places `vehicle` (radians) at the centre of the view, or low in it in course-up mode, at
+    // the current scale and without a history entry; whether the view changed.
+    bool CenterOnVehicle(GeoPoint vehicle);
+    // Auto-zoom on or off; switched on while the GPS runs, the scale shown is taken as the one for
+    // the vehicle's speed.
+    void SetAutoZoom(bool on);
+    // Following off, as when the user moves the map by hand.
+    void StopFollowGps();
+    // The map turned to the course, or back to north-up.
+    void SetCourseUp(bool on);
+    // 0 plan, 1 perspective, 2 perspective while following; other values change nothing.
+    void SetScreenMode(i32 mode);
+    // The route in view, or the one route end set; false when none is set.
+    bool ShowWholeRoute();
 
     // The fix setters of the receiver; each raises the new-fix flag to a real fix. SetFix and
     // SetFixPosition note the tick of the position.
@@ -271,10 +337,47 @@ public:
     // Whether the route type is Optimal or Shortest: no-turn restrictions and one-way rules
     // kept. Only those routes' transits and slow passages are reported.
     bool KeepsRoadRules() const { return routeOption2 == 0 && routeOption3 == 0; }
+    // The processed course when the processed speed is above the course-trust speed and the
+    // route type is not Pedestrian; kNoHeading otherwise.
+    f64 TrustedCourse() const;
+    // Matches the position predicted 1500 ms ahead to a road edge of `chart` (the loaded,
+    // routable routing chart, or null) while no route is followed: moves the display position
+    // onto it, records the passage from the previous edge and runs the slow-movement detection.
+    // The chosen line, 0 none; `choice` (optional) gets where it was matched.
+    u32 ChooseRoadEdge(jCtxChart* chart, EdgeChoice* choice = nullptr);
     // 0 a fix (processed quality 0 or more), 1 no fix (-1 up to 0), 2 no signal (below -1).
     i32 GetFixState() const;
     std::u16string_view MessageLine() const { return messageLine_; }
     void SetMessageLine(std::u16string_view text);
+
+    // The fixed overlays of a frame, each drawing nothing without a canvas behind `dc`.
+    // The scale bar or the numeric scale in the bottom left corner, by `showScale`.
+    virtual void DrawScaleBar(HDC dc);
+    // The flag on a route end.
+    virtual void DrawRouteStartFlag(HDC dc, i32 x, i32 y);
+    virtual void DrawRouteFinishFlag(HDC dc, i32 x, i32 y);
+    // The "?" marker at a point, for a vehicle without a valid fix.
+    virtual void DrawVehicleNoFix(HDC dc, i32 x, i32 y);
+    // The vehicle marker with its fix dot, inside the window rectangle widened by 50 pixels.
+    virtual void DrawVehicle(HDC dc, i32 left, i32 top, i32 right, i32 bottom);
+    // The receiver's bars (or its no-signal symbol) by the view's bottom right corner, moved by
+    // (dx, dy).
+    virtual void DrawGpsStatus(HDC dc, i32 dx, i32 dy);
+    // The navigation panel for the guidance state: what NavigationPanelFor says, drawn.
+    virtual void DrawNavigationStatus(HDC dc);
+    virtual void DrawNavigationPanel(HDC dc, const NavigationPanelRequest& request);
+    // What the navigation panel is to show now; none when it shows nothing (no routing cell, or
+    // not following with a route end unset).
+    std::optional<NavigationPanelRequest> NavigationPanelFor();
+    // Draws the pending message once and clears it.
+    virtual void DrawMessageLine(HDC dc);
+    // The text under the scale bar (or the numeric scale) for the view; none when the scale is
+    // hidden or the bar's ends have no geographic position.
+    std::optional<std::u16string> ScaleBarText();
+    // The blink counters of the off-route sign, one per panel layout (top band, column).
+    std::array<u32, 2> panelBlinks{};
+    // Where the last DrawVehicle put the marker; none when it drew none.
+    std::optional<IntPoint> vehicleDrawnAt;
 
     i32 scrollX = 0;
     i32 scrollY = 0;
@@ -285,7 +388,9 @@ public:
     IntPoint rotationPoint;
     // 0 the plan view; anything else the perspective view.
     f64 perspective = 0.0;
-    std::vector<u32> trafficJams;
+    // The jam list: bits 0-7 the value, 8-29 the road, 30 the reverse direction only, 31 the
+    // forward direction only.
+    EngineVector<u32> trafficJams{EngineAllocator<u32>(MV_ALLOC_TAG)};
     // Durations of the last full frame and of its copy, in ms; the receiver's threads read them.
     std::atomic<u32> lastRedrawTime{0};
     std::atomic<u32> lastBlitTime{0};
@@ -311,6 +416,8 @@ public:
     // runs on and the number of steps taken.
     std::unique_ptr<std::array<SlowMovementStep, 180>> slowMovement;
     i32 slowMovementEdge = 0;
+    // The road edge (line) of the last match without a route; 0 none.
+    i32 matchedEdge = 0;
     i16 slowMovementCount = 0;
     // The routing chart the window belongs to, and the position at its previous step.
     const jCtxChart* slowMovementChart = nullptr;
@@ -399,7 +506,16 @@ private:
     // Ends a DrawCells that could not draw: the projection gets the whole frame back.
     void FinishFrameEarly();
     bool MoveBottomCornerToCentre(bool right);
+    // A route flag with its one-letter caption.
+    void DrawRouteFlag(HDC dc, i32 x, i32 y, const char16_t* caption);
+    // An object mark: the lines of its feature, highlighted.
+    void DrawObjectMark(HDC dc, const MarkNode& node);
     bool AutoZoomStep(bool (*next)(f64&));
+    // Loads, attaches and presents the chart of `cell` for the search (flagged loaded-for-search
+    // when the cell carries '*', routable when `routing`); null when a step fails, with
+    // "<< NO MEMORY >>" when memory ran out. `presented` tells whether it came as far as its
+    // presentation.
+    jCtxChart* LoadSearchChart(CatalogCell& cell, bool routing, bool& presented);
     // The colour with its lightness and saturation scaled at night; as it is by day.
     ColourRef DimAtNight(ColourRef colour, f64 lightnessFactor);
 
@@ -412,5 +528,9 @@ private:
 
 // The scale at one auto-zoom speed, given the scale at another: faster driving shows more.
 f64 AutoZoomScale(i8 level, f64 newSpeed, f64 oldSpeed, f64 scale);
+
+// The receiver bars left hollow for a fix quality (HDOP): one more for every 2 units, all five
+// from 10 on and without a fix.
+i32 HollowGpsBars(f64 quality);
 
 }  // namespace mv

@@ -142,21 +142,7 @@ void jDrawContext::SetFollowGps(bool on, i32) {
             redraw = true;
         }
     }
-    if (vehiclePositionTaken != 0) {
-        // Centre on the vehicle without leaving the following that was just switched on.
-        const ViewRect view = GetViewRect();
-        IntPoint target = ViewCentre(view);
-        if (courseUp) {
-            target.y =
-                view.bottom - RoundToInt((static_cast<f64>(view.bottom) - view.top + 1) * 0.225);
-        }
-        if (IsPerspective() && !PerspectiveUnprojectInt(target.x, target.y, target.x, target.y)) {
-            return;
-        }
-        const bool moved = WithoutHistory(
-            [&] { return jContext::SetView(GetScale(), position.predicted, target); });
-        if (moved) RequestRedraw(1);
-    }
+    if (vehiclePositionTaken != 0 && CenterOnVehicle(position.predicted)) RequestRedraw(1);
 }
 
 void jDrawContext::TogglePerspective() {
@@ -219,6 +205,24 @@ void jDrawContext::SetToleranceLevel(i32 level) {
     tolerance = known ? kTolerances[level] : 50.0;
 }
 
+jCtxChart* jDrawContext::LoadSearchChart(CatalogCell& cell, bool routing, bool& presented) {
+    presented = false;
+    SetOutOfMemory(false);
+    std::unique_ptr<jCtxChart> chart(new (std::nothrow) jCtxChart);
+    if (!chart) {
+        SetMessageLine(u"<< NO MEMORY >>");
+        return nullptr;
+    }
+    chart->flags = static_cast<u16>((cell.HasStarFlag() ? jCtxChart::kFlagStarred : 0) |
+                                    (routing ? jCtxChart::kFlagRoutable : 0));
+    if (LoadChartFromArchive(*chart, cell.GetMemberName()) && chart->Attach(*this)) {
+        presented = true;
+        if (jCtxChart* given = GivePresentation(std::move(chart))) return given;
+    }
+    if (IsOutOfMemory()) SetMessageLine(u"<< NO MEMORY >>");
+    return nullptr;
+}
+
 jCtxChart* jDrawContext::LoadRoutingChart() {
     if (jCtxChart* loaded = GetLoadedRoutingChart()) return loaded;
     const ScopedLock lock(*this, &jDrawContext::LockCharts);
@@ -226,24 +230,50 @@ jCtxChart* jDrawContext::LoadRoutingChart() {
     for (std::size_t i = catalog.cells.size(); i-- > 0;) {
         CatalogCell& cell = catalog.cells[i];
         if (!cell.IsRoutingCell()) continue;
-        SetOutOfMemory(false);
-        std::unique_ptr<jCtxChart> chart(new (std::nothrow) jCtxChart);
-        if (!chart) {
-            SetMessageLine(u"<< NO MEMORY >>");
-            return nullptr;
+        if (cell.chart != nullptr) {
+            catalog.routingIndex = static_cast<i16>(i);
+            return cell.chart;
         }
-        chart->flags = jCtxChart::kFlagStarred | jCtxChart::kFlagRoutable;
-        if (!LoadChartFromArchive(*chart, cell.GetMemberName()) || !chart->Attach(*this)) {
-            if (IsOutOfMemory()) SetMessageLine(u"<< NO MEMORY >>");
-            return nullptr;
-        }
-        cell.chart = GivePresentation(std::move(chart));
-        if (cell.chart == nullptr) return nullptr;
-        catalog.routingIndex = static_cast<i16>(i);
-        OnRoutingChartLoaded();
+        // The jams name edges of the road graph that is about to be built.
+        ClearTrafficJams();
+        bool presented = false;
+        cell.chart = LoadSearchChart(cell, true, presented);
+        if (presented) catalog.routingIndex = static_cast<i16>(i);
+        if (cell.chart != nullptr) OnRoutingChartLoaded();
         return cell.chart;
     }
     return nullptr;
+}
+
+bool jDrawContext::LoadDocumentCells() {
+    const bool savedRedraw = redraw;
+    bool any = false;
+    {
+        const ScopedLock lock(*this, &jDrawContext::LockCharts);
+        if (!lock.held()) return false;
+        for (std::size_t i = catalog.cells.size(); i-- > 0;) {
+            CatalogCell& cell = catalog.cells[i];
+            if (!cell.HasStarFlag()) continue;
+            if (cell.chart == nullptr) {
+                DrawMessage(nullptr, GetIndexingText());
+                const bool routing = cell.IsRoutingCell();
+                // Only a new road graph makes the shown jams meaningless.
+                if (routing) ClearTrafficJams();
+                bool presented = false;
+                cell.chart = LoadSearchChart(cell, routing, presented);
+                if (cell.chart != nullptr && routing) OnRoutingChartLoaded();
+            }
+            any = any || cell.chart != nullptr;
+        }
+    }
+    redraw = savedRedraw;
+    return any;
+}
+
+void jDrawContext::ClearTrafficJams() {
+    trafficJams.clear();
+    trafficJams.shrink_to_fit();
+    jamsShown = false;
 }
 
 }  // namespace mv

@@ -106,9 +106,4 @@ void jDrawContext::AnnounceNextManeuver(jCtxChart& chart) {
     prompt.maneuverDistance = static_cast<u32>(std::max(distance, 0));
 }
 
-i32 jDrawContext::GetFixState() const {
-    if (position.quality >= 0.0) return 0;
-    return position.quality >= -1.0 ? 1 : 2;
-}
-
 }  // namespace mv

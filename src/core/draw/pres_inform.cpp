@@ -14,15 +14,16 @@
 namespace mv {
 u32 jPresInform::Draw(platform::HDC dc, i32 left, i32 top, i32 right, i32 bottom) {
     if (DrawRoute(dc)) {
-        // The routing cell's own objects are for routing; its jams come with the traffic display.
+        // The routing cell's own objects are for routing; the speed signs of the edit display
+        // stand for its jams in plan.
+        const jDrawContext& context = GetContext();
+        if (context.jamsDisplayMode != 0 && context.jamsShown &&
+            !((context.roadEditBits & 4) != 0 && !context.IsPerspective())) {
+            DrawTrafficJams(dc, left, top, right, bottom, context.jamsDisplayMode);
+        }
         return 1;
     }
     return jPres1650::Draw(dc, left, top, right, bottom);
-}
-
-bool jPresInform::DrawRoute(platform::HDC) {
-    // The route line belongs to the overlays; only a routable cell with a router has one.
-    return (Chart().flags & jCtxChart::kFlagRoutable) != 0 && Chart().router != nullptr;
 }
 
 bool jPresInform::Lock(bool enter) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <span>
+#include <string_view>
 
 #include "core/draw/pres1650.h"
 #include "platform/critical_section.h"
@@ -9,6 +11,28 @@ namespace mv {
 
 // A label value that shows nothing.
 inline constexpr i32 kNoLabelValue = -32000;
+
+// One side street along the route: its name (in the cell's text pool) and, on input, its anchor
+// twice; the label drawer replaces the points by the corners of the label's box, (left, top),
+// (right, top), (right, bottom), (left, bottom), or marks a label left out with a first x of
+// kLabelLeftOut.
+struct RouteStreetLabel {
+    std::u16string_view text;
+    std::array<IntPoint, 4> corners{};
+};
+inline constexpr i32 kLabelLeftOut = -32000;
+
+// What a road sign on a clipped piece of road needs: the clip rectangle, the view, the number
+// and the direction (0 both, 1 along the piece, -1 against it) and the lightness divisor (0 none).
+struct SignPieceParams {
+    platform::HDC dc = nullptr;
+    IntPoint topLeft;
+    IntPoint bottomRight;
+    bool perspective = false;
+    i32 value = 0;
+    i32 direction = 0;
+    f64 divisor = 0.0;
+};
 
 // The presentation of every loaded cell: the portrayal of its objects with numeric labels, and
 // for the routing cell the route and the traffic jams instead of its own objects.
@@ -24,8 +48,32 @@ public:
     void BeginDraw(platform::HDC dc, i32 left, i32 top, i32 right, i32 bottom) override;
     void EndDraw(platform::HDC, i32, i32, i32, i32) override {}
 
-    // The route of the routing cell; false for any other cell.
+    // The route of the routing cell, in the moving scheme with its side streets; false for any
+    // other cell (route_drawing.cpp). A route that cannot be drawn is left out of the frame.
     bool DrawRoute(platform::HDC dc);
+    // The route line with the side roads at its junctions and their names.
+    void DrawRouteStreetNames(platform::HDC dc, std::span<const DoublePoint> points);
+    // Draws the side roads at the route's junctions and fills `records` with the visible named
+    // ones not named like the current or the next street; how many.
+    i32 CollectSideStreets(platform::HDC dc, std::span<RouteStreetLabel> records);
+    // The names in boxes above their anchors, a label that would cover an earlier one left out
+    // (route_street_labels.cpp).
+    void DrawRouteStreetLabels(platform::HDC dc, std::span<RouteStreetLabel> labels);
+    // One road sign at the middle of the piece, unless the middle lies above `lowestY`: the
+    // closed-road sign for value 0 in both directions, else the value in a sign coloured from red
+    // to green, with a direction glyph for one direction (road_sign.cpp).
+    void DrawSegmentSign(platform::HDC dc, std::span<const DoublePoint> points, i32 value,
+                         i32 direction, f64 divisor, i32 lowestY);
+    // The jam list and the closed directions of one-way roads, as bands beside the roads (mode 1,
+    // or any other mode zoomed out beyond 5 x the reference scale in plan) or as signs
+    // (traffic_jams.cpp).
+    void DrawTrafficJams(platform::HDC dc, i32 left, i32 top, i32 right, i32 bottom, u32 mode);
+    // The road edits of the routing cell for the display bits 1 one-way, 2 no-turn and 4 speed,
+    // in the plan view only (road_edits.cpp).
+    void DrawRoadEdits(platform::HDC dc, i32 left, i32 top, i32 right, i32 bottom, u32 bits);
+    // A sign on a clipped piece of the flat view; in perspective the piece is projected and
+    // clipped again, its sign kept out of the frame's upper sixth.
+    void DrawSignPiece(std::span<const DoublePoint> points, const SignPieceParams& params);
 
     // The whole route in cell coordinates, from the finish to the start, from the tagged
     // allocation (the caller frees it with MV_FREE); the router keeps its length. Null with
@@ -38,6 +86,8 @@ public:
 
 private:
     platform::CriticalSection lock_;
+    // The view rectangle with its margin, as the route drawing took it for this frame.
+    ViewRect drawRect_{};
 };
 
 }  // namespace mv

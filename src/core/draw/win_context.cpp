@@ -8,6 +8,7 @@
 #include <new>
 
 #include "core/draw/pres_inform.h"
+#include "core/draw/tilted_view.h"
 #include "core/graphics/raster_canvas.h"
 #include "core/map/context.h"
 #include "core/map/ctx_chart.h"
@@ -221,10 +222,32 @@ void jWinContext::DrawLayers(HDC dc, i32 left, i32 top, i32 right, i32 bottom) {
     HDC target = mapDC_ != nullptr ? mapDC_ : dc;
     Draw(target, left, top, right, bottom);
     DrawMarks(target);
+    DrawScaleBar(target);
 }
 
-void jWinContext::DrawOverlays(HDC, i32, i32, i32, i32) {
-    // The route flags are the overlays' to draw.
+void jWinContext::DrawOverlays(HDC dc, i32 left, i32 top, i32 right, i32 bottom) {
+    HDC target = overlayDC_ != nullptr ? overlayDC_ : dc;
+    // A route the routing cell shows carries its flags with it.
+    if (jCtxChart* routing = GetLoadedRoutingChart(); routing != nullptr) {
+        if (const jRouter* router = GetChartRouter(*routing);
+            router != nullptr && router->RouteStepCount() >= 2) {
+            return;
+        }
+    }
+    const auto flag = [&](bool (jDrawContext::*end)(GeoPoint*) const,
+                          void (jDrawContext::*draw)(HDC, i32, i32)) {
+        GeoPoint at;
+        IntPoint p;
+        if (!(this->*end)(&at) || !GeoToScreen(at.latitude, at.longitude, p)) return;
+        if (IsPerspective() && !PerspectiveProjectInt(p.x, p.y, p.x, p.y)) return;
+        const i64 topLimit = IsPerspective() && skyShown ? horizonLine : i64{top} - 50;
+        if (p.x > i64{left} - 50 && p.x < i64{right} + 50 && p.y < i64{bottom} + 50 &&
+            p.y > topLimit) {
+            (this->*draw)(target, p.x, p.y);
+        }
+    };
+    flag(&jDrawContext::GetRouteFinish, &jDrawContext::DrawRouteFinishFlag);
+    flag(&jDrawContext::GetRouteStart, &jDrawContext::DrawRouteStartFlag);
 }
 
 void jWinContext::PaintScrolled(HDC dc, i32 dx, i32 dy) {

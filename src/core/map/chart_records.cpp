@@ -67,6 +67,9 @@ u32 GetRefCount(const ChartRefList& list) {
 u32 GetAreaRef(const ChartArea& area, u32 i) {
     return LoadU32(area.Referenced(0) + 4 * i);
 }
+void SetAreaRef(const ChartArea& area, u32 i, u32 reference) {
+    StoreU32(area.Referenced(0) + 4 * i, reference);
+}
 u32 GetListRef(const ChartRefList& list, u32 i) {
     return LoadU32(list.Referenced(0) + 4 * i);
 }
@@ -137,6 +140,9 @@ i8 GetAttributeByte(const ObjectAttribute& attribute) {
 }
 void SetAttributeByte(const ObjectAttribute& attribute, i8 value) {
     attribute.Bytes()[3] = static_cast<u8>(value);
+}
+void SetAttributeValue(const ObjectAttribute& attribute, u32 value) {
+    StoreU32(attribute.Bytes() + 3, value);
 }
 
 std::optional<ChartObject> GetFeatureObject(const ChartFeature& feature) {

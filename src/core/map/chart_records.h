@@ -107,6 +107,8 @@ u32 GetRefCount(const ChartArea& area);
 u32 GetRefCount(const ChartRefList& list);
 u32 GetAreaRef(const ChartArea& area, u32 i);
 u32 GetListRef(const ChartRefList& list, u32 i);
+// Product corrections reuse restriction objects for other lines.
+void SetAreaRef(const ChartArea& area, u32 i, u32 reference);
 // The bytes of the extreme index of a line of `pointCount` points (none up to 2 points) and of an
 // area of `referenceCount` lines (none up to 1 line).
 u32 LineExtremeIndexSize(u32 pointCount);
@@ -136,6 +138,7 @@ u32 GetAttributeValue(const ObjectAttribute& attribute);
 f32 GetAttributeF32(const ObjectAttribute& attribute);
 i8 GetAttributeByte(const ObjectAttribute& attribute);
 void SetAttributeByte(const ObjectAttribute& attribute, i8 value);
+void SetAttributeValue(const ObjectAttribute& attribute, u32 value);
 
 // The feature's object; none for a feature without one.
 std::optional<ChartObject> GetFeatureObject(const ChartFeature& feature);

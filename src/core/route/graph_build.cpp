@@ -9,6 +9,7 @@
 #include "core/map/error_log.h"
 #include "core/map/plane_geometry.h"
 #include "core/route/no_turn_pairs.h"
+#include "core/route/road_objects.h"
 #include "core/route/router.h"
 
 namespace mv {
@@ -16,11 +17,6 @@ namespace {
 
 constexpr u32 kEdgeGrowth = 256;
 constexpr f64 kStraightOnRadians = 0.3490658503988659;  // 20 degrees
-constexpr u8 kEditAlongOnly = 121;
-constexpr u8 kEditAgainstOnly = 122;
-constexpr u8 kEditBothWays = 123;
-constexpr u8 kEditNoTurn = 124;
-constexpr u8 kEditNoTurnFarEnd = 125;
 
 // The end points of the road lines, in the order of their bytes (x then y, little-endian), which
 // fixes the numbering of the nodes.
@@ -59,8 +55,7 @@ public:
             return false;
         }
         if (!AllocateTables(lineCount)) return false;
-        CollectRoads();
-        ApplyEdits();
+        ReadRoads();
         if (!NumberNodes()) return false;
         if (!LinkEdges()) return false;
         CloseEdges();
@@ -85,114 +80,18 @@ private:
         return true;
     }
 
-    bool IsRoadLine(u32 line) const {
-        return line >= 1 && line < chart_.LineCount() &&
-               GetLinePointCount(chart_.GetLine(line)) >= 2;
-    }
+    IntPoint FirstPoint(u32 line) const { return mv::FirstPoint(chart_, line); }
+    IntPoint LastPoint(u32 line) const { return mv::LastPoint(chart_, line); }
 
-    IntPoint FirstPoint(u32 line) const { return GetLinePoint(chart_.GetLine(line), 0); }
-    IntPoint LastPoint(u32 line) const {
-        const ChartLine record = chart_.GetLine(line);
-        return GetLinePoint(record, GetLinePointCount(record) - 1);
-    }
-
-    // Calls `visit(lineReference)` for each line reference of a road feature.
-    template <typename Visit>
-    void ForEachLineReference(u32 reference, Visit visit) const {
-        const u8 flags = GeoRefFlags(reference);
-        if (GeoRefFlag2(flags)) {
-            if (GeoRefIndex(reference) >= chart_.AreaCount()) return;
-            const ChartArea area = chart_.GetArea(GeoRefIndex(reference));
-            const u32 count = GetRefCount(area);
-            for (u32 i = 0; i < count; ++i)
-                visit(GetAreaRef(area, i));
-        } else if (GeoRefIsLine(flags)) {
-            visit(reference);
-        }
-    }
-
-    // A no-turn pair from the line of `from` onto the line of `to`, as references of a
-    // restriction object; nothing when either is no road line.
-    std::optional<NoTurnPair> PairOf(u32 from, u32 to) const {
-        const u32 fromLine = GeoRefIndex(from);
-        const u32 toLine = GeoRefIndex(to);
-        if (!IsRoadLine(fromLine) || !IsRoadLine(toLine)) return std::nullopt;
-        const IntPoint start =
-            GeoRefOrientation(GeoRefFlags(from)) ? LastPoint(fromLine) : FirstPoint(fromLine);
-        const bool farEnd = GeoRefOrientation(GeoRefFlags(to)) && FirstPoint(toLine) == start;
-        return NoTurnPair{fromLine, toLine + (farEnd ? kFarEndMark : 0)};
-    }
-
-    void CollectRoads() {
+    // The map's roads, restrictions and edit list into the router's tables and the pair list.
+    void ReadRoads() {
+        MapRoadState state;
+        ReadMapRoadState(chart_, edits_, state);
         const u32 lineCount = chart_.LineCount();
-        for (u32 feature = chart_.FeatureCount(); feature-- > 1;) {
-            const ChartFeature record = chart_.GetFeature(feature);
-            const auto object = GetFeatureObject(record);
-            if (!object) continue;
-            const u32 reference = GetFeatureGeoRef(record);
-            const i32 type = GetRoadLinkType(*object);
-            if (type == kLinkNoTurn && GeoRefFlag2(GeoRefFlags(reference))) {
-                CollectRestriction(reference);
-                continue;
-            }
-            if (type < kLinkTwoWay || type > kLinkOneWayAgainst) continue;
-            const u8 speed = SpeedClassByte(GetRoadLinkValue(*object));
-            ForEachLineReference(reference, [&](u32 lineReference) {
-                const u32 line = GeoRefIndex(lineReference);
-                if (!IsRoadLine(line)) return;
-                const bool reversed = GeoRefOrientation(GeoRefFlags(lineReference));
-                router_.featureNumbers_[line] = feature;
-                router_.byteTable_[lineCount + line] = speed;
-                router_.byteTable_[line] = DirectionOf(type, reversed);
-            });
-        }
-    }
-
-    static u8 DirectionOf(i32 type, bool reversed) {
-        if (type == kLinkTwoWay) return kBothWays;
-        const bool along = (type == kLinkOneWay) != reversed;
-        return along ? kAlongOnly : kAgainstOnly;
-    }
-
-    void CollectRestriction(u32 reference) {
-        if (GeoRefIndex(reference) >= chart_.AreaCount()) return;
-        const ChartArea area = chart_.GetArea(GeoRefIndex(reference));
-        const u32 count = GetRefCount(area);
-        for (u32 i = 0; i + 1 < count; i += 2) {
-            if (const auto pair = PairOf(GetAreaRef(area, i), GetAreaRef(area, i + 1))) {
-                pairs_.push_back(*pair);
-            }
-        }
-    }
-
-    void ApplyEdits() {
-        const u32 lineCount = chart_.LineCount();
-        std::optional<u32> pending;
-        for (const u32 entry : edits_) {
-            const u32 line = entry >> 8;
-            const u8 code = static_cast<u8>(entry);
-            if (line == 0 || line >= lineCount) continue;
-            switch (code) {
-                case kEditAlongOnly:
-                case kEditAgainstOnly:
-                case kEditBothWays:
-                    if (IsRoadLine(line)) router_.byteTable_[line] = code - kEditAlongOnly + 1;
-                    break;
-                case kEditNoTurn:
-                case kEditNoTurnFarEnd: {
-                    const u32 value = line + (code == kEditNoTurnFarEnd ? kFarEndMark : 0);
-                    if (!pending) {
-                        pending = value;
-                    } else {
-                        pairs_.push_back({*pending, value});
-                        pending.reset();
-                    }
-                    break;
-                }
-                default:
-                    router_.byteTable_[lineCount + line] = SpeedClassByte(code);
-            }
-        }
+        std::copy(state.directions.begin(), state.directions.end(), router_.byteTable_);
+        std::copy(state.speeds.begin(), state.speeds.end(), router_.byteTable_ + lineCount);
+        std::copy(state.features.begin(), state.features.end(), router_.featureNumbers_);
+        pairs_ = std::move(state.pairs);
     }
 
     // Finds the junction points and numbers the arrival nodes point by point.
@@ -289,7 +188,6 @@ private:
         if (!ResizeEdges(std::max<u32>(lineCount, 1))) return false;
         router_.nodes_ = static_cast<u8*>(MV_CALLOC(nodeCount + kExtraNodes, kRoadNodeSize));
         if (router_.nodes_ == nullptr) return false;
-        std::sort(pairs_.begin(), pairs_.end());
 
         u32 edgeCount = 0;
         for (u32 node = 0; node < nodeCount; ++node) {
@@ -341,26 +239,14 @@ private:
 
     // One-way closures, and the no-turn closures of the edges that leave each edge's target.
     void CloseEdges() {
-        for (u32 e = router_.edgeCount_; e-- > 0;) {
-            const RoadEdge edge = router_.Edge(e);
-            const u32 line = edge.Line();
-            const u8 code = router_.DirectionCode(line);
-            if ((code == kAlongOnly && edge.Reversed()) ||
-                (code == kAgainstOnly && !edge.Reversed())) {
-                edge.SetFlag(RoadEdge::kOneWayClosed, true);
+        router_.ApplyOneWayEdits();
+        if (pairs_.empty()) return;
+        ForEachTurn(router_, [&](ConstRoadEdge into, u32 next, u32 entered) {
+            if (std::binary_search(pairs_.begin(), pairs_.end(),
+                                   NoTurnPair{into.Line(), entered})) {
+                router_.Edge(next).SetFlag(RoadEdge::kNoTurnClosed, true);
             }
-            if (pairs_.empty()) continue;
-            const IntPoint start = edge.Reversed() ? LastPoint(line) : FirstPoint(line);
-            const ConstRoadNode target = router_.Node(edge.Target());
-            for (u32 i = 0; i < target.EdgeCount(); ++i) {
-                const RoadEdge next = router_.Edge(target.FirstEdge() + i);
-                const bool farEnd = next.Reversed() && FirstPoint(next.Line()) == start;
-                const NoTurnPair pair{line, next.Line() + (farEnd ? kFarEndMark : 0)};
-                if (std::binary_search(pairs_.begin(), pairs_.end(), pair)) {
-                    next.SetFlag(RoadEdge::kNoTurnClosed, true);
-                }
-            }
-        }
+        });
     }
 
     void WeighTurns() {

@@ -9,6 +9,7 @@
 #include "core/map/rounding.h"
 #include "core/route/nearest_lines.h"
 #include "core/route/route_following.h"
+#include "core/route/router.h"
 
 namespace mv {
 namespace {
@@ -22,6 +23,8 @@ DoublePoint AsDouble(IntPoint point) {
 i32 CollectMatchCandidates(const jChart& chart, f64 x, f64 y, i32 maxCount, std::span<u32> edges,
                            std::span<DoublePoint> points, std::span<i32> offsets,
                            std::span<f64> headings, f64 distance) {
+    // A NaN would slip through every comparison of the search and end up in an offset.
+    if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(distance)) return 0;
     const i32 room = static_cast<i32>(std::min({edges.size(), points.size(), offsets.size()}));
     const i32 capacity = std::min({maxCount, kMaxRoadCandidates, room});
     std::array<i32, kMaxRoadCandidates> segments{};
@@ -45,6 +48,14 @@ i32 CollectMatchCandidates(const jChart& chart, f64 x, f64 y, i32 maxCount, std:
         if (static_cast<std::size_t>(i) < headings.size()) headings[i] = SegmentHeading(a, b);
     }
     return count;
+}
+
+bool ReroutingHeadingFits(f64 course, f64 heading, u8 directionCode) {
+    f64 difference = std::abs(WrapAngles(course, heading, 180.0));
+    if (directionCode == kAgainstOnly || (directionCode == kBothWays && difference > 90.0)) {
+        difference = 180.0 - difference;
+    }
+    return difference < 30.0;
 }
 
 }  // namespace mv

@@ -13,9 +13,16 @@ class jChart;
 // `maxCount` (at most 32), nearest first: each line, its nearest point, the length along the
 // line from its first point to that point (rounded half away from zero), and, when `headings`
 // has room, the heading in degrees of the segment there, from its first to its second point.
-// The number of candidates; 0 when none lies within the distance.
+// The number of candidates; 0 when none lies within the distance, when the point or the distance
+// is not a finite number (a position the cell's system cannot place), or for a `maxCount` of 0
+// or less.
 i32 CollectMatchCandidates(const jChart& chart, f64 x, f64 y, i32 maxCount, std::span<u32> edges,
                            std::span<DoublePoint> points, std::span<i32> offsets,
                            std::span<f64> headings, f64 distance);
+
+// Whether a candidate whose segment heads `heading` (degrees, along its point order) suits a
+// vehicle on `course` for a new route: within 30 degrees of a direction of travel that the line's
+// direction code allows (a two-way line either way).
+bool ReroutingHeadingFits(f64 course, f64 heading, u8 directionCode);
 
 }  // namespace mv

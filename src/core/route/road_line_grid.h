@@ -14,6 +14,8 @@ public:
     // Files the chart's road features; false, and an empty grid, when memory runs out.
     bool Build(const jChart& chart);
     bool Empty() const { return starts_.empty(); }
+    // The side of the square that holds every road line; 0 for an empty grid.
+    f64 Span() const { return Empty() ? 0.0 : square_ * kSide; }
 
     // The road features whose lines' boxes may reach into the box, each once, from the last
     // feature to the first (the order of a scan of the whole chart).

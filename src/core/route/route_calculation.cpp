@@ -22,12 +22,18 @@ struct MatchedEnd {
     f64 heading = 0.0;
 };
 
-bool MatchEnd(const jChart& chart, GeoPoint end, MatchedEnd& matched) {
+// An end is matched to its nearest road at any distance within the map: one farther from every
+// road than the roads reach across lies on no road of this map, and a route to the nearest would
+// be reported as a route to it.
+bool MatchEnd(const jChart& chart, const jRouter& router, GeoPoint end, MatchedEnd& matched) {
     DoublePoint plane;
     chart.Geo()->Forward(end.latitude, end.longitude, plane);
-    return CollectMatchCandidates(chart, plane.x, plane.y, 1, {&matched.line, 1},
-                                  {&matched.point, 1}, {&matched.offset, 1}, {&matched.heading, 1},
-                                  kAnyDistance) == 1;
+    if (CollectMatchCandidates(chart, plane.x, plane.y, 1, {&matched.line, 1}, {&matched.point, 1},
+                               {&matched.offset, 1}, {&matched.heading, 1}, kAnyDistance) != 1) {
+        return false;
+    }
+    const f64 span = router.LineGrid().Span();
+    return span == 0.0 || std::sqrt(DistanceSquared(plane, matched.point)) <= span;
 }
 
 // The cell units of `arc` radians of latitude at `at`.
@@ -56,7 +62,7 @@ bool CalculateRouteOnChart(jContext& context, jCtxChart& chart, GeoPoint start, 
 
     MatchedEnd from, to;
     bool found = false;
-    if (MatchEnd(chart, start, from) && MatchEnd(chart, finish, to)) {
+    if (MatchEnd(chart, *router, start, from) && MatchEnd(chart, *router, finish, to)) {
         const RouteType type = RouteTypeOf(context);
         const i32 direction = StartDirection(startCourse, from.heading);
         const bool attached = router->AttachStart(from.line, from.offset, direction, type) != 0 &&

@@ -120,8 +120,11 @@ i32 jRouter::StepLineLength(i32 step) {
 
 std::u16string_view jRouter::StreetOfStep(i32 step) const {
     if (chart_ == nullptr || step < 0 || step >= routeStepCount_) return {};
-    const u32 line = static_cast<u32>(std::abs(routeSteps_[step].line));
-    if (line >= lineCount_) return {};
+    return StreetOfLine(static_cast<u32>(std::abs(routeSteps_[step].line)));
+}
+
+std::u16string_view jRouter::StreetOfLine(u32 line) const {
+    if (chart_ == nullptr || line >= lineCount_) return {};
     const u32 feature = FeatureOf(line);
     if (feature == 0 || feature >= chart_->FeatureCount()) return {};
     const auto object = GetFeatureObject(chart_->GetFeature(feature));

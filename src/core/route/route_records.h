@@ -29,6 +29,8 @@ struct RouteType {
     }
     // Cost plus turn weights, every closing bit counts.
     bool Optimal() const { return !ignoreSpeed && !ignoreNoTurn && !ignoreOneWay; }
+    // Pedestrian: every restriction ignored.
+    bool Pedestrian() const { return ignoreSpeed && ignoreNoTurn && ignoreOneWay; }
     // The cost-word bits that close an edge.
     u32 ClosingBits() const;
 };

@@ -8,12 +8,11 @@
 #include "core/map/context.h"
 #include "core/map/ctx_chart.h"
 #include "core/map/rounding.h"
+#include "core/route/road_objects.h"
 
 namespace mv {
 namespace {
 
-constexpr u16 kAttributeLinkType = 1698;
-constexpr u16 kAttributeLinkTypeWide = 1651;
 constexpr u16 kAttributeSpeedClass = 1699;
 constexpr u16 kAttributeSpeedClassWide = 1653;
 

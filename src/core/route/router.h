@@ -148,8 +148,20 @@ public:
     u8 ForwardSpeedClass(u32 line) const { return byteTable_[lineCount_ + line]; }
     u8 BackwardSpeedClass(u32 line) const { return byteTable_[2 * std::size_t{lineCount_} + line]; }
     u32 FeatureOf(u32 line) const { return lineTable_[lineCount_ + line]; }
+    // A line's speed class in one direction as the traffic values set it; below LineCount().
+    void SetLineSpeedClass(u32 line, bool backward, u8 speedClass) {
+        byteTable_[(backward ? 2 * std::size_t{lineCount_} : lineCount_) + line] = speedClass;
+    }
     // The stored length; -1 while unknown.
     i32 StoredLineLength(u32 line) const { return static_cast<i32>(lineTable_[line]); }
+    // The road edits change the byte table, per line below LineCount().
+    void SetDirectionCode(u32 line, u8 code) { byteTable_[line] = code; }
+    void SetForwardSpeedClass(u32 line, u8 speedClass) {
+        byteTable_[lineCount_ + line] = speedClass;
+    }
+    void SetBackwardSpeedClass(u32 line, u8 speedClass) {
+        byteTable_[2 * std::size_t{lineCount_} + line] = speedClass;
+    }
 
     // The road features by where they lie, for searches near a point; empty without a graph.
     const RoadLineGrid& LineGrid() const { return lineGrid_; }
@@ -206,6 +218,8 @@ public:
     void SetRouteLength(f64 length) { routeLength_ = length; }
     // The street name of the road that owns step `step`'s line; empty for none.
     std::u16string_view StreetOfStep(i32 step) const;
+    // The name of the road that `line` belongs to; empty when none.
+    std::u16string_view StreetOfLine(u32 line) const;
     // The guidance's fields of the next manoeuvre.
     GuidanceState& Guidance() { return guidance_; }
 

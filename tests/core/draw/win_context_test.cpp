@@ -76,6 +76,8 @@ TEST_F(WinContext, ImpossibleBuffersPaintStraightIntoTheWindow) {
 
 TEST_F(WinContext, TheMapBufferIsFilledWithTheBackground) {
     context.SetScreenSize(16, 16);
+    // On so small a view the scale bar would cover the pixel looked at.
+    context.showScale = 0;
     test::BitmapSurface window(16, 16, platform::RgbColour(0, 0, 0));
     context.Paint(window.dc(), platform::Rect{0, 0, 16, 16});
     RasterCanvas* map = context.GetSurface(context.MapDC());

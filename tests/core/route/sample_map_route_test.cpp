@@ -12,7 +12,6 @@
 #include "core/map/context.h"
 #include "core/map/ctx_chart.h"
 #include "core/map/plane_geometry.h"
-#include "core/route/route_calculation.h"
 #include "core/route/route_following.h"
 #include "core/route/route_view.h"
 #include "core/route/router.h"
@@ -130,7 +129,7 @@ TEST_F(SampleMapRoutes, SearchAgreesWithTextbookDijkstraAndLeavesTheGraphAsItWas
 TEST_F(SampleMapRoutes, WalkingRuggellToBalzers) {
     const GeoPoint ruggell{47.2380 * kDegree, 9.5250 * kDegree};
     const GeoPoint balzers{47.0660 * kDegree, 9.5030 * kDegree};
-    ASSERT_TRUE(CalculateRouteOnChart(context, *chart, ruggell, balzers, kNoHeading));
+    ASSERT_TRUE(context.CalculateRoute(*chart, ruggell, balzers, kNoHeading));
     const RouteView view(*router);
     const std::vector<DoublePoint> route = Polyline();
     ASSERT_GT(route.size(), 10u);
@@ -206,7 +205,7 @@ TEST_F(SampleMapRoutes, WalkingRuggellToBalzers) {
 TEST_F(SampleMapRoutes, AJumpPastMoreJunctionsThanTheListHoldsRebuildsIt) {
     const GeoPoint ruggell{47.2380 * kDegree, 9.5250 * kDegree};
     const GeoPoint balzers{47.0660 * kDegree, 9.5030 * kDegree};
-    ASSERT_TRUE(CalculateRouteOnChart(context, *chart, ruggell, balzers, kNoHeading));
+    ASSERT_TRUE(context.CalculateRoute(*chart, ruggell, balzers, kNoHeading));
     const RouteView view(*router);
     ASSERT_GT(view.CurrentStep(), 2 * kMaxJunctionRecords);
     ASSERT_EQ(view.Junctions().size(), static_cast<std::size_t>(kMaxJunctionRecords));

@@ -1,0 +1,85 @@
+// Overlay-only paints at 480 x 640: the finished map copied into the overlay buffer, then the
+// receiver bars, the vehicle, the navigation panel and the message line over it, as every fix
+// repaints while the map itself stays as it is.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <numbers>
+
+#include "core/draw/win_context.h"
+#include "core/map/ctx_chart.h"
+#include "core/route/route_calculation.h"
+#include "core/route/router.h"
+#include "platform/power_notifications.h"
+#include "platform/text.h"
+#include "sample_map.h"
+
+namespace {
+
+constexpr double kDegree = std::numbers::pi / 180;
+
+class BenchContext final : public mv::jWinContext {
+public:
+    explicit BenchContext(mv::platform::PowerNotifications& power) : jWinContext(power) {}
+    mv::u32 GetGpsState() override { return 3; }
+    void OnNewRoute() override {}
+    void RequestRedraw(mv::i32) override {}
+};
+
+void BM_OverlayPaints(benchmark::State& state) {
+    // The screen of 480 x 640 pixels has 192 dots per inch.
+    setenv("MARAVEL_DPI", "192", 1);
+    mv::platform::PowerNotifications power;
+    BenchContext context(power);
+    if (context.OpenDocument(mv::platform::Utf8ToUtf16(mv::bench::SampleMapPath().string())) != 0) {
+        state.SkipWithError("the sample map is missing; build it first");
+        return;
+    }
+    mv::jCtxChart* chart = context.LoadRoutingChart();
+    const mv::GeoPoint start{47.1300 * kDegree, 9.5150 * kDegree};
+    const mv::GeoPoint finish{47.1550 * kDegree, 9.5250 * kDegree};
+    if (chart == nullptr || !mv::CalculateRouteOnChart(context, *chart, start, finish, -7200.0)) {
+        state.SkipWithError("no route across Vaduz");
+        return;
+    }
+    context.routeStart = start;
+    context.routeFinish = finish;
+    context.SetScreenSize(480, 640);
+    context.SetScale(10000);
+    context.autoZoom = false;
+    context.panelStyle = static_cast<mv::i8>(state.range(0));
+    context.showSpeed = true;
+    // The vehicle on the route's first road, followed.
+    const mv::GeoPoint vehicle{47.12990 * kDegree, 9.51375 * kDegree};
+    context.MoveToGeoPoint(vehicle.latitude, vehicle.longitude);
+    context.receiverRunning = true;
+    context.vehiclePositionTaken = 1;
+    context.position.fix = vehicle;
+    context.position.displayed = vehicle;
+    context.position.predicted = vehicle;
+    context.position.course = 60.0;
+    context.position.speed = 12.0;
+    context.position.quality = 1.0;
+    mv::DoublePoint plane;
+    chart->Geo()->Forward(vehicle.latitude, vehicle.longitude, plane);
+    mv::jRouter* router = context.GetChartRouter(*chart);
+    router->UpdateGuidance(*chart, plane.x, plane.y, 60.0, 50.0 / router->MetresPerUnit());
+    context.AnnounceNextManeuver(*chart);
+    const mv::platform::Rect rect{0, 0, 480, 640};
+    context.redraw = true;
+    context.Paint(nullptr, rect);
+    mv::platform::HDC overlay = context.OverlayDC();
+    for (auto _ : state) {
+        context.SetMessageLine(u"<< NO MEMORY >>");
+        context.Paint(nullptr, rect);
+        context.DrawGpsStatus(overlay, -7, -5);
+        context.DrawVehicle(overlay, rect.left, rect.top, rect.right, rect.bottom);
+        context.DrawNavigationStatus(overlay);
+        context.DrawMessageLine(overlay);
+    }
+    state.counters["paints_per_second"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_OverlayPaints)->ArgName("panelStyle")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

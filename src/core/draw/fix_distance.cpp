@@ -1,0 +1,16 @@
+#include "core/draw/fix_distance.h"
+
+#include <cmath>
+
+#include "core/draw/table_trig.h"
+
+namespace mv {
+
+f64 FixDistanceMetres(GeoPoint from, GeoPoint to, f64 latitude) {
+    const f64 dLatitude = to.latitude - from.latitude;
+    const f64 dLongitude = (to.longitude - from.longitude) * TableCosRad(latitude);
+    return std::sqrt(dLatitude * dLatitude + dLongitude * dLongitude) * 57.29577951308232 *
+           111120.0;
+}
+
+}  // namespace mv

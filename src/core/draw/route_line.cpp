@@ -1,0 +1,232 @@
+// The planned route on the map: a blue band with a yellow core, direction arrows every 50 m
+// times a power of two, and a green turn arrow at every junction where the route turns.
+#include "core/draw/route_line.h"
+
+#include <cmath>
+#include <vector>
+
+#include "core/draw/dash_pattern.h"
+#include "core/draw/draw_context.h"
+#include "core/draw/line_drawing.h"
+#include "core/draw/polyline_clipper.h"
+#include "core/draw/tilted_view.h"
+#include "core/draw/turn_arrow.h"
+#include "core/graphics/canvas_path.h"
+#include "core/graphics/polygon_fill.h"
+#include "core/graphics/raster_canvas.h"
+#include "core/graphics/thick_line.h"
+#include "core/map/numeric.h"
+#include "core/map/plane_geometry.h"
+#include "core/map/rounding.h"
+
+namespace mv {
+namespace {
+
+constexpr f64 kTwentyDegrees = 0.3490658503988659;
+constexpr f64 kHundredFiftyDegrees = 2.617993877991494;
+// One arc minute of latitude: a nautical mile.
+constexpr f64 kArcMinute = 0.0002908882086657216;
+// A nautical mile in units of 50 m.
+constexpr f64 kFiftyMetreSteps = 37.04;
+
+bool Outside(DoublePoint p, const ClipRect& r) {
+    return p.x < r.left || p.y < r.top || p.x > r.right || p.y > r.bottom;
+}
+
+// Both ends on one outer side of the rectangle: nothing of the segment can show.
+bool BothOnOneSide(DoublePoint a, DoublePoint b, const ClipRect& r) {
+    return (a.x < r.left && b.x < r.left) || (a.y < r.top && b.y < r.top) ||
+           (a.x > r.right && b.x > r.right) || (a.y > r.bottom && b.y > r.bottom);
+}
+
+}  // namespace
+
+RouteLineSizes RouteLineSizesFor(f64 pt, bool perspective) {
+    if (perspective) {
+        return {0.66 * pt + 0.2, 0.66 * pt, 1.8 * pt, 0.6 * pt,
+                5.4 * pt,        2.2 * pt,  3.0 * pt, 0.8 * pt};
+    }
+    return {9 * pt, 9 * pt - 2.0, 12 * pt, 4 * pt, 36 * pt, 11 * pt, 15 * pt, 4 * pt};
+}
+
+std::optional<RouteArrowSpacing> ChooseRouteArrowSpacing(f64 pixelsPerMile, f64 smallest) {
+    if (!std::isfinite(pixelsPerMile) || pixelsPerMile <= 0.0) return std::nullopt;
+    f64 steps = kFiftyMetreSteps;
+    i32 halvings = 0;
+    // A mile counted in fewer and fewer steps: each doubles the ground length of one step.
+    while ((halvings == 0 ? pixelsPerMile * 0.026997840172786176 : pixelsPerMile / steps) <
+           smallest) {
+        steps *= 0.5;
+        ++halvings;
+    }
+    return RouteArrowSpacing{pixelsPerMile / steps, halvings};
+}
+
+void WalkDirectionArrowRuns(std::span<const DoublePoint> points, f64 spacing, f64 arrowLength,
+                            const ClipRect& view, const ArrowRunCallback& run) {
+    if (!(spacing > 0.0) || !std::isfinite(spacing)) return;
+    // Less than this of an arrow left at a segment's end: the arrow goes to the next segment.
+    const f64 shortest = arrowLength * 2.0 * 0.3333333333333333;
+    f64 carried = 0.0;
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+        const DoublePoint p = points[i];
+        const DoublePoint d{points[i + 1].x - p.x, points[i + 1].y - p.y};
+        const f64 length = std::sqrt(d.x * d.x + d.y * d.y);
+        if (length == 0.0 || !std::isfinite(length)) continue;
+        if (length < carried) {
+            carried -= length;
+            continue;
+        }
+        const f64 offset = carried;
+        const f64 rest = std::fmod(length - offset, spacing);
+        DoublePoint end;
+        if (rest < shortest) {
+            end = points[i + 1];
+            carried = -rest;
+        } else {
+            const f64 share = (length + arrowLength) / length;
+            end = {static_cast<f64>(RoundToInt(p.x + d.x * share)),
+                   static_cast<f64>(RoundToInt(p.y + d.y * share))};
+            carried = spacing - rest;
+        }
+        if (BothOnOneSide(p, end, view)) continue;
+        run({{p.x + d.x * offset / length, p.y + d.y * offset / length}, end});
+    }
+}
+
+std::optional<TurnArrowLegs> TurnArrowLegsAt(DoublePoint before, DoublePoint at, DoublePoint after,
+                                             f64 headLeg, f64 tailLeg) {
+    const f64 turn = std::abs(TurnAngleDouble(before, at, after));
+    if (!(turn >= kTwentyDegrees && turn <= kHundredFiftyDegrees)) return std::nullopt;
+    const DoublePoint d1{before.x - at.x, before.y - at.y};
+    const f64 l1 = FastSqrt(d1.x * d1.x + d1.y * d1.y);
+    if (headLeg > l1) return std::nullopt;
+    const DoublePoint d2{after.x - at.x, after.y - at.y};
+    const f64 l2 = FastSqrt(d2.x * d2.x + d2.y * d2.y);
+    if (tailLeg * 0.5 > l2 || l1 <= 0.0 || l2 <= 0.0) return std::nullopt;
+    return TurnArrowLegs{{d1.x * headLeg / l1, d1.y * headLeg / l1},
+                         {d2.x * tailLeg / l2, d2.y * tailLeg / l2}};
+}
+
+void jDrawContext::DrawRouteBandFlat(HDC dc, std::span<const DoublePoint> points) {
+    RasterCanvas* canvas = GetSurface(dc);
+    if (canvas == nullptr || points.size() < 2) return;
+    const bool night = GetNightPalette();
+    const RouteLineSizes sizes = RouteLineSizesFor(GetPixelsPerPoint(), false);
+    const ColourRef blue = night ? MakeColour(0, 0, 128) : MakeColour(0, 0, 255);
+    const ColourRef yellow = night ? MakeColour(128, 128, 0) : MakeColour(255, 255, 0);
+    for (const auto& [width, colour] : {std::pair{sizes.band, blue}, {sizes.core, yellow}}) {
+        for (std::size_t i = 1; i < points.size(); ++i) {
+            CanvasDrawLineF(canvas, points[i - 1].x, points[i - 1].y, points[i].x, points[i].y,
+                            width, colour);
+        }
+    }
+}
+
+void jDrawContext::DrawRouteBand3D(HDC dc, std::span<const DoublePoint> points) {
+    RasterCanvas* canvas = GetSurface(dc);
+    if (canvas == nullptr) return;
+    const bool night = GetNightPalette();
+    const RouteLineSizes sizes = RouteLineSizesFor(GetPixelsPerPoint(), true);
+    CanvasSetColour(canvas, night ? MakeColour(0, 0, 128) : MakeColour(0, 0, 255));
+    DrawWidePolyline3D(canvas, points, sizes.band);
+    CanvasSetColour(canvas, night ? MakeColour(128, 128, 0) : MakeColour(255, 255, 0));
+    DrawWidePolyline3D(canvas, points, sizes.core);
+}
+
+void jDrawContext::DrawDirectionArrows(HDC dc, std::span<const DoublePoint> points, f64 arrowLength,
+                                       f64 gap, f64 halfWidth, bool hollow, IntPoint topLeft,
+                                       IntPoint bottomRight, bool projected) {
+    RasterCanvas* canvas = GetSurface(dc);
+    if (canvas == nullptr) return;
+    DashStyle style;
+    style.Init(0, halfWidth, hollow, topLeft, bottomRight, projected, this);
+    const f64 pattern[] = {arrowLength, gap};
+    WalkDashPattern(points, pattern, false, style,
+                    [canvas](const DashPiece& piece, const DashStyle& pieceStyle) {
+                        DrawArrowPiece(canvas, piece, pieceStyle);
+                    });
+}
+
+void jDrawContext::DrawRouteLine(HDC dc, std::span<const DoublePoint> points) {
+    const bool plan = !IsPerspective();
+    const ViewRect margin = GetViewRectWithMargin();
+    const ClipRect view = ToClipRect(margin);
+    ClipPolyline(points, view, [&](std::span<const DoublePoint> piece) {
+        if (plan) {
+            DrawRouteBandFlat(dc, piece);
+        } else {
+            DrawRouteBand3D(dc, piece);
+        }
+    });
+    // The stepwise turn of a course-up map draws the line alone.
+    if (rotationStep) return;
+    GeoPoint corner;
+    IntPoint north;
+    if (!ScreenToGeo(0, 0, corner) ||
+        !GeoToScreen(corner.latitude + kArcMinute, corner.longitude, north)) {
+        return;
+    }
+    const f64 pixelsPerMile =
+        std::sqrt(static_cast<f64>(north.x) * north.x + static_cast<f64>(north.y) * north.y);
+    RouteLineSizes sizes = RouteLineSizesFor(GetPixelsPerPoint(), !plan);
+    const std::optional<RouteArrowSpacing> spacing =
+        ChooseRouteArrowSpacing(pixelsPerMile, sizes.smallestSpacing);
+    if (!spacing) return;
+    i32 hollow = spacing->halvings;
+    if (followGps) {
+        hollow = 0;
+    } else if (hollow > 0) {
+        sizes.arrowLength *= 0.66;
+        sizes.arrowHalfWidth *= 0.66;
+    }
+    RasterCanvas* canvas = GetSurface(dc);
+    if (canvas == nullptr) return;
+    const bool night = GetNightPalette();
+    CanvasSetPenWidth(canvas, 1);
+    CanvasSetColour(canvas, night ? MakeColour(0, 0, 128) : MakeColour(0, 0, 255));
+    const f64 gap = spacing->spacing - sizes.arrowLength;
+    const IntPoint topLeft{margin.left, margin.top}, bottomRight{margin.right, margin.bottom};
+    WalkDirectionArrowRuns(
+        points, spacing->spacing, sizes.arrowLength, view, [&](const ArrowRun& run) {
+            const DoublePoint ends[] = {run.from, run.to};
+            DrawDirectionArrows(dc, ends, sizes.arrowLength, gap, sizes.arrowHalfWidth, hollow != 0,
+                                topLeft, bottomRight, !plan);
+        });
+    if (points.size() < 3) return;
+    const ColourRef green = night ? MakeColour(0, 128, 0) : MakeColour(0, 255, 0);
+    const ColourRef black = MakeColour(0, 0, 0);
+    const bool frame3D = perspectiveFrame != 0;
+    const PerspectiveTransform& tilt = GetPerspectiveTransform();
+    for (std::size_t j = 1; j + 1 < points.size(); ++j) {
+        const DoublePoint at = points[j];
+        if (Outside(at, view)) continue;
+        const std::optional<TurnArrowLegs> legs =
+            TurnArrowLegsAt(points[j - 1], at, points[j + 1], sizes.headLeg, sizes.tailLeg);
+        if (!legs) continue;
+        const std::vector<DoublePoint> outer =
+            BuildTurnArrow(at, legs->head, legs->tail, sizes.bodyHalfWidth, frame3D, false);
+        if (outer.empty()) continue;
+        CanvasBeginPath(canvas);
+        bool shown = true;
+        for (std::size_t k = 0; k < outer.size() && shown; ++k) {
+            DoublePoint p = outer[k];
+            if (!plan) shown = tilt.Project(p.x, p.y, p.x, p.y) && !Outside(p, view);
+            CanvasAddPoint(canvas, p.x, p.y, k == 0 ? kPointMove : kPointLine);
+        }
+        if (!shown) continue;
+        CanvasFillPath(canvas, green);
+        // The inset outline as a second figure: filled by pairs of crossings, only the border
+        // between the two turns black.
+        const std::vector<DoublePoint> inner =
+            BuildTurnArrow(at, legs->head, legs->tail, sizes.bodyHalfWidth, frame3D, true);
+        for (std::size_t k = 0; k < inner.size(); ++k) {
+            DoublePoint p = inner[k];
+            if (!plan) tilt.Project(p.x, p.y, p.x, p.y);
+            CanvasAddPoint(canvas, p.x, p.y, k == 0 ? kPointMove : kPointLine);
+        }
+        CanvasFillPath(canvas, black);
+    }
+}
+
+}  // namespace mv

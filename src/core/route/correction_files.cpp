@@ -1,0 +1,125 @@
+#include "core/route/correction_files.h"
+
+#include <algorithm>
+#include <fstream>
+#include <new>
+
+#include "core/map/alloc.h"
+#include "core/map/ctx_chart.h"
+#include "core/map/date_time.h"
+#include "core/map/error_log.h"
+#include "core/route/road_edits.h"
+#include "core/route/update_file.h"
+#include "platform/atomic_file.h"
+
+namespace mv {
+namespace {
+
+// The whole file; none when it cannot be read.
+std::optional<EngineVector<u8>> ReadFileBytes(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (!file || error || size > std::numeric_limits<u32>::max()) return std::nullopt;
+    EngineVector<u8> bytes{MV_ALLOC_TAG};
+    bytes.resize(static_cast<std::size_t>(size));
+    file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
+    bytes.resize(static_cast<std::size_t>(file.gcount()));
+    return bytes;
+}
+
+RoadEditArrays ArraysOf(const UpdateFile& file) {
+    return {file.speeds, file.noTurns, file.removed, file.oneWays};
+}
+
+// Replaces the chart's edit list; an empty list is not kept.
+void StoreEditList(jCtxChart& chart, const EngineVector<u32>& list) {
+    MV_FREE(chart.roadEdits);
+    chart.roadEdits = nullptr;
+    chart.roadEditCount = 0;
+    if (list.empty()) return;
+    auto* block = static_cast<u32*>(MV_CALLOC(static_cast<u32>(list.size()), sizeof(u32)));
+    if (block == nullptr) return;
+    std::copy(list.begin(), list.end(), block);
+    chart.roadEdits = block;
+    chart.roadEditCount = static_cast<u32>(list.size());
+}
+
+}  // namespace
+
+i32 SaveRoadEdits(jContext& context, i16 mapId, const std::filesystem::path& path) {
+    if (!RoutingChartAccess(context, false)) return 1;
+    try {
+        UpdateFile file;
+        file.mapId = mapId;
+        if (!CollectSpeedEdits(context, file.speeds) ||
+            !CollectNoTurnEdits(context, file.noTurns, file.removed) ||
+            !CollectOneWayEdits(context, file.oneWays)) {
+            return 0;
+        }
+        file.date = static_cast<u32>(GetDateYYYYMMDD());
+        EngineVector<char> bytes{MV_ALLOC_TAG};
+        WriteUpdateFile(file, bytes);
+        if (!platform::WriteFileAtomically(path, {bytes.data(), bytes.size()})) {
+            ErrorLog("cannot write the road edits to %s", path.c_str());
+            return 0;
+        }
+        return 1;
+    } catch (const std::bad_alloc&) {
+        return 0;
+    }
+}
+
+i32 LoadRoadEdits(jContext& context, u16 mapId, const std::filesystem::path& path, bool prepare,
+                  i32* date) {
+    if (date != nullptr) *date = -1;
+    if (!RoutingChartAccess(context, false)) return 1;
+    try {
+        const auto bytes = ReadFileBytes(path);
+        if (!bytes) return 0;
+        UpdateFile file;
+        if (ParseUpdateFile(*bytes, mapId, true, file) != UpdateFileResult::Read) return 0;
+        if (date != nullptr) *date = static_cast<i32>(file.date.value_or(0));
+        if (prepare) PrepareRoadEdits(context, ArraysOf(file));
+        ApplyRoadEdits(context, ArraysOf(file));
+        return 1;
+    } catch (const std::bad_alloc&) {
+        return 0;
+    }
+}
+
+i32 ReadUpdateFileStamp(u16 mapId, const std::filesystem::path& path) {
+    try {
+        const auto bytes = ReadFileBytes(path);
+        if (!bytes) return 0;
+        UpdateFile file;
+        if (ParseUpdateFile(*bytes, mapId, false, file) != UpdateFileResult::Read) return 0;
+        return file.date ? static_cast<i32>(*file.date) : -1;
+    } catch (const std::bad_alloc&) {
+        return 0;
+    }
+}
+
+void PrepareRoadEdits(jContext& context, const RoadEditArrays& edits) {
+    const RoutingChartAccess access(context, true);
+    if (!access) return;
+    try {
+        EngineVector<u32> list{MV_ALLOC_TAG};
+        PrepareRoadEdits(access.Chart(), edits, list);
+        StoreEditList(access.Chart(), list);
+    } catch (const std::bad_alloc&) {
+        ErrorLog("no memory for the product corrections");
+    }
+}
+
+void ApplyRoadEdits(jContext& context, const RoadEditArrays& edits) {
+    const RoutingChartAccess access(context, true);
+    if (!access) return;
+    try {
+        ApplyRoadEdits(access.Router(), edits);
+    } catch (const std::bad_alloc&) {
+        ErrorLog("no memory for the road edits");
+    }
+}
+
+}  // namespace mv

@@ -1,0 +1,73 @@
+#include "search/address_record.h"
+
+#include <bit>
+#include <cmath>
+#include <cstring>
+
+#include "core/map/alloc.h"
+#include "core/map/ctx_chart.h"
+#include "core/map/map_catalog.h"
+#include "core/map/packed_record.h"
+#include "platform/code_page.h"
+#include "search/content_enumerator.h"
+#include "search/search_host.h"
+
+namespace mv {
+namespace {
+
+constexpr std::size_t kFirstRead = 1023;
+constexpr std::size_t kCoordinateBytes = 8;
+constexpr std::size_t kMaxHouseUnits = 1023;
+
+}  // namespace
+
+std::optional<AddressEntry> AddressRecordEntry(std::span<const u8> record, u32 house) {
+    if (house == 0) return std::nullopt;
+    std::size_t at = 0;
+    for (u32 i = 1;; ++i) {
+        if (record.size() - at < kCoordinateBytes) return std::nullopt;
+        const u8* text = record.data() + at + kCoordinateBytes;
+        const std::size_t room = record.size() - at - kCoordinateBytes;
+        const void* nul = std::memchr(text, '\0', room);
+        if (nul == nullptr) return std::nullopt;
+        const std::size_t length = static_cast<std::size_t>(static_cast<const u8*>(nul) - text);
+        if (i == house) {
+            const f32 latitude = std::bit_cast<f32>(LoadU32(record.data() + at));
+            const f32 longitude = std::bit_cast<f32>(LoadU32(record.data() + at + 4));
+            if (!std::isfinite(latitude) || !std::isfinite(longitude)) return std::nullopt;
+            return AddressEntry{{latitude, longitude},
+                                {reinterpret_cast<const char*>(text), length}};
+        }
+        at += kCoordinateBytes + length + 1;
+    }
+}
+
+std::optional<House> ReadAddress(u32 streetKey, u32 house) {
+    const MapCatalog* catalog = SearchHost::Instance().GetMapCatalog();
+    if (catalog == nullptr || house == 0) return std::nullopt;
+    // Keys are feature numbers of the first searchable cell.
+    const jCtxChart* cell = ContentEnumerator::FirstContentCell();
+    if (cell == nullptr || streetKey == 0 || streetKey >= cell->FeatureCount() ||
+        streetKey > 0x7FFFFFFFu) {
+        return std::nullopt;
+    }
+    EngineVector<u8> record{MV_ALLOC_TAG};
+    if (!ReserveOrRefuse(record, kFirstRead)) return std::nullopt;
+    record.resize(kFirstRead);
+    i32 size = catalog->ReadMember(kAddressMember, static_cast<i32>(streetKey), record);
+    if (size < 0) {
+        const u32 needed = static_cast<u32>(-static_cast<i64>(size));
+        if (needed > kMaxAddressRecord || !ReserveOrRefuse(record, needed)) return std::nullopt;
+        record.resize(needed);
+        size = catalog->ReadMember(kAddressMember, static_cast<i32>(streetKey), record);
+    }
+    if (size <= 0) return std::nullopt;
+    record.resize(static_cast<std::size_t>(size));
+    const std::optional<AddressEntry> entry = AddressRecordEntry(record, house);
+    if (!entry) return std::nullopt;
+    House found{CodePageToUtf16(catalog->codePage, entry->number), entry->position};
+    if (found.number.size() > kMaxHouseUnits) found.number.resize(kMaxHouseUnits);
+    return found;
+}
+
+}  // namespace mv

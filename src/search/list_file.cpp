@@ -1,0 +1,162 @@
+#include "search/list_file.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <vector>
+
+#include "core/map/field_scanner.h"
+#include "core/map/map_archive.h"
+#include "core/map/map_catalog.h"
+#include "platform/message_box.h"
+#include "search/search_host.h"
+
+namespace mv {
+namespace {
+
+// "atoi" of a symbol: the leading integer, 0 when there is none or it leaves the 32-bit range.
+i32 SymbolNumber(std::string_view text) {
+    const std::size_t start = text.find_first_not_of(" \t\n\v\f\r");
+    if (start == std::string_view::npos) return 0;
+    text.remove_prefix(start);
+    if (text.starts_with('+') && text.size() > 1 && text[1] != '-') text.remove_prefix(1);
+    i32 value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() ? value : 0;
+}
+
+void ShowArchiveMessage(std::u16string_view english, std::u16string_view russian) {
+    platform::MessageBoxW(SearchHost::Instance().GetCodePage() == 1251 ? russian : english, u"",
+                          platform::kMessageBoxIconStop);
+}
+
+}  // namespace
+
+i32 ParseListLine(std::string_view& line, f64& latitude, f64& longitude, i32& symbol) {
+    if (line.empty() || line.front() == '#' || line.front() == '\r' || line.front() == '\n')
+        return kListNoPlace;
+    const std::size_t first = line.find('|');
+    if (first == std::string_view::npos) return kListNoPlace;
+    const std::string_view rest = line.substr(first + 1);
+    line = line.substr(0, first);
+    const std::size_t second = rest.find('|');
+    if (second == std::string_view::npos) return kListName;
+    const std::string_view afterSecond = rest.substr(second + 1);
+    const std::size_t third = afterSecond.find('|');
+    const f64 lat = LeadingDouble(rest.substr(0, second));
+    const f64 lon = LeadingDouble(afterSecond.substr(0, third));
+    // A position no map can show is no position.
+    if (!std::isfinite(lat) || !std::isfinite(lon) || std::abs(lat) > 90.0 ||
+        std::abs(lon) > 180.0) {
+        return kListName;
+    }
+    latitude = lat;
+    longitude = lon;
+    if (third == std::string_view::npos) {
+        symbol = 0;
+        return kListPosition;
+    }
+    symbol = SymbolNumber(afterSecond.substr(third + 1));
+    return kListSymbol;
+}
+
+std::optional<EngineVector<char>> ReadArchiveEntry(ArchiveHandle archive, std::string_view name) {
+    if (archive == nullptr) return std::nullopt;
+    OpenMember member(archive, name);
+    if (!member.IsOpen()) return std::nullopt;
+    const u64 size = member.DeclaredSize();
+    EngineVector<char> buffer{MV_ALLOC_TAG};
+    // Sizes travel as signed 32-bit numbers: a member of 2 GiB or more cannot be held.
+    if (size >= 0x80000000u || !ReserveOrRefuse(buffer, static_cast<std::size_t>(size) + 1)) {
+        ShowArchiveMessage(u"No memory", u"Недостаточно памяти");
+        return std::nullopt;
+    }
+    buffer.resize(static_cast<std::size_t>(size));
+    if (size != 0 && !member.Read(buffer.data(), static_cast<u32>(size))) {
+        ShowArchiveMessage(u"Read failure", u"Ошибка чтения файла");
+        return std::nullopt;
+    }
+    buffer.push_back('\0');
+    return buffer;
+}
+
+std::optional<ListLineReader> ListLineReader::Open(std::string_view reference,
+                                                   const MapCatalog* catalog) {
+    ListLineReader reader;
+    if (reference.starts_with('*')) {
+        if (catalog == nullptr) return std::nullopt;
+        std::optional<EngineVector<char>> member =
+            ReadArchiveEntry(catalog->Archive(), reference.substr(1));
+        if (!member) return std::nullopt;
+        reader.member_ = std::move(*member);
+        reader.member_.pop_back();  // the NUL
+        return reader;
+    }
+    reader.file_.reset(std::fopen(std::string(reference).c_str(), "r"));
+    if (reader.file_ == nullptr) return std::nullopt;
+    return reader;
+}
+
+bool ListLineReader::Next(std::string_view& line) {
+    line_.clear();
+    if (file_ != nullptr) {
+        int c = std::fgetc(file_.get());
+        if (c == EOF) return false;
+        for (; c != EOF && c != '\n'; c = std::fgetc(file_.get())) {
+            if (line_.size() < kListLineBytes) line_.push_back(static_cast<char>(c));
+        }
+    } else {
+        for (;;) {
+            if (position_ >= member_.size()) return false;
+            const std::string_view rest(member_.data() + position_, member_.size() - position_);
+            const std::size_t end = std::min(rest.find('\n'), rest.size());
+            position_ += end + 1;
+            if (end == 0) continue;
+            line_.assign(rest.substr(0, std::min(end, kListLineBytes)));
+            break;
+        }
+    }
+    if (!line_.empty() && line_.back() == '\r') line_.pop_back();
+    line = line_;
+    return true;
+}
+
+std::size_t ListLineReader::MemberLineFeeds() const {
+    return static_cast<std::size_t>(std::count(member_.begin(), member_.end(), '\n'));
+}
+
+std::optional<ListLine> ReadListLine(u32 number, std::string_view reference) {
+    std::optional<ListLineReader> reader =
+        ListLineReader::Open(reference, SearchHost::Instance().GetMapCatalog());
+    if (!reader) return std::nullopt;
+    std::string_view text;
+    for (u32 i = 0; i <= number; ++i) {
+        if (!reader->Next(text)) return std::nullopt;
+    }
+    ListLine line;
+    f64 latitude = 0.0, longitude = 0.0;
+    const i32 fields = ParseListLine(text, latitude, longitude, line.symbol);
+    line.name.assign(text);
+    if (fields >= kListPosition) {
+        line.position =
+            GeoPoint{latitude * kListRadiansPerDegree, longitude * kListRadiansPerDegree};
+    }
+    return line;
+}
+
+void ReadListsBeside(MapCatalog& catalog, const std::filesystem::path& archive) {
+    const std::string prefix = archive.stem().string() + ".";
+    const std::filesystem::path folder =
+        archive.has_parent_path() ? archive.parent_path() : std::filesystem::path(".");
+    std::error_code error;
+    std::vector<std::filesystem::path> lists;
+    for (const auto& file : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = file.path().filename().string();
+        if (name.starts_with(prefix) && name.ends_with(".txt")) lists.push_back(file.path());
+    }
+    std::sort(lists.begin(), lists.end());
+    for (const std::filesystem::path& list : lists)
+        ReadStyleLine(catalog, list);
+}
+
+}  // namespace mv

@@ -1,0 +1,155 @@
+#include "search/search_engine.h"
+
+#include <array>
+#include <map>
+#include <new>
+
+#include "platform/text_case.h"
+#include "platform/text_compare.h"
+#include "search/t9_key_map.h"
+#include "ui/checkpoint_log.h"
+
+namespace mv {
+
+std::optional<u32> RankEntry(const WordList& words, std::span<const std::u16string_view> query) {
+    if (words.WordCount() < query.size()) return std::nullopt;
+    u32 rank = 0;
+    for (const std::u16string_view queryWord : query) {
+        std::size_t position = std::u16string_view::npos;
+        for (std::size_t w = 0; w < words.WordCount() && position == std::u16string_view::npos; ++w)
+            position = words.Word(w).find(queryWord);
+        if (position == std::u16string_view::npos) return std::nullopt;
+        rank = std::max(rank, static_cast<u32>(std::min<std::size_t>(position, 4)));
+    }
+    return rank;
+}
+
+void SEngine::SetT9Mode(bool on) {
+    if (on != t9Mode_) previousQuery_.reset();
+    t9Mode_ = on;
+}
+
+bool SEngine::SelectGroup(ContentIndex* index, std::u16string_view key) {
+    if (index == nullptr) return false;
+    index_ = index;
+    groupKey_ = key;
+    ContentGroup* group = index->GetGroup(key, false);
+    try {
+        if (group == nullptr) {
+            group = index->GetGroup(key, true);
+            if (group == nullptr) return false;
+            group->reserve(index->Count());
+            for (u32 n = 0; n < index->Count(); ++n)
+                group->push_back(n);
+        }
+        result_.assign(group->begin(), group->end());
+    } catch (const std::bad_alloc&) {
+        result_.clear();
+    }
+    return true;
+}
+
+bool SEngine::Query(std::u16string_view text) {
+    if (index_ == nullptr) return false;
+    std::u16string lower(text);
+    platform::LowerCaseInPlace(lower);
+    const ContentGroup* group = index_->FindGroup(groupKey_);
+    if (group == nullptr) return false;
+    try {
+        if (text.empty()) {
+            result_.assign(group->begin(), group->end());
+            return true;
+        }
+        QueryWords query{MV_ALLOC_TAG};
+        SplitWords(lower, u' ', query);
+        const bool narrowing = previousQuery_ && lower.starts_with(*previousQuery_);
+        const EngineVector<u32> candidates(narrowing ? result_.begin() : group->begin(),
+                                           narrowing ? result_.end() : group->end(), MV_ALLOC_TAG);
+        std::array<EngineVector<u32>, 5> buckets{};
+        for (const u32 n : candidates) {
+            const WordList& words = t9Mode_ ? index_->T9Words(n) : index_->TextWords(n);
+            if (const std::optional<u32> rank = RankEntry(words, query))
+                buckets[*rank].push_back(n);
+        }
+        result_.clear();
+        for (const EngineVector<u32>& bucket : buckets)
+            result_.insert(result_.end(), bucket.begin(), bucket.end());
+        previousQuery_ = std::move(lower);
+    } catch (const std::bad_alloc&) {
+        // Nothing narrows a half-made answer.
+        result_.clear();
+        previousQuery_.reset();
+    }
+    return true;
+}
+
+void SEngine::SplitWords(std::u16string_view text, char16_t separator, QueryWords& words) {
+    words.clear();
+    for (;;) {
+        const std::size_t at = text.find(separator);
+        words.push_back(text.substr(0, at));
+        if (at == std::u16string_view::npos) return;
+        text.remove_prefix(at + 1);
+    }
+}
+
+void SEngine::BuildWordLists(ContentIndex& index, const ContentGroup& group) {
+    CheckpointLog::Instance().Add(u"Init start");
+    CheckpointLog::Instance().Add(u"T9 start");
+    const T9KeyMap& keys = GetT9KeyMap();
+    std::u16string scratch;
+    for (const u32 n : group) {
+        const std::u16string_view name = index.Entry(n).Name();
+        scratch.assign(name);
+        platform::LowerCaseInPlace(scratch);
+        index.TextWords(n).SetText(scratch);
+        scratch.assign(name);
+        keys.ConvertInPlace(scratch);
+        index.T9Words(n).SetText(scratch);
+    }
+    CheckpointLog::Instance().Add(u"Split end");
+}
+
+void SEngine::SortGroup(const ContentIndex& index, ContentGroup& group, u32 depth) {
+    // Buckets in ascending order of the lower-cased character at `depth`, 0 for shorter names;
+    // each keeps arrival order.
+    std::map<char16_t, ContentGroup> buckets;
+    for (const u32 n : group) {
+        const std::u16string_view name = index.Entry(n).Name();
+        const char16_t character = name.size() > depth ? platform::LowerCaseUnit(name[depth]) : 0;
+        buckets.try_emplace(character, ContentGroup{MV_ALLOC_TAG}).first->second.push_back(n);
+    }
+    group.clear();
+    for (auto& [character, bucket] : buckets) {
+        if (depth >= 1 || character == 0) {
+            InsertionSort(index, bucket);
+        } else {
+            SortGroup(index, bucket, depth + 1);
+        }
+        group.insert(group.end(), bucket.begin(), bucket.end());
+    }
+}
+
+void SEngine::InsertionSort(const ContentIndex& index, ContentGroup& group) {
+    const auto below = [&](u32 a, u32 b) {
+        return platform::lstrcmpiW(index.Entry(a).Name(), index.Entry(b).Name()) < 0;
+    };
+    for (std::size_t i = 1; i < group.size(); ++i) {
+        const u32 key = group[i];
+        std::size_t j = i - 1;
+        if (j > 4 && below(key, group[j / 2])) j /= 2;
+        std::size_t insertAt = i;
+        for (;;) {
+            if (!below(key, group[j])) break;
+            insertAt = j;
+            if (j == 0) break;
+            --j;
+        }
+        if (insertAt != i) {
+            group.erase(group.begin() + static_cast<std::ptrdiff_t>(i));
+            group.insert(group.begin() + static_cast<std::ptrdiff_t>(insertAt), key);
+        }
+    }
+}
+
+}  // namespace mv

@@ -1,0 +1,74 @@
+#include "search/t9_key_map.h"
+
+#include "platform/text_case.h"
+#include "ui/lang_manager.h"
+#include "ui/tiny_xml_document.h"
+
+namespace mv {
+
+T9KeyMap& GetT9KeyMap() {
+    static T9KeyMap map;
+    return map;
+}
+
+void ConnectT9KeyMap() {
+    LangManager::Instance().SetKeyMapBuilder(
+        [](TinyXMLDocument* document) { return GetT9KeyMap().Build(document); });
+}
+
+StatusCode T9KeyMap::BuildMenuKeys(TinyXMLDocument& document) {
+    if (const StatusCode code = document.PushCursor(); code != kStatusOk) return code;
+    i32 count = 0;
+    StatusCode code = document.EnterPath(u"items", 0);
+    if (code == kStatusOk) code = document.CountChildren(u"item", &count);
+    for (i32 i = 0; code == kStatusOk && i < count; ++i) {
+        code = document.EnterPath(u"item", i);
+        if (code != kStatusOk) break;
+        const std::u16string name(document.GetAttribute(u"name", u""));
+        if (!name.empty()) {
+            const char16_t key = platform::LowerCaseUnit(name.front());
+            for (char16_t character : name)
+                keys_[character] = key;
+        }
+        code = document.CursorToParent();
+    }
+    const StatusCode restored = document.PopCursor();
+    return code != kStatusOk ? code : restored;
+}
+
+StatusCode T9KeyMap::Build(TinyXMLDocument* document) {
+    if (document == nullptr) return kStatusNoPointer;
+    StatusCode code = document->PushCursor();
+    if (code != kStatusOk) return code;
+    i32 menus = 0;
+    code = document->CursorToRoot();
+    if (code == kStatusOk) code = document->CountChildren(u"menu", &menus);
+    for (i32 i = 0; code == kStatusOk && i < menus; ++i) {
+        code = document->EnterPath(u"menu", i);
+        if (code != kStatusOk) break;
+        const std::u16string type(document->GetAttribute(u"type", u""));
+        const std::u16string name(document->GetAttribute(u"name", u""));
+        if (LangManager::Instance().HasLayout(name) && platform::EqualIgnoringCase(type, u"kbd")) {
+            // A keyboard whose items cannot be read keeps what it gave; the next one is tried.
+            BuildMenuKeys(*document);
+        }
+        code = document->CursorToParent();
+    }
+    const StatusCode restored = document->PopCursor();
+    return code != kStatusOk ? code : restored;
+}
+
+void T9KeyMap::ConvertInPlace(std::span<char16_t> text) const {
+    for (char16_t& character : text) {
+        if (const auto found = keys_.find(character); found != keys_.end())
+            character = found->second;
+    }
+}
+
+std::u16string_view T9KeyMap::Convert(std::u16string_view text) {
+    buffer_.assign(text);
+    ConvertInPlace(buffer_);
+    return buffer_;
+}
+
+}  // namespace mv

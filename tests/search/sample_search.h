@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/map/ctx_chart.h"
+#include "platform/power_notifications.h"
+#include "platform/program_folder.h"
+#include "platform/text.h"
+#include "search/content_enumerator.h"
+#include "search/list_file.h"
+#include "search/search_host.h"
+#include "search/t9_key_map.h"
+#include "support/routing_context.h"
+#include "ui/lang_manager.h"
+
+namespace mv::test {
+
+// The sample map opened as the program opens it, with its lists and the shipped packs, and its
+// content enumerated under the Western code page.
+class SampleSearch {
+public:
+    SampleSearch() {
+        context.SetScreenSize(240, 320);
+        const auto path = platform::ProgramRelativePath("liechtenstein.qmf");
+        opened = context.OpenDocument(platform::Utf8ToUtf16(path.string())) == 0;
+        ReadListsBeside(context.catalog, path);
+        LangManager::Instance().Unload();
+        GetT9KeyMap().Clear();
+        ConnectT9KeyMap();
+        LangManager::Instance().ScanLangPacks();
+        SearchHost& host = SearchHost::Instance();
+        host.SetContext(&context);
+        host.SetCodePage(1252);
+        host.SetCellLoader([this] { context.LoadRoutingChart(); });
+        ContentEnumerator::Refresh();
+    }
+    ~SampleSearch() {
+        SearchHost& host = SearchHost::Instance();
+        host.SetContext(nullptr);
+        host.SetCodePage(0);
+        host.SetCellLoader(nullptr);
+        ContentEnumerator::Instance().Clear();
+        ShutdownSearchUi();
+        LangManager::Instance().SetKeyMapBuilder(nullptr);
+    }
+
+    platform::PowerNotifications power;
+    RoutingContext context{power};
+    bool opened = false;
+};
+
+}  // namespace mv::test

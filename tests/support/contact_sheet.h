@@ -1,0 +1,44 @@
+#pragma once
+
+#include <algorithm>
+#include <vector>
+
+#include "core/graphics/raster_canvas.h"
+#include "platform/device_context.h"
+
+namespace mv::test {
+
+// Several drawings of one size side by side in one bitmap, so that one golden image shows a
+// whole table of cases.
+class ContactSheet {
+public:
+    ContactSheet(i32 tileWidth, i32 tileHeight, i32 columns, i32 rows)
+        : tileWidth_(tileWidth),
+          tileHeight_(tileHeight),
+          pixels_(static_cast<std::size_t>(tileWidth) * columns * tileHeight * rows) {
+        bitmap_.width = tileWidth * columns;
+        bitmap_.height = tileHeight * rows;
+        bitmap_.pixels = pixels_.data();
+    }
+
+    void Put(i32 column, i32 row, const RasterCanvas* canvas) {
+        bitmap_.redMask = canvas->bitmap.redMask;
+        bitmap_.greenMask = canvas->bitmap.greenMask;
+        bitmap_.blueMask = canvas->bitmap.blueMask;
+        for (i32 y = 0; y < tileHeight_; ++y) {
+            const u16* from = canvas->pixels + static_cast<std::size_t>(y) * canvas->width;
+            u16* to = pixels_.data() +
+                      static_cast<std::size_t>(row * tileHeight_ + y) * bitmap_.width +
+                      static_cast<std::size_t>(column) * tileWidth_;
+            std::copy(from, from + tileWidth_, to);
+        }
+    }
+    const platform::Bitmap16& Bitmap() const { return bitmap_; }
+
+private:
+    i32 tileWidth_, tileHeight_;
+    std::vector<u16> pixels_;
+    platform::Bitmap16 bitmap_;
+};
+
+}  // namespace mv::test

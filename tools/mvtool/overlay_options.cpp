@@ -1,0 +1,230 @@
+// mvtool render's overlays: the options that put a vehicle, marks and a message over the map,
+// and the lines --stats prints about them.
+#include "overlay_options.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "core/draw/navigation_panel.h"
+#include "core/map/ctx_chart.h"
+#include "core/route/router.h"
+#include "platform/code_page.h"
+#include "platform/manual_clock.h"
+#include "platform/text.h"
+#include "routing_map.h"
+
+namespace mv::tool {
+namespace {
+
+// The words of `text` between commas: the first `count` - 1 commas split, the last field keeps
+// any further commas.
+std::vector<std::string_view> SplitFields(std::string_view text, std::size_t count) {
+    std::vector<std::string_view> fields;
+    while (fields.size() + 1 < count) {
+        const std::size_t comma = text.find(',');
+        if (comma == std::string_view::npos) break;
+        fields.push_back(text.substr(0, comma));
+        text.remove_prefix(comma + 1);
+    }
+    fields.push_back(text);
+    return fields;
+}
+
+void CheckPosition(f64 latitude, f64 longitude, std::string_view what) {
+    if (std::abs(latitude) > 90 || std::abs(longitude) > 180) {
+        throw UsageError{std::string(what) + " out of range"};
+    }
+}
+
+VehicleFix ParseVehicle(std::string_view text) {
+    const std::vector<std::string_view> fields = SplitFields(text, 4);
+    if (fields.size() != 4) throw UsageError{"--vehicle takes LAT,LON,COURSE,SPEED"};
+    VehicleFix fix;
+    fix.latitude = ParseNumber(fields[0], "--vehicle");
+    fix.longitude = ParseNumber(fields[1], "--vehicle");
+    CheckPosition(fix.latitude, fix.longitude, "--vehicle");
+    if (fields[2] != "-") fix.course = ParseNumber(fields[2], "--vehicle");
+    fix.speed = ParseNumber(fields[3], "--vehicle");
+    if (fix.speed < 0.0) throw UsageError{"--vehicle speed below 0"};
+    return fix;
+}
+
+MarkOption ParseMark(std::string_view text, std::string_view what, bool bookmark) {
+    const std::vector<std::string_view> fields = SplitFields(text, 3);
+    if (fields.size() != 3) throw UsageError{std::string(what) + " takes LAT,LON,NAME"};
+    MarkOption mark;
+    mark.latitude = ParseNumber(fields[0], what);
+    mark.longitude = ParseNumber(fields[1], what);
+    CheckPosition(mark.latitude, mark.longitude, what);
+    mark.name = std::string(fields[2]);
+    mark.bookmark = bookmark;
+    return mark;
+}
+
+// In place of the per-fix processing, which the tool does not run yet: the fix taken as the
+// processed position as it stands (no map matching, no prediction), and the route followed
+// from there.
+void TakeFix(OverlayToolContext& context, const VehicleFix& fix, f64 quality) {
+    NavPosition& position = context.position;
+    position.fix = {fix.latitude * kRadiansPerDegree, fix.longitude * kRadiansPerDegree};
+    position.displayed = position.fix;
+    position.predicted = position.fix;
+    position.course = fix.course.value_or(-7200.0);
+    position.speed = fix.speed;
+    position.quality = quality;
+    position.previousFixTick = position.fixTick;
+    position.fixTick = context.GetTickCount();
+    if (context.vehiclePositionTaken == 0) context.vehiclePositionTaken = 1;
+    jCtxChart* chart = context.GetLoadedRoutingChart();
+    jRouter* router = chart != nullptr ? context.GetChartRouter(*chart) : nullptr;
+    if (router == nullptr || router->RouteStepCount() < 2 || quality < 0.0) {
+        context.prompt.maneuverDistance = 0;
+        return;
+    }
+    DoublePoint plane;
+    if (!chart->Geo()->Forward(position.fix.latitude, position.fix.longitude, plane)) return;
+    const f64 metresPerUnit = router->MetresPerUnit();
+    if (!(metresPerUnit > 0.0)) return;
+    router->UpdateGuidance(*chart, plane.x, plane.y, position.course,
+                           context.tolerance / metresPerUnit);
+    context.AnnounceNextManeuver(*chart);
+}
+
+std::string Quoted(std::u16string_view text) {
+    return "\"" + platform::Utf16ToUtf8(text) + "\"";
+}
+
+}  // namespace
+
+void OverlayToolContext::DrawLayers(HDC dc, i32 left, i32 top, i32 right, i32 bottom) {
+    ToolContext::DrawLayers(dc, left, top, right, bottom);
+    if (courseUp) DrawCompass(MapDC() != nullptr ? MapDC() : dc);
+}
+
+void OverlayToolContext::Paint(HDC dc, const platform::Rect& rect) {
+    jWinContext::Paint(dc, rect);
+    HDC overlay = OverlayDC() != nullptr ? OverlayDC() : dc;
+    DrawGpsStatus(overlay, -7, -5);
+    DrawVehicle(overlay, rect.left, rect.top, rect.right, rect.bottom);
+    DrawNavigationStatus(overlay);
+    DrawMessageLine(overlay);
+    if (overlaySurface != nullptr) CanvasBlit(overlaySurface, dc, &rect);
+}
+
+bool OverlayOptions::Parse(std::string_view word, Arguments& args) {
+    if (word == "--vehicle") {
+        fixes.push_back(ParseVehicle(args.TakeValue(word)));
+    } else if (word == "--gps") {
+        const std::string_view value = args.TakeValue(word);
+        if (value == "nofix") {
+            lostQuality = -1.0;
+        } else if (value == "nosignal") {
+            lostQuality = -1.5;
+        } else {
+            hdop = ParseNumber(value, word);
+            if (hdop < 0.0) throw UsageError{"--gps takes HDOP (0 or more), nofix or nosignal"};
+        }
+    } else if (word == "--follow") {
+        follow = true;
+    } else if (word == "--north-up") {
+        northUp = true;
+    } else if (word == "--auto-zoom") {
+        autoZoom = true;
+    } else if (word == "--scale-bar") {
+        const std::string_view value = args.TakeValue(word);
+        if (value == "none") {
+            scaleBar = 0;
+        } else if (value == "bar") {
+            scaleBar = 1;
+        } else if (value == "numeric") {
+            scaleBar = 2;
+        } else {
+            throw UsageError{"--scale-bar takes none, bar or numeric"};
+        }
+    } else if (word == "--panel") {
+        const std::string_view value = args.TakeValue(word);
+        if (value != "top" && value != "column") throw UsageError{"--panel takes top or column"};
+        panel = value == "top" ? 1 : 2;
+    } else if (word == "--show-speed") {
+        showSpeed = true;
+    } else if (word == "--mark" || word == "--bookmark") {
+        marks.push_back(ParseMark(args.TakeValue(word), word, word == "--bookmark"));
+    } else if (word == "--message") {
+        message = std::string(args.TakeValue(word));
+    } else if (word == "--paints") {
+        const f64 n = ParseNumber(args.TakeValue(word), word);
+        if (n < 1.0 || n > 1000.0 || n != std::floor(n)) {
+            throw UsageError{"--paints takes a whole number from 1 to 1000"};
+        }
+        paints = static_cast<i32>(n);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void OverlayOptions::Apply(OverlayToolContext& context) const {
+    context.displayCodePage = platform::AnsiCodePage();
+    if (!fixes.empty()) {
+        // The fixes arrive a second apart on a clock of the tool's own.
+        static platform::ManualClock clock;
+        platform::SetClock(&clock);
+        context.receiverRunning = true;
+        for (const VehicleFix& fix : fixes) {
+            clock.Advance(1000);
+            context.SetFix(fix.latitude * kRadiansPerDegree, fix.longitude * kRadiansPerDegree,
+                           fix.speed, fix.course.value_or(-7200.0));
+            context.SetFixQuality(hdop);
+            TakeFix(context, fix, hdop);
+        }
+        if (lostQuality) {
+            clock.Advance(1000);
+            context.SetFixQuality(*lostQuality);
+            TakeFix(context, fixes.back(), *lostQuality);
+        }
+    }
+    if (follow) context.SetFollowGps(true, 0);
+    if (northUp) context.courseUp = false;
+    context.autoZoom = autoZoom;
+    context.showScale = scaleBar;
+    context.panelStyle = panel;
+    context.showSpeed = showSpeed;
+    for (const MarkOption& mark : marks) {
+        const std::u16string name = platform::Utf8ToUtf16(mark.name);
+        const f64 latitude = mark.latitude * kRadiansPerDegree;
+        const f64 longitude = mark.longitude * kRadiansPerDegree;
+        if (mark.bookmark) {
+            // Shown, and never saved: the tool writes no bookmarks file.
+            if (BookmarkNode* bookmark = context.AddBookmark(latitude, longitude)) {
+                SetMarkName(*bookmark, name);
+                bookmark->shown = true;
+            }
+        } else {
+            context.AddMark(latitude, longitude, name);
+        }
+    }
+    if (message) context.SetMessageLine(platform::Utf8ToUtf16(*message));
+}
+
+void PrintOverlayStats(OverlayToolContext& context) {
+    std::printf("fix %d\n", context.GetFixState());
+    if (context.vehicleDrawnAt) {
+        std::printf("vehicle %d %d\n", context.vehicleDrawnAt->x, context.vehicleDrawnAt->y);
+    } else {
+        std::printf("vehicle none\n");
+    }
+    const std::optional<std::u16string> scale = context.ScaleBarText();
+    std::printf("scale %s\n", scale ? platform::Utf16ToUtf8(*scale).c_str() : "none");
+    const std::optional<NavigationPanelRequest> panel = context.NavigationPanelFor();
+    if (!panel) {
+        std::printf("panel none\n");
+        return;
+    }
+    const std::string street = panel->streetText ? Quoted(*panel->streetText) : std::string("none");
+    std::printf("panel kind %d maneuver %d finish %d time %d speed %d headline %s street %s\n",
+                panel->maneuverKind, panel->distanceToManeuver, panel->distanceToFinish,
+                panel->timeToFinish, panel->speed, Quoted(panel->headlineText).c_str(),
+                street.c_str());
+}
+
+}  // namespace mv::tool

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "arguments.h"
+#include "core/map/points.h"
+#include "tool_context.h"
+
+namespace mv::tool {
+
+// The tool's context painting as the GPS context does: the compass of a course-up map with the
+// map layers, then over the copied map the receiver bars, the vehicle, the navigation panel and
+// the message line.
+class OverlayToolContext final : public ToolContext {
+public:
+    using ToolContext::ToolContext;
+    void DrawLayers(HDC dc, i32 left, i32 top, i32 right, i32 bottom) override;
+    void Paint(HDC dc, const platform::Rect& rect) override;
+};
+
+// One --vehicle fix: degrees, the course clockwise from north (none for "-"), m/s.
+struct VehicleFix {
+    f64 latitude = 0.0;
+    f64 longitude = 0.0;
+    std::optional<f64> course;
+    f64 speed = 0.0;
+};
+
+// A --mark or --bookmark: degrees and the UTF-8 name.
+struct MarkOption {
+    f64 latitude = 0.0;
+    f64 longitude = 0.0;
+    std::string name;
+    bool bookmark = false;
+};
+
+// The overlay options of mvtool render: the vehicle and its receiver, following, course-up,
+// auto-zoom, the scale bar, the panel, marks and the message line.
+struct OverlayOptions {
+    std::vector<VehicleFix> fixes;
+    f64 hdop = 1.0;
+    // After the last fix: -1 no fix, -1.5 no signal.
+    std::optional<f64> lostQuality;
+    bool follow = false;
+    bool northUp = false;
+    bool autoZoom = false;
+    i8 scaleBar = 1;
+    i8 panel = 1;
+    bool showSpeed = false;
+    std::vector<MarkOption> marks;
+    std::optional<std::string> message;
+    i32 paints = 1;
+
+    // Takes `word` and its value when it is one of these options.
+    bool Parse(std::string_view word, Arguments& args);
+    // Applies them, in the order the options list them, to a context whose view is set.
+    void Apply(OverlayToolContext& context) const;
+};
+
+// The --stats lines of the overlays: the fix state, the vehicle's pixel, the scale text and
+// the panel's request.
+void PrintOverlayStats(OverlayToolContext& context);
+
+}  // namespace mv::tool
