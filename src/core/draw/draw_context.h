@@ -260,8 +260,6 @@ public:
     bool GetRouteStart(GeoPoint* point) const;
     bool GetRouteFinish(GeoPoint* point) const;
     void SetToleranceLevel(i32 level);
-    // Frees the list of applied traffic jams and clears the jams-shown flag.
-    void ClearTrafficJams();
     // Loads the not yet loaded cells of the open document that carry '*' (the routing cell with
     // its road graph); whether at least one such cell is loaded. The map's redraw flag is kept.
     bool LoadDocumentCells();

@@ -270,10 +270,4 @@ bool jDrawContext::LoadDocumentCells() {
     return any;
 }
 
-void jDrawContext::ClearTrafficJams() {
-    trafficJams.clear();
-    trafficJams.shrink_to_fit();
-    jamsShown = false;
-}
-
 }  // namespace mv

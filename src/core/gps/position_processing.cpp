@@ -2,6 +2,7 @@
 // 1500 ms ahead, and the view follows the vehicle.
 #include "core/draw/draw_context.h"
 #include "core/draw/scoped_context_lock.h"
+#include "core/map/ctx_chart.h"
 
 namespace mv {
 namespace {
@@ -64,6 +65,13 @@ bool jDrawContext::ProcessFix() {
     }
 
     OnTrackPoint();
+    // Without a finish the position is tied to the nearest fitting road edge.
+    if (!GetRouteFinish(nullptr)) {
+        jCtxChart* routing = LoadRoutingChart();
+        const bool routable =
+            routing != nullptr && (routing->flags & jCtxChart::kFlagRoutable) != 0;
+        ChooseRoadEdge(routable ? routing : nullptr);
+    }
     // The first real fix only takes the position; view following waits for the vehicle to be
     // drawn.
     u8 expected = 0;

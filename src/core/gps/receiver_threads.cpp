@@ -57,8 +57,12 @@ void jGPSContext::GpsOff(i32 argument) {
     CloseComPort();
     SwitchBluetoothOff();
     ResetPositionState();
-    // The finish stays; the route to it is calculated again from the next first fix.
-    if (GeoPoint finish; GetRouteFinish(&finish)) SetRouteFinish(finish.latitude, finish.longitude);
+    // The route is dropped and its finish kept: the route is calculated again from the first
+    // fix of the next start.
+    if (GeoPoint finish; GetRouteFinish(&finish)) {
+        ClearRoute();
+        SetRouteFinish(finish.latitude, finish.longitude);
+    }
     RequestRedraw(1);
 }
 
