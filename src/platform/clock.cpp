@@ -1,5 +1,6 @@
 #include "platform/clock.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -23,6 +24,16 @@ public:
     }
     SystemTime LocalTime() override { return Now(false); }
     SystemTime UtcTime() override { return Now(true); }
+    bool WaitFor(std::condition_variable& changed, std::unique_lock<std::mutex>& lock, u32 since,
+                 std::chrono::milliseconds timeout, const std::function<bool()>& done) override {
+        if (timeout == std::chrono::milliseconds::max()) {
+            changed.wait(lock, done);
+            return true;
+        }
+        const std::chrono::milliseconds passed(static_cast<u32>(TickCount() - since));
+        return changed.wait_for(lock, std::max(timeout - passed, std::chrono::milliseconds(0)),
+                                done);
+    }
 
 private:
     static SystemTime Now(bool utc) {
@@ -48,6 +59,27 @@ std::atomic<Clock*> installedClock{nullptr};
 
 void Clock::Sleep(u32 milliseconds) {
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+bool Clock::WaitFor(std::condition_variable& changed, std::unique_lock<std::mutex>& lock, u32 since,
+                    std::chrono::milliseconds timeout, const std::function<bool()>& done) {
+    if (timeout == std::chrono::milliseconds::max()) {
+        changed.wait(lock, done);
+        return true;
+    }
+    // This clock's time may move by other hands than the wall clock's, so the waiter looks at
+    // it now and then; the passed time is summed up so that the tick count may wrap meanwhile.
+    const u64 limit = static_cast<u64>(std::max<i64>(timeout.count(), 0));
+    u64 passed = 0;
+    u32 last = since;
+    while (!done()) {
+        const u32 now = TickCount();
+        passed += static_cast<u32>(now - last);
+        last = now;
+        if (passed >= limit) return false;
+        changed.wait_for(lock, std::chrono::milliseconds(1));
+    }
+    return true;
 }
 
 Clock& CurrentClock() {

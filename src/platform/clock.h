@@ -1,5 +1,9 @@
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
 #include <string>
 
 #include "platform/int_types.h"
@@ -28,6 +32,13 @@ public:
     virtual SystemTime UtcTime() = 0;
     // Waits `milliseconds` of this clock's time; every wait of the receiver goes through here.
     virtual void Sleep(u32 milliseconds);
+    // Waits on `changed` (with `lock` held) until `done` holds or `timeout` of this clock's time
+    // has passed since the tick `since`; std::chrono::milliseconds::max() waits without limit.
+    // Returns `done()`. Every wait of an event goes through here, so that time-outs follow the
+    // clock.
+    virtual bool WaitFor(std::condition_variable& changed, std::unique_lock<std::mutex>& lock,
+                         u32 since, std::chrono::milliseconds timeout,
+                         const std::function<bool()>& done);
 };
 
 // The process-wide clock; the system clock unless a test installed another one.

@@ -5,6 +5,8 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/clock.h"
+
 namespace mv::platform {
 namespace {
 
@@ -31,6 +33,8 @@ struct Event::State {
 
     const EventReset reset;
     bool signalled;
+    // Threads in Wait.
+    std::size_t waiters = 0;
     std::mutex mutex;
     std::condition_variable changed;
     // Threads in WaitAny. An event's mutex is taken before a watcher's, never the other way.
@@ -73,30 +77,36 @@ void Event::Reset() {
 }
 
 bool Event::Wait(std::chrono::milliseconds timeout) {
-    if (timeout > kLongestTimedWait) {
-        Wait();
-        return true;
-    }
     std::unique_lock lock(state_->mutex);
-    const bool signalled =
-        state_->changed.wait_for(lock, std::max(timeout, std::chrono::milliseconds::zero()),
-                                 [this] { return state_->signalled; });
+    bool signalled = state_->signalled;
+    if (!signalled && timeout > std::chrono::milliseconds::zero()) {
+        Clock& clock = CurrentClock();
+        // The wait begins before anyone can see this thread waiting.
+        const u32 since = clock.TickCount();
+        ++state_->waiters;
+        signalled = clock.WaitFor(state_->changed, lock, since,
+                                  timeout > kLongestTimedWait ? kInfinite : timeout,
+                                  [this] { return state_->signalled; });
+        --state_->waiters;
+    }
     if (signalled) state_->Take();
     return signalled;
 }
 
 void Event::Wait() {
-    std::unique_lock lock(state_->mutex);
-    state_->changed.wait(lock, [this] { return state_->signalled; });
-    state_->Take();
+    Wait(kInfinite);
+}
+
+std::size_t Event::Waiting() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->signalled ? 0 : state_->waiters;
 }
 
 std::optional<std::size_t> Event::WaitAny(std::span<const Event> events,
                                           std::chrono::milliseconds timeout) {
     const bool forever = timeout > kLongestTimedWait;
-    const auto deadline = std::chrono::steady_clock::now() +
-                          (forever ? std::chrono::milliseconds::zero()
-                                   : std::max(timeout, std::chrono::milliseconds::zero()));
+    Clock& clock = CurrentClock();
+    const u32 start = clock.TickCount();
     // Watching starts before the first look, so that a Set between a look and the sleep after
     // it still wakes the sleep.
     Watcher watcher;
@@ -116,12 +126,9 @@ std::optional<std::size_t> Event::WaitAny(std::span<const Event> events,
         }
         if (taken) break;
         std::unique_lock lock(watcher.mutex);
-        const auto woken = [&watcher] { return watcher.signalled; };
-        if (forever) {
-            watcher.woken.wait(lock, woken);
-        } else if (!watcher.woken.wait_until(lock, deadline, woken)) {
+        if (!clock.WaitFor(watcher.woken, lock, start, forever ? kInfinite : timeout,
+                           [&watcher] { return watcher.signalled; }))
             break;
-        }
         watcher.signalled = false;
     }
     for (const Event& event : events) {

@@ -24,9 +24,13 @@ public:
 
     void Set();
     void Reset();
-    // True when the event was signalled within `timeout`; a negative timeout does not wait.
+    // True when the event was signalled within `timeout` of the process clock; a timeout of 0
+    // or less does not wait.
     bool Wait(std::chrono::milliseconds timeout);
     void Wait();
+    // Threads waiting in Wait that the event has not released: 0 while it is signalled. A
+    // rig that moves a manual clock looks here to know a thread has come to rest.
+    std::size_t Waiting() const;
 
     // Waits until any of `events` is signalled and takes that signal as Wait does. Returns the
     // event's index (the first of those signalled when several are), or nothing when `timeout`

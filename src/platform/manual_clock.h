@@ -31,9 +31,13 @@ public:
             return;
         }
         const u32 start = ticks;
+        ++sleepers_;
+        moved_.notify_all();
         // The owner may also set `ticks` directly, so a sleeper looks again now and then.
         while (static_cast<u32>(ticks - start) < milliseconds)
             moved_.wait_for(lock, std::chrono::milliseconds(1));
+        --sleepers_;
+        moved_.notify_all();
     }
 
     // Moves the clock on and wakes the sleepers whose time has come.
@@ -51,6 +55,25 @@ public:
         return sleeps.size();
     }
 
+    // Threads in Sleep now.
+    std::size_t Sleepers() {
+        const std::lock_guard lock(mutex_);
+        return sleepers_;
+    }
+
+    // Waits until `condition` holds, looking whenever a sleeper comes or goes and now and then:
+    // how the owner knows its threads have come to rest before it moves the clock again.
+    template <typename Condition>
+    void WaitUntil(Condition condition) {
+        std::unique_lock lock(mutex_);
+        while (true) {
+            lock.unlock();
+            if (condition()) return;
+            lock.lock();
+            moved_.wait_for(lock, std::chrono::milliseconds(1));
+        }
+    }
+
     std::atomic<u32> ticks{0};
     SystemTime local{2007, 11, 3, 14, 5, 9, 0};
     SystemTime utc{2007, 11, 3, 11, 5, 9, 0};
@@ -61,6 +84,7 @@ public:
 private:
     std::mutex mutex_;
     std::condition_variable moved_;
+    std::size_t sleepers_ = 0;
 };
 
 }  // namespace mv::platform

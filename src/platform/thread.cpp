@@ -1,5 +1,6 @@
 #include "platform/thread.h"
 
+#include <atomic>
 #include <system_error>
 #include <utility>
 
@@ -8,6 +9,24 @@
 #include "platform/event.h"
 
 namespace mv::platform {
+namespace {
+
+// Successful starts left before the one that fails; negative: none fails.
+std::atomic<int> startsBeforeFailure{-1};
+
+// Whether this start is the one the seam fails.
+bool StartRefused() {
+    int left = startsBeforeFailure.load();
+    while (left >= 0 && !startsBeforeFailure.compare_exchange_weak(left, left - 1)) {
+    }
+    return left == 0;
+}
+
+}  // namespace
+
+void FailThreadStart(int startsBefore) {
+    startsBeforeFailure = startsBefore;
+}
 
 struct Thread::State {
     State(std::string threadName, std::function<void()> threadBody)
@@ -27,6 +46,7 @@ Thread::~Thread() {
 
 bool Thread::Resume() {
     if (phase_ != Phase::kSuspended) return phase_ == Phase::kStarted;
+    if (StartRefused()) return false;
     try {
         thread_ = std::thread([state = state_] {
             if (state->body) state->body();
@@ -50,6 +70,11 @@ bool Thread::Stop(std::chrono::milliseconds timeout) {
     }
     if (thread_.joinable()) thread_.join();
     return true;
+}
+
+void Thread::WaitForEnd() {
+    if (phase_ == Phase::kStarted) state_->finished.Wait();
+    if (thread_.joinable()) thread_.join();
 }
 
 bool Thread::IsRunning() const {

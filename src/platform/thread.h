@@ -23,13 +23,16 @@ public:
     // or when it was stopped before it ever ran.
     bool Resume();
 
-    // Waits up to `timeout` for the body to return (the caller has already asked it to end and
-    // woken it). A body that does not return in time is logged as
+    // Waits up to `timeout` of the process clock for the body to return (the caller has already
+    // asked it to end and woken it). A body that does not return in time is logged as
     // "<time> -- cannot stop <name> thread" and left to finish on its own; the result is false.
     // A thread that never ran is stopped at once and will never run.
     bool Stop(std::chrono::milliseconds timeout);
 
     bool IsRunning() const;
+
+    // Waits without limit for a body that Stop had to leave running.
+    void WaitForEnd();
 
 private:
     struct State;
@@ -39,5 +42,9 @@ private:
     Phase phase_ = Phase::kSuspended;
     std::thread thread_;
 };
+
+// A seam for tests: the thread start that comes after `startsBefore` more successful ones fails
+// as the system's refusal would, once.
+void FailThreadStart(int startsBefore = 0);
 
 }  // namespace mv::platform

@@ -7,6 +7,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/manual_clock.h"
+
 namespace mv {
 namespace {
 
@@ -116,6 +118,61 @@ TEST(EventWaitAny, SetFromAnotherThreadWakesTheWait) {
         EXPECT_EQ(Event::WaitAny(events, platform::kInfinite), which);
         setter.join();
     }
+}
+
+// Time-outs follow the process clock: on a manual clock a wait ends by time-out only once the
+// clock has moved past it, however long that takes on the wall clock.
+TEST(Event, TimedWaitEndsWhenTheClockPassesTheTimeout) {
+    test::ManualClock clock;
+    Event event(EventReset::kAuto);
+    EXPECT_EQ(event.Waiting(), 0u);
+    auto waiter = std::async(std::launch::async, [event]() mutable { return event.Wait(5000ms); });
+    clock.WaitUntil([&] { return event.Waiting() == 1; });
+    clock.Advance(4999);
+    EXPECT_NE(waiter.wait_for(0ms), std::future_status::ready);
+    EXPECT_EQ(event.Waiting(), 1u);
+    clock.Advance(1);
+    EXPECT_FALSE(waiter.get());
+    EXPECT_EQ(event.Waiting(), 0u);
+}
+
+TEST(Event, SetEndsATimedWaitOnAStillClock) {
+    test::ManualClock clock;
+    for (const EventReset reset : {EventReset::kAuto, EventReset::kManual}) {
+        Event event(reset);
+        auto waiter =
+            std::async(std::launch::async, [event]() mutable { return event.Wait(5000ms); });
+        clock.WaitUntil([&] { return event.Waiting() == 1; });
+        event.Set();
+        EXPECT_EQ(event.Waiting(), 0u);  // released, though perhaps not yet running
+        EXPECT_TRUE(waiter.get());
+    }
+}
+
+TEST(Event, WaitWithoutLimitCountsAsWaiting) {
+    test::ManualClock clock;
+    Event event(EventReset::kAuto);
+    auto waiter = std::async(std::launch::async, [event]() mutable { event.Wait(); });
+    clock.WaitUntil([&] { return event.Waiting() == 1; });
+    clock.Advance(1000000);
+    EXPECT_EQ(event.Waiting(), 1u);
+    event.Set();
+    waiter.get();
+    EXPECT_EQ(event.Waiting(), 0u);
+}
+
+TEST(EventWaitAny, TimeOutFollowsTheProcessClock) {
+    test::ManualClock clock;
+    const Event events[] = {Event(EventReset::kAuto), Event(EventReset::kAuto)};
+    auto waiter =
+        std::async(std::launch::async, [&events] { return Event::WaitAny(events, 300ms); });
+    EXPECT_NE(waiter.wait_for(0ms), std::future_status::ready);
+    clock.WaitUntil([&] {
+        clock.Advance(100);
+        return waiter.wait_for(0ms) == std::future_status::ready;
+    });
+    EXPECT_EQ(waiter.get(), std::nullopt);
+    EXPECT_GE(clock.ticks, 300u);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ ReplayGpsContext::ReplayGpsContext() : jGPSContext(power) {
 }
 
 ReplayGpsContext::~ReplayGpsContext() {
+    ShutDownReceiver();
     StopPowerThread();
 }
 

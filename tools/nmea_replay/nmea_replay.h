@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <span>
@@ -17,14 +18,19 @@ struct QuietPower {
     platform::PowerNotifications power;
 };
 
-// A GPS context without a map whose port is a scripted one: redraws ignored, receiver
-// time-outs noted.
+// A GPS context without a map whose port is a scripted one: redraws asked as the shell asks
+// them, receiver time-outs noted.
 class ReplayGpsContext : private QuietPower, public jGPSContext {
 public:
     ReplayGpsContext();
     ~ReplayGpsContext() override;
 
-    void RequestRedraw(i32) override {}
+    // As the shell's: the argument goes into the redraw-all flag and a paint is asked of the
+    // user-interface thread.
+    void RequestRedraw(i32 argument) override {
+        redraw = argument != 0;
+        paintAsked = true;
+    }
     void OnGpsDataTimeout() override { timeoutTicks.push_back(GetTickCount()); }
 
     // Opens the scripted port with the port's settings kept and lets the receiver run, as
@@ -37,6 +43,8 @@ public:
     std::shared_ptr<platform::ScriptedSerialPort> port =
         std::make_shared<platform::ScriptedSerialPort>();
     std::vector<u32> timeoutTicks;
+    // A paint was asked for and not yet done.
+    std::atomic<bool> paintAsked{false};
 };
 
 // "fix tick T lat LAT lon LON speed S course C quality Q" for the fix last taken.

@@ -125,7 +125,7 @@ public:
     virtual i32 OnSlowMovement(i32 edge);
     virtual void OnGpsStarted() {}
     virtual void OnTrackPoint() {}
-    virtual void OnGpsStopped() {}
+    virtual void OnGpsStopped(i32) {}
     // Draws one frame of the map into the rectangle.
     virtual void Draw(HDC dc, i32 left, i32 top, i32 right, i32 bottom);
     // Bit 0 the port is open, bit 1 the receiver threads run.
@@ -300,6 +300,9 @@ public:
     // Clears the fix and the processed state when the GPS is switched on or off; the fix
     // position itself is kept.
     void ResetPositionState();
+    // One pass of the per-fix processing on the GPS thread: the new fix becomes the processed
+    // position and the view follows it. True when the map should be redrawn.
+    bool ProcessFix();
     // Dead reckoning: where the processed speed and course take (latitude, longitude) in
     // `milliseconds`. False, with the position copied, when no prediction can be made. The
     // caller holds the position lock.
@@ -401,6 +404,10 @@ public:
     static constexpr std::size_t kMaxEdgeTransits = 32767;
     u32 roadEditBits = 0;
     u32 jamsDisplayMode = 2;
+    // Real fixes processed while an atlas is loaded; every tenth asks the atlas for the map.
+    u32 atlasFixCount = 0;
+    // The last processed fix tick at which the view was last centred on the vehicle.
+    u32 lastCentringTick = 0;
     // Tick of the last failed route search; nonzero while the last search failed.
     u32 routeFailureTick = 0;
     // The slow-movement window: its steps (none while the detection is off), the signed edge it
@@ -431,7 +438,8 @@ public:
     // Speed in m/s above which the course of a fix is trusted.
     f64 courseTrustSpeed = 1.0;
     i16 keyRepeatCount = 0;
-    bool scrolling = false;
+    // Read by the GPS thread.
+    std::atomic<bool> scrolling{false};
     bool menuMode = false;
     bool stylusPan = true;
     bool dragActive = false;
@@ -451,7 +459,7 @@ public:
     std::atomic<bool> receiverRunning{false};
     // A good sentence came since the last reset; fixes are dropped while a map is switched.
     std::atomic<bool> fixSeen{false};
-    bool mapSwitching = false;
+    std::atomic<bool> mapSwitching{false};
     // Setting NextTurnMode: how the next turn is shown.
     u8 nextTurnMode = 0;
     i8 autoZoomLevel = 4;
@@ -459,7 +467,8 @@ public:
     u8 perspectiveFrame = 0;
     // 2 the moving scheme: only the routing cell with its route is drawn.
     u8 displayMode = 0;
-    u8 vehiclePositionTaken = 0;
+    // 0 none; 1 taken by a fix or a frame's layers; 2 the vehicle was drawn since.
+    std::atomic<u8> vehiclePositionTaken{0};
     bool routeCalculationRequested = false;
     u8 toleranceLevel = 1;
     ViewRect keptFrame{-1, -1, -1, -1};

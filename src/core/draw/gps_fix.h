@@ -53,6 +53,11 @@ public:
     }
     NewFix Flag() const { return newFix_.load(std::memory_order_acquire); }
     void ClearFlag() { newFix_.store(NewFix::kNone, std::memory_order_release); }
+    // Clears the flag only while it still announces `taken`: a fix written since the reader
+    // looked stays announced and is taken by the next pass.
+    void ClearFlag(NewFix taken) {
+        newFix_.compare_exchange_strong(taken, NewFix::kNone, std::memory_order_acq_rel);
+    }
 
 private:
     mutable std::mutex mutex_;

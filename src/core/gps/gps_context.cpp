@@ -6,7 +6,9 @@ namespace mv {
 
 jGPSContext::jGPSContext(platform::PowerNotifications& power) : jWinContext(power) {}
 
-jGPSContext::~jGPSContext() = default;
+jGPSContext::~jGPSContext() {
+    ShutDownReceiver();
+}
 
 u32 jGPSContext::GetGpsState() {
     return (IsComPortOpen() ? 1u : 0u) | (receiverRunning ? 2u : 0u);

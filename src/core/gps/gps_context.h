@@ -3,6 +3,7 @@
 #include <array>
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string_view>
 
@@ -10,6 +11,7 @@
 #include "platform/bluetooth_radio.h"
 #include "platform/event.h"
 #include "platform/serial_port.h"
+#include "platform/thread.h"
 
 namespace mv {
 
@@ -35,6 +37,7 @@ public:
     static constexpr u32 kReadWindow = 3000;
 
     explicit jGPSContext(platform::PowerNotifications& power);
+    // Stops running threads and closes the port (ShutDownReceiver).
     ~jGPSContext() override;
 
     // Called when the receiver stays silent.
@@ -56,7 +59,30 @@ public:
     // route while something is announced and there is a fix.
     bool IsGuidanceStreet(std::u16string_view name) override;
 
-    bool IsComPortOpen() const { return port_ != nullptr; }
+    // Opens the port and starts the receiver threads; true while the GPS runs. False when the
+    // port does not open, a thread does not start, or a thread left by an earlier stop still
+    // runs.
+    bool GpsOn();
+    // Stops the threads, closes the port and drops the route while keeping its finish;
+    // `argument` goes to OnGpsStopped.
+    void GpsOff(i32 argument);
+    // Starts the GPS thread, then the COM-port thread; true when both run.
+    bool StartGpsThreads();
+    // 0 when the GPS was off; else clears the running flag, waits for the COM-port thread
+    // (5000 ms) and the GPS thread (15000 ms) and gives back the auto-zoom of the speed; 1.
+    i32 StopGpsThreads();
+    // The thread bodies.
+    void ComPortThreadLoop();
+    void GpsThreadLoop();
+    // What the destructor does, for most derived classes to call first in theirs, so that no
+    // thread reaches an override of a half-destroyed object: stops running threads, waits for
+    // threads left by an earlier stop, closes the port.
+    void ShutDownReceiver();
+
+    bool IsComPortOpen() const {
+        const std::lock_guard lock(portMutex_);
+        return port_ != nullptr;
+    }
     // Only while the port is closed: the port number (negative stored as 0) and baud index.
     void SetComPort(i32 port, i32 baudIndex);
     void SetSendTrafficPeriod(u16 minutes) { sendTrafficPeriod = minutes; }
@@ -98,10 +124,11 @@ public:
 private:
     // Opens the device of the port number once; null on failure.
     std::shared_ptr<platform::SerialPort> OpenDevice();
-    // Configures an open port; false (port closed, line logged) on failure.
-    bool ConfigurePort();
+    // Configures the open `port`, opening it again while its state cannot be read; false (the
+    // port closed, a line logged) on failure.
+    bool ConfigurePort(std::shared_ptr<platform::SerialPort>& port);
     // Closes the port as a failed configuration does, logging `message` for the port.
-    bool FailConfiguration(const char* message);
+    bool FailConfiguration(std::shared_ptr<platform::SerialPort>& port, const char* message);
     // Writes a dead-reckoned position when one is due.
     void PredictBetweenFixes(u32 now);
     // Takes one byte into the sentence buffer; a finished sentence of interest is copied.
@@ -121,7 +148,23 @@ private:
     SentenceCopy rmc_;
     SentenceCopy gga_;
 
+    // Lets a thread left by a stop go once it has ended; true while one still runs.
+    bool ThreadsLeft();
+    // The open port; null when closed. A reader keeps its copy for the read, so a port closed
+    // meanwhile is closed for good only once the reader has let go of it.
+    std::shared_ptr<platform::SerialPort> Port() const {
+        const std::lock_guard lock(portMutex_);
+        return port_;
+    }
+    void SetPort(std::shared_ptr<platform::SerialPort> port) {
+        const std::lock_guard lock(portMutex_);
+        port_ = std::move(port);
+    }
+
+    mutable std::mutex portMutex_;
     std::shared_ptr<platform::SerialPort> port_;
+    std::unique_ptr<platform::Thread> comPortThread_;
+    std::unique_ptr<platform::Thread> gpsThread_;
 };
 
 }  // namespace mv

@@ -99,7 +99,9 @@ void jGPSContext::TakeByte(u8 byte, u32 now) {
 }
 
 bool jGPSContext::ReadGpsData() {
-    if (!IsComPortOpen()) return false;
+    // Held for the whole step: a port closed meanwhile is closed for good once the step ends.
+    const std::shared_ptr<platform::SerialPort> port = Port();
+    if (!port) return false;
     rmc_.held = false;
     gga_.held = false;
     const u32 start = GetTickCount();
@@ -109,7 +111,7 @@ bool jGPSContext::ReadGpsData() {
         if (!receiverRunning || !IsComPortOpen()) return false;
         PredictBetweenFixes(now);
         std::array<u8, 1024> buffer;
-        const std::optional<std::size_t> count = port_->Read(buffer);
+        const std::optional<std::size_t> count = port->Read(buffer);
         if (!receiverRunning) return false;
         if (!count || *count == 0) {
             emptyRead = true;

@@ -45,57 +45,60 @@ std::shared_ptr<platform::SerialPort> jGPSContext::OpenDevice() {
 bool jGPSContext::OpenComPort() {
     if (IsComPortOpen()) return true;
     if (comPort == 0) return false;
-    port_ = OpenDevice();
-    if (!port_ && radioSwitchedOn) {
+    std::shared_ptr<platform::SerialPort> port = OpenDevice();
+    if (!port && radioSwitchedOn) {
         // A radio just switched on may need a moment before its port opens.
         platform::Sleep(500);
-        port_ = OpenDevice();
+        port = OpenDevice();
     }
-    if (!port_) return false;
-    if (baudIndex != 0 && !ConfigurePort()) return false;
+    if (!port) return false;
+    if (baudIndex != 0 && !ConfigurePort(port)) return false;
     sentenceLength = 0;
+    SetPort(std::move(port));
     return true;
 }
 
-bool jGPSContext::ConfigurePort() {
+bool jGPSContext::ConfigurePort(std::shared_ptr<platform::SerialPort>& port) {
     platform::Sleep(100);
     std::optional<platform::SerialLineState> state;
     int error = 0;
     for (int attempt = 0; attempt < 5; ++attempt) {
         if (attempt > 0) {
-            port_.reset();
-            port_ = OpenDevice();
-            if (!port_) return false;
+            port.reset();
+            port = OpenDevice();
+            if (!port) return false;
             platform::Sleep(1000);
         }
-        state = port_->GetState();
+        state = port->GetState();
         if (state) break;
-        error = port_->LastError();
+        error = port->LastError();
     }
     if (!state) {
         LogTimeStamped(" -- cannot get COM%d state: %d", comPort, error);
-        port_.reset();
+        port.reset();
         return false;
     }
     state->baudRate = BaudRate(baudIndex);
-    if (!port_->SetState(*state)) return FailConfiguration(" -- cannot set COM%d: state");
-    std::optional<platform::SerialTimeouts> timeouts = port_->GetTimeouts();
-    if (!timeouts) return FailConfiguration(" -- cannot get COM%d: timeouts");
+    if (!port->SetState(*state)) return FailConfiguration(port, " -- cannot set COM%d: state");
+    std::optional<platform::SerialTimeouts> timeouts = port->GetTimeouts();
+    if (!timeouts) return FailConfiguration(port, " -- cannot get COM%d: timeouts");
     // A read returns at once with whatever has arrived.
     timeouts->minimumBytes = 0;
     timeouts->waitTenths = 0;
-    if (!port_->SetTimeouts(*timeouts)) return FailConfiguration(" -- cannot set COM%d: timeouts");
+    if (!port->SetTimeouts(*timeouts))
+        return FailConfiguration(port, " -- cannot set COM%d: timeouts");
     return true;
 }
 
-bool jGPSContext::FailConfiguration(const char* message) {
-    port_.reset();
+bool jGPSContext::FailConfiguration(std::shared_ptr<platform::SerialPort>& port,
+                                    const char* message) {
+    port.reset();
     LogTimeStamped(message, comPort);
     return false;
 }
 
 i32 jGPSContext::CloseComPort() {
-    port_.reset();
+    SetPort(nullptr);
     sentenceLength = 0;
     return 1;
 }

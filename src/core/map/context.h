@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -133,7 +134,7 @@ public:
 
     // Set whenever the view, the attached cells or their visibility change; the paint redraws
     // the map while it is set and then clears it.
-    bool redraw = true;
+    std::atomic<bool> redraw{true};
     // While set, SetView records the view it replaces; automatic moves clear it around their
     // own SetView calls so that only the user's moves are recorded.
     bool recordHistory = true;

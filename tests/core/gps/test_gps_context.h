@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,7 +27,17 @@ public:
         };
     }
 
+    ~TestGpsContext() override { ShutDownReceiver(); }
+
     void PlayVoicePrompt(std::string_view name, bool) override { prompts.emplace_back(name); }
+    void OnGpsStarted() override { ++starts; }
+    void OnGpsStopped(i32 argument) override { stopArguments.push_back(argument); }
+    // Counted; `redrawHook` runs first, on the thread that asks.
+    void RequestRedraw(i32 argument) override {
+        if (redrawHook) redrawHook();
+        tool::ReplayGpsContext::RequestRedraw(argument);
+        ++redraws;
+    }
     bool LockTransits(bool enter) override {
         return transitsLockRefused ? false : tool::ReplayGpsContext::LockTransits(enter);
     }
@@ -35,6 +47,10 @@ public:
         port->AddChunk(GetTickCount(), std::vector<u8>(text.begin(), text.end()));
     }
 
+    std::function<void()> redrawHook;
+    std::atomic<int> redraws = 0;
+    int starts = 0;
+    std::vector<i32> stopArguments;
     int opensRefused = 0;
     bool transitsLockRefused = false;
     std::vector<std::string> openedNames;

@@ -1,0 +1,147 @@
+// Switching the GPS on and off: the COM-port thread that reads the receiver and the GPS thread
+// that processes each fix, their start and their stop.
+#include <chrono>
+
+#include "core/gps/gps_context.h"
+#include "platform/clock.h"
+
+namespace mv {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kComPortStopTimeout = 5000ms;
+constexpr auto kGpsStopTimeout = 15000ms;
+
+// Stops `thread` within `timeout`: a stopped thread is let go, one that did not stop (logged by
+// the thread) is kept, since it still runs code of the context. False when it did not stop.
+bool StopThread(std::unique_ptr<platform::Thread>& thread, std::chrono::milliseconds timeout) {
+    if (!thread) return true;
+    if (!thread->Stop(timeout)) return false;
+    thread.reset();
+    return true;
+}
+
+// Lets a kept thread go once it has ended; true while it still runs.
+bool StillRunning(std::unique_ptr<platform::Thread>& thread) {
+    if (!thread) return false;
+    if (thread->IsRunning()) return true;
+    thread->WaitForEnd();
+    thread.reset();
+    return false;
+}
+
+}  // namespace
+
+bool jGPSContext::GpsOn() {
+    if (receiverRunning) return true;
+    // A thread left by an earlier stop still runs context code: no second set beside it.
+    if (ThreadsLeft()) return false;
+    SwitchBluetoothOn();
+    if (!OpenComPort()) {
+        SwitchBluetoothOff();
+        return false;
+    }
+    ResetPositionState();
+    receiverRunning = true;
+    StartGpsThreads();
+    if (receiverRunning) OnGpsStarted();
+    return receiverRunning;
+}
+
+void jGPSContext::GpsOff(i32 argument) {
+    if (!receiverRunning) return;
+    OnGpsStopped(argument);
+    receiverRunning = false;
+    StopGpsThreads();
+    CloseComPort();
+    SwitchBluetoothOff();
+    ResetPositionState();
+    // The route is dropped and its finish kept: the route is calculated again from the first
+    // fix of the next start.
+    if (GeoPoint finish; GetRouteFinish(&finish)) {
+        ClearRoute();
+        SetRouteFinish(finish.latitude, finish.longitude);
+    }
+    RequestRedraw(1);
+}
+
+bool jGPSContext::StartGpsThreads() {
+    if (GetGpsState() == 0 || comPortThread_) return false;
+    receiverRunning = true;
+    gpsThread_ = std::make_unique<platform::Thread>("GPS", [this] { GpsThreadLoop(); });
+    if (!gpsThread_->Resume()) {
+        receiverRunning = false;
+        gpsThread_.reset();
+        CloseComPort();
+        ResetPositionState();
+    } else {
+        comPortThread_ =
+            std::make_unique<platform::Thread>("COM-port", [this] { ComPortThreadLoop(); });
+        if (!comPortThread_->Resume()) {
+            receiverRunning = false;
+            // The GPS thread that already runs wakes up and ends.
+            dataEvent.Set();
+            comPortThread_.reset();
+            StopThread(gpsThread_, kGpsStopTimeout);
+            CloseComPort();
+            ResetPositionState();
+        }
+    }
+    if (GetRouteFinish(nullptr)) routeCalculationRequested = true;
+    return receiverRunning;
+}
+
+i32 jGPSContext::StopGpsThreads() {
+    if (GetGpsState() == 0) return 0;
+    receiverRunning = false;
+    // A COM-port thread that did not end cannot wake the GPS thread: the stop does.
+    if (!StopThread(comPortThread_, kComPortStopTimeout)) dataEvent.Set();
+    StopThread(gpsThread_, kGpsStopTimeout);
+    if (autoZoom) {
+        SetScale(AutoZoomScale(autoZoomLevel, 0.0, autoZoomSpeed, GetScale()));
+        autoZoomSpeed = 0.0;
+    }
+    return 1;
+}
+
+bool jGPSContext::ThreadsLeft() {
+    const bool comPortLeft = StillRunning(comPortThread_);
+    const bool gpsLeft = StillRunning(gpsThread_);
+    return comPortLeft || gpsLeft;
+}
+
+void jGPSContext::ComPortThreadLoop() {
+    lastSilenceReport = 0;
+    sentenceLength = 0;
+    const u32 interval = pollInterval;
+    while (receiverRunning) {
+        platform::Sleep(interval);
+        ReadGpsData();
+    }
+    dataEvent.Set();
+}
+
+void jGPSContext::GpsThreadLoop() {
+    while (receiverRunning) {
+        dataEvent.Wait();
+        if (!receiverRunning) return;
+        // During a scroll the fix waits for the next wake-up.
+        if (fix.Flag() != NewFix::kNone && !scrolling && ProcessFix()) RequestRedraw(1);
+    }
+}
+
+void jGPSContext::ShutDownReceiver() {
+    if (receiverRunning) {
+        receiverRunning = false;
+        jGPSContext::StopGpsThreads();
+    }
+    // Threads left by a stop still use the context: it lives until they have ended.
+    for (auto* thread : {&comPortThread_, &gpsThread_}) {
+        if (*thread) (*thread)->WaitForEnd();
+        thread->reset();
+    }
+    jGPSContext::CloseComPort();
+}
+
+}  // namespace mv

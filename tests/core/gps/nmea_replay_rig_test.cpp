@@ -1,0 +1,115 @@
+// The replay of recorded logs: cutting them into epochs, and the lockstep rig that plays them
+// through a pseudo-terminal into a GPS context whose threads run on a manual clock.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/gps/nmea_text.h"
+#include "core/gps/test_gps_context.h"
+#include "nmea_replay/nmea_epochs.h"
+#include "nmea_replay/replay_rig.h"
+#include "support/error_log_capture.h"
+#include "support/manual_clock.h"
+#include "support/scoped_env.h"
+
+namespace mv {
+namespace {
+
+std::span<const u8> Bytes(const std::string& text) {
+    return {reinterpret_cast<const u8*>(text.data()), text.size()};
+}
+
+std::string Rmc(const std::string& time, const std::string& latitude = "4710.0000") {
+    return test::WithChecksum("GPRMC," + time + ",A," + latitude +
+                              ",N,00930.0000,E,20.0,90.0,010613,,") +
+           "\r\n";
+}
+
+std::string Gga(const std::string& time) {
+    return test::WithChecksum("GPGGA," + time + ",4710.0000,N,00930.0000,E,1,08,1.2,450.0,M,,,,") +
+           "\r\n";
+}
+
+TEST(NmeaEpochs, AnEpochBeginsWhereTheTimeOfAnRmcOrGgaChanges) {
+    const struct {
+        const char* name;
+        std::vector<std::string> lines;
+        std::vector<u32> delays;  // one an epoch
+        std::vector<std::size_t> firstLines;
+    } cases[] = {
+        {"one second apart, RMC and GGA together",
+         {"# comment\n", Rmc("080000"), Gga("080000"), "$GPGSV,1,1,00*79\r\n", Rmc("080001"),
+          Gga("080001")},
+         {0, 1000},
+         {0, 4}},
+        {"fractions of a second",
+         {Rmc("080000.00"), Rmc("080000.50"), Rmc("080001.25")},
+         {0, 500, 750},
+         {0, 1, 2}},
+        {"over midnight", {Rmc("235959"), Rmc("000000")}, {0, 1000}, {0, 1}},
+        {"two seconds", {Rmc("120000"), Rmc("120002")}, {0, 2000}, {0, 1}},
+        {"more than an hour, or backwards",
+         {Rmc("120000"), Rmc("140000"), Rmc("135959")},
+         {0, 1000, 1000},
+         {0, 1, 2}},
+        {"no time", {Rmc("120000"), Rmc(""), Rmc("120001")}, {0, 1000, 1000}, {0, 1, 2}},
+        {"no RMC or GGA at all", {"$GPGSV,1,1,00*79\r\n", "garbage"}, {0}, {0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string log;
+        std::vector<std::size_t> lineStarts;
+        for (const std::string& line : c.lines) {
+            lineStarts.push_back(log.size());
+            log += line;
+        }
+        const std::vector<tool::NmeaEpoch> epochs = tool::SplitNmeaEpochs(Bytes(log));
+        ASSERT_EQ(epochs.size(), c.delays.size());
+        std::size_t covered = 0;
+        for (std::size_t i = 0; i < epochs.size(); ++i) {
+            EXPECT_EQ(epochs[i].delayMs, c.delays[i]) << i;
+            EXPECT_EQ(static_cast<std::size_t>(epochs[i].bytes.data() - Bytes(log).data()),
+                      lineStarts[c.firstLines[i]])
+                << i;
+            covered += epochs[i].bytes.size();
+        }
+        EXPECT_EQ(covered, log.size());  // every byte, once
+    }
+    EXPECT_TRUE(tool::SplitNmeaEpochs({}).empty());
+}
+
+// What the GPS thread made of each step of a replay: the processed fix ticks, in order.
+std::vector<u32> ReplayedFixTicks(const std::string& log) {
+    test::ManualClock clock;
+    tool::ReplayRig rig(clock, Bytes(log));
+    EXPECT_TRUE(rig.ok());
+    test::TestGpsContext context;
+    test::ScopedEnv com1("MARAVEL_COM1", "");
+    rig.Attach(context);
+    context.openPort = platform::OpenTermiosPort;
+    EXPECT_TRUE(rig.SwitchOn(context));
+    std::vector<u32> ticks;
+    EXPECT_TRUE(rig.Run(context, 2, [&] {
+        if (ticks.empty() || ticks.back() != context.position.fixTick)
+            ticks.push_back(context.position.fixTick);
+    }));
+    rig.SwitchOff(context);
+    return ticks;
+}
+
+TEST(NmeaReplayRig, EveryEpochIsProcessedOnceAtItsTimeOnAnyMachine) {
+    test::ErrorLogCapture log;
+    std::string nmea = "# a drive of four seconds\n";
+    for (const char* time : {"080000", "080001", "080002", "080004"})
+        nmea += Rmc(time) + Gga(time);
+    const std::vector<u32> ticks = ReplayedFixTicks(nmea);
+    // The port opened at 100100, after its 100 ms of settling; each epoch is read at the first
+    // poll after it was written, 100 ms after its time.
+    EXPECT_EQ(ticks, (std::vector<u32>{100200, 101200, 102200, 104200}));
+    EXPECT_EQ(ReplayedFixTicks(nmea), ticks);
+    EXPECT_EQ(log.Contents(), "");
+}
+
+}  // namespace
+}  // namespace mv

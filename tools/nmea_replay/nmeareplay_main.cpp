@@ -1,0 +1,96 @@
+// nmeareplay FILE [--speedup K] [--link PATH]: plays a recorded NMEA log into a pseudo-terminal
+// as a receiver would send it, epoch by epoch at the recorded pace (K times faster with
+// --speedup). The slave's path is printed first; --link also makes PATH a link to it, so that
+// MARAVEL_COM1 can name a fixed path.
+#include <unistd.h>
+
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "nmea_replay/nmea_epochs.h"
+#include "nmea_replay/pseudo_terminal.h"
+
+namespace {
+
+using namespace mv;
+
+int Usage() {
+    std::fprintf(stderr, "usage: nmeareplay FILE [--speedup K] [--link PATH]\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string path;
+    std::string link;
+    u32 speedup = 1;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view word = argv[i];
+        if (word == "--speedup" && i + 1 < argc) {
+            const std::string_view value = argv[++i];
+            const auto [end, error] =
+                std::from_chars(value.data(), value.data() + value.size(), speedup);
+            if (error != std::errc() || end != value.data() + value.size() || speedup < 1 ||
+                speedup > 100)
+                return Usage();
+        } else if (word == "--link" && i + 1 < argc) {
+            link = argv[++i];
+        } else if (word.starts_with("--") || !path.empty()) {
+            return Usage();
+        } else {
+            path = word;
+        }
+    }
+    if (path.empty()) return Usage();
+
+    std::ifstream file(path, std::ios::binary);
+    const std::vector<u8> log{std::istreambuf_iterator<char>(file),
+                              std::istreambuf_iterator<char>()};
+    if (!file && !file.eof()) {
+        std::fprintf(stderr, "nmeareplay: cannot read %s\n", path.c_str());
+        return 1;
+    }
+    tool::PseudoTerminal terminal;
+    if (!terminal.ok()) {
+        std::fprintf(stderr, "nmeareplay: no pseudo-terminal\n");
+        return 1;
+    }
+    if (!link.empty()) {
+        std::error_code error;
+        std::filesystem::remove(link, error);
+        std::filesystem::create_symlink(terminal.slavePath(), link, error);
+        if (error) {
+            std::fprintf(stderr, "nmeareplay: cannot link %s\n", link.c_str());
+            return 1;
+        }
+    }
+    std::printf("%s\n", terminal.slavePath().c_str());
+    std::fflush(stdout);
+
+    auto due = std::chrono::steady_clock::now();
+    for (const tool::NmeaEpoch& epoch : tool::SplitNmeaEpochs(log)) {
+        due += std::chrono::microseconds(u64{epoch.delayMs} * 1000 / speedup);
+        std::this_thread::sleep_until(due);
+        for (std::span<const u8> left = epoch.bytes; !left.empty();) {
+            const std::optional<std::size_t> taken = terminal.WriteSome(left);
+            if (!taken) {
+                std::fprintf(stderr, "nmeareplay: the line refused the bytes\n");
+                return 1;
+            }
+            left = left.subspan(*taken);
+            // Nobody reads yet, or the reader is slow: the line's buffer is full meanwhile.
+            if (!left.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    if (!link.empty()) unlink(link.c_str());
+    return 0;
+}

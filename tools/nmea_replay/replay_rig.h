@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/gps/gps_context.h"
+#include "nmea_replay/nmea_epochs.h"
+#include "nmea_replay/pseudo_terminal.h"
+#include "platform/manual_clock.h"
+
+namespace mv::tool {
+
+// Replays a recorded log into a pseudo-terminal whose slave a GPS context reads as COM1, in
+// lockstep with a manual clock: the due bytes are written and seen on the line, the clock moves
+// 100 ms, and the rig waits until the COM-port thread sleeps again and the GPS thread waits
+// again. What the engine makes of a log is then the same on any machine.
+class ReplayRig {
+public:
+    static constexpr u32 kStartTick = 100000;
+    static constexpr u32 kStep = 100;
+
+    // Installs `clock` at the start tick and cuts `log` (kept by the caller) into epochs.
+    ReplayRig(platform::ManualClock& clock, std::span<const u8> log);
+
+    // False when no pseudo-terminal could be had.
+    bool ok() const { return terminal_.ok(); }
+    // Points COM1 ($MARAVEL_COM1) at the slave and sets `context` to read it at baud index 3.
+    void Attach(jGPSContext& context);
+
+    // Switches the GPS of `context` on as the GPS command does. The port is opened first, with
+    // its waits moving the clock, so that the threads start at the same tick on any machine;
+    // then the rig waits until both threads rest. False when GpsOn answered 0.
+    bool SwitchOn(jGPSContext& context);
+    // Switches the GPS off while the clock moves (the stop waits on it).
+    void SwitchOff(jGPSContext& context);
+
+    // Runs the epochs and then `tailSeconds` of silence, a step at a time; `atRest` runs after
+    // every step, with the threads at rest. False when the line refused the bytes.
+    bool Run(jGPSContext& context, u32 tailSeconds, const std::function<void()>& atRest);
+
+    // Runs `work` on another thread while the clock moves a step at a time, until it has
+    // returned: switching the GPS on and off waits on the clock.
+    template <typename Work>
+    auto WhileClockMoves(Work work);
+
+private:
+    // Moves the clock one step and waits until both receiver threads of `context` rest.
+    void Step(jGPSContext& context);
+
+    platform::ManualClock& clock_;
+    PseudoTerminal terminal_;
+    std::vector<NmeaEpoch> epochs_;
+};
+
+}  // namespace mv::tool
+
+#include "nmea_replay/replay_rig_inl.h"
