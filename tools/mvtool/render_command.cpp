@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "commands.h"
 #include "core/draw/pres_inform.h"
@@ -19,6 +20,7 @@
 #include "platform/power_notifications.h"
 #include "platform/screen.h"
 #include "platform/text.h"
+#include "road_edit_actions.h"
 #include "routing_map.h"
 #include "tool_context.h"
 #include "view_options.h"
@@ -49,11 +51,13 @@ int RunRender(Arguments& args) {
     // The routing cell's overlays: the moving scheme, the road edits and the jams.
     bool moving = false;
     u32 editBits = 0;
+    std::vector<RoadEditAction> edits;
     std::string jamsPath;
     u32 jamsMode = 2;
     while (!args.Done()) {
         const std::string_view word = args.Take();
-        if (view.Parse(word, args) || overlays.Parse(word, args)) {
+        if (view.Parse(word, args) || overlays.Parse(word, args) ||
+            TakeRoadEditAction(word, args, edits)) {
             continue;
         } else if (word == "--perspective") {
             perspectiveView = true;
@@ -100,9 +104,9 @@ int RunRender(Arguments& args) {
     platform::PowerNotifications power;
     OverlayToolContext context(power);
     jCtxChart* chart = nullptr;
-    if (route || editBits != 0 || jams) {
+    if (route || editBits != 0 || jams || !edits.empty()) {
         chart = LoadRoutingMap(context, documentPath);
-        if (chart == nullptr) return 1;
+        if (chart == nullptr || !RunRoadEditActions(context, edits, false)) return 1;
     }
     i32 jamsAdded = 0;
     if (jams) {
@@ -110,7 +114,6 @@ int RunRender(Arguments& args) {
         context.jamsShown = true;
         context.jamsDisplayMode = jamsMode;
     }
-    context.roadEditBits = editBits;
     if (chart == nullptr) {
         if (const i32 result = context.OpenDocument(platform::Utf8ToUtf16(documentPath));
             result != 0) {
@@ -119,6 +122,7 @@ int RunRender(Arguments& args) {
             return 1;
         }
     }
+    context.SetRoadEditDisplay(editBits);
     if (route) {
         SetRouteMode(context, routeMode);
         if (!context.CalculateRoute(*chart, route->from, route->to, kNoHeading)) {

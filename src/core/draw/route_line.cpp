@@ -115,10 +115,17 @@ void jDrawContext::DrawRouteBandFlat(HDC dc, std::span<const DoublePoint> points
     const RouteLineSizes sizes = RouteLineSizesFor(GetPixelsPerPoint(), false);
     const ColourRef blue = night ? MakeColour(0, 0, 128) : MakeColour(0, 0, 255);
     const ColourRef yellow = night ? MakeColour(128, 128, 0) : MakeColour(255, 255, 0);
+    // At small scales many route points fall within a pixel of each other; each one kept would
+    // cost a whole round-capped segment under the band that hides it.
+    std::vector<DoublePoint> kept{points.front()};
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const DoublePoint d{points[i].x - kept.back().x, points[i].y - kept.back().y};
+        if (d.x * d.x + d.y * d.y >= 1.0 || i + 1 == points.size()) kept.push_back(points[i]);
+    }
     for (const auto& [width, colour] : {std::pair{sizes.band, blue}, {sizes.core, yellow}}) {
-        for (std::size_t i = 1; i < points.size(); ++i) {
-            CanvasDrawLineF(canvas, points[i - 1].x, points[i - 1].y, points[i].x, points[i].y,
-                            width, colour);
+        for (std::size_t i = 1; i < kept.size(); ++i) {
+            CanvasDrawLineF(canvas, kept[i - 1].x, kept[i - 1].y, kept[i].x, kept[i].y, width,
+                            colour);
         }
     }
 }
