@@ -190,6 +190,12 @@ OsmRestriction Restriction(i64 id, Tags tags, std::vector<OsmMember> members) {
     return {id, std::move(tags), std::move(members)};
 }
 
+struct RestrictionCase {
+    const char* what;
+    OsmRestriction restriction;
+    std::vector<TurnBan> expected;
+};
+
 // A crossing at node 5: way 1 from the west (1 -> 5), way 2 on to the east (5 -> 2), way 3 to
 // the north (3 -> 5, ending there) and way 4 to the south (5 -> 4).
 TEST(RoadRestrictions, PairsAndOrientationFlags) {
@@ -201,12 +207,7 @@ TEST(RoadRestrictions, PairsAndOrientationFlags) {
     const auto members = [](i64 from, char viaType, i64 via, i64 to) {
         return std::vector<OsmMember>{{'w', from, "from"}, {viaType, via, "via"}, {'w', to, "to"}};
     };
-    struct Case {
-        const char* what;
-        OsmRestriction restriction;
-        std::vector<TurnBan> expected;
-    };
-    const Case cases[] = {
+    const RestrictionCase cases[] = {
         {"no_left_turn",
          Restriction(1, {{"type", "restriction"}, {"restriction", "no_left_turn"}},
                      members(1, 'n', 5, 3)),
@@ -243,7 +244,7 @@ TEST(RoadRestrictions, PairsAndOrientationFlags) {
                      members(1, 'n', 5, 99)),
          {}},
     };
-    for (const Case& c : cases) {
+    for (const RestrictionCase& c : cases) {
         EXPECT_EQ(ResolveRestrictions({c.restriction}, lines), c.expected) << c.what;
     }
     EXPECT_EQ(RestrictionViaNodes({cases[0].restriction, cases[6].restriction}),
@@ -263,12 +264,7 @@ TEST(RoadRestrictions, WaysThroughTheViaNode) {
         return Restriction(1, {{"type", "restriction"}, {"restriction", std::move(value)}},
                            {{'w', from, "from"}, {'n', 5, "via"}, {'w', to, "to"}});
     };
-    struct Case {
-        const char* what;
-        OsmRestriction restriction;
-        std::vector<TurnBan> expected;
-    };
-    const Case cases[] = {
+    const RestrictionCase cases[] = {
         {"no_* from the one-way piece that enters the via node",
          restriction("no_left_turn", 10, 12),
          {{0, false, 4, true}}},
@@ -282,7 +278,7 @@ TEST(RoadRestrictions, WaysThroughTheViaNode) {
          restriction("only_left_turn", 10, 11),
          {{0, false, 0, true}, {0, false, 1, false}, {0, false, 4, true}}},
     };
-    for (const Case& c : cases) {
+    for (const RestrictionCase& c : cases) {
         EXPECT_EQ(ResolveRestrictions({c.restriction}, lines), c.expected) << c.what;
     }
 }
