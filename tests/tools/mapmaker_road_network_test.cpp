@@ -190,6 +190,12 @@ OsmRestriction Restriction(i64 id, Tags tags, std::vector<OsmMember> members) {
     return {id, std::move(tags), std::move(members)};
 }
 
+struct RestrictionCase {
+    const char* what;
+    OsmRestriction restriction;
+    std::vector<TurnBan> expected;
+};
+
 // A crossing at node 5: way 1 from the west (1 -> 5), way 2 on to the east (5 -> 2), way 3 to
 // the north (3 -> 5, ending there) and way 4 to the south (5 -> 4).
 TEST(RoadRestrictions, PairsAndOrientationFlags) {
@@ -201,12 +207,7 @@ TEST(RoadRestrictions, PairsAndOrientationFlags) {
     const auto members = [](i64 from, char viaType, i64 via, i64 to) {
         return std::vector<OsmMember>{{'w', from, "from"}, {viaType, via, "via"}, {'w', to, "to"}};
     };
-    struct Case {
-        const char* what;
-        OsmRestriction restriction;
-        std::vector<TurnBan> expected;
-    };
-    const Case cases[] = {
+    const RestrictionCase cases[] = {
         {"no_left_turn",
          Restriction(1, {{"type", "restriction"}, {"restriction", "no_left_turn"}},
                      members(1, 'n', 5, 3)),
@@ -243,11 +244,43 @@ TEST(RoadRestrictions, PairsAndOrientationFlags) {
                      members(1, 'n', 5, 99)),
          {}},
     };
-    for (const Case& c : cases) {
+    for (const RestrictionCase& c : cases) {
         EXPECT_EQ(ResolveRestrictions({c.restriction}, lines), c.expected) << c.what;
     }
     EXPECT_EQ(RestrictionViaNodes({cases[0].restriction, cases[6].restriction}),
               (std::unordered_set<i64>{5}));
+}
+
+// Ways that pass through the via node are cut there into two pieces, of which the restriction
+// names the one it can be driven along: way 10 one-way 1 -> 5 -> 2, way 11 two-way 3 -> 5 -> 4,
+// way 12 two-way 6 -> 5, ending at the via node 5.
+TEST(RoadRestrictions, WaysThroughTheViaNode) {
+    const Tags road = {{"highway", "residential"}};
+    const Tags oneWay = {{"highway", "residential"}, {"oneway", "yes"}};
+    const auto lines = BuildRoadNetwork(
+        {Way(10, {1, 5, 2}, oneWay), Way(11, {3, 5, 4}, road), Way(12, {6, 5}, road)}, {5});
+    ASSERT_EQ(lines.size(), 5u);  // 1-5, 5-2, 3-5, 5-4, 6-5
+    const auto restriction = [](std::string value, i64 from, i64 to) {
+        return Restriction(1, {{"type", "restriction"}, {"restriction", std::move(value)}},
+                           {{'w', from, "from"}, {'n', 5, "via"}, {'w', to, "to"}});
+    };
+    const RestrictionCase cases[] = {
+        {"no_* from the one-way piece that enters the via node",
+         restriction("no_left_turn", 10, 12),
+         {{0, false, 4, true}}},
+        {"no_* onto the one-way piece that leaves it",
+         restriction("no_right_turn", 12, 10),
+         {{4, false, 1, false}}},
+        {"only_* onto a one-way way keeps its way out open",
+         restriction("only_straight_on", 12, 10),
+         {{4, false, 2, true}, {4, false, 3, false}, {4, false, 4, true}}},
+        {"only_* onto a two-way way keeps both its pieces open",
+         restriction("only_left_turn", 10, 11),
+         {{0, false, 0, true}, {0, false, 1, false}, {0, false, 4, true}}},
+    };
+    for (const RestrictionCase& c : cases) {
+        EXPECT_EQ(ResolveRestrictions({c.restriction}, lines), c.expected) << c.what;
+    }
 }
 
 }  // namespace

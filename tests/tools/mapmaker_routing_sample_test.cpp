@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "core/map/map_archive.h"
@@ -32,6 +33,19 @@ TEST(SampleRouting, RoundaboutsRestrictionsAndReversedLinks) {
         if (!ResolveRestrictions({restriction}, lines).empty()) usable.insert(restriction.id);
     }
     EXPECT_EQ(usable.size(), 1u);
+    // The other, an only_right_turn at the far end of the Rhine bridge, comes from a road the
+    // extract cut off: no turn at its via node is on the map.
+    const auto inExtract = [&data](i64 way) {
+        return std::any_of(data.ways.begin(), data.ways.end(),
+                           [way](const OsmWay& kept) { return kept.id == way; });
+    };
+    for (const OsmRestriction& restriction : data.restrictions) {
+        if (usable.contains(restriction.id)) continue;
+        EXPECT_TRUE(
+            std::any_of(restriction.members.begin(), restriction.members.end(),
+                        [&](const OsmMember& m) { return m.type == 'w' && !inExtract(m.ref); }))
+            << restriction.id;
+    }
 }
 
 TEST(SampleRouting, TheRoadGraphIsDatedAsTheRoutingCell) {

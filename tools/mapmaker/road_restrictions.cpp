@@ -55,14 +55,24 @@ bool EndsAt(const RoadLine& line, i64 node) {
     return line.nodes.front() == node || line.nodes.back() == node;
 }
 
-// The line of `way` that ends at `node`.
-std::optional<std::size_t> LineOfWayAt(const std::vector<RoadLine>& lines, i64 way, i64 node) {
+bool IsOfWay(const RoadLine& line, i64 way) {
+    return std::find(line.wayIds.begin(), line.wayIds.end(), way) != line.wayIds.end();
+}
+
+// Whether a car may drive along `line` into `node` (or, with `leaving`, away from it).
+bool PassableAt(const RoadLine& line, i64 node, bool leaving) {
+    const bool alongPoints = (line.nodes.back() == node) != leaving;
+    return line.profile.linkType != (alongPoints ? kOneWayAgainst : kOneWay);
+}
+
+// The line of `way` that ends at `node` and can be driven into it (or, with `leaving`, away from
+// it). A way that passes through the node has two such lines, of which a one-way road offers
+// only one.
+std::optional<std::size_t> LineOfWayAt(const std::vector<RoadLine>& lines, i64 way, i64 node,
+                                       bool leaving) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const RoadLine& line = lines[i];
-        if (EndsAt(line, node) &&
-            std::find(line.wayIds.begin(), line.wayIds.end(), way) != line.wayIds.end()) {
-            return i;
-        }
+        if (EndsAt(line, node) && IsOfWay(line, way) && PassableAt(line, node, leaving)) return i;
     }
     return std::nullopt;
 }
@@ -84,8 +94,8 @@ std::vector<TurnBan> ResolveRestrictions(const std::vector<OsmRestriction>& rest
         const auto restriction = CarRestrictionOf(relation);
         if (!restriction) continue;
         const i64 via = restriction->via;
-        const auto from = LineOfWayAt(lines, restriction->from, via);
-        const auto to = LineOfWayAt(lines, restriction->to, via);
+        const auto from = LineOfWayAt(lines, restriction->from, via, false);
+        const auto to = LineOfWayAt(lines, restriction->to, via, true);
         if (!from || !to) continue;
         const auto ban = [&](std::size_t onto) {
             bans.push_back(
@@ -94,8 +104,10 @@ std::vector<TurnBan> ResolveRestrictions(const std::vector<OsmRestriction>& rest
         if (restriction->value.starts_with("no_")) {
             ban(*to);
         } else if (restriction->value.starts_with("only_")) {
+            // Every piece of the to-way obeys the rule: a way through the node goes on both
+            // ways.
             for (std::size_t i = 0; i < lines.size(); ++i) {
-                if (i != *to && EndsAt(lines[i], via)) ban(i);
+                if (EndsAt(lines[i], via) && !IsOfWay(lines[i], restriction->to)) ban(i);
             }
         }
     }

@@ -23,7 +23,9 @@ struct TurnBan {
 std::unordered_set<i64> RestrictionViaNodes(const std::vector<OsmRestriction>& restrictions);
 
 // The turns the restrictions forbid to cars on `lines`: a no_* restriction forbids its one
-// turn, an only_* restriction every turn at the via node onto another line than its to-line.
+// turn, an only_* restriction every turn at the via node onto a line of another way than its
+// to-way. The from- and to-lines are the lines of their ways at the via node that lead into it
+// and out of it.
 // Restrictions with a via way, with members that are not roads, or whose except names
 // motorcar are left out.
 std::vector<TurnBan> ResolveRestrictions(const std::vector<OsmRestriction>& restrictions,
