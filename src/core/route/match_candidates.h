@@ -14,7 +14,7 @@ class RoadLineGrid;
 // `maxCount` (at most 32), nearest first: each line, its nearest point, the length along the
 // line from its first point to that point (rounded half away from zero), and, when `headings`
 // has room, the heading in degrees of the segment there, from its first to its second point.
-// With the router's `grid` only the lines near the point are visited, with the same result.
+// With the router's `grid` the road lines' precomputed boxes are scanned, with the same result.
 // The number of candidates; 0 when none lies within the distance, when the point or the distance
 // is not a finite number (a position the cell's system cannot place), or for a `maxCount` of 0
 // or less.

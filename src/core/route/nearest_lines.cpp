@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <new>
 
 #include "core/map/chart.h"
 #include "core/map/plane_geometry.h"
@@ -81,50 +80,48 @@ i32 CollectRoadCandidates(const jChart& chart, f64 x, f64 y, i32 capacity, std::
     std::array<i32, kMaxRoadCandidates + 1> foundSegments{};
     std::array<f64, kMaxRoadCandidates + 1> foundParameters{};
     i32 count = 0;
+    const auto considerLine = [&](u32 line) {
+        f64 best = radius;
+        i32 segment = 0;
+        f64 t = 0.0;
+        if (!ProjectOnRoadSegment(chart.GetLine(line), x, y, best, segment, t)) return;
+        i32 at = 0;
+        while (at < count && distances[at] < best)
+            ++at;
+        for (i32 i = count; i > at; --i) {
+            distances[i] = distances[i - 1];
+            foundLines[i] = foundLines[i - 1];
+            foundSegments[i] = foundSegments[i - 1];
+            foundParameters[i] = foundParameters[i - 1];
+        }
+        distances[at] = best;
+        foundLines[at] = line;
+        foundSegments[at] = segment;
+        foundParameters[at] = t;
+        if (++count > limit) {
+            // Later lines must beat the worst kept one.
+            --count;
+            radius = distances[count - 1];
+        }
+    };
     const auto consider = [&](u32 feature) {
         const ChartFeature record = chart.GetFeature(feature);
         const auto object = GetFeatureObject(record);
         if (!object) return;
         const i32 type = GetRoadLinkType(*object);
         if (type < kLinkTwoWay || type > kLinkOneWayAgainst) return;
-        ForEachRoadLine(chart, GetFeatureGeoRef(record), [&](u32 line) {
-            f64 best = radius;
-            i32 segment = 0;
-            f64 t = 0.0;
-            if (!ProjectOnRoadSegment(chart.GetLine(line), x, y, best, segment, t)) return;
-            i32 at = 0;
-            while (at < count && distances[at] < best)
-                ++at;
-            for (i32 i = count; i > at; --i) {
-                distances[i] = distances[i - 1];
-                foundLines[i] = foundLines[i - 1];
-                foundSegments[i] = foundSegments[i - 1];
-                foundParameters[i] = foundParameters[i - 1];
-            }
-            distances[at] = best;
-            foundLines[at] = line;
-            foundSegments[at] = segment;
-            foundParameters[at] = t;
-            if (++count > limit) {
-                // Later lines must beat the worst kept one.
-                --count;
-                radius = distances[count - 1];
-            }
-        });
+        ForEachRoadLine(chart, GetFeatureGeoRef(record), considerLine);
     };
-    bool scanned = false;
     if (grid != nullptr && !grid->Empty()) {
-        try {
-            EngineVector<u32> near{MV_ALLOC_TAG};
-            grid->FeaturesNear(x - radius, y - radius, x + radius, y + radius, near);
-            for (const u32 feature : near)
-                if (feature < chart.FeatureCount()) consider(feature);
-            scanned = true;
-        } catch (const std::bad_alloc&) {
-            count = 0;
+        // Every road line's box is tested; only those within the radius are read.
+        for (const RoadLineGrid::LineBox& box : grid->RoadLines()) {
+            if (x < box.min.x - radius || x > box.max.x + radius || y < box.min.y - radius ||
+                y > box.max.y + radius || box.line >= chart.LineCount()) {
+                continue;
+            }
+            considerLine(box.line);
         }
-    }
-    if (!scanned) {
+    } else {
         for (u32 feature = chart.FeatureCount(); feature-- > 1;)
             consider(feature);
     }

@@ -22,8 +22,8 @@ bool ProjectOnRoadSegment(const ChartLine& line, f64 x, f64 y, f64& best, i32& s
 // (at most 32 and the room of the arrays): their numbers, segment numbers and parameters. Of two
 // lines at the same distance the one found later in the scan (features from the last to the
 // first) comes first. Once the arrays are full only nearer lines than the worst kept one count.
-// A capacity below 1 gives 0 and writes nothing. With the chart's `grid` only the features near
-// the point are visited, with the same result.
+// A capacity below 1 gives 0 and writes nothing. With the chart's `grid` every road line's
+// precomputed box is tested instead of reading the features, with the same result.
 i32 CollectRoadCandidates(const jChart& chart, f64 x, f64 y, i32 capacity, std::span<u32> lines,
                           std::span<i32> segments, std::span<f64> parameters, f64 radius,
                           const RoadLineGrid* grid = nullptr);

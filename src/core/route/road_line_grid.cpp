@@ -21,32 +21,40 @@ struct Box {
     }
 };
 
-// The box of a road feature's lines; empty for what is no road.
-Box RoadBox(const jChart& chart, u32 feature) {
-    Box box;
+// Calls `visit(line, min, max)` for each line with points of a road feature; nothing for what
+// is no road.
+template <typename Visit>
+void ForEachRoadLineBox(const jChart& chart, u32 feature, Visit visit) {
     const ChartFeature record = chart.GetFeature(feature);
     const auto object = GetFeatureObject(record);
-    if (!object) return box;
+    if (!object) return;
     const i32 type = GetRoadLinkType(*object);
-    if (type < kLinkTwoWay || type > kLinkOneWayAgainst) return box;
+    if (type < kLinkTwoWay || type > kLinkOneWayAgainst) return;
     const auto add = [&](u32 line) {
         if (line >= chart.LineCount()) return;
         const ChartLine record2 = chart.GetLine(line);
         if (GetLinePointCount(record2) == 0) return;
         IntPoint min, max;
         LineBounds(record2, min, max);
-        box.Extend(min, max);
+        visit(line, min, max);
     };
     const u32 reference = GetFeatureGeoRef(record);
     const u32 index = GeoRefIndex(reference);
     if (GeoRefFlag2(GeoRefFlags(reference))) {
-        if (index >= chart.AreaCount()) return box;
+        if (index >= chart.AreaCount()) return;
         const ChartArea area = chart.GetArea(index);
         for (u32 i = 0; i < GetRefCount(area); ++i)
             add(GeoRefIndex(GetAreaRef(area, i)));
     } else if (GeoRefIsLine(GeoRefFlags(reference))) {
         add(index);
     }
+}
+
+// The box of a road feature's lines; empty for what is no road.
+Box RoadBox(const jChart& chart, u32 feature) {
+    Box box;
+    ForEachRoadLineBox(chart, feature,
+                       [&](u32, IntPoint min, IntPoint max) { box.Extend(min, max); });
     return box;
 }
 
@@ -62,6 +70,12 @@ bool RoadLineGrid::Build(const jChart& chart) {
         }
         starts_.assign(kSide * kSide + 1, 0);
         features_.clear();
+        roadLines_.clear();
+        for (u32 feature = chart.FeatureCount(); feature-- > 1;) {
+            ForEachRoadLineBox(chart, feature, [&](u32 line, IntPoint min, IntPoint max) {
+                roadLines_.push_back({line, min, max});
+            });
+        }
         if (all.Empty()) return true;
         originX_ = all.min.x;
         originY_ = all.min.y;
@@ -93,6 +107,7 @@ bool RoadLineGrid::Build(const jChart& chart) {
     } catch (const std::bad_alloc&) {
         starts_.clear();
         features_.clear();
+        roadLines_.clear();
         return false;
     }
 }
