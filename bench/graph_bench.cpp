@@ -1,6 +1,6 @@
 // The road graph of the sample map: building it, loading its "Router.ndx" into the heap and into
 // a mapping (goal: at least 10 times faster than the build), and the nearest road lines of a
-// point (goal: under 25 microseconds a point, met through the router's grid).
+// point (goal: under 25 microseconds a point, met through the router's list of road-line boxes).
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -88,7 +88,7 @@ void BM_CollectRoadCandidates(benchmark::State& state) {
     mv::u32 lines[32];
     mv::i32 segments[32];
     mv::f64 parameters[32];
-    // Argument: 0 a scan of the whole chart, 1 through the router's grid.
+    // Argument: 0 a scan of the whole chart, 1 over the router's road-line boxes.
     mv::jRouter router;
     if (state.range(0) == 1 && !router.BuildGraph(chart, {}, {})) {
         return state.SkipWithError("no graph");

@@ -83,7 +83,7 @@ TEST_F(SampleGraph, AlmostEveryArrivalIsReachableFromVaduz) {
         << count << " of " << router.NodeCount();
 }
 
-TEST_F(SampleGraph, TheGridFindsWhatAScanOfTheWholeChartFinds) {
+TEST_F(SampleGraph, TheRoadLineBoxesFindWhatAScanOfTheFeaturesFinds) {
     ASSERT_FALSE(router.LineGrid().Empty());
     std::mt19937 random(11);
     for (int i = 0; i < 300; ++i) {
