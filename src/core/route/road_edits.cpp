@@ -60,6 +60,16 @@ bool Collecting(jContext& context, Work work) {
     }
 }
 
+// The map's own road state for a reset; false when it cannot be held, and nothing is reset.
+bool ReadMapStateOf(const RoutingChartAccess& access, MapRoadState& state) {
+    try {
+        ReadMapRoadState(access.Chart(), access.EditList(), state);
+        return true;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+}
+
 }  // namespace
 
 RoutingChartAccess::RoutingChartAccess(jContext& context, bool locked) {
@@ -151,11 +161,7 @@ void ResetSpeedEdits(jContext& context) {
     if (!access) return;
     jRouter& router = access.Router();
     MapRoadState state;
-    try {
-        ReadMapRoadState(access.Chart(), access.EditList(), state);
-    } catch (const std::bad_alloc&) {
-        return;
-    }
+    if (!ReadMapStateOf(access, state)) return;
     for (u32 line = 0; line < router.LineCount(); ++line) {
         router.SetForwardSpeedClass(line, MapSpeedClass(state, line));
         router.SetBackwardSpeedClass(line, MapSpeedClass(state, line));
@@ -195,11 +201,7 @@ void ResetOneWayEdits(jContext& context) {
     if (!access) return;
     jRouter& router = access.Router();
     MapRoadState state;
-    try {
-        ReadMapRoadState(access.Chart(), access.EditList(), state);
-    } catch (const std::bad_alloc&) {
-        return;
-    }
+    if (!ReadMapStateOf(access, state)) return;
     for (u32 line = 0; line < router.LineCount(); ++line)
         router.SetDirectionCode(line, state.directions[line]);
     router.ApplyOneWayEdits();
