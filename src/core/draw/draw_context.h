@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/draw/edge_transit.h"
+#include "core/draw/fix_pass.h"
 #include "core/draw/frame_stats.h"
 #include "core/draw/gps_fix.h"
 #include "core/draw/navigation_panel.h"
@@ -125,6 +126,9 @@ public:
     virtual i32 OnSlowMovement(i32 edge);
     virtual void OnGpsStarted() {}
     virtual void OnTrackPoint() {}
+    // Called at the end of each pass of the per-fix processing that took a position, on the GPS
+    // thread under the view lock: what the pass did, for observers.
+    virtual void OnFixProcessed(const FixPass&) {}
     virtual void OnGpsStopped(i32) {}
     // Draws one frame of the map into the rectangle.
     virtual void Draw(HDC dc, i32 left, i32 top, i32 right, i32 bottom);

@@ -60,18 +60,28 @@ bool jDrawContext::ProcessFix() {
     if (flag == NewFix::kDeadReckoned) {
         IntPoint screen;
         GeoToScreen(predicted.latitude, predicted.longitude, screen);
+        FixPass pass;
+        pass.kind = flag;
+        pass.processed = position.fix;
+        pass.displayed = position.displayed;
+        OnFixProcessed(pass);
         fix.ClearFlag(flag);
         return screen != vehicleScreenPoint;
     }
 
     OnTrackPoint();
+    FixPass pass;
+    pass.kind = flag;
     // Without a finish the position is tied to the nearest fitting road edge.
     if (!GetRouteFinish(nullptr)) {
         jCtxChart* routing = LoadRoutingChart();
         const bool routable =
             routing != nullptr && (routing->flags & jCtxChart::kFlagRoutable) != 0;
-        ChooseRoadEdge(routable ? routing : nullptr);
+        pass.matchedEdge = static_cast<i32>(ChooseRoadEdge(routable ? routing : nullptr));
     }
+    pass.processed = position.fix;
+    pass.displayed = position.displayed;
+    OnFixProcessed(pass);
     // The first real fix only takes the position; view following waits for the vehicle to be
     // drawn.
     u8 expected = 0;
