@@ -69,7 +69,7 @@ MarkOption ParseMark(std::string_view text, std::string_view what, bool bookmark
 // In place of the per-fix processing, which the tool does not run yet: the fix taken as the
 // processed position as it stands (no map matching, no prediction), and the route followed
 // from there.
-void TakeFix(OverlayToolContext& context, const VehicleFix& fix, f64 quality) {
+void TakeFix(ToolContext& context, const VehicleFix& fix, f64 quality) {
     NavPosition& position = context.position;
     position.fix = {fix.latitude * kRadiansPerDegree, fix.longitude * kRadiansPerDegree};
     position.displayed = position.fix;
@@ -109,7 +109,7 @@ ObjectMarkOption ParseObjectMark(std::string_view text) {
 
 // The attached chart of the document's cell in `member` (letter case aside); null when the
 // document has no such cell or it is not loaded.
-jCtxChart* AttachedCell(OverlayToolContext& context, std::string_view member) {
+jCtxChart* AttachedCell(ToolContext& context, std::string_view member) {
     const auto same = [](std::string_view a, std::string_view b) {
         return a.size() == b.size() &&
                std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -128,21 +128,6 @@ std::string Quoted(std::u16string_view text) {
 }
 
 }  // namespace
-
-void OverlayToolContext::DrawLayers(HDC dc, i32 left, i32 top, i32 right, i32 bottom) {
-    ToolContext::DrawLayers(dc, left, top, right, bottom);
-    if (courseUp) DrawCompass(MapDC() != nullptr ? MapDC() : dc);
-}
-
-void OverlayToolContext::Paint(HDC dc, const platform::Rect& rect) {
-    jWinContext::Paint(dc, rect);
-    HDC overlay = OverlayDC() != nullptr ? OverlayDC() : dc;
-    DrawGpsStatus(overlay, -7, -5);
-    DrawVehicle(overlay, rect.left, rect.top, rect.right, rect.bottom);
-    DrawNavigationStatus(overlay);
-    DrawMessageLine(overlay);
-    if (overlaySurface != nullptr) CanvasBlit(overlaySurface, dc, &rect);
-}
 
 bool OverlayOptions::Parse(std::string_view word, Arguments& args) {
     if (word == "--vehicle") {
@@ -198,7 +183,7 @@ bool OverlayOptions::Parse(std::string_view word, Arguments& args) {
     return true;
 }
 
-void OverlayOptions::Apply(OverlayToolContext& context) const {
+void OverlayOptions::Apply(ToolContext& context) const {
     context.displayCodePage = platform::AnsiCodePage();
     if (!fixes.empty()) {
         // The fixes arrive a second apart on a clock of the tool's own.
@@ -241,7 +226,7 @@ void OverlayOptions::Apply(OverlayToolContext& context) const {
     if (message) context.SetMessageLine(platform::Utf8ToUtf16(*message));
 }
 
-bool OverlayOptions::AttachObjectMarks(OverlayToolContext& context, HDC dc,
+bool OverlayOptions::AttachObjectMarks(ToolContext& context, HDC dc,
                                        const platform::Rect& rect) const {
     for (const ObjectMarkOption& mark : objectMarks) {
         jCtxChart* chart = AttachedCell(context, mark.member);
@@ -273,7 +258,7 @@ bool OverlayOptions::AttachObjectMarks(OverlayToolContext& context, HDC dc,
     return true;
 }
 
-void PrintOverlayStats(OverlayToolContext& context) {
+void PrintOverlayStats(ToolContext& context) {
     std::printf("fix %d\n", context.GetFixState());
     if (context.vehicleDrawnAt) {
         std::printf("vehicle %d %d\n", context.vehicleDrawnAt->x, context.vehicleDrawnAt->y);

@@ -10,6 +10,7 @@
 
 #include "commands.h"
 #include "core/draw/pres_inform.h"
+#include "core/graphics/raster_canvas.h"
 #include "core/map/alloc.h"
 #include "core/map/ctx_chart.h"
 #include "core/route/route_records.h"
@@ -102,7 +103,7 @@ int RunRender(Arguments& args) {
     if (!jamsPath.empty() && !(jams = ReadJamsFile(jamsPath))) return 1;
 
     platform::PowerNotifications power;
-    OverlayToolContext context(power);
+    ToolContext context(power);
     jCtxChart* chart = nullptr;
     if (route || editBits != 0 || jams || !edits.empty()) {
         chart = LoadRoutingMap(context, documentPath);
@@ -152,8 +153,11 @@ int RunRender(Arguments& args) {
         return 1;
     }
     const auto start = std::chrono::steady_clock::now();
-    for (i32 paint = 0; paint < overlays.paints; ++paint)
+    // Each paint a frame asked for, as a fix asks for one.
+    for (i32 paint = 0; paint < overlays.paints; ++paint) {
+        context.RequestRedraw(1);
         context.Paint(window.get(), platform::Rect{0, 0, view.width, view.height});
+    }
     const std::chrono::duration<f64, std::milli> paint = std::chrono::steady_clock::now() - start;
     if (context.mapSurface == nullptr || !screen.WritePng(outPath)) {
         std::fprintf(stderr, "mvtool: cannot write %s\n", outPath.c_str());

@@ -458,6 +458,9 @@ public:
     bool horizontalText = false;
     bool rotationStep = false;
     bool rotationPending = false;
+    // A route put back by the position processing: the next paint draws the frame's overlays
+    // again even when the map itself is not marked.
+    std::atomic<bool> routeRedraw{false};
     bool autoZoom = true;
     // The receiver threads are to run.
     std::atomic<bool> receiverRunning{false};
