@@ -165,27 +165,26 @@ i32 RowLimit(const RasterCanvas* canvas, EdgeUnit unit) {
 
 // Whether the path is one figure, closed, whose edges run down in one chain and up in the other
 // (horizontal edges aside): then every row between its top and bottom is crossed once by each.
+// A closed figure travels at least twice from its top to its bottom, and exactly twice when it
+// turns only there: a sum without a branch on each edge's direction.
 bool IsOneClosedMonotoneFigure(const CanvasPath& path) {
     const i32 last = path.count - 1;
     if (last < 2 || path.kind[0] != kPointMove || path.x[last] != path.x[0] ||
         path.y[last] != path.y[0]) {
         return false;
     }
-    i32 firstDirection = 0;
-    i32 direction = 0;
-    i32 turns = 0;
+    i32 top = path.y[0];
+    i32 bottom = path.y[0];
+    i32 travel = 0;
+    u32 moves = 0;
     for (i32 i = 1; i <= last; ++i) {
-        if (path.kind[i] == kPointMove) return false;
-        const i32 dy = path.y[i] - path.y[i - 1];
-        if (dy == 0) continue;
-        const i32 now = dy < 0 ? -1 : 1;
-        if (firstDirection == 0) firstDirection = now;
-        if (direction != 0 && now != direction) ++turns;
-        direction = now;
+        const i32 y = path.y[i];
+        moves |= path.kind[i] == kPointMove;
+        travel += std::abs(y - path.y[i - 1]);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
     }
-    // The turn from the last edge back to the first closes the loop.
-    if (direction != firstDirection) ++turns;
-    return turns <= 2;
+    return moves == 0 && travel == 2 * (bottom - top);
 }
 
 }  // namespace

@@ -103,25 +103,26 @@ void SweepRows(RasterCanvas* canvas, const RowRange& rows, AddSpans&& addSpans, 
     }
 }
 
+// Sweeps the two crossings a sub-row of a two-sided table, having each pixel row's coverage
+// taken by `flush(pixelRow, coverage)`.
+template <typename Flush>
+void SweepSides(RasterCanvas* canvas, const RowRange& rows, Flush&& flush) {
+    const i16* down = canvas->sideCrossings;
+    const i16* up = down + canvas->edgeRowCount;
+    SweepRows(
+        canvas, rows,
+        [down, up](i32 subRow, CoverageRow& coverage) {
+            coverage.AddSpan<Piling::None>(std::min(down[subRow], up[subRow]),
+                                           std::max(down[subRow], up[subRow]));
+        },
+        flush);
+}
+
 // Sweeps the path's edge table row by row, having each pixel row's coverage taken by
 // `flush(pixelRow, coverage)`. False when the edge table could not be built.
 template <typename Flush>
-bool SweepCoverage(RasterCanvas* canvas, Flush&& flush) {
+bool SweepEdgeTable(RasterCanvas* canvas, Flush&& flush) {
     RowRange rows;
-    // Most paths (thick lines, convex areas) cross each row twice: two crossings a row need no
-    // sorted lists.
-    if (BuildTwoSidedTable(canvas, rows)) {
-        const i16* down = canvas->sideCrossings;
-        const i16* up = down + canvas->edgeRowCount;
-        SweepRows(
-            canvas, rows,
-            [down, up](i32 subRow, CoverageRow& coverage) {
-                coverage.AddSpan<Piling::None>(std::min(down[subRow], up[subRow]),
-                                               std::max(down[subRow], up[subRow]));
-            },
-            flush);
-        return true;
-    }
     if (!BuildEdgeTable(canvas, EdgeUnit::QuarterPixels, rows)) return false;
     SweepRows(
         canvas, rows,
@@ -133,6 +134,37 @@ bool SweepCoverage(RasterCanvas* canvas, Flush&& flush) {
         },
         flush);
     return true;
+}
+
+// Sweeps the path's crossings row by row, having each pixel row's coverage taken by
+// `flush(pixelRow, coverage)`. False when the edge table could not be built.
+template <typename Flush>
+bool SweepCoverage(RasterCanvas* canvas, Flush&& flush) {
+    RowRange rows;
+    // Most paths (thick lines, convex areas) cross each row twice: two crossings a row need no
+    // sorted lists.
+    if (BuildTwoSidedTable(canvas, rows)) {
+        SweepSides(canvas, rows, flush);
+        return true;
+    }
+    return SweepEdgeTable(canvas, flush);
+}
+
+// Fills the rows of a two-sided table onto 5-6-5 pixels without a mask, each pixel row blended
+// straight from its four sub-rows' crossings where it can be, through the coverage row where not.
+void BlendSides565(RasterCanvas* canvas, const RowRange& rows, u16 colour) {
+    const i16* down = canvas->sideCrossings;
+    const i16* up = down + canvas->edgeRowCount;
+    for (i32 pixelRow = rows.low >> 2; pixelRow <= rows.high >> 2; ++pixelRow) {
+        const i32 top = 4 * pixelRow;
+        u16* row = canvas->pixels + static_cast<std::ptrdiff_t>(pixelRow) * canvas->width;
+        if (BlendCrossingRow565(row, down + top, up + top, std::max(rows.low - top, 0),
+                                std::min(rows.high - top, 3), canvas->width, colour)) {
+            continue;
+        }
+        SweepSides(canvas, RowRange{std::max(rows.low, top), std::min(rows.high, top + 3)},
+                   [&](i32, CoverageRow& coverage) { coverage.FlushOnto565(row, colour); });
+    }
 }
 
 void SetMaskBits(RasterCanvas* canvas, i32 row, i32 from, i32 to, bool set) {
@@ -177,7 +209,12 @@ void CanvasFillPath(RasterCanvas* canvas, ColourRef colour) {
     if (!IsCanvas(canvas)) return;
     const u16 value = ResolveColour16(canvas, colour);
     if (canvas->maskMode == 0 && Is565(canvas->format)) {
-        SweepCoverage(canvas, [&](i32 pixelRow, CoverageRow& coverage) {
+        RowRange rows;
+        if (BuildTwoSidedTable(canvas, rows)) {
+            BlendSides565(canvas, rows, value);
+            return;
+        }
+        SweepEdgeTable(canvas, [&](i32 pixelRow, CoverageRow& coverage) {
             coverage.FlushOnto565(
                 canvas->pixels + static_cast<std::ptrdiff_t>(pixelRow) * canvas->width, value);
         });

@@ -253,6 +253,30 @@ TEST(PolygonFill, TwoCrossingPathsMatchTheFillAsDefinedPixelForPixel) {
     }
 }
 
+// Canvases too wide for the pixel rows to be blended in 16-bit lanes take the coverage row: thick
+// lines and a convex figure across the whole width, against the fill as defined.
+TEST(PolygonFill, TwoCrossingPathsOnVeryWideCanvasesMatchTheFillAsDefined) {
+    const auto fast = MakeCanvas(8200, 6);
+    const auto reference = MakeCanvas(8200, 6);
+    const PathPoint figure[] = {{-40, 2, 1}, {32790, 9, 2}, {20000, 21, 2}, {-40, 2, 2}};
+    CanvasBeginPath(fast.get());
+    for (const PathPoint& point : figure)
+        AppendPathPoint(fast.get(), point.x, point.y, point.kind);
+    CanvasFillPath(fast.get(), RgbColour(200, 40, 90));
+    CanvasBeginPath(reference.get());
+    for (const PathPoint& point : figure)
+        AppendPathPoint(reference.get(), point.x, point.y, point.kind);
+    test::ReferenceFill(reference.get(), RgbColour(200, 40, 90));
+    for (const f64 x : {8.3, 4000.6, 7995.2}) {
+        CanvasDrawLineF(fast.get(), x, 1.2, x + 3.7, 4.9, 2.6, kWhite);
+        CanvasBeginPath(reference.get());
+        for (const PathPoint& point : PathPoints(fast.get()))
+            AppendPathPoint(reference.get(), point.x, point.y, point.kind);
+        test::ReferenceFill(reference.get(), kWhite);
+    }
+    EXPECT_TRUE(std::equal(fast->pixels, fast->pixels + 8200 * 6, reference->pixels));
+}
+
 TEST(PolygonFill, EvenOddInOnePathOverlapInTwo) {
     const auto onePath = MakeCanvas(12, 12);
     AddRect(onePath.get(), 1, 1, 7, 7);
