@@ -134,11 +134,12 @@ int RunRender(Arguments& args) {
         context.SetRouteFinish(route->to.latitude, route->to.longitude);
     }
     view.Apply(context);
-    if (wholeRoute) context.ShowWholeRoute();
     if (perspectiveView) {
         context.autoZoom = false;
         context.TogglePerspective();
     }
+    // Fitted in the view it is drawn in: the perspective shows more than twice the plan's area.
+    if (wholeRoute) context.ShowWholeRoute();
     context.SetNightMode(nightView);
     context.horizontalText = horizontalText;
     // The moving scheme: only the route with the roads that meet it.

@@ -97,6 +97,10 @@ public:
     bool StepBack() override;
     bool ZoomToGeoRect(f64 latitude1, f64 longitude1, f64 latitude2, f64 longitude2,
                        f64 factor) override;
+    // ZoomToGeoRect into `area`, a part of the view; in the perspective view the rectangle's
+    // projection lies within the area and below the sky.
+    bool FitGeoRect(f64 latitude1, f64 longitude1, f64 latitude2, f64 longitude2, f64 factor,
+                    const ViewRect& area);
     bool ZoomToScreenRect(i32 x1, i32 y1, i32 x2, i32 y2, f64 factor) override;
     bool MoveLeft() override;
     bool MoveUp() override;
@@ -371,6 +375,9 @@ public:
     // What the navigation panel is to show now; none when it shows nothing (no routing cell, or
     // not following with a route end unset).
     std::optional<NavigationPanelRequest> NavigationPanelFor();
+    // The part of the view that the navigation panel leaves uncovered; the whole view when no
+    // panel shows.
+    ViewRect MapAreaBesidePanel();
     // Draws the pending message once and clears it.
     virtual void DrawMessageLine(HDC dc);
     // The text under the scale bar (or the numeric scale) for the view; none when the scale is
