@@ -293,6 +293,22 @@ TEST_F(PositionProcessing, LeavingTheRouteTriesTheRoadsNearInTurn) {
     EXPECT_EQ(Last().routeStep, static_cast<i32>(Steps().size()) - 1);
 }
 
+TEST_F(PositionProcessing, CandidatesAreSoughtWithinSevenTenthsOfTheSearchDistance) {
+    // At 10 m/s the search distance is 7.5 + 50 m, the reach 0.7 of it: 40.25 m, where the
+    // square root of a half would reach 40.66 m.
+    struct Case {
+        f64 west;
+        std::size_t attempts;
+    };
+    for (const Case c : {Case{400, 1}, Case{405, 0}}) {
+        SCOPED_TRACE(c.west);
+        OnRoute();
+        ASSERT_TRUE(Drive(10000 - c.west, -1350, 10, 0));
+        EXPECT_EQ(Last().attemptCount, c.attempts);
+        context.ClearRoute();
+    }
+}
+
 TEST_F(PositionProcessing, ACandidateWhoseRouteFailsPutsTheRouteBack) {
     OnRoute();
     const std::vector<i32> before = Steps();
