@@ -188,7 +188,7 @@ bool jDrawContext::SetRouteFinish(f64 latitude, f64 longitude) {
     // Nothing of a route to the old finish is announced any more, nor does its failed search
     // hold back a search for the new one.
     prompt = {};
-    routeFailureTick = 0;
+    routeFailureTick.reset();
     routeCalculationRequested = true;
     return true;
 }

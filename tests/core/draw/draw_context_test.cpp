@@ -111,7 +111,7 @@ TEST_F(DrawContext, ANewRouteFinishStartsTheGuidanceAfresh) {
     EXPECT_EQ(finish.latitude, 0.8);
     EXPECT_EQ(finish.longitude, 0.16);
     EXPECT_EQ(context.prompt.maneuverDistance, 0u);
-    EXPECT_EQ(context.routeFailureTick, 0u);
+    EXPECT_FALSE(context.routeFailureTick);
     EXPECT_TRUE(context.routeCalculationRequested);
 }
 
