@@ -86,6 +86,7 @@ public:
         }
         const i32 dx = lower.x - upper.x;
         const i32 dy = lower.y - upper.y;
+        if (dy == 1) return record_(to, OneRowCrossing(upper, lower));
         // |dx| < |dy| is the integer quotient dx / dy being 0, without dividing.
         return std::abs(dx) < dy ? AddSteepEdge(upper, dx, dy, from, to)
                                  : AddFlatEdge(a, b, from, to);
@@ -94,6 +95,19 @@ public:
     const RowRange& rows() const { return rows_; }
 
 private:
+    // The crossing of an edge one row high, the short edges of thick lines' ends and of small
+    // areas, in the lower end's row, without dividing: a vertical edge's x; else, walking from
+    // the left end, the middle between the left end and the end of the first run, |dx| / 2
+    // rounded up columns long, when the left end is the lower one; the middle between both ends
+    // when the left end is the upper one, as its own row is not the edge's and only its second
+    // run, to the right end, is recorded.
+    static i32 OneRowCrossing(EdgePoint upper, EdgePoint lower) {
+        if (upper.x == lower.x) return upper.x;
+        if (upper.x < lower.x) return (upper.x + lower.x + 2) >> 1;
+        const i32 runEnd = lower.x + ((upper.x - lower.x + 1) >> 1) - 1;
+        return (runEnd + lower.x + 2) >> 1;
+    }
+
     // One row after another from the upper end; the x of row ymin + k is the upper end's x plus
     // k dx / dy rounded to the nearest, ties away from the upper end: floor((2 k |dx| + dy) /
     // (2 dy)) steps. Each row's quotient is one multiplication by the divisor's reciprocal, so
