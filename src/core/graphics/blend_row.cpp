@@ -143,11 +143,19 @@ void SumAndBlendRow565(u16* pixels, u8* cells, i8* steps, i32 count, i32 reach, 
 // pixel c min(b + 1, 4c + 4) - max(a, 4c) quarter columns when its ends lie in one pixel and
 // min(b, 4c + 4) - max(a, 4c) when they lie in two or more: the coverage row leaves out the last
 // quarter column of a span across pixels.
-bool BlendCrossingRow565(u16* row, const i16* down, const i16* up, i32 from, i32 to, i32 width,
-                         u16 colour) {
-    if (width > kMaxCrossingRowWidth) return false;
+namespace {
+
+// The colour and the row's bounds for blending rows of crossings.
+struct CrossingRowPaint {
+    __m128i limit;  // the last quarter column
+    Channels8 colour;
+    u16 value;
+};
+
+inline void BlendCrossingRow(u16* row, const i16* down, const i16* up, i32 from, i32 to, i32 width,
+                             const CrossingRowPaint& paint) {
     const __m128i zero = _mm_setzero_si128();
-    const __m128i limit = _mm_set1_epi16(static_cast<i16>(4 * width - 1));
+    const __m128i limit = paint.limit;
     const __m128i sideA = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(down));
     const __m128i sideB = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(up));
     __m128i a = _mm_min_epi16(sideA, sideB);
@@ -170,7 +178,7 @@ bool BlendCrossingRow565(u16* row, const i16* down, const i16* up, i32 from, i32
         _mm_or_si128(_mm_and_si128(counted, last), _mm_andnot_si128(counted, _mm_set1_epi16(-1))));
     const i32 left = static_cast<i16>(_mm_cvtsi128_si32(leftmost));
     const i32 right = static_cast<i16>(_mm_cvtsi128_si32(rightmost));
-    if (left > right) return true;
+    if (left > right) return;
     // Quarter columns from the row's leftmost pixel; spans not counted are empty.
     const __m128i origin = _mm_slli_epi16(leftmost, 2);
     const __m128i starts = _mm_and_si128(counted, _mm_sub_epi16(a, origin));
@@ -185,7 +193,6 @@ bool BlendCrossingRow565(u16* row, const i16* down, const i16* up, i32 from, i32
                                            _mm_max_epi16(_mm_sub_epi16(spanStart, quarters), zero)),
                              zero);
     };
-    const Channels8 paint = Split(_mm_set1_epi16(static_cast<i16>(colour)));
     __m128i quarters = _mm_setr_epi16(0, 4, 8, 12, 16, 20, 24, 28);
     const i32 count = right - left + 1;
     u16* pixels = row + left;
@@ -194,7 +201,7 @@ bool BlendCrossingRow565(u16* row, const i16* down, const i16* up, i32 from, i32
         const __m128i weights = _mm_add_epi16(
             _mm_add_epi16(overlap(quarters, starts0, ends0), overlap(quarters, starts1, ends1)),
             _mm_add_epi16(overlap(quarters, starts2, ends2), overlap(quarters, starts3, ends3)));
-        BlendBlock(pixels + i, weights, paint);
+        BlendBlock(pixels + i, weights, paint.colour);
         quarters = _mm_add_epi16(quarters, _mm_set1_epi16(32));
     }
     // The last pixels of the canvas, one at a time.
@@ -207,14 +214,28 @@ bool BlendCrossingRow565(u16* row, const i16* down, const i16* up, i32 from, i32
         for (i32 s = 0; s < 4; ++s)
             weight +=
                 std::max(0, std::min(spanEnds[s] - 4 * i, 4) - std::max(spanStarts[s] - 4 * i, 0));
-        pixels[i] = BlendPixelValue565(pixels[i], static_cast<u32>(weight), colour);
+        pixels[i] = BlendPixelValue565(pixels[i], static_cast<u32>(weight), paint.value);
+    }
+}
+
+}  // namespace
+
+bool BlendCrossingRows565(u16* pixels, i32 width, const i16* down, const i16* up, i32 low, i32 high,
+                          u16 colour) {
+    if (width > kMaxCrossingRowWidth) return false;
+    const CrossingRowPaint paint{_mm_set1_epi16(static_cast<i16>(4 * width - 1)),
+                                 Split(_mm_set1_epi16(static_cast<i16>(colour))), colour};
+    for (i32 pixelRow = low >> 2; pixelRow <= high >> 2; ++pixelRow) {
+        const i32 top = 4 * pixelRow;
+        BlendCrossingRow(pixels + static_cast<std::ptrdiff_t>(pixelRow) * width, down + top,
+                         up + top, std::max(low - top, 0), std::min(high - top, 3), width, paint);
     }
     return true;
 }
 
 #else
 
-bool BlendCrossingRow565(u16*, const i16*, const i16*, i32, i32, i32, u16) {
+bool BlendCrossingRows565(u16*, i32, const i16*, const i16*, i32, i32, u16) {
     return false;
 }
 

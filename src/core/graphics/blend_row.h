@@ -18,13 +18,14 @@ void SumAndBlendRow565(u16* pixels, u8* cells, i8* steps, i32 count, i32 reach, 
 // Canvases up to this wide keep their quarter columns within 16 bits.
 inline constexpr i32 kMaxCrossingRowWidth = 8000;
 
-// One pixel row of a fill whose sub-rows are each crossed twice, blended onto a 5-6-5 row of
-// `width` pixels (at most kMaxCrossingRowWidth): `down` and `up` hold the two crossings of each
-// of the row's four sub-rows (quarter columns, either may be the left one), of which sub-rows
-// `from` to `to` count. Each such sub-row adds its span's quarter columns to the pixels it
-// touches, cut to the row, as the coverage row does: 16 for a whole pixel. False, blending
-// nothing, where the row cannot be blended this way (no SSE2).
-bool BlendCrossingRow565(u16* row, const i16* down, const i16* up, i32 from, i32 to, i32 width,
-                         u16 colour);
+// The pixel rows of a fill whose sub-rows are each crossed twice, blended onto 5-6-5 pixels
+// (`width` a row, at most kMaxCrossingRowWidth): `down` and `up` hold the two crossings of each
+// sub-row (quarter columns, either may be the left one), of which sub-rows `low` to `high` count.
+// Each adds its span's quarter columns to the pixels it touches, cut to the row, as the coverage
+// row does: 16 for a whole pixel. The crossings of a pixel row's four sub-rows are read even
+// where some do not count. False, blending nothing, where the rows cannot be blended this way
+// (no SSE2, or too wide).
+bool BlendCrossingRows565(u16* pixels, i32 width, const i16* down, const i16* up, i32 low, i32 high,
+                          u16 colour);
 
 }  // namespace mv

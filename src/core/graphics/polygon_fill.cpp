@@ -154,17 +154,14 @@ bool SweepCoverage(RasterCanvas* canvas, Flush&& flush) {
 // straight from its four sub-rows' crossings where it can be, through the coverage row where not.
 void BlendSides565(RasterCanvas* canvas, const RowRange& rows, u16 colour) {
     const i16* down = canvas->sideCrossings;
-    const i16* up = down + canvas->edgeRowCount;
-    for (i32 pixelRow = rows.low >> 2; pixelRow <= rows.high >> 2; ++pixelRow) {
-        const i32 top = 4 * pixelRow;
-        u16* row = canvas->pixels + static_cast<std::ptrdiff_t>(pixelRow) * canvas->width;
-        if (BlendCrossingRow565(row, down + top, up + top, std::max(rows.low - top, 0),
-                                std::min(rows.high - top, 3), canvas->width, colour)) {
-            continue;
-        }
-        SweepSides(canvas, RowRange{std::max(rows.low, top), std::min(rows.high, top + 3)},
-                   [&](i32, CoverageRow& coverage) { coverage.FlushOnto565(row, colour); });
+    if (BlendCrossingRows565(canvas->pixels, canvas->width, down, down + canvas->edgeRowCount,
+                             rows.low, rows.high, colour)) {
+        return;
     }
+    SweepSides(canvas, rows, [&](i32 pixelRow, CoverageRow& coverage) {
+        coverage.FlushOnto565(
+            canvas->pixels + static_cast<std::ptrdiff_t>(pixelRow) * canvas->width, colour);
+    });
 }
 
 void SetMaskBits(RasterCanvas* canvas, i32 row, i32 from, i32 to, bool set) {

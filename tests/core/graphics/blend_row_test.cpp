@@ -136,7 +136,7 @@ TEST(BlendRow, CrossingRowsBlendTheirSpansAsTheCoverageRowDoes) {
             if (coverage[c] > 0)
                 expected[c] = BlendPixelValue(k565, pixels[c], coverage[c], colour);
         }
-        if (!BlendCrossingRow565(pixels.data(), down, up, from, to, width, colour)) {
+        if (!BlendCrossingRows565(pixels.data(), width, down, up, from, to, colour)) {
             GTEST_SKIP() << "no block blend on this machine";
         }
         ASSERT_EQ(pixels, expected);

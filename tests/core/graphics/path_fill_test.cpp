@@ -253,6 +253,45 @@ TEST(PolygonFill, TwoCrossingPathsMatchTheFillAsDefinedPixelForPixel) {
     }
 }
 
+// Thick lines go through their own way (two crossings a sub-row, edges one row high in closed
+// form, pixel rows blended straight from the crossings); the same polygons with a figure above
+// the canvas added, which makes them paths of two figures, go through the sorted crossing lists
+// and the coverage row. Both must paint the same: lines of every width and direction, flat and
+// chamfered, with end points between quarter pixels, short and long, cut by the canvas's edges.
+TEST(PolygonFill, ThickLinesPaintAsTheGeneralFillerDoes) {
+    std::mt19937 random(1313);
+    const auto lines = MakeCanvas(97, 61);
+    const auto general = MakeCanvas(97, 61);
+    std::uniform_real_distribution<f64> x(-30.0, 127.0), y(-30.0, 91.0), unit(0.0, 1.0);
+    std::uniform_int_distribution<i32> channel(0, 255);
+    for (int line = 0; line < 4000; ++line) {
+        SCOPED_TRACE(line);
+        const ColourRef colour = RgbColour(channel(random), channel(random), channel(random));
+        const f64 width = line % 4 == 0 ? 1.2 + 3.0 * unit(random) : 1.2 + 40.0 * unit(random);
+        const f64 x1 = x(random), y1 = y(random);
+        const f64 length = line % 3 == 0 ? 2.0 * unit(random) : 80.0 * unit(random);
+        const f64 angle = 6.2832 * unit(random);
+        const f64 x2 = x1 + length * std::cos(angle), y2 = y1 + length * std::sin(angle);
+        CanvasBeginPath(lines.get());
+        if (line % 2 == 0) {
+            CanvasDrawLineF(lines.get(), x1, y1, x2, y2, width, colour);
+        } else {
+            CanvasDrawFlatLineF(lines.get(), x1, y1, x2, y2, width, colour);
+        }
+        const std::vector<PathPoint> polygon = PathPoints(lines.get());
+        if (polygon.empty()) continue;
+        CanvasBeginPath(general.get());
+        for (const PathPoint& point : polygon)
+            AppendPathPoint(general.get(), point.x, point.y, point.kind);
+        AppendPathPoint(general.get(), 0, -40, kPointMove);
+        AppendPathPoint(general.get(), 20, -40, kPointLine);
+        AppendPathPoint(general.get(), 10, -20, kPointLine);
+        AppendPathPoint(general.get(), 0, -40, kPointLine);
+        CanvasFillPath(general.get(), colour);
+        ASSERT_TRUE(std::equal(lines->pixels, lines->pixels + 97 * 61, general->pixels));
+    }
+}
+
 // Canvases too wide for the pixel rows to be blended in 16-bit lanes take the coverage row: thick
 // lines and a convex figure across the whole width, against the fill as defined.
 TEST(PolygonFill, TwoCrossingPathsOnVeryWideCanvasesMatchTheFillAsDefined) {
