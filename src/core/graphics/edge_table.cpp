@@ -262,4 +262,27 @@ bool BuildTwoSidedTable(RasterCanvas* canvas, RowRange& rows) {
     return true;
 }
 
+bool BuildWindingEdgeTable(RasterCanvas* canvas, RowRange& rows) {
+    const CanvasPath& path = canvas->path;
+    EdgeRow* edgeRows = canvas->edgeRows;
+    bool down = false;
+    EdgeWalker walker(RowLimit(canvas, EdgeUnit::QuarterPixels), [edgeRows, &down](i32 row, i32 x) {
+        return InsertCrossing(edgeRows[row], PackWindingCrossing(x, down));
+    });
+    for (i32 i = 1; i < path.count; ++i) {
+        if (path.kind[i] == kPointMove) continue;
+        const EdgePoint a{path.x[i - 1], path.y[i - 1]};
+        const EdgePoint b{path.x[i], path.y[i]};
+        down = b.y > a.y;
+        if (!walker.AddEdge(a, b)) {
+            for (i32 row = walker.rows().low; row <= walker.rows().high; ++row)
+                edgeRows[row].count = 0;
+            rows = RowRange{};
+            return false;
+        }
+    }
+    rows = walker.rows();
+    return true;
+}
+
 }  // namespace mv

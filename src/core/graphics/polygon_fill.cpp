@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 #include "core/graphics/blend_row.h"
 #include "core/graphics/edge_table.h"
@@ -103,6 +104,37 @@ void SweepRows(RasterCanvas* canvas, const RowRange& rows, AddSpans&& addSpans, 
     }
 }
 
+enum class FillRule { EvenOdd, NonZero };
+
+// The spans of a sub-row of the winding table: where the path winds round at least once.
+void AddWindingSpans(EdgeRow& row, CoverageRow& coverage) {
+    // Two crossings of a closed path go round opposite ways: the span between them, as by pairs.
+    if (row.count == 2) {
+        coverage.AddSpan(UnpackWindingCrossing(row.crossings[0]).x,
+                         UnpackWindingCrossing(row.crossings[1]).x);
+        row.count = 0;
+        return;
+    }
+    i32 winding = 0;
+    i32 start = 0;
+    for (i32 i = 0; i < row.count; ++i) {
+        WindingCrossing crossing = UnpackWindingCrossing(row.crossings[i]);
+        // Of two crossings at one place, the one that brings the winding back to 0 goes first:
+        // spans that meet there end and start as pairs of crossings would have them.
+        if (winding != 0 && i + 1 < row.count) {
+            const WindingCrossing next = UnpackWindingCrossing(row.crossings[i + 1]);
+            if (next.x == crossing.x && winding + (next.down ? 1 : -1) == 0) {
+                std::swap(row.crossings[i], row.crossings[i + 1]);
+                crossing = next;
+            }
+        }
+        if (winding == 0) start = crossing.x;
+        winding += crossing.down ? 1 : -1;
+        if (winding == 0) coverage.AddSpan(start, crossing.x);
+    }
+    row.count = 0;
+}
+
 // Sweeps the two crossings a sub-row of a two-sided table, having each pixel row's coverage
 // taken by `flush(pixelRow, coverage)`.
 template <typename Flush>
@@ -121,8 +153,18 @@ void SweepSides(RasterCanvas* canvas, const RowRange& rows, Flush&& flush) {
 // Sweeps the path's edge table row by row, having each pixel row's coverage taken by
 // `flush(pixelRow, coverage)`. False when the edge table could not be built.
 template <typename Flush>
-bool SweepEdgeTable(RasterCanvas* canvas, Flush&& flush) {
+bool SweepEdgeTable(RasterCanvas* canvas, Flush&& flush, FillRule rule) {
     RowRange rows;
+    if (rule == FillRule::NonZero) {
+        if (!BuildWindingEdgeTable(canvas, rows)) return false;
+        SweepRows(
+            canvas, rows,
+            [canvas](i32 subRow, CoverageRow& coverage) {
+                AddWindingSpans(canvas->edgeRows[subRow], coverage);
+            },
+            flush);
+        return true;
+    }
     if (!BuildEdgeTable(canvas, EdgeUnit::QuarterPixels, rows)) return false;
     SweepRows(
         canvas, rows,
@@ -139,15 +181,15 @@ bool SweepEdgeTable(RasterCanvas* canvas, Flush&& flush) {
 // Sweeps the path's crossings row by row, having each pixel row's coverage taken by
 // `flush(pixelRow, coverage)`. False when the edge table could not be built.
 template <typename Flush>
-bool SweepCoverage(RasterCanvas* canvas, Flush&& flush) {
+bool SweepCoverage(RasterCanvas* canvas, Flush&& flush, FillRule rule = FillRule::EvenOdd) {
     RowRange rows;
     // Most paths (thick lines, convex areas) cross each row twice: two crossings a row need no
-    // sorted lists.
+    // sorted lists, and both rules fill between them.
     if (BuildTwoSidedTable(canvas, rows)) {
         SweepSides(canvas, rows, flush);
         return true;
     }
-    return SweepEdgeTable(canvas, flush);
+    return SweepEdgeTable(canvas, flush, rule);
 }
 
 // Fills the rows of a two-sided table onto 5-6-5 pixels without a mask, each pixel row blended
@@ -202,7 +244,9 @@ void PaintCoverageRow(RasterCanvas* canvas, i32 pixelRow, i32 left, const u8* ce
     }
 }
 
-void CanvasFillPath(RasterCanvas* canvas, ColourRef colour) {
+namespace {
+
+void FillPath(RasterCanvas* canvas, ColourRef colour, FillRule rule) {
     if (!IsCanvas(canvas)) return;
     const u16 value = ResolveColour16(canvas, colour);
     if (canvas->maskMode == 0 && Is565(canvas->format)) {
@@ -211,17 +255,33 @@ void CanvasFillPath(RasterCanvas* canvas, ColourRef colour) {
             BlendSides565(canvas, rows, value);
             return;
         }
-        SweepEdgeTable(canvas, [&](i32 pixelRow, CoverageRow& coverage) {
-            coverage.FlushOnto565(
-                canvas->pixels + static_cast<std::ptrdiff_t>(pixelRow) * canvas->width, value);
-        });
+        SweepEdgeTable(
+            canvas,
+            [&](i32 pixelRow, CoverageRow& coverage) {
+                coverage.FlushOnto565(
+                    canvas->pixels + static_cast<std::ptrdiff_t>(pixelRow) * canvas->width, value);
+            },
+            rule);
         return;
     }
-    SweepCoverage(canvas, [&](i32 pixelRow, CoverageRow& coverage) {
-        coverage.Flush([&](i32 left, const u8* cells, i32 count) {
-            PaintCoverageRow(canvas, pixelRow, left, cells, count, value);
-        });
-    });
+    SweepCoverage(
+        canvas,
+        [&](i32 pixelRow, CoverageRow& coverage) {
+            coverage.Flush([&](i32 left, const u8* cells, i32 count) {
+                PaintCoverageRow(canvas, pixelRow, left, cells, count, value);
+            });
+        },
+        rule);
+}
+
+}  // namespace
+
+void CanvasFillPath(RasterCanvas* canvas, ColourRef colour) {
+    FillPath(canvas, colour, FillRule::EvenOdd);
+}
+
+void CanvasFillPathNonZero(RasterCanvas* canvas, ColourRef colour) {
+    FillPath(canvas, colour, FillRule::NonZero);
 }
 
 bool CanvasPathCoverage(RasterCanvas* canvas, const CoverageBox& box, u8* cells) {

@@ -13,6 +13,7 @@
 #include "core/graphics/polygon_fill.h"
 #include "core/graphics/thick_line.h"
 #include "core/map/alloc.h"
+#include "core/map/points.h"
 #include "reference_fill.h"
 #include "support/error_log_capture.h"
 #include "support/scripted_heap.h"
@@ -331,6 +332,64 @@ TEST(PolygonFill, EvenOddInOnePathOverlapInTwo) {
     EXPECT_EQ(PixelAt(twoFills.get(), 5, 5), 0xFFFF);
     EXPECT_EQ(PixelAt(onePath.get(), 2, 3), 0xFFFF);
     EXPECT_EQ(PixelAt(onePath.get(), 8, 8), 0xFFFF);
+}
+
+// By the nonzero rule two squares going round the same way fill as the outline of their union
+// does, pixel for pixel; one going round the other way cuts the overlap out as even-odd would.
+TEST(PolygonFill, NonZeroFillsOverlapsOnceAndCancelsOppositeTurns) {
+    const auto both = MakeCanvas(12, 12);
+    AddRect(both.get(), 1, 1, 7, 7);
+    AddRect(both.get(), 4, 4, 10, 10);
+    CanvasFillPathNonZero(both.get(), kWhite);
+    const auto outline = MakeCanvas(12, 12);
+    const IntPoint corners[] = {{1, 1}, {7, 1}, {7, 4}, {10, 4}, {10, 10}, {4, 10}, {4, 7}, {1, 7}};
+    for (const IntPoint& p : corners)
+        CanvasAddPointInt(outline.get(), p.x, p.y, &p == corners ? kPointMove : kPointLine);
+    CanvasEndFigure(outline.get());
+    CanvasFillPath(outline.get(), kWhite);
+    for (i32 y = 0; y < 12; ++y)
+        EXPECT_EQ(Row(both.get(), y), Row(outline.get(), y)) << y;
+
+    const auto opposite = MakeCanvas(12, 12);
+    AddRect(opposite.get(), 1, 1, 7, 7);
+    AddRect(opposite.get(), 4, 10, 10, 4);
+    CanvasFillPathNonZero(opposite.get(), kWhite);
+    EXPECT_EQ(PixelAt(opposite.get(), 5, 5), 0x0000);
+    EXPECT_EQ(PixelAt(opposite.get(), 2, 3), 0xFFFF);
+    EXPECT_EQ(PixelAt(opposite.get(), 8, 8), 0xFFFF);
+}
+
+// A figure that does not cross itself fills the same by either rule, also where it reaches
+// beyond the canvas on either side.
+TEST(PolygonFill, NonZeroMatchesEvenOddForSimpleFigures) {
+    std::mt19937 random(1651);
+    std::uniform_real_distribution<f64> unit(0.0, 1.0);
+    const auto evenOdd = MakeCanvas(97, 61);
+    const auto nonZero = MakeCanvas(97, 61);
+    for (int shape = 0; shape < 200; ++shape) {
+        SCOPED_TRACE(shape);
+        const f64 cx = -40.0 + 180.0 * unit(random), cy = -20.0 + 100.0 * unit(random);
+        const int corners = 3 + shape % 29;
+        const bool clockwise = shape % 2 == 0;
+        for (RasterCanvas* canvas : {evenOdd.get(), nonZero.get()}) {
+            CanvasClear(canvas, 0);
+            CanvasBeginPath(canvas);
+        }
+        // Corners at rising angles around a centre, at any distance: a star-shaped polygon.
+        for (int i = 0; i < corners; ++i) {
+            const f64 angle = 6.2831 * (i + unit(random)) / corners * (clockwise ? 1.0 : -1.0);
+            const f64 radius = 70.0 * unit(random);
+            for (RasterCanvas* canvas : {evenOdd.get(), nonZero.get()}) {
+                CanvasAddPoint(canvas, cx + radius * std::cos(angle), cy + radius * std::sin(angle),
+                               i == 0 ? kPointMove : kPointLine);
+            }
+        }
+        for (RasterCanvas* canvas : {evenOdd.get(), nonZero.get()})
+            CanvasEndFigure(canvas);
+        CanvasFillPath(evenOdd.get(), kWhite);
+        CanvasFillPathNonZero(nonZero.get(), kWhite);
+        ASSERT_TRUE(std::equal(evenOdd->pixels, evenOdd->pixels + 97 * 61, nonZero->pixels));
+    }
 }
 
 TEST(PolygonFill, TwoPointFigureFillsNothing) {
