@@ -60,10 +60,12 @@ bool jDrawContext::FitGeoRect(f64 latitude1, f64 longitude1, f64 latitude2, f64 
                               f64 factor, const ViewRect& area) {
     const bool changed =
         jContext::FitGeoRect(latitude1, longitude1, latitude2, longitude2, factor, area);
-    if (!IsPerspective()) {
+    // Following ends once the view is set: in screen mode 2 that leaves the perspective view.
+    const auto flatFitOnly = [&] {
         if (changed) SetFollowGps(false, 0);
         return changed;
-    }
+    };
+    if (!IsPerspective()) return flatFitOnly();
     // The flat fit leaves the far part of a tall rectangle beyond the horizon and the near part
     // stretched wide: the rectangle's flat box, grown by the factor about its middle, is drawn
     // smaller about its bottom middle until its projection lies within the area and below the
@@ -76,7 +78,7 @@ bool jDrawContext::FitGeoRect(f64 latitude1, f64 longitude1, f64 latitude2, f64 
     f64 minX = 1e300, maxX = -1e300, minY = 1e300, maxY = -1e300;
     for (const GeoPoint& corner : geo) {
         IntPoint flat;
-        if (!GeoToScreen(corner.latitude, corner.longitude, flat)) return changed;
+        if (!GeoToScreen(corner.latitude, corner.longitude, flat)) return flatFitOnly();
         minX = std::min<f64>(minX, flat.x);
         maxX = std::max<f64>(maxX, flat.x);
         minY = std::min<f64>(minY, flat.y);
@@ -103,7 +105,7 @@ bool jDrawContext::FitGeoRect(f64 latitude1, f64 longitude1, f64 latitude2, f64 
     const IntPoint bottomMiddle{ViewCentre(area).x, area.bottom};
     IntPoint anchor;
     if (!PerspectiveUnprojectInt(bottomMiddle.x, bottomMiddle.y, anchor.x, anchor.y)) {
-        return changed;
+        return flatFitOnly();
     }
     f64 anchorX = 0.0, anchorY = 0.0;
     if (perspectiveView.Project(anchor.x, anchor.y, anchorX, anchorY) && anchorY > window.bottom) {
@@ -112,7 +114,7 @@ bool jDrawContext::FitGeoRect(f64 latitude1, f64 longitude1, f64 latitude2, f64 
     const std::optional<f64> zoom =
         PerspectiveFitZoom(perspectiveView, corners, reference,
                            {static_cast<f64>(anchor.x), static_cast<f64>(anchor.y)}, window);
-    if (!zoom) return changed;
+    if (!zoom) return flatFitOnly();
     GeoPoint target;
     ScreenToGeo(RoundToInt(reference.x), RoundToInt(reference.y), target);
     WithoutHistory([&] { return jContext::SetView(GetScale() * *zoom, target, anchor); });
