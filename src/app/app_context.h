@@ -6,7 +6,7 @@
 namespace mv {
 
 // The most derived context: what the shell gives the engine. So far the redraw request, which
-// invalidates the view, and the paint of a frame onto the window.
+// invalidates the view, and the road edits among the map's layers.
 class AppContext final : public jGPSContext {
 public:
     explicit AppContext(platform::PowerNotifications& power) : jGPSContext(power) {
@@ -17,9 +17,6 @@ public:
     // Any thread: marks the map for drawing again (a nonzero argument) and invalidates the view.
     // 0 does nothing while a scroll is in progress.
     void RequestRedraw(i32 argument) override;
-    // The frame as the window context leaves it in the overlay buffer goes to the window, with
-    // the zoom rectangle drawn again over it.
-    void Paint(HDC dc, const platform::Rect& rect) override;
     // The map and its layers, then the road edits over them.
     void DrawLayers(HDC dc, i32 left, i32 top, i32 right, i32 bottom) override;
 

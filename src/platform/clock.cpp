@@ -87,6 +87,10 @@ Clock& CurrentClock() {
     return clock != nullptr ? *clock : systemClock;
 }
 
+Clock& SystemClock() {
+    return systemClock;
+}
+
 void SetClock(Clock* clock) {
     installedClock.store(clock, std::memory_order_release);
 }

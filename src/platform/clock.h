@@ -43,6 +43,8 @@ public:
 
 // The process-wide clock; the system clock unless a test installed another one.
 Clock& CurrentClock();
+// The device's own clock, whichever clock is installed.
+Clock& SystemClock();
 // Installs `clock` (not owned) as the process-wide clock; nullptr restores the system clock.
 void SetClock(Clock* clock);
 

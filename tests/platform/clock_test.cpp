@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <vector>
+
+#include "platform/scaled_clock.h"
 #include "support/manual_clock.h"
 
 namespace mv {
@@ -19,6 +23,57 @@ TEST(Clock, ManualClockReplacesTheSystemClock) {
         EXPECT_EQ(platform::UtcTime().year, 2007);
     }
     EXPECT_GT(platform::UtcTime().year, 2020);
+}
+
+// A wall clock moved by hand: its sleeps are noted and move it.
+struct HandWall {
+    std::atomic<u64> now{5'000'000};
+    std::vector<u64> sleeps;
+
+    platform::ScaledClock::Wall Wall() {
+        return {[this] { return now.load(); },
+                [this](u64 microseconds) {
+                    sleeps.push_back(microseconds);
+                    now += microseconds;
+                }};
+    }
+};
+
+TEST(ScaledClock, RunsTheGivenTimesFasterThanTheWallFromItsStartTick) {
+    const struct {
+        u32 factor;
+        u32 start;
+        u64 wallMicroseconds;
+        u32 tick;
+    } cases[] = {
+        {1, 100000, 1500, 100001},   // K = 1: the real pace
+        {10, 100000, 1500, 100015},  // 1.5 ms of wall are 15 ms
+        {100, 100000, 2'000'000, 300000},
+        {10, 0xFFFFFFF0u, 3000, 14},  // the tick count wraps as the device's
+        {0, 7, 4000, 11},             // no factor counts as 1
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.factor);
+        HandWall wall;
+        platform::ScaledClock clock(c.factor, c.start, wall.Wall());
+        EXPECT_EQ(platform::TickCount(), c.start);
+        wall.now += c.wallMicroseconds;
+        EXPECT_EQ(platform::TickCount(), c.tick);
+    }
+}
+
+TEST(ScaledClock, SleepsTheScaledTimeAndNeverWakesEarly) {
+    HandWall wall;
+    {
+        platform::ScaledClock clock(3, 1000, wall.Wall());
+        EXPECT_EQ(&platform::CurrentClock(), &clock);
+        platform::Sleep(100);
+        platform::Sleep(0);
+        EXPECT_EQ(wall.sleeps, (std::vector<u64>{33334, 0}));
+        EXPECT_GE(platform::TickCount(), 1100u);
+        EXPECT_EQ(platform::LocalTime().year, platform::SystemClock().LocalTime().year);
+    }
+    EXPECT_EQ(&platform::CurrentClock(), &platform::SystemClock());
 }
 
 }  // namespace

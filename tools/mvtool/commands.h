@@ -26,5 +26,6 @@ int RunSearch(Arguments& args);
 int RunRoad(Arguments& args);
 int RunRoadEdits(Arguments& args);
 int RunUpdInfo(Arguments& args);
+int RunNmeaGen(Arguments& args);
 
 }  // namespace mv::tool

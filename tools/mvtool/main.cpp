@@ -13,7 +13,8 @@ constexpr const char* kUsage =
     "                  [--true-scale LAT] (LAT LON | --inverse X Y)\n"
     "       mvtool view --size WxH [--center LAT,LON] [--scale N] [--rotate DEG]\n"
     "                   [--zoom in|out|back ...]\n"
-    "                   [--follow LAT,LON,COURSE,SPEED_KMH [--course-up] [--auto-zoom L]] PX,PY ...\n"
+    "                   [--follow LAT,LON,COURSE,SPEED_KMH [--course-up] [--auto-zoom L]] PX,PY "
+    "...\n"
     "       mvtool cell-info (CELL | ARCHIVE MEMBER)\n"
     "       mvtool doc-info ARCHIVE\n"
     "       mvtool bookmarks FILE\n"
@@ -44,6 +45,10 @@ constexpr const char* kUsage =
     "       mvtool road ARCHIVE LAT,LON [--scale N]\n"
     "       mvtool road-edits ARCHIVE [ACTION ...] [--save FILE [--map-id N]]\n"
     "       mvtool upd-info FILE [--map-id N]\n"
+    "       mvtool nmeagen ARCHIVE --from LAT,LON --to LAT,LON\n"
+    "                    [--type optimal|shortest|emergency|pedestrian] [--speed KMH]\n"
+    "                    [--leave-at M] [--silence S:N] [--no-fix S:N] [--stop M:S]\n"
+    "                    [--noise M] [--seed N]\n"
     "   road edit ACTIONs (also of route): --product FILE --corrections FILE --speed LINE:F:B\n"
     "                                      --oneway LINE:CODE --noturn FROM:TO\n"
     "                                      --reset speed|oneway|noturn\n";
@@ -75,6 +80,7 @@ int main(int argc, char** argv) {
         if (command == "road") return RunRoad(args);
         if (command == "road-edits") return RunRoadEdits(args);
         if (command == "upd-info") return RunUpdInfo(args);
+        if (command == "nmeagen") return RunNmeaGen(args);
         if (command == "help" || command == "--help") {
             std::fputs(kUsage, stdout);
             return 0;

@@ -80,7 +80,7 @@ ObjectMarkOption ParseObjectMark(std::string_view text) {
 
 // The attached chart of the document's cell in `member` (letter case aside); null when the
 // document has no such cell or it is not loaded.
-jCtxChart* AttachedCell(OverlayToolContext& context, std::string_view member) {
+jCtxChart* AttachedCell(ToolContext& context, std::string_view member) {
     const auto same = [](std::string_view a, std::string_view b) {
         return a.size() == b.size() &&
                std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -99,21 +99,6 @@ std::string Quoted(std::u16string_view text) {
 }
 
 }  // namespace
-
-void OverlayToolContext::DrawLayers(HDC dc, i32 left, i32 top, i32 right, i32 bottom) {
-    ToolContext::DrawLayers(dc, left, top, right, bottom);
-    if (courseUp) DrawCompass(MapDC() != nullptr ? MapDC() : dc);
-}
-
-void OverlayToolContext::Paint(HDC dc, const platform::Rect& rect) {
-    jWinContext::Paint(dc, rect);
-    HDC overlay = OverlayDC() != nullptr ? OverlayDC() : dc;
-    DrawGpsStatus(overlay, -7, -5);
-    DrawVehicle(overlay, rect.left, rect.top, rect.right, rect.bottom);
-    DrawNavigationStatus(overlay);
-    DrawMessageLine(overlay);
-    if (overlaySurface != nullptr) CanvasBlit(overlaySurface, dc, &rect);
-}
 
 bool OverlayOptions::Parse(std::string_view word, Arguments& args) {
     if (word == "--vehicle") {
@@ -169,7 +154,7 @@ bool OverlayOptions::Parse(std::string_view word, Arguments& args) {
     return true;
 }
 
-void OverlayOptions::Apply(OverlayToolContext& context) const {
+void OverlayOptions::Apply(ToolContext& context) const {
     context.displayCodePage = platform::AnsiCodePage();
     if (!fixes.empty()) {
         // The fixes arrive a second apart on a clock of the tool's own.
@@ -212,7 +197,7 @@ void OverlayOptions::Apply(OverlayToolContext& context) const {
     if (message) context.SetMessageLine(platform::Utf8ToUtf16(*message));
 }
 
-bool OverlayOptions::AttachObjectMarks(OverlayToolContext& context, HDC dc,
+bool OverlayOptions::AttachObjectMarks(ToolContext& context, HDC dc,
                                        const platform::Rect& rect) const {
     for (const ObjectMarkOption& mark : objectMarks) {
         jCtxChart* chart = AttachedCell(context, mark.member);
@@ -244,7 +229,7 @@ bool OverlayOptions::AttachObjectMarks(OverlayToolContext& context, HDC dc,
     return true;
 }
 
-void PrintOverlayStats(OverlayToolContext& context) {
+void PrintOverlayStats(ToolContext& context) {
     std::printf("fix %d\n", context.GetFixState());
     if (context.vehicleDrawnAt) {
         std::printf("vehicle %d %d\n", context.vehicleDrawnAt->x, context.vehicleDrawnAt->y);

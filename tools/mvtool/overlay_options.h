@@ -11,16 +11,6 @@
 
 namespace mv::tool {
 
-// The tool's context painting as the GPS context does: the compass of a course-up map with the
-// map layers, then over the copied map the receiver bars, the vehicle, the navigation panel and
-// the message line.
-class OverlayToolContext final : public ToolContext {
-public:
-    using ToolContext::ToolContext;
-    void DrawLayers(HDC dc, i32 left, i32 top, i32 right, i32 bottom) override;
-    void Paint(HDC dc, const platform::Rect& rect) override;
-};
-
 // One --vehicle fix: degrees, the course clockwise from north (none for "-"), m/s.
 struct VehicleFix {
     f64 latitude = 0.0;
@@ -64,15 +54,15 @@ struct OverlayOptions {
     // Takes `word` and its value when it is one of these options.
     bool Parse(std::string_view word, Arguments& args);
     // Applies them, in the order the options list them, to a context whose view is set.
-    void Apply(OverlayToolContext& context) const;
+    void Apply(ToolContext& context) const;
     // Marks the --object-mark features, painting into `dc` first when their cells are not yet
     // attached; false, with one line on standard error, for a cell the view does not attach or a
     // feature it does not hold.
-    bool AttachObjectMarks(OverlayToolContext& context, HDC dc, const platform::Rect& rect) const;
+    bool AttachObjectMarks(ToolContext& context, HDC dc, const platform::Rect& rect) const;
 };
 
 // The --stats lines of the overlays: the fix state, the vehicle's pixel, the scale text and
 // the panel's request.
-void PrintOverlayStats(OverlayToolContext& context);
+void PrintOverlayStats(ToolContext& context);
 
 }  // namespace mv::tool

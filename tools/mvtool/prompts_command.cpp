@@ -21,6 +21,7 @@
 #include "platform/power_notifications.h"
 #include "platform/program_folder.h"
 #include "platform/text.h"
+#include "route_walk.h"
 #include "routing_map.h"
 
 namespace mv::tool {
@@ -113,43 +114,32 @@ void PrintPrompt(PromptContext& context, const PromptTexts& texts, f64 driven) {
 }  // namespace
 
 int RunPrompts(Arguments& args) {
-    std::string path;
-    std::optional<GeoPoint> from, to;
-    i32 mode = 0;
+    RouteRequest request;
     f64 speedKmh = 50.0;
     f64 warnTime = 3.0;
     while (!args.Done()) {
         const std::string_view word = args.Take();
-        if (word == "--from") {
-            from = ParseRouteEnd(args.TakeValue(word), "--from");
-        } else if (word == "--to") {
-            to = ParseRouteEnd(args.TakeValue(word), "--to");
-        } else if (word == "--type") {
-            mode = ParseRouteMode(args.TakeValue(word));
-        } else if (word == "--speed") {
+        if (TakeRouteWord(word, args, request)) continue;
+        if (word == "--speed") {
             speedKmh = ParseNumber(args.TakeValue(word), "--speed");
             if (!(speedKmh > 0 && speedKmh <= 500)) throw UsageError{"--speed takes 1 to 500"};
         } else if (word == "--warn-time") {
             warnTime = ParseNumber(args.TakeValue(word), "--warn-time");
             if (!(warnTime >= 0 && warnTime <= 60)) throw UsageError{"--warn-time takes 0 to 60"};
-        } else if (word.starts_with("--") || !path.empty()) {
-            throw UsageError{"unexpected argument '" + std::string(word) + "'"};
         } else {
-            path = word;
+            throw UsageError{"unexpected argument '" + std::string(word) + "'"};
         }
     }
-    if (path.empty() || !from || !to)
-        throw UsageError{"prompts needs ARCHIVE --from LAT,LON --to LAT,LON"};
+    RequireRoute(request, "prompts");
 
     platform::PowerNotifications power;
     PromptContext context(power);
-    jCtxChart* chart = LoadRoutingMap(context, path);
-    if (chart == nullptr) return 1;
-    jPresInform* presentation = RoutingPresentation(*chart, path);
-    if (presentation == nullptr) return 1;
-    SetRouteMode(context, mode);
+    const std::optional<RoutingMap> map = OpenRoutingMap(context, request.path, request.mode);
+    if (!map) return 1;
+    jCtxChart* chart = map->chart;
+    jPresInform* presentation = map->presentation;
     context.warnTime = static_cast<u16>(warnTime);
-    if (!context.CalculateRoute(*chart, *from, *to, kNoHeading)) {
+    if (!context.CalculateRoute(*chart, *request.from, *request.to, kNoHeading)) {
         std::printf("route\tnone\n");
         return 1;
     }
@@ -164,35 +154,22 @@ int RunPrompts(Arguments& args) {
     const f64 speed = speedKmh / 3.6;
     context.position.speed = speed;
     const f64 tolerance = 30.0 / metresPerUnit;
-    const f64 step = speed / metresPerUnit;
     Decision shown;
-    f64 walked = 0.0, next = 0.0;  // units
-    for (std::size_t i = 1; i < route.size(); ++i) {
-        const DoublePoint a = route[i - 1], b = route[i];
-        const f64 length = std::hypot(b.x - a.x, b.y - a.y);
-        if (length == 0.0) continue;
-        const f64 course = SegmentHeading(a, b);
-        const bool last = i + 1 == route.size();
-        while (next < walked + length || (last && next <= walked + length)) {
-            const f64 t = (next - walked) / length;
-            router.UpdateGuidance(*chart, a.x + t * (b.x - a.x), a.y + t * (b.y - a.y), course,
-                                  tolerance);
-            context.AnnounceNextManeuver(*chart);
-            const GuidanceState& g = view.Guidance();
-            const Decision decision{g.maneuverStep, g.nextKind};
-            if (decision != shown && g.maneuverStep >= 0 && !ManeuverWord(g.nextKind).empty()) {
-                PrintManeuver(context, router, routeMetres);
-                shown = decision;
-            }
-            if (!context.said.empty()) PrintPrompt(context, texts, next * metresPerUnit);
-            if (!g.onRoute && g.routeHeading != kNoHeading &&
-                std::abs(WrapAngles(g.routeHeading, course, 180.0)) < context.straightAngle) {
-                router.SetOnRoute(true);
-            }
-            next += step;
+    WalkPolyline(route, speed / metresPerUnit, [&](const WalkPosition& place) {
+        router.UpdateGuidance(*chart, place.at.x, place.at.y, place.course, tolerance);
+        context.AnnounceNextManeuver(*chart);
+        const GuidanceState& g = view.Guidance();
+        const Decision decision{g.maneuverStep, g.nextKind};
+        if (decision != shown && g.maneuverStep >= 0 && !ManeuverWord(g.nextKind).empty()) {
+            PrintManeuver(context, router, routeMetres);
+            shown = decision;
         }
-        walked += length;
-    }
+        if (!context.said.empty()) PrintPrompt(context, texts, place.along * metresPerUnit);
+        if (!g.onRoute && g.routeHeading != kNoHeading &&
+            std::abs(WrapAngles(g.routeHeading, place.course, 180.0)) < context.straightAngle) {
+            router.SetOnRoute(true);
+        }
+    });
     return 0;
 }
 

@@ -10,6 +10,7 @@
 
 #include "commands.h"
 #include "core/draw/pres_inform.h"
+#include "core/graphics/raster_canvas.h"
 #include "core/map/alloc.h"
 #include "core/map/ctx_chart.h"
 #include "core/route/route_records.h"
@@ -102,7 +103,7 @@ int RunRender(Arguments& args) {
     if (!jamsPath.empty() && !(jams = ReadJamsFile(jamsPath))) return 1;
 
     platform::PowerNotifications power;
-    OverlayToolContext context(power);
+    ToolContext context(power);
     jCtxChart* chart = nullptr;
     if (route || editBits != 0 || jams || !edits.empty()) {
         chart = LoadRoutingMap(context, documentPath);
@@ -133,11 +134,20 @@ int RunRender(Arguments& args) {
         context.SetRouteFinish(route->to.latitude, route->to.longitude);
     }
     view.Apply(context);
-    if (wholeRoute) context.ShowWholeRoute();
     if (perspectiveView) {
         context.autoZoom = false;
         context.TogglePerspective();
     }
+    // Fitted in the view it is drawn in: the perspective shows more than twice the plan's area.
+    if (wholeRoute) context.ShowWholeRoute();
+    // The view as --center and --scale set it, before the perspective takes it over: printed, it
+    // draws the same frame again. --center puts its point in the middle of the view.
+    if (perspectiveView) context.TogglePerspective();
+    GeoPoint viewCentre;
+    const IntPoint middle = ViewCentre(context.GetViewRect());
+    context.ScreenToGeo(middle.x, middle.y, viewCentre);
+    const f64 viewScale = context.GetScale();
+    if (perspectiveView) context.TogglePerspective();
     context.SetNightMode(nightView);
     context.horizontalText = horizontalText;
     // The moving scheme: only the route with the roads that meet it.
@@ -152,8 +162,11 @@ int RunRender(Arguments& args) {
         return 1;
     }
     const auto start = std::chrono::steady_clock::now();
-    for (i32 paint = 0; paint < overlays.paints; ++paint)
+    // Each paint a frame asked for, as a fix asks for one.
+    for (i32 paint = 0; paint < overlays.paints; ++paint) {
+        context.RequestRedraw(1);
         context.Paint(window.get(), platform::Rect{0, 0, view.width, view.height});
+    }
     const std::chrono::duration<f64, std::milli> paint = std::chrono::steady_clock::now() - start;
     if (context.mapSurface == nullptr || !screen.WritePng(outPath)) {
         std::fprintf(stderr, "mvtool: cannot write %s\n", outPath.c_str());
@@ -163,11 +176,8 @@ int RunRender(Arguments& args) {
         const FrameStats& frame = context.frameStats;
         std::printf("features %u drawn %u labels %u ms %.1f\n", frame.features, frame.drawn,
                     frame.labels, paint.count());
-        GeoPoint centre;
-        const ViewRect shown = context.GetViewRect();
-        context.ScreenToGeo((shown.left + shown.right) / 2, (shown.top + shown.bottom) / 2, centre);
-        std::printf("view %.5f %.5f scale %.0f\n", centre.latitude / kRadiansPerDegree,
-                    centre.longitude / kRadiansPerDegree, context.GetScale());
+        std::printf("view %.5f %.5f scale %.0f\n", viewCentre.latitude / kRadiansPerDegree,
+                    viewCentre.longitude / kRadiansPerDegree, viewScale);
         if (route) PrintRouteStats(*chart);
         if (jams) std::printf("jams added %d\n", jamsAdded);
         PrintOverlayStats(context);

@@ -16,6 +16,7 @@
 #include "platform/power_notifications.h"
 #include "platform/text.h"
 #include "road_edit_actions.h"
+#include "route_walk.h"
 #include "routing_map.h"
 
 namespace mv::tool {
@@ -40,75 +41,51 @@ bool WriteGpx(const std::string& path, const jGeo& geo, const std::vector<Double
     return std::fclose(file) == 0;
 }
 
-// Places a position every `step` units along the route, with its segment's course, and prints
+// Places a position every `step` metres along the route, with its segment's course, and prints
 // what following makes of it.
 void Walk(ToolContext& context, jCtxChart& chart, jRouter& router,
           const std::vector<DoublePoint>& route, f64 stepMetres, f64 tolerance) {
     const f64 metresPerUnit = router.MetresPerUnit();
     const RouteView view(router);
-    f64 walked = 0.0;  // units up to the segment's start
-    f64 next = 0.0;    // units of the next position
-    const f64 step = stepMetres / metresPerUnit;
-    for (std::size_t i = 1; i < route.size(); ++i) {
-        const DoublePoint a = route[i - 1], b = route[i];
-        const f64 length = std::hypot(b.x - a.x, b.y - a.y);
-        if (length == 0.0) continue;
-        const f64 course = SegmentHeading(a, b);
-        const bool last = i + 1 == route.size();
-        while (next < walked + length || (last && next <= walked + length)) {
-            const f64 t = (next - walked) / length;
-            router.UpdateGuidance(chart, a.x + t * (b.x - a.x), a.y + t * (b.y - a.y), course,
-                                  tolerance);
-            std::printf("walk at_m %.0f step %d to_finish_m %d time_s %d junctions %zu street %s\n",
-                        next * metresPerUnit, view.CurrentStep(), view.DistanceToFinish(),
-                        view.TimeToFinish(), view.Junctions().size(),
-                        platform::Utf16ToUtf8(context.currentStreet.data()).c_str());
-            next += step;
-        }
-        walked += length;
-    }
+    WalkPolyline(route, stepMetres / metresPerUnit, [&](const WalkPosition& place) {
+        router.UpdateGuidance(chart, place.at.x, place.at.y, place.course, tolerance);
+        std::printf("walk at_m %.0f step %d to_finish_m %d time_s %d junctions %zu street %s\n",
+                    place.along * metresPerUnit, view.CurrentStep(), view.DistanceToFinish(),
+                    view.TimeToFinish(), view.Junctions().size(),
+                    platform::Utf16ToUtf8(context.currentStreet.data()).c_str());
+    });
 }
 
 }  // namespace
 
 int RunRoute(Arguments& args) {
-    std::string path, gpx;
-    std::optional<GeoPoint> from, to;
-    i32 mode = 0;
+    std::string gpx;
+    RouteRequest request;
     std::optional<f64> walk;
     std::vector<RoadEditAction> edits;
     while (!args.Done()) {
         const std::string_view word = args.Take();
         if (TakeRoadEditAction(word, args, edits)) continue;
-        if (word == "--from") {
-            from = ParseRouteEnd(args.TakeValue(word), "--from");
-        } else if (word == "--to") {
-            to = ParseRouteEnd(args.TakeValue(word), "--to");
-        } else if (word == "--type") {
-            mode = ParseRouteMode(args.TakeValue(word));
-        } else if (word == "--gpx") {
+        if (TakeRouteWord(word, args, request)) continue;
+        if (word == "--gpx") {
             gpx = args.TakeValue(word);
         } else if (word == "--walk") {
             walk = ParseNumber(args.TakeValue(word), "--walk");
             if (*walk <= 0) throw UsageError{"--walk takes a distance above 0"};
-        } else if (word.starts_with("--") || !path.empty()) {
-            throw UsageError{"unexpected argument '" + std::string(word) + "'"};
         } else {
-            path = word;
+            throw UsageError{"unexpected argument '" + std::string(word) + "'"};
         }
     }
-    if (path.empty() || !from || !to)
-        throw UsageError{"route needs ARCHIVE --from LAT,LON --to LAT,LON"};
+    RequireRoute(request, "route");
 
     platform::PowerNotifications power;
     ToolContext context(power);
-    jCtxChart* chart = LoadRoutingMap(context, path);
-    if (chart == nullptr) return 1;
-    jPresInform* presentation = RoutingPresentation(*chart, path);
-    if (presentation == nullptr) return 1;
-    SetRouteMode(context, mode);
+    const std::optional<RoutingMap> map = OpenRoutingMap(context, request.path, request.mode);
+    if (!map) return 1;
+    jCtxChart* chart = map->chart;
+    jPresInform* presentation = map->presentation;
     if (!RunRoadEditActions(context, edits, false)) return 1;
-    if (!context.CalculateRoute(*chart, *from, *to, kNoHeading)) {
+    if (!context.CalculateRoute(*chart, *request.from, *request.to, kNoHeading)) {
         std::printf("no route\n");
         return 1;
     }

@@ -37,6 +37,26 @@ i32 ParseRouteMode(std::string_view name) {
     throw UsageError{"unknown route type '" + std::string(name) + "'"};
 }
 
+bool TakeRouteWord(std::string_view word, Arguments& args, RouteRequest& request) {
+    if (word == "--from") {
+        request.from = ParseRouteEnd(args.TakeValue(word), "--from");
+    } else if (word == "--to") {
+        request.to = ParseRouteEnd(args.TakeValue(word), "--to");
+    } else if (word == "--type") {
+        request.mode = ParseRouteMode(args.TakeValue(word));
+    } else if (!word.starts_with("--") && request.path.empty()) {
+        request.path = word;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void RequireRoute(const RouteRequest& request, std::string_view command) {
+    if (request.path.empty() || !request.from || !request.to)
+        throw UsageError{std::string(command) + " needs ARCHIVE --from LAT,LON --to LAT,LON"};
+}
+
 std::vector<DoublePoint> RouteFromStart(jPresInform& presentation) {
     i32 count = 0;
     IntPoint* points = presentation.GetRoutePolyline(count);
@@ -74,6 +94,15 @@ void SetRouteMode(ToolContext& context, i32 mode) {
     context.routeOption1 = type.ignoreSpeed;
     context.routeOption2 = type.ignoreNoTurn;
     context.routeOption3 = type.ignoreOneWay;
+}
+
+std::optional<RoutingMap> OpenRoutingMap(ToolContext& context, const std::string& path, i32 mode) {
+    jCtxChart* chart = LoadRoutingMap(context, path);
+    if (chart == nullptr) return std::nullopt;
+    jPresInform* presentation = RoutingPresentation(*chart, path);
+    if (presentation == nullptr) return std::nullopt;
+    SetRouteMode(context, mode);
+    return RoutingMap{chart, presentation};
 }
 
 }  // namespace mv::tool

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,27 @@ jCtxChart* LoadRoutingMap(ToolContext& context, const std::string& path);
 jPresInform* RoutingPresentation(jCtxChart& chart, const std::string& path);
 // Sets the context's route flags for a route mode of ParseRouteMode.
 void SetRouteMode(ToolContext& context, i32 mode);
+
+// A route asked for on the command line: the archive, the ends and the route mode.
+struct RouteRequest {
+    std::string path;
+    std::optional<GeoPoint> from, to;
+    i32 mode = 0;
+};
+// Takes `word` (with its value) when it is --from, --to, --type or, the first time, the archive;
+// false for any other word.
+bool TakeRouteWord(std::string_view word, Arguments& args, RouteRequest& request);
+// The usage error "COMMAND needs ARCHIVE --from LAT,LON --to LAT,LON" when a part is missing.
+void RequireRoute(const RouteRequest& request, std::string_view command);
+
+// A map's routing chart and the presentation that draws and measures its routes.
+struct RoutingMap {
+    jCtxChart* chart = nullptr;
+    jPresInform* presentation = nullptr;
+};
+// LoadRoutingMap and RoutingPresentation, then the route mode `mode` set; nothing, with one line
+// on standard error, when either fails.
+std::optional<RoutingMap> OpenRoutingMap(ToolContext& context, const std::string& path, i32 mode);
 
 inline constexpr f64 kRadiansPerDegree = 0.017453292519943295;
 

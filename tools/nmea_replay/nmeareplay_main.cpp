@@ -1,7 +1,7 @@
 // nmeareplay FILE [--speedup K] [--link PATH]: plays a recorded NMEA log into a pseudo-terminal
-// as a receiver would send it, epoch by epoch at the recorded pace (K times faster with
-// --speedup). The slave's path is printed first; --link also makes PATH a link to it, so that
-// MARAVEL_COM1 can name a fixed path.
+// as a receiver would send it, epoch by epoch at the recorded pace of a clock that runs K times
+// the wall clock (--speedup). The slave's path is printed first; --link also makes PATH a link
+// to it, so that MARAVEL_COM1 can name a fixed path.
 #include <unistd.h>
 
 #include <charconv>
@@ -17,6 +17,7 @@
 
 #include "nmea_replay/nmea_epochs.h"
 #include "nmea_replay/pseudo_terminal.h"
+#include "platform/scaled_clock.h"
 
 namespace {
 
@@ -76,10 +77,12 @@ int main(int argc, char** argv) {
     std::printf("%s\n", terminal.slavePath().c_str());
     std::fflush(stdout);
 
-    auto due = std::chrono::steady_clock::now();
+    platform::ScaledClock clock(speedup, 0);
+    u32 due = 0;
     for (const tool::NmeaEpoch& epoch : tool::SplitNmeaEpochs(log)) {
-        due += std::chrono::microseconds(u64{epoch.delayMs} * 1000 / speedup);
-        std::this_thread::sleep_until(due);
+        due += epoch.delayMs;
+        for (u32 now = clock.TickCount(); static_cast<i32>(due - now) > 0; now = clock.TickCount())
+            clock.Sleep(due - now);
         for (std::span<const u8> left = epoch.bytes; !left.empty();) {
             const std::optional<std::size_t> taken = terminal.WriteSome(left);
             if (!taken) {

@@ -9,13 +9,15 @@
 #include "nmea_replay/nmea_epochs.h"
 #include "nmea_replay/pseudo_terminal.h"
 #include "platform/manual_clock.h"
+#include "platform/scaled_clock.h"
 
 namespace mv::tool {
 
-// Replays a recorded log into a pseudo-terminal whose slave a GPS context reads as COM1, in
-// lockstep with a manual clock: the due bytes are written and seen on the line, the clock moves
-// 100 ms, and the rig waits until the COM-port thread sleeps again and the GPS thread waits
-// again. What the engine makes of a log is then the same on any machine.
+// Replays a recorded log into a pseudo-terminal whose slave a GPS context reads as COM1.
+// In lockstep with a manual clock: the due bytes are written and seen on the line, the clock
+// moves 100 ms, and the rig waits until the COM-port thread sleeps again and the GPS thread
+// waits again. What the engine makes of a log is then the same on any machine. Paced by a
+// scaled clock: the bytes go out at their times while the engine's threads run freely.
 class ReplayRig {
 public:
     static constexpr u32 kStartTick = 100000;
@@ -23,21 +25,24 @@ public:
 
     // Installs `clock` at the start tick and cuts `log` (kept by the caller) into epochs.
     ReplayRig(platform::ManualClock& clock, std::span<const u8> log);
+    // Paced by `clock` (which the caller started at the start tick); cuts `log` into epochs.
+    ReplayRig(platform::ScaledClock& clock, std::span<const u8> log);
 
     // False when no pseudo-terminal could be had.
     bool ok() const { return terminal_.ok(); }
     // Points COM1 ($MARAVEL_COM1) at the slave and sets `context` to read it at baud index 3.
     void Attach(jGPSContext& context);
 
-    // Switches the GPS of `context` on as the GPS command does. The port is opened first, with
-    // its waits moving the clock, so that the threads start at the same tick on any machine;
-    // then the rig waits until both threads rest. False when GpsOn answered 0.
+    // Switches the GPS of `context` on as the GPS command does. In lockstep the port is opened
+    // first, with its waits moving the clock, so that the threads start at the same tick on any
+    // machine; then the rig waits until both threads rest. False when GpsOn answered 0.
     bool SwitchOn(jGPSContext& context);
-    // Switches the GPS off while the clock moves (the stop waits on it).
+    // Switches the GPS off (in lockstep while the clock moves: the stop waits on it).
     void SwitchOff(jGPSContext& context);
 
-    // Runs the epochs and then `tailSeconds` of silence, a step at a time; `atRest` runs after
-    // every step, with the threads at rest. False when the line refused the bytes.
+    // Runs the epochs and then `tailSeconds` of silence. In lockstep a step at a time, `atRest`
+    // after every step with the threads at rest; paced, `atRest` now and then on this thread
+    // while the threads run. False when the line refused the bytes.
     bool Run(jGPSContext& context, u32 tailSeconds, const std::function<void()>& atRest);
 
     // Runs `work` on another thread while the clock moves a step at a time, until it has
@@ -48,8 +53,11 @@ public:
 private:
     // Moves the clock one step and waits until both receiver threads of `context` rest.
     void Step(jGPSContext& context);
+    // Run by the scaled clock: waits for each epoch's time and writes it whole.
+    bool RunPaced(u32 tailSeconds, const std::function<void()>& atRest);
 
-    platform::ManualClock& clock_;
+    // Null when paced.
+    platform::ManualClock* clock_;
     PseudoTerminal terminal_;
     std::vector<NmeaEpoch> epochs_;
 };

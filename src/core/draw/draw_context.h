@@ -97,6 +97,10 @@ public:
     bool StepBack() override;
     bool ZoomToGeoRect(f64 latitude1, f64 longitude1, f64 latitude2, f64 longitude2,
                        f64 factor) override;
+    // ZoomToGeoRect into `area`, a part of the view; in the perspective view the rectangle's
+    // projection lies within the area and below the sky.
+    bool FitGeoRect(f64 latitude1, f64 longitude1, f64 latitude2, f64 longitude2, f64 factor,
+                    const ViewRect& area);
     bool ZoomToScreenRect(i32 x1, i32 y1, i32 x2, i32 y2, f64 factor) override;
     bool MoveLeft() override;
     bool MoveUp() override;
@@ -371,6 +375,9 @@ public:
     // What the navigation panel is to show now; none when it shows nothing (no routing cell, or
     // not following with a route end unset).
     std::optional<NavigationPanelRequest> NavigationPanelFor();
+    // The part of the view that the navigation panel leaves uncovered; the whole view when no
+    // panel shows.
+    ViewRect MapAreaBesidePanel();
     // Draws the pending message once and clears it.
     virtual void DrawMessageLine(HDC dc);
     // The text under the scale bar (or the numeric scale) for the view; none when the scale is
@@ -461,6 +468,9 @@ public:
     bool horizontalText = false;
     bool rotationStep = false;
     bool rotationPending = false;
+    // A route put back by the position processing: the next paint draws the frame's overlays
+    // again even when the map itself is not marked.
+    std::atomic<bool> routeRedraw{false};
     bool autoZoom = true;
     // The receiver threads are to run.
     std::atomic<bool> receiverRunning{false};
@@ -476,8 +486,6 @@ public:
     u8 displayMode = 0;
     // 0 none; 1 taken by a fix or a frame's layers; 2 the vehicle was drawn since.
     std::atomic<u8> vehiclePositionTaken{0};
-    // The position processing put a route back: the paint draws the map again.
-    std::atomic<bool> routeRedraw{false};
     bool routeCalculationRequested = false;
     u8 toleranceLevel = 1;
     ViewRect keptFrame{-1, -1, -1, -1};

@@ -50,6 +50,13 @@ public:
     virtual bool ReadGpsData();
 
     u32 GetGpsState() override;
+    // One frame into the window: the map drawn again when marked, turned smoothly toward a
+    // requested course, the receiver's overlays over it, then copied to the window. Nothing while
+    // the stylus drags the map or the view lock is refused. A full frame's duration is measured.
+    void Paint(HDC dc, const platform::Rect& rect) override;
+    // The map layers, with the compass in course-up mode; the vehicle counts as not drawn over
+    // this picture yet.
+    void DrawLayers(HDC dc, i32 left, i32 top, i32 right, i32 bottom) override;
     // Says "NewRoute" when so set, at most once in 5000 ms, while the GPS is on.
     void OnNewRoute() override;
     // Opens the document under the transits lock and, when it opened, frees the transit list;
@@ -147,6 +154,15 @@ private:
     };
     SentenceCopy rmc_;
     SentenceCopy gga_;
+
+    // The map turned toward the requested rotation in intermediate frames at the measured frame
+    // rate, then set to it exactly.
+    void TurnToRequestedRotation(HDC dc, const platform::Rect& rect);
+    // Centres the map on the shown vehicle when it has a valid position; the pixel to turn about:
+    // the vehicle's, else `centre`.
+    IntPoint CentreForTurn(IntPoint centre);
+    // The receiver's part of a frame over the map: GPS status, vehicle and navigation panel.
+    void DrawReceiverOverlays(HDC dc, const platform::Rect& rect);
 
     // Lets a thread left by a stop go once it has ended; true while one still runs.
     bool ThreadsLeft();

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/map/points.h"
-#include "core/route/road_line_grid.h"
+#include "core/route/road_line_boxes.h"
 #include "core/route/road_records.h"
 #include "core/route/route_records.h"
 #include "platform/file_mapping.h"
@@ -189,8 +189,8 @@ public:
         byteTable_[2 * std::size_t{lineCount_} + line] = speedClass;
     }
 
-    // The road features by where they lie, for searches near a point; empty without a graph.
-    const RoadLineGrid& LineGrid() const { return lineGrid_; }
+    // The road lines with their boxes, for searches near a point; empty without a graph.
+    const RoadLineBoxes& LineBoxes() const { return lineBoxes_; }
 
     // Steps of the route found; 0 no route, 2 or more a route the drawing shows.
     i32 RouteStepCount() const { return routeStepCount_; }
@@ -318,7 +318,7 @@ private:
     // Nodes the last search took.
     u32 nodesTaken_ = 0;
     GraphSource source_ = GraphSource::None;
-    RoadLineGrid lineGrid_;
+    RoadLineBoxes lineBoxes_;
 };
 
 }  // namespace mv

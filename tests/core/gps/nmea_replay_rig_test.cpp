@@ -9,6 +9,7 @@
 #include "core/gps/test_gps_context.h"
 #include "nmea_replay/nmea_epochs.h"
 #include "nmea_replay/replay_rig.h"
+#include "platform/scaled_clock.h"
 #include "support/error_log_capture.h"
 #include "support/manual_clock.h"
 #include "support/scoped_env.h"
@@ -108,6 +109,39 @@ TEST(NmeaReplayRig, EveryEpochIsProcessedOnceAtItsTimeOnAnyMachine) {
     // poll after it was written, 100 ms after its time.
     EXPECT_EQ(ticks, (std::vector<u32>{100200, 101200, 102200, 104200}));
     EXPECT_EQ(ReplayedFixTicks(nmea), ticks);
+    EXPECT_EQ(log.Contents(), "");
+}
+
+TEST(NmeaReplayRig, PacedByAScaledClockEveryEpochIsProcessedInOrder) {
+    test::ErrorLogCapture log;
+    std::string nmea;
+    for (const char* time : {"080000", "080001", "080002", "080004"})
+        nmea += Rmc(time) + Gga(time);
+    platform::ScaledClock clock(10, tool::ReplayRig::kStartTick);
+    tool::ReplayRig rig(clock, Bytes(nmea));
+    ASSERT_TRUE(rig.ok());
+    test::TestGpsContext context;
+    test::ScopedEnv com1("MARAVEL_COM1", "");
+    rig.Attach(context);
+    context.openPort = platform::OpenTermiosPort;
+    ASSERT_TRUE(rig.SwitchOn(context));
+    std::vector<u32> ticks;
+    std::size_t looks = 0;
+    EXPECT_TRUE(rig.Run(context, 1, [&] {
+        ++looks;
+        // The GPS thread runs meanwhile: the position is read under its lock.
+        if (!context.LockPosition(true)) return;
+        const u32 tick = context.position.fixTick;
+        context.LockPosition(false);
+        if (tick != 0 && (ticks.empty() || ticks.back() != tick)) ticks.push_back(tick);
+    }));
+    rig.SwitchOff(context);
+    // Four seconds of the engine's time are 400 ms of the wall's: the main thread looked often,
+    // and every epoch came a second or two after the one before.
+    EXPECT_GT(looks, 10u);
+    ASSERT_EQ(ticks.size(), 4u);
+    for (std::size_t i = 1; i < ticks.size(); ++i)
+        EXPECT_GT(ticks[i], ticks[i - 1]);
     EXPECT_EQ(log.Contents(), "");
 }
 

@@ -1,0 +1,172 @@
+// mvtool nmeagen: a made-up drive along a route as a receiver would report it, one RMC and one GGA
+// sentence a second, with the receiver's troubles on request: the driver leaving the route, a
+// silent line, no fix, a stop, noisy positions.
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "commands.h"
+#include "core/draw/pres_inform.h"
+#include "core/map/ctx_chart.h"
+#include "core/map/geo.h"
+#include "core/route/route_following.h"
+#include "core/route/route_view.h"
+#include "core/route/router.h"
+#include "leave_route.h"
+#include "nmea_replay/nmea_writer.h"
+#include "platform/power_notifications.h"
+#include "route_walk.h"
+#include "routing_map.h"
+
+namespace mv::tool {
+namespace {
+
+// Metres of a degree of latitude.
+constexpr f64 kMetresPerDegree = 111120.0;
+// Seconds at the finish after arriving.
+constexpr u32 kSecondsAtFinish = 3;
+
+// A span of seconds "S:N": from second S on, N seconds.
+struct SecondSpan {
+    u32 first = 0;
+    u32 count = 0;
+    bool Covers(u32 second) const { return second >= first && second - first < count; }
+};
+
+u32 ParseWhole(std::string_view text, std::string_view what, f64 most) {
+    const f64 value = ParseNumber(text, what);
+    if (value < 0 || value > most || value != std::floor(value))
+        throw UsageError{std::string(what) + " takes a whole number of 0 to " +
+                         std::to_string(static_cast<u64>(most))};
+    return static_cast<u32>(value);
+}
+
+SecondSpan ParseSecondSpan(std::string_view text, std::string_view what) {
+    const std::size_t colon = text.find(':');
+    if (colon == std::string_view::npos) throw UsageError{std::string(what) + " takes S:N"};
+    return {ParseWhole(text.substr(0, colon), what, 86400),
+            ParseWhole(text.substr(colon + 1), what, 86400)};
+}
+
+// One second of the drive on the routing chart.
+struct DriveSecond {
+    DoublePoint at;
+    f64 course = 0.0;
+    f64 speedKmh = 0.0;
+};
+
+}  // namespace
+
+int RunNmeaGen(Arguments& args) {
+    RouteRequest request;
+    f64 speedKmh = 50.0;
+    std::optional<f64> leaveAt;
+    std::optional<SecondSpan> silence, noFix;
+    std::optional<f64> stopAt;
+    u32 stopSeconds = 0;
+    f64 noise = 0.0;
+    u64 seed = 1;
+    while (!args.Done()) {
+        const std::string_view word = args.Take();
+        if (TakeRouteWord(word, args, request)) continue;
+        if (word == "--speed") {
+            speedKmh = ParseNumber(args.TakeValue(word), "--speed");
+            if (!(speedKmh >= 1 && speedKmh <= 500)) throw UsageError{"--speed takes 1 to 500"};
+        } else if (word == "--leave-at") {
+            leaveAt = ParseNumber(args.TakeValue(word), "--leave-at");
+            if (*leaveAt < 0) throw UsageError{"--leave-at takes metres of 0 or more"};
+        } else if (word == "--silence") {
+            silence = ParseSecondSpan(args.TakeValue(word), "--silence");
+        } else if (word == "--no-fix") {
+            noFix = ParseSecondSpan(args.TakeValue(word), "--no-fix");
+        } else if (word == "--stop") {
+            const std::string_view value = args.TakeValue(word);
+            const std::size_t colon = value.find(':');
+            if (colon == std::string_view::npos) throw UsageError{"--stop takes M:S"};
+            stopAt = ParseNumber(value.substr(0, colon), "--stop");
+            if (*stopAt < 0) throw UsageError{"--stop takes metres of 0 or more"};
+            stopSeconds = ParseWhole(value.substr(colon + 1), "--stop", 86400);
+        } else if (word == "--noise") {
+            noise = ParseNumber(args.TakeValue(word), "--noise");
+            if (!(noise >= 0 && noise <= 1000)) throw UsageError{"--noise takes 0 to 1000 metres"};
+        } else if (word == "--seed") {
+            seed = ParseWhole(args.TakeValue(word), "--seed", 4294967295.0);
+        } else {
+            throw UsageError{"unexpected argument '" + std::string(word) + "'"};
+        }
+    }
+    RequireRoute(request, "nmeagen");
+
+    platform::PowerNotifications power;
+    ToolContext context(power);
+    const std::optional<RoutingMap> map = OpenRoutingMap(context, request.path, request.mode);
+    if (!map) return 1;
+    jCtxChart* chart = map->chart;
+    jPresInform* presentation = map->presentation;
+    if (!context.CalculateRoute(*chart, *request.from, *request.to, kNoHeading)) {
+        std::fprintf(stderr, "mvtool: no route\n");
+        return 1;
+    }
+    const jRouter& router = *context.GetChartRouter(*chart);
+    const f64 metresPerUnit = router.MetresPerUnit();
+    std::vector<DoublePoint> driven = RouteFromStart(*presentation);
+    if (leaveAt) {
+        std::optional<std::vector<DoublePoint>> left =
+            LeaveRoute(router, RouteTypeOf(context), driven, *leaveAt / metresPerUnit);
+        if (!left) {
+            std::fprintf(stderr, "mvtool: no road leaves the route %.0f m on\n", *leaveAt);
+            return 1;
+        }
+        // Back to the finish from where the road left on leads.
+        const DoublePoint end = left->back();
+        const DoublePoint before = (*left)[left->size() - 2];
+        GeoPoint start;
+        chart->Geo()->Inverse(end.x, end.y, start);
+        if (!context.CalculateRoute(*chart, start, *request.to, SegmentHeading(before, end))) {
+            std::fprintf(stderr, "mvtool: no route back from the road left on\n");
+            return 1;
+        }
+        driven = std::move(*left);
+        for (const DoublePoint point : RouteFromStart(*presentation)) {
+            if (point != driven.back()) driven.push_back(point);
+        }
+    }
+
+    std::vector<DriveSecond> seconds;
+    bool stopped = !stopAt;
+    WalkPolyline(driven, speedKmh / 3.6 / metresPerUnit, [&](const WalkPosition& place) {
+        seconds.push_back({place.at, place.course, speedKmh});
+        if (!stopped && place.along * metresPerUnit >= *stopAt) {
+            stopped = true;
+            seconds.insert(seconds.end(), stopSeconds, DriveSecond{place.at, place.course, 0.0});
+        }
+    });
+    if (seconds.empty()) return 1;
+    seconds.insert(seconds.end(), kSecondsAtFinish,
+                   DriveSecond{driven.back(), seconds.back().course, 0.0});
+
+    NormalNoise normal(seed);
+    for (u32 second = 0; second < seconds.size(); ++second) {
+        const DriveSecond& drive = seconds[second];
+        GeoPoint at;
+        chart->Geo()->Inverse(drive.at.x, drive.at.y, at);
+        GeneratedFix fix{second,
+                         !(noFix && noFix->Covers(second)),
+                         at.latitude / kRadiansPerDegree,
+                         at.longitude / kRadiansPerDegree,
+                         drive.speedKmh,
+                         drive.course};
+        if (noise > 0.0) {
+            const f64 north = noise * normal.Next(), east = noise * normal.Next();
+            fix.latitude += north / kMetresPerDegree;
+            fix.longitude += east / (kMetresPerDegree * std::cos(at.latitude));
+        }
+        if (silence && silence->Covers(second)) continue;
+        std::fputs(FormatGeneratedFix(fix).c_str(), stdout);
+    }
+    return 0;
+}
+
+}  // namespace mv::tool
