@@ -371,7 +371,7 @@ void FixPassRun::Reroute(DoublePoint predicted, f64 distance) {
         if (lock.held()) {
             count = CollectMatchCandidates(*routing_, predicted.x, predicted.y,
                                            kMaxRerouteCandidates, edges, points, offsets, headings,
-                                           reach, &router_->LineGrid());
+                                           reach, &router_->LineBoxes());
             for (i32 i = 0; i < count; ++i)
                 directions[i] = router_->DirectionCode(edges[i]);
         }
