@@ -93,12 +93,12 @@ void BM_CollectRoadCandidates(benchmark::State& state) {
     if (state.range(0) == 1 && !router.BuildGraph(chart, {}, {})) {
         return state.SkipWithError("no graph");
     }
-    const mv::RoadLineGrid* grid = state.range(0) == 1 ? &router.LineGrid() : nullptr;
+    const mv::RoadLineBoxes* lineBoxes = state.range(0) == 1 ? &router.LineBoxes() : nullptr;
     std::size_t next = 0;
     for (auto _ : state) {
         const mv::IntPoint& p = points[next++ % points.size()];
         benchmark::DoNotOptimize(mv::CollectRoadCandidates(chart, p.x, p.y, 32, lines, segments,
-                                                           parameters, radius, grid));
+                                                           parameters, radius, lineBoxes));
     }
 }
 BENCHMARK(BM_CollectRoadCandidates)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

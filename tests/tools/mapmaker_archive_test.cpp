@@ -386,6 +386,18 @@ TEST_F(SmallTownMap, RoutingCellRoadsMeetAtTheEndsOfTheirLines) {
     EXPECT_NEAR(at.longitude, 9.505, 1e-6);
 }
 
+// Beside the map, each routing line names the way and the nodes it was cut from: the primary
+// road and the residential street, each cut at their crossing (node 2).
+TEST_F(SmallTownMap, TheRoadLinesListNamesTheWaysAndNodesOfEachRoutingLine) {
+    EXPECT_EQ(test::ReadFile(dir.path() / "town.roads.txt"),
+              "1\t100\t1,2\n2\t100\t2,3\n3\t101\t4,2\n4\t101\t2,5\n");
+    const auto roads = Load("roads");
+    const std::vector<FeatureInfo> features = test::ReadFeatures(*roads);
+    ASSERT_GE(features.size(), 4u);
+    for (u32 i = 0; i < 4; ++i)
+        EXPECT_EQ(features[i].geoRef >> 8, i + 1);
+}
+
 TEST_F(SmallTownMap, CoverageCellHoldsARingAroundTheMap) {
     std::string text;
     ASSERT_EQ(ReadArchiveMember(catalog.Archive(), "Catalog", text), kMemberRead);

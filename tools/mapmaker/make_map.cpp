@@ -55,6 +55,13 @@ std::vector<u8> Bytes(std::string_view text) {
     return {text.begin(), text.end()};
 }
 
+void WriteList(const std::filesystem::path& path, std::string_view text, std::string_view what) {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    if (!file.write(text.data(), static_cast<std::streamsize>(text.size())) || !file.flush()) {
+        throw MapError(path.string() + ": cannot write the list of " + std::string(what));
+    }
+}
+
 }  // namespace
 
 std::filesystem::path PeaksListPath(const std::filesystem::path& archive) {
@@ -62,7 +69,13 @@ std::filesystem::path PeaksListPath(const std::filesystem::path& archive) {
     return path.replace_filename(archive.stem().string() + ".peaks.txt");
 }
 
-std::vector<cellwriter::ZipMember> MakeMapMembers(const OsmData& data, const MapOptions& options) {
+std::filesystem::path RoadLinesListPath(const std::filesystem::path& archive) {
+    std::filesystem::path path = archive;
+    return path.replace_filename(archive.stem().string() + ".roads.txt");
+}
+
+std::vector<cellwriter::ZipMember> MakeMapMembers(const OsmData& data, const MapOptions& options,
+                                                  std::string* roadLines) {
     if (data.bounds.Empty()) throw MapError("no map data");
     const GeoBox extent = MapExtent(data.bounds);
     CellSettings settings = options.settings;
@@ -75,12 +88,14 @@ std::vector<cellwriter::ZipMember> MakeMapMembers(const OsmData& data, const Map
     const std::vector<RoadLine> roads =
         BuildRoadNetwork(data.ways, RestrictionViaNodes(data.restrictions));
     StreetKeys streetKeys;
+    RoadLineNumbers lineNumbers;
     if (auto routing = PlanRoutingCell(
             roads, ResolveRestrictions(data.restrictions, roads), settings,
             options.searchObjects ? CollectSearchContent(data, roads) : SearchContent{},
-            &streetKeys)) {
+            &streetKeys, &lineNumbers)) {
         cells.push_back(std::move(*routing));
     }
+    if (roadLines != nullptr) *roadLines = RoadLinesList(roads, lineNumbers);
     if (cells.empty()) throw MapError("nothing in the data belongs on a map");
 
     CatalogInfo info;
@@ -113,10 +128,10 @@ std::vector<cellwriter::ZipMember> MakeMapMembers(const OsmData& data, const Map
 void MakeMap(const std::filesystem::path& input, const std::filesystem::path& output,
              const MapOptions& options) {
     std::vector<cellwriter::ZipMember> members;
-    std::string peaks;
+    std::string peaks, roadLines;
     try {
         const OsmData data = ReadOsmFile(input);
-        members = MakeMapMembers(data, options);
+        members = MakeMapMembers(data, options, &roadLines);
         peaks = PeaksList(data);
     } catch (const MapError& error) {
         throw MapError(input.string() + ": " + error.what());
@@ -124,11 +139,8 @@ void MakeMap(const std::filesystem::path& input, const std::filesystem::path& ou
     if (!cellwriter::WriteZipArchive(output, members)) {
         throw MapError(output.string() + ": cannot write the map archive");
     }
-    const std::filesystem::path peaksPath = PeaksListPath(output);
-    std::ofstream file(peaksPath, std::ios::binary | std::ios::trunc);
-    if (!file.write(peaks.data(), static_cast<std::streamsize>(peaks.size())) || !file.flush()) {
-        throw MapError(peaksPath.string() + ": cannot write the list of peaks");
-    }
+    WriteList(PeaksListPath(output), peaks, "peaks");
+    WriteList(RoadLinesListPath(output), roadLines, "road lines");
 }
 
 }  // namespace mv::mapmaker

@@ -21,13 +21,18 @@ struct MapOptions {
 
 // The members of the map archive made from `data`: the Catalog, the list of places, the house
 // numbers ("address"), the cells in Catalog order and the coverage cell. Throws MapError when the
-// data holds nothing to map or cannot be put into cells.
-std::vector<cellwriter::ZipMember> MakeMapMembers(const OsmData& data, const MapOptions& options);
+// data holds nothing to map or cannot be put into cells. `roadLines` receives the list of where
+// the routing cell's lines come from (RoadLinesList).
+std::vector<cellwriter::ZipMember> MakeMapMembers(const OsmData& data, const MapOptions& options,
+                                                  std::string* roadLines = nullptr);
 
 // The list of peaks beside a map archive: "<stem>.peaks.txt".
 std::filesystem::path PeaksListPath(const std::filesystem::path& archive);
+// The list of where the routing cell's lines come from, beside a map archive: "<stem>.roads.txt".
+std::filesystem::path RoadLinesListPath(const std::filesystem::path& archive);
 
-// Reads `input` and writes the map archive to `output`, and its list of peaks beside it. Throws
+// Reads `input` and writes the map archive to `output`, and its lists of peaks and of road lines
+// beside it. Throws
 // MapError naming the file that failed; an archive is only ever written whole, and nothing is
 // written when reading fails.
 void MakeMap(const std::filesystem::path& input, const std::filesystem::path& output,

@@ -26,7 +26,7 @@ u32 AddSearchObject(CellBuilder& builder, u16 classCode, std::u16string_view nam
 }
 
 void AddSearchObjects(CellBuilder& builder, const std::vector<RoadLine>& lines,
-                      const std::vector<std::optional<u32>>& cellLines, const SearchContent& search,
+                      const RoadLineNumbers& cellLines, const SearchContent& search,
                       StreetKeys* streetKeys) {
     std::unordered_map<i64, std::vector<u32>> wayLines;
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -55,7 +55,7 @@ void AddSearchObjects(CellBuilder& builder, const std::vector<RoadLine>& lines,
 std::optional<CellPlan> PlanRoutingCell(const std::vector<RoadLine>& lines,
                                         const std::vector<TurnBan>& bans,
                                         const CellSettings& settings, const SearchContent& search,
-                                        StreetKeys* streetKeys) {
+                                        StreetKeys* streetKeys, RoadLineNumbers* lineNumbers) {
     GeoBox box;
     for (const RoadLine& line : lines)
         box.Extend(BoxOf(line.points));
@@ -63,7 +63,7 @@ std::optional<CellPlan> PlanRoutingCell(const std::vector<RoadLine>& lines,
     const GeoBox extent = RoundedOutward(box);
     const CellFrame frame(settings.projection, extent);
     CellBuilder builder(frame);
-    std::vector<std::optional<u32>> cellLines;
+    RoadLineNumbers cellLines;
     for (const RoadLine& line : lines) {
         const std::optional<u32> number = builder.AddLine(line.points);
         cellLines.push_back(number);
@@ -96,8 +96,28 @@ std::optional<CellPlan> PlanRoutingCell(const std::vector<RoadLine>& lines,
     if (builder.BodySize() > settings.maxBodySize) {
         throw MapError("the road network is too large for one routing cell");
     }
+    if (lineNumbers != nullptr) *lineNumbers = std::move(cellLines);
     return CellPlan{"*@", "roads",           extent, 0,
                     0,    kRoutingDrawOrder, "",     std::move(builder).Finish()};
+}
+
+std::string RoadLinesList(const std::vector<RoadLine>& lines, const RoadLineNumbers& numbers) {
+    std::string list;
+    const auto ids = [&list](const std::vector<i64>& values) {
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            if (i > 0) list += ',';
+            list += std::to_string(values[i]);
+        }
+    };
+    for (std::size_t i = 0; i < lines.size() && i < numbers.size(); ++i) {
+        if (!numbers[i]) continue;
+        list += std::to_string(*numbers[i]) + '\t';
+        ids(lines[i].wayIds);
+        list += '\t';
+        ids(lines[i].nodes);
+        list += '\n';
+    }
+    return list;
 }
 
 }  // namespace mv::mapmaker

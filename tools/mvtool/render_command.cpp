@@ -134,11 +134,20 @@ int RunRender(Arguments& args) {
         context.SetRouteFinish(route->to.latitude, route->to.longitude);
     }
     view.Apply(context);
-    if (wholeRoute) context.ShowWholeRoute();
     if (perspectiveView) {
         context.autoZoom = false;
         context.TogglePerspective();
     }
+    // Fitted in the view it is drawn in: the perspective shows more than twice the plan's area.
+    if (wholeRoute) context.ShowWholeRoute();
+    // The view as --center and --scale set it, before the perspective takes it over: printed, it
+    // draws the same frame again. --center puts its point in the middle of the view.
+    if (perspectiveView) context.TogglePerspective();
+    GeoPoint viewCentre;
+    const IntPoint middle = ViewCentre(context.GetViewRect());
+    context.ScreenToGeo(middle.x, middle.y, viewCentre);
+    const f64 viewScale = context.GetScale();
+    if (perspectiveView) context.TogglePerspective();
     context.SetNightMode(nightView);
     context.horizontalText = horizontalText;
     // The moving scheme: only the route with the roads that meet it.
@@ -167,11 +176,8 @@ int RunRender(Arguments& args) {
         const FrameStats& frame = context.frameStats;
         std::printf("features %u drawn %u labels %u ms %.1f\n", frame.features, frame.drawn,
                     frame.labels, paint.count());
-        GeoPoint centre;
-        const ViewRect shown = context.GetViewRect();
-        context.ScreenToGeo((shown.left + shown.right) / 2, (shown.top + shown.bottom) / 2, centre);
-        std::printf("view %.5f %.5f scale %.0f\n", centre.latitude / kRadiansPerDegree,
-                    centre.longitude / kRadiansPerDegree, context.GetScale());
+        std::printf("view %.5f %.5f scale %.0f\n", viewCentre.latitude / kRadiansPerDegree,
+                    viewCentre.longitude / kRadiansPerDegree, viewScale);
         if (route) PrintRouteStats(*chart);
         if (jams) std::printf("jams added %d\n", jamsAdded);
         PrintOverlayStats(context);

@@ -97,6 +97,10 @@ public:
     bool StepBack() override;
     bool ZoomToGeoRect(f64 latitude1, f64 longitude1, f64 latitude2, f64 longitude2,
                        f64 factor) override;
+    // ZoomToGeoRect into `area`, a part of the view; in the perspective view the rectangle's
+    // projection lies within the area and below the sky.
+    bool FitGeoRect(f64 latitude1, f64 longitude1, f64 latitude2, f64 longitude2, f64 factor,
+                    const ViewRect& area);
     bool ZoomToScreenRect(i32 x1, i32 y1, i32 x2, i32 y2, f64 factor) override;
     bool MoveLeft() override;
     bool MoveUp() override;
@@ -371,6 +375,9 @@ public:
     // What the navigation panel is to show now; none when it shows nothing (no routing cell, or
     // not following with a route end unset).
     std::optional<NavigationPanelRequest> NavigationPanelFor();
+    // The part of the view that the navigation panel leaves uncovered; the whole view when no
+    // panel shows.
+    ViewRect MapAreaBesidePanel();
     // Draws the pending message once and clears it.
     virtual void DrawMessageLine(HDC dc);
     // The text under the scale bar (or the numeric scale) for the view; none when the scale is
@@ -401,6 +408,8 @@ public:
     SharedGpsFix fix;
     u32 silenceTimeout = 15000;
     PromptState prompt;
+    // The announcement state of the last real fix, which dead-reckoned passes show again.
+    PromptState savedPrompt;
     // The edge transits of the position processing: the open one first, then the closed ones
     // newest first, jam reports at the end; the transits lock guards them.
     EngineVector<EdgeTransit> edgeTransits{EngineAllocator<EdgeTransit>(MV_ALLOC_TAG)};
@@ -412,8 +421,9 @@ public:
     u32 atlasFixCount = 0;
     // The last processed fix tick at which the view was last centred on the vehicle.
     u32 lastCentringTick = 0;
-    // Tick of the last failed route search; nonzero while the last search failed.
-    u32 routeFailureTick = 0;
+    // Tick of the last failed route search from the vehicle's position; none while the last
+    // search did not fail.
+    std::optional<u32> routeFailureTick;
     // The slow-movement window: its steps (none while the detection is off), the signed edge it
     // runs on and the number of steps taken.
     std::unique_ptr<std::array<SlowMovementStep, 180>> slowMovement;
@@ -476,6 +486,8 @@ public:
     u8 displayMode = 0;
     // 0 none; 1 taken by a fix or a frame's layers; 2 the vehicle was drawn since.
     std::atomic<u8> vehiclePositionTaken{0};
+    // The position processing put a route back: the paint draws the map again.
+    std::atomic<bool> routeRedraw{false};
     bool routeCalculationRequested = false;
     u8 toleranceLevel = 1;
     ViewRect keptFrame{-1, -1, -1, -1};

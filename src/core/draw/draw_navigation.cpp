@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/draw/draw_context.h"
+#include "core/draw/perspective_fit.h"
 #include "core/draw/scoped_context_lock.h"
 #include "core/draw/tilted_view.h"
 #include "core/map/alloc.h"
@@ -52,75 +53,69 @@ bool jDrawContext::StepBack() {
 
 bool jDrawContext::ZoomToGeoRect(f64 latitude1, f64 longitude1, f64 latitude2, f64 longitude2,
                                  f64 factor) {
+    return FitGeoRect(latitude1, longitude1, latitude2, longitude2, factor, GetViewRect());
+}
+
+bool jDrawContext::FitGeoRect(f64 latitude1, f64 longitude1, f64 latitude2, f64 longitude2,
+                              f64 factor, const ViewRect& area) {
     const bool changed =
-        jContext::ZoomToGeoRect(latitude1, longitude1, latitude2, longitude2, factor);
+        jContext::FitGeoRect(latitude1, longitude1, latitude2, longitude2, factor, area);
     if (!IsPerspective()) {
         if (changed) SetFollowGps(false, 0);
         return changed;
     }
+    // The flat fit leaves the far part of a tall rectangle beyond the horizon and the near part
+    // stretched wide: the rectangle's flat box, grown by the factor about its middle, is drawn
+    // smaller about its bottom middle until its projection lies within the area and below the
+    // sky, with that bottom middle at the bottom middle of the area.
     const PerspectiveTransform& perspectiveView = GetPerspectiveTransform();
-    WithoutHistory([&] {
-        for (int pass = 0; pass < 10; ++pass) {
-            // The rectangle's box on screen, seen through the perspective.
-            IntPoint corners[4];
-            const GeoPoint geo[4] = {{latitude1, longitude1},
-                                     {latitude2, longitude2},
-                                     {latitude1, longitude2},
-                                     {latitude2, longitude1}};
-            for (int i = 0; i < 4; ++i)
-                GeoToScreen(geo[i].latitude, geo[i].longitude, corners[i]);
-            f64 minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
-            for (const IntPoint& c : corners) {
-                minX = std::min<f64>(minX, c.x);
-                maxX = std::max<f64>(maxX, c.x);
-                minY = std::min<f64>(minY, c.y);
-                maxY = std::max<f64>(maxY, c.y);
-            }
-            f64 projectedMinX = 1e300, projectedMaxX = -1e300, projectedMinY = 1e300,
-                projectedMaxY = -1e300;
-            for (const DoublePoint& c : {DoublePoint{minX, minY}, DoublePoint{maxX, minY},
-                                         DoublePoint{minX, maxY}, DoublePoint{maxX, maxY}}) {
-                f64 x = c.x, y = c.y;
-                perspectiveView.Project(c.x, c.y, x, y);
-                projectedMinX = std::min(projectedMinX, x);
-                projectedMaxX = std::max(projectedMaxX, x);
-                projectedMinY = std::min(projectedMinY, y);
-                projectedMaxY = std::max(projectedMaxY, y);
-            }
-            const f64 boxWidth = projectedMaxX - projectedMinX;
-            const f64 boxHeight = projectedMaxY - projectedMinY;
-            if (!(boxWidth > 0.0) || !(boxHeight > 0.0)) break;
-            const ViewRect view = GetViewRect();
-            const f64 ratio = boxWidth > boxHeight
-                                  ? (static_cast<f64>(view.right) - view.left) / boxWidth
-                                  : (static_cast<f64>(view.bottom) - view.top) / boxHeight;
-            IntPoint bottomCentre;
-            if (!PerspectiveUnprojectInt(RoundToInt((projectedMinX + projectedMaxX) / 2),
-                                         RoundToInt(projectedMaxY), bottomCentre.x,
-                                         bottomCentre.y)) {
-                break;
-            }
-            GeoPoint target;
-            ScreenToGeo(bottomCentre.x, bottomCentre.y, target);
-            if (std::fabs(ratio - 1.0) < 0.01) break;
-            // The flat corners are whole pixels, and a flat pixel near the bottom spans several
-            // on the screen: once the box is as close to the view as one of them, another pass
-            // only trades one rounding for another.
-            f64 pixelLeft = minX, pixelRight = minX + 1.0, pixelY = maxY;
-            perspectiveView.Project(minX, maxY, pixelLeft, pixelY);
-            perspectiveView.Project(minX + 1.0, maxY, pixelRight, pixelY);
-            const f64 longerSide = std::max(boxWidth, boxHeight);
-            if (std::fabs(longerSide * ratio - longerSide) <= std::fabs(pixelRight - pixelLeft)) {
-                break;
-            }
-            const IntPoint centre = ViewCentre(view);
-            if (!jContext::SetView(GetScale() / ratio, target, IntPoint{centre.x, view.bottom})) {
-                break;
-            }
-        }
-        return 0;
-    });
-    SetScale(GetScale() * factor);
+    const GeoPoint geo[4] = {{latitude1, longitude1},
+                             {latitude2, longitude2},
+                             {latitude1, longitude2},
+                             {latitude2, longitude1}};
+    f64 minX = 1e300, maxX = -1e300, minY = 1e300, maxY = -1e300;
+    for (const GeoPoint& corner : geo) {
+        IntPoint flat;
+        if (!GeoToScreen(corner.latitude, corner.longitude, flat)) return changed;
+        minX = std::min<f64>(minX, flat.x);
+        maxX = std::max<f64>(maxX, flat.x);
+        minY = std::min<f64>(minY, flat.y);
+        maxY = std::max<f64>(maxY, flat.y);
+    }
+    const DoublePoint middle{(minX + maxX) / 2, (minY + maxY) / 2};
+    const f64 halfWidth = (maxX - minX) / 2 * factor, halfHeight = (maxY - minY) / 2 * factor;
+    const DoublePoint corners[4] = {{middle.x - halfWidth, middle.y - halfHeight},
+                                    {middle.x + halfWidth, middle.y - halfHeight},
+                                    {middle.x - halfWidth, middle.y + halfHeight},
+                                    {middle.x + halfWidth, middle.y + halfHeight}};
+    const DoublePoint reference{middle.x, middle.y + halfHeight};
+
+    ClipRect window{static_cast<f64>(area.left), static_cast<f64>(area.top),
+                    static_cast<f64>(area.right), static_cast<f64>(area.bottom)};
+    const ViewRect view = GetViewRect();
+    if (const auto clip = perspectiveView.ClipBelowHorizon(
+            {static_cast<f64>(view.left), static_cast<f64>(view.top), static_cast<f64>(view.right),
+             static_cast<f64>(view.bottom)})) {
+        window.top = std::max(window.top, clip->top);
+    }
+    // The flat pixel under the bottom middle of the area, or the one above it where rounding
+    // took it below the area: on the bottom line a flat pixel spans ten window pixels.
+    const IntPoint bottomMiddle{ViewCentre(area).x, area.bottom};
+    IntPoint anchor;
+    if (!PerspectiveUnprojectInt(bottomMiddle.x, bottomMiddle.y, anchor.x, anchor.y)) {
+        return changed;
+    }
+    f64 anchorX = 0.0, anchorY = 0.0;
+    if (perspectiveView.Project(anchor.x, anchor.y, anchorX, anchorY) && anchorY > window.bottom) {
+        --anchor.y;
+    }
+    const std::optional<f64> zoom =
+        PerspectiveFitZoom(perspectiveView, corners, reference,
+                           {static_cast<f64>(anchor.x), static_cast<f64>(anchor.y)}, window);
+    if (!zoom) return changed;
+    GeoPoint target;
+    ScreenToGeo(RoundToInt(reference.x), RoundToInt(reference.y), target);
+    WithoutHistory([&] { return jContext::SetView(GetScale() * *zoom, target, anchor); });
     SetFollowGps(false, 0);
     return true;
 }
@@ -193,7 +188,7 @@ bool jDrawContext::SetRouteFinish(f64 latitude, f64 longitude) {
     // Nothing of a route to the old finish is announced any more, nor does its failed search
     // hold back a search for the new one.
     prompt = {};
-    routeFailureTick = 0;
+    routeFailureTick.reset();
     routeCalculationRequested = true;
     return true;
 }

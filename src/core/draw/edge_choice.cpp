@@ -59,7 +59,7 @@ u32 jDrawContext::ChooseRoadEdge(jCtxChart* chart, EdgeChoice* choice) {
     std::array<DoublePoint, kMaxRoadCandidates> points{};
     std::array<i32, kMaxRoadCandidates> offsets{};
     const i32 count = CollectMatchCandidates(*chart, plane.x, plane.y, kMaxRoadCandidates, lines,
-                                             points, offsets, {}, distance, &router->LineGrid());
+                                             points, offsets, {}, distance, &router->LineBoxes());
 
     const f64 course = TrustedCourse();
     const auto project = [&](u32 line, DoublePoint& point, f64& against) {

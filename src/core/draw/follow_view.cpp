@@ -103,7 +103,9 @@ bool jDrawContext::ShowWholeRoute() {
         }
         MV_FREE(points);
     }
-    return ZoomToGeoRect(low.latitude, low.longitude, high.latitude, high.longitude, factor);
+    // The panel hides the map beneath it: the route is fitted beside it.
+    return FitGeoRect(low.latitude, low.longitude, high.latitude, high.longitude, factor,
+                      MapAreaBesidePanel());
 }
 
 }  // namespace mv

@@ -137,7 +137,7 @@ std::optional<NavigationPanelRequest> jDrawContext::NavigationPanelFor() {
             request.maneuverKind = kPanelNoSignal;
             break;
         default:
-            request.headlineText = routeFailureTick != 0 ? texts.routeNotFound : texts.offRoute;
+            request.headlineText = routeFailureTick.has_value() ? texts.routeNotFound : texts.offRoute;
             request.maneuverKind = kPanelOffRoute;
             break;
     }

@@ -23,6 +23,16 @@
 namespace mv {
 namespace {
 
+// The panel's unit: 1/180 of the view's shorter side, in pixels.
+f64 PanelUnit(const ViewRect& view) {
+    return std::min(view.right + 1, view.bottom + 1) / 180.0;
+}
+
+// k panel units in whole pixels.
+i32 PanelPixels(f64 k, f64 unit) {
+    return SaturateToInt(k * unit + 0.5);
+}
+
 // One panel drawing: the view's measures and the colours of the palette in force.
 class PanelPainter {
 public:
@@ -38,7 +48,7 @@ public:
         top_ = view.top;
         right1_ = view.right + 1;
         bottom1_ = view.bottom + 1;
-        u_ = std::min(right1_, bottom1_) / 180.0;
+        u_ = PanelUnit(view);
         w48_ = K(48);
         landscape_ = right1_ > bottom1_;
         night_ = context.GetNightPalette();
@@ -71,7 +81,7 @@ private:
     // A day colour, or its night form.
     ColourRef DayNight(ColourRef day, ColourRef night) const { return night_ ? night : day; }
     // k panel units in whole pixels.
-    i32 K(f64 k) const { return SaturateToInt(k * u_ + 0.5); }
+    i32 K(f64 k) const { return PanelPixels(k, u_); }
     void SetTextColour(ColourRef colour) { c_.SetDCTextColour(dc_, colour); }
     void Halo(i32 x, i32 y, const char16_t* font, f64 size, u32 alignment, u32 flags,
               std::u16string_view text) {
@@ -390,6 +400,25 @@ private:
 };
 
 }  // namespace
+
+ViewRect jDrawContext::MapAreaBesidePanel() {
+    ViewRect area = GetViewRect();
+    const std::optional<NavigationPanelRequest> request = NavigationPanelFor();
+    if (!request) return area;
+    const f64 unit = PanelUnit(area);
+    const i32 w48 = PanelPixels(48, unit);
+    if (panelStyle == 2) {
+        // The column: the headline across the top, the symbol and the finish on the right, the
+        // street at the bottom.
+        area.top += PanelPixels(22, unit) + 1;
+        area.right -= w48 + 1;
+        if (request->streetText) area.bottom -= PanelPixels(25, unit) + 1;
+    } else {
+        const bool landscape = area.right > area.bottom;
+        area.top += (landscape ? PanelPixels(51, unit) : w48) + 1;
+    }
+    return area;
+}
 
 void jDrawContext::DrawNavigationPanel(HDC dc, const NavigationPanelRequest& request) {
     RasterCanvas* canvas = GetSurface(dc);

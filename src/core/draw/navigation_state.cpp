@@ -56,7 +56,7 @@ void jDrawContext::ResetPositionState() {
         LockPosition(false);
     }
     autoZoomSpeed = 0.0;
-    routeFailureTick = 0;
+    routeFailureTick.reset();
     vehiclePositionTaken = 0;
     SetFollowGps(false, 0);
     prompt = {};

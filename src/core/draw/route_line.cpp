@@ -9,12 +9,14 @@
 #include "core/draw/draw_context.h"
 #include "core/draw/line_drawing.h"
 #include "core/draw/polyline_clipper.h"
+#include "core/draw/route_band.h"
 #include "core/draw/tilted_view.h"
 #include "core/draw/turn_arrow.h"
 #include "core/graphics/canvas_path.h"
 #include "core/graphics/polygon_fill.h"
 #include "core/graphics/raster_canvas.h"
 #include "core/graphics/thick_line.h"
+#include "core/map/alloc.h"
 #include "core/map/numeric.h"
 #include "core/map/plane_geometry.h"
 #include "core/map/rounding.h"
@@ -37,6 +39,44 @@ bool Outside(DoublePoint p, const ClipRect& r) {
 bool BothOnOneSide(DoublePoint a, DoublePoint b, const ClipRect& r) {
     return (a.x < r.left && b.x < r.left) || (a.y < r.top && b.y < r.top) ||
            (a.x > r.right && b.x > r.right) || (a.y > r.bottom && b.y > r.bottom);
+}
+
+// Side corners beyond this, in pixels, are too far off for the path's coordinates.
+constexpr f64 kFarCorner = 32000.0;
+
+// Whether the corners of the band's sides along the segment project onto the path's range.
+bool SidesShown(const PerspectiveTransform& tilt, DoublePoint a, DoublePoint b, f64 halfWidth) {
+    const DoublePoint d{b.x - a.x, b.y - a.y};
+    const f64 length = std::sqrt(d.x * d.x + d.y * d.y);
+    const DoublePoint k{halfWidth / length * d.x, halfWidth / length * d.y};
+    for (const DoublePoint& p :
+         {DoublePoint{a.x + k.y, a.y - k.x}, DoublePoint{b.x + k.y, b.y - k.x},
+          DoublePoint{a.x - k.y, a.y + k.x}, DoublePoint{b.x - k.y, b.y + k.x}}) {
+        DoublePoint q;
+        if (!tilt.Project(p.x, p.y, q.x, q.y) || std::abs(q.x) > kFarCorner ||
+            std::abs(q.y) > kFarCorner) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The band along each run of points as one path filled by the nonzero rule, its corners
+// projected in perspective; a corner the projection refuses takes the place of the one before.
+void FillRouteBand(RasterCanvas* canvas, std::span<const std::span<const DoublePoint>> runs,
+                   f64 halfWidth, BandCap cap, bool projected, ColourRef colour) {
+    const PerspectiveTransform& tilt = GetPerspectiveTransform();
+    DoublePoint shown{};
+    CanvasBeginPath(canvas);
+    for (const std::span<const DoublePoint> run : runs) {
+        TraceRouteBand(run, halfWidth, cap, [&](DoublePoint p, bool first) {
+            if (!projected || tilt.Project(p.x, p.y, p.x, p.y)) shown = p;
+            if (first) CanvasEndFigure(canvas);
+            CanvasAddPoint(canvas, shown.x, shown.y, first ? kPointMove : kPointLine);
+        });
+    }
+    CanvasEndFigure(canvas);
+    CanvasFillPathNonZero(canvas, colour);
 }
 
 }  // namespace
@@ -116,29 +156,54 @@ void jDrawContext::DrawRouteBandFlat(HDC dc, std::span<const DoublePoint> points
     const ColourRef blue = night ? MakeColour(0, 0, 128) : MakeColour(0, 0, 255);
     const ColourRef yellow = night ? MakeColour(128, 128, 0) : MakeColour(255, 255, 0);
     // At small scales many route points fall within a pixel of each other; each one kept would
-    // cost a whole round-capped segment under the band that hides it.
-    std::vector<DoublePoint> kept{points.front()};
+    // cost a corner of the outline under the band that hides it.
+    EngineVector<DoublePoint> kept{MV_ALLOC_TAG};
+    if (!ReserveOrRefuse(kept, points.size())) return;
+    kept.push_back(points.front());
     for (std::size_t i = 1; i < points.size(); ++i) {
         const DoublePoint d{points[i].x - kept.back().x, points[i].y - kept.back().y};
         if (d.x * d.x + d.y * d.y >= 1.0 || i + 1 == points.size()) kept.push_back(points[i]);
     }
+    const std::span<const DoublePoint> runs[] = {kept};
     for (const auto& [width, colour] : {std::pair{sizes.band, blue}, {sizes.core, yellow}}) {
-        for (std::size_t i = 1; i < kept.size(); ++i) {
-            CanvasDrawLineF(canvas, kept[i - 1].x, kept[i - 1].y, kept[i].x, kept[i].y, width,
-                            colour);
-        }
+        FillRouteBand(canvas, runs, 0.5 * width, kOctagonCap, false, colour);
     }
 }
 
 void jDrawContext::DrawRouteBand3D(HDC dc, std::span<const DoublePoint> points) {
     RasterCanvas* canvas = GetSurface(dc);
-    if (canvas == nullptr) return;
+    if (canvas == nullptr || points.size() < 2) return;
     const bool night = GetNightPalette();
     const RouteLineSizes sizes = RouteLineSizesFor(GetPixelsPerPoint(), true);
-    CanvasSetColour(canvas, night ? MakeColour(0, 0, 128) : MakeColour(0, 0, 255));
-    DrawWidePolyline3D(canvas, points, sizes.band);
-    CanvasSetColour(canvas, night ? MakeColour(128, 128, 0) : MakeColour(255, 255, 0));
-    DrawWidePolyline3D(canvas, points, sizes.core);
+    const PerspectiveTransform& tilt = GetPerspectiveTransform();
+    // Points whose projections fall within a pixel of the last one kept add nothing to the band
+    // but corners; toward the horizon most of them do.
+    EngineVector<DoublePoint> kept{MV_ALLOC_TAG};
+    if (!ReserveOrRefuse(kept, points.size())) return;
+    DoublePoint last{};
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        DoublePoint shown;
+        if (!tilt.Project(points[i].x, points[i].y, shown.x, shown.y)) continue;
+        const DoublePoint d{shown.x - last.x, shown.y - last.y};
+        if (kept.empty() || d.x * d.x + d.y * d.y >= 1.0 || i + 1 == points.size()) {
+            kept.push_back(points[i]);
+            last = shown;
+        }
+    }
+    // Runs of segments whose sides project; a segment whose sides do not is left out.
+    EngineVector<std::span<const DoublePoint>> runs{MV_ALLOC_TAG};
+    if (!ReserveOrRefuse(runs, kept.size())) return;
+    std::size_t runStart = 0;
+    for (std::size_t i = 1; i <= kept.size(); ++i) {
+        if (i < kept.size() && SidesShown(tilt, kept[i - 1], kept[i], sizes.band)) continue;
+        if (i - runStart >= 2) runs.push_back(std::span(kept).subspan(runStart, i - runStart));
+        runStart = i;
+    }
+    const ColourRef blue = night ? MakeColour(0, 0, 128) : MakeColour(0, 0, 255);
+    const ColourRef yellow = night ? MakeColour(128, 128, 0) : MakeColour(255, 255, 0);
+    for (const auto& [halfWidth, colour] : {std::pair{sizes.band, blue}, {sizes.core, yellow}}) {
+        FillRouteBand(canvas, runs, halfWidth, kChamferedCap, true, colour);
+    }
 }
 
 void jDrawContext::DrawDirectionArrows(HDC dc, std::span<const DoublePoint> points, f64 arrowLength,

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "core/draw/draw_context.h"
+#include "core/draw/fix_distance.h"
 #include "core/draw/scoped_context_lock.h"
 
 namespace mv {
@@ -14,14 +15,6 @@ constexpr u32 kWindowMilliseconds = 120000;
 constexpr i16 kMaxWindowSteps = 179;
 constexpr f64 kMinSlowDistance = 50.0;
 constexpr f64 kMaxSlowDistance = 400.0;
-
-// Metres between two positions, on the plane of the second one's latitude.
-f64 DistanceMetres(const GeoPoint& from, const GeoPoint& to) {
-    const f64 dLatitude = to.latitude - from.latitude;
-    const f64 dLongitude = (to.longitude - from.longitude) * std::cos(to.latitude);
-    return std::sqrt(dLatitude * dLatitude + dLongitude * dLongitude) * 57.29577951308232 *
-           111120.0;
-}
 
 }  // namespace
 
@@ -42,7 +35,7 @@ void jDrawContext::DetectSlowMovement() {
     auto& window = *slowMovement;
     const u32 now = position.fixTick;
     window[slowMovementCount - 1].distance =
-        static_cast<f32>(DistanceMetres(slowMovementStart, position.fix));
+        static_cast<f32>(FixDistanceMetres(slowMovementStart, position.fix, position.fix.latitude));
 
     f64 driven = 0.0;
     for (i16 i = 0; i < slowMovementCount; ++i)

@@ -135,6 +135,7 @@ std::optional<HorizonClip> PerspectiveTransform::ClipBelowHorizon(const ClipRect
         result.sky = true;
     }
     result.horizon = top - kHorizonLineAboveTop;
+    result.top = top;
 
     // The visible trapezoid is widest at the top, so its top corners give left and right.
     f64 ignored = 0.0;

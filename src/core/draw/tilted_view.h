@@ -36,6 +36,7 @@ struct HorizonClip {
     ClipRect flat;      // flat pixels: the rectangle bounding the visible trapezoid
     bool sky = false;   // the top was pulled down, so the horizon shows in the window
     f64 horizon = 0.0;  // window y of the horizon line, 25 above the clipped top
+    f64 top = 0.0;      // window y of the clipped top, the first row of the map shown
 };
 
 // The perspective (3D) view: the map is drawn flat and every point projected as seen by a raised

@@ -1,14 +1,478 @@
 // The per-fix processing of the GPS thread: the fix becomes the processed position, predicted
-// 1500 ms ahead, and the view follows the vehicle.
+// 1500 ms ahead, tied to a road edge or to the followed route; the vehicle is re-routed when it
+// has left the route, the voice guidance hears the speed, and the view follows the vehicle.
+#include <array>
+#include <cmath>
+#include <numbers>
+
 #include "core/draw/draw_context.h"
+#include "core/draw/fix_distance.h"
 #include "core/draw/scoped_context_lock.h"
+#include "core/draw/tilted_view.h"
 #include "core/map/ctx_chart.h"
+#include "core/map/numeric.h"
+#include "core/map/plane_geometry.h"
+#include "core/map/presentation.h"
+#include "core/route/match_candidates.h"
+#include "core/route/nearest_lines.h"
+#include "core/route/route_following.h"
+#include "core/route/route_view.h"
+#include "core/route/router.h"
 
 namespace mv {
 namespace {
 
 constexpr u32 kPredictionMilliseconds = 1500;
 constexpr f64 kStandingSpeed = 0.5;
+// A standing vehicle whose fixes drift this far from where it stopped has moved after all.
+constexpr f64 kStopDriftMetres = 30.0;
+// After a failed calculation from the vehicle's position the next one waits this long.
+constexpr u32 kFailureHoldMilliseconds = 15000;
+constexpr i32 kMaxRerouteCandidates = 16;
+// The view is centred at least this often while following, whatever the margins say.
+constexpr u32 kCentringMilliseconds = 3000;
+// Course-up turns the map only for a change of more than one degree.
+constexpr f64 kTurnStep = 0.017453292519943295;
+constexpr f64 kMaxAutoZoomSpeed = 70.0;
+constexpr f64 kRadiansPerDegree = std::numbers::pi / 180.0;
+
+// The lines of the two route steps that meet at a step: the one after it and the step itself.
+using StepPair = std::array<i32, 2>;
+
+// Holds a routing chart's presentation lock for its scope; a chart without a presentation needs
+// none.
+class PresentationLock {
+public:
+    explicit PresentationLock(jCtxChart& chart)
+        : presentation_(chart.presentation.get()),
+          held_(presentation_ == nullptr || presentation_->Lock(true)) {}
+    ~PresentationLock() {
+        if (held_ && presentation_ != nullptr) presentation_->Lock(false);
+    }
+    PresentationLock(const PresentationLock&) = delete;
+    PresentationLock& operator=(const PresentationLock&) = delete;
+    bool held() const { return held_; }
+
+private:
+    jPresentation* presentation_;
+    bool held_;
+};
+
+// The line of the route step at `index`; 0 outside the route.
+i32 StepLine(const jRouter& router, i32 index) {
+    const std::span<const RouteStep> steps = RouteView(router).Steps();
+    return index >= 0 && static_cast<std::size_t>(index) < steps.size() ? steps[index].line : 0;
+}
+
+// The step after the current one and the current one; both 0 unless the current step has one
+// after it.
+StepPair StepsAround(const jRouter& router) {
+    const i32 index = router.Guidance().currentStep;
+    if (index < 1 || index >= router.RouteStepCount()) return {0, 0};
+    return {StepLine(router, index - 1), StepLine(router, index)};
+}
+
+// The first two steps of the route from its start.
+StepPair FirstSteps(const jRouter& router) {
+    const i32 count = router.RouteStepCount();
+    if (count < 2) return {0, 0};
+    return {StepLine(router, count - 2), StepLine(router, count - 1)};
+}
+
+// One pass over a fix that has a position; the context's view lock is held throughout.
+class FixPassRun {
+public:
+    FixPassRun(jDrawContext& context, NewFix kind) : c_(context) { pass_.kind = kind; }
+
+    bool DeadReckoned();
+    bool Real();
+
+private:
+    // The routing chart that is loaded, routable and has a road graph; null otherwise.
+    jCtxChart* RoutingChart();
+    // Half the distance from the processed to the predicted position plus the tolerance, in
+    // units of the routing chart.
+    f64 SearchDistance() const;
+    DoublePoint InChart(GeoPoint at) const;
+    GeoPoint FromChart(DoublePoint point) const;
+    void ShowAt(GeoPoint at);
+    void SnapDeadReckoned();
+    void FollowRoute();
+    void Reroute(DoublePoint predicted, f64 distance);
+    void CalculateFromPosition(RouteTrigger trigger);
+    // A route calculation from candidate `index` at `point`, the route in force put back when it
+    // fails. True when the next candidate is to be tried.
+    bool TryCandidate(i32 index, DoublePoint point);
+    void NoteAttempt(RouteTrigger trigger, i32 candidate, bool found);
+    void AllowPrompts();
+    void FollowView(IntPoint screen);
+    void CentreView();
+    bool Finish(bool result);
+
+    jDrawContext& c_;
+    FixPass pass_;
+    jCtxChart* routing_ = nullptr;
+    jRouter* router_ = nullptr;
+    // The direction the map turns to: the fix's course, or the route's where the vehicle is on it.
+    f64 routeCourse_ = kNoHeading;
+    bool routeNeeded_ = false;
+};
+
+jCtxChart* FixPassRun::RoutingChart() {
+    jCtxChart* chart = c_.LoadRoutingChart();
+    if (chart == nullptr || (chart->flags & jCtxChart::kFlagRoutable) == 0 ||
+        chart->Geo() == nullptr) {
+        return nullptr;
+    }
+    router_ = c_.GetChartRouter(*chart);
+    return router_ != nullptr && router_->HasGraph() ? chart : nullptr;
+}
+
+f64 FixPassRun::SearchDistance() const {
+    const NavPosition& p = c_.position;
+    const f64 metres = FixDistanceMetres(p.fix, p.predicted, p.fix.latitude) * 0.5 + c_.tolerance;
+    return MetresInCellUnits(*routing_, p.predicted, metres);
+}
+
+DoublePoint FixPassRun::InChart(GeoPoint at) const {
+    DoublePoint point;
+    routing_->Geo()->Forward(at.latitude, at.longitude, point);
+    return point;
+}
+
+GeoPoint FixPassRun::FromChart(DoublePoint point) const {
+    GeoPoint at;
+    routing_->Geo()->Inverse(point.x, point.y, at);
+    return at;
+}
+
+void FixPassRun::ShowAt(GeoPoint at) {
+    const ScopedLock lock(c_, &jDrawContext::LockPosition);
+    if (lock.held()) c_.position.displayed = at;
+}
+
+bool FixPassRun::Finish(bool result) {
+    pass_.processed = c_.position.fix;
+    pass_.displayed = c_.position.displayed;
+    if (router_ != nullptr && routing_ != nullptr) {
+        const PresentationLock lock(*routing_);
+        const GuidanceState& guidance = router_->Guidance();
+        if (lock.held() && router_->RouteStepCount() > 0 && guidance.currentStep >= 0) {
+            pass_.routeStep = guidance.currentStep;
+            pass_.metresToFinish = guidance.distanceToFinish;
+            pass_.secondsToFinish = guidance.timeToFinish;
+        }
+    }
+    c_.OnFixProcessed(pass_);
+    c_.fix.ClearFlag(pass_.kind);
+    return result;
+}
+
+// A dead-reckoned position only moves the vehicle on the screen: onto its edge or its route,
+// without changing what the guidance knows.
+void FixPassRun::SnapDeadReckoned() {
+    const f64 distance = SearchDistance();
+    const DoublePoint at = InChart(c_.position.predicted);
+    const PresentationLock lock(*routing_);
+    if (!lock.held()) return;
+    if (router_->RouteStepCount() == 0) {
+        if (c_.matchedEdge <= 0 || routing_ != c_.slowMovementChart ||
+            static_cast<u32>(c_.matchedEdge) >= routing_->LineCount()) {
+            return;
+        }
+        f64 bestSquared = distance * distance;
+        DoublePoint point;
+        f64 heading = 0.0;
+        i32 segment = 0;
+        if (ProjectOnRouteEdge(at.x, at.y, kNoHeading, bestSquared, 1,
+                               routing_->GetLine(static_cast<u32>(c_.matchedEdge)), point, heading,
+                               segment)) {
+            ShowAt(FromChart(point));
+        }
+        return;
+    }
+    // The guidance is tried, not moved: the junctions ahead, the decision and both street texts
+    // belong to the last real fix, and the next one goes on from there.
+    GuidanceCopy guidance;
+    router_->SaveGuidance(guidance);
+    const auto currentStreet = c_.currentStreet;
+    const auto nextStreet = c_.nextStreet;
+    router_->UpdateGuidance(c_, nullptr, at.x, at.y, c_.TrustedCourse(), distance);
+    if (router_->Guidance().currentStep >= 0) ShowAt(FromChart(router_->Guidance().projectedPoint));
+    router_->RestoreGuidance(guidance);
+    c_.currentStreet = currentStreet;
+    c_.nextStreet = nextStreet;
+}
+
+bool FixPassRun::DeadReckoned() {
+    const GeoPoint predicted = c_.position.predicted;
+    IntPoint screen;
+    c_.GeoToScreen(predicted.latitude, predicted.longitude, screen);
+    routing_ = RoutingChart();
+    if (routing_ != nullptr) SnapDeadReckoned();
+    c_.prompt = c_.savedPrompt;
+    bool centred = false;
+    if (c_.followGps &&
+        c_.position.fixTick - c_.position.previousFixTick > c_.lastRedrawTime.load()) {
+        c_.CenterOnVehicle(c_.position.displayed);
+        centred = true;
+    }
+    return Finish(screen != c_.vehicleScreenPoint || centred);
+}
+
+void FixPassRun::NoteAttempt(RouteTrigger trigger, i32 candidate, bool found) {
+    if (pass_.attemptCount >= pass_.attempts.size()) return;
+    RouteAttempt& attempt = pass_.attempts[pass_.attemptCount++];
+    attempt.trigger = trigger;
+    attempt.candidate = candidate;
+    attempt.found = found;
+    const PresentationLock lock(*routing_);
+    if (!lock.held()) return;
+    attempt.steps = router_->RouteStepCount();
+    attempt.metres = found ? router_->Guidance().distanceToFinish : 0;
+}
+
+void FixPassRun::FollowRoute() {
+    const f64 distance = SearchDistance();
+    const DoublePoint predicted = InChart(c_.position.predicted);
+    if (!c_.GetRouteStart(nullptr)) {
+        // A finish without a start: the route starts here.
+        routeNeeded_ = true;
+        Reroute(predicted, distance);
+        return;
+    }
+    const NavPosition& p = c_.position;
+    GeoPoint followed = p.predicted;
+    if (p.previousSpeed <= kStandingSpeed && p.speed <= kStandingSpeed &&
+        (p.stop.latitude != 0.0 || p.stop.longitude != 0.0) && !RouteTypeOf(c_).Pedestrian()) {
+        // Standing, the receiver's drift must not move the vehicle along the route.
+        if (FixDistanceMetres(p.stop, p.fix, p.fix.latitude) >= kStopDriftMetres) {
+            const ScopedLock lock(c_, &jDrawContext::LockPosition);
+            if (lock.held()) c_.position.stop = c_.position.fix;
+        } else {
+            followed = p.stop;
+        }
+    }
+    const DoublePoint at = InChart(followed);
+    i32 previousStep = 0;
+    i32 newStep = 0;
+    i32 current = -1;
+    {
+        const PresentationLock lock(*routing_);
+        if (!lock.held()) return;
+        previousStep = StepLine(*router_, router_->Guidance().currentStep);
+        router_->UpdateGuidance(c_, nullptr, at.x, at.y, c_.TrustedCourse(), distance);
+        const GuidanceState& guidance = router_->Guidance();
+        current = guidance.currentStep;
+        newStep = StepLine(*router_, current);
+        if (current >= 0) {
+            ShowAt(FromChart(guidance.projectedPoint));
+            routeCourse_ = guidance.routeHeading;
+        }
+    }
+    if (newStep == previousStep) {
+        if (c_.slowMovementCount != 0) c_.DetectSlowMovement();
+    } else {
+        c_.OnEdgeTransit(previousStep, newStep, 1);
+        if (newStep == 0) {
+            c_.slowMovementCount = 0;
+        } else {
+            const ScopedLock lock(c_, &jDrawContext::LockPosition);
+            if (lock.held() && c_.slowMovement) {
+                c_.slowMovementEdge = -newStep;
+                c_.slowMovementCount = 1;
+                (*c_.slowMovement)[0] = {0.0f, c_.position.fixTick};
+                c_.slowMovementStart = c_.position.fix;
+                c_.slowMovementChart = routing_;
+            }
+        }
+    }
+    routeNeeded_ = current < 0;
+    Reroute(predicted, distance);
+}
+
+void FixPassRun::CalculateFromPosition(RouteTrigger trigger) {
+    StepPair before{};
+    {
+        const PresentationLock lock(*routing_);
+        if (lock.held()) before = StepsAround(*router_);
+    }
+    const GeoPoint shown = c_.position.displayed;
+    c_.SetRouteStart(shown.latitude, shown.longitude, routeCourse_);
+    c_.DrawMessage(nullptr, c_.GetSeekingText());
+    const bool found = c_.CalculateRouteToFinish(routeCourse_ != kNoHeading);
+    if (!found) {
+        c_.routeFailureTick = c_.GetTickCount();
+    } else {
+        bool renewed = true;
+        {
+            const PresentationLock lock(*routing_);
+            if (lock.held()) renewed = FirstSteps(*router_) != before;
+        }
+        if (renewed) c_.OnNewRoute();
+    }
+    NoteAttempt(trigger, 0, found);
+}
+
+bool FixPassRun::TryCandidate(i32 index, DoublePoint point) {
+    bool found = false;
+    bool renewed = false;
+    {
+        const PresentationLock lock(*routing_);
+        if (!lock.held()) return false;
+        SavedRoute saved;
+        // Without room for the copy no route could be put back after a failed try: the route
+        // in force stays.
+        if (!router_->SaveRoute(saved)) return false;
+        const GeoPoint savedStart = c_.routeStart;
+        const f64 savedCourse = c_.startCourse;
+        const StepPair before = StepsAround(*router_);
+        const GeoPoint start = FromChart(point);
+        ShowAt(start);
+        c_.SetRouteStart(start.latitude, start.longitude, routeCourse_);
+        c_.DrawMessage(nullptr, c_.GetSeekingText());
+        found = c_.CalculateRouteToFinish(true);
+        if (found) {
+            renewed = FirstSteps(*router_) != before;
+        } else {
+            router_->RestoreRoute(saved);
+            c_.routeStart = savedStart;
+            c_.startCourse = savedCourse;
+            c_.routeRedraw = true;
+        }
+    }
+    if (found) {
+        if (renewed) c_.OnNewRoute();
+    } else {
+        ShowAt(c_.position.predicted);
+        routeCourse_ = c_.position.course;
+    }
+    NoteAttempt(RouteTrigger::kCandidate, index, found);
+    return !found;
+}
+
+void FixPassRun::Reroute(DoublePoint predicted, f64 distance) {
+    const bool requested = c_.routeCalculationRequested;
+    if (!routeNeeded_ && !requested) return;
+    const u32 now = c_.GetTickCount();
+    if (c_.routeFailureTick && now - *c_.routeFailureTick <= kFailureHoldMilliseconds) {
+        pass_.routeHeld = true;
+        return;
+    }
+    const f64 reach = distance * FastSqrt(0.5);
+    std::array<u32, kMaxRerouteCandidates> edges{};
+    std::array<DoublePoint, kMaxRerouteCandidates> points{};
+    std::array<i32, kMaxRerouteCandidates> offsets{};
+    std::array<f64, kMaxRerouteCandidates> headings{};
+    std::array<u8, kMaxRerouteCandidates> directions{};
+    i32 count = 0;
+    if (!requested && c_.position.speed > c_.courseTrustSpeed) {
+        const PresentationLock lock(*routing_);
+        if (lock.held()) {
+            count = CollectMatchCandidates(*routing_, predicted.x, predicted.y,
+                                           kMaxRerouteCandidates, edges, points, offsets, headings,
+                                           reach, &router_->LineGrid());
+            for (i32 i = 0; i < count; ++i)
+                directions[i] = router_->DirectionCode(edges[i]);
+        }
+    }
+    c_.routeFailureTick.reset();
+    if (requested || (count == 0 && c_.vehiclePositionTaken == 0)) {
+        CalculateFromPosition(requested ? RouteTrigger::kRequest : RouteTrigger::kPosition);
+    }
+    const f64 course = c_.position.course;
+    for (i32 i = 0; i < count; ++i) {
+        if (course != kNoHeading && !ReroutingHeadingFits(course, headings[i], directions[i])) {
+            continue;
+        }
+        if (!TryCandidate(i, points[i])) break;
+    }
+}
+
+void FixPassRun::AllowPrompts() {
+    const NavPosition& p = c_.position;
+    if (routing_ == nullptr || routeCourse_ == kNoHeading || p.course == kNoHeading) return;
+    const PresentationLock lock(*routing_);
+    if (!lock.held() || router_->Guidance().onRoute) return;
+    const f64 difference = std::abs(WrapAngles(routeCourse_, p.course, 180.0));
+    if (difference < c_.straightAngle) {
+        router_->SetOnRoute(true);
+    } else if (p.displayed.latitude == p.predicted.latitude &&
+               p.displayed.longitude == p.predicted.longitude) {
+        routeCourse_ = p.course;
+    }
+}
+
+void FixPassRun::CentreView() {
+    c_.CenterOnVehicle(c_.position.displayed);
+}
+
+void FixPassRun::FollowView(IntPoint screen) {
+    const NavPosition& p = c_.position;
+    bool centre = p.fixTick - p.previousFixTick > c_.lastRedrawTime.load() ||
+                  p.fixTick - c_.lastCentringTick > kCentringMilliseconds;
+    if (!centre) {
+        IntPoint shown = screen;
+        if (c_.IsPerspective()) PerspectiveProjectInt(shown.x, shown.y, shown.x, shown.y);
+        const ViewRect view = c_.GetViewRect();
+        const f64 width = static_cast<f64>(view.right) - view.left;
+        const f64 height = static_cast<f64>(view.bottom) - view.top;
+        const f64 side = width / (c_.IsPerspective() ? 3.0 : 6.0);
+        const f64 above = height / (c_.courseUp ? 2.0 : 6.0);
+        const f64 below = height / 6.0;
+        centre = shown.x < view.left + side || shown.x > view.right - side ||
+                 shown.y < view.top + above || shown.y > view.bottom - below;
+    }
+    if (centre) CentreView();
+    if (!c_.courseUp) {
+        c_.RequestRotation(screen.x, screen.y, 0.0);
+    } else if (p.speed > c_.courseTrustSpeed && routeCourse_ != kNoHeading) {
+        const f64 target = routeCourse_ * kRadiansPerDegree;
+        const f64 turn = WrapAngles(target, c_.Projection().RotationRad(), std::numbers::pi);
+        if (std::abs(turn) > kTurnStep) c_.RequestRotation(screen.x, screen.y, target);
+    }
+    if (!centre) return;
+    c_.lastCentringTick = p.fixTick;
+    if (!c_.autoZoom) return;
+    const f64 speed = p.speed <= kStandingSpeed ? 0.0 : std::min(p.speed, kMaxAutoZoomSpeed);
+    const f64 before = c_.GetScale();
+    c_.SetScale(AutoZoomScale(c_.autoZoomLevel, speed, c_.autoZoomSpeed, before));
+    c_.autoZoomSpeed = speed;
+    if (c_.GetScale() != before) CentreView();
+}
+
+bool FixPassRun::Real() {
+    routeCourse_ = c_.position.course;
+    routing_ = RoutingChart();
+    c_.OnTrackPoint();
+    if (!c_.GetRouteFinish(nullptr)) {
+        c_.savedPrompt = {};
+        pass_.matchedEdge = static_cast<i32>(c_.ChooseRoadEdge(routing_));
+    } else if (routing_ != nullptr) {
+        c_.savedPrompt = {};
+        FollowRoute();
+        const PresentationLock lock(*routing_);
+        if (lock.held()) c_.AnnounceNextManeuver(*routing_);
+        c_.savedPrompt = c_.prompt;
+    }
+    // The first real fix only takes the position, and following waits for the vehicle to be
+    // drawn.
+    u8 taken = 0;
+    if (c_.vehiclePositionTaken.compare_exchange_strong(taken, 1) || taken == 1) {
+        return Finish(true);
+    }
+    IntPoint screen;
+    c_.GeoToScreen(c_.position.displayed.latitude, c_.position.displayed.longitude, screen);
+    AllowPrompts();
+    if (c_.followGps) {
+        // Following moves the view on every fix: none of it goes into the history.
+        const bool recording = c_.recordHistory;
+        c_.recordHistory = false;
+        FollowView(screen);
+        c_.recordHistory = recording;
+    }
+    return Finish(true);
+}
 
 }  // namespace
 
@@ -54,40 +518,10 @@ bool jDrawContext::ProcessFix() {
     PredictPosition(taken.latitude, taken.longitude, kPredictionMilliseconds,
                     position.predicted.latitude, position.predicted.longitude);
     position.displayed = position.predicted;
-    const GeoPoint predicted = position.predicted;
     LockPosition(false);
 
-    if (flag == NewFix::kDeadReckoned) {
-        IntPoint screen;
-        GeoToScreen(predicted.latitude, predicted.longitude, screen);
-        FixPass pass;
-        pass.kind = flag;
-        pass.processed = position.fix;
-        pass.displayed = position.displayed;
-        OnFixProcessed(pass);
-        fix.ClearFlag(flag);
-        return screen != vehicleScreenPoint;
-    }
-
-    OnTrackPoint();
-    FixPass pass;
-    pass.kind = flag;
-    // Without a finish the position is tied to the nearest fitting road edge.
-    if (!GetRouteFinish(nullptr)) {
-        jCtxChart* routing = LoadRoutingChart();
-        const bool routable =
-            routing != nullptr && (routing->flags & jCtxChart::kFlagRoutable) != 0;
-        pass.matchedEdge = static_cast<i32>(ChooseRoadEdge(routable ? routing : nullptr));
-    }
-    pass.processed = position.fix;
-    pass.displayed = position.displayed;
-    OnFixProcessed(pass);
-    // The first real fix only takes the position; view following waits for the vehicle to be
-    // drawn.
-    u8 expected = 0;
-    vehiclePositionTaken.compare_exchange_strong(expected, 1);
-    fix.ClearFlag(flag);
-    return true;
+    FixPassRun run(*this, flag);
+    return flag == NewFix::kDeadReckoned ? run.DeadReckoned() : run.Real();
 }
 
 }  // namespace mv

@@ -89,6 +89,20 @@ i32 SumAndBlendBlocks(u16* pixels, u8* cells, i8* steps, i32 count, i32 reach, u
     return i;
 }
 
+// The lowest (or, with max, the highest) of the first four 16-bit lanes, in all of them.
+template <__m128i (*Pick)(__m128i, __m128i)>
+__m128i AcrossFourLanes(__m128i lanes) {
+    const __m128i pairs = Pick(lanes, _mm_shufflelo_epi16(lanes, 0x4E));
+    return Pick(pairs, _mm_shufflelo_epi16(pairs, 0xB1));
+}
+
+// Lane `lane` of the first four in all eight.
+template <int lane>
+__m128i Broadcast(__m128i lanes) {
+    const __m128i low = _mm_shufflelo_epi16(lanes, lane * 0x55);
+    return _mm_unpacklo_epi64(low, low);
+}
+
 #else
 
 i32 BlendBlocks(u16*, const u8*, i32, i32, u16) {
@@ -120,5 +134,111 @@ void SumAndBlendRow565(u16* pixels, u8* cells, i8* steps, i32 count, i32 reach, 
         pixels[i] = BlendPixelValue565(pixels[i], std::min<u32>(weight, 16), colour);
     }
 }
+
+#if defined(__SSE2__)
+
+// The four sub-rows go side by side in 16-bit lanes: their spans cut to the row in one step, and
+// each pixel's weight summed from the four spans' ends without a coverage row, whose byte
+// stores a block load would have to wait for. A span from a to b (quarter columns) covers of
+// pixel c min(b + 1, 4c + 4) - max(a, 4c) quarter columns when its ends lie in one pixel and
+// min(b, 4c + 4) - max(a, 4c) when they lie in two or more: the coverage row leaves out the last
+// quarter column of a span across pixels.
+namespace {
+
+// The colour and the row's bounds for blending rows of crossings.
+struct CrossingRowPaint {
+    __m128i limit;  // the last quarter column
+    Channels8 colour;
+    u16 value;
+};
+
+inline void BlendCrossingRow(u16* row, const i16* down, const i16* up, i32 from, i32 to, i32 width,
+                             const CrossingRowPaint& paint) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i limit = paint.limit;
+    const __m128i sideA = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(down));
+    const __m128i sideB = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(up));
+    __m128i a = _mm_min_epi16(sideA, sideB);
+    __m128i b = _mm_max_epi16(sideA, sideB);
+    // Sub-rows outside from .. to, and spans wholly off the row, count for nothing.
+    const __m128i lanes = _mm_setr_epi16(0, 1, 2, 3, 4, 4, 4, 4);
+    const __m128i counted = _mm_andnot_si128(
+        _mm_or_si128(_mm_cmpgt_epi16(a, limit), _mm_cmplt_epi16(b, zero)),
+        _mm_and_si128(_mm_cmpgt_epi16(lanes, _mm_set1_epi16(static_cast<i16>(from - 1))),
+                      _mm_cmplt_epi16(lanes, _mm_set1_epi16(static_cast<i16>(to + 1)))));
+    a = _mm_max_epi16(a, zero);
+    b = _mm_min_epi16(b, limit);
+    const __m128i first = _mm_srai_epi16(a, 2);
+    const __m128i last = _mm_srai_epi16(b, 2);
+    const __m128i end = _mm_sub_epi16(b, _mm_cmpeq_epi16(first, last));
+    const __m128i none = _mm_set1_epi16(0x7FFF);
+    const __m128i leftmost = AcrossFourLanes<_mm_min_epi16>(
+        _mm_or_si128(_mm_and_si128(counted, first), _mm_andnot_si128(counted, none)));
+    const __m128i rightmost = AcrossFourLanes<_mm_max_epi16>(
+        _mm_or_si128(_mm_and_si128(counted, last), _mm_andnot_si128(counted, _mm_set1_epi16(-1))));
+    const i32 left = static_cast<i16>(_mm_cvtsi128_si32(leftmost));
+    const i32 right = static_cast<i16>(_mm_cvtsi128_si32(rightmost));
+    if (left > right) return;
+    // Quarter columns from the row's leftmost pixel; spans not counted are empty.
+    const __m128i origin = _mm_slli_epi16(leftmost, 2);
+    const __m128i starts = _mm_and_si128(counted, _mm_sub_epi16(a, origin));
+    const __m128i ends = _mm_and_si128(counted, _mm_sub_epi16(end, origin));
+    const __m128i starts0 = Broadcast<0>(starts), ends0 = Broadcast<0>(ends);
+    const __m128i starts1 = Broadcast<1>(starts), ends1 = Broadcast<1>(ends);
+    const __m128i starts2 = Broadcast<2>(starts), ends2 = Broadcast<2>(ends);
+    const __m128i starts3 = Broadcast<3>(starts), ends3 = Broadcast<3>(ends);
+    const __m128i four = _mm_set1_epi16(4);
+    const auto overlap = [&](__m128i quarters, __m128i spanStart, __m128i spanEnd) {
+        return _mm_max_epi16(_mm_sub_epi16(_mm_min_epi16(_mm_sub_epi16(spanEnd, quarters), four),
+                                           _mm_max_epi16(_mm_sub_epi16(spanStart, quarters), zero)),
+                             zero);
+    };
+    __m128i quarters = _mm_setr_epi16(0, 4, 8, 12, 16, 20, 24, 28);
+    const i32 count = right - left + 1;
+    u16* pixels = row + left;
+    i32 i = 0;
+    for (; i < count && left + i + 8 <= width; i += 8) {
+        const __m128i weights = _mm_add_epi16(
+            _mm_add_epi16(overlap(quarters, starts0, ends0), overlap(quarters, starts1, ends1)),
+            _mm_add_epi16(overlap(quarters, starts2, ends2), overlap(quarters, starts3, ends3)));
+        BlendBlock(pixels + i, weights, paint.colour);
+        quarters = _mm_add_epi16(quarters, _mm_set1_epi16(32));
+    }
+    // The last pixels of the canvas, one at a time.
+    alignas(16) i16 spanStarts[8];
+    alignas(16) i16 spanEnds[8];
+    _mm_store_si128(reinterpret_cast<__m128i*>(spanStarts), starts);
+    _mm_store_si128(reinterpret_cast<__m128i*>(spanEnds), ends);
+    for (; i < count; ++i) {
+        i32 weight = 0;
+        for (i32 s = 0; s < 4; ++s)
+            weight +=
+                std::max(0, std::min(spanEnds[s] - 4 * i, 4) - std::max(spanStarts[s] - 4 * i, 0));
+        pixels[i] = BlendPixelValue565(pixels[i], static_cast<u32>(weight), paint.value);
+    }
+}
+
+}  // namespace
+
+bool BlendCrossingRows565(u16* pixels, i32 width, const i16* down, const i16* up, i32 low, i32 high,
+                          u16 colour) {
+    if (width > kMaxCrossingRowWidth) return false;
+    const CrossingRowPaint paint{_mm_set1_epi16(static_cast<i16>(4 * width - 1)),
+                                 Split(_mm_set1_epi16(static_cast<i16>(colour))), colour};
+    for (i32 pixelRow = low >> 2; pixelRow <= high >> 2; ++pixelRow) {
+        const i32 top = 4 * pixelRow;
+        BlendCrossingRow(pixels + static_cast<std::ptrdiff_t>(pixelRow) * width, down + top,
+                         up + top, std::max(low - top, 0), std::min(high - top, 3), width, paint);
+    }
+    return true;
+}
+
+#else
+
+bool BlendCrossingRows565(u16*, i32, const i16*, const i16*, i32, i32, u16) {
+    return false;
+}
+
+#endif
 
 }  // namespace mv

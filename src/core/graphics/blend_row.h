@@ -15,4 +15,17 @@ void BlendRow565(u16* pixels, const u8* weights, i32 count, i32 reach, u16 colou
 // and cells from `count` up to `reach` must be empty.
 void SumAndBlendRow565(u16* pixels, u8* cells, i8* steps, i32 count, i32 reach, u16 colour);
 
+// Canvases up to this wide keep their quarter columns within 16 bits.
+inline constexpr i32 kMaxCrossingRowWidth = 8000;
+
+// The pixel rows of a fill whose sub-rows are each crossed twice, blended onto 5-6-5 pixels
+// (`width` a row, at most kMaxCrossingRowWidth): `down` and `up` hold the two crossings of each
+// sub-row (quarter columns, either may be the left one), of which sub-rows `low` to `high` count.
+// Each adds its span's quarter columns to the pixels it touches, cut to the row, as the coverage
+// row does: 16 for a whole pixel. The crossings of a pixel row's four sub-rows are read even
+// where some do not count. False, blending nothing, where the rows cannot be blended this way
+// (no SSE2, or too wide).
+bool BlendCrossingRows565(u16* pixels, i32 width, const i16* down, const i16* up, i32 low, i32 high,
+                          u16 colour);
+
 }  // namespace mv

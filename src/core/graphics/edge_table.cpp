@@ -1,6 +1,7 @@
 #include "core/graphics/edge_table.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <limits>
 
@@ -17,24 +18,12 @@ struct EdgePoint {
     i32 y;
 };
 
-struct QuotientRemainder {
-    i64 quotient;
-    i64 remainder;
-};
-
-// Of a non-negative numerator and a positive divisor; in 32 bits where they fit, which divides
-// several times faster.
-QuotientRemainder Divide(i64 numerator, i64 divisor) {
-    if (numerator <= std::numeric_limits<u32>::max() &&
-        divisor <= std::numeric_limits<u32>::max()) {
-        const auto n = static_cast<u32>(numerator);
-        const auto d = static_cast<u32>(divisor);
-        return {n / d, n % d};
-    }
-    return {numerator / divisor, numerator % divisor};
-}
-
 __extension__ typedef unsigned __int128 u128;
+
+// floor((2^64 - 1) / divisor) + 1: what QuotientByReciprocal multiplies by.
+constexpr u64 Reciprocal(u64 divisor) {
+    return std::numeric_limits<u64>::max() / divisor + 1;
+}
 
 // numerator / divisor given the reciprocal floor((2^64 - 1) / divisor) + 1. The reciprocal is
 // 2^64 / divisor raised by e / divisor with e < divisor, which moves the quotient by
@@ -42,6 +31,35 @@ __extension__ typedef unsigned __int128 u128;
 // stays below 2^64, as it does for rows and columns of 16 bits.
 u64 QuotientByReciprocal(u64 numerator, u64 reciprocal) {
     return static_cast<u64>((static_cast<u128>(numerator) * reciprocal) >> 64);
+}
+
+// Edges divide by twice their height. Most are short (thick lines, glyphs, area outlines at small
+// scales), and a 64-bit division costs many times a table look-up.
+constexpr i64 kTabledHeights = 1024;
+constexpr std::array<u64, kTabledHeights> kTwiceHeightReciprocals = [] {
+    std::array<u64, kTabledHeights> reciprocals{};
+    for (i64 height = 1; height < kTabledHeights; ++height)
+        reciprocals[height] = Reciprocal(2 * static_cast<u64>(height));
+    return reciprocals;
+}();
+
+// The reciprocal of 2 x height, height >= 1.
+u64 ReciprocalOfTwice(i64 height) {
+    return height < kTabledHeights ? kTwiceHeightReciprocals[height]
+                                   : Reciprocal(2 * static_cast<u64>(height));
+}
+
+struct QuotientRemainder {
+    i64 quotient;
+    i64 remainder;
+};
+
+// Of a non-negative numerator by a divisor given with its reciprocal, numerator x divisor below
+// 2^64.
+QuotientRemainder DivideByReciprocal(i64 numerator, i64 divisor, u64 reciprocal) {
+    const auto quotient =
+        static_cast<i64>(QuotientByReciprocal(static_cast<u64>(numerator), reciprocal));
+    return {quotient, numerator - quotient * divisor};
 }
 
 // Walks the edges row by row, handing each row in range and the edge's crossing there to
@@ -68,6 +86,7 @@ public:
         }
         const i32 dx = lower.x - upper.x;
         const i32 dy = lower.y - upper.y;
+        if (dy == 1) return record_(to, OneRowCrossing(upper, lower));
         // |dx| < |dy| is the integer quotient dx / dy being 0, without dividing.
         return std::abs(dx) < dy ? AddSteepEdge(upper, dx, dy, from, to)
                                  : AddFlatEdge(a, b, from, to);
@@ -76,14 +95,26 @@ public:
     const RowRange& rows() const { return rows_; }
 
 private:
+    // The crossing of an edge one row high, the short edges of thick lines' ends and of small
+    // areas, in the lower end's row, without dividing: a vertical edge's x; else, walking from
+    // the left end, the middle between the left end and the end of the first run, |dx| / 2
+    // rounded up columns long, when the left end is the lower one; the middle between both ends
+    // when the left end is the upper one, as its own row is not the edge's and only its second
+    // run, to the right end, is recorded.
+    static i32 OneRowCrossing(EdgePoint upper, EdgePoint lower) {
+        if (upper.x == lower.x) return upper.x;
+        if (upper.x < lower.x) return (upper.x + lower.x + 2) >> 1;
+        const i32 runEnd = lower.x + ((upper.x - lower.x + 1) >> 1) - 1;
+        return (runEnd + lower.x + 2) >> 1;
+    }
+
     // One row after another from the upper end; the x of row ymin + k is the upper end's x plus
     // k dx / dy rounded to the nearest, ties away from the upper end: floor((2 k |dx| + dy) /
     // (2 dy)) steps. Each row's quotient is one multiplication by the divisor's reciprocal, so
     // rows do not wait on each other as they would on a running error term.
     bool AddSteepEdge(EdgePoint upper, i32 dx, i32 dy, i32 from, i32 to) {
         const u64 twiceAdx = 2 * static_cast<u64>(std::abs(dx));
-        const auto divisor = 2 * static_cast<u64>(dy);
-        const u64 reciprocal = std::numeric_limits<u64>::max() / divisor + 1;
+        const u64 reciprocal = ReciprocalOfTwice(dy);
         u64 numerator = static_cast<u64>(from - upper.y) * twiceAdx + static_cast<u64>(dy);
         const i32 sign = dx < 0 ? -1 : 0;
         for (i32 row = from; row <= to; ++row) {
@@ -109,14 +140,16 @@ private:
         const i64 ady = std::abs(i64{right.y} - left.y);
         const i32 sy = right.y < left.y ? -1 : 1;
         const i64 divisor = 2 * ady;
-        const auto [stepQuotient, stepRemainder] = Divide(2 * adx, divisor);
+        const u64 reciprocal = ReciprocalOfTwice(ady);
+        const auto [stepQuotient, stepRemainder] = DivideByReciprocal(2 * adx, divisor, reciprocal);
         // Run k lies in row left.y + k sy, and the last, run |dy|, ends at the right end. Runs
         // outside the rows in range are not recorded.
         const i64 first = std::max<i64>(0, sy > 0 ? i64{from} - left.y : i64{left.y} - to);
         const i64 last = std::min(ady, sy > 0 ? i64{to} - left.y : i64{left.y} - from);
         if (first > last) return true;
         // The run's end step, plus one.
-        auto [quotient, remainder] = Divide(2 * adx * (first + 1) - adx + 2 * ady - 1, divisor);
+        auto [quotient, remainder] =
+            DivideByReciprocal(2 * adx * (first + 1) - adx + 2 * ady - 1, divisor, reciprocal);
         i32 runStart = left.x;
         for (i64 k = first; k <= last; ++k) {
             const i32 x = static_cast<i32>(left.x + std::min(quotient - 1, adx));
@@ -165,27 +198,26 @@ i32 RowLimit(const RasterCanvas* canvas, EdgeUnit unit) {
 
 // Whether the path is one figure, closed, whose edges run down in one chain and up in the other
 // (horizontal edges aside): then every row between its top and bottom is crossed once by each.
+// A closed figure travels at least twice from its top to its bottom, and exactly twice when it
+// turns only there: a sum without a branch on each edge's direction.
 bool IsOneClosedMonotoneFigure(const CanvasPath& path) {
     const i32 last = path.count - 1;
     if (last < 2 || path.kind[0] != kPointMove || path.x[last] != path.x[0] ||
         path.y[last] != path.y[0]) {
         return false;
     }
-    i32 firstDirection = 0;
-    i32 direction = 0;
-    i32 turns = 0;
+    i32 top = path.y[0];
+    i32 bottom = path.y[0];
+    i32 travel = 0;
+    u32 moves = 0;
     for (i32 i = 1; i <= last; ++i) {
-        if (path.kind[i] == kPointMove) return false;
-        const i32 dy = path.y[i] - path.y[i - 1];
-        if (dy == 0) continue;
-        const i32 now = dy < 0 ? -1 : 1;
-        if (firstDirection == 0) firstDirection = now;
-        if (direction != 0 && now != direction) ++turns;
-        direction = now;
+        const i32 y = path.y[i];
+        moves |= path.kind[i] == kPointMove;
+        travel += std::abs(y - path.y[i - 1]);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
     }
-    // The turn from the last edge back to the first closes the loop.
-    if (direction != firstDirection) ++turns;
-    return turns <= 2;
+    return moves == 0 && travel == 2 * (bottom - top);
 }
 
 }  // namespace
@@ -225,6 +257,29 @@ bool BuildTwoSidedTable(RasterCanvas* canvas, RowRange& rows) {
     for (i32 i = 1; i < path.count; ++i) {
         side = path.y[i] > path.y[i - 1] ? down : up;
         walker.AddEdge(EdgePoint{path.x[i - 1], path.y[i - 1]}, EdgePoint{path.x[i], path.y[i]});
+    }
+    rows = walker.rows();
+    return true;
+}
+
+bool BuildWindingEdgeTable(RasterCanvas* canvas, RowRange& rows) {
+    const CanvasPath& path = canvas->path;
+    EdgeRow* edgeRows = canvas->edgeRows;
+    bool down = false;
+    EdgeWalker walker(RowLimit(canvas, EdgeUnit::QuarterPixels), [edgeRows, &down](i32 row, i32 x) {
+        return InsertCrossing(edgeRows[row], PackWindingCrossing(x, down));
+    });
+    for (i32 i = 1; i < path.count; ++i) {
+        if (path.kind[i] == kPointMove) continue;
+        const EdgePoint a{path.x[i - 1], path.y[i - 1]};
+        const EdgePoint b{path.x[i], path.y[i]};
+        down = b.y > a.y;
+        if (!walker.AddEdge(a, b)) {
+            for (i32 row = walker.rows().low; row <= walker.rows().high; ++row)
+                edgeRows[row].count = 0;
+            rows = RowRange{};
+            return false;
+        }
     }
     rows = walker.rows();
     return true;

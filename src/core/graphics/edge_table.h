@@ -27,4 +27,26 @@ bool BuildEdgeTable(RasterCanvas* canvas, EdgeUnit unit, RowRange& rows);
 // other path.
 bool BuildTwoSidedTable(RasterCanvas* canvas, RowRange& rows);
 
+// A crossing of the winding table: its x in quarter pixels and whether its edge runs down.
+struct WindingCrossing {
+    i32 x;
+    bool down;
+};
+
+// Both in one 16-bit value that sorts by x, then downward edges last. An x left of the canvas
+// counts as -1 (a fill cuts spans there anyway); path points stay within 32000 quarter pixels.
+inline i32 PackWindingCrossing(i32 x, bool down) {
+    const i32 kept = x < -1 ? -1 : (x > 32001 ? 32001 : x);
+    return (kept + 1) * 2 + (down ? 1 : 0) - 32768;
+}
+
+inline WindingCrossing UnpackWindingCrossing(i16 value) {
+    const i32 v = value + 32768;
+    return {(v >> 1) - 1, (v & 1) != 0};
+}
+
+// As BuildEdgeTable on quarter pixels, each crossing packed with its edge's direction, so that a
+// fill can count how often the path winds round a point.
+bool BuildWindingEdgeTable(RasterCanvas* canvas, RowRange& rows);
+
 }  // namespace mv

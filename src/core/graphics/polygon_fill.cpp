@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 #include "core/graphics/blend_row.h"
 #include "core/graphics/edge_table.h"
@@ -103,21 +104,63 @@ void SweepRows(RasterCanvas* canvas, const RowRange& rows, AddSpans&& addSpans, 
     }
 }
 
+enum class FillRule { EvenOdd, NonZero };
+
+// The spans of a sub-row of the winding table: where the path winds round at least once.
+void AddWindingSpans(EdgeRow& row, CoverageRow& coverage) {
+    // Two crossings of a closed path go round opposite ways: the span between them, as by pairs.
+    if (row.count == 2) {
+        coverage.AddSpan(UnpackWindingCrossing(row.crossings[0]).x,
+                         UnpackWindingCrossing(row.crossings[1]).x);
+        row.count = 0;
+        return;
+    }
+    i32 winding = 0;
+    i32 start = 0;
+    for (i32 i = 0; i < row.count; ++i) {
+        WindingCrossing crossing = UnpackWindingCrossing(row.crossings[i]);
+        // Of two crossings at one place, the one that brings the winding back to 0 goes first:
+        // spans that meet there end and start as pairs of crossings would have them.
+        if (winding != 0 && i + 1 < row.count) {
+            const WindingCrossing next = UnpackWindingCrossing(row.crossings[i + 1]);
+            if (next.x == crossing.x && winding + (next.down ? 1 : -1) == 0) {
+                std::swap(row.crossings[i], row.crossings[i + 1]);
+                crossing = next;
+            }
+        }
+        if (winding == 0) start = crossing.x;
+        winding += crossing.down ? 1 : -1;
+        if (winding == 0) coverage.AddSpan(start, crossing.x);
+    }
+    row.count = 0;
+}
+
+// Sweeps the two crossings a sub-row of a two-sided table, having each pixel row's coverage
+// taken by `flush(pixelRow, coverage)`.
+template <typename Flush>
+void SweepSides(RasterCanvas* canvas, const RowRange& rows, Flush&& flush) {
+    const i16* down = canvas->sideCrossings;
+    const i16* up = down + canvas->edgeRowCount;
+    SweepRows(
+        canvas, rows,
+        [down, up](i32 subRow, CoverageRow& coverage) {
+            coverage.AddSpan<Piling::None>(std::min(down[subRow], up[subRow]),
+                                           std::max(down[subRow], up[subRow]));
+        },
+        flush);
+}
+
 // Sweeps the path's edge table row by row, having each pixel row's coverage taken by
 // `flush(pixelRow, coverage)`. False when the edge table could not be built.
 template <typename Flush>
-bool SweepCoverage(RasterCanvas* canvas, Flush&& flush) {
+bool SweepEdgeTable(RasterCanvas* canvas, Flush&& flush, FillRule rule) {
     RowRange rows;
-    // Most paths (thick lines, convex areas) cross each row twice: two crossings a row need no
-    // sorted lists.
-    if (BuildTwoSidedTable(canvas, rows)) {
-        const i16* down = canvas->sideCrossings;
-        const i16* up = down + canvas->edgeRowCount;
+    if (rule == FillRule::NonZero) {
+        if (!BuildWindingEdgeTable(canvas, rows)) return false;
         SweepRows(
             canvas, rows,
-            [down, up](i32 subRow, CoverageRow& coverage) {
-                coverage.AddSpan<Piling::None>(std::min(down[subRow], up[subRow]),
-                                               std::max(down[subRow], up[subRow]));
+            [canvas](i32 subRow, CoverageRow& coverage) {
+                AddWindingSpans(canvas->edgeRows[subRow], coverage);
             },
             flush);
         return true;
@@ -133,6 +176,34 @@ bool SweepCoverage(RasterCanvas* canvas, Flush&& flush) {
         },
         flush);
     return true;
+}
+
+// Sweeps the path's crossings row by row, having each pixel row's coverage taken by
+// `flush(pixelRow, coverage)`. False when the edge table could not be built.
+template <typename Flush>
+bool SweepCoverage(RasterCanvas* canvas, Flush&& flush, FillRule rule = FillRule::EvenOdd) {
+    RowRange rows;
+    // Most paths (thick lines, convex areas) cross each row twice: two crossings a row need no
+    // sorted lists, and both rules fill between them.
+    if (BuildTwoSidedTable(canvas, rows)) {
+        SweepSides(canvas, rows, flush);
+        return true;
+    }
+    return SweepEdgeTable(canvas, flush, rule);
+}
+
+// Fills the rows of a two-sided table onto 5-6-5 pixels without a mask, each pixel row blended
+// straight from its four sub-rows' crossings where it can be, through the coverage row where not.
+void BlendSides565(RasterCanvas* canvas, const RowRange& rows, u16 colour) {
+    const i16* down = canvas->sideCrossings;
+    if (BlendCrossingRows565(canvas->pixels, canvas->width, down, down + canvas->edgeRowCount,
+                             rows.low, rows.high, colour)) {
+        return;
+    }
+    SweepSides(canvas, rows, [&](i32 pixelRow, CoverageRow& coverage) {
+        coverage.FlushOnto565(
+            canvas->pixels + static_cast<std::ptrdiff_t>(pixelRow) * canvas->width, colour);
+    });
 }
 
 void SetMaskBits(RasterCanvas* canvas, i32 row, i32 from, i32 to, bool set) {
@@ -173,21 +244,44 @@ void PaintCoverageRow(RasterCanvas* canvas, i32 pixelRow, i32 left, const u8* ce
     }
 }
 
-void CanvasFillPath(RasterCanvas* canvas, ColourRef colour) {
+namespace {
+
+void FillPath(RasterCanvas* canvas, ColourRef colour, FillRule rule) {
     if (!IsCanvas(canvas)) return;
     const u16 value = ResolveColour16(canvas, colour);
     if (canvas->maskMode == 0 && Is565(canvas->format)) {
-        SweepCoverage(canvas, [&](i32 pixelRow, CoverageRow& coverage) {
-            coverage.FlushOnto565(
-                canvas->pixels + static_cast<std::ptrdiff_t>(pixelRow) * canvas->width, value);
-        });
+        RowRange rows;
+        if (BuildTwoSidedTable(canvas, rows)) {
+            BlendSides565(canvas, rows, value);
+            return;
+        }
+        SweepEdgeTable(
+            canvas,
+            [&](i32 pixelRow, CoverageRow& coverage) {
+                coverage.FlushOnto565(
+                    canvas->pixels + static_cast<std::ptrdiff_t>(pixelRow) * canvas->width, value);
+            },
+            rule);
         return;
     }
-    SweepCoverage(canvas, [&](i32 pixelRow, CoverageRow& coverage) {
-        coverage.Flush([&](i32 left, const u8* cells, i32 count) {
-            PaintCoverageRow(canvas, pixelRow, left, cells, count, value);
-        });
-    });
+    SweepCoverage(
+        canvas,
+        [&](i32 pixelRow, CoverageRow& coverage) {
+            coverage.Flush([&](i32 left, const u8* cells, i32 count) {
+                PaintCoverageRow(canvas, pixelRow, left, cells, count, value);
+            });
+        },
+        rule);
+}
+
+}  // namespace
+
+void CanvasFillPath(RasterCanvas* canvas, ColourRef colour) {
+    FillPath(canvas, colour, FillRule::EvenOdd);
+}
+
+void CanvasFillPathNonZero(RasterCanvas* canvas, ColourRef colour) {
+    FillPath(canvas, colour, FillRule::NonZero);
 }
 
 bool CanvasPathCoverage(RasterCanvas* canvas, const CoverageBox& box, u8* cells) {

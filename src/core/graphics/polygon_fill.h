@@ -7,6 +7,9 @@ namespace mv {
 // Fills the path by the even-odd rule with 4 x 4 samples a pixel, in the colour or, given -1,
 // the canvas's current colour; in mask mode only pixels whose mask bit is set change.
 void CanvasFillPath(RasterCanvas* canvas, ColourRef colour);
+// The same by the nonzero winding rule: figures that overlap, each going round the same way, fill
+// as their union, every pixel blended once.
+void CanvasFillPathNonZero(RasterCanvas* canvas, ColourRef colour);
 
 // A rectangle of pixels: columns left .. left + width - 1, rows top .. top + height - 1.
 struct CoverageBox {

@@ -64,6 +64,9 @@ public:
     virtual bool StepBack();
     virtual bool ZoomToGeoRect(f64 latitude1, f64 longitude1, f64 latitude2, f64 longitude2,
                                f64 factor);
+    // ZoomToGeoRect into `area`, a part of the view, instead of the whole view.
+    bool FitGeoRect(f64 latitude1, f64 longitude1, f64 latitude2, f64 longitude2, f64 factor,
+                    const ViewRect& area);
     virtual bool ZoomToScreenRect(i32 x1, i32 y1, i32 x2, i32 y2, f64 factor);
     virtual bool MoveLeft();
     virtual bool MoveUp();

@@ -125,9 +125,13 @@ void jContext::DropNewestHistory() {
 
 bool jContext::ZoomToGeoRect(f64 latitude1, f64 longitude1, f64 latitude2, f64 longitude2,
                              f64 factor) {
+    return FitGeoRect(latitude1, longitude1, latitude2, longitude2, factor, GetViewRect());
+}
+
+bool jContext::FitGeoRect(f64 latitude1, f64 longitude1, f64 latitude2, f64 longitude2, f64 factor,
+                          const ViewRect& view) {
     const GeoPoint centre{(latitude1 + latitude2) / 2, (longitude1 + longitude2) / 2};
-    const ViewRect view = GetViewRect();
-    if (view.left == view.right || view.top == view.bottom) return false;
+    if (view.left >= view.right || view.top >= view.bottom) return false;
     IntPoint corner1;
     IntPoint corner2;
     if (!GeoToScreen(latitude1, longitude1, corner1) ||

@@ -313,7 +313,7 @@ bool jRouter::BuildGraph(const jChart& chart, std::span<const u32> edits, TurnWe
     }
     source_ = GraphSource::Built;
     // Without memory for it, searches near a point scan the whole chart.
-    lineGrid_.Build(chart);
+    lineBoxes_.Build(chart);
     return true;
 }
 

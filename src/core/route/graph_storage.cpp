@@ -139,7 +139,7 @@ bool jRouter::ReadGraphArrays(const jChart& chart, u32 lineCount, u32 nodeCount,
     CopyForwardSpeedClasses();
     ComputeTurnPenalty();
     // Without memory for it, searches near a point scan the whole chart.
-    lineGrid_.Build(chart);
+    lineBoxes_.Build(chart);
     return true;
 }
 

@@ -22,15 +22,15 @@ DoublePoint AsDouble(IntPoint point) {
 
 i32 CollectMatchCandidates(const jChart& chart, f64 x, f64 y, i32 maxCount, std::span<u32> edges,
                            std::span<DoublePoint> points, std::span<i32> offsets,
-                           std::span<f64> headings, f64 distance, const RoadLineGrid* grid) {
+                           std::span<f64> headings, f64 distance, const RoadLineBoxes* lineBoxes) {
     // A NaN would slip through every comparison of the search and end up in an offset.
     if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(distance)) return 0;
     const i32 room = static_cast<i32>(std::min({edges.size(), points.size(), offsets.size()}));
     const i32 capacity = std::min({maxCount, kMaxRoadCandidates, room});
     std::array<i32, kMaxRoadCandidates> segments{};
     std::array<f64, kMaxRoadCandidates> parameters{};
-    const i32 count =
-        CollectRoadCandidates(chart, x, y, capacity, edges, segments, parameters, distance, grid);
+    const i32 count = CollectRoadCandidates(chart, x, y, capacity, edges, segments, parameters,
+                                            distance, lineBoxes);
     for (i32 i = 0; i < count; ++i) {
         const ChartLine line = chart.GetLine(edges[i]);
         const u32 pointCount = GetLinePointCount(line);

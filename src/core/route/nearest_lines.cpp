@@ -6,7 +6,7 @@
 
 #include "core/map/chart.h"
 #include "core/map/plane_geometry.h"
-#include "core/route/road_line_grid.h"
+#include "core/route/road_line_boxes.h"
 #include "core/route/router.h"
 
 namespace mv {
@@ -70,7 +70,7 @@ bool ProjectOnRoadSegment(const ChartLine& line, f64 x, f64 y, f64& best, i32& s
 
 i32 CollectRoadCandidates(const jChart& chart, f64 x, f64 y, i32 capacity, std::span<u32> lines,
                           std::span<i32> segments, std::span<f64> parameters, f64 radius,
-                          const RoadLineGrid* grid) {
+                          const RoadLineBoxes* lineBoxes) {
     const std::size_t room = std::min({lines.size(), segments.size(), parameters.size(),
                                        static_cast<std::size_t>(kMaxRoadCandidates)});
     if (capacity < 1 || room == 0) return 0;
@@ -112,9 +112,9 @@ i32 CollectRoadCandidates(const jChart& chart, f64 x, f64 y, i32 capacity, std::
         if (type < kLinkTwoWay || type > kLinkOneWayAgainst) return;
         ForEachRoadLine(chart, GetFeatureGeoRef(record), considerLine);
     };
-    if (grid != nullptr && !grid->Empty()) {
+    if (lineBoxes != nullptr && !lineBoxes->Empty()) {
         // Every road line's box is tested; only those within the radius are read.
-        for (const RoadLineGrid::LineBox& box : grid->RoadLines()) {
+        for (const RoadLineBoxes::LineBox& box : lineBoxes->RoadLines()) {
             if (x < box.min.x - radius || x > box.max.x + radius || y < box.min.y - radius ||
                 y > box.max.y + radius || box.line >= chart.LineCount()) {
                 continue;

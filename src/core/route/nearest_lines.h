@@ -9,7 +9,7 @@
 namespace mv {
 
 class jChart;
-class RoadLineGrid;
+class RoadLineBoxes;
 
 inline constexpr i32 kMaxRoadCandidates = 32;
 
@@ -22,11 +22,11 @@ bool ProjectOnRoadSegment(const ChartLine& line, f64 x, f64 y, f64& best, i32& s
 // (at most 32 and the room of the arrays): their numbers, segment numbers and parameters. Of two
 // lines at the same distance the one found later in the scan (features from the last to the
 // first) comes first. Once the arrays are full only nearer lines than the worst kept one count.
-// A capacity below 1 gives 0 and writes nothing. With the chart's `grid` every road line's
+// A capacity below 1 gives 0 and writes nothing. With the chart's `lineBoxes` every road line's
 // precomputed box is tested instead of reading the features, with the same result.
 i32 CollectRoadCandidates(const jChart& chart, f64 x, f64 y, i32 capacity, std::span<u32> lines,
                           std::span<i32> segments, std::span<f64> parameters, f64 radius,
-                          const RoadLineGrid* grid = nullptr);
+                          const RoadLineBoxes* lineBoxes = nullptr);
 
 // `metres` in the cell units of `chart` at `at` (radians): the difference of the second
 // coordinates of the point and the point moved north by that distance.

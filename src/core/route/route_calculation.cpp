@@ -28,11 +28,13 @@ struct MatchedEnd {
 bool MatchEnd(const jChart& chart, const jRouter& router, GeoPoint end, MatchedEnd& matched) {
     DoublePoint plane;
     chart.Geo()->Forward(end.latitude, end.longitude, plane);
+    const RoadLineBoxes& lineBoxes = router.LineBoxes();
     if (CollectMatchCandidates(chart, plane.x, plane.y, 1, {&matched.line, 1}, {&matched.point, 1},
-                               {&matched.offset, 1}, {&matched.heading, 1}, kAnyDistance) != 1) {
+                               {&matched.offset, 1}, {&matched.heading, 1}, kAnyDistance,
+                               &lineBoxes) != 1) {
         return false;
     }
-    const f64 span = router.LineGrid().Span();
+    const f64 span = lineBoxes.Span();
     return span == 0.0 || std::sqrt(DistanceSquared(plane, matched.point)) <= span;
 }
 

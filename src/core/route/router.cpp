@@ -58,7 +58,7 @@ void jRouter::FreeGraph() {
     nodeCount_ = 0;
     edgeCount_ = 0;
     lineCount_ = 0;
-    lineGrid_ = RoadLineGrid();
+    lineBoxes_ = RoadLineBoxes();
     FreeRouteSteps();
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/map/points.h"
-#include "core/route/road_line_grid.h"
+#include "core/route/road_line_boxes.h"
 #include "core/route/road_records.h"
 #include "core/route/route_records.h"
 #include "platform/file_mapping.h"
@@ -71,6 +71,32 @@ i32 GetRoadLinkType(const ChartObject& object);
 // The speed class of a road object: attribute 1699's byte, else attribute 1653's value, else
 // -1 (absent).
 i32 GetRoadLinkValue(const ChartObject& object);
+
+// A route taken aside while another is tried in its place: its steps and its ends on their lines.
+class SavedRoute {
+public:
+    SavedRoute() = default;
+    ~SavedRoute();
+    SavedRoute(const SavedRoute&) = delete;
+    SavedRoute& operator=(const SavedRoute&) = delete;
+
+private:
+    friend class jRouter;
+    RouteStep* steps_ = nullptr;
+    i32 count_ = 0;
+    u32 startLine_ = 0;
+    u32 finishLine_ = 0;
+    i32 startPosition_ = 0;
+    i32 finishPosition_ = 0;
+    f64 length_ = 0.0;
+};
+
+// The guidance kept aside while a position is only tried on the route: the state and the
+// junctions ahead.
+struct GuidanceCopy {
+    GuidanceState state;
+    std::array<Maneuver, kMaxJunctionRecords> junctions;
+};
 
 // The road graph of the routing cell. A node is the arrival at a junction point over one road
 // line in one direction; an edge is the move from that arrival onto the next line, carrying the
@@ -163,8 +189,8 @@ public:
         byteTable_[2 * std::size_t{lineCount_} + line] = speedClass;
     }
 
-    // The road features by where they lie, for searches near a point; empty without a graph.
-    const RoadLineGrid& LineGrid() const { return lineGrid_; }
+    // The road lines with their boxes, for searches near a point; empty without a graph.
+    const RoadLineBoxes& LineBoxes() const { return lineBoxes_; }
 
     // Steps of the route found; 0 no route, 2 or more a route the drawing shows.
     i32 RouteStepCount() const { return routeStepCount_; }
@@ -222,6 +248,15 @@ public:
     std::u16string_view StreetOfLine(u32 line) const;
     // The guidance's fields of the next manoeuvre.
     GuidanceState& Guidance() { return guidance_; }
+    const GuidanceState& Guidance() const { return guidance_; }
+
+    // Copies the route into `saved`; false, with nothing copied, when memory for the copy runs
+    // out (route_keeping.cpp).
+    bool SaveRoute(SavedRoute& saved) const;
+    // Puts the saved route back in place of the current one; `saved` is empty afterwards.
+    void RestoreRoute(SavedRoute& saved);
+    void SaveGuidance(GuidanceCopy& copy) const;
+    void RestoreGuidance(const GuidanceCopy& copy);
 
 private:
     friend class GraphBuilder;
@@ -283,7 +318,7 @@ private:
     // Nodes the last search took.
     u32 nodesTaken_ = 0;
     GraphSource source_ = GraphSource::None;
-    RoadLineGrid lineGrid_;
+    RoadLineBoxes lineBoxes_;
 };
 
 }  // namespace mv

@@ -111,7 +111,7 @@ TEST_F(DrawContext, ANewRouteFinishStartsTheGuidanceAfresh) {
     EXPECT_EQ(finish.latitude, 0.8);
     EXPECT_EQ(finish.longitude, 0.16);
     EXPECT_EQ(context.prompt.maneuverDistance, 0u);
-    EXPECT_EQ(context.routeFailureTick, 0u);
+    EXPECT_FALSE(context.routeFailureTick);
     EXPECT_TRUE(context.routeCalculationRequested);
 }
 
@@ -328,52 +328,48 @@ TEST_F(PerspectiveView, ZoomToScreenRectShowsTheRectanglesMiddleInTheMiddle) {
     EXPECT_TRUE(context.followGps);
 }
 
-TEST_F(PerspectiveView, ZoomToGeoRectFitsTheProjectedRectangle) {
-    test::TestWinContext context{power};
-    Prepare(context);
-    context.followGps = true;
-    const GeoPoint corner1{47.16 * kDegree, 9.50 * kDegree};
-    const GeoPoint corner2{47.12 * kDegree, 9.56 * kDegree};
-    ASSERT_TRUE(context.ZoomToGeoRect(corner1.latitude, corner1.longitude, corner2.latitude,
-                                      corner2.longitude, 1.0));
-    EXPECT_FALSE(context.followGps);
-    f64 minX = 1e300, maxX = -1e300, minY = 1e300, maxY = -1e300;
-    for (const GeoPoint& g : {corner1, corner2, GeoPoint{corner1.latitude, corner2.longitude},
-                              GeoPoint{corner2.latitude, corner1.longitude}}) {
-        IntPoint flat;
-        context.GeoToScreen(g.latitude, g.longitude, flat);
-        f64 x = 0.0, y = 0.0;
-        ASSERT_TRUE(PerspectiveProject(flat.x, flat.y, x, y));
-        minX = std::min(minX, x);
-        maxX = std::max(maxX, x);
-        minY = std::min(minY, y);
-        maxY = std::max(maxY, y);
+// The rectangle's projection lies within the view and below the sky, and fills it as far as one
+// of the view's sides or the sky allows, whether it is wide or tall.
+TEST_F(PerspectiveView, ZoomToGeoRectFitsTheProjectedRectangleBelowTheSky) {
+    const struct {
+        const char* name;
+        GeoPoint corner1, corner2;
+    } cases[] = {
+        {"wide", {47.13 * kDegree, 9.46 * kDegree}, {47.15 * kDegree, 9.58 * kDegree}},
+        {"square", {47.16 * kDegree, 9.50 * kDegree}, {47.12 * kDegree, 9.56 * kDegree}},
+        {"tall", {47.04 * kDegree, 9.51 * kDegree}, {47.24 * kDegree, 9.53 * kDegree}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TestWinContext context{power};
+        Prepare(context);
+        context.followGps = true;
+        ASSERT_TRUE(context.ZoomToGeoRect(c.corner1.latitude, c.corner1.longitude,
+                                          c.corner2.latitude, c.corner2.longitude, 1.0));
+        EXPECT_FALSE(context.followGps);
+        const auto clip = GetPerspectiveTransform().ClipBelowHorizon({0, 0, 239, 319});
+        ASSERT_TRUE(clip.has_value());
+        f64 minX = 1e300, maxX = -1e300, minY = 1e300, maxY = -1e300;
+        for (const GeoPoint& g :
+             {c.corner1, c.corner2, GeoPoint{c.corner1.latitude, c.corner2.longitude},
+              GeoPoint{c.corner2.latitude, c.corner1.longitude}}) {
+            IntPoint flat;
+            context.GeoToScreen(g.latitude, g.longitude, flat);
+            f64 x = 0.0, y = 0.0;
+            ASSERT_TRUE(PerspectiveProject(flat.x, flat.y, x, y));
+            minX = std::min(minX, x);
+            maxX = std::max(maxX, x);
+            minY = std::min(minY, y);
+            maxY = std::max(maxY, y);
+        }
+        // Whole flat pixels place the view: on the bottom line one of them is ten pixels wide.
+        EXPECT_GE(minX, -10.0);
+        EXPECT_LE(maxX, 249.0);
+        EXPECT_GE(minY, clip->top - 10.0);
+        EXPECT_LE(maxY, 319.0);
+        EXPECT_TRUE(minX < 10.0 || maxX > 229.0 || minY < clip->top + 10.0)
+            << minX << " " << maxX << " " << minY;
     }
-    // The longer side of the projected box spans the view, as closely as whole flat pixels
-    // allow: on the bottom line one of them is ten pixels wide.
-    const f64 fit = maxX - minX > maxY - minY ? (maxX - minX) / 239 : (maxY - minY) / 319;
-    EXPECT_NEAR(fit, 1.0, 0.1);
-}
-
-// Counts the passes of a fit: each asks for the view's rectangle once.
-class CountingContext final : public test::TestWinContext {
-public:
-    using TestWinContext::TestWinContext;
-    ViewRect GetViewRect() override {
-        ++viewRectCalls;
-        return TestWinContext::GetViewRect();
-    }
-    int viewRectCalls = 0;
-};
-
-TEST_F(PerspectiveView, ZoomToGeoRectStopsOnceAFlatPixelIsAllThatIsLeft) {
-    CountingContext context{power};
-    Prepare(context);
-    context.viewRectCalls = 0;
-    ASSERT_TRUE(context.ZoomToGeoRect(47.16 * kDegree, 9.50 * kDegree, 47.12 * kDegree,
-                                      9.56 * kDegree, 1.0));
-    // Three passes reach the fit; the ten a fit may take would trade one rounding for another.
-    EXPECT_LE(context.viewRectCalls, 6);
 }
 
 }  // namespace

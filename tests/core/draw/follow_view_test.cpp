@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "core/draw/draw_context.h"
+#include "core/draw/pres_inform.h"
+#include "core/draw/tilted_view.h"
+#include "core/map/alloc.h"
 #include "core/map/ctx_chart.h"
 #include "core/map/zoom_scales.h"
 #include "core/route/router.h"
 #include "platform/power_notifications.h"
+#include "platform/program_folder.h"
 #include "platform/text.h"
 #include "support/error_log_capture.h"
 #include "support/road_archive.h"
@@ -214,14 +220,139 @@ TEST_F(FollowView, TheWholeRoute) {
     context.ZoomToGeoRect(start.latitude, start.longitude, finish.latitude, finish.longitude, 1.0);
     EXPECT_NEAR(context.GetScale(), endsOnly, 0.02 * endsOnly);
 
-    // With the route over the detour south of both ends, its box and a tenth more: in a wide view
-    // the detour's height sets the scale.
+    // With the route over the detour south of both ends, its box and a tenth more, beside the
+    // navigation panel: in a wide view the detour's height sets the scale.
     ASSERT_TRUE(context.CalculateRouteToFinish(false));
     context.ShowWholeRoute();
     const f64 whole = context.GetScale();
-    context.ZoomToGeoRect(detour.latitude, start.longitude, finish.latitude, finish.longitude, 1.0);
+    const ViewRect area = context.MapAreaBesidePanel();
+    EXPECT_LT(area.bottom - area.top, 99);
+    context.FitGeoRect(detour.latitude, start.longitude, finish.latitude, finish.longitude, 1.0,
+                       area);
     EXPECT_NEAR(whole, context.GetScale() * 1.1, 0.02 * whole);
     EXPECT_GT(whole, endsOnly * 1.4);
+}
+
+// The sample map's longest route, Balzers to Ruggell, with its ends set and calculated.
+class SampleWholeRoute : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto map = platform::ProgramFolder() / "liechtenstein.qmf";
+        ASSERT_EQ(context.OpenDocument(platform::Utf8ToUtf16(map.string())), 0);
+        routing = context.LoadRoutingChart();
+        ASSERT_NE(routing, nullptr);
+        constexpr f64 kDegree = 0.017453292519943295;
+        context.SetRouteStart(47.0660 * kDegree, 9.5030 * kDegree, kNoHeading);
+        context.SetRouteFinish(47.2380 * kDegree, 9.5270 * kDegree);
+        ASSERT_TRUE(context.CalculateRouteToFinish(false));
+    }
+
+    // The route's points as the view shows them: window pixels, through the perspective in the
+    // perspective view.
+    std::vector<DoublePoint> RouteOnScreen() {
+        auto* presentation = dynamic_cast<jPresInform*>(routing->presentation.get());
+        i32 count = 0;
+        IntPoint* points =
+            presentation != nullptr ? presentation->GetRoutePolyline(count) : nullptr;
+        std::vector<DoublePoint> shown;
+        for (i32 i = 0; i < count; ++i) {
+            GeoPoint at;
+            routing->Geo()->Inverse(points[i].x, points[i].y, at);
+            IntPoint flat;
+            EXPECT_TRUE(context.GeoToScreen(at.latitude, at.longitude, flat));
+            DoublePoint window{static_cast<f64>(flat.x), static_cast<f64>(flat.y)};
+            if (context.IsPerspective()) {
+                EXPECT_TRUE(PerspectiveProject(flat.x, flat.y, window.x, window.y)) << i;
+            }
+            shown.push_back(window);
+        }
+        MV_FREE(points);
+        return shown;
+    }
+
+    // A screen of the size and the panel layout (1 top band, 2 column).
+    struct Screen {
+        i32 width, height;
+        i8 style;
+    };
+    void Show(const Screen& screen) {
+        context.SetScreenSize(screen.width, screen.height);
+        context.panelStyle = screen.style;
+    }
+
+    platform::PowerNotifications power;
+    test::RoutingContext context{power};
+    jCtxChart* routing = nullptr;
+};
+
+// The navigation panel covers the top band of a portrait or a landscape view, or the headline,
+// the right-hand column and the street in the column layout.
+TEST_F(SampleWholeRoute, TheMapAreaIsWhatThePanelLeaves) {
+    const struct {
+        Screen screen;
+        ViewRect area;
+    } cases[] = {
+        {{480, 640, 1}, {0, 129, 479, 639}},  // 48 units of 480 / 180 pixels
+        {{640, 480, 1}, {0, 137, 639, 479}},  // 51 units of 480 / 180 pixels
+        {{480, 640, 2}, {0, 60, 350, 639}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.screen.width << "x" << c.screen.height << " style "
+                                        << int{c.screen.style});
+        Show(c.screen);
+        EXPECT_EQ(context.MapAreaBesidePanel(), c.area);
+    }
+    // Without a route end the panel shows nothing while the map does not follow the vehicle.
+    context.ClearRoute();
+    ASSERT_FALSE(context.NavigationPanelFor().has_value());
+    EXPECT_EQ(context.MapAreaBesidePanel(), context.GetViewRect());
+}
+
+// The whole route lies beside the panel and, in the perspective view, below the sky, and fills
+// that area as far as its height or width allows, in plan and perspective, portrait and
+// landscape, with either panel layout.
+TEST_F(SampleWholeRoute, TheWholeRouteShowsBesideThePanel) {
+    const struct {
+        Screen screen;
+        bool perspective;
+    } cases[] = {
+        {{480, 640, 1}, false}, {{480, 640, 1}, true},  {{640, 480, 1}, false},
+        {{640, 480, 1}, true},  {{480, 640, 2}, false}, {{480, 640, 2}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.screen.width << "x" << c.screen.height << " style " << int{c.screen.style}
+                     << (c.perspective ? " perspective" : " plan"));
+        Show(c.screen);
+        context.SetScale(10000);
+        if (context.IsPerspective() != c.perspective) context.TogglePerspective();
+        ASSERT_TRUE(context.ShowWholeRoute());
+        ViewRect area = context.MapAreaBesidePanel();
+        if (c.perspective) {
+            const auto clip = GetPerspectiveTransform().ClipBelowHorizon(
+                {0, 0, c.screen.width - 1.0, c.screen.height - 1.0});
+            ASSERT_TRUE(clip.has_value());
+            area.top = std::max(area.top, static_cast<i32>(std::ceil(clip->top)));
+        }
+        const std::vector<DoublePoint> route = RouteOnScreen();
+        ASSERT_GT(route.size(), 100u);
+        f64 minX = 1e300, maxX = -1e300, minY = 1e300, maxY = -1e300;
+        for (const DoublePoint& p : route) {
+            minX = std::min(minX, p.x);
+            maxX = std::max(maxX, p.x);
+            minY = std::min(minY, p.y);
+            maxY = std::max(maxY, p.y);
+        }
+        EXPECT_GE(minX, area.left);
+        EXPECT_LE(maxX, area.right);
+        EXPECT_GE(minY, area.top);
+        EXPECT_LE(maxY, area.bottom);
+        // A tenth more than the route's box: the route spans most of the area's height (it runs
+        // north to south) or, in the perspective view, most of its near width.
+        const f64 height = area.bottom - area.top, width = area.right - area.left;
+        EXPECT_TRUE(maxY - minY > 0.8 * height || maxX - minX > 0.5 * width)
+            << minX << " " << maxX << " " << minY << " " << maxY;
+    }
 }
 
 }  // namespace

@@ -85,7 +85,9 @@ TEST_F(PanelRequest, NotFollowingTheStateDecidesTheKindAndTheHeadline) {
     for (const auto& c : cases) {
         scene.context.position.quality = c.quality;
         scene.context.position.speed = 10.0;
-        scene.context.routeFailureTick = c.failureTick;
+        // 0 none.
+        scene.context.routeFailureTick.reset();
+        if (c.failureTick != 0) scene.context.routeFailureTick = c.failureTick;
         scene.context.displayCodePage = c.codePage;
         const std::optional<NavigationPanelRequest> request = scene.context.NavigationPanelFor();
         ASSERT_TRUE(request);

@@ -269,6 +269,20 @@ TEST_F(RouteDrawing, TrafficJamsAddOneEntryForEqualValuesTwoForDifferentOnesNone
     EXPECT_FALSE(context->jamsShown);
 }
 
+// The frame's own choice of cells draws the routing cell, flagged "*@", while the router keeps
+// it loaded: the same band as its presentation draws alone.
+TEST_F(RouteDrawing, TheFrameDrawsTheLoadedRoutingCell) {
+    ASSERT_TRUE(Route());
+    const std::size_t alone = Pixels(255, 255, 0);
+    RasterCanvas* map = context->mapSurface;
+    CanvasClear(map, platform::RgbColour(255, 255, 255));
+    EXPECT_EQ(context->DrawCells(context->MapDC(), 0, 0, kWidth - 1, kHeight - 1), 1u);
+    const u16 yellow = ColourTo16(map, context->MakeColour(255, 255, 0));
+    EXPECT_EQ(static_cast<std::size_t>(
+                  std::count(map->pixels, map->pixels + std::size_t{kWidth} * kHeight, yellow)),
+              alone);
+}
+
 TEST_F(RouteDrawing, RoadEditsShowOneWayArrowsTurnGlyphsAndSpeedSigns) {
     ASSERT_NE(chart, nullptr);
     context->roadEditBits = 1;

@@ -2,16 +2,22 @@
 // frame draws again by its flags, and the frame durations on the injectable clock.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
+#include <future>
 #include <memory>
 #include <numbers>
 #include <vector>
 
+#include "core/draw/scoped_context_lock.h"
+#include "core/gps/test_gps_context.h"
 #include "core/graphics/raster_canvas.h"
 #include "nmea_replay/nmea_replay.h"
 #include "platform/program_folder.h"
 #include "platform/screen.h"
 #include "support/bitmap_surface.h"
+#include "support/error_log_capture.h"
+#include "support/fake_bluetooth_radio.h"
 #include "support/golden_image.h"
 #include "support/manual_clock.h"
 #include "support/scripted_heap.h"
@@ -325,6 +331,47 @@ TEST_F(CourseUpPaint, GoldenFrameOnZollstrasseAtCourseNinety) {
     EXPECT_EQ(context.frames[0].degrees, 45);
     EXPECT_EQ(context.frames[1].degrees, 90);
     EXPECT_TRUE(test::MatchesGolden(screen.Pixels(), MARAVEL_GOLDEN_DIR, "course_up_90"));
+}
+
+// Frames painted on this thread while the GPS thread processes fixes and asks for turns under
+// the view lock, and the COM-port thread paces dead reckoning by the frame duration: what the
+// threads share crosses safely (the suite runs under ThreadSanitizer).
+TEST(CourseUpPaintThreads, FramesTurnWhileFixesArrive) {
+    test::ErrorLogCapture log;
+    test::ManualClock clock;
+    test::FakeBluetoothRadio radio;
+    test::TestGpsContext context;
+    context.comPort = 1;
+    context.baudIndex = 0;
+    context.radio = &radio;
+    context.SetScreenSize(kWidth, kHeight);
+    context.SetScale(5000);
+    context.courseUp = true;
+    context.followGps = true;
+    std::atomic<int> turns = 0;
+    context.redrawHook = [&] {
+        const ScopedLock view(context, &jDrawContext::LockView);
+        context.RequestRotation(kVehiclePixel.x, kVehiclePixel.y, (turns++ % 4) * 50.0 * kDegree);
+    };
+    ASSERT_TRUE(context.GpsOn());
+    test::BitmapSurface window(kWidth, kHeight);
+    context.SetFixQuality(1.0);
+    for (int i = 0; i < 30; ++i) {
+        context.SetFix(0.8227 + i * 1e-6, 0.1662, 10.0, 90.0);
+        context.dataEvent.Set();
+        clock.Advance(100);
+        context.Paint(window.dc(), platform::Rect{0, 0, kWidth, kHeight});
+    }
+    clock.WaitUntil([&] { return context.fix.Flag() == NewFix::kNone; });
+    context.RequestRedraw(1);
+    context.Paint(window.dc(), platform::Rect{0, 0, kWidth, kHeight});
+    EXPECT_GT(turns, 0);
+    auto off = std::async(std::launch::async, [&] { context.GpsOff(0); });
+    clock.WaitUntil([&] {
+        clock.Advance(100);
+        return off.wait_for(std::chrono::milliseconds(0)) == std::future_status::ready;
+    });
+    off.get();
 }
 
 }  // namespace

@@ -85,5 +85,63 @@ TEST(BlendRow, SummedWeightsBlendAsTheirSumsAndAreEmptied) {
     }
 }
 
+// A pixel row of a fill crossed twice a sub-row, against the coverage row as it is defined: each
+// counted sub-row's span cut to the row, its ends' pixels getting their share (both ends in one
+// pixel: b - a + 1) and the pixels between 4; spans off the row, reaching past either side or
+// lying in its last pixels, single quarter columns and sub-rows left out at the top or bottom.
+TEST(BlendRow, CrossingRowsBlendTheirSpansAsTheCoverageRowDoes) {
+    std::mt19937 random(2156);
+    std::uniform_int_distribution<u32> word(0, 0xFFFF);
+    for (int round = 0; round < 3000; ++round) {
+        SCOPED_TRACE(round);
+        const i32 width = round % 7 == 0 ? 8000 : 2 + round % 37;
+        const i32 quarters = 4 * width;
+        const i32 reach = round % 5 == 0 ? quarters / 2 : 12;
+        std::uniform_int_distribution<i32> crossing(-reach, quarters + reach), sub(0, 3),
+            spread(0, 6);
+        i16 down[4];
+        i16 up[4];
+        for (i32 s = 0; s < 4; ++s) {
+            down[s] = static_cast<i16>(crossing(random));
+            // Mostly narrow spans, as of thin lines, some within one pixel.
+            up[s] =
+                static_cast<i16>(round % 3 == 0 ? crossing(random) : down[s] + spread(random) - 3);
+        }
+        i32 from = sub(random);
+        i32 to = sub(random);
+        if (from > to) std::swap(from, to);
+        const u16 colour = static_cast<u16>(word(random));
+        std::vector<u16> pixels(static_cast<std::size_t>(width));
+        for (u16& pixel : pixels)
+            pixel = static_cast<u16>(word(random));
+        std::vector<i32> coverage(static_cast<std::size_t>(width), 0);
+        for (i32 s = from; s <= to; ++s) {
+            i32 a = std::min(down[s], up[s]);
+            i32 b = std::max(down[s], up[s]);
+            if (a > quarters - 1 || b < 0) continue;
+            a = std::max(a, 0);
+            b = std::min(b, quarters - 1);
+            const i32 first = a >> 2, last = b >> 2;
+            if (first == last) {
+                coverage[first] += b - a + 1;
+                continue;
+            }
+            coverage[first] += 4 * (first + 1) - a;
+            for (i32 c = first + 1; c < last; ++c)
+                coverage[c] += 4;
+            coverage[last] += b - 4 * last;
+        }
+        std::vector<u16> expected = pixels;
+        for (i32 c = 0; c < width; ++c) {
+            if (coverage[c] > 0)
+                expected[c] = BlendPixelValue(k565, pixels[c], coverage[c], colour);
+        }
+        if (!BlendCrossingRows565(pixels.data(), width, down, up, from, to, colour)) {
+            GTEST_SKIP() << "no block blend on this machine";
+        }
+        ASSERT_EQ(pixels, expected);
+    }
+}
+
 }  // namespace
 }  // namespace mv

@@ -55,5 +55,29 @@ TEST(EdgeTable, ClosedFormWalksMatchTheStepwiseOnes) {
     }
 }
 
+// Edges one row high take their crossing without walking: every width, both directions and both
+// ends on top, against the stepwise walk.
+TEST(EdgeTable, EdgesOneRowHighCrossWhereTheWalkDoes) {
+    const auto canvas = test::MakeCanvas(40, 30);
+    for (i32 dx = -13; dx <= 13; ++dx) {
+        for (const i32 dy : {1, -1}) {
+            SCOPED_TRACE(testing::Message() << dx << ", " << dy);
+            const i32 x0 = 60, y0 = 50;
+            CanvasBeginPath(canvas.get());
+            AppendPathPoint(canvas.get(), x0, y0, kPointMove);
+            AppendPathPoint(canvas.get(), x0 + dx, y0 + dy, kPointLine);
+            Crossings expected;
+            ReferenceEdge(x0, y0, x0 + dx, y0 + dy, 30 * 4 - 1, expected);
+            RowRange range;
+            ASSERT_TRUE(BuildEdgeTable(canvas.get(), EdgeUnit::QuarterPixels, range));
+            ASSERT_EQ(range.low, range.high);
+            EdgeRow& list = canvas->edgeRows[range.low];
+            ASSERT_EQ(list.count, 1);
+            EXPECT_EQ((Crossings{{range.low, {list.crossings[0]}}}), expected);
+            list.count = 0;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace mv

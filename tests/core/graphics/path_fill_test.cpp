@@ -13,6 +13,7 @@
 #include "core/graphics/polygon_fill.h"
 #include "core/graphics/thick_line.h"
 #include "core/map/alloc.h"
+#include "core/map/points.h"
 #include "reference_fill.h"
 #include "support/error_log_capture.h"
 #include "support/scripted_heap.h"
@@ -253,6 +254,69 @@ TEST(PolygonFill, TwoCrossingPathsMatchTheFillAsDefinedPixelForPixel) {
     }
 }
 
+// Thick lines go through their own way (two crossings a sub-row, edges one row high in closed
+// form, pixel rows blended straight from the crossings); the same polygons with a figure above
+// the canvas added, which makes them paths of two figures, go through the sorted crossing lists
+// and the coverage row. Both must paint the same: lines of every width and direction, flat and
+// chamfered, with end points between quarter pixels, short and long, cut by the canvas's edges.
+TEST(PolygonFill, ThickLinesPaintAsTheGeneralFillerDoes) {
+    std::mt19937 random(1313);
+    const auto lines = MakeCanvas(97, 61);
+    const auto general = MakeCanvas(97, 61);
+    std::uniform_real_distribution<f64> x(-30.0, 127.0), y(-30.0, 91.0), unit(0.0, 1.0);
+    std::uniform_int_distribution<i32> channel(0, 255);
+    for (int line = 0; line < 4000; ++line) {
+        SCOPED_TRACE(line);
+        const ColourRef colour = RgbColour(channel(random), channel(random), channel(random));
+        const f64 width = line % 4 == 0 ? 1.2 + 3.0 * unit(random) : 1.2 + 40.0 * unit(random);
+        const f64 x1 = x(random), y1 = y(random);
+        const f64 length = line % 3 == 0 ? 2.0 * unit(random) : 80.0 * unit(random);
+        const f64 angle = 6.2832 * unit(random);
+        const f64 x2 = x1 + length * std::cos(angle), y2 = y1 + length * std::sin(angle);
+        CanvasBeginPath(lines.get());
+        if (line % 2 == 0) {
+            CanvasDrawLineF(lines.get(), x1, y1, x2, y2, width, colour);
+        } else {
+            CanvasDrawFlatLineF(lines.get(), x1, y1, x2, y2, width, colour);
+        }
+        const std::vector<PathPoint> polygon = PathPoints(lines.get());
+        if (polygon.empty()) continue;
+        CanvasBeginPath(general.get());
+        for (const PathPoint& point : polygon)
+            AppendPathPoint(general.get(), point.x, point.y, point.kind);
+        AppendPathPoint(general.get(), 0, -40, kPointMove);
+        AppendPathPoint(general.get(), 20, -40, kPointLine);
+        AppendPathPoint(general.get(), 10, -20, kPointLine);
+        AppendPathPoint(general.get(), 0, -40, kPointLine);
+        CanvasFillPath(general.get(), colour);
+        ASSERT_TRUE(std::equal(lines->pixels, lines->pixels + 97 * 61, general->pixels));
+    }
+}
+
+// Canvases too wide for the pixel rows to be blended in 16-bit lanes take the coverage row: thick
+// lines and a convex figure across the whole width, against the fill as defined.
+TEST(PolygonFill, TwoCrossingPathsOnVeryWideCanvasesMatchTheFillAsDefined) {
+    const auto fast = MakeCanvas(8200, 6);
+    const auto reference = MakeCanvas(8200, 6);
+    const PathPoint figure[] = {{-40, 2, 1}, {32790, 9, 2}, {20000, 21, 2}, {-40, 2, 2}};
+    CanvasBeginPath(fast.get());
+    for (const PathPoint& point : figure)
+        AppendPathPoint(fast.get(), point.x, point.y, point.kind);
+    CanvasFillPath(fast.get(), RgbColour(200, 40, 90));
+    CanvasBeginPath(reference.get());
+    for (const PathPoint& point : figure)
+        AppendPathPoint(reference.get(), point.x, point.y, point.kind);
+    test::ReferenceFill(reference.get(), RgbColour(200, 40, 90));
+    for (const f64 x : {8.3, 4000.6, 7995.2}) {
+        CanvasDrawLineF(fast.get(), x, 1.2, x + 3.7, 4.9, 2.6, kWhite);
+        CanvasBeginPath(reference.get());
+        for (const PathPoint& point : PathPoints(fast.get()))
+            AppendPathPoint(reference.get(), point.x, point.y, point.kind);
+        test::ReferenceFill(reference.get(), kWhite);
+    }
+    EXPECT_TRUE(std::equal(fast->pixels, fast->pixels + 8200 * 6, reference->pixels));
+}
+
 TEST(PolygonFill, EvenOddInOnePathOverlapInTwo) {
     const auto onePath = MakeCanvas(12, 12);
     AddRect(onePath.get(), 1, 1, 7, 7);
@@ -268,6 +332,64 @@ TEST(PolygonFill, EvenOddInOnePathOverlapInTwo) {
     EXPECT_EQ(PixelAt(twoFills.get(), 5, 5), 0xFFFF);
     EXPECT_EQ(PixelAt(onePath.get(), 2, 3), 0xFFFF);
     EXPECT_EQ(PixelAt(onePath.get(), 8, 8), 0xFFFF);
+}
+
+// By the nonzero rule two squares going round the same way fill as the outline of their union
+// does, pixel for pixel; one going round the other way cuts the overlap out as even-odd would.
+TEST(PolygonFill, NonZeroFillsOverlapsOnceAndCancelsOppositeTurns) {
+    const auto both = MakeCanvas(12, 12);
+    AddRect(both.get(), 1, 1, 7, 7);
+    AddRect(both.get(), 4, 4, 10, 10);
+    CanvasFillPathNonZero(both.get(), kWhite);
+    const auto outline = MakeCanvas(12, 12);
+    const IntPoint corners[] = {{1, 1}, {7, 1}, {7, 4}, {10, 4}, {10, 10}, {4, 10}, {4, 7}, {1, 7}};
+    for (const IntPoint& p : corners)
+        CanvasAddPointInt(outline.get(), p.x, p.y, &p == corners ? kPointMove : kPointLine);
+    CanvasEndFigure(outline.get());
+    CanvasFillPath(outline.get(), kWhite);
+    for (i32 y = 0; y < 12; ++y)
+        EXPECT_EQ(Row(both.get(), y), Row(outline.get(), y)) << y;
+
+    const auto opposite = MakeCanvas(12, 12);
+    AddRect(opposite.get(), 1, 1, 7, 7);
+    AddRect(opposite.get(), 4, 10, 10, 4);
+    CanvasFillPathNonZero(opposite.get(), kWhite);
+    EXPECT_EQ(PixelAt(opposite.get(), 5, 5), 0x0000);
+    EXPECT_EQ(PixelAt(opposite.get(), 2, 3), 0xFFFF);
+    EXPECT_EQ(PixelAt(opposite.get(), 8, 8), 0xFFFF);
+}
+
+// A figure that does not cross itself fills the same by either rule, also where it reaches
+// beyond the canvas on either side.
+TEST(PolygonFill, NonZeroMatchesEvenOddForSimpleFigures) {
+    std::mt19937 random(1651);
+    std::uniform_real_distribution<f64> unit(0.0, 1.0);
+    const auto evenOdd = MakeCanvas(97, 61);
+    const auto nonZero = MakeCanvas(97, 61);
+    for (int shape = 0; shape < 200; ++shape) {
+        SCOPED_TRACE(shape);
+        const f64 cx = -40.0 + 180.0 * unit(random), cy = -20.0 + 100.0 * unit(random);
+        const int corners = 3 + shape % 29;
+        const bool clockwise = shape % 2 == 0;
+        for (RasterCanvas* canvas : {evenOdd.get(), nonZero.get()}) {
+            CanvasClear(canvas, 0);
+            CanvasBeginPath(canvas);
+        }
+        // Corners at rising angles around a centre, at any distance: a star-shaped polygon.
+        for (int i = 0; i < corners; ++i) {
+            const f64 angle = 6.2831 * (i + unit(random)) / corners * (clockwise ? 1.0 : -1.0);
+            const f64 radius = 70.0 * unit(random);
+            for (RasterCanvas* canvas : {evenOdd.get(), nonZero.get()}) {
+                CanvasAddPoint(canvas, cx + radius * std::cos(angle), cy + radius * std::sin(angle),
+                               i == 0 ? kPointMove : kPointLine);
+            }
+        }
+        for (RasterCanvas* canvas : {evenOdd.get(), nonZero.get()})
+            CanvasEndFigure(canvas);
+        CanvasFillPath(evenOdd.get(), kWhite);
+        CanvasFillPathNonZero(nonZero.get(), kWhite);
+        ASSERT_TRUE(std::equal(evenOdd->pixels, evenOdd->pixels + 97 * 61, nonZero->pixels));
+    }
 }
 
 TEST(PolygonFill, TwoPointFigureFillsNothing) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <deque>
 #include <random>
@@ -9,6 +10,7 @@
 #include "core/map/chart.h"
 #include "core/map/chart_records.h"
 #include "core/map/map_catalog.h"
+#include "core/route/match_candidates.h"
 #include "core/route/nearest_lines.h"
 #include "core/route/road_index.h"
 #include "core/route/router.h"
@@ -84,7 +86,7 @@ TEST_F(SampleGraph, AlmostEveryArrivalIsReachableFromVaduz) {
 }
 
 TEST_F(SampleGraph, TheRoadLineBoxesFindWhatAScanOfTheFeaturesFinds) {
-    ASSERT_FALSE(router.LineGrid().Empty());
+    ASSERT_FALSE(router.LineBoxes().Empty());
     std::mt19937 random(11);
     for (int i = 0; i < 300; ++i) {
         const ChartLine line = chart.GetLine(1 + random() % (chart.LineCount() - 1));
@@ -93,17 +95,59 @@ TEST_F(SampleGraph, TheRoadLineBoxesFindWhatAScanOfTheFeaturesFinds) {
         const f64 y = p.y + static_cast<f64>(random() % 4000) - 2000;
         const i32 capacity = 1 + static_cast<i32>(random() % 32);
         const f64 radius = 100.0 + random() % 10000;
-        std::array<u32, 32> scanLines{}, gridLines{};
-        std::array<i32, 32> scanSegments{}, gridSegments{};
-        std::array<f64, 32> scanParameters{}, gridParameters{};
+        std::array<u32, 32> scanLines{}, boxLines{};
+        std::array<i32, 32> scanSegments{}, boxSegments{};
+        std::array<f64, 32> scanParameters{}, boxParameters{};
         const i32 scanned = CollectRoadCandidates(chart, x, y, capacity, scanLines, scanSegments,
                                                   scanParameters, radius);
-        const i32 gridded = CollectRoadCandidates(chart, x, y, capacity, gridLines, gridSegments,
-                                                  gridParameters, radius, &router.LineGrid());
-        ASSERT_EQ(gridded, scanned) << i;
-        EXPECT_EQ(gridLines, scanLines) << i;
-        EXPECT_EQ(gridSegments, scanSegments) << i;
-        EXPECT_EQ(gridParameters, scanParameters) << i;
+        const i32 boxed = CollectRoadCandidates(chart, x, y, capacity, boxLines, boxSegments,
+                                                boxParameters, radius, &router.LineBoxes());
+        ASSERT_EQ(boxed, scanned) << i;
+        EXPECT_EQ(boxLines, scanLines) << i;
+        EXPECT_EQ(boxSegments, scanSegments) << i;
+        EXPECT_EQ(boxParameters, scanParameters) << i;
+    }
+}
+
+// A route end takes the one nearest road line at any distance: the boxes give the same line,
+// point, offset and heading as the scan of the features, all over the map and far beyond it.
+TEST_F(SampleGraph, TheNearestRoadLineAtAnyDistanceIsTheSameFromTheBoxes) {
+    const RoadLineBoxes& boxes = router.LineBoxes();
+    ASSERT_GT(boxes.Span(), 0.0);
+    IntPoint min{INT32_MAX, INT32_MAX}, max{INT32_MIN, INT32_MIN};
+    for (const RoadLineBoxes::LineBox& box : boxes.RoadLines()) {
+        min = {std::min(min.x, box.min.x), std::min(min.y, box.min.y)};
+        max = {std::max(max.x, box.max.x), std::max(max.y, box.max.y)};
+    }
+    std::mt19937 random(29);
+    // A third of the map's span around it on every side.
+    const f64 margin = boxes.Span() / 3;
+    std::uniform_real_distribution<f64> across(min.x - margin, max.x + margin);
+    std::uniform_real_distribution<f64> down(min.y - margin, max.y + margin);
+    for (int i = 0; i < 2000; ++i) {
+        const f64 x = across(random);
+        const f64 y = down(random);
+        struct Nearest {
+            u32 line = 0;
+            DoublePoint point;
+            i32 offset = 0;
+            f64 heading = 0.0;
+            i32 count = 0;
+        } scanned, boxed;
+        const auto collect = [&](Nearest& nearest, const RoadLineBoxes* lineBoxes) {
+            nearest.count = CollectMatchCandidates(chart, x, y, 1, {&nearest.line, 1},
+                                                   {&nearest.point, 1}, {&nearest.offset, 1},
+                                                   {&nearest.heading, 1}, 1e10, lineBoxes);
+        };
+        collect(scanned, nullptr);
+        collect(boxed, &boxes);
+        ASSERT_EQ(scanned.count, 1) << i;
+        ASSERT_EQ(boxed.count, 1) << i;
+        EXPECT_EQ(boxed.line, scanned.line) << i;
+        EXPECT_EQ(boxed.point.x, scanned.point.x) << i;
+        EXPECT_EQ(boxed.point.y, scanned.point.y) << i;
+        EXPECT_EQ(boxed.offset, scanned.offset) << i;
+        EXPECT_EQ(boxed.heading, scanned.heading) << i;
     }
 }
 

@@ -1,7 +1,6 @@
-#include "core/route/road_line_grid.h"
+#include "core/route/road_line_boxes.h"
 
 #include <algorithm>
-#include <cmath>
 #include <new>
 
 #include "core/map/chart.h"
@@ -51,9 +50,10 @@ void ForEachRoadLineBox(const jChart& chart, u32 feature, Visit visit) {
 
 }  // namespace
 
-bool RoadLineGrid::Build(const jChart& chart) {
+bool RoadLineBoxes::Build(const jChart& chart) {
     try {
         roadLines_.clear();
+        span_ = 0.0;
         Box all;
         for (u32 feature = chart.FeatureCount(); feature-- > 1;) {
             ForEachRoadLineBox(chart, feature, [&](u32 line, IntPoint min, IntPoint max) {
@@ -62,9 +62,8 @@ bool RoadLineGrid::Build(const jChart& chart) {
             });
         }
         if (all.Empty()) return true;
-        const f64 span = std::max(static_cast<f64>(all.max.x) - all.min.x,
-                                  static_cast<f64>(all.max.y) - all.min.y);
-        square_ = std::max(1.0, std::floor(span / kSide) + 1);
+        span_ = std::max(static_cast<f64>(all.max.x) - all.min.x,
+                         static_cast<f64>(all.max.y) - all.min.y);
         return true;
     } catch (const std::bad_alloc&) {
         roadLines_.clear();

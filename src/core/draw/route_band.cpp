@@ -1,0 +1,170 @@
+// The route band as one outline for a fill by the nonzero rule instead of a polygon for every
+// segment: each pixel is painted once, and a segment costs its outline, not a whole polygon.
+// Every point of the band lies within the half width of a segment's inside, or of a corner point
+// in the angle outside its turn, or of an end: the outline is the sides, the wedges of cap
+// corners outside the turns and the caps at the ends, each going round the same way.
+#include "core/draw/route_band.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "core/map/alloc.h"
+
+namespace mv {
+namespace {
+
+// The most corners a cap may have.
+constexpr std::size_t kCapCorners = 8;
+constexpr f64 kHalfTurn = 1.5707963267948966;
+
+struct Segment {
+    DoublePoint u;  // the unit direction
+    DoublePoint n;  // (u.y, -u.x): the side the outline follows on its way out
+    f64 length;
+};
+
+// Where two segments meet: how far the direction turns (0 .. pi), the side outside the turn (+1
+// the n side, -1 the other) and whether the inner side must go through the corner point.
+struct Corner {
+    f64 turn;
+    i32 outer;
+    bool pivot;
+};
+
+DoublePoint Offset(DoublePoint p, DoublePoint a, f64 ka, DoublePoint b, f64 kb) {
+    return {p.x + a.x * ka + b.x * kb, p.y + a.y * ka + b.y * kb};
+}
+
+DoublePoint Times(DoublePoint v, f64 k) {
+    return {v.x * k, v.y * k};
+}
+
+class BandTracer {
+public:
+    BandTracer(f64 halfWidth, BandCap cap, const BandPointCallback& point)
+        : halfWidth_(halfWidth), cap_(cap), point_(point) {
+        // The cap's corners between its two sides, by their angle from the side it starts from.
+        for (std::size_t k = 1; k + 1 < cap.size() && capCorners_ < kCapCorners; ++k)
+            angles_[capCorners_++] = std::atan2(cap[k].x, cap[k].y);
+    }
+
+    bool Collect(std::span<const DoublePoint> points) {
+        if (!ReserveOrRefuse(points_, points.size()) ||
+            !ReserveOrRefuse(segments_, points.size()) ||
+            !ReserveOrRefuse(corners_, points.size())) {
+            return false;
+        }
+        for (const DoublePoint& p : points) {
+            if (points_.empty()) {
+                points_.push_back(p);
+                continue;
+            }
+            const DoublePoint d{p.x - points_.back().x, p.y - points_.back().y};
+            const f64 length = std::sqrt(d.x * d.x + d.y * d.y);
+            if (!(length > 0.0) || !std::isfinite(length)) continue;
+            const DoublePoint u{d.x / length, d.y / length};
+            segments_.push_back({u, {u.y, -u.x}, length});
+            points_.push_back(p);
+        }
+        for (std::size_t j = 1; j < segments_.size(); ++j) {
+            const Segment& a = segments_[j - 1];
+            const Segment& b = segments_[j];
+            const f64 cross = a.u.x * b.u.y - a.u.y * b.u.x;
+            const f64 dot = a.u.x * b.u.x + a.u.y * b.u.y;
+            const f64 turn = std::atan2(std::abs(cross), dot);
+            // Inside the turn, going straight from one side to the other leaves out a triangle
+            // that both segments cover while neither is shorter than its far corner reaches;
+            // past that only going through the corner point keeps it covered.
+            const f64 reach = halfWidth_ * (turn < kHalfTurn ? std::sin(turn) : 1.0);
+            corners_.push_back(
+                {turn, cross > 0.0 ? 1 : -1, turn > 0.0 && std::min(a.length, b.length) < reach});
+        }
+        return !segments_.empty();
+    }
+
+    // Out along the n side, round the end, back along the other side and round the start.
+    void Trace() {
+        const std::size_t m = segments_.size();
+        const Segment& first = segments_.front();
+        const Segment& last = segments_.back();
+        Emit(Offset(points_[0], first.n, halfWidth_, {}, 0.0), true);
+        for (std::size_t j = 1; j < m; ++j)
+            TurnCorner(j, 1);
+        EmitCap(points_[m], last.u, last.n, cap_.size());
+        for (std::size_t j = m; j-- > 1;)
+            TurnCorner(j, -1);
+        // Its last corner is the figure's first point.
+        EmitCap(points_[0], Times(first.u, -1.0), Times(first.n, -1.0), cap_.size() - 1);
+    }
+
+private:
+    void Emit(DoublePoint p, bool first = false) { point_(p, first); }
+
+    // The first `count` corners of the cap at p for a band running along u, from its n side.
+    void EmitCap(DoublePoint p, DoublePoint u, DoublePoint n, std::size_t count) {
+        for (std::size_t k = 0; k < count && k < cap_.size(); ++k)
+            Emit(Offset(p, u, halfWidth_ * cap_[k].x, n, halfWidth_ * cap_[k].y));
+    }
+
+    // Corner j on `side` (+1 the n side, on the way out; -1 the other, on the way back).
+    void TurnCorner(std::size_t j, i32 side) {
+        const Segment& a = segments_[j - 1];
+        const Segment& b = segments_[j];
+        const DoublePoint p = points_[j];
+        const Corner& corner = corners_[j - 1];
+        const f64 reach = side * halfWidth_;
+        Emit(Offset(p, side > 0 ? a.n : b.n, reach, {}, 0.0));
+        if (corner.outer == side) {
+            EmitWedge(p, a, b, side, corner.turn);
+        } else if (corner.pivot) {
+            Emit(p);
+        }
+        Emit(Offset(p, side > 0 ? b.n : a.n, reach, {}, 0.0));
+    }
+
+    // The corners of both segments' caps that lie outside the turn, in order of their angle from
+    // the first segment's side, reversed on the way back: they close the gap between the sides.
+    void EmitWedge(DoublePoint p, const Segment& a, const Segment& b, i32 side, f64 turn) {
+        const DoublePoint outerA = Times(a.n, side);
+        const DoublePoint outerB = Times(b.n, side);
+        std::size_t inside = 0;
+        while (inside < capCorners_ && angles_[inside] < turn)
+            ++inside;
+        std::array<DoublePoint, 2 * kCapCorners> wedge;
+        std::size_t count = 0;
+        // Merged by angle: the first segment's cap corners rise from 0, the second's fall from
+        // the turn.
+        for (std::size_t fromA = 0, fromB = inside; fromA < inside || fromB > 0;) {
+            if (fromB == 0 || (fromA < inside && angles_[fromA] <= turn - angles_[fromB - 1])) {
+                const DoublePoint c = cap_[++fromA];
+                wedge[count++] = Offset(p, outerA, halfWidth_ * c.y, a.u, halfWidth_ * c.x);
+            } else {
+                const DoublePoint c = cap_[fromB--];
+                wedge[count++] = Offset(p, outerB, halfWidth_ * c.y, b.u, -halfWidth_ * c.x);
+            }
+        }
+        for (std::size_t k = 0; k < count; ++k)
+            Emit(wedge[side > 0 ? k : count - 1 - k]);
+    }
+
+    f64 halfWidth_;
+    BandCap cap_;
+    const BandPointCallback& point_;
+    std::array<f64, kCapCorners> angles_{};
+    std::size_t capCorners_ = 0;
+    EngineVector<DoublePoint> points_{MV_ALLOC_TAG};
+    EngineVector<Segment> segments_{MV_ALLOC_TAG};
+    EngineVector<Corner> corners_{MV_ALLOC_TAG};
+};
+
+}  // namespace
+
+void TraceRouteBand(std::span<const DoublePoint> points, f64 halfWidth, BandCap cap,
+                    const BandPointCallback& point) {
+    if (!(halfWidth > 0.0) || !std::isfinite(halfWidth) || cap.size() < 2) return;
+    BandTracer tracer(halfWidth, cap, point);
+    if (tracer.Collect(points)) tracer.Trace();
+}
+
+}  // namespace mv

@@ -1,0 +1,106 @@
+// The route band's outline, filled once by the nonzero rule, against every segment drawn as a
+// thick line of its own: the same band, without the seams where the lines overlapped.
+#include "core/draw/route_band.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/graphics/canvas_path.h"
+#include "core/graphics/polygon_fill.h"
+#include "core/graphics/raster_canvas.h"
+#include "core/graphics/thick_line.h"
+
+namespace mv {
+namespace {
+
+constexpr i32 kSize = 96;
+constexpr ColourRef kWhite = 0xFFFFFF;
+
+struct CanvasDeleter {
+    void operator()(RasterCanvas* canvas) const { CanvasDestroy(canvas); }
+};
+using Canvas = std::unique_ptr<RasterCanvas, CanvasDeleter>;
+
+// The green of a 5-6-5 pixel, white on black: 0 .. 63.
+i32 Level(const RasterCanvas* canvas, i32 x, i32 y) {
+    return (canvas->pixels[y * canvas->width + x] >> 5) & 63;
+}
+
+TEST(RouteBand, FillsWhatTheSegmentsDrawnOneByOneCover) {
+    struct Case {
+        std::string name;
+        std::vector<DoublePoint> points;
+    };
+    const std::vector<Case> cases = {
+        {"straight with points between", {{10, 48}, {30, 48}, {50, 48}, {85, 48}}},
+        {"right angle both ways", {{10, 20}, {60, 20}, {60, 80}, {20, 80}}},
+        {"sharp zigzag", {{10, 70}, {30, 20}, {45, 75}, {60, 25}, {85, 70}}},
+        {"short steps round a bend",
+         {{10, 60},
+          {14, 58},
+          {17, 55},
+          {19, 51},
+          {20, 47},
+          {20, 43},
+          {22, 40},
+          {26, 38},
+          {60, 38}}},
+        {"hairpin", {{10, 30}, {70, 30}, {72, 34}, {10, 38}}},
+        {"back on itself", {{20, 50}, {70, 50}, {40, 50}}},
+        {"repeated point", {{20, 20}, {20, 20}, {70, 70}, {70, 70}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const f64 width : {3.0, 9.0, 24.0}) {
+            SCOPED_TRACE(width);
+            const Canvas lines(CanvasCreate(nullptr, kSize, kSize));
+            const Canvas band(CanvasCreate(nullptr, kSize, kSize));
+            ASSERT_TRUE(lines && band);
+            for (std::size_t i = 1; i < c.points.size(); ++i) {
+                CanvasDrawLineF(lines.get(), c.points[i - 1].x, c.points[i - 1].y, c.points[i].x,
+                                c.points[i].y, width, kWhite);
+            }
+            CanvasBeginPath(band.get());
+            TraceRouteBand(c.points, 0.5 * width, kOctagonCap, [&](DoublePoint p, bool first) {
+                CanvasAddPoint(band.get(), p.x, p.y, first ? kPointMove : kPointLine);
+            });
+            CanvasEndFigure(band.get());
+            CanvasFillPathNonZero(band.get(), kWhite);
+            // Where the lines left a pixel untouched or filled it, the band covers it within two
+            // thirds of a pixel: cap corners outside a turn join up a little fuller.
+            i32 worst = 0;
+            for (i32 y = 0; y < kSize; ++y) {
+                for (i32 x = 0; x < kSize; ++x) {
+                    const i32 was = Level(lines.get(), x, y);
+                    const i32 now = Level(band.get(), x, y);
+                    if (was == 0 || was == 63) worst = std::max(worst, std::abs(was - now));
+                }
+            }
+            EXPECT_LE(worst, 40);
+        }
+    }
+}
+
+TEST(RouteBand, NothingForTooFewPointsOrNoWidth) {
+    std::vector<DoublePoint> seen;
+    const BandPointCallback keep = [&](DoublePoint p, bool) { seen.push_back(p); };
+    const DoublePoint one[] = {{1, 1}};
+    const DoublePoint same[] = {{1, 1}, {1, 1}};
+    const DoublePoint two[] = {{1, 1}, {5, 1}};
+    TraceRouteBand(one, 2.0, kOctagonCap, keep);
+    TraceRouteBand(same, 2.0, kOctagonCap, keep);
+    TraceRouteBand(two, 0.0, kOctagonCap, keep);
+    EXPECT_TRUE(seen.empty());
+    TraceRouteBand(two, 2.0, kChamferedCap, keep);
+    // Out along one side, four corners round the end, back, three corners round the start.
+    EXPECT_EQ(seen, (std::vector<DoublePoint>{
+                        {1, -1}, {5, -1}, {6, 0}, {6, 2}, {5, 3}, {1, 3}, {0, 2}, {0, 0}}));
+}
+
+}  // namespace
+}  // namespace mv
