@@ -61,12 +61,12 @@ void DriveContext::PlayVoicePrompt(std::string_view word, bool moreFollow) {
 
 void DriveContext::OnTrackPoint() {
     // The GPS thread, with the processed quality just set: the state is printed after the
-    // pass's other events.
+    // pass's other events, with their time.
     const i32 state = GetFixState();
     const std::lock_guard lock(eventsMutex_);
     if (state != fixState_) {
         fixState_ = state;
-        pendingState_ = {state, Since()};
+        pendingState_ = state;
     }
 }
 
@@ -115,8 +115,7 @@ void DriveContext::FlushLocked() {
     }
     said_.erase(said_.begin(), said_.begin() + static_cast<long>(begin));
     if (pendingState_) {
-        PrintLocked("status\t" + std::to_string(pendingState_->second) + "\t" +
-                    kFixStates[pendingState_->first]);
+        PrintLocked("status\t" + std::to_string(Since()) + "\t" + kFixStates[*pendingState_]);
         pendingState_.reset();
     }
 }

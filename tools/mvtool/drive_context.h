@@ -44,8 +44,8 @@ private:
     std::mutex eventsMutex_;
     u32 startTick_ = 0;
     i32 fixState_ = 0;
-    // A fix state not yet printed, with its tick.
-    std::optional<std::pair<i32, u32>> pendingState_;
+    // A fix state not yet printed.
+    std::optional<i32> pendingState_;
     SaidWords said_;
     u32 fixes_ = 0;
     u32 matched_ = 0;

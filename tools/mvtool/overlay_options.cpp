@@ -66,35 +66,6 @@ MarkOption ParseMark(std::string_view text, std::string_view what, bool bookmark
     return mark;
 }
 
-// In place of the per-fix processing, which the tool does not run yet: the fix taken as the
-// processed position as it stands (no map matching, no prediction), and the route followed
-// from there.
-void TakeFix(ToolContext& context, const VehicleFix& fix, f64 quality) {
-    NavPosition& position = context.position;
-    position.fix = {fix.latitude * kRadiansPerDegree, fix.longitude * kRadiansPerDegree};
-    position.displayed = position.fix;
-    position.predicted = position.fix;
-    position.course = fix.course.value_or(-7200.0);
-    position.speed = fix.speed;
-    position.quality = quality;
-    position.previousFixTick = position.fixTick;
-    position.fixTick = context.GetTickCount();
-    if (context.vehiclePositionTaken == 0) context.vehiclePositionTaken = 1;
-    jCtxChart* chart = context.GetLoadedRoutingChart();
-    jRouter* router = chart != nullptr ? context.GetChartRouter(*chart) : nullptr;
-    if (router == nullptr || router->RouteStepCount() < 2 || quality < 0.0) {
-        context.prompt.maneuverDistance = 0;
-        return;
-    }
-    DoublePoint plane;
-    if (!chart->Geo()->Forward(position.fix.latitude, position.fix.longitude, plane)) return;
-    const f64 metresPerUnit = router->MetresPerUnit();
-    if (!(metresPerUnit > 0.0)) return;
-    router->UpdateGuidance(*chart, plane.x, plane.y, position.course,
-                           context.tolerance / metresPerUnit);
-    context.AnnounceNextManeuver(*chart);
-}
-
 ObjectMarkOption ParseObjectMark(std::string_view text) {
     const std::size_t colon = text.rfind(':');
     if (colon == std::string_view::npos || colon == 0) {
@@ -195,12 +166,12 @@ void OverlayOptions::Apply(ToolContext& context) const {
             context.SetFix(fix.latitude * kRadiansPerDegree, fix.longitude * kRadiansPerDegree,
                            fix.speed, fix.course.value_or(-7200.0));
             context.SetFixQuality(hdop);
-            TakeFix(context, fix, hdop);
+            context.ProcessFix();
         }
         if (lostQuality) {
             clock.Advance(1000);
             context.SetFixQuality(*lostQuality);
-            TakeFix(context, fixes.back(), *lostQuality);
+            context.ProcessFix();
         }
     }
     if (follow) context.SetFollowGps(true, 0);

@@ -486,8 +486,6 @@ public:
     u8 displayMode = 0;
     // 0 none; 1 taken by a fix or a frame's layers; 2 the vehicle was drawn since.
     std::atomic<u8> vehiclePositionTaken{0};
-    // The position processing put a route back: the paint draws the map again.
-    std::atomic<bool> routeRedraw{false};
     bool routeCalculationRequested = false;
     u8 toleranceLevel = 1;
     ViewRect keptFrame{-1, -1, -1, -1};

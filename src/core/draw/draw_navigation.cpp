@@ -184,6 +184,8 @@ bool jDrawContext::GetRouteFinish(GeoPoint* point) const {
 }
 
 bool jDrawContext::SetRouteFinish(f64 latitude, f64 longitude) {
+    // The GPS thread reads the finish and the request under the view lock.
+    const ScopedLock view(*this, &jDrawContext::LockView);
     routeFinish = {latitude, longitude};
     // Nothing of a route to the old finish is announced any more, nor does its failed search
     // hold back a search for the new one.

@@ -10,6 +10,7 @@
 #include "core/draw/draw_context.h"
 #include "core/map/ctx_chart.h"
 #include "core/map/rounding.h"
+#include "core/map/scoped_presentation_lock.h"
 #include "core/route/route_view.h"
 
 namespace mv {
@@ -96,6 +97,9 @@ std::optional<NavigationPanelRequest> jDrawContext::NavigationPanelFor() {
     if (fixState == 0) request.speed = std::max(PanelSpeed(position.speed), 0);
     jCtxChart* chart = GetLoadedRoutingChart();
     if (chart == nullptr) return std::nullopt;
+    // The street texts and the guidance change with each fix under this lock.
+    const ScopedPresentationLock lock(*chart);
+    if (!lock.held()) return std::nullopt;
     const PanelTexts& texts = PanelTextsFor(displayCodePage);
     jRouter* router = GetChartRouter(*chart);
     if (prompt.maneuverDistance != 0) {
@@ -137,7 +141,8 @@ std::optional<NavigationPanelRequest> jDrawContext::NavigationPanelFor() {
             request.maneuverKind = kPanelNoSignal;
             break;
         default:
-            request.headlineText = routeFailureTick.has_value() ? texts.routeNotFound : texts.offRoute;
+            request.headlineText =
+                routeFailureTick.has_value() ? texts.routeNotFound : texts.offRoute;
             request.maneuverKind = kPanelOffRoute;
             break;
     }
@@ -145,6 +150,12 @@ std::optional<NavigationPanelRequest> jDrawContext::NavigationPanelFor() {
 }
 
 void jDrawContext::DrawNavigationStatus(HDC dc) {
+    // The request points into the guidance's junctions: the position processing may not change
+    // them before the panel is drawn.
+    jCtxChart* chart = GetLoadedRoutingChart();
+    std::optional<ScopedPresentationLock> lock;
+    if (chart != nullptr) lock.emplace(*chart);
+    if (lock && !lock->held()) return;
     if (const std::optional<NavigationPanelRequest> request = NavigationPanelFor()) {
         DrawNavigationPanel(dc, *request);
     }

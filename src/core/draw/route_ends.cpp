@@ -1,5 +1,6 @@
 // The drawing context's route: its ends, its calculation on the routing chart and its clearing.
 #include "core/draw/draw_context.h"
+#include "core/draw/scoped_context_lock.h"
 #include "core/map/ctx_chart.h"
 #include "core/map/presentation.h"
 #include "core/route/route_calculation.h"
@@ -9,14 +10,19 @@
 namespace mv {
 
 void jDrawContext::SetRouteStart(f64 latitude, f64 longitude, f64 course) {
+    // The GPS thread reads the route ends under the view lock.
+    const ScopedLock view(*this, &jDrawContext::LockView);
     routeStart = {latitude, longitude};
     prompt = {};
     startCourse = course > 180.0 ? course - 360.0 : course;
 }
 
 void jDrawContext::ClearRoute() {
-    routeStart.latitude = kUnsetLatitude;
-    SetRouteFinish(kUnsetLatitude, kUnsetLatitude);
+    {
+        const ScopedLock view(*this, &jDrawContext::LockView);
+        routeStart.latitude = kUnsetLatitude;
+        SetRouteFinish(kUnsetLatitude, kUnsetLatitude);
+    }
     if (jCtxChart* routing = GetLoadedRoutingChart()) {
         jRouter* router = GetChartRouter(*routing);
         jPresentation* presentation = routing->presentation.get();
@@ -62,7 +68,10 @@ bool jDrawContext::CalculateRouteToFinish(bool useStartCourse) {
     const bool found = CalculateRoute(*routing, routeStart, routeFinish,
                                       useStartCourse ? startCourse : kNoHeading);
     if (!found) return false;
-    routeCalculationRequested = false;
+    {
+        const ScopedLock view(*this, &jDrawContext::LockView);
+        routeCalculationRequested = false;
+    }
     if (routing != slowMovementChart) slowMovementCount = 0;
     if (followGps && displayMode == 1) {
         displayMode = 2;

@@ -12,7 +12,7 @@
 #include "core/map/ctx_chart.h"
 #include "core/map/numeric.h"
 #include "core/map/plane_geometry.h"
-#include "core/map/presentation.h"
+#include "core/map/scoped_presentation_lock.h"
 #include "core/route/match_candidates.h"
 #include "core/route/nearest_lines.h"
 #include "core/route/route_following.h"
@@ -38,25 +38,6 @@ constexpr f64 kRadiansPerDegree = std::numbers::pi / 180.0;
 
 // The lines of the two route steps that meet at a step: the one after it and the step itself.
 using StepPair = std::array<i32, 2>;
-
-// Holds a routing chart's presentation lock for its scope; a chart without a presentation needs
-// none.
-class PresentationLock {
-public:
-    explicit PresentationLock(jCtxChart& chart)
-        : presentation_(chart.presentation.get()),
-          held_(presentation_ == nullptr || presentation_->Lock(true)) {}
-    ~PresentationLock() {
-        if (held_ && presentation_ != nullptr) presentation_->Lock(false);
-    }
-    PresentationLock(const PresentationLock&) = delete;
-    PresentationLock& operator=(const PresentationLock&) = delete;
-    bool held() const { return held_; }
-
-private:
-    jPresentation* presentation_;
-    bool held_;
-};
 
 // The line of the route step at `index`; 0 outside the route.
 i32 StepLine(const jRouter& router, i32 index) {
@@ -155,7 +136,7 @@ bool FixPassRun::Finish(bool result) {
     pass_.processed = c_.position.fix;
     pass_.displayed = c_.position.displayed;
     if (router_ != nullptr && routing_ != nullptr) {
-        const PresentationLock lock(*routing_);
+        const ScopedPresentationLock lock(*routing_);
         const GuidanceState& guidance = router_->Guidance();
         if (lock.held() && router_->RouteStepCount() > 0 && guidance.currentStep >= 0) {
             pass_.routeStep = guidance.currentStep;
@@ -173,7 +154,7 @@ bool FixPassRun::Finish(bool result) {
 void FixPassRun::SnapDeadReckoned() {
     const f64 distance = SearchDistance();
     const DoublePoint at = InChart(c_.position.predicted);
-    const PresentationLock lock(*routing_);
+    const ScopedPresentationLock lock(*routing_);
     if (!lock.held()) return;
     if (router_->RouteStepCount() == 0) {
         if (c_.matchedEdge <= 0 || routing_ != c_.slowMovementChart ||
@@ -226,7 +207,7 @@ void FixPassRun::NoteAttempt(RouteTrigger trigger, i32 candidate, bool found) {
     attempt.trigger = trigger;
     attempt.candidate = candidate;
     attempt.found = found;
-    const PresentationLock lock(*routing_);
+    const ScopedPresentationLock lock(*routing_);
     if (!lock.held()) return;
     attempt.steps = router_->RouteStepCount();
     attempt.metres = found ? router_->Guidance().distanceToFinish : 0;
@@ -258,7 +239,7 @@ void FixPassRun::FollowRoute() {
     i32 newStep = 0;
     i32 current = -1;
     {
-        const PresentationLock lock(*routing_);
+        const ScopedPresentationLock lock(*routing_);
         if (!lock.held()) return;
         previousStep = StepLine(*router_, router_->Guidance().currentStep);
         router_->UpdateGuidance(c_, nullptr, at.x, at.y, c_.TrustedCourse(), distance);
@@ -294,7 +275,7 @@ void FixPassRun::FollowRoute() {
 void FixPassRun::CalculateFromPosition(RouteTrigger trigger) {
     StepPair before{};
     {
-        const PresentationLock lock(*routing_);
+        const ScopedPresentationLock lock(*routing_);
         if (lock.held()) before = StepsAround(*router_);
     }
     const GeoPoint shown = c_.position.displayed;
@@ -306,7 +287,7 @@ void FixPassRun::CalculateFromPosition(RouteTrigger trigger) {
     } else {
         bool renewed = true;
         {
-            const PresentationLock lock(*routing_);
+            const ScopedPresentationLock lock(*routing_);
             if (lock.held()) renewed = FirstSteps(*router_) != before;
         }
         if (renewed) c_.OnNewRoute();
@@ -318,7 +299,7 @@ bool FixPassRun::TryCandidate(i32 index, DoublePoint point) {
     bool found = false;
     bool renewed = false;
     {
-        const PresentationLock lock(*routing_);
+        const ScopedPresentationLock lock(*routing_);
         if (!lock.held()) return false;
         SavedRoute saved;
         // Without room for the copy no route could be put back after a failed try: the route
@@ -367,11 +348,11 @@ void FixPassRun::Reroute(DoublePoint predicted, f64 distance) {
     std::array<u8, kMaxRerouteCandidates> directions{};
     i32 count = 0;
     if (!requested && c_.position.speed > c_.courseTrustSpeed) {
-        const PresentationLock lock(*routing_);
+        const ScopedPresentationLock lock(*routing_);
         if (lock.held()) {
             count = CollectMatchCandidates(*routing_, predicted.x, predicted.y,
                                            kMaxRerouteCandidates, edges, points, offsets, headings,
-                                           reach, &router_->LineGrid());
+                                           reach, &router_->LineBoxes());
             for (i32 i = 0; i < count; ++i)
                 directions[i] = router_->DirectionCode(edges[i]);
         }
@@ -392,7 +373,7 @@ void FixPassRun::Reroute(DoublePoint predicted, f64 distance) {
 void FixPassRun::AllowPrompts() {
     const NavPosition& p = c_.position;
     if (routing_ == nullptr || routeCourse_ == kNoHeading || p.course == kNoHeading) return;
-    const PresentationLock lock(*routing_);
+    const ScopedPresentationLock lock(*routing_);
     if (!lock.held() || router_->Guidance().onRoute) return;
     const f64 difference = std::abs(WrapAngles(routeCourse_, p.course, 180.0));
     if (difference < c_.straightAngle) {
@@ -451,7 +432,7 @@ bool FixPassRun::Real() {
     } else if (routing_ != nullptr) {
         c_.savedPrompt = {};
         FollowRoute();
-        const PresentationLock lock(*routing_);
+        const ScopedPresentationLock lock(*routing_);
         if (lock.held()) c_.AnnounceNextManeuver(*routing_);
         c_.savedPrompt = c_.prompt;
     }

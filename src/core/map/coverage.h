@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <limits>
 #include <vector>
@@ -29,8 +30,9 @@ struct CoverageArray {
     std::vector<CoverageEntry> entries;
     // The entry of the open document; -1 none.
     i32 current = -1;
-    // The entry ChooseAtlasMap chose; the shell opens it and sets this back to -1.
-    i32 chosen = -1;
+    // The entry ChooseAtlasMap chose on the GPS thread; the shell opens it and sets this back to
+    // -1.
+    std::atomic<i32> chosen{-1};
 
     // Appends the points of a line of a map's cell, taken backwards when `reversed`.
     static void AddRing(CoverageEntry& entry, const jGeo& system, const ChartLine& line,

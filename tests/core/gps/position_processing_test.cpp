@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "cellwriter/road_cell.h"
@@ -551,6 +553,47 @@ TEST_F(PositionProcessing, AutoZoomChangesTheScaleOnlyWhenTheViewIsCentred) {
     ASSERT_TRUE(Drive(40000, 20000, 0.5, kNoHeading, 3000));
     EXPECT_EQ(context.autoZoomSpeed, 0.0);
     EXPECT_NEAR(context.GetScale(), scale, 1e-6);
+}
+
+// The GPS thread processes fixes while the user-interface thread paints under the view lock and
+// sets new finishes.
+class PositionProcessingThreads : public PositionProcessing {};
+
+TEST_F(PositionProcessingThreads, APassAndAFrameNeverSeeEachOtherHalfDone) {
+    context.followGps = true;
+    context.courseUp = true;
+    context.autoZoom = true;
+    Finish(29000, 0);
+    constexpr int kFixes = 200;
+    std::atomic<int> processed{0};
+    std::thread gps([&] {
+        for (int i = 0; i < kFixes; ++i) {
+            clock.Advance(1000);
+            const GeoPoint at = Geo(2000 + 100 * i, (i / 20) % 2 == 0 ? 0 : -1500);
+            context.SetFix(at.latitude, at.longitude, 10, 90);
+            context.SetFixQuality(1.0);
+            while (!context.ProcessFix() && context.fix.Flag() != NewFix::kNone) {
+            }
+            ++processed;
+        }
+    });
+    int frames = 0;
+    while (processed < kFixes) {
+        if (frames % 50 == 0) Finish(29000, 0);
+        ASSERT_TRUE(context.LockView(true));
+        context.NavigationPanelFor();
+        IntPoint screen;
+        context.GeoToScreen(context.position.displayed.latitude,
+                            context.position.displayed.longitude, screen);
+        context.vehicleScreenPoint = screen;
+        context.vehiclePositionTaken = 2;
+        context.routeRedraw = false;
+        context.LockView(false);
+        ++frames;
+    }
+    gps.join();
+    EXPECT_EQ(context.passes.size(), static_cast<std::size_t>(kFixes));
+    EXPECT_GT(router->RouteStepCount(), 0);
 }
 
 }  // namespace

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/map/ctx_chart.h"
+#include "core/map/presentation.h"
+
+namespace mv {
+
+// Holds a chart presentation's lock for its scope, which guards the road graph, the route and
+// the guidance of a routing chart; a chart without a presentation needs none.
+class ScopedPresentationLock {
+public:
+    explicit ScopedPresentationLock(jCtxChart& chart)
+        : presentation_(chart.presentation.get()),
+          held_(presentation_ == nullptr || presentation_->Lock(true)) {}
+    ~ScopedPresentationLock() {
+        if (held_ && presentation_ != nullptr) presentation_->Lock(false);
+    }
+    ScopedPresentationLock(const ScopedPresentationLock&) = delete;
+    ScopedPresentationLock& operator=(const ScopedPresentationLock&) = delete;
+    bool held() const { return held_; }
+
+private:
+    jPresentation* presentation_;
+    bool held_;
+};
+
+}  // namespace mv
