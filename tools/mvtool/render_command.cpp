@@ -141,7 +141,8 @@ int RunRender(Arguments& args) {
     // Fitted in the view it is drawn in: the perspective shows more than twice the plan's area.
     if (wholeRoute) context.ShowWholeRoute();
     // The view as --center and --scale set it, before the perspective takes it over: printed, it
-    // draws the same frame again. --center puts its point in the middle of the view.
+    // draws the same frame again (in perspective within a part of a pixel, as the switch zooms
+    // about the middle of the view's geographic bounds). --center puts its point in the middle.
     if (perspectiveView) context.TogglePerspective();
     GeoPoint viewCentre;
     const IntPoint middle = ViewCentre(context.GetViewRect());

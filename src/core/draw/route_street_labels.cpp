@@ -74,6 +74,7 @@ void jPresInform::DrawRouteStreetLabels(platform::HDC dc, std::span<RouteStreetL
             box[0].x = kLabelLeftOut;
             continue;
         }
+        ++context.frameStats.labels;
         CanvasDrawChamferedLine(canvas, cx, cy, cx, cy + half, leaderWidth, frame);
     }
     // Earlier labels over later ones.
