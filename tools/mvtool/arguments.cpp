@@ -25,6 +25,15 @@ f64 ParseNumber(std::string_view text, std::string_view what) {
     return value;
 }
 
+u32 ParseWholeNumber(std::string_view text, std::string_view what, u32 least, u32 most) {
+    const f64 value = ParseNumber(text, what);
+    if (value < least || value > most || value != std::floor(value)) {
+        throw UsageError{std::string(what) + " takes a whole number of " + std::to_string(least) +
+                         " to " + std::to_string(most)};
+    }
+    return static_cast<u32>(value);
+}
+
 std::pair<f64, f64> ParsePair(std::string_view text, char separator, std::string_view what) {
     const std::size_t at = text.find(separator);
     if (at == std::string_view::npos) {

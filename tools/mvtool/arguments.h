@@ -32,6 +32,8 @@ private:
 
 // A finite number; `what` names it in the error.
 f64 ParseNumber(std::string_view text, std::string_view what);
+// A whole number of `least` to `most`; `what` names it in the error.
+u32 ParseWholeNumber(std::string_view text, std::string_view what, u32 least, u32 most);
 // Two numbers separated by `separator`, such as "47.14,9.52" or "240x320".
 std::pair<f64, f64> ParsePair(std::string_view text, char separator, std::string_view what);
 

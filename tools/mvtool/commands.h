@@ -27,5 +27,6 @@ int RunRoad(Arguments& args);
 int RunRoadEdits(Arguments& args);
 int RunUpdInfo(Arguments& args);
 int RunNmeaGen(Arguments& args);
+int RunDrive(Arguments& args);
 
 }  // namespace mv::tool

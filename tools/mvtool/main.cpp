@@ -49,6 +49,9 @@ constexpr const char* kUsage =
     "                    [--type optimal|shortest|emergency|pedestrian] [--speed KMH]\n"
     "                    [--leave-at M] [--silence S:N] [--no-fix S:N] [--stop M:S]\n"
     "                    [--noise M] [--seed N]\n"
+    "       mvtool drive ARCHIVE --nmea FILE [--to LAT,LON]\n"
+    "                    [--type optimal|shortest|emergency|pedestrian] [--speedup K]\n"
+    "                    [--frames DIR] [--perspective] [--tail S] [--dr]\n"
     "   road edit ACTIONs (also of route): --product FILE --corrections FILE --speed LINE:F:B\n"
     "                                      --oneway LINE:CODE --noturn FROM:TO\n"
     "                                      --reset speed|oneway|noturn\n";
@@ -81,6 +84,7 @@ int main(int argc, char** argv) {
         if (command == "road-edits") return RunRoadEdits(args);
         if (command == "upd-info") return RunUpdInfo(args);
         if (command == "nmeagen") return RunNmeaGen(args);
+        if (command == "drive") return RunDrive(args);
         if (command == "help" || command == "--help") {
             std::fputs(kUsage, stdout);
             return 0;

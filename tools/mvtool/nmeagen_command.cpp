@@ -35,19 +35,11 @@ struct SecondSpan {
     bool Covers(u32 second) const { return second >= first && second - first < count; }
 };
 
-u32 ParseWhole(std::string_view text, std::string_view what, f64 most) {
-    const f64 value = ParseNumber(text, what);
-    if (value < 0 || value > most || value != std::floor(value))
-        throw UsageError{std::string(what) + " takes a whole number of 0 to " +
-                         std::to_string(static_cast<u64>(most))};
-    return static_cast<u32>(value);
-}
-
 SecondSpan ParseSecondSpan(std::string_view text, std::string_view what) {
     const std::size_t colon = text.find(':');
     if (colon == std::string_view::npos) throw UsageError{std::string(what) + " takes S:N"};
-    return {ParseWhole(text.substr(0, colon), what, 86400),
-            ParseWhole(text.substr(colon + 1), what, 86400)};
+    return {ParseWholeNumber(text.substr(0, colon), what, 0, 86400),
+            ParseWholeNumber(text.substr(colon + 1), what, 0, 86400)};
 }
 
 // One second of the drive on the routing chart.
@@ -87,12 +79,12 @@ int RunNmeaGen(Arguments& args) {
             if (colon == std::string_view::npos) throw UsageError{"--stop takes M:S"};
             stopAt = ParseNumber(value.substr(0, colon), "--stop");
             if (*stopAt < 0) throw UsageError{"--stop takes metres of 0 or more"};
-            stopSeconds = ParseWhole(value.substr(colon + 1), "--stop", 86400);
+            stopSeconds = ParseWholeNumber(value.substr(colon + 1), "--stop", 0, 86400);
         } else if (word == "--noise") {
             noise = ParseNumber(args.TakeValue(word), "--noise");
             if (!(noise >= 0 && noise <= 1000)) throw UsageError{"--noise takes 0 to 1000 metres"};
         } else if (word == "--seed") {
-            seed = ParseWhole(args.TakeValue(word), "--seed", 4294967295.0);
+            seed = ParseWholeNumber(args.TakeValue(word), "--seed", 0, 4294967295u);
         } else {
             throw UsageError{"unexpected argument '" + std::string(word) + "'"};
         }

@@ -2,8 +2,6 @@
 // voice prompt given, with the recorded texts of its words.
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -19,8 +17,8 @@
 #include "core/route/route_view.h"
 #include "core/route/router.h"
 #include "platform/power_notifications.h"
-#include "platform/program_folder.h"
 #include "platform/text.h"
+#include "prompt_texts.h"
 #include "route_walk.h"
 #include "routing_map.h"
 
@@ -34,36 +32,8 @@ public:
     void PlayVoicePrompt(std::string_view word, bool moreFollow) override {
         said.emplace_back(word, moreFollow);
     }
-    std::vector<std::pair<std::string, bool>> said;
+    SaidWords said;
 };
-
-// The recorded texts by word in lower case: English, Russian.
-using PromptTexts = std::map<std::string, std::pair<std::string, std::string>>;
-
-std::string Lower(std::string_view word) {
-    std::string lower(word);
-    for (char& c : lower) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return lower;
-}
-
-PromptTexts ReadPromptTexts() {
-    PromptTexts texts;
-    const auto table =
-        platform::FindFileIgnoringCase(platform::ProgramFolder() / "Voice", "prompts.tsv");
-    if (!table) return texts;
-    std::ifstream in(*table);
-    std::string line;
-    while (std::getline(in, line)) {
-        const std::size_t first = line.find('\t');
-        const std::size_t second = line.find('\t', first + 1);
-        if (first == std::string::npos || second == std::string::npos) continue;
-        texts[Lower(line.substr(0, first))] = {line.substr(first + 1, second - first - 1),
-                                               line.substr(second + 1)};
-    }
-    return texts;
-}
 
 std::string OrDash(std::string text) {
     return text.empty() ? "-" : text;
@@ -98,16 +68,7 @@ void PrintManeuver(const PromptContext& context, const jRouter& router, f64 rout
 }
 
 void PrintPrompt(PromptContext& context, const PromptTexts& texts, f64 driven) {
-    std::string words, english, russian;
-    for (const auto& [word, moreFollow] : context.said) {
-        const std::string separator = words.empty() ? "" : " ";
-        words += separator + word + "/" + (moreFollow ? "1" : "0");
-        const auto text = texts.find(Lower(word));
-        english += separator + (text != texts.end() ? text->second.first : "?");
-        russian += separator + (text != texts.end() ? text->second.second : "?");
-    }
-    std::printf("prompt\t%.0f\t%s\t%s\t%s\n", driven, words.c_str(), english.c_str(),
-                russian.c_str());
+    std::printf("prompt\t%.0f\t%s\n", driven, FormatPrompt(context.said, texts).c_str());
     context.said.clear();
 }
 

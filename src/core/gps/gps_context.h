@@ -78,6 +78,8 @@ public:
     // 0 when the GPS was off; else clears the running flag, waits for the COM-port thread
     // (5000 ms) and the GPS thread (15000 ms) and gives back the auto-zoom of the speed; 1.
     i32 StopGpsThreads();
+    // True while a receiver thread that did not stop in time still runs.
+    bool ReceiverThreadsLeft() { return ThreadsLeft(); }
     // The thread bodies.
     void ComPortThreadLoop();
     void GpsThreadLoop();

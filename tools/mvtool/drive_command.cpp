@@ -1,0 +1,177 @@
+// mvtool drive: a recorded or made-up NMEA log replayed through a pseudo-terminal into the GPS
+// context on a map, with the receiver threads running, printing what the position processing
+// did with each fix: the route calculations, the voice prompts, the receiver's state.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "commands.h"
+#include "core/gps/nmea_parsers.h"
+#include "drive_context.h"
+#include "nmea_replay/replay_rig.h"
+#include "platform/device_context.h"
+#include "platform/manual_clock.h"
+#include "platform/power_notifications.h"
+#include "platform/scaled_clock.h"
+#include "platform/screen.h"
+#include "routing_map.h"
+
+namespace mv::tool {
+namespace {
+
+constexpr i32 kWidth = 240;
+constexpr i32 kHeight = 320;
+constexpr f64 kStartScale = 5000.0;
+constexpr i8 kAutoZoomLevel = 4;
+
+struct DriveOptions {
+    std::string path;
+    std::string nmeaPath;
+    std::optional<GeoPoint> to;
+    i32 mode = 0;
+    u32 speedup = 0;  // 0: lockstep
+    std::string framesDir;
+    bool perspective = false;
+    u32 tailSeconds = 0;
+    bool deadReckoned = false;
+};
+
+DriveOptions ParseDriveOptions(Arguments& args) {
+    DriveOptions options;
+    while (!args.Done()) {
+        const std::string_view word = args.Take();
+        if (word == "--nmea") {
+            options.nmeaPath = args.TakeValue(word);
+        } else if (word == "--to") {
+            options.to = ParseRouteEnd(args.TakeValue(word), "--to");
+        } else if (word == "--type") {
+            options.mode = ParseRouteMode(args.TakeValue(word));
+        } else if (word == "--speedup") {
+            options.speedup = ParseWholeNumber(args.TakeValue(word), "--speedup", 1, 100);
+        } else if (word == "--frames") {
+            options.framesDir = args.TakeValue(word);
+        } else if (word == "--perspective") {
+            options.perspective = true;
+        } else if (word == "--tail") {
+            options.tailSeconds = ParseWholeNumber(args.TakeValue(word), "--tail", 0, 3600);
+        } else if (word == "--dr") {
+            options.deadReckoned = true;
+        } else if (word.starts_with("--") || !options.path.empty()) {
+            throw UsageError{"unexpected argument '" + std::string(word) + "'"};
+        } else {
+            options.path = word;
+        }
+    }
+    if (options.path.empty() || options.nmeaPath.empty())
+        throw UsageError{"drive needs ARCHIVE --nmea FILE"};
+    return options;
+}
+
+// The position of the first RMC or GGA sentence of `log` that has one, radians.
+std::optional<GeoPoint> FirstPosition(const std::vector<u8>& log) {
+    std::u16string line;
+    for (const u8 byte : log) {
+        if (byte != '\n' && byte != '\r') {
+            line.push_back(byte);
+            continue;
+        }
+        GeoPoint at;
+        f64 knots = 0.0, course = 0.0, hdop = 0.0;
+        const bool sentence =
+            line.size() > 7 && line[0] == u'$' && CheckNmeaChecksum(line.substr(1));
+        const std::u16string_view type = sentence ? std::u16string_view(line).substr(3, 3) : u"";
+        if ((type == u"RMC" &&
+             ParseRmcFields(line.substr(5), at.latitude, at.longitude, knots, course)) ||
+            (type == u"GGA" && ParseGgaFields(line.substr(5), at.latitude, at.longitude, hdop))) {
+            return at;
+        }
+        line.clear();
+    }
+    return std::nullopt;
+}
+
+int Refuse(const std::string& message) {
+    std::fprintf(stderr, "mvtool: %s\n", message.c_str());
+    return 1;
+}
+
+}  // namespace
+
+int RunDrive(Arguments& args) {
+    const DriveOptions options = ParseDriveOptions(args);
+    std::ifstream file(options.nmeaPath, std::ios::binary);
+    const std::vector<u8> log{std::istreambuf_iterator<char>(file),
+                              std::istreambuf_iterator<char>()};
+    if (!file.is_open() || (!file && !file.eof())) return Refuse("cannot read " + options.nmeaPath);
+
+    // The clock is the engine's from before the context is made, so that every wait of its
+    // threads runs on it.
+    std::unique_ptr<platform::ManualClock> manualClock;
+    std::unique_ptr<platform::ScaledClock> scaledClock;
+    std::unique_ptr<ReplayRig> rig;
+    if (options.speedup == 0) {
+        manualClock = std::make_unique<platform::ManualClock>();
+        rig = std::make_unique<ReplayRig>(*manualClock, log);
+    } else {
+        scaledClock =
+            std::make_unique<platform::ScaledClock>(options.speedup, ReplayRig::kStartTick);
+        rig = std::make_unique<ReplayRig>(*scaledClock, log);
+    }
+
+    platform::PowerNotifications power;
+    DriveContext context(power, options.to.has_value(), options.deadReckoned);
+    if (!OpenRoutingMap(context, options.path, options.mode)) return 1;
+    if (!rig->ok()) return Refuse("no pseudo-terminal");
+
+    context.SetScreenSize(kWidth, kHeight);
+    context.SetScale(kStartScale);
+    if (const std::optional<GeoPoint> first = FirstPosition(log))
+        context.MoveToGeoPoint(first->latitude, first->longitude);
+    context.ClearHistory();
+    if (options.perspective) context.SetScreenMode(1);
+    if (options.to) context.SetRouteFinish(options.to->latitude, options.to->longitude);
+    context.warnNewRoute = 1;
+    context.followGps = true;
+    context.autoZoomLevel = kAutoZoomLevel;
+    context.SetAutoZoom(true);
+
+    platform::Screen screen(platform::Size{kWidth, kHeight});
+    const std::unique_ptr<platform::DeviceContext> window = screen.GetDC();
+    const platform::Rect rect{0, 0, kWidth, kHeight};
+    u32 frames = 0;
+    bool framesWritten = true;
+    const auto paint = [&] {
+        if (!context.paintAsked.exchange(false)) return;
+        context.Paint(window.get(), rect);
+        if (options.framesDir.empty()) return;
+        char name[16];
+        std::snprintf(name, sizeof name, "%06u.png", frames++);
+        framesWritten =
+            screen.WritePng(std::filesystem::path(options.framesDir) / name) && framesWritten;
+    };
+
+    rig->Attach(context);
+    context.StartClock();
+    if (!rig->SwitchOn(context)) return Refuse("the GPS did not switch on");
+    const bool played = rig->Run(context, options.tailSeconds, paint);
+    rig->SwitchOff(context);
+    paint();
+    if (!played) return Refuse("the line refused the bytes");
+    if (context.ReceiverThreadsLeft()) {
+        // The context would wait for the thread on its way out; the process ends instead.
+        Refuse("a receiver thread did not stop");
+        std::fflush(stdout);
+        std::_Exit(1);
+    }
+    if (!framesWritten) return Refuse("cannot write the frames into " + options.framesDir);
+    std::printf("%s\n", context.Summary().c_str());
+    return 0;
+}
+
+}  // namespace mv::tool
