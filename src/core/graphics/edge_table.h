@@ -45,6 +45,16 @@ inline WindingCrossing UnpackWindingCrossing(i16 value) {
     return {(v >> 1) - 1, (v & 1) != 0};
 }
 
+// Whether two packed crossings lie at one place: they differ at most in the direction's bit.
+inline bool SameWindingPlace(i16 a, i16 b) {
+    return (a >> 1) == (b >> 1);
+}
+
+// What a packed crossing adds to the winding: 1 for a downward edge, -1 for an upward one.
+inline i32 WindingStep(i16 value) {
+    return 2 * (value & 1) - 1;
+}
+
 // As BuildEdgeTable on quarter pixels, each crossing packed with its edge's direction, so that a
 // fill can count how often the path winds round a point.
 bool BuildWindingEdgeTable(RasterCanvas* canvas, RowRange& rows);

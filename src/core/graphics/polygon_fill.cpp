@@ -108,31 +108,30 @@ enum class FillRule { EvenOdd, NonZero };
 
 // The spans of a sub-row of the winding table: where the path winds round at least once.
 void AddWindingSpans(EdgeRow& row, CoverageRow& coverage) {
+    i16* crossings = row.crossings;
+    const i32 count = row.count;
+    row.count = 0;
     // Two crossings of a closed path go round opposite ways: the span between them, as by pairs.
-    if (row.count == 2) {
-        coverage.AddSpan(UnpackWindingCrossing(row.crossings[0]).x,
-                         UnpackWindingCrossing(row.crossings[1]).x);
-        row.count = 0;
+    if (count == 2) {
+        coverage.AddSpan(UnpackWindingCrossing(crossings[0]).x,
+                         UnpackWindingCrossing(crossings[1]).x);
         return;
     }
     i32 winding = 0;
     i32 start = 0;
-    for (i32 i = 0; i < row.count; ++i) {
-        WindingCrossing crossing = UnpackWindingCrossing(row.crossings[i]);
+    for (i32 i = 0; i < count; ++i) {
         // Of two crossings at one place, the one that brings the winding back to 0 goes first:
-        // spans that meet there end and start as pairs of crossings would have them.
-        if (winding != 0 && i + 1 < row.count) {
-            const WindingCrossing next = UnpackWindingCrossing(row.crossings[i + 1]);
-            if (next.x == crossing.x && winding + (next.down ? 1 : -1) == 0) {
-                std::swap(row.crossings[i], row.crossings[i + 1]);
-                crossing = next;
-            }
+        // spans that meet there end and start as pairs of crossings would have them. Only then
+        // is the next one looked at, packed as it is.
+        if (winding != 0 && i + 1 < count && SameWindingPlace(crossings[i], crossings[i + 1]) &&
+            winding + WindingStep(crossings[i + 1]) == 0) {
+            std::swap(crossings[i], crossings[i + 1]);
         }
+        const WindingCrossing crossing = UnpackWindingCrossing(crossings[i]);
         if (winding == 0) start = crossing.x;
         winding += crossing.down ? 1 : -1;
         if (winding == 0) coverage.AddSpan(start, crossing.x);
     }
-    row.count = 0;
 }
 
 // Sweeps the two crossings a sub-row of a two-sided table, having each pixel row's coverage

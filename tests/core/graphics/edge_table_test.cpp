@@ -79,5 +79,24 @@ TEST(EdgeTable, EdgesOneRowHighCrossWhereTheWalkDoes) {
     }
 }
 
+TEST(EdgeTable, PackedWindingCrossingsTellPlaceAndStepWithoutUnpacking) {
+    // Across the range, the canvas's left edge and values packed below 0 and above it.
+    for (const i32 x : {-5, -1, 0, 1, 2, 16383, 16384, 16385, 32000, 32001, 40000}) {
+        for (const bool down : {false, true}) {
+            const auto packed = static_cast<i16>(PackWindingCrossing(x, down));
+            const WindingCrossing unpacked = UnpackWindingCrossing(packed);
+            EXPECT_EQ(WindingStep(packed), unpacked.down ? 1 : -1) << x;
+            for (const i32 other : {x - 1, x, x + 1}) {
+                for (const bool otherDown : {false, true}) {
+                    const auto second = static_cast<i16>(PackWindingCrossing(other, otherDown));
+                    EXPECT_EQ(SameWindingPlace(packed, second),
+                              UnpackWindingCrossing(second).x == unpacked.x)
+                        << x << " " << other;
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace mv
