@@ -2,6 +2,7 @@
 // that processes each fix, their start and their stop.
 #include <chrono>
 
+#include "core/draw/scoped_context_lock.h"
 #include "core/gps/gps_context.h"
 #include "platform/clock.h"
 
@@ -88,7 +89,11 @@ bool jGPSContext::StartGpsThreads() {
             ResetPositionState();
         }
     }
-    if (GetRouteFinish(nullptr)) routeCalculationRequested = true;
+    if (GetRouteFinish(nullptr)) {
+        // The GPS thread runs already and reads the request under the view lock.
+        const ScopedLock view(*this, &jDrawContext::LockView);
+        routeCalculationRequested = true;
+    }
     return receiverRunning;
 }
 
