@@ -3,14 +3,16 @@
 #include <bit>
 #include <concepts>
 #include <cstddef>
+#include <cstring>
+#include <type_traits>
 
 #include "platform/int_types.h"
 
 namespace mv {
 
-// Fields of the packed little-endian records of map files, read and written one byte at a time
-// so that neither alignment nor the host's byte order matters. Callers check with FitsInside
-// that the whole field lies inside their buffer before they touch it.
+// Fields of the packed little-endian records of map files, read and written byte-wise or by
+// unaligned copies so that neither alignment nor the host's byte order matters. Callers check with
+// FitsInside that the whole field lies inside their buffer before they touch it.
 
 template <typename T>
 concept RecordByte = std::same_as<T, std::byte> || std::same_as<T, u8> || std::same_as<T, char>;
@@ -23,10 +25,18 @@ constexpr bool FitsInside(std::size_t size, std::size_t offset, std::size_t leng
 
 namespace packed_detail {
 
-template <typename Unsigned, RecordByte Byte>
-constexpr Unsigned LoadLittleEndian(const Byte* bytes, int width) {
+template <typename Unsigned, int Width, RecordByte Byte>
+constexpr Unsigned LoadLittleEndian(const Byte* bytes) {
+    static_assert(Width >= 1 && Width <= static_cast<int>(sizeof(Unsigned)));
+    // Every record field of every frame is read here: on a little-endian host a field is one
+    // unaligned load instead of a loop over its bytes.
+    if (!std::is_constant_evaluated() && std::endian::native == std::endian::little) {
+        Unsigned value = 0;
+        std::memcpy(&value, bytes, Width);
+        return value;
+    }
     Unsigned value = 0;
-    for (int i = width - 1; i >= 0; --i) {
+    for (int i = Width - 1; i >= 0; --i) {
         value = static_cast<Unsigned>(value << 8) | static_cast<u8>(bytes[i]);
     }
     return value;
@@ -47,7 +57,7 @@ constexpr u8 LoadU8(const Byte* bytes) {
 }
 template <RecordByte Byte>
 constexpr u16 LoadU16(const Byte* bytes) {
-    return packed_detail::LoadLittleEndian<u16>(bytes, 2);
+    return packed_detail::LoadLittleEndian<u16, 2>(bytes);
 }
 template <RecordByte Byte>
 constexpr i16 LoadI16(const Byte* bytes) {
@@ -55,11 +65,11 @@ constexpr i16 LoadI16(const Byte* bytes) {
 }
 template <RecordByte Byte>
 constexpr u32 LoadU24(const Byte* bytes) {
-    return packed_detail::LoadLittleEndian<u32>(bytes, 3);
+    return packed_detail::LoadLittleEndian<u32, 3>(bytes);
 }
 template <RecordByte Byte>
 constexpr u32 LoadU32(const Byte* bytes) {
-    return packed_detail::LoadLittleEndian<u32>(bytes, 4);
+    return packed_detail::LoadLittleEndian<u32, 4>(bytes);
 }
 template <RecordByte Byte>
 constexpr i32 LoadI32(const Byte* bytes) {
@@ -67,7 +77,7 @@ constexpr i32 LoadI32(const Byte* bytes) {
 }
 template <RecordByte Byte>
 constexpr u64 LoadU64(const Byte* bytes) {
-    return packed_detail::LoadLittleEndian<u64>(bytes, 8);
+    return packed_detail::LoadLittleEndian<u64, 8>(bytes);
 }
 template <RecordByte Byte>
 constexpr f64 LoadF64(const Byte* bytes) {
