@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "commands.h"
+#include "core/draw/scoped_context_lock.h"
 #include "core/gps/nmea_parsers.h"
 #include "drive_context.h"
 #include "nmea_replay/replay_rig.h"
@@ -137,7 +138,6 @@ int RunDrive(Arguments& args) {
     if (options.perspective) context.SetScreenMode(1);
     if (options.to) context.SetRouteFinish(options.to->latitude, options.to->longitude);
     context.warnNewRoute = 1;
-    context.followGps = true;
     context.autoZoomLevel = kAutoZoomLevel;
     context.SetAutoZoom(true);
 
@@ -159,6 +159,12 @@ int RunDrive(Arguments& args) {
     rig->Attach(context);
     context.StartClock();
     if (!rig->SwitchOn(context)) return Refuse("the GPS did not switch on");
+    {
+        // Switching on resets the following, as the GPS command does: the view follows from
+        // here, before the first fix. The GPS thread reads it under the view lock.
+        const ScopedLock view(context, &jDrawContext::LockView);
+        context.SetFollowGps(true, 0);
+    }
     const bool played = rig->Run(context, options.tailSeconds, paint);
     rig->SwitchOff(context);
     paint();
