@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "core/draw/draw_context.h"
-#include "core/draw/perspective_fit.h"
 #include "core/draw/scoped_context_lock.h"
+#include "core/draw/tilted_fit.h"
 #include "core/draw/tilted_view.h"
 #include "core/map/alloc.h"
 #include "core/map/ctx_chart.h"

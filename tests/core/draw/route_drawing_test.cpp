@@ -338,7 +338,7 @@ TEST_F(RouteDrawing, GoldenPictures) {
     EXPECT_TRUE(golden("route_night"));
     context->SetNightMode(false);
     context->TogglePerspective();
-    EXPECT_TRUE(golden("route_perspective"));
+    EXPECT_TRUE(golden("route_tilted"));
     context->TogglePerspective();
     context->displayMode = 2;
     EXPECT_TRUE(golden("route_moving"));

@@ -1,4 +1,4 @@
-#include "core/draw/perspective_fit.h"
+#include "core/draw/tilted_fit.h"
 
 #include <gtest/gtest.h>
 
