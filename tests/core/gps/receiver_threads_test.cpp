@@ -50,6 +50,24 @@ protected:
         OnMovingClock([&] { context.GpsOff(argument); });
     }
 
+    // Switches the GPS on and has its thread take a fix and wait in that pass's redraw until
+    // `heldPass` is set. False when the GPS did not switch on.
+    bool HoldTheGpsThreadInAPass() {
+        context.redrawHook = [this] {
+            if (!passHeld.exchange(true)) heldPass.Wait();
+        };
+        if (!context.GpsOn()) return false;
+        context.SetFixQuality(1.0);
+        context.SetFix(0.8, 0.16, 10.0, 90.0);
+        context.dataEvent.Set();
+        clock.WaitUntil([&] { return heldPass.Waiting() == 1; });
+        return true;
+    }
+
+    // Outlive the context, whose GPS thread may still wait on them.
+    platform::Event heldPass{platform::EventReset::kManual};
+    std::atomic<bool> passHeld = false;
+
     test::ErrorLogCapture log;
     test::ManualClock clock;
     test::FakeBluetoothRadio radio;
@@ -137,21 +155,12 @@ TEST_F(ReceiverThreads, StopUndoesTheAutoZoomOfTheSpeed) {
 
 // Several wake-ups while the GPS thread is busy make one more pass, which takes the newest fix.
 TEST_F(ReceiverThreads, SeveralSetsMakeOnePass) {
-    platform::Event release(platform::EventReset::kManual);
-    std::atomic<bool> held = false;
-    context.redrawHook = [&] {
-        if (!held.exchange(true)) release.Wait();
-    };
-    ASSERT_TRUE(context.GpsOn());
-    context.SetFixQuality(1.0);
-    context.SetFix(0.8, 0.16, 10.0, 90.0);
-    context.dataEvent.Set();
-    clock.WaitUntil([&] { return release.Waiting() == 1; });
+    ASSERT_TRUE(HoldTheGpsThreadInAPass());
     for (const f64 latitude : {0.81, 0.82, 0.83}) {
         context.SetFix(latitude, 0.16, 10.0, 90.0);
         context.dataEvent.Set();
     }
-    release.Set();
+    heldPass.Set();
     clock.WaitUntil([&] { return context.redraws == 2 && context.dataEvent.Waiting() == 1; });
     EXPECT_EQ(context.position.fix.latitude, 0.83);
     GpsOff();
@@ -186,23 +195,14 @@ TEST_F(ReceiverThreads, AStuckComPortThreadIsLoggedAndKept) {
 }
 
 TEST_F(ReceiverThreads, AGpsThreadStuckInItsWorkIsLoggedAfterFifteenSeconds) {
-    platform::Event release(platform::EventReset::kManual);
-    std::atomic<bool> held = false;
-    context.redrawHook = [&] {
-        if (!held.exchange(true)) release.Wait();
-    };
-    ASSERT_TRUE(context.GpsOn());
-    context.SetFixQuality(1.0);
-    context.SetFix(0.8, 0.16, 10.0, 90.0);
-    context.dataEvent.Set();
-    clock.WaitUntil([&] { return release.Waiting() == 1; });
+    ASSERT_TRUE(HoldTheGpsThreadInAPass());
     const u32 start = clock.ticks;
     GpsOff();
     EXPECT_GE(clock.ticks - start, 15000u);
     EXPECT_EQ(log.Lines(),
               (std::vector<std::string>{"14:05 03.11.2007 -- cannot stop GPS thread"}));
     EXPECT_FALSE(context.GpsOn());
-    release.Set();
+    heldPass.Set();
     clock.WaitUntil([&] { return context.GpsOn(); });
     GpsOff();
 }
