@@ -25,11 +25,14 @@ struct Segment {
 };
 
 // Where two segments meet: how far the direction turns (0 .. pi), the side outside the turn (+1
-// the n side, -1 the other) and whether the inner side must go through the corner point.
+// the n side, -1 the other), whether the inner sides meet before either segment ends and, where
+// they do not, whether the inner side must go through the corner point.
 struct Corner {
     f64 turn;
     i32 outer;
+    bool meet;
     bool pivot;
+    DoublePoint miter;  // from the corner point to where the n sides meet, when they do
 };
 
 DoublePoint Offset(DoublePoint p, DoublePoint a, f64 ka, DoublePoint b, f64 kb) {
@@ -73,12 +76,20 @@ public:
             const f64 cross = a.u.x * b.u.y - a.u.y * b.u.x;
             const f64 dot = a.u.x * b.u.x + a.u.y * b.u.y;
             const f64 turn = std::atan2(std::abs(cross), dot);
-            // Inside the turn, going straight from one side to the other leaves out a triangle
-            // that both segments cover while neither is shorter than its far corner reaches;
-            // past that only going through the corner point keeps it covered.
+            const f64 shorter = std::min(a.length, b.length);
+            // Inside the turn the sides cross half width x tan(turn / 2) before the corner: where
+            // both segments reach that far, the side goes through the crossing, and the band has
+            // no loop there to cross its rows again. Otherwise going straight from one side to
+            // the other leaves out a triangle that both segments cover while neither is shorter
+            // than its far corner reaches; past that only going through the corner point keeps
+            // it covered.
+            const bool meet = turn > 0.0 && halfWidth_ * std::abs(cross) < shorter * (1.0 + dot);
             const f64 reach = halfWidth_ * (turn < kHalfTurn ? std::sin(turn) : 1.0);
+            const DoublePoint miter =
+                meet ? Times({a.n.x + b.n.x, a.n.y + b.n.y}, halfWidth_ / (1.0 + dot))
+                     : DoublePoint{};
             corners_.push_back(
-                {turn, cross > 0.0 ? 1 : -1, turn > 0.0 && std::min(a.length, b.length) < reach});
+                {turn, cross > 0.0 ? 1 : -1, meet, turn > 0.0 && shorter < reach, miter});
         }
         return !segments_.empty();
     }
@@ -113,6 +124,10 @@ private:
         const Segment& b = segments_[j];
         const DoublePoint p = points_[j];
         const Corner& corner = corners_[j - 1];
+        if (corner.outer != side && corner.meet) {
+            Emit(Offset(p, corner.miter, side, {}, 0.0));
+            return;
+        }
         const f64 reach = side * halfWidth_;
         Emit(Offset(p, side > 0 ? a.n : b.n, reach, {}, 0.0));
         if (corner.outer == side) {

@@ -220,9 +220,13 @@ inline void BlendCrossingRow(u16* row, const i16* down, const i16* up, i32 from,
 
 }  // namespace
 
+bool CanBlendCrossingRows565(i32 width) {
+    return width <= kMaxCrossingRowWidth;
+}
+
 bool BlendCrossingRows565(u16* pixels, i32 width, const i16* down, const i16* up, i32 low, i32 high,
                           u16 colour) {
-    if (width > kMaxCrossingRowWidth) return false;
+    if (!CanBlendCrossingRows565(width)) return false;
     const CrossingRowPaint paint{_mm_set1_epi16(static_cast<i16>(4 * width - 1)),
                                  Split(_mm_set1_epi16(static_cast<i16>(colour))), colour};
     for (i32 pixelRow = low >> 2; pixelRow <= high >> 2; ++pixelRow) {
@@ -234,6 +238,10 @@ bool BlendCrossingRows565(u16* pixels, i32 width, const i16* down, const i16* up
 }
 
 #else
+
+bool CanBlendCrossingRows565(i32) {
+    return false;
+}
 
 bool BlendCrossingRows565(u16*, i32, const i16*, const i16*, i32, i32, u16) {
     return false;

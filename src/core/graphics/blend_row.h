@@ -18,6 +18,9 @@ void SumAndBlendRow565(u16* pixels, u8* cells, i8* steps, i32 count, i32 reach, 
 // Canvases up to this wide keep their quarter columns within 16 bits.
 inline constexpr i32 kMaxCrossingRowWidth = 8000;
 
+// Whether BlendCrossingRows565 blends rows `width` pixels wide.
+bool CanBlendCrossingRows565(i32 width);
+
 // The pixel rows of a fill whose sub-rows are each crossed twice, blended onto 5-6-5 pixels
 // (`width` a row, at most kMaxCrossingRowWidth): `down` and `up` hold the two crossings of each
 // sub-row (quarter columns, either may be the left one), of which sub-rows `low` to `high` count.

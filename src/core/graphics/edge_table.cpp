@@ -265,9 +265,25 @@ bool BuildTwoSidedTable(RasterCanvas* canvas, RowRange& rows) {
 bool BuildWindingEdgeTable(RasterCanvas* canvas, RowRange& rows) {
     const CanvasPath& path = canvas->path;
     EdgeRow* edgeRows = canvas->edgeRows;
+    i16* const firsts = canvas->sideCrossings;
+    i16* const seconds = firsts + canvas->edgeRowCount;
     bool down = false;
-    EdgeWalker walker(RowLimit(canvas, EdgeUnit::QuarterPixels), [edgeRows, &down](i32 row, i32 x) {
-        return InsertCrossing(edgeRows[row], PackWindingCrossing(x, down));
+    EdgeWalker walker(RowLimit(canvas, EdgeUnit::QuarterPixels), [&](i32 row, i32 x) {
+        const auto packed = static_cast<i16>(PackWindingCrossing(x, down));
+        EdgeRow& edges = edgeRows[row];
+        if (edges.count < 2) {
+            (edges.count == 0 ? firsts : seconds)[row] = packed;
+            ++edges.count;
+            return true;
+        }
+        // A third crossing: the row's crossings move to its sorted list.
+        if (edges.count == 2) {
+            edges.count = 0;
+            if (!InsertCrossing(edges, firsts[row]) || !InsertCrossing(edges, seconds[row])) {
+                return false;
+            }
+        }
+        return InsertCrossing(edges, packed);
     });
     for (i32 i = 1; i < path.count; ++i) {
         if (path.kind[i] == kPointMove) continue;

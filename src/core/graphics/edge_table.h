@@ -56,7 +56,11 @@ inline i32 WindingStep(i16 value) {
 }
 
 // As BuildEdgeTable on quarter pixels, each crossing packed with its edge's direction, so that a
-// fill can count how often the path winds round a point.
+// fill can count how often the path winds round a point. Most rows of most paths are crossed
+// twice, and two crossings of closed figures go round opposite ways, so that a fill takes the
+// span between them as it stands: a row's count says where its crossings are. Up to two are in
+// the canvas's side crossings, the first in the first array, unsorted; more are all in the row's
+// sorted list.
 bool BuildWindingEdgeTable(RasterCanvas* canvas, RowRange& rows);
 
 }  // namespace mv

@@ -106,17 +106,12 @@ void SweepRows(RasterCanvas* canvas, const RowRange& rows, AddSpans&& addSpans, 
 
 enum class FillRule { EvenOdd, NonZero };
 
-// The spans of a sub-row of the winding table: where the path winds round at least once.
+// The spans of a sub-row's sorted list of the winding table: where the path winds round at least
+// once.
 void AddWindingSpans(EdgeRow& row, CoverageRow& coverage) {
     i16* crossings = row.crossings;
     const i32 count = row.count;
     row.count = 0;
-    // Two crossings of a closed path go round opposite ways: the span between them, as by pairs.
-    if (count == 2) {
-        coverage.AddSpan(UnpackWindingCrossing(crossings[0]).x,
-                         UnpackWindingCrossing(crossings[1]).x);
-        return;
-    }
     i32 winding = 0;
     i32 start = 0;
     for (i32 i = 0; i < count; ++i) {
@@ -132,6 +127,22 @@ void AddWindingSpans(EdgeRow& row, CoverageRow& coverage) {
         winding += crossing.down ? 1 : -1;
         if (winding == 0) coverage.AddSpan(start, crossing.x);
     }
+}
+
+// The spans of a sub-row of the winding table. Two crossings of closed figures go round opposite
+// ways: the span between them, as by pairs.
+void AddWindingRow(RasterCanvas* canvas, i32 subRow, CoverageRow& coverage) {
+    EdgeRow& row = canvas->edgeRows[subRow];
+    if (row.count > 2) {
+        AddWindingSpans(row, coverage);
+        return;
+    }
+    if (row.count == 2) {
+        const i32 a = UnpackWindingCrossing(canvas->sideCrossings[subRow]).x;
+        const i32 b = UnpackWindingCrossing(canvas->sideCrossings[canvas->edgeRowCount + subRow]).x;
+        coverage.AddSpan(std::min(a, b), std::max(a, b));
+    }
+    row.count = 0;
 }
 
 // Sweeps the two crossings a sub-row of a two-sided table, having each pixel row's coverage
@@ -159,7 +170,7 @@ bool SweepEdgeTable(RasterCanvas* canvas, Flush&& flush, FillRule rule) {
         SweepRows(
             canvas, rows,
             [canvas](i32 subRow, CoverageRow& coverage) {
-                AddWindingSpans(canvas->edgeRows[subRow], coverage);
+                AddWindingRow(canvas, subRow, coverage);
             },
             flush);
         return true;
@@ -203,6 +214,50 @@ void BlendSides565(RasterCanvas* canvas, const RowRange& rows, u16 colour) {
         coverage.FlushOnto565(
             canvas->pixels + static_cast<std::ptrdiff_t>(pixelRow) * canvas->width, colour);
     });
+}
+
+// Fills the rows of a winding table onto 5-6-5 pixels without a mask: runs of pixel rows whose
+// sub-rows are all crossed twice are blended straight from their crossings, the others go through
+// the coverage row.
+void BlendWindingRows565(RasterCanvas* canvas, const RowRange& rows, u16 colour) {
+    i16* const firsts = canvas->sideCrossings;
+    i16* const seconds = firsts + canvas->edgeRowCount;
+    EdgeRow* const edgeRows = canvas->edgeRows;
+    const auto subRowsOf = [&rows](i32 pixelRow) {
+        return RowRange{std::max(rows.low, 4 * pixelRow), std::min(rows.high, 4 * pixelRow + 3)};
+    };
+    const auto crossedTwice = [&](i32 pixelRow) {
+        const RowRange subRows = subRowsOf(pixelRow);
+        for (i32 subRow = subRows.low; subRow <= subRows.high; ++subRow) {
+            if (edgeRows[subRow].count != 2) return false;
+        }
+        return true;
+    };
+    CoverageRow coverage(canvas);
+    const i32 lastRow = rows.high >> 2;
+    for (i32 pixelRow = rows.low >> 2; pixelRow <= lastRow;) {
+        if (!crossedTwice(pixelRow)) {
+            const RowRange subRows = subRowsOf(pixelRow);
+            for (i32 subRow = subRows.low; subRow <= subRows.high; ++subRow)
+                AddWindingRow(canvas, subRow, coverage);
+            coverage.FlushOnto565(
+                canvas->pixels + static_cast<std::ptrdiff_t>(pixelRow) * canvas->width, colour);
+            ++pixelRow;
+            continue;
+        }
+        i32 runEnd = pixelRow;
+        while (runEnd < lastRow && crossedTwice(runEnd + 1))
+            ++runEnd;
+        const i32 low = subRowsOf(pixelRow).low;
+        const i32 high = subRowsOf(runEnd).high;
+        for (i32 subRow = low; subRow <= high; ++subRow) {
+            firsts[subRow] = static_cast<i16>(UnpackWindingCrossing(firsts[subRow]).x);
+            seconds[subRow] = static_cast<i16>(UnpackWindingCrossing(seconds[subRow]).x);
+            edgeRows[subRow].count = 0;
+        }
+        BlendCrossingRows565(canvas->pixels, canvas->width, firsts, seconds, low, high, colour);
+        pixelRow = runEnd + 1;
+    }
 }
 
 void SetMaskBits(RasterCanvas* canvas, i32 row, i32 from, i32 to, bool set) {
@@ -252,6 +307,10 @@ void FillPath(RasterCanvas* canvas, ColourRef colour, FillRule rule) {
         RowRange rows;
         if (BuildTwoSidedTable(canvas, rows)) {
             BlendSides565(canvas, rows, value);
+            return;
+        }
+        if (rule == FillRule::NonZero && CanBlendCrossingRows565(canvas->width)) {
+            if (BuildWindingEdgeTable(canvas, rows)) BlendWindingRows565(canvas, rows, value);
             return;
         }
         SweepEdgeTable(

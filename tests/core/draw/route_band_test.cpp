@@ -102,5 +102,17 @@ TEST(RouteBand, NothingForTooFewPointsOrNoWidth) {
                         {1, -1}, {5, -1}, {6, 0}, {6, 2}, {5, 3}, {1, 3}, {0, 2}, {0, 0}}));
 }
 
+// Inside a turn the sides go through the point where they cross instead of each on to the corner,
+// so that the band's outline does not loop there and cross those rows again.
+TEST(RouteBand, InnerSidesMeetWhereTheyCross) {
+    std::vector<DoublePoint> seen;
+    const DoublePoint corner[] = {{0, 0}, {10, 0}, {10, 10}};
+    TraceRouteBand(corner, 2.0, kChamferedCap, [&](DoublePoint p, bool) { seen.push_back(p); });
+    const auto has = [&](DoublePoint p) { return std::ranges::find(seen, p) != seen.end(); };
+    EXPECT_TRUE(has({8, 2}));
+    EXPECT_FALSE(has({10, 2}));
+    EXPECT_FALSE(has({8, 0}));
+}
+
 }  // namespace
 }  // namespace mv

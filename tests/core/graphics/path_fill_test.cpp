@@ -392,6 +392,45 @@ TEST(PolygonFill, NonZeroMatchesEvenOddForSimpleFigures) {
     }
 }
 
+// By the nonzero rule the pixel rows whose sub-rows are all crossed twice are blended straight
+// from their crossings; the rest, and every row of a masked canvas, go through the coverage row.
+// Paths of one to three figures going either way round, crossing themselves or not, some
+// reaching off the canvas, mix both kinds of rows and must paint the same either way.
+TEST(PolygonFill, NonZeroRowsCrossedTwicePaintAsTheCoverageRowDoes) {
+    std::mt19937 random(1652);
+    std::uniform_real_distribution<f64> unit(0.0, 1.0);
+    std::uniform_int_distribution<i32> channel(0, 255);
+    const auto straight = MakeCanvas(97, 61);
+    const auto masked = MakeCanvas(97, 61);
+    CanvasClearMask(masked.get(), 1);
+    CanvasSetMaskMode(masked.get(), 1);
+    for (int shape = 0; shape < 300; ++shape) {
+        SCOPED_TRACE(shape);
+        for (RasterCanvas* canvas : {straight.get(), masked.get()})
+            CanvasBeginPath(canvas);
+        for (int figure = 0; figure <= shape % 3; ++figure) {
+            const f64 cx = -20.0 + 137.0 * unit(random), cy = -20.0 + 101.0 * unit(random);
+            const int corners = 3 + shape % 11;
+            const f64 turns = shape % 4 == 0 ? 2.0 : 1.0;
+            const f64 way = unit(random) < 0.5 ? 1.0 : -1.0;
+            for (int i = 0; i < corners; ++i) {
+                const f64 angle = way * 6.2831 * turns * (i + unit(random)) / corners;
+                const f64 radius = 5.0 + 45.0 * unit(random);
+                for (RasterCanvas* canvas : {straight.get(), masked.get()}) {
+                    CanvasAddPoint(canvas, cx + radius * std::cos(angle),
+                                   cy + radius * std::sin(angle), i == 0 ? kPointMove : kPointLine);
+                }
+            }
+            for (RasterCanvas* canvas : {straight.get(), masked.get()})
+                CanvasEndFigure(canvas);
+        }
+        const ColourRef colour = RgbColour(channel(random), channel(random), channel(random));
+        CanvasFillPathNonZero(straight.get(), colour);
+        CanvasFillPathNonZero(masked.get(), colour);
+        ASSERT_TRUE(std::equal(straight->pixels, straight->pixels + 97 * 61, masked->pixels));
+    }
+}
+
 TEST(PolygonFill, TwoPointFigureFillsNothing) {
     const auto canvas = MakeCanvas(8, 8);
     CanvasAddPointInt(canvas.get(), 1, 1, kPointMove);
