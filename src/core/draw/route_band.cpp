@@ -16,7 +16,6 @@ namespace {
 
 // The most corners a cap may have.
 constexpr std::size_t kCapCorners = 8;
-constexpr f64 kHalfTurn = 1.5707963267948966;
 
 struct Segment {
     DoublePoint u;  // the unit direction
@@ -24,15 +23,21 @@ struct Segment {
     f64 length;
 };
 
-// Where two segments meet: how far the direction turns (0 .. pi), the side outside the turn (+1
-// the n side, -1 the other), whether the inner sides meet before either segment ends and, where
-// they do not, whether the inner side must go through the corner point.
+// Where two segments meet: the cosine of how far the direction turns (angles are compared by
+// their cosines, which fall from 0 to pi), the side outside the turn (+1 the n side, -1 the
+// other), whether the inner sides meet before either segment ends and, where they do not, whether
+// the inner side must go through the corner point.
 struct Corner {
-    f64 turn;
+    f64 turnCos;
     i32 outer;
     bool meet;
     bool pivot;
     DoublePoint miter;  // from the corner point to where the n sides meet, when they do
+};
+
+struct CapAngle {
+    f64 cos;
+    f64 sin;
 };
 
 DoublePoint Offset(DoublePoint p, DoublePoint a, f64 ka, DoublePoint b, f64 kb) {
@@ -47,9 +52,12 @@ class BandTracer {
 public:
     BandTracer(f64 halfWidth, BandCap cap, const BandPointCallback& point)
         : halfWidth_(halfWidth), cap_(cap), point_(point) {
-        // The cap's corners between its two sides, by their angle from the side it starts from.
-        for (std::size_t k = 1; k + 1 < cap.size() && capCorners_ < kCapCorners; ++k)
-            angles_[capCorners_++] = std::atan2(cap[k].x, cap[k].y);
+        // The cap's corners between its two sides, by the cosine and sine of their angle from the
+        // side it starts from.
+        for (std::size_t k = 1; k + 1 < cap.size() && capCorners_ < kCapCorners; ++k) {
+            const f64 length = std::sqrt(cap[k].x * cap[k].x + cap[k].y * cap[k].y);
+            angles_[capCorners_++] = {cap[k].y / length, cap[k].x / length};
+        }
     }
 
     bool Collect(std::span<const DoublePoint> points) {
@@ -75,7 +83,7 @@ public:
             const Segment& b = segments_[j];
             const f64 cross = a.u.x * b.u.y - a.u.y * b.u.x;
             const f64 dot = a.u.x * b.u.x + a.u.y * b.u.y;
-            const f64 turn = std::atan2(std::abs(cross), dot);
+            const bool turns = cross != 0.0 || dot < 0.0;
             const f64 shorter = std::min(a.length, b.length);
             // Inside the turn the sides cross half width x tan(turn / 2) before the corner: where
             // both segments reach that far, the side goes through the crossing, and the band has
@@ -83,13 +91,13 @@ public:
             // the other leaves out a triangle that both segments cover while neither is shorter
             // than its far corner reaches; past that only going through the corner point keeps
             // it covered.
-            const bool meet = turn > 0.0 && halfWidth_ * std::abs(cross) < shorter * (1.0 + dot);
-            const f64 reach = halfWidth_ * (turn < kHalfTurn ? std::sin(turn) : 1.0);
+            const bool meet = turns && halfWidth_ * std::abs(cross) < shorter * (1.0 + dot);
+            // The far corner reaches half width x sin(turn) across, up to a right angle.
+            const f64 reach = halfWidth_ * (dot > 0.0 ? std::abs(cross) : 1.0);
             const DoublePoint miter =
                 meet ? Times({a.n.x + b.n.x, a.n.y + b.n.y}, halfWidth_ / (1.0 + dot))
                      : DoublePoint{};
-            corners_.push_back(
-                {turn, cross > 0.0 ? 1 : -1, meet, turn > 0.0 && shorter < reach, miter});
+            corners_.push_back({dot, cross > 0.0 ? 1 : -1, meet, turns && shorter < reach, miter});
         }
         return !segments_.empty();
     }
@@ -131,7 +139,7 @@ private:
         const f64 reach = side * halfWidth_;
         Emit(Offset(p, side > 0 ? a.n : b.n, reach, {}, 0.0));
         if (corner.outer == side) {
-            EmitWedge(p, a, b, side, corner.turn);
+            EmitWedge(p, a, b, side, corner.turnCos);
         } else if (corner.pivot) {
             Emit(p);
         }
@@ -140,18 +148,23 @@ private:
 
     // The corners of both segments' caps that lie outside the turn, in order of their angle from
     // the first segment's side, reversed on the way back: they close the gap between the sides.
-    void EmitWedge(DoublePoint p, const Segment& a, const Segment& b, i32 side, f64 turn) {
+    void EmitWedge(DoublePoint p, const Segment& a, const Segment& b, i32 side, f64 turnCos) {
         const DoublePoint outerA = Times(a.n, side);
         const DoublePoint outerB = Times(b.n, side);
         std::size_t inside = 0;
-        while (inside < capCorners_ && angles_[inside] < turn)
+        while (inside < capCorners_ && angles_[inside].cos > turnCos)
             ++inside;
+        // Whether angle i + angle j, up to two half turns, is at most the turn: at most a half
+        // turn (a sine not below 0) with a cosine not below the turn's.
+        const auto withinTurn = [&](const CapAngle& i, const CapAngle& j) {
+            return i.sin * j.cos + i.cos * j.sin >= 0.0 && i.cos * j.cos - i.sin * j.sin >= turnCos;
+        };
         std::array<DoublePoint, 2 * kCapCorners> wedge;
         std::size_t count = 0;
         // Merged by angle: the first segment's cap corners rise from 0, the second's fall from
         // the turn.
         for (std::size_t fromA = 0, fromB = inside; fromA < inside || fromB > 0;) {
-            if (fromB == 0 || (fromA < inside && angles_[fromA] <= turn - angles_[fromB - 1])) {
+            if (fromB == 0 || (fromA < inside && withinTurn(angles_[fromA], angles_[fromB - 1]))) {
                 const DoublePoint c = cap_[++fromA];
                 wedge[count++] = Offset(p, outerA, halfWidth_ * c.y, a.u, halfWidth_ * c.x);
             } else {
@@ -166,7 +179,7 @@ private:
     f64 halfWidth_;
     BandCap cap_;
     const BandPointCallback& point_;
-    std::array<f64, kCapCorners> angles_{};
+    std::array<CapAngle, kCapCorners> angles_{};
     std::size_t capCorners_ = 0;
     EngineVector<DoublePoint> points_{MV_ALLOC_TAG};
     EngineVector<Segment> segments_{MV_ALLOC_TAG};

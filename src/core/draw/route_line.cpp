@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/draw/band_thinning.h"
 #include "core/draw/dash_pattern.h"
 #include "core/draw/draw_context.h"
 #include "core/draw/line_drawing.h"
@@ -155,15 +156,12 @@ void jDrawContext::DrawRouteBandFlat(HDC dc, std::span<const DoublePoint> points
     const RouteLineSizes sizes = RouteLineSizesFor(GetPixelsPerPoint(), false);
     const ColourRef blue = night ? MakeColour(0, 0, 128) : MakeColour(0, 0, 255);
     const ColourRef yellow = night ? MakeColour(128, 128, 0) : MakeColour(255, 255, 0);
-    // At small scales many route points fall within a pixel of each other; each one kept would
-    // cost a corner of the outline under the band that hides it.
+    EngineVector<ShownPoint> shown{MV_ALLOC_TAG};
+    if (!ReserveOrRefuse(shown, points.size())) return;
+    for (const DoublePoint& p : points)
+        shown.push_back({p, p});
     EngineVector<DoublePoint> kept{MV_ALLOC_TAG};
-    if (!ReserveOrRefuse(kept, points.size())) return;
-    kept.push_back(points.front());
-    for (std::size_t i = 1; i < points.size(); ++i) {
-        const DoublePoint d{points[i].x - kept.back().x, points[i].y - kept.back().y};
-        if (d.x * d.x + d.y * d.y >= 1.0 || i + 1 == points.size()) kept.push_back(points[i]);
-    }
+    if (!ThinBandPoints(shown, kept)) return;
     const std::span<const DoublePoint> runs[] = {kept};
     for (const auto& [width, colour] : {std::pair{sizes.band, blue}, {sizes.core, yellow}}) {
         FillRouteBand(canvas, runs, 0.5 * width, kOctagonCap, false, colour);
@@ -176,20 +174,15 @@ void jDrawContext::DrawRouteBand3D(HDC dc, std::span<const DoublePoint> points) 
     const bool night = GetNightPalette();
     const RouteLineSizes sizes = RouteLineSizesFor(GetPixelsPerPoint(), true);
     const PerspectiveTransform& tilt = GetPerspectiveTransform();
-    // Points whose projections fall within a pixel of the last one kept add nothing to the band
-    // but corners; toward the horizon most of them do.
-    EngineVector<DoublePoint> kept{MV_ALLOC_TAG};
-    if (!ReserveOrRefuse(kept, points.size())) return;
-    DoublePoint last{};
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        DoublePoint shown;
-        if (!tilt.Project(points[i].x, points[i].y, shown.x, shown.y)) continue;
-        const DoublePoint d{shown.x - last.x, shown.y - last.y};
-        if (kept.empty() || d.x * d.x + d.y * d.y >= 1.0 || i + 1 == points.size()) {
-            kept.push_back(points[i]);
-            last = shown;
-        }
+    // Toward the horizon most points fall within a pixel of each other.
+    EngineVector<ShownPoint> shown{MV_ALLOC_TAG};
+    if (!ReserveOrRefuse(shown, points.size())) return;
+    for (const DoublePoint& p : points) {
+        DoublePoint q;
+        if (tilt.Project(p.x, p.y, q.x, q.y)) shown.push_back({p, q});
     }
+    EngineVector<DoublePoint> kept{MV_ALLOC_TAG};
+    if (!ThinBandPoints(shown, kept)) return;
     // Runs of segments whose sides project; a segment whose sides do not is left out.
     EngineVector<std::span<const DoublePoint>> runs{MV_ALLOC_TAG};
     if (!ReserveOrRefuse(runs, kept.size())) return;
