@@ -24,15 +24,21 @@ IntPoint RoundedPoint(f64 x, f64 y) {
     return {RoundToInt(x), RoundToInt(y)};
 }
 
+// Appends the line's points, in their stored order or reversed.
+void AppendLinePoints(const jChart& chart, u32 line, bool reversed, PointList& points) {
+    if (line >= chart.LineCount()) return;
+    const ChartLine record = chart.GetLine(line);
+    const u32 count = GetLinePointCount(record);
+    // Growing to the exact size for every line would copy the route over and over.
+    if (points.empty()) points.reserve(count);
+    for (u32 i = 0; i < count; ++i)
+        points.push_back(GetLinePoint(record, reversed ? count - 1 - i : i));
+}
+
 // The line's points in their stored order.
 PointList LinePoints(const jChart& chart, u32 line) {
     PointList points{MV_ALLOC_TAG};
-    if (line >= chart.LineCount()) return points;
-    const ChartLine record = chart.GetLine(line);
-    const u32 count = GetLinePointCount(record);
-    points.reserve(count);
-    for (u32 i = 0; i < count; ++i)
-        points.push_back(GetLinePoint(record, i));
+    AppendLinePoints(chart, line, false, points);
     return points;
 }
 
@@ -160,11 +166,8 @@ IntPoint* jPresInform::GetRoutePolyline(i32& count) {
                                    : edgePiece(-steps[0].line, route.FinishPosition(),
                                                junctionOf(1, steps[1].line > 0));
         }
-        for (std::size_t step = 1; step + 1 < n; ++step) {
-            PointList points = LinePoints(chart, lineOf(step));
-            if (steps[step].line < 0) ReversePoints(points);
-            middle.insert(middle.end(), points.begin(), points.end());
-        }
+        for (std::size_t step = 1; step + 1 < n; ++step)
+            AppendLinePoints(chart, lineOf(step), steps[step].line < 0, middle);
         const bool startAlone = !(route.StartLine() == route.FinishLine() && n == 2);
         if (startAlone && lineOf(n - 1) == route.StartLine()) {
             startPiece = lineOf(n - 2) == route.StartLine()
