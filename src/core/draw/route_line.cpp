@@ -137,11 +137,16 @@ void WalkDirectionArrowRuns(std::span<const DoublePoint> points, f64 spacing, f6
 
 std::optional<TurnArrowLegs> TurnArrowLegsAt(DoublePoint before, DoublePoint at, DoublePoint after,
                                              f64 headLeg, f64 tailLeg) {
-    // Most corners of a route are too close to the next for an arrow: their turns need no angle.
+    // Most corners of a route are too close to the next for an arrow: their turns need no angle,
+    // and a leg well short of its length (FastSqrt is within a tenth) needs no root.
+    const auto clearlyShorter = [](DoublePoint d, f64 length) {
+        return length > 0.5 && d.x * d.x + d.y * d.y < (length - 0.5) * (length - 0.5);
+    };
     const DoublePoint d1{before.x - at.x, before.y - at.y};
+    const DoublePoint d2{after.x - at.x, after.y - at.y};
+    if (clearlyShorter(d1, headLeg) || clearlyShorter(d2, tailLeg * 0.5)) return std::nullopt;
     const f64 l1 = FastSqrt(d1.x * d1.x + d1.y * d1.y);
     if (headLeg > l1) return std::nullopt;
-    const DoublePoint d2{after.x - at.x, after.y - at.y};
     const f64 l2 = FastSqrt(d2.x * d2.x + d2.y * d2.y);
     if (tailLeg * 0.5 > l2 || l1 <= 0.0 || l2 <= 0.0) return std::nullopt;
     const f64 turn = std::abs(TurnAngleDouble(before, at, after));
