@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "core/draw/pres1650.h"
+#include "core/map/alloc.h"
+#include "core/route/route_records.h"
 #include "platform/critical_section.h"
 
 namespace mv {
@@ -88,9 +90,26 @@ public:
     i32 GetEdgePiece(i32 line, i32 position, IntPoint junction, std::span<IntPoint> out);
 
 private:
+    // The route's polyline as last made, and what it was made from: every frame draws the same
+    // route until it changes.
+    struct RoutePolylineCache {
+        const jRouter* router = nullptr;
+        EngineVector<RouteStep> steps{MV_ALLOC_TAG};
+        u32 startLine = 0;
+        i32 startPosition = 0;
+        u32 finishLine = 0;
+        i32 finishPosition = 0;
+        EngineVector<IntPoint> points{MV_ALLOC_TAG};
+        f64 length = 0.0;
+    };
+
+    // Whether the cache holds the polyline of the router's route as it stands.
+    bool CachedPolylineIsCurrent(const jRouter& router) const;
+
     platform::CriticalSection lock_;
     // The view rectangle with its margin, as the route drawing took it for this frame.
     ViewRect drawRect_{};
+    RoutePolylineCache polylineCache_;
 };
 
 }  // namespace mv

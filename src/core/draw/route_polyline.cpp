@@ -59,6 +59,76 @@ PointList Cut(const PointList& line, f64 d1, f64 d2) {
     return piece;
 }
 
+// The route from the finish to the start: the finish and start lines cut at the route's ends,
+// the lines between them whole. Throws std::bad_alloc.
+PointList MakeRoutePolyline(jPresInform& presentation, const jChart& chart,
+                            const RouteView& route) {
+    const std::span<const RouteStep> steps = route.Steps();
+    const std::size_t n = steps.size();
+    const auto lineOf = [&](std::size_t step) {
+        return static_cast<u32>(std::abs(steps[step].line));
+    };
+    PointList finishPiece{MV_ALLOC_TAG}, middle{MV_ALLOC_TAG}, startPiece{MV_ALLOC_TAG};
+    const auto between = [&](u32 line) {
+        const PointList points = LinePoints(chart, line);
+        const f64 a = OnLine(points, route.StartPosition());
+        const f64 b = OnLine(points, route.FinishPosition());
+        return Cut(points, std::min(a, b), std::max(a, b));
+    };
+    const auto edgePiece = [&](i32 line, i32 position, IntPoint junction) {
+        PointList piece{MV_ALLOC_TAG};
+        piece.resize(LinePoints(chart, static_cast<u32>(std::abs(line))).size() + 1);
+        piece.resize(
+            static_cast<std::size_t>(presentation.GetEdgePiece(line, position, junction, piece)));
+        return piece;
+    };
+    const auto junctionOf = [&](std::size_t step, bool atFirst) {
+        const PointList points = LinePoints(chart, lineOf(step));
+        if (points.empty()) return IntPoint{};
+        return atFirst ? points.front() : points.back();
+    };
+    const bool sameLine = lineOf(1) == route.FinishLine() && lineOf(0) == route.FinishLine();
+    if (lineOf(0) == route.FinishLine()) {
+        finishPiece = sameLine ? between(route.FinishLine())
+                               : edgePiece(-steps[0].line, route.FinishPosition(),
+                                           junctionOf(1, steps[1].line > 0));
+    }
+    for (std::size_t step = 1; step + 1 < n; ++step)
+        AppendLinePoints(chart, lineOf(step), steps[step].line < 0, middle);
+    const bool startAlone = !(route.StartLine() == route.FinishLine() && n == 2);
+    if (startAlone && lineOf(n - 1) == route.StartLine()) {
+        startPiece = lineOf(n - 2) == route.StartLine()
+                         ? between(route.StartLine())
+                         : edgePiece(steps[n - 1].line, route.StartPosition(),
+                                     junctionOf(n - 2, steps[n - 2].line <= 0));
+    }
+    // The end pieces come in their lines' own order: turn them to run with the route.
+    if (!middle.empty()) {
+        if (!finishPiece.empty() && middle.front() == finishPiece.front()) {
+            ReversePoints(finishPiece);
+        }
+        if (!startPiece.empty() && startPiece.back() == middle.back()) ReversePoints(startPiece);
+    } else if (!finishPiece.empty() && !startPiece.empty() &&
+               finishPiece.back() != startPiece.front()) {
+        if (finishPiece.back() == startPiece.back()) {
+            ReversePoints(startPiece);
+        } else if (finishPiece.front() == startPiece.front()) {
+            ReversePoints(finishPiece);
+        } else if (startPiece.back() == finishPiece.front()) {
+            ReversePoints(finishPiece);
+            ReversePoints(startPiece);
+        }
+    } else if (!finishPiece.empty() && route.StartPosition() < route.FinishPosition()) {
+        ReversePoints(finishPiece);
+    }
+    PointList points{MV_ALLOC_TAG};
+    points.reserve(finishPiece.size() + middle.size() + startPiece.size());
+    points.insert(points.end(), finishPiece.begin(), finishPiece.end());
+    points.insert(points.end(), middle.begin(), middle.end());
+    points.insert(points.end(), startPiece.begin(), startPiece.end());
+    return points;
+}
+
 }  // namespace
 
 i32 CutPolylineByDistance(std::span<const IntPoint> points, f64 d1, f64 d2,
@@ -137,82 +207,49 @@ IntPoint* jPresInform::GetRoutePolyline(i32& count) {
         Lock(false);
         return nullptr;
     }
-    const auto lineOf = [&](std::size_t step) {
-        return static_cast<u32>(std::abs(steps[step].line));
-    };
-    IntPoint* polyline = nullptr;
-    try {
-        PointList finishPiece{MV_ALLOC_TAG}, middle{MV_ALLOC_TAG}, startPiece{MV_ALLOC_TAG};
-        const auto between = [&](u32 line) {
-            const PointList points = LinePoints(chart, line);
-            const f64 a = OnLine(points, route.StartPosition());
-            const f64 b = OnLine(points, route.FinishPosition());
-            return Cut(points, std::min(a, b), std::max(a, b));
-        };
-        const auto edgePiece = [&](i32 line, i32 position, IntPoint junction) {
-            PointList piece{MV_ALLOC_TAG};
-            piece.resize(LinePoints(chart, static_cast<u32>(std::abs(line))).size() + 1);
-            piece.resize(static_cast<std::size_t>(GetEdgePiece(line, position, junction, piece)));
-            return piece;
-        };
-        const auto junctionOf = [&](std::size_t step, bool atFirst) {
-            const PointList points = LinePoints(chart, lineOf(step));
-            if (points.empty()) return IntPoint{};
-            return atFirst ? points.front() : points.back();
-        };
-        const bool sameLine = lineOf(1) == route.FinishLine() && lineOf(0) == route.FinishLine();
-        if (lineOf(0) == route.FinishLine()) {
-            finishPiece = sameLine ? between(route.FinishLine())
-                                   : edgePiece(-steps[0].line, route.FinishPosition(),
-                                               junctionOf(1, steps[1].line > 0));
+    if (!CachedPolylineIsCurrent(*router)) {
+        RoutePolylineCache& cache = polylineCache_;
+        cache.router = nullptr;
+        try {
+            cache.points = MakeRoutePolyline(*this, chart, route);
+            cache.steps.assign(steps.begin(), steps.end());
+        } catch (const std::bad_alloc&) {
+            count = -1;
+            Lock(false);
+            return nullptr;
         }
-        for (std::size_t step = 1; step + 1 < n; ++step)
-            AppendLinePoints(chart, lineOf(step), steps[step].line < 0, middle);
-        const bool startAlone = !(route.StartLine() == route.FinishLine() && n == 2);
-        if (startAlone && lineOf(n - 1) == route.StartLine()) {
-            startPiece = lineOf(n - 2) == route.StartLine()
-                             ? between(route.StartLine())
-                             : edgePiece(steps[n - 1].line, route.StartPosition(),
-                                         junctionOf(n - 2, steps[n - 2].line <= 0));
-        }
-        // The end pieces come in their lines' own order: turn them to run with the route.
-        if (!middle.empty()) {
-            if (!finishPiece.empty() && middle.front() == finishPiece.front()) {
-                ReversePoints(finishPiece);
-            }
-            if (!startPiece.empty() && startPiece.back() == middle.back())
-                ReversePoints(startPiece);
-        } else if (!finishPiece.empty() && !startPiece.empty() &&
-                   finishPiece.back() != startPiece.front()) {
-            if (finishPiece.back() == startPiece.back()) {
-                ReversePoints(startPiece);
-            } else if (finishPiece.front() == startPiece.front()) {
-                ReversePoints(finishPiece);
-            } else if (startPiece.back() == finishPiece.front()) {
-                ReversePoints(finishPiece);
-                ReversePoints(startPiece);
-            }
-        } else if (!finishPiece.empty() && route.StartPosition() < route.FinishPosition()) {
-            ReversePoints(finishPiece);
-        }
-        const std::size_t total = finishPiece.size() + middle.size() + startPiece.size();
-        polyline = static_cast<IntPoint*>(MV_ALLOC(total * sizeof(IntPoint) + 1));
-        if (polyline == nullptr) throw std::bad_alloc();
-        IntPoint* end = std::copy(finishPiece.begin(), finishPiece.end(), polyline);
-        end = std::copy(middle.begin(), middle.end(), end);
-        std::copy(startPiece.begin(), startPiece.end(), end);
-        f64 length = 0.0;
-        for (std::size_t i = 1; i < total; ++i)
-            length += IntPointDistance(polyline[i - 1], polyline[i]);
-        router->SetRouteLength(length);
-        count = static_cast<i32>(total);
-    } catch (const std::bad_alloc&) {
-        MV_FREE(polyline);
-        polyline = nullptr;
+        cache.length = 0.0;
+        for (std::size_t i = 1; i < cache.points.size(); ++i)
+            cache.length += IntPointDistance(cache.points[i - 1], cache.points[i]);
+        cache.router = router;
+        cache.startLine = route.StartLine();
+        cache.startPosition = route.StartPosition();
+        cache.finishLine = route.FinishLine();
+        cache.finishPosition = route.FinishPosition();
+    }
+    const EngineVector<IntPoint>& points = polylineCache_.points;
+    auto* polyline = static_cast<IntPoint*>(MV_ALLOC(points.size() * sizeof(IntPoint) + 1));
+    if (polyline == nullptr) {
         count = -1;
+    } else {
+        std::copy(points.begin(), points.end(), polyline);
+        router->SetRouteLength(polylineCache_.length);
+        count = static_cast<i32>(points.size());
     }
     Lock(false);
     return polyline;
+}
+
+bool jPresInform::CachedPolylineIsCurrent(const jRouter& router) const {
+    const RoutePolylineCache& cache = polylineCache_;
+    const RouteView route(router);
+    const std::span<const RouteStep> steps = route.Steps();
+    return cache.router == &router && cache.startLine == route.StartLine() &&
+           cache.startPosition == route.StartPosition() && cache.finishLine == route.FinishLine() &&
+           cache.finishPosition == route.FinishPosition() &&
+           std::ranges::equal(cache.steps, steps, [](const RouteStep& a, const RouteStep& b) {
+               return a.line == b.line && a.edge == b.edge;
+           });
 }
 
 }  // namespace mv

@@ -187,6 +187,8 @@ TEST_F(RouteDrawing, TheRoutePolylineRunsFromTheFinishToTheStartWhateverTheLines
     };
     const Case cases[] = {
         {"two lines, along their points", {500, 0}, {1500, 0}, {{1500, 0}, {1000, 0}, {500, 0}}},
+        // The same steps as the route before: only the start's place on its line tells them apart.
+        {"the same lines, the start moved", {700, 0}, {1500, 0}, {{1500, 0}, {1000, 0}, {700, 0}}},
         {"two lines, against them", {1500, 0}, {500, 0}, {{500, 0}, {1000, 0}, {1500, 0}}},
         {"with a middle line", {500, 0}, {2500, 0}, {{2500, 0}, {2000, 0}, {1000, 0}, {500, 0}}},
         {"with middle lines against their points",
