@@ -69,6 +69,9 @@ TEST(Event, OneSetReleasesOneWaiterOrAll) {
         EventReset reset;
         int released;
     } cases[] = {{EventReset::kAuto, 1}, {EventReset::kManual, 2}};
+    // On a manual clock the waiter a set leaves waiting times out only when the test moves the
+    // clock on, after both have had their chance at the signal, however slow the machine.
+    test::ManualClock clock;
     for (const auto& c : cases) {
         Event event(c.reset);
         std::vector<std::future<bool>> waiters;
@@ -76,7 +79,9 @@ TEST(Event, OneSetReleasesOneWaiterOrAll) {
             waiters.push_back(
                 std::async(std::launch::async, [event]() mutable { return event.Wait(20ms); }));
         }
+        clock.WaitUntil([&] { return event.Waiting() == 2; });
         event.Set();
+        clock.Advance(20);
         int released = 0;
         for (auto& waiter : waiters)
             released += waiter.get() ? 1 : 0;
