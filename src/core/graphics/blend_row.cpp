@@ -96,13 +96,6 @@ __m128i AcrossFourLanes(__m128i lanes) {
     return Pick(pairs, _mm_shufflelo_epi16(pairs, 0xB1));
 }
 
-// Lane `lane` of the first four in all eight.
-template <int lane>
-__m128i Broadcast(__m128i lanes) {
-    const __m128i low = _mm_shufflelo_epi16(lanes, lane * 0x55);
-    return _mm_unpacklo_epi64(low, low);
-}
-
 #else
 
 i32 BlendBlocks(u16*, const u8*, i32, i32, u16) {
@@ -210,31 +203,38 @@ inline bool WholeRowSpans(__m128i sideA, __m128i sideB, i32 lastQuarter, RowSpan
     return true;
 }
 
-// The quarter columns a span from `start` to `end` (exclusive, both from the row's leftmost
-// pixel and at least 0) covers of the pixels at quarter columns `quarters` and the three after.
-inline __m128i Overlap(__m128i quarters, __m128i start, __m128i end) {
+// Of four pixels, each twice in `quarters` (its first quarter column, in the start's lane and the
+// end's), the quarter columns the four spans `pairs` cover, in 32-bit lanes. A pair holds a span's
+// start and its end (exclusive, both from the row's leftmost pixel and at least 0) side by side;
+// the span covers min(max(end - q, 0), 4) - min(max(start - q, 0), 4) of a pixel at q.
+inline __m128i PixelCoverage(__m128i quarters, const __m128i (&pairs)[4]) {
     const __m128i four = _mm_set1_epi16(4);
-    return _mm_sub_epi16(_mm_min_epi16(_mm_subs_epu16(end, quarters), four),
-                         _mm_min_epi16(_mm_subs_epu16(start, quarters), four));
+    const auto reach = [&](__m128i pair) {
+        return _mm_min_epi16(_mm_subs_epu16(pair, quarters), four);
+    };
+    const __m128i sums = _mm_add_epi16(_mm_add_epi16(reach(pairs[0]), reach(pairs[1])),
+                                       _mm_add_epi16(reach(pairs[2]), reach(pairs[3])));
+    // The ends' reach less the starts'.
+    return _mm_madd_epi16(sums, _mm_set1_epi32(0x0001FFFF));
 }
 
 inline void BlendRowSpans(u16* row, const RowSpans& spans, i32 width,
                           const CrossingRowPaint& paint) {
-    const __m128i starts0 = Broadcast<0>(spans.starts), ends0 = Broadcast<0>(spans.ends);
-    const __m128i starts1 = Broadcast<1>(spans.starts), ends1 = Broadcast<1>(spans.ends);
-    const __m128i starts2 = Broadcast<2>(spans.starts), ends2 = Broadcast<2>(spans.ends);
-    const __m128i starts3 = Broadcast<3>(spans.starts), ends3 = Broadcast<3>(spans.ends);
-    __m128i quarters = _mm_setr_epi16(0, 4, 8, 12, 16, 20, 24, 28);
+    const __m128i interleaved = _mm_unpacklo_epi16(spans.starts, spans.ends);
+    const __m128i pairs[4] = {
+        _mm_shuffle_epi32(interleaved, 0x00), _mm_shuffle_epi32(interleaved, 0x55),
+        _mm_shuffle_epi32(interleaved, 0xAA), _mm_shuffle_epi32(interleaved, 0xFF)};
+    __m128i low = _mm_setr_epi16(0, 0, 4, 4, 8, 8, 12, 12);
     const i32 left = spans.left;
     const i32 count = spans.right - left + 1;
     u16* pixels = row + left;
     i32 i = 0;
     for (; i < count && left + i + 8 <= width; i += 8) {
-        const __m128i weights = _mm_add_epi16(
-            _mm_add_epi16(Overlap(quarters, starts0, ends0), Overlap(quarters, starts1, ends1)),
-            _mm_add_epi16(Overlap(quarters, starts2, ends2), Overlap(quarters, starts3, ends3)));
+        const __m128i high = _mm_add_epi16(low, _mm_set1_epi16(16));
+        const __m128i weights =
+            _mm_packs_epi32(PixelCoverage(low, pairs), PixelCoverage(high, pairs));
         BlendBlock(pixels + i, weights, paint.colour);
-        quarters = _mm_add_epi16(quarters, _mm_set1_epi16(32));
+        low = _mm_add_epi16(low, _mm_set1_epi16(32));
     }
     if (i >= count) return;
     // The last pixels of the canvas, one at a time.
