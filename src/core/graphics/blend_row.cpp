@@ -96,13 +96,6 @@ __m128i AcrossFourLanes(__m128i lanes) {
     return Pick(pairs, _mm_shufflelo_epi16(pairs, 0xB1));
 }
 
-// Lane `lane` of the first four in all eight.
-template <int lane>
-__m128i Broadcast(__m128i lanes) {
-    const __m128i low = _mm_shufflelo_epi16(lanes, lane * 0x55);
-    return _mm_unpacklo_epi64(low, low);
-}
-
 #else
 
 i32 BlendBlocks(u16*, const u8*, i32, i32, u16) {
@@ -152,15 +145,27 @@ struct CrossingRowPaint {
     u16 value;
 };
 
-inline void BlendCrossingRow(u16* row, const i16* down, const i16* up, i32 from, i32 to, i32 width,
-                             const CrossingRowPaint& paint) {
+// A pixel row's four spans in lanes 0 to 3, ready to blend: their first and their last quarter
+// column plus one, counted from the row's leftmost touched pixel (spans not counted empty),
+// and the touched pixels left to right.
+struct RowSpans {
+    __m128i starts;
+    __m128i ends;
+    i32 left;
+    i32 right;
+};
+
+// The span of a sub-row whose ends lie in one pixel takes its last quarter column too.
+inline __m128i SpanEnds(__m128i a, __m128i b) {
+    return _mm_sub_epi16(b, _mm_cmpeq_epi16(_mm_srai_epi16(a, 2), _mm_srai_epi16(b, 2)));
+}
+
+// The spans of sub-rows from .. to, cut to the row; those outside the range or wholly off the
+// row count for nothing.
+inline RowSpans CutRowSpans(__m128i sideA, __m128i sideB, i32 from, i32 to, __m128i limit) {
     const __m128i zero = _mm_setzero_si128();
-    const __m128i limit = paint.limit;
-    const __m128i sideA = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(down));
-    const __m128i sideB = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(up));
     __m128i a = _mm_min_epi16(sideA, sideB);
     __m128i b = _mm_max_epi16(sideA, sideB);
-    // Sub-rows outside from .. to, and spans wholly off the row, count for nothing.
     const __m128i lanes = _mm_setr_epi16(0, 1, 2, 3, 4, 4, 4, 4);
     const __m128i counted = _mm_andnot_si128(
         _mm_or_si128(_mm_cmpgt_epi16(a, limit), _mm_cmplt_epi16(b, zero)),
@@ -170,45 +175,73 @@ inline void BlendCrossingRow(u16* row, const i16* down, const i16* up, i32 from,
     b = _mm_min_epi16(b, limit);
     const __m128i first = _mm_srai_epi16(a, 2);
     const __m128i last = _mm_srai_epi16(b, 2);
-    const __m128i end = _mm_sub_epi16(b, _mm_cmpeq_epi16(first, last));
     const __m128i none = _mm_set1_epi16(0x7FFF);
     const __m128i leftmost = AcrossFourLanes<_mm_min_epi16>(
         _mm_or_si128(_mm_and_si128(counted, first), _mm_andnot_si128(counted, none)));
     const __m128i rightmost = AcrossFourLanes<_mm_max_epi16>(
         _mm_or_si128(_mm_and_si128(counted, last), _mm_andnot_si128(counted, _mm_set1_epi16(-1))));
-    const i32 left = static_cast<i16>(_mm_cvtsi128_si32(leftmost));
-    const i32 right = static_cast<i16>(_mm_cvtsi128_si32(rightmost));
-    if (left > right) return;
-    // Quarter columns from the row's leftmost pixel; spans not counted are empty.
     const __m128i origin = _mm_slli_epi16(leftmost, 2);
-    const __m128i starts = _mm_and_si128(counted, _mm_sub_epi16(a, origin));
-    const __m128i ends = _mm_and_si128(counted, _mm_sub_epi16(end, origin));
-    const __m128i starts0 = Broadcast<0>(starts), ends0 = Broadcast<0>(ends);
-    const __m128i starts1 = Broadcast<1>(starts), ends1 = Broadcast<1>(ends);
-    const __m128i starts2 = Broadcast<2>(starts), ends2 = Broadcast<2>(ends);
-    const __m128i starts3 = Broadcast<3>(starts), ends3 = Broadcast<3>(ends);
+    return {_mm_and_si128(counted, _mm_sub_epi16(a, origin)),
+            _mm_and_si128(counted, _mm_sub_epi16(SpanEnds(a, b), origin)),
+            static_cast<i16>(_mm_cvtsi128_si32(leftmost)),
+            static_cast<i16>(_mm_cvtsi128_si32(rightmost))};
+}
+
+// The spans of a row whose four sub-rows all count, as CutRowSpans gives them, where they lie
+// within the row, as those of lines and areas inside the canvas do: nothing to cut then. False
+// where some span reaches past either side.
+inline bool WholeRowSpans(__m128i sideA, __m128i sideB, i32 lastQuarter, RowSpans& spans) {
+    const __m128i a = _mm_min_epi16(sideA, sideB);
+    const __m128i b = _mm_max_epi16(sideA, sideB);
+    const __m128i leftmost = AcrossFourLanes<_mm_min_epi16>(a);
+    const i32 leftQuarter = static_cast<i16>(_mm_cvtsi128_si32(leftmost));
+    const i32 rightQuarter = static_cast<i16>(_mm_cvtsi128_si32(AcrossFourLanes<_mm_max_epi16>(b)));
+    if (leftQuarter < 0 || rightQuarter > lastQuarter) return false;
+    const __m128i origin = _mm_and_si128(leftmost, _mm_set1_epi16(~3));
+    spans = {_mm_sub_epi16(a, origin), _mm_sub_epi16(SpanEnds(a, b), origin), leftQuarter >> 2,
+             rightQuarter >> 2};
+    return true;
+}
+
+// Of four pixels, each twice in `quarters` (its first quarter column, in the start's lane and the
+// end's), the quarter columns the four spans `pairs` cover, in 32-bit lanes. A pair holds a span's
+// start and its end (exclusive, both from the row's leftmost pixel and at least 0) side by side;
+// the span covers min(max(end - q, 0), 4) - min(max(start - q, 0), 4) of a pixel at q.
+inline __m128i PixelCoverage(__m128i quarters, const __m128i (&pairs)[4]) {
     const __m128i four = _mm_set1_epi16(4);
-    const auto overlap = [&](__m128i quarters, __m128i spanStart, __m128i spanEnd) {
-        return _mm_max_epi16(_mm_sub_epi16(_mm_min_epi16(_mm_sub_epi16(spanEnd, quarters), four),
-                                           _mm_max_epi16(_mm_sub_epi16(spanStart, quarters), zero)),
-                             zero);
+    const auto reach = [&](__m128i pair) {
+        return _mm_min_epi16(_mm_subs_epu16(pair, quarters), four);
     };
-    __m128i quarters = _mm_setr_epi16(0, 4, 8, 12, 16, 20, 24, 28);
-    const i32 count = right - left + 1;
+    const __m128i sums = _mm_add_epi16(_mm_add_epi16(reach(pairs[0]), reach(pairs[1])),
+                                       _mm_add_epi16(reach(pairs[2]), reach(pairs[3])));
+    // The ends' reach less the starts'.
+    return _mm_madd_epi16(sums, _mm_set1_epi32(0x0001FFFF));
+}
+
+inline void BlendRowSpans(u16* row, const RowSpans& spans, i32 width,
+                          const CrossingRowPaint& paint) {
+    const __m128i interleaved = _mm_unpacklo_epi16(spans.starts, spans.ends);
+    const __m128i pairs[4] = {
+        _mm_shuffle_epi32(interleaved, 0x00), _mm_shuffle_epi32(interleaved, 0x55),
+        _mm_shuffle_epi32(interleaved, 0xAA), _mm_shuffle_epi32(interleaved, 0xFF)};
+    __m128i low = _mm_setr_epi16(0, 0, 4, 4, 8, 8, 12, 12);
+    const i32 left = spans.left;
+    const i32 count = spans.right - left + 1;
     u16* pixels = row + left;
     i32 i = 0;
     for (; i < count && left + i + 8 <= width; i += 8) {
-        const __m128i weights = _mm_add_epi16(
-            _mm_add_epi16(overlap(quarters, starts0, ends0), overlap(quarters, starts1, ends1)),
-            _mm_add_epi16(overlap(quarters, starts2, ends2), overlap(quarters, starts3, ends3)));
+        const __m128i high = _mm_add_epi16(low, _mm_set1_epi16(16));
+        const __m128i weights =
+            _mm_packs_epi32(PixelCoverage(low, pairs), PixelCoverage(high, pairs));
         BlendBlock(pixels + i, weights, paint.colour);
-        quarters = _mm_add_epi16(quarters, _mm_set1_epi16(32));
+        low = _mm_add_epi16(low, _mm_set1_epi16(32));
     }
+    if (i >= count) return;
     // The last pixels of the canvas, one at a time.
     alignas(16) i16 spanStarts[8];
     alignas(16) i16 spanEnds[8];
-    _mm_store_si128(reinterpret_cast<__m128i*>(spanStarts), starts);
-    _mm_store_si128(reinterpret_cast<__m128i*>(spanEnds), ends);
+    _mm_store_si128(reinterpret_cast<__m128i*>(spanStarts), spans.starts);
+    _mm_store_si128(reinterpret_cast<__m128i*>(spanEnds), spans.ends);
     for (; i < count; ++i) {
         i32 weight = 0;
         for (i32 s = 0; s < 4; ++s)
@@ -229,10 +262,19 @@ bool BlendCrossingRows565(u16* pixels, i32 width, const i16* down, const i16* up
     if (!CanBlendCrossingRows565(width)) return false;
     const CrossingRowPaint paint{_mm_set1_epi16(static_cast<i16>(4 * width - 1)),
                                  Split(_mm_set1_epi16(static_cast<i16>(colour))), colour};
+    const i32 lastQuarter = 4 * width - 1;
     for (i32 pixelRow = low >> 2; pixelRow <= high >> 2; ++pixelRow) {
         const i32 top = 4 * pixelRow;
-        BlendCrossingRow(pixels + static_cast<std::ptrdiff_t>(pixelRow) * width, down + top,
-                         up + top, std::max(low - top, 0), std::min(high - top, 3), width, paint);
+        const __m128i sideA = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(down + top));
+        const __m128i sideB = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(up + top));
+        const i32 from = std::max(low - top, 0);
+        const i32 to = std::min(high - top, 3);
+        RowSpans spans;
+        if (from != 0 || to != 3 || !WholeRowSpans(sideA, sideB, lastQuarter, spans))
+            spans = CutRowSpans(sideA, sideB, from, to, paint.limit);
+        if (spans.left <= spans.right)
+            BlendRowSpans(pixels + static_cast<std::ptrdiff_t>(pixelRow) * width, spans, width,
+                          paint);
     }
     return true;
 }

@@ -49,19 +49,6 @@ u64 ReciprocalOfTwice(i64 height) {
                                    : Reciprocal(2 * static_cast<u64>(height));
 }
 
-struct QuotientRemainder {
-    i64 quotient;
-    i64 remainder;
-};
-
-// Of a non-negative numerator by a divisor given with its reciprocal, numerator x divisor below
-// 2^64.
-QuotientRemainder DivideByReciprocal(i64 numerator, i64 divisor, u64 reciprocal) {
-    const auto quotient =
-        static_cast<i64>(QuotientByReciprocal(static_cast<u64>(numerator), reciprocal));
-    return {quotient, numerator - quotient * divisor};
-}
-
 // Walks the edges row by row, handing each row in range and the edge's crossing there to
 // `record(row, x)`, which says false to stop.
 template <typename Record>
@@ -131,34 +118,30 @@ private:
     // only with a recorded crossing. Runs are found in closed form: the k-th run ends at the
     // smallest step i with 2 (i + 1) |dy| + |dx| >= 2 |dx| (k + 1), that is at
     // floor((2 |dx| (k + 1) - |dx| + 2 |dy| - 1) / (2 |dy|)) - 1, so rows outside the range cost
-    // nothing however long the edge. From one run to the next the quotient is carried on by
-    // adding, without dividing again.
+    // nothing however long the edge. Each run's quotient is one multiplication by the divisor's
+    // reciprocal, as the rows of steep edges are.
     bool AddFlatEdge(EdgePoint a, EdgePoint b, i32 from, i32 to) {
         const EdgePoint left = a.x < b.x ? a : b;
         const EdgePoint right = a.x < b.x ? b : a;
         const i64 adx = i64{right.x} - left.x;
         const i64 ady = std::abs(i64{right.y} - left.y);
         const i32 sy = right.y < left.y ? -1 : 1;
-        const i64 divisor = 2 * ady;
         const u64 reciprocal = ReciprocalOfTwice(ady);
-        const auto [stepQuotient, stepRemainder] = DivideByReciprocal(2 * adx, divisor, reciprocal);
         // Run k lies in row left.y + k sy, and the last, run |dy|, ends at the right end. Runs
         // outside the rows in range are not recorded.
         const i64 first = std::max<i64>(0, sy > 0 ? i64{from} - left.y : i64{left.y} - to);
         const i64 last = std::min(ady, sy > 0 ? i64{to} - left.y : i64{left.y} - from);
         if (first > last) return true;
-        // The run's end step, plus one.
-        auto [quotient, remainder] =
-            DivideByReciprocal(2 * adx * (first + 1) - adx + 2 * ady - 1, divisor, reciprocal);
+        // The run's end step, plus one, is the numerator's quotient.
+        const auto step = static_cast<u64>(2 * adx);
+        auto numerator = static_cast<u64>(2 * adx * (first + 1) - adx + 2 * ady - 1);
         i32 runStart = left.x;
         for (i64 k = first; k <= last; ++k) {
+            const auto quotient = static_cast<i64>(QuotientByReciprocal(numerator, reciprocal));
             const i32 x = static_cast<i32>(left.x + std::min(quotient - 1, adx));
             if (!record_(static_cast<i32>(left.y + sy * k), (x + runStart + 2) >> 1)) return false;
             runStart = x;
-            remainder += stepRemainder;
-            const i64 carry = remainder >= divisor;
-            quotient += stepQuotient + carry;
-            remainder -= divisor & -carry;
+            numerator += step;
         }
         return true;
     }
