@@ -1,8 +1,5 @@
 #include "core/draw/band_thinning.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace mv {
 namespace {
 

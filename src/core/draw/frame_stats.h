@@ -14,8 +14,8 @@ struct FrameStats {
     u32 drawn = 0;
     // Texts placed by the label rules: each text of a point symbol (a name or a sign), each road
     // label drawn and each street name of the moving scheme, once past the collision test where
-    // one applies, and each numeric label once, whatever its pieces. The glyphs of text objects and the glyph rows along lines are
-    // symbols, not labels.
+    // one applies, and each numeric label once, whatever its pieces. The glyphs of text objects
+    // and the glyph rows along lines are symbols, not labels.
     u32 labels = 0;
 };
 

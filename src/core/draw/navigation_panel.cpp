@@ -152,10 +152,8 @@ std::optional<NavigationPanelRequest> jDrawContext::NavigationPanelFor() {
 void jDrawContext::DrawNavigationStatus(HDC dc) {
     // The request points into the guidance's junctions: the position processing may not change
     // them before the panel is drawn.
-    jCtxChart* chart = GetLoadedRoutingChart();
-    std::optional<ScopedPresentationLock> lock;
-    if (chart != nullptr) lock.emplace(*chart);
-    if (lock && !lock->held()) return;
+    const ScopedPresentationLock lock(GetLoadedRoutingChart());
+    if (!lock.held()) return;
     if (const std::optional<NavigationPanelRequest> request = NavigationPanelFor()) {
         DrawNavigationPanel(dc, *request);
     }

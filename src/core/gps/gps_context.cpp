@@ -1,7 +1,6 @@
 #include "core/gps/gps_context.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "core/map/scoped_presentation_lock.h"
 
@@ -45,9 +44,8 @@ bool jGPSContext::IsGuidanceStreet(std::u16string_view name) {
     if (prompt.maneuverDistance == 0 || GetFixState() != 0) return false;
     // The position processing writes the street texts under the routing chart's presentation
     // lock; without the chart nothing writes them.
-    std::optional<ScopedPresentationLock> lock;
-    if (jCtxChart* chart = GetLoadedRoutingChart()) lock.emplace(*chart);
-    if (lock && !lock->held()) return false;
+    const ScopedPresentationLock lock(GetLoadedRoutingChart());
+    if (!lock.held()) return false;
     for (const auto* street : {&currentStreet, &nextStreet}) {
         const auto end = std::find(street->begin(), street->end(), u'\0');
         const std::u16string_view text(street->data(),

@@ -6,12 +6,13 @@
 namespace mv {
 
 // Holds a chart presentation's lock for its scope, which guards the road graph, the route and
-// the guidance of a routing chart; a chart without a presentation needs none.
+// the guidance of a routing chart; no chart, or a chart without a presentation, needs none.
 class ScopedPresentationLock {
 public:
-    explicit ScopedPresentationLock(jCtxChart& chart)
-        : presentation_(chart.presentation.get()),
+    explicit ScopedPresentationLock(jCtxChart* chart)
+        : presentation_(chart != nullptr ? chart->presentation.get() : nullptr),
           held_(presentation_ == nullptr || presentation_->Lock(true)) {}
+    explicit ScopedPresentationLock(jCtxChart& chart) : ScopedPresentationLock(&chart) {}
     ~ScopedPresentationLock() {
         if (held_ && presentation_ != nullptr) presentation_->Lock(false);
     }
