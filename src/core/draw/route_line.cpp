@@ -119,7 +119,9 @@ void WalkDirectionArrowRuns(std::span<const DoublePoint> points, f64 spacing, f6
             continue;
         }
         const f64 offset = carried;
-        const f64 rest = std::fmod(length - offset, spacing);
+        // Most segments are shorter than the spacing, and fmod of a smaller value is that value.
+        const f64 along = length - offset;
+        const f64 rest = along < spacing ? along : std::fmod(along, spacing);
         DoublePoint end;
         if (rest < shortest) {
             end = points[i + 1];
