@@ -142,6 +142,7 @@ namespace {
 struct CrossingRowPaint {
     __m128i limit;  // the last quarter column
     Channels8 colour;
+    __m128i pixels;  // eight pixels of the colour
     u16 value;
 };
 
@@ -228,13 +229,33 @@ inline void BlendRowSpans(u16* row, const RowSpans& spans, i32 width,
     const i32 left = spans.left;
     const i32 count = spans.right - left + 1;
     u16* pixels = row + left;
+    // Where all four spans cover whole pixels, from the last start to the first end, blocks of
+    // eight take the colour as it is, as blending by 16 gives it: from the first block starting
+    // there, if it ends there too. Rows of two blocks or less, as of thin lines, have none
+    // between their ends.
+    i32 wholeAt = -1;
+    i32 wholeTo = 0;
+    if (count > 16) {
+        const i32 wholeFrom =
+            static_cast<i16>(_mm_cvtsi128_si32(AcrossFourLanes<_mm_max_epi16>(spans.starts)));
+        wholeTo = static_cast<i16>(_mm_cvtsi128_si32(AcrossFourLanes<_mm_min_epi16>(spans.ends)));
+        const i32 first = ((wholeFrom + 3) / 4 + 7) & ~7;
+        if (4 * first + 32 <= wholeTo) wholeAt = first;
+    }
     i32 i = 0;
-    for (; i < count && left + i + 8 <= width; i += 8) {
+    while (i < count && left + i + 8 <= width) {
+        if (i == wholeAt) {
+            for (; 4 * i + 32 <= wholeTo; i += 8)
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + i), paint.pixels);
+            low = _mm_add_epi16(low, _mm_set1_epi16(static_cast<i16>(4 * (i - wholeAt))));
+            continue;
+        }
         const __m128i high = _mm_add_epi16(low, _mm_set1_epi16(16));
         const __m128i weights =
             _mm_packs_epi32(PixelCoverage(low, pairs), PixelCoverage(high, pairs));
         BlendBlock(pixels + i, weights, paint.colour);
         low = _mm_add_epi16(low, _mm_set1_epi16(32));
+        i += 8;
     }
     if (i >= count) return;
     // The last pixels of the canvas, one at a time.
@@ -260,8 +281,9 @@ bool CanBlendCrossingRows565(i32 width) {
 bool BlendCrossingRows565(u16* pixels, i32 width, const i16* down, const i16* up, i32 low, i32 high,
                           u16 colour) {
     if (!CanBlendCrossingRows565(width)) return false;
-    const CrossingRowPaint paint{_mm_set1_epi16(static_cast<i16>(4 * width - 1)),
-                                 Split(_mm_set1_epi16(static_cast<i16>(colour))), colour};
+    const __m128i colours = _mm_set1_epi16(static_cast<i16>(colour));
+    const CrossingRowPaint paint{_mm_set1_epi16(static_cast<i16>(4 * width - 1)), Split(colours),
+                                 colours, colour};
     const i32 lastQuarter = 4 * width - 1;
     for (i32 pixelRow = low >> 2; pixelRow <= high >> 2; ++pixelRow) {
         const i32 top = 4 * pixelRow;

@@ -151,8 +151,20 @@ private:
     RowRange rows_;
 };
 
-bool GrowRow(EdgeRow& row) {
-    const i32 capacity = row.capacity + kCrossingStep;
+// Hands each edge of the path, from the point before to its end point, to `visit(a, b)`.
+template <typename Visit>
+void ForEachPathEdge(const CanvasPath& path, Visit&& visit) {
+    for (i32 i = 1; i < path.count; ++i) {
+        if (path.kind[i] != kPointMove) {
+            visit(EdgePoint{path.x[i - 1], path.y[i - 1]}, EdgePoint{path.x[i], path.y[i]});
+        }
+    }
+}
+
+// Grows the row's list, in steps of kCrossingStep, to hold `count` crossings.
+bool MakeRoom(EdgeRow& row, i64 count) {
+    if (count <= row.capacity) return true;
+    const i64 capacity = (count + kCrossingStep - 1) / kCrossingStep * kCrossingStep;
     if (capacity > std::numeric_limits<i16>::max()) return false;
     void* grown = MV_REALLOC(row.crossings, static_cast<u32>(capacity) * sizeof(i16));
     if (grown == nullptr) return false;
@@ -164,7 +176,7 @@ bool GrowRow(EdgeRow& row) {
 // Inserts x into the row's list before the first crossing not below it: equal values go before
 // the existing ones. Rows hold few crossings, mostly arriving in order, so the shift is short.
 bool InsertCrossing(EdgeRow& row, i32 x) {
-    if (row.count == row.capacity && !GrowRow(row)) return false;
+    if (row.count == row.capacity && !MakeRoom(row, row.count + 1)) return false;
     i32 at = row.count;
     while (at > 0 && row.crossings[at - 1] >= x) {
         row.crossings[at] = row.crossings[at - 1];
@@ -269,40 +281,56 @@ bool BuildTwoFigureTable(RasterCanvas* canvas, RowRange& first, RowRange& second
 
 bool BuildWindingEdgeTable(RasterCanvas* canvas, RowRange& rows) {
     const CanvasPath& path = canvas->path;
-    EdgeRow* edgeRows = canvas->edgeRows;
-    i16* const firsts = canvas->sideCrossings;
-    i16* const seconds = firsts + canvas->edgeRowCount;
-    bool down = false;
-    EdgeWalker walker(RowLimit(canvas, EdgeUnit::QuarterPixels), [&](i32 row, i32 x) {
-        const auto packed = static_cast<i16>(PackWindingCrossing(x, down));
-        EdgeRow& edges = edgeRows[row];
-        if (edges.count < 2) {
-            (edges.count == 0 ? firsts : seconds)[row] = packed;
-            ++edges.count;
-            return true;
-        }
-        // A third crossing: the row's crossings move to its sorted list.
-        if (edges.count == 2) {
-            edges.count = 0;
-            if (!InsertCrossing(edges, firsts[row]) || !InsertCrossing(edges, seconds[row])) {
-                return false;
-            }
-        }
-        return InsertCrossing(edges, packed);
+    const i32 rowLimit = RowLimit(canvas, EdgeUnit::QuarterPixels);
+    // Each edge adds its crossing to the counts of its first row and takes it back after its
+    // last, so that summing down the rows counts each row's crossings before any is walked.
+    u64* const counts = canvas->windingCounts;
+    RowRange range;
+    ForEachPathEdge(path, [&](EdgePoint a, EdgePoint b) {
+        // The rows the walk gives the edge a crossing in.
+        const RowRange crossed{std::max(std::min(a.y, b.y) + 1, 0),
+                               std::min(std::max(a.y, b.y), rowLimit)};
+        if (a.y == b.y || crossed.low > crossed.high) return;
+        const u64 crossing = b.y > a.y ? kDownCrossing : kUpCrossing;
+        counts[crossed.low] += crossing;
+        counts[crossed.high + 1] -= crossing;
+        range.low = range.low > range.high ? crossed.low : std::min(range.low, crossed.low);
+        range.high = std::max(range.high, crossed.high);
     });
-    for (i32 i = 1; i < path.count; ++i) {
-        if (path.kind[i] == kPointMove) continue;
-        const EdgePoint a{path.x[i - 1], path.y[i - 1]};
-        const EdgePoint b{path.x[i], path.y[i]};
-        down = b.y > a.y;
-        if (!walker.AddEdge(a, b)) {
-            for (i32 row = walker.rows().low; row <= walker.rows().high; ++row)
-                edgeRows[row].count = 0;
-            rows = RowRange{};
-            return false;
-        }
+    EdgeRow* const edgeRows = canvas->edgeRows;
+    u64 running = 0;
+    bool roomy = true;
+    for (i32 row = range.low; row <= range.high; ++row) {
+        running += counts[row];
+        counts[row] = running;
+        if (running != kCrossedOnceEachWay)
+            roomy &= MakeRoom(edgeRows[row], WindingCrossingCount(running));
     }
-    rows = walker.rows();
+    if (range.low <= range.high) counts[range.high + 1] = 0;
+    if (!roomy) {
+        std::fill(counts + range.low, counts + range.high + 1, u64{0});
+        rows = RowRange{};
+        return false;
+    }
+    i16* const downs = canvas->sideCrossings;
+    i16* const ups = downs + canvas->edgeRowCount;
+    // The lists have room for every crossing now, and the edge's direction and side are known
+    // before its rows are walked.
+    ForEachPathEdge(path, [&](EdgePoint a, EdgePoint b) {
+        const bool down = b.y > a.y;
+        i16* const side = down ? downs : ups;
+        EdgeWalker walker(rowLimit, [=](i32 row, i32 x) {
+            if (counts[row] == kCrossedOnceEachWay) {
+                side[row] = static_cast<i16>(x);
+            } else {
+                EdgeRow& list = edgeRows[row];
+                list.crossings[list.count++] = static_cast<i16>(PackWindingCrossing(x, down));
+            }
+            return true;
+        });
+        walker.AddEdge(a, b);
+    });
+    rows = range;
     return true;
 }
 

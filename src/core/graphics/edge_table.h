@@ -61,12 +61,24 @@ inline i32 WindingStep(i16 value) {
     return 2 * (value & 1) - 1;
 }
 
-// As BuildEdgeTable on quarter pixels, each crossing packed with its edge's direction, so that a
-// fill can count how often the path winds round a point. Most rows of most paths are crossed
-// twice, and two crossings of closed figures go round opposite ways, so that a fill takes the
-// span between them as it stands: a row's count says where its crossings are. Up to two are in
-// the canvas's side crossings, the first in the first array, unsorted; more are all in the row's
-// sorted list.
+// How many crossings of each direction a row of the winding table has, in the canvas's winding
+// counts: the downward ones in the low 32 bits, the upward ones in the high (a path has fewer
+// than 2^32 edges).
+inline constexpr u64 kDownCrossing = 1;
+inline constexpr u64 kUpCrossing = u64{1} << 32;
+inline constexpr u64 kCrossedOnceEachWay = kDownCrossing + kUpCrossing;
+
+inline i64 WindingCrossingCount(u64 counts) {
+    return static_cast<i64>((counts & 0xFFFFFFFF) + (counts >> 32));
+}
+
+// As BuildEdgeTable on quarter pixels, for a fill that counts how often the path winds round a
+// point; each row's crossings counted in the canvas's winding counts (rows.high + 1 left 0). Most
+// rows of most paths are crossed once each way, as closed figures cross them, and a fill takes
+// the span between those two crossings as it stands: they are in the canvas's side crossings,
+// the downward one in the first array, the upward one in the second, their x as they are. The
+// crossings of any other row are in its list, packed with their edges' directions, unsorted.
+// False, leaving no count and no crossing, when a list could not grow.
 bool BuildWindingEdgeTable(RasterCanvas* canvas, RowRange& rows);
 
 }  // namespace mv

@@ -106,12 +106,36 @@ void SweepRows(RasterCanvas* canvas, const RowRange& rows, AddSpans&& addSpans, 
 
 enum class FillRule { EvenOdd, NonZero };
 
-// The spans of a sub-row's sorted list of the winding table: where the path winds round at least
-// once.
-void AddWindingSpans(EdgeRow& row, CoverageRow& coverage) {
+// Rows of many crossings are rare; those of a few are sorted one insertion after another, which
+// a general sort would do too, but through calls to move memory.
+void SortCrossings(i16* crossings, i32 count) {
+    if (count > 16) {
+        std::sort(crossings, crossings + count);
+        return;
+    }
+    for (i32 i = 1; i < count; ++i) {
+        const i16 value = crossings[i];
+        i32 at = i;
+        for (; at > 0 && crossings[at - 1] > value; --at)
+            crossings[at] = crossings[at - 1];
+        crossings[at] = value;
+    }
+}
+
+// Hands the spans of a sub-row's list of the winding table to `take(start, end)`: two crossings,
+// the same way round as open figures may leave them, give the span between them as a pair
+// would; more, sorted, give the spans where the path winds round at least once.
+template <typename Take>
+void ForEachWindingSpan(EdgeRow& row, Take&& take) {
     i16* crossings = row.crossings;
     const i32 count = row.count;
-    row.count = 0;
+    if (count == 2) {
+        const i32 a = UnpackWindingCrossing(crossings[0]).x;
+        const i32 b = UnpackWindingCrossing(crossings[1]).x;
+        take(std::min(a, b), std::max(a, b));
+        return;
+    }
+    SortCrossings(crossings, count);
     i32 winding = 0;
     i32 start = 0;
     for (i32 i = 0; i < count; ++i) {
@@ -125,24 +149,24 @@ void AddWindingSpans(EdgeRow& row, CoverageRow& coverage) {
         const WindingCrossing crossing = UnpackWindingCrossing(crossings[i]);
         if (winding == 0) start = crossing.x;
         winding += crossing.down ? 1 : -1;
-        if (winding == 0) coverage.AddSpan(start, crossing.x);
+        if (winding == 0) take(start, crossing.x);
     }
 }
 
-// The spans of a sub-row of the winding table. Two crossings of closed figures go round opposite
-// ways: the span between them, as by pairs.
+// The spans of a sub-row of the winding table, whose count is emptied. A row crossed once each
+// way, as closed figures cross it: the span between its side crossings.
 void AddWindingRow(RasterCanvas* canvas, i32 subRow, CoverageRow& coverage) {
-    EdgeRow& row = canvas->edgeRows[subRow];
-    if (row.count > 2) {
-        AddWindingSpans(row, coverage);
-        return;
-    }
-    if (row.count == 2) {
-        const i32 a = UnpackWindingCrossing(canvas->sideCrossings[subRow]).x;
-        const i32 b = UnpackWindingCrossing(canvas->sideCrossings[canvas->edgeRowCount + subRow]).x;
+    u64& counts = canvas->windingCounts[subRow];
+    if (counts == kCrossedOnceEachWay) {
+        const i32 a = canvas->sideCrossings[subRow];
+        const i32 b = canvas->sideCrossings[canvas->edgeRowCount + subRow];
         coverage.AddSpan(std::min(a, b), std::max(a, b));
+    } else if (counts != 0) {
+        EdgeRow& row = canvas->edgeRows[subRow];
+        ForEachWindingSpan(row, [&coverage](i32 a, i32 b) { coverage.AddSpan(a, b); });
+        row.count = 0;
     }
-    row.count = 0;
+    counts = 0;
 }
 
 // Sweeps the two crossings a sub-row of a two-sided table, having each pixel row's coverage
@@ -259,27 +283,48 @@ void BlendSides565(RasterCanvas* canvas, const RowRange& rows, u16 colour) {
     });
 }
 
+// Whether the crossings of a sub-row of the winding table bound one span where the path winds
+// round, as where a figure's corners or two overlapping figures cross a row more than twice: the
+// row is then blended as one crossed once each way, its span's ends in the side crossings.
+bool TakeSingleSpan(RasterCanvas* canvas, i32 subRow) {
+    EdgeRow& row = canvas->edgeRows[subRow];
+    i32 spans = 0;
+    i32 start = 0;
+    i32 end = 0;
+    ForEachWindingSpan(row, [&](i32 a, i32 b) {
+        ++spans;
+        start = a;
+        end = b;
+    });
+    if (spans != 1) return false;
+    canvas->sideCrossings[subRow] = static_cast<i16>(start);
+    canvas->sideCrossings[canvas->edgeRowCount + subRow] = static_cast<i16>(end);
+    canvas->windingCounts[subRow] = kCrossedOnceEachWay;
+    row.count = 0;
+    return true;
+}
+
 // Fills the rows of a winding table onto 5-6-5 pixels without a mask: runs of pixel rows whose
-// sub-rows are all crossed twice are blended straight from their crossings, the others go through
-// the coverage row.
+// sub-rows each have one span are blended straight from their side crossings, the others go
+// through the coverage row.
 void BlendWindingRows565(RasterCanvas* canvas, const RowRange& rows, u16 colour) {
-    i16* const firsts = canvas->sideCrossings;
-    i16* const seconds = firsts + canvas->edgeRowCount;
-    EdgeRow* const edgeRows = canvas->edgeRows;
+    const i16* const downs = canvas->sideCrossings;
+    const i16* const ups = downs + canvas->edgeRowCount;
+    u64* const counts = canvas->windingCounts;
     const auto subRowsOf = [&rows](i32 pixelRow) {
         return RowRange{std::max(rows.low, 4 * pixelRow), std::min(rows.high, 4 * pixelRow + 3)};
     };
-    const auto crossedTwice = [&](i32 pixelRow) {
+    const auto oneSpanEach = [&](i32 pixelRow) {
         const RowRange subRows = subRowsOf(pixelRow);
-        for (i32 subRow = subRows.low; subRow <= subRows.high; ++subRow) {
-            if (edgeRows[subRow].count != 2) return false;
-        }
-        return true;
+        bool each = true;
+        for (i32 subRow = subRows.low; subRow <= subRows.high; ++subRow)
+            each &= counts[subRow] == kCrossedOnceEachWay || TakeSingleSpan(canvas, subRow);
+        return each;
     };
     CoverageRow coverage(canvas);
     const i32 lastRow = rows.high >> 2;
     for (i32 pixelRow = rows.low >> 2; pixelRow <= lastRow;) {
-        if (!crossedTwice(pixelRow)) {
+        if (!oneSpanEach(pixelRow)) {
             const RowRange subRows = subRowsOf(pixelRow);
             for (i32 subRow = subRows.low; subRow <= subRows.high; ++subRow)
                 AddWindingRow(canvas, subRow, coverage);
@@ -289,16 +334,12 @@ void BlendWindingRows565(RasterCanvas* canvas, const RowRange& rows, u16 colour)
             continue;
         }
         i32 runEnd = pixelRow;
-        while (runEnd < lastRow && crossedTwice(runEnd + 1))
+        while (runEnd < lastRow && oneSpanEach(runEnd + 1))
             ++runEnd;
         const i32 low = subRowsOf(pixelRow).low;
         const i32 high = subRowsOf(runEnd).high;
-        for (i32 subRow = low; subRow <= high; ++subRow) {
-            firsts[subRow] = static_cast<i16>(UnpackWindingCrossing(firsts[subRow]).x);
-            seconds[subRow] = static_cast<i16>(UnpackWindingCrossing(seconds[subRow]).x);
-            edgeRows[subRow].count = 0;
-        }
-        BlendCrossingRows565(canvas->pixels, canvas->width, firsts, seconds, low, high, colour);
+        BlendCrossingRows565(canvas->pixels, canvas->width, downs, ups, low, high, colour);
+        std::fill(counts + low, counts + high + 1, u64{0});
         pixelRow = runEnd + 1;
     }
 }

@@ -36,11 +36,13 @@ bool MakeSurfaces(RasterCanvas* canvas, const FontSet* fonts) {
     canvas->edgeRowCount = static_cast<i16>(height * 4);
     canvas->edgeRows = static_cast<EdgeRow*>(MV_CALLOC(height * 4, sizeof(EdgeRow)));
     canvas->sideCrossings = static_cast<i16*>(MV_CALLOC(height * 4 * 4, sizeof(i16)));
+    canvas->windingCounts = static_cast<u64*>(MV_CALLOC(height * 4 + 1, sizeof(u64)));
     canvas->coverageLength = canvas->width;
     canvas->coverage = static_cast<u8*>(MV_CALLOC(width, 1));
     canvas->coverageRuns = static_cast<i8*>(MV_CALLOC(width + 1, 1));
     if (canvas->edgeRows == nullptr || canvas->sideCrossings == nullptr ||
-        canvas->coverage == nullptr || canvas->coverageRuns == nullptr) {
+        canvas->windingCounts == nullptr || canvas->coverage == nullptr ||
+        canvas->coverageRuns == nullptr) {
         return false;
     }
 
@@ -87,6 +89,7 @@ void CanvasDestroy(RasterCanvas* canvas) {
     }
     MV_FREE(canvas->edgeRows);
     MV_FREE(canvas->sideCrossings);
+    MV_FREE(canvas->windingCounts);
     MV_FREE(canvas->coverage);
     MV_FREE(canvas->coverageRuns);
     canvas->dc.SelectBitmap(nullptr);

@@ -93,6 +93,10 @@ struct RasterCanvas {
     // Two crossings a row for each of up to two figures that cross each row at most twice: one of
     // the downward edges, then one of the upward edges; four arrays, each height x 4 long.
     i16* sideCrossings = nullptr;
+    // How many crossings of each direction each row of a winding table has, height x 4 + 1 long
+    // (the entry past the last row takes back the crossings of edges reaching it); all 0 between
+    // fills.
+    u64* windingCounts = nullptr;
     u8* coverage = nullptr;
     // Where the whole-pixel runs of the coverage row's spans start (+4) and end (-4), one entry
     // a column and one more; summed into the coverage row when a pixel row is resolved.

@@ -10,7 +10,10 @@
 
 #include "canvas_fixture.h"
 #include "core/graphics/canvas_path.h"
+#include "core/map/alloc.h"
 #include "reference_fill.h"
+#include "support/error_log_capture.h"
+#include "support/scripted_heap.h"
 
 namespace mv {
 namespace {
@@ -77,6 +80,111 @@ TEST(EdgeTable, EdgesOneRowHighCrossWhereTheWalkDoes) {
             list.count = 0;
         }
     }
+}
+
+// The winding table counts each row's crossings of either direction before walking: rows crossed
+// once each way hold theirs in the side crossings, the downward one first, others in their lists,
+// packed with their directions (x left of the canvas as -1). Closed and open figures, one to three
+// of them, crossing themselves and each other, some reaching off the canvas, against the stepwise
+// walk.
+TEST(EdgeTable, WindingTableKeepsEachRowsCrossingsWhereItsCountsSay) {
+    using DirectedCrossings = std::map<i32, std::vector<std::pair<i32, bool>>>;
+    std::mt19937 random(2025);
+    const auto canvas = test::MakeCanvas(40, 30);
+    const i32 rowCount = canvas->edgeRowCount;
+    for (int path = 0; path < 300; ++path) {
+        SCOPED_TRACE(path);
+        std::uniform_int_distribution<i32> coordinate(path % 5 == 0 ? -200 : -20, 180);
+        CanvasBeginPath(canvas.get());
+        DirectedCrossings expected;
+        for (int figure = 0; figure <= path % 3; ++figure) {
+            std::vector<std::pair<i32, i32>> points;
+            for (int i = 0; i < 3 + path % 7; ++i)
+                points.emplace_back(coordinate(random), coordinate(random));
+            if (path % 4 != 1) points.push_back(points.front());
+            for (std::size_t i = 0; i < points.size(); ++i) {
+                AppendPathPoint(canvas.get(), points[i].first, points[i].second,
+                                i == 0 ? kPointMove : kPointLine);
+                if (i == 0) continue;
+                const auto [x0, y0] = points[i - 1];
+                const auto [x1, y1] = points[i];
+                Crossings edge;
+                ReferenceEdge(x0, y0, x1, y1, rowCount - 1, edge);
+                for (const auto& [row, xs] : edge) {
+                    for (const i32 x : xs)
+                        expected[row].emplace_back(x, y1 > y0);
+                }
+            }
+        }
+        RowRange range;
+        ASSERT_TRUE(BuildWindingEdgeTable(canvas.get(), range));
+        // The count past the last row is back to 0 too.
+        EXPECT_EQ(canvas->windingCounts[rowCount], 0u);
+        DirectedCrossings built;
+        for (i32 row = 0; row < rowCount; ++row) {
+            u64& counts = canvas->windingCounts[row];
+            EdgeRow& list = canvas->edgeRows[row];
+            if (counts == 0) {
+                EXPECT_EQ(list.count, 0) << row;
+                continue;
+            }
+            ASSERT_TRUE(row >= range.low && row <= range.high) << row;
+            auto& crossings = built[row];
+            if (counts == kCrossedOnceEachWay) {
+                EXPECT_EQ(list.count, 0) << row;
+                crossings = {{canvas->sideCrossings[row], true},
+                             {canvas->sideCrossings[rowCount + row], false}};
+            } else {
+                for (i32 i = 0; i < list.count; ++i) {
+                    const WindingCrossing crossing = UnpackWindingCrossing(list.crossings[i]);
+                    crossings.emplace_back(crossing.x, crossing.down);
+                }
+                for (auto& [x, down] : expected[row])
+                    x = std::max(x, -1);
+            }
+            const auto downs = std::count_if(crossings.begin(), crossings.end(),
+                                             [](const auto& crossing) { return crossing.second; });
+            EXPECT_EQ(counts, static_cast<u64>(downs) * kDownCrossing +
+                                  static_cast<u64>(crossings.size() - downs) * kUpCrossing)
+                << row;
+            list.count = 0;
+            counts = 0;
+        }
+        for (DirectedCrossings* rows : {&expected, &built}) {
+            for (auto& [row, crossings] : *rows)
+                std::sort(crossings.begin(), crossings.end());
+        }
+        ASSERT_EQ(built, expected);
+    }
+}
+
+// A row whose list cannot grow fails the whole table: no count and no crossing is left for the
+// next fill to take as its own.
+TEST(EdgeTable, AWindingTableThatCannotGrowLeavesNothing) {
+    test::ErrorLogCapture log;
+    const auto canvas = test::MakeCanvas(40, 30);
+    CanvasBeginPath(canvas.get());
+    // Two slivers a quarter column wide across rows 8 to 100: four crossings a row; the rows of
+    // a new canvas have no room in their lists.
+    for (const i32 left : {10, 20}) {
+        AppendPathPoint(canvas.get(), left, 7, kPointMove);
+        AppendPathPoint(canvas.get(), left + 1, 7, kPointLine);
+        AppendPathPoint(canvas.get(), left + 1, 100, kPointLine);
+        AppendPathPoint(canvas.get(), left, 100, kPointLine);
+        CanvasEndFigure(canvas.get());
+    }
+    RowRange range{0, 10};
+    {
+        test::ScriptedHeap heap(test::ScriptedHeap::kRefuseAll, false);
+        EXPECT_FALSE(BuildWindingEdgeTable(canvas.get(), range));
+    }
+    SetOutOfMemory(false);
+    EXPECT_GT(range.low, range.high);
+    for (i32 row = 0; row < canvas->edgeRowCount; ++row) {
+        EXPECT_EQ(canvas->windingCounts[row], 0u) << row;
+        EXPECT_EQ(canvas->edgeRows[row].count, 0) << row;
+    }
+    EXPECT_EQ(canvas->windingCounts[canvas->edgeRowCount], 0u);
 }
 
 TEST(EdgeTable, PackedWindingCrossingsTellPlaceAndStepWithoutUnpacking) {

@@ -436,6 +436,57 @@ TEST(PolygonFill, NonZeroRowsCrossedTwicePaintAsTheCoverageRowDoes) {
     }
 }
 
+// A row crossed more than twice whose crossings bound one span where the path winds round is
+// blended straight from that span; one of two spans or more goes through the coverage row. Rows
+// of three and four crossings, windings of 2, figures meeting at one quarter column, a figure
+// crossing itself and open figures must paint as the coverage row has them.
+TEST(PolygonFill, NonZeroRowsOfOneSpanPaintAsTheCoverageRowDoes) {
+    struct Figure {
+        std::vector<IntPoint> points;  // quarter pixels
+        bool closed = true;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Figure> figures;
+    };
+    const Case cases[] = {
+        {"overlapping the same way round",
+         {{{{4, 4}, {60, 4}, {60, 40}, {4, 40}}}, {{{30, 21}, {90, 21}, {90, 61}, {30, 61}}}}},
+        {"one inside the other, the other way round",
+         {{{{4, 4}, {90, 4}, {90, 61}, {4, 61}}}, {{{30, 21}, {30, 45}, {61, 45}, {61, 21}}}}},
+        {"meeting at one quarter column",
+         {{{{4, 4}, {33, 4}, {33, 61}, {4, 61}}}, {{{33, 10}, {77, 10}, {77, 50}, {33, 50}}}}},
+        {"meeting at one quarter column, the other way round",
+         {{{{4, 4}, {33, 4}, {33, 61}, {4, 61}}}, {{{33, 10}, {33, 50}, {77, 50}, {77, 10}}}}},
+        {"a star crossing itself", {{{{50, 2}, {78, 62}, {6, 22}, {94, 22}, {22, 62}}}}},
+        {"a band folding back over itself",
+         {{{{5, 3}, {85, 30}, {20, 58}, {26, 61}, {93, 30}, {11, 1}}}}},
+        {"open, three crossings a row",
+         {{{{5, 3}, {85, 30}, {20, 58}, {26, 61}}, false}, {{{40, 2}, {42, 62}}, false}}},
+    };
+    const auto straight = MakeCanvas(26, 17);
+    const auto masked = MakeCanvas(26, 17);
+    CanvasClearMask(masked.get(), 1);
+    CanvasSetMaskMode(masked.get(), 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (RasterCanvas* canvas : {straight.get(), masked.get()}) {
+            CanvasClear(canvas, RgbColour(0, 64, 0));
+            CanvasBeginPath(canvas);
+            for (const Figure& figure : c.figures) {
+                for (const IntPoint& p : figure.points) {
+                    AppendPathPoint(canvas, p.x, p.y,
+                                    &p == figure.points.data() ? kPointMove : kPointLine);
+                }
+                if (figure.closed) CanvasEndFigure(canvas);
+            }
+            CanvasFillPathNonZero(canvas, RgbColour(200, 120, 40));
+        }
+        for (i32 y = 0; y < 17; ++y)
+            EXPECT_EQ(Row(straight.get(), y), Row(masked.get(), y)) << y;
+    }
+}
+
 TEST(PolygonFill, TwoPointFigureFillsNothing) {
     const auto canvas = MakeCanvas(8, 8);
     CanvasAddPointInt(canvas.get(), 1, 1, kPointMove);
@@ -480,28 +531,39 @@ void AddSlivers(RasterCanvas* canvas, int count) {
     }
 }
 
+// By either rule, on a masked canvas too (the coverage row) or not.
 TEST(PolygonFill, FailedGrowthLeavesNoCrossingsForTheNextFill) {
     test::ErrorLogCapture log;
-    const auto failed = MakeCanvas(24, 8);
-    const auto clean = MakeCanvas(24, 8);
-    for (RasterCanvas* canvas : {failed.get(), clean.get()}) {
-        AddRect(canvas, 0, 0, 24, 8);  // every row's list gets room for 32 crossings
-        CanvasFillPath(canvas, RgbColour(0, 0, 128));
+    for (const auto fill : {CanvasFillPath, CanvasFillPathNonZero}) {
+        for (const bool mask : {false, true}) {
+            SCOPED_TRACE(testing::Message() << (fill == CanvasFillPath ? "even-odd" : "nonzero")
+                                            << (mask ? ", masked" : ""));
+            const auto failed = MakeCanvas(24, 8);
+            const auto clean = MakeCanvas(24, 8);
+            for (RasterCanvas* canvas : {failed.get(), clean.get()}) {
+                CanvasClearMask(canvas, 1);
+                CanvasSetMaskMode(canvas, mask ? 1 : 0);
+                AddRect(canvas, 0, 0, 24, 8);  // every row's list gets room for 32 crossings
+                AddRect(canvas, 1, 1, 23, 7);
+                fill(canvas, RgbColour(0, 0, 128));
+            }
+            CanvasBeginPath(failed.get());
+            AddSlivers(failed.get(), 20);
+            {
+                test::ScriptedHeap heap(test::ScriptedHeap::kRefuseAll, false);
+                fill(failed.get(), kWhite);
+            }
+            SetOutOfMemory(false);
+            for (RasterCanvas* canvas : {failed.get(), clean.get()}) {
+                CanvasBeginPath(canvas);
+                AddRect(canvas, 3, 2, 5, 6);
+                AddRect(canvas, 4, 3, 9, 5);
+                fill(canvas, RgbColour(255, 0, 0));
+            }
+            for (i32 y = 0; y < 8; ++y)
+                EXPECT_EQ(Row(failed.get(), y), Row(clean.get(), y)) << "row " << y;
+        }
     }
-    CanvasBeginPath(failed.get());
-    AddSlivers(failed.get(), 20);
-    {
-        test::ScriptedHeap heap(test::ScriptedHeap::kRefuseAll, false);
-        CanvasFillPath(failed.get(), kWhite);
-    }
-    SetOutOfMemory(false);
-    for (RasterCanvas* canvas : {failed.get(), clean.get()}) {
-        CanvasBeginPath(canvas);
-        AddRect(canvas, 3, 2, 5, 6);
-        CanvasFillPath(canvas, RgbColour(255, 0, 0));
-    }
-    for (i32 y = 0; y < 8; ++y)
-        EXPECT_EQ(Row(failed.get(), y), Row(clean.get(), y)) << "row " << y;
 }
 
 }  // namespace
