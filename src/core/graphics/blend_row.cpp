@@ -1,6 +1,7 @@
 #include "core/graphics/blend_row.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "core/graphics/pixel_format.h"
 
@@ -8,8 +9,32 @@
 #include <emmintrin.h>
 #endif
 
+// The AVX2 blocks are compiled for their own functions only, and taken where the processor has
+// AVX2: the program still runs where it has SSE2 alone.
+#if defined(__SSE2__) && defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define MV_BLEND_AVX2 1
+#define MV_AVX2 __attribute__((target("avx2")))
+#endif
+
 namespace mv {
 namespace {
+
+#if defined(MV_BLEND_AVX2)
+
+bool ProcessorHasAvx2() {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+}
+
+// Read once a call. Blends run before it is set take the SSE2 blocks.
+std::atomic<bool> wideBlocks{ProcessorHasAvx2()};
+
+bool UseWideBlocks() {
+    return wideBlocks.load(std::memory_order_relaxed);
+}
+
+#endif
 
 #if defined(__SSE2__)
 
@@ -53,7 +78,7 @@ __m128i Widen(const u8* bytes) {
 
 // Eight pixels a step: a row of a few pixels costs one step instead of a pass per pixel with
 // a branch on its weight. Returns how many pixels it blended.
-i32 BlendBlocks(u16* pixels, const u8* weights, i32 count, i32 reach, u16 colour) {
+i32 BlendBlocks8(u16* pixels, const u8* weights, i32 count, i32 reach, u16 colour) {
     const Channels8 to = Split(_mm_set1_epi16(static_cast<i16>(colour)));
     i32 i = 0;
     for (; i < count && i + 8 <= reach; i += 8)
@@ -61,13 +86,13 @@ i32 BlendBlocks(u16* pixels, const u8* weights, i32 count, i32 reach, u16 colour
     return i;
 }
 
-// As BlendBlocks, the weights being the cells plus the running sum of the steps, both emptied
-// as they are read; `run` is the sum so far on return.
-i32 SumAndBlendBlocks(u16* pixels, u8* cells, i8* steps, i32 count, i32 reach, u16 colour,
-                      i32& run) {
+// As BlendBlocks8, the weights being the cells plus the running sum of the steps, both emptied
+// as they are read; `run`, the sum before the first pixel, is the sum so far on return.
+i32 SumAndBlendBlocks8(u16* pixels, u8* cells, i8* steps, i32 count, i32 reach, u16 colour,
+                       i32& run) {
     const Channels8 to = Split(_mm_set1_epi16(static_cast<i16>(colour)));
     const __m128i zero = _mm_setzero_si128();
-    __m128i carry = zero;
+    __m128i carry = _mm_set1_epi16(static_cast<i16>(run));
     i32 i = 0;
     for (; i < count && i + 8 <= reach; i += 8) {
         auto* stepBytes = reinterpret_cast<__m128i*>(steps + i);
@@ -89,25 +114,143 @@ i32 SumAndBlendBlocks(u16* pixels, u8* cells, i8* steps, i32 count, i32 reach, u
     return i;
 }
 
-// The lowest (or, with max, the highest) of the first four 16-bit lanes, in all of them.
+// Of the first four 16-bit lanes and of the last four, the lowest (or, with max, the highest)
+// in all four.
 template <__m128i (*Pick)(__m128i, __m128i)>
 __m128i AcrossFourLanes(__m128i lanes) {
-    const __m128i pairs = Pick(lanes, _mm_shufflelo_epi16(lanes, 0x4E));
-    return Pick(pairs, _mm_shufflelo_epi16(pairs, 0xB1));
-}
-
-#else
-
-i32 BlendBlocks(u16*, const u8*, i32, i32, u16) {
-    return 0;
-}
-
-i32 SumAndBlendBlocks(u16*, u8*, i8*, i32, i32, u16, i32& run) {
-    run = 0;
-    return 0;
+    const __m128i pairs = Pick(lanes, _mm_shufflehi_epi16(_mm_shufflelo_epi16(lanes, 0x4E), 0x4E));
+    return Pick(pairs, _mm_shufflehi_epi16(_mm_shufflelo_epi16(pairs, 0xB1), 0xB1));
 }
 
 #endif
+
+#if defined(MV_BLEND_AVX2)
+
+// Red, green and blue of sixteen 5-6-5 pixels, one 16-bit lane a pixel.
+struct Channels16 {
+    __m256i red;
+    __m256i green;
+    __m256i blue;
+};
+
+MV_AVX2 inline Channels16 Split16(__m256i pixels) {
+    return {_mm256_srli_epi16(pixels, 11),
+            _mm256_and_si256(_mm256_srli_epi16(pixels, 5), _mm256_set1_epi16(63)),
+            _mm256_and_si256(pixels, _mm256_set1_epi16(31))};
+}
+
+MV_AVX2 inline Channels16 Colour16(u16 colour) {
+    return Split16(_mm256_set1_epi16(static_cast<i16>(colour)));
+}
+
+// As Mix, sixteen lanes.
+MV_AVX2 inline __m256i Mix16(__m256i a, __m256i b, __m256i weight, __m256i rest) {
+    return _mm256_srli_epi16(
+        _mm256_add_epi16(_mm256_mullo_epi16(a, weight), _mm256_mullo_epi16(b, rest)), 4);
+}
+
+// Sixteen pixels blended toward the colour as BlendBlock blends eight.
+MV_AVX2 inline __m256i Blend16(__m256i pixels, __m256i weights, const Channels16& to) {
+    const __m256i sixteen = _mm256_set1_epi16(16);
+    const __m256i weight = _mm256_min_epi16(weights, sixteen);
+    const __m256i rest = _mm256_sub_epi16(sixteen, weight);
+    const Channels16 from = Split16(pixels);
+    const __m256i red = _mm256_slli_epi16(Mix16(to.red, from.red, weight, rest), 11);
+    const __m256i green = _mm256_slli_epi16(Mix16(to.green, from.green, weight, rest), 5);
+    const __m256i blue = Mix16(to.blue, from.blue, weight, rest);
+    return _mm256_or_si256(_mm256_or_si256(red, green), blue);
+}
+
+// As BlendBlock, sixteen pixels.
+MV_AVX2 inline void BlendBlock16(u16* at, __m256i weights, const Channels16& to) {
+    auto* block = reinterpret_cast<__m256i*>(at);
+    _mm256_storeu_si256(block, Blend16(_mm256_loadu_si256(block), weights, to));
+}
+
+// As BlendBlock16, where all the weights are 16 or more (the inside of an area) setting the
+// pixels without reading them.
+MV_AVX2 inline void BlendOrSetBlock16(u16* at, __m256i weights, const Channels16& to, u16 colour) {
+    if (_mm256_movemask_epi8(_mm256_cmpgt_epi16(weights, _mm256_set1_epi16(15))) == -1) {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(at),
+                            _mm256_set1_epi16(static_cast<i16>(colour)));
+        return;
+    }
+    BlendBlock16(at, weights, to);
+}
+
+// As BlendBlocks8, sixteen pixels a step, then eight where those are left.
+MV_AVX2 i32 BlendBlocks16(u16* pixels, const u8* weights, i32 count, i32 reach, u16 colour) {
+    const Channels16 to = Colour16(colour);
+    i32 i = 0;
+    for (; i < count && i + 16 <= reach; i += 16) {
+        BlendOrSetBlock16(
+            pixels + i,
+            _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(weights + i))),
+            to, colour);
+    }
+    return i + BlendBlocks8(pixels + i, weights + i, count - i, reach - i, colour);
+}
+
+// As SumAndBlendBlocks8, sixteen pixels a step, then eight where those are left.
+MV_AVX2 i32 SumAndBlendBlocks16(u16* pixels, u8* cells, i8* steps, i32 count, i32 reach, u16 colour,
+                                i32& run) {
+    const Channels16 to = Colour16(colour);
+    __m256i carry = _mm256_set1_epi16(static_cast<i16>(run));
+    i32 i = 0;
+    for (; i < count && i + 16 <= reach; i += 16) {
+        auto* stepBytes = reinterpret_cast<__m128i*>(steps + i);
+        auto* cellBytes = reinterpret_cast<__m128i*>(cells + i);
+        // Steps widened with their signs, then summed from the left in three doublings within
+        // each half, the low half's total then added to the high half.
+        __m256i sums = _mm256_cvtepi8_epi16(_mm_loadu_si128(stepBytes));
+        sums = _mm256_add_epi16(sums, _mm256_slli_si256(sums, 2));
+        sums = _mm256_add_epi16(sums, _mm256_slli_si256(sums, 4));
+        sums = _mm256_add_epi16(sums, _mm256_slli_si256(sums, 8));
+        const __m256i halfTotals = _mm256_shuffle_epi32(_mm256_shufflehi_epi16(sums, 0xFF), 0xFF);
+        sums = _mm256_add_epi16(sums, _mm256_permute2x128_si256(halfTotals, halfTotals, 0x08));
+        sums = _mm256_add_epi16(sums, carry);
+        carry = _mm256_permute4x64_epi64(_mm256_shufflehi_epi16(sums, 0xFF), 0xFF);
+        const __m256i weights =
+            _mm256_add_epi16(sums, _mm256_cvtepu8_epi16(_mm_loadu_si128(cellBytes)));
+        _mm_storeu_si128(stepBytes, _mm_setzero_si128());
+        _mm_storeu_si128(cellBytes, _mm_setzero_si128());
+        BlendOrSetBlock16(pixels + i, weights, to, colour);
+    }
+    run = static_cast<i16>(_mm256_cvtsi256_si32(carry));
+    return i +
+           SumAndBlendBlocks8(pixels + i, cells + i, steps + i, count - i, reach - i, colour, run);
+}
+
+#endif
+
+// Blends whole blocks of a row, as wide as the processor allows; returns how many pixels they
+// took.
+i32 BlendBlocks(u16* pixels, const u8* weights, i32 count, i32 reach, u16 colour) {
+#if defined(MV_BLEND_AVX2)
+    if (UseWideBlocks()) return BlendBlocks16(pixels, weights, count, reach, colour);
+#endif
+#if defined(__SSE2__)
+    return BlendBlocks8(pixels, weights, count, reach, colour);
+#else
+    return 0;
+#endif
+}
+
+// As BlendBlocks, the weights being summed as SumAndBlendRow565 sums them; `run` the sum so far
+// on return.
+i32 SumAndBlendBlocks(u16* pixels, u8* cells, i8* steps, i32 count, i32 reach, u16 colour,
+                      i32& run) {
+    run = 0;
+#if defined(MV_BLEND_AVX2)
+    if (UseWideBlocks())
+        return SumAndBlendBlocks16(pixels, cells, steps, count, reach, colour, run);
+#endif
+#if defined(__SSE2__)
+    return SumAndBlendBlocks8(pixels, cells, steps, count, reach, colour, run);
+#else
+    return 0;
+#endif
+}
 
 }  // namespace
 
@@ -142,7 +285,6 @@ namespace {
 struct CrossingRowPaint {
     __m128i limit;  // the last quarter column
     Channels8 colour;
-    __m128i pixels;  // eight pixels of the colour
     u16 value;
 };
 
@@ -204,6 +346,21 @@ inline bool WholeRowSpans(__m128i sideA, __m128i sideB, i32 lastQuarter, RowSpan
     return true;
 }
 
+// The spans of pixel row `pixelRow` from the crossings of its sub-rows, of which `low` to
+// `high` count. False where none touches the row. Built into both ways of blending the rows.
+[[gnu::always_inline]] inline bool PixelRowSpans(const i16* down, const i16* up, i32 pixelRow,
+                                                 i32 low, i32 high, i32 width,
+                                                 const CrossingRowPaint& paint, RowSpans& spans) {
+    const i32 top = 4 * pixelRow;
+    const __m128i sideA = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(down + top));
+    const __m128i sideB = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(up + top));
+    const i32 from = std::max(low - top, 0);
+    const i32 to = std::min(high - top, 3);
+    if (from != 0 || to != 3 || !WholeRowSpans(sideA, sideB, 4 * width - 1, spans))
+        spans = CutRowSpans(sideA, sideB, from, to, paint.limit);
+    return spans.left <= spans.right;
+}
+
 // Of four pixels, each twice in `quarters` (its first quarter column, in the start's lane and the
 // end's), the quarter columns the four spans `pairs` cover, in 32-bit lanes. A pair holds a span's
 // start and its end (exclusive, both from the row's leftmost pixel and at least 0) side by side;
@@ -219,46 +376,29 @@ inline __m128i PixelCoverage(__m128i quarters, const __m128i (&pairs)[4]) {
     return _mm_madd_epi16(sums, _mm_set1_epi32(0x0001FFFF));
 }
 
-inline void BlendRowSpans(u16* row, const RowSpans& spans, i32 width,
-                          const CrossingRowPaint& paint) {
+// Blends the touched pixels `i` to `count` of a row from its spans, eight at a time while they
+// lie within the `room` pixels left in the canvas's row; returns where it stopped.
+inline i32 BlendSpanBlocks8(u16* pixels, const RowSpans& spans, i32 i, i32 count, i32 room,
+                            const Channels8& colour) {
     const __m128i interleaved = _mm_unpacklo_epi16(spans.starts, spans.ends);
     const __m128i pairs[4] = {
         _mm_shuffle_epi32(interleaved, 0x00), _mm_shuffle_epi32(interleaved, 0x55),
         _mm_shuffle_epi32(interleaved, 0xAA), _mm_shuffle_epi32(interleaved, 0xFF)};
-    __m128i low = _mm_setr_epi16(0, 0, 4, 4, 8, 8, 12, 12);
-    const i32 left = spans.left;
-    const i32 count = spans.right - left + 1;
-    u16* pixels = row + left;
-    // Where all four spans cover whole pixels, from the last start to the first end, blocks of
-    // eight take the colour as it is, as blending by 16 gives it: from the first block starting
-    // there, if it ends there too. Rows of two blocks or less, as of thin lines, have none
-    // between their ends.
-    i32 wholeAt = -1;
-    i32 wholeTo = 0;
-    if (count > 16) {
-        const i32 wholeFrom =
-            static_cast<i16>(_mm_cvtsi128_si32(AcrossFourLanes<_mm_max_epi16>(spans.starts)));
-        wholeTo = static_cast<i16>(_mm_cvtsi128_si32(AcrossFourLanes<_mm_min_epi16>(spans.ends)));
-        const i32 first = ((wholeFrom + 3) / 4 + 7) & ~7;
-        if (4 * first + 32 <= wholeTo) wholeAt = first;
-    }
-    i32 i = 0;
-    while (i < count && left + i + 8 <= width) {
-        if (i == wholeAt) {
-            for (; 4 * i + 32 <= wholeTo; i += 8)
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + i), paint.pixels);
-            low = _mm_add_epi16(low, _mm_set1_epi16(static_cast<i16>(4 * (i - wholeAt))));
-            continue;
-        }
+    __m128i low = _mm_add_epi16(_mm_setr_epi16(0, 0, 4, 4, 8, 8, 12, 12),
+                                _mm_set1_epi16(static_cast<i16>(4 * i)));
+    for (; i < count && i + 8 <= room; i += 8) {
         const __m128i high = _mm_add_epi16(low, _mm_set1_epi16(16));
         const __m128i weights =
             _mm_packs_epi32(PixelCoverage(low, pairs), PixelCoverage(high, pairs));
-        BlendBlock(pixels + i, weights, paint.colour);
+        BlendBlock(pixels + i, weights, colour);
         low = _mm_add_epi16(low, _mm_set1_epi16(32));
-        i += 8;
     }
-    if (i >= count) return;
-    // The last pixels of the canvas, one at a time.
+    return i;
+}
+
+// Blends the touched pixels `i` to `count` of a row from its spans, one at a time: the last
+// pixels of the canvas.
+inline void BlendSpanPixels(u16* pixels, const RowSpans& spans, i32 i, i32 count, u16 colour) {
     alignas(16) i16 spanStarts[8];
     alignas(16) i16 spanEnds[8];
     _mm_store_si128(reinterpret_cast<__m128i*>(spanStarts), spans.starts);
@@ -268,9 +408,183 @@ inline void BlendRowSpans(u16* row, const RowSpans& spans, i32 width,
         for (i32 s = 0; s < 4; ++s)
             weight +=
                 std::max(0, std::min(spanEnds[s] - 4 * i, 4) - std::max(spanStarts[s] - 4 * i, 0));
-        pixels[i] = BlendPixelValue565(pixels[i], static_cast<u32>(weight), paint.value);
+        pixels[i] = BlendPixelValue565(pixels[i], static_cast<u32>(weight), colour);
     }
 }
+
+inline void BlendRowSpans(u16* row, const RowSpans& spans, i32 width,
+                          const CrossingRowPaint& paint) {
+    const i32 left = spans.left;
+    const i32 count = spans.right - left + 1;
+    u16* pixels = row + left;
+    const i32 i = BlendSpanBlocks8(pixels, spans, 0, count, width - left, paint.colour);
+    if (i < count) BlendSpanPixels(pixels, spans, i, count, paint.value);
+}
+
+CrossingRowPaint PaintFor(i32 width, u16 colour) {
+    return {_mm_set1_epi16(static_cast<i16>(4 * width - 1)),
+            Split(_mm_set1_epi16(static_cast<i16>(colour))), colour};
+}
+
+void BlendCrossingRows8(u16* pixels, i32 width, const i16* down, const i16* up, i32 low, i32 high,
+                        u16 colour) {
+    const CrossingRowPaint paint = PaintFor(width, colour);
+    for (i32 pixelRow = low >> 2; pixelRow <= high >> 2; ++pixelRow) {
+        RowSpans spans;
+        if (PixelRowSpans(down, up, pixelRow, low, high, width, paint, spans))
+            BlendRowSpans(pixels + static_cast<std::ptrdiff_t>(pixelRow) * width, spans, width,
+                          paint);
+    }
+}
+
+#if defined(MV_BLEND_AVX2)
+
+// As PixelCoverage, of eight pixels: those at `quarters` and, in the high half, those 32 quarter
+// columns on.
+MV_AVX2 inline __m256i PixelCoverage16(__m256i quarters, const __m256i (&pairs)[4]) {
+    const __m256i four = _mm256_set1_epi16(4);
+    const __m256i reach[4] = {_mm256_min_epi16(_mm256_subs_epu16(pairs[0], quarters), four),
+                              _mm256_min_epi16(_mm256_subs_epu16(pairs[1], quarters), four),
+                              _mm256_min_epi16(_mm256_subs_epu16(pairs[2], quarters), four),
+                              _mm256_min_epi16(_mm256_subs_epu16(pairs[3], quarters), four)};
+    const __m256i sums = _mm256_add_epi16(_mm256_add_epi16(reach[0], reach[1]),
+                                          _mm256_add_epi16(reach[2], reach[3]));
+    return _mm256_madd_epi16(sums, _mm256_set1_epi32(0x0001FFFF));
+}
+
+// As BlendRowSpans, sixteen pixels a step, then eight or one at a time where those are left.
+MV_AVX2 inline void BlendRowSpans16(u16* row, const RowSpans& spans, i32 width,
+                                    const CrossingRowPaint& paint, const Channels16& colour) {
+    const i32 left = spans.left;
+    const i32 count = spans.right - left + 1;
+    const i32 room = width - left;
+    u16* pixels = row + left;
+    const __m256i interleaved =
+        _mm256_broadcastsi128_si256(_mm_unpacklo_epi16(spans.starts, spans.ends));
+    const __m256i pairs[4] = {
+        _mm256_shuffle_epi32(interleaved, 0x00), _mm256_shuffle_epi32(interleaved, 0x55),
+        _mm256_shuffle_epi32(interleaved, 0xAA), _mm256_shuffle_epi32(interleaved, 0xFF)};
+    // Pixels 0 to 3 and 8 to 11 of the block in `low`, 4 to 7 and 12 to 15 in `high`: packed
+    // half by half, their coverages come out in order.
+    __m256i low = _mm256_setr_epi16(0, 0, 4, 4, 8, 8, 12, 12, 32, 32, 36, 36, 40, 40, 44, 44);
+    // The pixels all four spans cover whole (from the last start to the first end) take the
+    // colour as it is; worth finding in rows of some blocks only.
+    i32 innerFrom = 0;
+    i32 innerTo = 0;
+    if (count > 32) {
+        const __m128i lastStart = AcrossFourLanes<_mm_max_epi16>(spans.starts);
+        const __m128i firstEnd = AcrossFourLanes<_mm_min_epi16>(spans.ends);
+        innerFrom = (static_cast<i16>(_mm_cvtsi128_si32(lastStart)) + 3) >> 2;
+        innerTo = static_cast<i16>(_mm_cvtsi128_si32(firstEnd)) >> 2;
+    }
+    i32 i = 0;
+    for (; i < count && i + 16 <= room; i += 16) {
+        if (i >= innerFrom && i + 16 <= innerTo) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(pixels + i),
+                                _mm256_set1_epi16(static_cast<i16>(paint.value)));
+        } else {
+            const __m256i high = _mm256_add_epi16(low, _mm256_set1_epi16(16));
+            const __m256i weights =
+                _mm256_packs_epi32(PixelCoverage16(low, pairs), PixelCoverage16(high, pairs));
+            BlendBlock16(pixels + i, weights, colour);
+        }
+        low = _mm256_add_epi16(low, _mm256_set1_epi16(64));
+    }
+    if (i >= count) return;
+    i = BlendSpanBlocks8(pixels, spans, i, count, room, paint.colour);
+    if (i < count) BlendSpanPixels(pixels, spans, i, count, paint.value);
+}
+
+// The spans of two pixel rows whose eight sub-rows all count, as WholeRowSpans gives them, the
+// second row's in lanes 4 to 7 of `sideA` and `sideB` and in `spans[1]`.
+MV_AVX2 inline bool WholeRowPairSpans(__m128i sideA, __m128i sideB, i32 lastQuarter,
+                                      RowSpans (&spans)[2]) {
+    const __m128i a = _mm_min_epi16(sideA, sideB);
+    const __m128i b = _mm_max_epi16(sideA, sideB);
+    const __m128i leftmost = AcrossFourLanes<_mm_min_epi16>(a);
+    const __m128i rightmost = AcrossFourLanes<_mm_max_epi16>(b);
+    const i32 leftQuarters[2] = {static_cast<i16>(_mm_cvtsi128_si32(leftmost)),
+                                 static_cast<i16>(_mm_extract_epi16(leftmost, 4))};
+    const i32 rightQuarters[2] = {static_cast<i16>(_mm_cvtsi128_si32(rightmost)),
+                                  static_cast<i16>(_mm_extract_epi16(rightmost, 4))};
+    if (std::min(leftQuarters[0], leftQuarters[1]) < 0 ||
+        std::max(rightQuarters[0], rightQuarters[1]) > lastQuarter) {
+        return false;
+    }
+    const __m128i origin = _mm_and_si128(leftmost, _mm_set1_epi16(~3));
+    const __m128i starts = _mm_sub_epi16(a, origin);
+    const __m128i ends = _mm_sub_epi16(SpanEnds(a, b), origin);
+    spans[0] = {starts, ends, leftQuarters[0] >> 2, rightQuarters[0] >> 2};
+    spans[1] = {_mm_srli_si128(starts, 8), _mm_srli_si128(ends, 8), leftQuarters[1] >> 2,
+                rightQuarters[1] >> 2};
+    return true;
+}
+
+// Blends two pixel rows of at most eight touched pixels each, both lying within the canvas's
+// row from their leftmost, in one block: `row`'s in the low half, the next row's in the high.
+MV_AVX2 inline void BlendRowPair(u16* row, i32 width, const RowSpans (&spans)[2],
+                                 const Channels16& colour) {
+    const __m256i interleaved = _mm256_inserti128_si256(
+        _mm256_castsi128_si256(_mm_unpacklo_epi16(spans[0].starts, spans[0].ends)),
+        _mm_unpacklo_epi16(spans[1].starts, spans[1].ends), 1);
+    const __m256i pairs[4] = {
+        _mm256_shuffle_epi32(interleaved, 0x00), _mm256_shuffle_epi32(interleaved, 0x55),
+        _mm256_shuffle_epi32(interleaved, 0xAA), _mm256_shuffle_epi32(interleaved, 0xFF)};
+    // Pixels 0 to 3 of each row in `low`, 4 to 7 in `high`.
+    const __m256i low = _mm256_setr_epi16(0, 0, 4, 4, 8, 8, 12, 12, 0, 0, 4, 4, 8, 8, 12, 12);
+    const __m256i high = _mm256_add_epi16(low, _mm256_set1_epi16(16));
+    const __m256i weights =
+        _mm256_packs_epi32(PixelCoverage16(low, pairs), PixelCoverage16(high, pairs));
+    auto* first = reinterpret_cast<__m128i*>(row + spans[0].left);
+    auto* second = reinterpret_cast<__m128i*>(row + width + spans[1].left);
+    const __m256i blended =
+        Blend16(_mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128(first)),
+                                        _mm_loadu_si128(second), 1),
+                weights, colour);
+    _mm_storeu_si128(first, _mm256_castsi256_si128(blended));
+    _mm_storeu_si128(second, _mm256_extracti128_si256(blended, 1));
+}
+
+// Whether a row's touched pixels make at most one block of eight within the canvas's row.
+inline bool InOneBlock(const RowSpans& spans, i32 width) {
+    return spans.right - spans.left < 8 && spans.left + 8 <= width;
+}
+
+// Rows go by twos where both lie whole within the canvas, as most rows of lines and areas do: one
+// pass finds the spans of both and, where each touches at most eight pixels, one block blends
+// both.
+MV_AVX2 void BlendCrossingRows16(u16* pixels, i32 width, const i16* down, const i16* up, i32 low,
+                                 i32 high, u16 colour) {
+    const CrossingRowPaint paint = PaintFor(width, colour);
+    const Channels16 wideColour = Colour16(colour);
+    const i32 lastQuarter = 4 * width - 1;
+    for (i32 pixelRow = low >> 2; pixelRow <= high >> 2;) {
+        u16* row = pixels + static_cast<std::ptrdiff_t>(pixelRow) * width;
+        const i32 top = 4 * pixelRow;
+        RowSpans spans[2];
+        i32 rows = 1;
+        if (top >= low && top + 7 <= high &&
+            WholeRowPairSpans(_mm_loadu_si128(reinterpret_cast<const __m128i*>(down + top)),
+                              _mm_loadu_si128(reinterpret_cast<const __m128i*>(up + top)),
+                              lastQuarter, spans)) {
+            rows = 2;
+            if (InOneBlock(spans[0], width) && InOneBlock(spans[1], width)) {
+                BlendRowPair(row, width, spans, wideColour);
+                pixelRow += 2;
+                continue;
+            }
+        } else if (!PixelRowSpans(down, up, pixelRow, low, high, width, paint, spans[0])) {
+            ++pixelRow;
+            continue;
+        }
+        for (i32 r = 0; r < rows; ++r)
+            BlendRowSpans16(row + static_cast<std::ptrdiff_t>(r) * width, spans[r], width, paint,
+                            wideColour);
+        pixelRow += rows;
+    }
+}
+
+#endif
 
 }  // namespace
 
@@ -281,23 +595,13 @@ bool CanBlendCrossingRows565(i32 width) {
 bool BlendCrossingRows565(u16* pixels, i32 width, const i16* down, const i16* up, i32 low, i32 high,
                           u16 colour) {
     if (!CanBlendCrossingRows565(width)) return false;
-    const __m128i colours = _mm_set1_epi16(static_cast<i16>(colour));
-    const CrossingRowPaint paint{_mm_set1_epi16(static_cast<i16>(4 * width - 1)), Split(colours),
-                                 colours, colour};
-    const i32 lastQuarter = 4 * width - 1;
-    for (i32 pixelRow = low >> 2; pixelRow <= high >> 2; ++pixelRow) {
-        const i32 top = 4 * pixelRow;
-        const __m128i sideA = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(down + top));
-        const __m128i sideB = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(up + top));
-        const i32 from = std::max(low - top, 0);
-        const i32 to = std::min(high - top, 3);
-        RowSpans spans;
-        if (from != 0 || to != 3 || !WholeRowSpans(sideA, sideB, lastQuarter, spans))
-            spans = CutRowSpans(sideA, sideB, from, to, paint.limit);
-        if (spans.left <= spans.right)
-            BlendRowSpans(pixels + static_cast<std::ptrdiff_t>(pixelRow) * width, spans, width,
-                          paint);
+#if defined(MV_BLEND_AVX2)
+    if (UseWideBlocks()) {
+        BlendCrossingRows16(pixels, width, down, up, low, high, colour);
+        return true;
     }
+#endif
+    BlendCrossingRows8(pixels, width, down, up, low, high, colour);
     return true;
 }
 
@@ -312,5 +616,13 @@ bool BlendCrossingRows565(u16*, i32, const i16*, const i16*, i32, i32, u16) {
 }
 
 #endif
+
+void UseWideBlendBlocks(bool use) {
+#if defined(MV_BLEND_AVX2)
+    wideBlocks.store(use && ProcessorHasAvx2(), std::memory_order_relaxed);
+#else
+    static_cast<void>(use);
+#endif
+}
 
 }  // namespace mv

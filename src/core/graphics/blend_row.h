@@ -31,4 +31,8 @@ bool CanBlendCrossingRows565(i32 width);
 bool BlendCrossingRows565(u16* pixels, i32 width, const i16* down, const i16* up, i32 low, i32 high,
                           u16 colour);
 
+// Whether the blends above take 16 pixels a step where the processor has AVX2 (as they do from
+// the start) or 8 with SSE2 alone, so that tests cover both ways on one machine.
+void UseWideBlendBlocks(bool use);
+
 }  // namespace mv

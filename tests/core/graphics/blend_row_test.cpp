@@ -12,8 +12,22 @@ namespace {
 
 const PixelFormat k565 = PixelFormatFromScreen(platform::ScreenFormat{16, 0xF800, 0x07E0, 0x001F});
 
-// A row of `count` pixels, from 0 to a few blocks as the round goes, with room of 9 beyond it
-// or none, and one more pixel after that; pixels and colour at random.
+// The blends run with 16-pixel blocks where the processor has AVX2 and with 8-pixel blocks of
+// SSE2 otherwise: each test runs both ways (the wide one falling back to the narrow one on
+// processors without AVX2).
+class BlendRow : public ::testing::TestWithParam<bool> {
+protected:
+    void SetUp() override { UseWideBlendBlocks(GetParam()); }
+    void TearDown() override { UseWideBlendBlocks(true); }
+};
+
+INSTANTIATE_TEST_SUITE_P(BlockWidths, BlendRow, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& blocks) {
+                             return blocks.param ? "Wide" : "Sse2";
+                         });
+
+// A row of `count` pixels, from 0 to a few wide blocks as the round goes, with room of 9 beyond
+// it or none, and one more pixel after that; pixels and colour at random.
 struct Row {
     i32 count = 0;
     i32 reach = 0;
@@ -24,7 +38,7 @@ struct Row {
 Row RandomRow(int round, std::mt19937& random) {
     std::uniform_int_distribution<u32> word(0, 0xFFFF);
     Row row;
-    row.count = round % 27;
+    row.count = round % 43;
     row.reach = round % 2 == 0 ? row.count : row.count + 9;
     row.colour = static_cast<u16>(word(random));
     row.pixels.resize(static_cast<std::size_t>(row.reach) + 1);
@@ -36,7 +50,7 @@ Row RandomRow(int round, std::mt19937& random) {
 // Rows of every length from 0 to a few blocks, with room beyond them or none, against the
 // general blend pixel by pixel: weights over the whole byte (above 16 sets the pixel), pixels
 // and colours at random.
-TEST(BlendRow, EveryPixelIsTheGeneralBlendAndThoseBeyondTheRowStay) {
+TEST_P(BlendRow, EveryPixelIsTheGeneralBlendAndThoseBeyondTheRowStay) {
     std::mt19937 random(565);
     std::uniform_int_distribution<u32> byte(0, 255);
     for (int round = 0; round < 400; ++round) {
@@ -57,7 +71,7 @@ TEST(BlendRow, EveryPixelIsTheGeneralBlendAndThoseBeyondTheRowStay) {
 // The same with the weights given as cells plus the running sum of steps, as the coverage row
 // keeps them: whole-pixel runs opening (+4) and closing (-4, or all at once at the row's
 // end), and cells piled up to 239.
-TEST(BlendRow, SummedWeightsBlendAsTheirSumsAndAreEmptied) {
+TEST_P(BlendRow, SummedWeightsBlendAsTheirSumsAndAreEmptied) {
     std::mt19937 random(1565);
     std::uniform_int_distribution<u32> byte(0, 255), step(0, 2);
     for (int round = 0; round < 400; ++round) {
@@ -85,58 +99,65 @@ TEST(BlendRow, SummedWeightsBlendAsTheirSumsAndAreEmptied) {
     }
 }
 
-// A pixel row of a fill crossed twice a sub-row, against the coverage row as it is defined: each
+// Pixel rows of a fill crossed twice a sub-row, against the coverage row as it is defined: each
 // counted sub-row's span cut to the row, its ends' pixels getting their share (both ends in one
 // pixel: b - a + 1) and the pixels between 4; spans off the row, reaching past either side or
-// lying in its last pixels, single quarter columns and sub-rows left out at the top or bottom.
-TEST(BlendRow, CrossingRowsBlendTheirSpansAsTheCoverageRowDoes) {
+// lying in its last pixels, single quarter columns, narrow and wider spans in neighbouring rows,
+// and sub-rows left out at the top or bottom.
+TEST_P(BlendRow, CrossingRowsBlendTheirSpansAsTheCoverageRowDoes) {
     std::mt19937 random(2156);
     std::uniform_int_distribution<u32> word(0, 0xFFFF);
     for (int round = 0; round < 3000; ++round) {
         SCOPED_TRACE(round);
-        const i32 width = round % 7 == 0 ? 8000 : 2 + round % 37;
+        const i32 width = round % 7 == 0 ? 8000 : 2 + round % 53;
+        const i32 rows = 1 + round % 4;
         const i32 quarters = 4 * width;
         const i32 reach = round % 5 == 0 ? quarters / 2 : 12;
-        std::uniform_int_distribution<i32> crossing(-reach, quarters + reach), sub(0, 3),
-            spread(0, 6);
-        i16 down[4];
-        i16 up[4];
-        for (i32 s = 0; s < 4; ++s) {
-            down[s] = static_cast<i16>(crossing(random));
-            // Mostly narrow spans, as of thin lines, some within one pixel.
-            up[s] =
-                static_cast<i16>(round % 3 == 0 ? crossing(random) : down[s] + spread(random) - 3);
+        std::uniform_int_distribution<i32> crossing(-reach, quarters + reach), sub(0, 4 * rows - 1),
+            slope(-12, 12), narrow(-3, 3), wider(-40, 40);
+        std::vector<i16> down(static_cast<std::size_t>(4 * rows));
+        std::vector<i16> up(down.size());
+        // Mostly the edges of a line, sloping, thin (some within one pixel) or some blocks wide.
+        const i32 start = crossing(random);
+        const i32 step = slope(random);
+        for (i32 s = 0; s < 4 * rows; ++s) {
+            const bool scattered = round % 3 == 0;
+            down[s] = static_cast<i16>(scattered ? crossing(random) : start + step * s);
+            up[s] = static_cast<i16>(scattered        ? crossing(random)
+                                     : round % 3 == 1 ? down[s] + narrow(random)
+                                                      : down[s] + wider(random));
         }
-        i32 from = sub(random);
-        i32 to = sub(random);
+        i32 from = round % 2 == 0 ? 0 : sub(random);
+        i32 to = round % 2 == 0 ? 4 * rows - 1 : sub(random);
         if (from > to) std::swap(from, to);
         const u16 colour = static_cast<u16>(word(random));
-        std::vector<u16> pixels(static_cast<std::size_t>(width));
+        std::vector<u16> pixels(static_cast<std::size_t>(width * rows));
         for (u16& pixel : pixels)
             pixel = static_cast<u16>(word(random));
-        std::vector<i32> coverage(static_cast<std::size_t>(width), 0);
+        std::vector<i32> coverage(pixels.size(), 0);
         for (i32 s = from; s <= to; ++s) {
             i32 a = std::min(down[s], up[s]);
             i32 b = std::max(down[s], up[s]);
             if (a > quarters - 1 || b < 0) continue;
             a = std::max(a, 0);
             b = std::min(b, quarters - 1);
+            i32* row = coverage.data() + static_cast<std::ptrdiff_t>(s / 4) * width;
             const i32 first = a >> 2, last = b >> 2;
             if (first == last) {
-                coverage[first] += b - a + 1;
+                row[first] += b - a + 1;
                 continue;
             }
-            coverage[first] += 4 * (first + 1) - a;
+            row[first] += 4 * (first + 1) - a;
             for (i32 c = first + 1; c < last; ++c)
-                coverage[c] += 4;
-            coverage[last] += b - 4 * last;
+                row[c] += 4;
+            row[last] += b - 4 * last;
         }
         std::vector<u16> expected = pixels;
-        for (i32 c = 0; c < width; ++c) {
+        for (std::size_t c = 0; c < pixels.size(); ++c) {
             if (coverage[c] > 0)
                 expected[c] = BlendPixelValue(k565, pixels[c], coverage[c], colour);
         }
-        if (!BlendCrossingRows565(pixels.data(), width, down, up, from, to, colour)) {
+        if (!BlendCrossingRows565(pixels.data(), width, down.data(), up.data(), from, to, colour)) {
             GTEST_SKIP() << "no block blend on this machine";
         }
         ASSERT_EQ(pixels, expected);
