@@ -2,6 +2,7 @@
 // times a power of two, and a green turn arrow at every junction where the route turns.
 #include "core/draw/route_line.h"
 
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -42,17 +43,28 @@ bool BothOnOneSide(DoublePoint a, DoublePoint b, const ClipRect& r) {
            (a.x > r.right && b.x > r.right) || (a.y > r.bottom && b.y > r.bottom);
 }
 
+// How a segment of the band in perspective may show.
+enum class SegmentView : u8 { Hidden, Beyond, Reaching };
+
 // Side corners beyond this, in pixels, are too far off for the path's coordinates.
 constexpr f64 kFarCorner = 32000.0;
 
-// Whether the corners of the band's sides along the segment project onto the path's range.
-bool SidesShown(const PerspectiveTransform& tilt, DoublePoint a, DoublePoint b, f64 halfWidth) {
+// The corners of the rectangle reaching `across` to either side of the segment from a to b and
+// `along` past its ends.
+std::array<DoublePoint, 4> AroundSegment(DoublePoint a, DoublePoint b, f64 along, f64 across) {
     const DoublePoint d{b.x - a.x, b.y - a.y};
     const f64 length = std::sqrt(d.x * d.x + d.y * d.y);
-    const DoublePoint k{halfWidth / length * d.x, halfWidth / length * d.y};
-    for (const DoublePoint& p :
-         {DoublePoint{a.x + k.y, a.y - k.x}, DoublePoint{b.x + k.y, b.y - k.x},
-          DoublePoint{a.x - k.y, a.y + k.x}, DoublePoint{b.x - k.y, b.y + k.x}}) {
+    const DoublePoint s{along / length * d.x, along / length * d.y};
+    const DoublePoint k{across / length * d.x, across / length * d.y};
+    return {DoublePoint{a.x - s.x + k.y, a.y - s.y - k.x},
+            DoublePoint{b.x + s.x + k.y, b.y + s.y - k.x},
+            DoublePoint{a.x - s.x - k.y, a.y - s.y + k.x},
+            DoublePoint{b.x + s.x - k.y, b.y + s.y + k.x}};
+}
+
+// Whether the corners of the band's sides along the segment project onto the path's range.
+bool SidesShown(const PerspectiveTransform& tilt, DoublePoint a, DoublePoint b, f64 halfWidth) {
+    for (const DoublePoint& p : AroundSegment(a, b, 0.0, halfWidth)) {
         DoublePoint q;
         if (!tilt.Project(p.x, p.y, q.x, q.y) || std::abs(q.x) > kFarCorner ||
             std::abs(q.y) > kFarCorner) {
@@ -60,6 +72,27 @@ bool SidesShown(const PerspectiveTransform& tilt, DoublePoint a, DoublePoint b, 
         }
     }
     return true;
+}
+
+// Whether all the segment adds to the band surely lies beyond one side of the canvas, so that
+// leaving it out and ending the runs there changes no pixel: its sides, the corners at its ends
+// (cap corners within a half width of the corner point, the inner sides' crossing on both
+// segments' sides) and the caps that ending a run at either end adds (within a half width of the
+// end) all lie within a half width of the segment, and the projection keeps that rectangle a
+// convex figure within its projected corners. A pixel's margin keeps the rounding to quarter
+// pixels off the canvas too.
+bool BeyondCanvas(const PerspectiveTransform& tilt, DoublePoint a, DoublePoint b, f64 halfWidth,
+                  const RasterCanvas& canvas) {
+    const f64 right = canvas.width + 1.0;
+    const f64 bottom = canvas.height + 1.0;
+    u32 sides = 0xF;
+    for (const DoublePoint& p : AroundSegment(a, b, halfWidth, halfWidth)) {
+        DoublePoint q;
+        if (!tilt.Project(p.x, p.y, q.x, q.y)) return false;
+        sides &= (q.x < -1.0 ? 1u : 0u) | (q.y < -1.0 ? 2u : 0u) | (q.x > right ? 4u : 0u) |
+                 (q.y > bottom ? 8u : 0u);
+    }
+    return sides != 0;
 }
 
 // The band along each run of points as one path filled by the nonzero rule, its corners
@@ -119,7 +152,9 @@ void WalkDirectionArrowRuns(std::span<const DoublePoint> points, f64 spacing, f6
             continue;
         }
         const f64 offset = carried;
-        const f64 rest = std::fmod(length - offset, spacing);
+        // Most segments are shorter than the spacing, and fmod of a smaller value is that value.
+        const f64 along = length - offset;
+        const f64 rest = along < spacing ? along : std::fmod(along, spacing);
         DoublePoint end;
         if (rest < shortest) {
             end = points[i + 1];
@@ -189,12 +224,35 @@ void jDrawContext::DrawRouteBand3D(HDC dc, std::span<const DoublePoint> points) 
     }
     EngineVector<DoublePoint> kept{MV_ALLOC_TAG};
     if (!ThinBandPoints(shown, kept)) return;
-    // Runs of segments whose sides project; a segment whose sides do not is left out.
+    // A segment whose sides do not project is left out, and so is one that cannot reach the
+    // canvas, so that the rows of the canvas do not walk its crossings; but not next to one that
+    // can: the corner there keeps its points (the inner side may go through where both sides
+    // cross), and so the edges on the canvas keep their ends to the quarter pixel.
+    EngineVector<SegmentView> views{MV_ALLOC_TAG};
+    if (!ReserveOrRefuse(views, kept.size())) return;
+    for (std::size_t i = 1; i < kept.size(); ++i) {
+        if (!SidesShown(tilt, kept[i - 1], kept[i], sizes.band)) {
+            views.push_back(SegmentView::Hidden);
+        } else {
+            views.push_back(BeyondCanvas(tilt, kept[i - 1], kept[i], sizes.band, *canvas)
+                                ? SegmentView::Beyond
+                                : SegmentView::Reaching);
+        }
+    }
+    const auto reaching = [&views](std::size_t segment) {
+        return segment < views.size() && views[segment] == SegmentView::Reaching;
+    };
+    const auto drawn = [&](std::size_t segment) {
+        return reaching(segment) ||
+               (views[segment] == SegmentView::Beyond &&
+                ((segment > 0 && reaching(segment - 1)) || reaching(segment + 1)));
+    };
+    // Runs of the segments drawn.
     EngineVector<std::span<const DoublePoint>> runs{MV_ALLOC_TAG};
     if (!ReserveOrRefuse(runs, kept.size())) return;
     std::size_t runStart = 0;
     for (std::size_t i = 1; i <= kept.size(); ++i) {
-        if (i < kept.size() && SidesShown(tilt, kept[i - 1], kept[i], sizes.band)) continue;
+        if (i < kept.size() && drawn(i - 1)) continue;
         if (i - runStart >= 2) runs.push_back(std::span(kept).subspan(runStart, i - runStart));
         runStart = i;
     }

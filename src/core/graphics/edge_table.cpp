@@ -179,21 +179,22 @@ i32 RowLimit(const RasterCanvas* canvas, EdgeUnit unit) {
     return unit == EdgeUnit::Pixels ? canvas->height - 1 : canvas->height * 4 - 1;
 }
 
-// Whether the path is one figure, closed, whose edges run down in one chain and up in the other
-// (horizontal edges aside): then every row between its top and bottom is crossed once by each.
-// A closed figure travels at least twice from its top to its bottom, and exactly twice when it
-// turns only there: a sum without a branch on each edge's direction.
-bool IsOneClosedMonotoneFigure(const CanvasPath& path) {
-    const i32 last = path.count - 1;
-    if (last < 2 || path.kind[0] != kPointMove || path.x[last] != path.x[0] ||
-        path.y[last] != path.y[0]) {
+// Whether points `first` to `end` - 1 of the path are one figure, closed, whose edges run down in
+// one chain and up in the other (horizontal edges aside): then every row between its top and
+// bottom is crossed once by each. A closed figure travels at least twice from its top to its
+// bottom, and exactly twice when it turns only there: a sum without a branch on each edge's
+// direction.
+bool IsClosedMonotoneFigure(const CanvasPath& path, i32 first, i32 end) {
+    const i32 last = end - 1;
+    if (last - first < 2 || path.kind[first] != kPointMove || path.x[last] != path.x[first] ||
+        path.y[last] != path.y[first]) {
         return false;
     }
-    i32 top = path.y[0];
-    i32 bottom = path.y[0];
+    i32 top = path.y[first];
+    i32 bottom = path.y[first];
     i32 travel = 0;
     u32 moves = 0;
-    for (i32 i = 1; i <= last; ++i) {
+    for (i32 i = first + 1; i <= last; ++i) {
         const i32 y = path.y[i];
         moves |= path.kind[i] == kPointMove;
         travel += std::abs(y - path.y[i - 1]);
@@ -201,6 +202,22 @@ bool IsOneClosedMonotoneFigure(const CanvasPath& path) {
         bottom = std::max(bottom, y);
     }
     return moves == 0 && travel == 2 * (bottom - top);
+}
+
+// The crossings of such a figure's edges, on quarter pixels: those of its downward edges into
+// `down`, those of its upward ones into `up`, each indexed by row. Returns the rows crossed.
+RowRange WalkFigureSides(const RasterCanvas* canvas, i32 first, i32 end, i16* down, i16* up) {
+    const CanvasPath& path = canvas->path;
+    i16* side = down;
+    EdgeWalker walker(RowLimit(canvas, EdgeUnit::QuarterPixels), [&side](i32 row, i32 x) {
+        side[row] = static_cast<i16>(x);
+        return true;
+    });
+    for (i32 i = first + 1; i < end; ++i) {
+        side = path.y[i] > path.y[i - 1] ? down : up;
+        walker.AddEdge(EdgePoint{path.x[i - 1], path.y[i - 1]}, EdgePoint{path.x[i], path.y[i]});
+    }
+    return walker.rows();
 }
 
 }  // namespace
@@ -228,20 +245,25 @@ bool BuildEdgeTable(RasterCanvas* canvas, EdgeUnit unit, RowRange& rows) {
 }
 
 bool BuildTwoSidedTable(RasterCanvas* canvas, RowRange& rows) {
-    const CanvasPath& path = canvas->path;
-    if (!IsOneClosedMonotoneFigure(path)) return false;
-    i16* side = canvas->sideCrossings;
-    EdgeWalker walker(RowLimit(canvas, EdgeUnit::QuarterPixels), [&side](i32 row, i32 x) {
-        side[row] = static_cast<i16>(x);
-        return true;
-    });
+    if (!IsClosedMonotoneFigure(canvas->path, 0, canvas->path.count)) return false;
     i16* const down = canvas->sideCrossings;
-    i16* const up = down + canvas->edgeRowCount;
-    for (i32 i = 1; i < path.count; ++i) {
-        side = path.y[i] > path.y[i - 1] ? down : up;
-        walker.AddEdge(EdgePoint{path.x[i - 1], path.y[i - 1]}, EdgePoint{path.x[i], path.y[i]});
+    rows = WalkFigureSides(canvas, 0, canvas->path.count, down, down + canvas->edgeRowCount);
+    return true;
+}
+
+bool BuildTwoFigureTable(RasterCanvas* canvas, RowRange& first, RowRange& second) {
+    const CanvasPath& path = canvas->path;
+    i32 split = 1;
+    while (split < path.count && path.kind[split] != kPointMove)
+        ++split;
+    if (!IsClosedMonotoneFigure(path, 0, split) ||
+        !IsClosedMonotoneFigure(path, split, path.count)) {
+        return false;
     }
-    rows = walker.rows();
+    i16* const sides = canvas->sideCrossings;
+    const i32 rows = canvas->edgeRowCount;
+    first = WalkFigureSides(canvas, 0, split, sides, sides + rows);
+    second = WalkFigureSides(canvas, split, path.count, sides + 2 * rows, sides + 3 * rows);
     return true;
 }
 

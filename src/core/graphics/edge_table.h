@@ -27,6 +27,12 @@ bool BuildEdgeTable(RasterCanvas* canvas, EdgeUnit unit, RowRange& rows);
 // other path.
 bool BuildTwoSidedTable(RasterCanvas* canvas, RowRange& rows);
 
+// As BuildTwoSidedTable for a path of two such figures, as a hollow arrow is: the first figure's
+// crossings go into the first two arrays of the canvas's side crossings, the second's into the
+// last two, and each figure's rows into its range. False, with nothing recorded, for any other
+// path.
+bool BuildTwoFigureTable(RasterCanvas* canvas, RowRange& first, RowRange& second);
+
 // A crossing of the winding table: its x in quarter pixels and whether its edge runs down.
 struct WindingCrossing {
     i32 x;

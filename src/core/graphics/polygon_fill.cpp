@@ -160,6 +160,44 @@ void SweepSides(RasterCanvas* canvas, const RowRange& rows, Flush&& flush) {
         flush);
 }
 
+// Sweeps the crossings of a two-figure table by the even-odd rule, having each pixel row's
+// coverage taken by `flush(pixelRow, coverage)`: a sub-row crossed by both figures has its four
+// crossings sorted and filled by pairs.
+template <typename Flush>
+void SweepTwoFigures(RasterCanvas* canvas, const RowRange& first, const RowRange& second,
+                     Flush&& flush) {
+    const i32 rowCount = canvas->edgeRowCount;
+    const i16* sides = canvas->sideCrossings;
+    const auto crossedBy = [](const RowRange& rows, i32 subRow) {
+        return subRow >= rows.low && subRow <= rows.high;
+    };
+    const RowRange both{std::min(first.low, second.low), std::max(first.high, second.high)};
+    SweepRows(
+        canvas, both,
+        [&](i32 subRow, CoverageRow& coverage) {
+            const i32 a = sides[subRow];
+            const i32 b = sides[rowCount + subRow];
+            const i32 c = sides[2 * rowCount + subRow];
+            const i32 d = sides[3 * rowCount + subRow];
+            if (!crossedBy(second, subRow)) {
+                if (crossedBy(first, subRow)) coverage.AddSpan(std::min(a, b), std::max(a, b));
+                return;
+            }
+            if (!crossedBy(first, subRow)) {
+                coverage.AddSpan(std::min(c, d), std::max(c, d));
+                return;
+            }
+            // Sorted by a network of five exchanges.
+            const i32 lowAB = std::min(a, b), highAB = std::max(a, b);
+            const i32 lowCD = std::min(c, d), highCD = std::max(c, d);
+            const i32 lowest = std::min(lowAB, lowCD), highest = std::max(highAB, highCD);
+            const i32 middleLow = std::max(lowAB, lowCD), middleHigh = std::min(highAB, highCD);
+            coverage.AddSpan(lowest, std::min(middleLow, middleHigh));
+            coverage.AddSpan(std::max(middleLow, middleHigh), highest);
+        },
+        flush);
+}
+
 // Sweeps the path's edge table row by row, having each pixel row's coverage taken by
 // `flush(pixelRow, coverage)`. False when the edge table could not be built.
 template <typename Flush>
@@ -197,6 +235,11 @@ bool SweepCoverage(RasterCanvas* canvas, Flush&& flush, FillRule rule = FillRule
     // sorted lists, and both rules fill between them.
     if (BuildTwoSidedTable(canvas, rows)) {
         SweepSides(canvas, rows, flush);
+        return true;
+    }
+    RowRange second;
+    if (rule == FillRule::EvenOdd && BuildTwoFigureTable(canvas, rows, second)) {
+        SweepTwoFigures(canvas, rows, second, flush);
         return true;
     }
     return SweepEdgeTable(canvas, flush, rule);
@@ -313,13 +356,16 @@ void FillPath(RasterCanvas* canvas, ColourRef colour, FillRule rule) {
             if (BuildWindingEdgeTable(canvas, rows)) BlendWindingRows565(canvas, rows, value);
             return;
         }
-        SweepEdgeTable(
-            canvas,
-            [&](i32 pixelRow, CoverageRow& coverage) {
-                coverage.FlushOnto565(
-                    canvas->pixels + static_cast<std::ptrdiff_t>(pixelRow) * canvas->width, value);
-            },
-            rule);
+        const auto flush = [&](i32 pixelRow, CoverageRow& coverage) {
+            coverage.FlushOnto565(
+                canvas->pixels + static_cast<std::ptrdiff_t>(pixelRow) * canvas->width, value);
+        };
+        RowRange second;
+        if (rule == FillRule::EvenOdd && BuildTwoFigureTable(canvas, rows, second)) {
+            SweepTwoFigures(canvas, rows, second, flush);
+            return;
+        }
+        SweepEdgeTable(canvas, flush, rule);
         return;
     }
     SweepCoverage(

@@ -35,7 +35,7 @@ bool MakeSurfaces(RasterCanvas* canvas, const FontSet* fonts) {
 
     canvas->edgeRowCount = static_cast<i16>(height * 4);
     canvas->edgeRows = static_cast<EdgeRow*>(MV_CALLOC(height * 4, sizeof(EdgeRow)));
-    canvas->sideCrossings = static_cast<i16*>(MV_CALLOC(height * 4 * 2, sizeof(i16)));
+    canvas->sideCrossings = static_cast<i16*>(MV_CALLOC(height * 4 * 4, sizeof(i16)));
     canvas->coverageLength = canvas->width;
     canvas->coverage = static_cast<u8*>(MV_CALLOC(width, 1));
     canvas->coverageRuns = static_cast<i8*>(MV_CALLOC(width + 1, 1));

@@ -90,8 +90,8 @@ struct RasterCanvas {
     i16 coverageLength = 0;
     i16 edgeRowCount = 0;  // height x 4
     EdgeRow* edgeRows = nullptr;
-    // Two crossings a row for paths that cross each row at most twice: one of the downward edges,
-    // then one of the upward edges, each array height x 4 long.
+    // Two crossings a row for each of up to two figures that cross each row at most twice: one of
+    // the downward edges, then one of the upward edges; four arrays, each height x 4 long.
     i16* sideCrossings = nullptr;
     u8* coverage = nullptr;
     // Where the whole-pixel runs of the coverage row's spans start (+4) and end (-4), one entry

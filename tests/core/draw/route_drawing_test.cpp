@@ -13,6 +13,7 @@
 #include "cellwriter/road_cell.h"
 #include "cellwriter/zip_writer.h"
 #include "core/draw/pres_inform.h"
+#include "core/draw/tilted_view.h"
 #include "core/graphics/raster_canvas.h"
 #include "core/map/alloc.h"
 #include "core/map/ctx_chart.h"
@@ -354,6 +355,29 @@ TEST_F(RouteDrawing, GoldenPictures) {
     EXPECT_TRUE(golden("route_jams_bands"));
     context->jamsDisplayMode = 2;
     EXPECT_TRUE(golden("route_jams_signs"));
+}
+
+// A tilted route through points chosen on the canvas leaves it to the left, to the right and
+// below, turns out there and comes back: leaving out the parts that cannot reach the canvas
+// changes none of its pixels, nor the edges of the band beside them.
+TEST_F(RouteDrawing, GoldenTiltedRouteRunningOffTheCanvas) {
+    context->TogglePerspective();
+    ASSERT_TRUE(context->PrepareBuffers(nullptr, kWidth, kHeight));
+    context->perspectiveFrame = 3;
+    const DoublePoint onCanvas[] = {{40, 470},   {120, 520}, {220, 420}, {160, 300}, {-80, 280},
+                                    {-100, 260}, {-95, 240}, {-70, 225}, {200, 200}, {290, 170},
+                                    {320, 150},  {330, 130}, {300, 120}, {60, 90},   {-80, 60},
+                                    {-110, 50},  {-120, 40}, {-100, 35}, {130, 30},  {180, 45}};
+    std::vector<DoublePoint> points;
+    for (const DoublePoint& p : onCanvas) {
+        DoublePoint flat;
+        ASSERT_TRUE(GetPerspectiveTransform().Unproject(p.x, p.y, flat.x, flat.y));
+        points.push_back(flat);
+    }
+    RasterCanvas* map = context->mapSurface;
+    CanvasClear(map, platform::RgbColour(255, 255, 255));
+    context->DrawRouteLine(context->MapDC(), points);
+    EXPECT_TRUE(test::MatchesGolden(map->bitmap, MARAVEL_GOLDEN_DIR, "route_tilted_off_canvas"));
 }
 
 }  // namespace

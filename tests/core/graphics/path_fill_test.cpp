@@ -222,31 +222,34 @@ TEST(PolygonFill, TwoCrossingPathsMatchTheFillAsDefinedPixelForPixel) {
         } else {
             // Corners around an ellipse in order of angle: convex; with radii drawn anew for each
             // corner, still crossed twice by every row when the angles stay within a half turn
-            // on either side.
+            // on either side. Some paths hold two such figures, apart, overlapping or one inside
+            // the other, as hollow arrows do.
             const bool convex = shape % 3 == 1;
-            const f64 cx = x(random), cy = y(random), rx = 40.0 * unit(random),
-                      ry = 40.0 * unit(random);
-            const int corners = 3 + shape % 17;
             for (RasterCanvas* canvas : {fast.get(), reference.get()})
                 CanvasBeginPath(canvas);
-            for (int i = 0; i < corners; ++i) {
-                const f64 angle = 3.1416 * (i + unit(random)) / corners;
-                const f64 scale = convex ? 1.0 : unit(random);
-                const f64 px = cx + scale * rx * std::sin(angle);
-                const f64 py = cy - ry * std::cos(angle);
+            for (int figure = 0; figure < (shape % 4 == 1 ? 2 : 1); ++figure) {
+                const f64 cx = x(random), cy = y(random), rx = 40.0 * unit(random),
+                          ry = 40.0 * unit(random);
+                const int corners = 3 + shape % 17;
+                for (int i = 0; i < corners; ++i) {
+                    const f64 angle = 3.1416 * (i + unit(random)) / corners;
+                    const f64 scale = convex ? 1.0 : unit(random);
+                    const f64 px = cx + scale * rx * std::sin(angle);
+                    const f64 py = cy - ry * std::cos(angle);
+                    for (RasterCanvas* canvas : {fast.get(), reference.get()})
+                        CanvasAddPoint(canvas, px, py, i == 0 ? kPointMove : kPointLine);
+                }
+                for (int i = 0; i < corners; ++i) {
+                    const f64 angle = 3.1416 * (1.0 + (i + unit(random)) / corners);
+                    const f64 scale = convex ? 1.0 : unit(random);
+                    const f64 px = cx + scale * rx * std::sin(angle);
+                    const f64 py = cy - ry * std::cos(angle);
+                    for (RasterCanvas* canvas : {fast.get(), reference.get()})
+                        CanvasAddPoint(canvas, px, py, kPointLine);
+                }
                 for (RasterCanvas* canvas : {fast.get(), reference.get()})
-                    CanvasAddPoint(canvas, px, py, i == 0 ? kPointMove : kPointLine);
+                    CanvasEndFigure(canvas);
             }
-            for (int i = 0; i < corners; ++i) {
-                const f64 angle = 3.1416 * (1.0 + (i + unit(random)) / corners);
-                const f64 scale = convex ? 1.0 : unit(random);
-                const f64 px = cx + scale * rx * std::sin(angle);
-                const f64 py = cy - ry * std::cos(angle);
-                for (RasterCanvas* canvas : {fast.get(), reference.get()})
-                    CanvasAddPoint(canvas, px, py, kPointLine);
-            }
-            for (RasterCanvas* canvas : {fast.get(), reference.get()})
-                CanvasEndFigure(canvas);
             CanvasFillPath(fast.get(), colour);
         }
         test::ReferenceFill(reference.get(), colour);
@@ -284,10 +287,12 @@ TEST(PolygonFill, ThickLinesPaintAsTheGeneralFillerDoes) {
         CanvasBeginPath(general.get());
         for (const PathPoint& point : polygon)
             AppendPathPoint(general.get(), point.x, point.y, point.kind);
-        AppendPathPoint(general.get(), 0, -40, kPointMove);
-        AppendPathPoint(general.get(), 20, -40, kPointLine);
-        AppendPathPoint(general.get(), 10, -20, kPointLine);
-        AppendPathPoint(general.get(), 0, -40, kPointLine);
+        // Down and up twice: a second figure that no quicker way takes.
+        const i32 zigzag[][2] = {{0, -40}, {10, -20}, {20, -40}, {30, -20}, {40, -40}, {0, -40}};
+        for (std::size_t i = 0; i < std::size(zigzag); ++i) {
+            AppendPathPoint(general.get(), zigzag[i][0], zigzag[i][1],
+                            i == 0 ? kPointMove : kPointLine);
+        }
         CanvasFillPath(general.get(), colour);
         ASSERT_TRUE(std::equal(lines->pixels, lines->pixels + 97 * 61, general->pixels));
     }
