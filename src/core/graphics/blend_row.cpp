@@ -188,6 +188,9 @@ MV_AVX2 i32 BlendBlocks16(u16* pixels, const u8* weights, i32 count, i32 reach, 
             _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(weights + i))),
             to, colour);
     }
+    // The SSE2 code after these blocks would wait on the upper halves of the registers on some
+    // processors; the compiler leaves them dirty on calls within this file.
+    _mm256_zeroupper();
     return i + BlendBlocks8(pixels + i, weights + i, count - i, reach - i, colour);
 }
 
@@ -217,6 +220,8 @@ MV_AVX2 i32 SumAndBlendBlocks16(u16* pixels, u8* cells, i8* steps, i32 count, i3
         BlendOrSetBlock16(pixels + i, weights, to, colour);
     }
     run = static_cast<i16>(_mm256_cvtsi256_si32(carry));
+    // As in BlendBlocks16.
+    _mm256_zeroupper();
     return i +
            SumAndBlendBlocks8(pixels + i, cells + i, steps + i, count - i, reach - i, colour, run);
 }
