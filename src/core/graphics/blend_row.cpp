@@ -231,31 +231,32 @@ inline void BlendRowSpans(u16* row, const RowSpans& spans, i32 width,
     u16* pixels = row + left;
     // Where all four spans cover whole pixels, from the last start to the first end, blocks of
     // eight take the colour as it is, as blending by 16 gives it: from the first block starting
-    // there, if it ends there too. Rows of two blocks or less, as of thin lines, have none
-    // between their ends.
-    i32 wholeAt = -1;
+    // there, as long as they end there too. Rows of two blocks or less, as of thin lines, have
+    // none between their ends.
+    i32 blendUpTo = count;
     i32 wholeTo = 0;
     if (count > 16) {
         const i32 wholeFrom =
             static_cast<i16>(_mm_cvtsi128_si32(AcrossFourLanes<_mm_max_epi16>(spans.starts)));
         wholeTo = static_cast<i16>(_mm_cvtsi128_si32(AcrossFourLanes<_mm_min_epi16>(spans.ends)));
         const i32 first = ((wholeFrom + 3) / 4 + 7) & ~7;
-        if (4 * first + 32 <= wholeTo) wholeAt = first;
+        if (4 * first + 32 <= wholeTo) blendUpTo = first;
     }
     i32 i = 0;
-    while (i < count && left + i + 8 <= width) {
-        if (i == wholeAt) {
-            for (; 4 * i + 32 <= wholeTo; i += 8)
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + i), paint.pixels);
-            low = _mm_add_epi16(low, _mm_set1_epi16(static_cast<i16>(4 * (i - wholeAt))));
-            continue;
+    for (;;) {
+        for (; i < blendUpTo && left + i + 8 <= width; i += 8) {
+            const __m128i high = _mm_add_epi16(low, _mm_set1_epi16(16));
+            const __m128i weights =
+                _mm_packs_epi32(PixelCoverage(low, pairs), PixelCoverage(high, pairs));
+            BlendBlock(pixels + i, weights, paint.colour);
+            low = _mm_add_epi16(low, _mm_set1_epi16(32));
         }
-        const __m128i high = _mm_add_epi16(low, _mm_set1_epi16(16));
-        const __m128i weights =
-            _mm_packs_epi32(PixelCoverage(low, pairs), PixelCoverage(high, pairs));
-        BlendBlock(pixels + i, weights, paint.colour);
-        low = _mm_add_epi16(low, _mm_set1_epi16(32));
-        i += 8;
+        if (blendUpTo == count) break;
+        const i32 wholeAt = i;
+        for (; 4 * i + 32 <= wholeTo; i += 8)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + i), paint.pixels);
+        low = _mm_add_epi16(low, _mm_set1_epi16(static_cast<i16>(4 * (i - wholeAt))));
+        blendUpTo = count;
     }
     if (i >= count) return;
     // The last pixels of the canvas, one at a time.
