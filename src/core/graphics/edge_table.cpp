@@ -299,19 +299,17 @@ bool BuildWindingEdgeTable(RasterCanvas* canvas, RowRange& rows) {
     });
     EdgeRow* const edgeRows = canvas->edgeRows;
     u64 running = 0;
-    bool roomy = true;
     for (i32 row = range.low; row <= range.high; ++row) {
         running += counts[row];
         counts[row] = running;
-        if (running != kCrossedOnceEachWay)
-            roomy &= MakeRoom(edgeRows[row], WindingCrossingCount(running));
+        if (running != kCrossedOnceEachWay &&
+            !MakeRoom(edgeRows[row], WindingCrossingCount(running))) {
+            std::fill(counts + range.low, counts + range.high + 2, u64{0});
+            rows = RowRange{};
+            return false;
+        }
     }
     if (range.low <= range.high) counts[range.high + 1] = 0;
-    if (!roomy) {
-        std::fill(counts + range.low, counts + range.high + 1, u64{0});
-        rows = RowRange{};
-        return false;
-    }
     i16* const downs = canvas->sideCrossings;
     i16* const ups = downs + canvas->edgeRowCount;
     // The lists have room for every crossing now, and the edge's direction and side are known
