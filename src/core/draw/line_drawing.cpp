@@ -1,5 +1,6 @@
 #include "core/draw/line_drawing.h"
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -72,8 +73,9 @@ void DrawArrowPiece(RasterCanvas* canvas, const DashPiece& piece, const DashStyl
     if (arrow.empty()) return;
     CanvasBeginPath(canvas);
     // The outer triangle and, for a hollow arrow, the inner one each start a figure.
-    for (std::size_t i = 0; i < arrow.size(); ++i)
-        CanvasAddPoint(canvas, arrow[i].x, arrow[i].y, i % 4 == 0 ? kPointMove : kPointLine);
+    for (std::size_t i = 0; i < arrow.size(); i += 4)
+        CanvasAddPoints(
+            canvas, std::span(arrow).subspan(i, std::min<std::size_t>(4, arrow.size() - i)), true);
     CanvasFillPath(canvas, kCurrentColour);
 }
 

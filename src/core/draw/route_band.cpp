@@ -16,6 +16,9 @@ namespace {
 
 // The most corners a cap may have.
 constexpr std::size_t kCapCorners = 8;
+// The outline's points handed on at once.
+constexpr std::size_t kPiecePoints = 256;
+static_assert(kPiecePoints >= 2 * kCapCorners, "a wedge fits in a piece");
 
 struct Segment {
     DoublePoint u;  // the unit direction
@@ -50,8 +53,8 @@ DoublePoint Times(DoublePoint v, f64 k) {
 
 class BandTracer {
 public:
-    BandTracer(f64 halfWidth, BandCap cap, const BandPointCallback& point)
-        : halfWidth_(halfWidth), cap_(cap), point_(point) {
+    BandTracer(f64 halfWidth, BandCap cap, const BandPointsCallback& pieces)
+        : halfWidth_(halfWidth), cap_(cap), pieces_(pieces) {
         // The cap's corners between its two sides, by the cosine and sine of their angle from the
         // side it starts from.
         for (std::size_t k = 1; k + 1 < cap.size() && capCorners_ < kCapCorners; ++k) {
@@ -107,7 +110,7 @@ public:
         const std::size_t m = segments_.size();
         const Segment& first = segments_.front();
         const Segment& last = segments_.back();
-        Emit(Offset(points_[0], first.n, halfWidth_, {}, 0.0), true);
+        Emit(Offset(points_[0], first.n, halfWidth_, {}, 0.0));
         for (std::size_t j = 1; j < m; ++j)
             TurnCorner(j, 1);
         EmitCap(points_[m], last.u, last.n, cap_.size());
@@ -115,10 +118,21 @@ public:
             TurnCorner(j, -1);
         // Its last corner is the figure's first point.
         EmitCap(points_[0], Times(first.u, -1.0), Times(first.n, -1.0), cap_.size() - 1);
+        HandOn();
     }
 
 private:
-    void Emit(DoublePoint p, bool first = false) { point_(p, first); }
+    void Emit(DoublePoint p) {
+        piece_[pieceCount_++] = p;
+        if (pieceCount_ == kPiecePoints) HandOn();
+    }
+
+    void HandOn() {
+        if (pieceCount_ == 0) return;
+        pieces_(std::span(piece_).first(pieceCount_), !handedOn_);
+        handedOn_ = true;
+        pieceCount_ = 0;
+    }
 
     // The first `count` corners of the cap at p for a band running along u, from its n side.
     void EmitCap(DoublePoint p, DoublePoint u, DoublePoint n, std::size_t count) {
@@ -159,26 +173,37 @@ private:
         const auto withinTurn = [&](const CapAngle& i, const CapAngle& j) {
             return i.sin * j.cos + i.cos * j.sin >= 0.0 && i.cos * j.cos - i.sin * j.sin >= turnCos;
         };
-        std::array<DoublePoint, 2 * kCapCorners> wedge;
+        // Both caps' corners inside the turn, written straight into the piece, from its far end
+        // on the way back.
+        const std::size_t total = 2 * inside;
+        if (pieceCount_ + total > kPiecePoints) HandOn();
+        DoublePoint* const wedge = piece_.data() + pieceCount_;
         std::size_t count = 0;
+        const auto put = [&](DoublePoint corner) {
+            wedge[side > 0 ? count : total - 1 - count] = corner;
+            ++count;
+        };
         // Merged by angle: the first segment's cap corners rise from 0, the second's fall from
         // the turn.
         for (std::size_t fromA = 0, fromB = inside; fromA < inside || fromB > 0;) {
             if (fromB == 0 || (fromA < inside && withinTurn(angles_[fromA], angles_[fromB - 1]))) {
                 const DoublePoint c = cap_[++fromA];
-                wedge[count++] = Offset(p, outerA, halfWidth_ * c.y, a.u, halfWidth_ * c.x);
+                put(Offset(p, outerA, halfWidth_ * c.y, a.u, halfWidth_ * c.x));
             } else {
                 const DoublePoint c = cap_[fromB--];
-                wedge[count++] = Offset(p, outerB, halfWidth_ * c.y, b.u, -halfWidth_ * c.x);
+                put(Offset(p, outerB, halfWidth_ * c.y, b.u, -halfWidth_ * c.x));
             }
         }
-        for (std::size_t k = 0; k < count; ++k)
-            Emit(wedge[side > 0 ? k : count - 1 - k]);
+        pieceCount_ += total;
+        if (pieceCount_ == kPiecePoints) HandOn();
     }
 
     f64 halfWidth_;
     BandCap cap_;
-    const BandPointCallback& point_;
+    const BandPointsCallback& pieces_;
+    std::array<DoublePoint, kPiecePoints> piece_;
+    std::size_t pieceCount_ = 0;
+    bool handedOn_ = false;
     std::array<CapAngle, kCapCorners> angles_{};
     std::size_t capCorners_ = 0;
     EngineVector<DoublePoint> points_{MV_ALLOC_TAG};
@@ -189,9 +214,9 @@ private:
 }  // namespace
 
 void TraceRouteBand(std::span<const DoublePoint> points, f64 halfWidth, BandCap cap,
-                    const BandPointCallback& point) {
+                    const BandPointsCallback& pieces) {
     if (!(halfWidth > 0.0) || !std::isfinite(halfWidth) || cap.size() < 2) return;
-    BandTracer tracer(halfWidth, cap, point);
+    BandTracer tracer(halfWidth, cap, pieces);
     if (tracer.Collect(points)) tracer.Trace();
 }
 

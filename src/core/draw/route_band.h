@@ -21,9 +21,9 @@ inline constexpr DoublePoint kOctagonCap[] = {{0.0, 1.0},
 // Corners cut half a half width deep: the ends of the wide lines of the perspective view.
 inline constexpr DoublePoint kChamferedCap[] = {{0.0, 1.0}, {0.5, 0.5}, {0.5, -0.5}, {0.0, -1.0}};
 
-// Takes the points of the band's outline, `first` for its first point; the outline closes back
-// to it.
-using BandPointCallback = std::function<void(DoublePoint point, bool first)>;
+// Takes the points of the band's outline a piece at a time, `first` for the piece that starts it;
+// the outline closes back to its first point. The points are the callee's to change.
+using BandPointsCallback = std::function<void(std::span<DoublePoint> points, bool first)>;
 
 // The band `halfWidth` to either side of the polyline as one closed figure whose parts all go
 // round the same way, so that a fill by the nonzero rule paints their union once: as if every
@@ -31,6 +31,6 @@ using BandPointCallback = std::function<void(DoublePoint point, bool first)>;
 // ends and, at each corner, the corners of both segments' caps outside the turn. Segments of no
 // length are passed over.
 void TraceRouteBand(std::span<const DoublePoint> points, f64 halfWidth, BandCap cap,
-                    const BandPointCallback& point);
+                    const BandPointsCallback& pieces);
 
 }  // namespace mv

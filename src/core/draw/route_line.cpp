@@ -103,10 +103,16 @@ void FillRouteBand(RasterCanvas* canvas, std::span<const std::span<const DoubleP
     DoublePoint shown{};
     CanvasBeginPath(canvas);
     for (const std::span<const DoublePoint> run : runs) {
-        TraceRouteBand(run, halfWidth, cap, [&](DoublePoint p, bool first) {
-            if (!projected || tilt.Project(p.x, p.y, p.x, p.y)) shown = p;
+        TraceRouteBand(run, halfWidth, cap, [&](std::span<DoublePoint> points, bool first) {
+            if (projected) {
+                for (DoublePoint& p : points) {
+                    DoublePoint q;
+                    if (tilt.Project(p.x, p.y, q.x, q.y)) shown = q;
+                    p = shown;
+                }
+            }
             if (first) CanvasEndFigure(canvas);
-            CanvasAddPoint(canvas, shown.x, shown.y, first ? kPointMove : kPointLine);
+            CanvasAddPoints(canvas, points, first);
         });
     }
     CanvasEndFigure(canvas);

@@ -15,8 +15,6 @@ constexpr f64 kMaxViewAngle = 89.0;
 // The view angle grows with the frame's aspect: taller frames look down a little more.
 constexpr f64 kAspectTilt = 3.2;
 constexpr f64 kSetUpHorizonMargin = 5.0;
-// Below this a point is treated as lying on the horizon: its projection would be unbounded.
-constexpr f64 kHorizonEpsilon = 0.01;
 // The clamps keep every unprojected corner at most 0.99 of the way to the horizon.
 constexpr f64 kHorizonReach = 0.99;
 constexpr f64 kHorizonLineAboveTop = 25.0;
@@ -52,20 +50,6 @@ bool PerspectiveTransform::Setup(i32 width, i32 height) {
     fields_.eyeDistanceSin = eyeDistance * std::sin(radians);
     fields_.cosAngle = std::cos(radians);
     fields_.horizonMargin = kSetUpHorizonMargin;
-    return true;
-}
-
-bool PerspectiveTransform::Project(f64 x, f64 y, f64& outX, f64& outY) const {
-    const PerspectiveFields& f = fields_;
-    const f64 q = f.eyeDistance - f.cosAngle * (y - f.height);
-    // Written so that a NaN depth fails too.
-    if (!(q > kHorizonEpsilon) || !Finite(x, y)) {
-        outY = kBeyondHorizonY;
-        return false;
-    }
-    const f64 inverse = 1.0 / q;
-    outX = inverse * f.eyeDistance * f.magnification * (x - f.centreX) + f.centreX;
-    outY = inverse * f.magnification * f.eyeDistanceSin * (y - f.height) + f.height;
     return true;
 }
 

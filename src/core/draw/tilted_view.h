@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <optional>
 #include <span>
 
@@ -12,6 +13,9 @@ namespace mv {
 // Degrees to radians with the factor the perspective view has always used: 3.1415926 / 180, a
 // little short of the exact pi / 180, so that views and stored positions match older frames.
 inline constexpr f64 kPerspectiveDegree = 0.017453292222222222;
+
+// Below this a point is treated as lying on the horizon: its projection would be unbounded.
+inline constexpr f64 kHorizonEpsilon = 0.01;
 
 // Sentinel y outputs of a failed projection: callers recognise and skip such points.
 inline constexpr f64 kBeyondHorizonY = 2147483647.0;
@@ -55,8 +59,21 @@ public:
     bool Setup(i32 width, i32 height);
 
     // Flat to window pixels. False for a point at or behind the eye's horizon (and for a
-    // non-finite one): outY becomes kBeyondHorizonY and outX is left as it was.
-    bool Project(f64 x, f64 y, f64& outX, f64& outY) const;
+    // non-finite one): outY becomes kBeyondHorizonY and outX is left as it was. Inline: the
+    // route's outlines project every point.
+    bool Project(f64 x, f64 y, f64& outX, f64& outY) const {
+        const PerspectiveFields& f = fields_;
+        const f64 q = f.eyeDistance - f.cosAngle * (y - f.height);
+        // Written so that a NaN depth fails too.
+        if (!(q > kHorizonEpsilon) || !std::isfinite(x) || !std::isfinite(y)) {
+            outY = kBeyondHorizonY;
+            return false;
+        }
+        const f64 inverse = 1.0 / q;
+        outX = inverse * f.eyeDistance * f.magnification * (x - f.centreX) + f.centreX;
+        outY = inverse * f.magnification * f.eyeDistanceSin * (y - f.height) + f.height;
+        return true;
+    }
     // Window to flat pixels, the exact inverse of Project. False for a point at or above the
     // horizon (or non-finite): outY becomes kAboveHorizonY and outX is left as it was.
     bool Unproject(f64 x, f64 y, f64& outX, f64& outY) const;

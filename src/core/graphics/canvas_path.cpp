@@ -19,11 +19,12 @@ i16 ClampToPath(i64 value) {
     return static_cast<i16>(std::clamp<i64>(value, -kPathLimit, kPathLimit));
 }
 
-bool GrowPath(CanvasPath& path) {
+// Room for at least `needed` points.
+bool GrowPath(CanvasPath& path, i64 needed) {
     i32 capacity = path.capacity > 0 ? path.capacity : kFirstPathCapacity;
-    while (capacity <= path.count && capacity < kMaxPathCapacity)
+    while (capacity < needed && capacity < kMaxPathCapacity)
         capacity *= 2;
-    if (capacity <= path.count) return false;
+    if (capacity < needed) return false;
     void* block = MV_ALLOC(static_cast<u32>(capacity) * kPointBytes);
     if (block == nullptr) return false;
     auto* x = static_cast<i16*>(block);
@@ -50,7 +51,7 @@ bool AppendPathPoint(RasterCanvas* canvas, i64 x, i64 y, u8 kind) {
     if (last >= 0 && path.x[last] == px && path.y[last] == py && path.kind[last] == kind) {
         return true;
     }
-    if (path.count >= path.capacity && !GrowPath(path)) {
+    if (path.count >= path.capacity && !GrowPath(path, i64{path.count} + 1)) {
         path.capacity = 0;
         return false;
     }
@@ -105,6 +106,44 @@ void CanvasAddPointInt(RasterCanvas* canvas, i32 x, i32 y, u8 kind) {
 void CanvasAddPoint(RasterCanvas* canvas, f64 x, f64 y, u8 kind) {
     if (!std::isfinite(x) || !std::isfinite(y)) return;
     AppendPathPoint(canvas, SaturateToInt(x * 4.0 + 0.5), SaturateToInt(y * 4.0 + 0.5), kind);
+}
+
+void CanvasAddPoints(RasterCanvas* canvas, std::span<const DoublePoint> points, bool move) {
+    if (!IsCanvas(canvas)) return;
+    CanvasPath& path = canvas->path;
+    // Storage that must grow, and may fail to, takes the points one by one.
+    if (static_cast<i64>(points.size()) > i64{path.capacity} - path.count &&
+        !GrowPath(path, i64{path.count} + static_cast<i64>(points.size()))) {
+        for (const DoublePoint& p : points) {
+            CanvasAddPoint(canvas, p.x, p.y, move ? kPointMove : kPointLine);
+            move = false;
+        }
+        return;
+    }
+    // A finite value clamped before it is truncated lands where truncating and then clamping
+    // would: both limits are whole.
+    const auto quarter = [](f64 v) {
+        return static_cast<i16>(static_cast<i32>(std::clamp(
+            v * 4.0 + 0.5, -static_cast<f64>(kPathLimit), static_cast<f64>(kPathLimit))));
+    };
+    i32 count = path.count;
+    for (const DoublePoint& p : points) {
+        const u8 kind = move ? kPointMove : kPointLine;
+        move = false;
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) continue;
+        const i16 x = quarter(p.x);
+        const i16 y = quarter(p.y);
+        if (count > 0 && path.x[count - 1] == x && path.y[count - 1] == y &&
+            path.kind[count - 1] == kind) {
+            continue;
+        }
+        path.x[count] = x;
+        path.y[count] = y;
+        path.kind[count] = kind;
+        if (kind == kPointMove) canvas->figure = FigureStart{x, y, count};
+        ++count;
+    }
+    path.count = count;
 }
 
 void CanvasClosePath(RasterCanvas* canvas) {

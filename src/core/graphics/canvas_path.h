@@ -3,6 +3,7 @@
 #include <span>
 
 #include "core/graphics/raster_canvas.h"
+#include "core/map/points.h"
 
 namespace mv {
 
@@ -17,6 +18,9 @@ void CanvasBeginPath(RasterCanvas* canvas);
 void CanvasAddPointInt(RasterCanvas* canvas, i32 x, i32 y, u8 kind);
 // A point in pixels, stored as x x 4 + 0.5 truncated; a coordinate that is not finite is refused.
 void CanvasAddPoint(RasterCanvas* canvas, f64 x, f64 y, u8 kind);
+// The points in pixels as CanvasAddPoint would add them one by one, the first a move when `move`
+// and the others lines.
+void CanvasAddPoints(RasterCanvas* canvas, std::span<const DoublePoint> points, bool move);
 // Appends a copy of the path's first point as an edge.
 void CanvasClosePath(RasterCanvas* canvas);
 // Closes the current figure when it has three points or more, else drops it.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -66,9 +67,10 @@ TEST(RouteBand, FillsWhatTheSegmentsDrawnOneByOneCover) {
                                 c.points[i].y, width, kWhite);
             }
             CanvasBeginPath(band.get());
-            TraceRouteBand(c.points, 0.5 * width, kOctagonCap, [&](DoublePoint p, bool first) {
-                CanvasAddPoint(band.get(), p.x, p.y, first ? kPointMove : kPointLine);
-            });
+            TraceRouteBand(c.points, 0.5 * width, kOctagonCap,
+                           [&](std::span<DoublePoint> points, bool first) {
+                               CanvasAddPoints(band.get(), points, first);
+                           });
             CanvasEndFigure(band.get());
             CanvasFillPathNonZero(band.get(), kWhite);
             // Where the lines left a pixel untouched or filled it, the band covers it within two
@@ -88,7 +90,9 @@ TEST(RouteBand, FillsWhatTheSegmentsDrawnOneByOneCover) {
 
 TEST(RouteBand, NothingForTooFewPointsOrNoWidth) {
     std::vector<DoublePoint> seen;
-    const BandPointCallback keep = [&](DoublePoint p, bool) { seen.push_back(p); };
+    const BandPointsCallback keep = [&](std::span<DoublePoint> points, bool) {
+        seen.insert(seen.end(), points.begin(), points.end());
+    };
     const DoublePoint one[] = {{1, 1}};
     const DoublePoint same[] = {{1, 1}, {1, 1}};
     const DoublePoint two[] = {{1, 1}, {5, 1}};
@@ -102,12 +106,32 @@ TEST(RouteBand, NothingForTooFewPointsOrNoWidth) {
                         {1, -1}, {5, -1}, {6, 0}, {6, 2}, {5, 3}, {1, 3}, {0, 2}, {0, 0}}));
 }
 
+// A long outline is handed on in several pieces, and only the first starts the figure.
+TEST(RouteBand, ALongOutlineComesInPiecesOnlyTheFirstMarkedFirst) {
+    std::vector<DoublePoint> round;
+    for (i32 k = 0; k < 200; ++k)
+        round.push_back({48.0 + 30.0 * std::cos(k * 0.03), 48.0 + 30.0 * std::sin(k * 0.03)});
+    std::vector<bool> firsts;
+    std::size_t total = 0;
+    TraceRouteBand(round, 4.0, kOctagonCap, [&](std::span<DoublePoint> points, bool first) {
+        firsts.push_back(first);
+        total += points.size();
+    });
+    ASSERT_GT(firsts.size(), 1u);
+    EXPECT_TRUE(firsts.front());
+    EXPECT_EQ(std::ranges::count(firsts, true), 1);
+    // Each of the 198 corners puts at least one point on either side.
+    EXPECT_GT(total, 2u * 198u);
+}
+
 // Inside a turn the sides go through the point where they cross instead of each on to the corner,
 // so that the band's outline does not loop there and cross those rows again.
 TEST(RouteBand, InnerSidesMeetWhereTheyCross) {
     std::vector<DoublePoint> seen;
     const DoublePoint corner[] = {{0, 0}, {10, 0}, {10, 10}};
-    TraceRouteBand(corner, 2.0, kChamferedCap, [&](DoublePoint p, bool) { seen.push_back(p); });
+    TraceRouteBand(corner, 2.0, kChamferedCap, [&](std::span<DoublePoint> points, bool) {
+        seen.insert(seen.end(), points.begin(), points.end());
+    });
     const auto has = [&](DoublePoint p) { return std::ranges::find(seen, p) != seen.end(); };
     EXPECT_TRUE(has({8, 2}));
     EXPECT_FALSE(has({10, 2}));

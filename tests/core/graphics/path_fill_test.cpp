@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 #include <utility>
@@ -60,6 +61,38 @@ TEST(CanvasPath, PointsAreQuarterPixelsClampedAndNotRepeated) {
     EXPECT_EQ(PathPoints(canvas.get()).back(), (PathPoint{4, 8, 2}));
     CanvasBeginPath(canvas.get());
     EXPECT_TRUE(PathPoints(canvas.get()).empty());
+}
+
+// Points added at once land where adding them one by one puts them: rounding, clamping, refusing
+// what is not finite, not repeating, with the path's storage growing or failing to.
+TEST(CanvasPath, PointsAddedAtOnceAreThoseAddedOneByOne) {
+    constexpr f64 kInf = std::numeric_limits<f64>::infinity();
+    std::vector<DoublePoint> points = {{std::nan(""), 1.0}, {1.3, -1.3},       {1.3, -1.3},
+                                       {-0.125, -0.2},      {-0.375, 0.375},   {1e300, -1e300},
+                                       {kInf, 2.0},         {2.0, -kInf},      {8000.1, -8000.2},
+                                       {7999.9, -7999.95},  {8000.1, -8000.2}, {0.0, 0.0}};
+    std::mt19937 random(7);
+    std::uniform_int_distribution<i32> eighths(-80000, 80000);
+    for (i32 i = 0; i < 100; ++i)
+        points.push_back({eighths(random) / 8.0, eighths(random) / 8.0});
+    for (const bool heapFails : {false, true}) {
+        SCOPED_TRACE(heapFails);
+        test::ErrorLogCapture log;
+        const auto one = MakeCanvas(8, 8);
+        const auto all = MakeCanvas(8, 8);
+        for (const bool move : {true, false}) {
+            for (std::size_t i = 0; i < points.size(); ++i) {
+                CanvasAddPoint(one.get(), points[i].x, points[i].y,
+                               move && i == 0 ? kPointMove : kPointLine);
+            }
+            std::optional<test::ScriptedHeap> heap;
+            if (heapFails) heap.emplace(1, false);
+            CanvasAddPoints(all.get(), points, move);
+        }
+        EXPECT_EQ(PathPoints(all.get()), PathPoints(one.get()));
+        EXPECT_EQ(all->figure.index, one->figure.index);
+        SetOutOfMemory(false);
+    }
 }
 
 TEST(CanvasPath, EndFigureClosesFiguresOfThreePointsAndDropsSmallerOnes) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace mv {
@@ -80,6 +82,25 @@ TEST(Numeric, RotatePoint) {
     RotatePoint(x, y, 270);
     EXPECT_NEAR(x, 10.0, 1e-6);
     EXPECT_NEAR(y, 0.0, 1e-6);
+}
+
+// No turn and a whole turn, which skip the tables, give what the tables give, to the sign of zero.
+TEST(Numeric, RotatePointByNoTurnIsWhatTheTablesGive) {
+    const f64 inf = std::numeric_limits<f64>::infinity();
+    const f64 values[] = {0.0, -0.0, 2.5, -7.25, 1e300, inf, -inf, std::nan("")};
+    for (const i32 degrees : {0, 360}) {
+        for (const f64 x0 : values) {
+            for (const f64 y0 : values) {
+                f64 x = x0;
+                f64 y = y0;
+                RotatePoint(x, y, degrees);
+                const f64 c = CosDeg(degrees);
+                const f64 s = SinDeg(degrees);
+                EXPECT_EQ(std::bit_cast<u64>(x), std::bit_cast<u64>(x0 * c - y0 * s));
+                EXPECT_EQ(std::bit_cast<u64>(y), std::bit_cast<u64>(y0 * c + x0 * s));
+            }
+        }
+    }
 }
 
 }  // namespace
