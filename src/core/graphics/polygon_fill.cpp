@@ -250,6 +250,19 @@ bool SweepEdgeTable(RasterCanvas* canvas, Flush&& flush, FillRule rule) {
     return true;
 }
 
+// As SweepEdgeTable for a path that is not one figure crossing each row twice; two such figures
+// filled by the even-odd rule (hollow arrows) need no sorted lists either.
+template <typename Flush>
+bool SweepFigures(RasterCanvas* canvas, Flush&& flush, FillRule rule) {
+    RowRange first;
+    RowRange second;
+    if (rule == FillRule::EvenOdd && BuildTwoFigureTable(canvas, first, second)) {
+        SweepTwoFigures(canvas, first, second, flush);
+        return true;
+    }
+    return SweepEdgeTable(canvas, flush, rule);
+}
+
 // Sweeps the path's crossings row by row, having each pixel row's coverage taken by
 // `flush(pixelRow, coverage)`. False when the edge table could not be built.
 template <typename Flush>
@@ -261,12 +274,7 @@ bool SweepCoverage(RasterCanvas* canvas, Flush&& flush, FillRule rule = FillRule
         SweepSides(canvas, rows, flush);
         return true;
     }
-    RowRange second;
-    if (rule == FillRule::EvenOdd && BuildTwoFigureTable(canvas, rows, second)) {
-        SweepTwoFigures(canvas, rows, second, flush);
-        return true;
-    }
-    return SweepEdgeTable(canvas, flush, rule);
+    return SweepFigures(canvas, flush, rule);
 }
 
 // Fills the rows of a two-sided table onto 5-6-5 pixels without a mask, each pixel row blended
@@ -397,16 +405,13 @@ void FillPath(RasterCanvas* canvas, ColourRef colour, FillRule rule) {
             if (BuildWindingEdgeTable(canvas, rows)) BlendWindingRows565(canvas, rows, value);
             return;
         }
-        const auto flush = [&](i32 pixelRow, CoverageRow& coverage) {
-            coverage.FlushOnto565(
-                canvas->pixels + static_cast<std::ptrdiff_t>(pixelRow) * canvas->width, value);
-        };
-        RowRange second;
-        if (rule == FillRule::EvenOdd && BuildTwoFigureTable(canvas, rows, second)) {
-            SweepTwoFigures(canvas, rows, second, flush);
-            return;
-        }
-        SweepEdgeTable(canvas, flush, rule);
+        SweepFigures(
+            canvas,
+            [&](i32 pixelRow, CoverageRow& coverage) {
+                coverage.FlushOnto565(
+                    canvas->pixels + static_cast<std::ptrdiff_t>(pixelRow) * canvas->width, value);
+            },
+            rule);
         return;
     }
     SweepCoverage(
