@@ -1,6 +1,6 @@
 // The canvas's hot paths on a 480x640 map buffer: filling anti-aliased polygons (areas, roads,
-// glyphs all end there), drawing roads piece by piece and drawing short labels with the
-// program's fonts.
+// glyphs all end there), drawing roads piece by piece, filling hollow arrows as the route's
+// direction arrows are and drawing short labels with the program's fonts.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -121,6 +121,45 @@ void BM_DrawRoadSegments(benchmark::State& state) {
     CanvasDestroy(canvas);
 }
 BENCHMARK(BM_DrawRoadSegments)->Unit(benchmark::kMillisecond);
+
+// Hollow arrows as the route's direction arrows are drawn: an outer triangle and an inner one
+// inset by a pixel and a half, one path filled by the even-odd rule, 10 to 30 pixels long and
+// 4 to 10 pixels wide on each side, pointing every way, all over the canvas.
+void BM_FillHollowArrows(benchmark::State& state) {
+    RasterCanvas* canvas = CanvasCreate(nullptr, kWidth, kHeight);
+    std::mt19937 random(17);
+    std::uniform_real_distribution<f64> x(0.0, kWidth), y(0.0, kHeight), length(10.0, 30.0),
+        angle(0.0, 6.283), halfWidth(4.0, 10.0);
+    std::vector<std::vector<std::pair<f64, f64>>> arrows(kCount);
+    for (auto& arrow : arrows) {
+        const f64 tipX = x(random), tipY = y(random), l = length(random), a = angle(random),
+                  w = halfWidth(random);
+        const f64 ux = std::cos(a), uy = std::sin(a);
+        const auto corners = [&](f64 tipInset, f64 baseInset, f64 half) {
+            const f64 baseX = tipX + (l - baseInset) * ux, baseY = tipY + (l - baseInset) * uy;
+            arrow.insert(arrow.end(), {{tipX + tipInset * ux, tipY + tipInset * uy},
+                                       {baseX + half * uy, baseY - half * ux},
+                                       {baseX - half * uy, baseY + half * ux}});
+        };
+        corners(0.0, 0.0, w);
+        corners(1.5 * std::hypot(w, l) / w, 1.5, w - 1.5 * (std::hypot(w, l) + w) / l);
+    }
+    for (auto _ : state) {
+        for (const auto& arrow : arrows) {
+            CanvasBeginPath(canvas);
+            for (std::size_t i = 0; i < arrow.size(); ++i) {
+                CanvasAddPoint(canvas, arrow[i].first, arrow[i].second,
+                               i % 3 == 0 ? kPointMove : kPointLine);
+                if (i % 3 == 2) CanvasEndFigure(canvas);
+            }
+            CanvasFillPath(canvas, 0x0000FF);
+        }
+        benchmark::DoNotOptimize(canvas->pixels[0]);
+    }
+    state.SetItemsProcessed(state.iterations() * kCount);
+    CanvasDestroy(canvas);
+}
+BENCHMARK(BM_FillHollowArrows)->Unit(benchmark::kMillisecond);
 
 void BM_DrawShortLabels(benchmark::State& state) {
     FontSet* fonts = FontSetLoad(u"system.mvf");

@@ -367,28 +367,52 @@ inline bool WholeRowSpans(__m128i sideA, __m128i sideB, i32 lastQuarter, RowSpan
 }
 
 // Of four pixels, each twice in `quarters` (its first quarter column, in the start's lane and the
-// end's), the quarter columns the four spans `pairs` cover, in 32-bit lanes. A pair holds a span's
-// start and its end (exclusive, both from the row's leftmost pixel and at least 0) side by side;
-// the span covers min(max(end - q, 0), 4) - min(max(start - q, 0), 4) of a pixel at q.
-inline __m128i PixelCoverage(__m128i quarters, const __m128i (&pairs)[4]) {
+// end's), the quarter columns the spans `pairs` (four, or eight where two figures cross each
+// sub-row) cover, in 32-bit lanes. A pair holds a span's start and its end (exclusive, both from
+// the row's leftmost pixel and at least 0) side by side; the span covers
+// min(max(end - q, 0), 4) - min(max(start - q, 0), 4) of a pixel at q. Spans counting for nothing
+// are pairs of 0.
+template <int kSpans>
+inline __m128i PixelCoverage(__m128i quarters, const __m128i (&pairs)[kSpans]) {
     const __m128i four = _mm_set1_epi16(4);
     const auto reach = [&](__m128i pair) {
         return _mm_min_epi16(_mm_subs_epu16(pair, quarters), four);
     };
-    const __m128i sums = _mm_add_epi16(_mm_add_epi16(reach(pairs[0]), reach(pairs[1])),
-                                       _mm_add_epi16(reach(pairs[2]), reach(pairs[3])));
+    __m128i sums = _mm_add_epi16(_mm_add_epi16(reach(pairs[0]), reach(pairs[1])),
+                                 _mm_add_epi16(reach(pairs[2]), reach(pairs[3])));
+    if constexpr (kSpans == 8) {
+        sums = _mm_add_epi16(sums, _mm_add_epi16(_mm_add_epi16(reach(pairs[4]), reach(pairs[5])),
+                                                 _mm_add_epi16(reach(pairs[6]), reach(pairs[7]))));
+    }
     // The ends' reach less the starts'.
     return _mm_madd_epi16(sums, _mm_set1_epi32(0x0001FFFF));
 }
 
+// The pairs of a row's spans, each broadcast to all four 32-bit lanes: those of lanes 0 to 3 of
+// the row's starts and ends, then, of eight spans, those of lanes 4 to 7.
+template <int kSpans>
+inline void SpanPairs(const RowSpans& spans, __m128i (&pairs)[kSpans]) {
+    const __m128i low = _mm_unpacklo_epi16(spans.starts, spans.ends);
+    pairs[0] = _mm_shuffle_epi32(low, 0x00);
+    pairs[1] = _mm_shuffle_epi32(low, 0x55);
+    pairs[2] = _mm_shuffle_epi32(low, 0xAA);
+    pairs[3] = _mm_shuffle_epi32(low, 0xFF);
+    if constexpr (kSpans == 8) {
+        const __m128i high = _mm_unpackhi_epi16(spans.starts, spans.ends);
+        pairs[4] = _mm_shuffle_epi32(high, 0x00);
+        pairs[5] = _mm_shuffle_epi32(high, 0x55);
+        pairs[6] = _mm_shuffle_epi32(high, 0xAA);
+        pairs[7] = _mm_shuffle_epi32(high, 0xFF);
+    }
+}
+
 // Blends the touched pixels `i` to `count` of a row from its spans, eight at a time while they
 // lie within the `room` pixels left in the canvas's row; returns where it stopped.
-inline i32 BlendSpanBlocks8(u16* pixels, const RowSpans& spans, i32 i, i32 count, i32 room,
-                            const Channels8& colour) {
-    const __m128i interleaved = _mm_unpacklo_epi16(spans.starts, spans.ends);
-    const __m128i pairs[4] = {
-        _mm_shuffle_epi32(interleaved, 0x00), _mm_shuffle_epi32(interleaved, 0x55),
-        _mm_shuffle_epi32(interleaved, 0xAA), _mm_shuffle_epi32(interleaved, 0xFF)};
+template <int kSpans>
+[[gnu::always_inline]] inline i32 BlendSpanBlocks8(u16* pixels, const RowSpans& spans, i32 i,
+                                                   i32 count, i32 room, const Channels8& colour) {
+    __m128i pairs[kSpans];
+    SpanPairs(spans, pairs);
     __m128i low = _mm_add_epi16(_mm_setr_epi16(0, 0, 4, 4, 8, 8, 12, 12),
                                 _mm_set1_epi16(static_cast<i16>(4 * i)));
     for (; i < count && i + 8 <= room; i += 8) {
@@ -403,32 +427,189 @@ inline i32 BlendSpanBlocks8(u16* pixels, const RowSpans& spans, i32 i, i32 count
 
 // Blends the touched pixels `i` to `count` of a row from its spans, one at a time: the last
 // pixels of the canvas.
-inline void BlendSpanPixels(u16* pixels, const RowSpans& spans, i32 i, i32 count, u16 colour) {
+template <int kSpans>
+[[gnu::always_inline]] inline void BlendSpanPixels(u16* pixels, const RowSpans& spans, i32 i,
+                                                   i32 count, u16 colour) {
     alignas(16) i16 spanStarts[8];
     alignas(16) i16 spanEnds[8];
     _mm_store_si128(reinterpret_cast<__m128i*>(spanStarts), spans.starts);
     _mm_store_si128(reinterpret_cast<__m128i*>(spanEnds), spans.ends);
     for (; i < count; ++i) {
         i32 weight = 0;
-        for (i32 s = 0; s < 4; ++s)
+        for (i32 s = 0; s < kSpans; ++s)
             weight +=
                 std::max(0, std::min(spanEnds[s] - 4 * i, 4) - std::max(spanStarts[s] - 4 * i, 0));
-        pixels[i] = BlendPixelValue565(pixels[i], static_cast<u32>(weight), colour);
+        pixels[i] =
+            BlendPixelValue565(pixels[i], std::min<u32>(static_cast<u32>(weight), 16), colour);
     }
 }
 
-inline void BlendRowSpans(u16* row, const RowSpans& spans, i32 width,
-                          const CrossingRowPaint& paint) {
+template <int kSpans>
+[[gnu::always_inline]] inline void BlendRowSpans(u16* row, const RowSpans& spans, i32 width,
+                                                 const CrossingRowPaint& paint) {
     const i32 left = spans.left;
     const i32 count = spans.right - left + 1;
     u16* pixels = row + left;
-    const i32 i = BlendSpanBlocks8(pixels, spans, 0, count, width - left, paint.colour);
-    if (i < count) BlendSpanPixels(pixels, spans, i, count, paint.value);
+    const i32 i = BlendSpanBlocks8<kSpans>(pixels, spans, 0, count, width - left, paint.colour);
+    if (i < count) BlendSpanPixels<kSpans>(pixels, spans, i, count, paint.value);
 }
 
 CrossingRowPaint PaintFor(i32 width, u16 colour) {
     return {_mm_set1_epi16(static_cast<i16>(4 * width - 1)),
             Split(_mm_set1_epi16(static_cast<i16>(colour))), colour};
+}
+
+// Each of lanes 0 to 3 all ones where sub-row `top` + lane lies from `low` to `high`.
+inline __m128i SubRowsWithin(i32 top, i32 low, i32 high) {
+    const __m128i lanes = _mm_setr_epi16(0, 1, 2, 3, 4, 4, 4, 4);
+    const i32 from = std::clamp(low - top, 0, 4);
+    const i32 to = std::clamp(high - top, -1, 3);
+    return _mm_and_si128(_mm_cmpgt_epi16(lanes, _mm_set1_epi16(static_cast<i16>(from - 1))),
+                         _mm_cmplt_epi16(lanes, _mm_set1_epi16(static_cast<i16>(to + 1))));
+}
+
+inline __m128i Select(__m128i mask, __m128i yes, __m128i no) {
+    return _mm_or_si128(_mm_and_si128(mask, yes), _mm_andnot_si128(mask, no));
+}
+
+// Of all eight 16-bit lanes, the lowest (or, with max, the highest), in every lane.
+template <__m128i (*Pick)(__m128i, __m128i)>
+__m128i AcrossEightLanes(__m128i lanes) {
+    const __m128i four = AcrossFourLanes<Pick>(lanes);
+    return Pick(four, _mm_shuffle_epi32(four, 0x4E));
+}
+
+// Sorts the crossings of sub-rows crossed by both figures, `a` and `b` of the first, `c` and `d`
+// of the second, into their two spans filled by the even-odd rule: the first spans' starts and
+// ends in lanes 0 to 3 of `starts` and `ends`, the second's in lanes 4 to 7.
+inline void SortTwoFigureSpans(__m128i a, __m128i b, __m128i c, __m128i d, __m128i& starts,
+                               __m128i& ends) {
+    const __m128i lowAB = _mm_min_epi16(a, b), highAB = _mm_max_epi16(a, b);
+    const __m128i lowCD = _mm_min_epi16(c, d), highCD = _mm_max_epi16(c, d);
+    const __m128i middleLow = _mm_max_epi16(lowAB, lowCD);
+    const __m128i middleHigh = _mm_min_epi16(highAB, highCD);
+    starts = _mm_unpacklo_epi64(_mm_min_epi16(lowAB, lowCD), _mm_max_epi16(middleLow, middleHigh));
+    ends = _mm_unpacklo_epi64(_mm_min_epi16(middleLow, middleHigh), _mm_max_epi16(highAB, highCD));
+}
+
+// The spans of a pixel row whose sub-rows both figures all cross, where they lie within the row,
+// as WholeRowSpans has them. False where some span reaches past either side.
+inline bool WholeTwoFigureRowSpans(__m128i a, __m128i b, __m128i c, __m128i d, i32 lastQuarter,
+                                   RowSpans& spans) {
+    __m128i starts;
+    __m128i ends;
+    SortTwoFigureSpans(a, b, c, d, starts, ends);
+    // The first spans start leftmost, the second end rightmost.
+    const __m128i leftmost = AcrossFourLanes<_mm_min_epi16>(starts);
+    const i32 leftQuarter = static_cast<i16>(_mm_cvtsi128_si32(leftmost));
+    const i32 rightQuarter =
+        static_cast<i16>(_mm_extract_epi16(AcrossFourLanes<_mm_max_epi16>(ends), 4));
+    if (leftQuarter < 0 || rightQuarter > lastQuarter) return false;
+    const __m128i origin = _mm_and_si128(_mm_shuffle_epi32(leftmost, 0x00), _mm_set1_epi16(~3));
+    spans = {_mm_sub_epi16(starts, origin), _mm_sub_epi16(SpanEnds(starts, ends), origin),
+             leftQuarter >> 2, rightQuarter >> 2};
+    return true;
+}
+
+// The spans of a pixel row crossed by both figures in some sub-rows, as the sweep of the coverage
+// row has them: a sub-row crossed by one figure has that figure's span in lanes 0 to 3, one
+// crossed by both its two spans as SortTwoFigureSpans gives them. Cut to the row as CutRowSpans
+// cuts them; false where none touches the row.
+inline bool CutTwoFigureRowSpans(__m128i a, __m128i b, __m128i c, __m128i d,
+                                 const CrossingFigure& first, const CrossingFigure& second, i32 top,
+                                 __m128i limit, RowSpans& spans) {
+    const __m128i inFirst = SubRowsWithin(top, first.low, first.high);
+    const __m128i inSecond = SubRowsWithin(top, second.low, second.high);
+    const __m128i both = _mm_and_si128(inFirst, inSecond);
+    __m128i starts;
+    __m128i ends;
+    SortTwoFigureSpans(a, b, c, d, starts, ends);
+    // Of a sub-row crossed by one figure, that figure's span.
+    const __m128i sorted = _mm_unpacklo_epi64(both, _mm_set1_epi16(-1));
+    starts = Select(sorted, starts, Select(inFirst, _mm_min_epi16(a, b), _mm_min_epi16(c, d)));
+    ends = Select(sorted, ends, Select(inFirst, _mm_max_epi16(a, b), _mm_max_epi16(c, d)));
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i counted =
+        _mm_andnot_si128(_mm_or_si128(_mm_cmpgt_epi16(starts, limit), _mm_cmplt_epi16(ends, zero)),
+                         _mm_unpacklo_epi64(_mm_or_si128(inFirst, inSecond), both));
+    starts = _mm_max_epi16(starts, zero);
+    ends = _mm_min_epi16(ends, limit);
+    const __m128i leftmost = AcrossEightLanes<_mm_min_epi16>(
+        Select(counted, _mm_srai_epi16(starts, 2), _mm_set1_epi16(0x7FFF)));
+    const __m128i rightmost = AcrossEightLanes<_mm_max_epi16>(
+        Select(counted, _mm_srai_epi16(ends, 2), _mm_set1_epi16(-1)));
+    const __m128i origin = _mm_slli_epi16(leftmost, 2);
+    spans = {_mm_and_si128(counted, _mm_sub_epi16(starts, origin)),
+             _mm_and_si128(counted, _mm_sub_epi16(SpanEnds(starts, ends), origin)),
+             static_cast<i16>(_mm_cvtsi128_si32(leftmost)),
+             static_cast<i16>(_mm_cvtsi128_si32(rightmost))};
+    return spans.left <= spans.right;
+}
+
+// How many spans a pixel row of two figures has to blend: none, one a sub-row in lanes 0 to 3
+// (rows one figure alone crosses), or two a sub-row (in lanes 0 to 7).
+enum class RowSpanCount { None, Four, Eight };
+
+// The spans of pixel row `pixelRow` of two figures filled by the even-odd rule. Built into both
+// ways of blending the rows.
+[[gnu::always_inline]] inline RowSpanCount TwoFigureRowSpans(const CrossingFigure& first,
+                                                             const CrossingFigure& second,
+                                                             i32 pixelRow, i32 width,
+                                                             const CrossingRowPaint& paint,
+                                                             RowSpans& spans) {
+    const i32 top = 4 * pixelRow;
+    const auto crosses = [top](const CrossingFigure& figure) {
+        return figure.low <= top + 3 && figure.high >= top;
+    };
+    const bool firstCrosses = crosses(first);
+    const bool secondCrosses = crosses(second);
+    if (!firstCrosses || !secondCrosses) {
+        if (!firstCrosses && !secondCrosses) return RowSpanCount::None;
+        const CrossingFigure& only = firstCrosses ? first : second;
+        return PixelRowSpans(only.down, only.up, pixelRow, only.low, only.high, width, paint, spans)
+                   ? RowSpanCount::Four
+                   : RowSpanCount::None;
+    }
+    const auto load = [top](const i16* side) {
+        return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(side + top));
+    };
+    const __m128i a = load(first.down), b = load(first.up);
+    const __m128i c = load(second.down), d = load(second.up);
+    const auto crossesAll = [top](const CrossingFigure& figure) {
+        return figure.low <= top && figure.high >= top + 3;
+    };
+    if (crossesAll(first) && crossesAll(second) &&
+        WholeTwoFigureRowSpans(a, b, c, d, 4 * width - 1, spans)) {
+        return RowSpanCount::Eight;
+    }
+    return CutTwoFigureRowSpans(a, b, c, d, first, second, top, paint.limit, spans)
+               ? RowSpanCount::Eight
+               : RowSpanCount::None;
+}
+
+struct PixelRows {
+    i32 low;
+    i32 high;
+};
+
+// The pixel rows either figure crosses.
+inline PixelRows TwoFigureRows(const CrossingFigure& first, const CrossingFigure& second) {
+    if (first.low > first.high) return {second.low >> 2, second.high >> 2};
+    if (second.low > second.high) return {first.low >> 2, first.high >> 2};
+    return {std::min(first.low, second.low) >> 2, std::max(first.high, second.high) >> 2};
+}
+
+void BlendTwoFigureRows8(u16* pixels, i32 width, const CrossingFigure& first,
+                         const CrossingFigure& second, u16 colour) {
+    const CrossingRowPaint paint = PaintFor(width, colour);
+    const PixelRows rows = TwoFigureRows(first, second);
+    for (i32 pixelRow = rows.low; pixelRow <= rows.high; ++pixelRow) {
+        u16* row = pixels + static_cast<std::ptrdiff_t>(pixelRow) * width;
+        RowSpans spans;
+        const RowSpanCount count = TwoFigureRowSpans(first, second, pixelRow, width, paint, spans);
+        if (count == RowSpanCount::Four) BlendRowSpans<4>(row, spans, width, paint);
+        if (count == RowSpanCount::Eight) BlendRowSpans<8>(row, spans, width, paint);
+    }
 }
 
 void BlendCrossingRows8(u16* pixels, i32 width, const i16* down, const i16* up, i32 low, i32 high,
@@ -437,46 +618,71 @@ void BlendCrossingRows8(u16* pixels, i32 width, const i16* down, const i16* up, 
     for (i32 pixelRow = low >> 2; pixelRow <= high >> 2; ++pixelRow) {
         RowSpans spans;
         if (PixelRowSpans(down, up, pixelRow, low, high, width, paint, spans))
-            BlendRowSpans(pixels + static_cast<std::ptrdiff_t>(pixelRow) * width, spans, width,
-                          paint);
+            BlendRowSpans<4>(pixels + static_cast<std::ptrdiff_t>(pixelRow) * width, spans, width,
+                             paint);
     }
 }
 
 #if defined(MV_BLEND_AVX2)
 
+// The quarter columns from `quarters` up to a span's ends, at most 4: a pixel's share of the span.
+MV_AVX2 inline __m256i Reach16(__m256i pair, __m256i quarters) {
+    return _mm256_min_epi16(_mm256_subs_epu16(pair, quarters), _mm256_set1_epi16(4));
+}
+
 // As PixelCoverage, of eight pixels: those at `quarters` and, in the high half, those 32 quarter
 // columns on.
-MV_AVX2 inline __m256i PixelCoverage16(__m256i quarters, const __m256i (&pairs)[4]) {
-    const __m256i four = _mm256_set1_epi16(4);
-    const __m256i reach[4] = {_mm256_min_epi16(_mm256_subs_epu16(pairs[0], quarters), four),
-                              _mm256_min_epi16(_mm256_subs_epu16(pairs[1], quarters), four),
-                              _mm256_min_epi16(_mm256_subs_epu16(pairs[2], quarters), four),
-                              _mm256_min_epi16(_mm256_subs_epu16(pairs[3], quarters), four)};
-    const __m256i sums = _mm256_add_epi16(_mm256_add_epi16(reach[0], reach[1]),
-                                          _mm256_add_epi16(reach[2], reach[3]));
+template <int kSpans>
+MV_AVX2 inline __m256i PixelCoverage16(__m256i quarters, const __m256i (&pairs)[kSpans]) {
+    __m256i sums = _mm256_add_epi16(
+        _mm256_add_epi16(Reach16(pairs[0], quarters), Reach16(pairs[1], quarters)),
+        _mm256_add_epi16(Reach16(pairs[2], quarters), Reach16(pairs[3], quarters)));
+    if constexpr (kSpans == 8) {
+        sums = _mm256_add_epi16(
+            sums, _mm256_add_epi16(
+                      _mm256_add_epi16(Reach16(pairs[4], quarters), Reach16(pairs[5], quarters)),
+                      _mm256_add_epi16(Reach16(pairs[6], quarters), Reach16(pairs[7], quarters))));
+    }
     return _mm256_madd_epi16(sums, _mm256_set1_epi32(0x0001FFFF));
 }
 
+// As SpanPairs, each pair in all eight 32-bit lanes.
+template <int kSpans>
+MV_AVX2 inline void SpanPairs16(const RowSpans& spans, __m256i (&pairs)[kSpans]) {
+    const __m256i low = _mm256_broadcastsi128_si256(_mm_unpacklo_epi16(spans.starts, spans.ends));
+    pairs[0] = _mm256_shuffle_epi32(low, 0x00);
+    pairs[1] = _mm256_shuffle_epi32(low, 0x55);
+    pairs[2] = _mm256_shuffle_epi32(low, 0xAA);
+    pairs[3] = _mm256_shuffle_epi32(low, 0xFF);
+    if constexpr (kSpans == 8) {
+        const __m256i high =
+            _mm256_broadcastsi128_si256(_mm_unpackhi_epi16(spans.starts, spans.ends));
+        pairs[4] = _mm256_shuffle_epi32(high, 0x00);
+        pairs[5] = _mm256_shuffle_epi32(high, 0x55);
+        pairs[6] = _mm256_shuffle_epi32(high, 0xAA);
+        pairs[7] = _mm256_shuffle_epi32(high, 0xFF);
+    }
+}
+
 // As BlendRowSpans, sixteen pixels a step, then eight or one at a time where those are left.
-MV_AVX2 inline void BlendRowSpans16(u16* row, const RowSpans& spans, i32 width,
-                                    const CrossingRowPaint& paint, const Channels16& colour) {
+template <int kSpans>
+MV_AVX2 [[gnu::always_inline]] inline void BlendRowSpans16(u16* row, const RowSpans& spans,
+                                                           i32 width, const CrossingRowPaint& paint,
+                                                           const Channels16& colour) {
     const i32 left = spans.left;
     const i32 count = spans.right - left + 1;
     const i32 room = width - left;
     u16* pixels = row + left;
-    const __m256i interleaved =
-        _mm256_broadcastsi128_si256(_mm_unpacklo_epi16(spans.starts, spans.ends));
-    const __m256i pairs[4] = {
-        _mm256_shuffle_epi32(interleaved, 0x00), _mm256_shuffle_epi32(interleaved, 0x55),
-        _mm256_shuffle_epi32(interleaved, 0xAA), _mm256_shuffle_epi32(interleaved, 0xFF)};
+    __m256i pairs[kSpans];
+    SpanPairs16(spans, pairs);
     // Pixels 0 to 3 and 8 to 11 of the block in `low`, 4 to 7 and 12 to 15 in `high`: packed
     // half by half, their coverages come out in order.
     __m256i low = _mm256_setr_epi16(0, 0, 4, 4, 8, 8, 12, 12, 32, 32, 36, 36, 40, 40, 44, 44);
     // The pixels all four spans cover whole (from the last start to the first end) take the
-    // colour as it is; worth finding in rows of some blocks only.
+    // colour as it is; worth finding in rows of some blocks only, and of one span a sub-row.
     i32 innerFrom = 0;
     i32 innerTo = 0;
-    if (count > 32) {
+    if (kSpans == 4 && count > 32) {
         const __m128i lastStart = AcrossFourLanes<_mm_max_epi16>(spans.starts);
         const __m128i firstEnd = AcrossFourLanes<_mm_min_epi16>(spans.ends);
         innerFrom = (static_cast<i16>(_mm_cvtsi128_si32(lastStart)) + 3) >> 2;
@@ -496,8 +702,8 @@ MV_AVX2 inline void BlendRowSpans16(u16* row, const RowSpans& spans, i32 width,
         low = _mm256_add_epi16(low, _mm256_set1_epi16(64));
     }
     if (i >= count) return;
-    i = BlendSpanBlocks8(pixels, spans, i, count, room, paint.colour);
-    if (i < count) BlendSpanPixels(pixels, spans, i, count, paint.value);
+    i = BlendSpanBlocks8<kSpans>(pixels, spans, i, count, room, paint.colour);
+    if (i < count) BlendSpanPixels<kSpans>(pixels, spans, i, count, paint.value);
 }
 
 // The spans of two pixel rows whose eight sub-rows all count, as WholeRowSpans gives them, the
@@ -583,9 +789,24 @@ MV_AVX2 void BlendCrossingRows16(u16* pixels, i32 width, const i16* down, const 
             continue;
         }
         for (i32 r = 0; r < rows; ++r)
-            BlendRowSpans16(row + static_cast<std::ptrdiff_t>(r) * width, spans[r], width, paint,
-                            wideColour);
+            BlendRowSpans16<4>(row + static_cast<std::ptrdiff_t>(r) * width, spans[r], width, paint,
+                               wideColour);
         pixelRow += rows;
+    }
+}
+
+// As BlendTwoFigureRows8, sixteen pixels a step.
+MV_AVX2 void BlendTwoFigureRows16(u16* pixels, i32 width, const CrossingFigure& first,
+                                  const CrossingFigure& second, u16 colour) {
+    const CrossingRowPaint paint = PaintFor(width, colour);
+    const Channels16 wideColour = Colour16(colour);
+    const PixelRows rows = TwoFigureRows(first, second);
+    for (i32 pixelRow = rows.low; pixelRow <= rows.high; ++pixelRow) {
+        u16* row = pixels + static_cast<std::ptrdiff_t>(pixelRow) * width;
+        RowSpans spans;
+        const RowSpanCount count = TwoFigureRowSpans(first, second, pixelRow, width, paint, spans);
+        if (count == RowSpanCount::Four) BlendRowSpans16<4>(row, spans, width, paint, wideColour);
+        if (count == RowSpanCount::Eight) BlendRowSpans16<8>(row, spans, width, paint, wideColour);
     }
 }
 
@@ -610,6 +831,19 @@ bool BlendCrossingRows565(u16* pixels, i32 width, const i16* down, const i16* up
     return true;
 }
 
+bool BlendTwoFigureRows565(u16* pixels, i32 width, const CrossingFigure& first,
+                           const CrossingFigure& second, u16 colour) {
+    if (!CanBlendCrossingRows565(width)) return false;
+#if defined(MV_BLEND_AVX2)
+    if (UseWideBlocks()) {
+        BlendTwoFigureRows16(pixels, width, first, second, colour);
+        return true;
+    }
+#endif
+    BlendTwoFigureRows8(pixels, width, first, second, colour);
+    return true;
+}
+
 #else
 
 bool CanBlendCrossingRows565(i32) {
@@ -617,6 +851,10 @@ bool CanBlendCrossingRows565(i32) {
 }
 
 bool BlendCrossingRows565(u16*, i32, const i16*, const i16*, i32, i32, u16) {
+    return false;
+}
+
+bool BlendTwoFigureRows565(u16*, i32, const CrossingFigure&, const CrossingFigure&, u16) {
     return false;
 }
 

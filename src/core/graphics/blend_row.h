@@ -31,6 +31,22 @@ bool CanBlendCrossingRows565(i32 width);
 bool BlendCrossingRows565(u16* pixels, i32 width, const i16* down, const i16* up, i32 low, i32 high,
                           u16 colour);
 
+// A figure of a fill crossing each of its sub-rows twice: `down` and `up` hold the two crossings
+// of each sub-row (quarter columns, either may be the left one), of which sub-rows `low` to
+// `high` count (none where low > high).
+struct CrossingFigure {
+    const i16* down;
+    const i16* up;
+    i32 low;
+    i32 high;
+};
+
+// As BlendCrossingRows565 for a fill by the even-odd rule of two such figures, as a hollow arrow
+// is: a sub-row crossed by both has its four crossings sorted and filled by pairs, the two
+// spans' quarter columns adding up in the pixels they share as they do in the coverage row.
+bool BlendTwoFigureRows565(u16* pixels, i32 width, const CrossingFigure& first,
+                           const CrossingFigure& second, u16 colour);
+
 // Whether the blends above take 16 pixels a step where the processor has AVX2 (as they do from
 // the start) or 8 with SSE2 alone, so that tests cover both ways on one machine.
 void UseWideBlendBlocks(bool use);

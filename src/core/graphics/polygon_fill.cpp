@@ -291,6 +291,23 @@ void BlendSides565(RasterCanvas* canvas, const RowRange& rows, u16 colour) {
     });
 }
 
+// Fills the rows of a two-figure table by the even-odd rule onto 5-6-5 pixels without a mask,
+// straight from the figures' crossings where it can be, through the coverage row where not.
+void BlendTwoFigures565(RasterCanvas* canvas, const RowRange& first, const RowRange& second,
+                        u16 colour) {
+    const i16* sides = canvas->sideCrossings;
+    const i32 rowCount = canvas->edgeRowCount;
+    if (BlendTwoFigureRows565(
+            canvas->pixels, canvas->width, {sides, sides + rowCount, first.low, first.high},
+            {sides + 2 * rowCount, sides + 3 * rowCount, second.low, second.high}, colour)) {
+        return;
+    }
+    SweepTwoFigures(canvas, first, second, [&](i32 pixelRow, CoverageRow& coverage) {
+        coverage.FlushOnto565(
+            canvas->pixels + static_cast<std::ptrdiff_t>(pixelRow) * canvas->width, colour);
+    });
+}
+
 // Whether the crossings of a sub-row of the winding table bound one span where the path winds
 // round, as where a figure's corners or two overlapping figures cross a row more than twice: the
 // row is then blended as one crossed once each way, its span's ends in the side crossings.
@@ -405,7 +422,12 @@ void FillPath(RasterCanvas* canvas, ColourRef colour, FillRule rule) {
             if (BuildWindingEdgeTable(canvas, rows)) BlendWindingRows565(canvas, rows, value);
             return;
         }
-        SweepFigures(
+        RowRange second;
+        if (rule == FillRule::EvenOdd && BuildTwoFigureTable(canvas, rows, second)) {
+            BlendTwoFigures565(canvas, rows, second, value);
+            return;
+        }
+        SweepEdgeTable(
             canvas,
             [&](i32 pixelRow, CoverageRow& coverage) {
                 coverage.FlushOnto565(

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "core/graphics/pixel_format.h"
@@ -99,6 +101,37 @@ TEST_P(BlendRow, SummedWeightsBlendAsTheirSumsAndAreEmptied) {
     }
 }
 
+// Adds a span from quarter column a to b of a sub-row to its pixel row's coverage as the coverage
+// row does: cut to the row, its ends' pixels getting their share (both ends in one pixel:
+// b - a + 1) and the pixels between 4.
+void AddSpanAsTheCoverageRow(std::vector<i32>& coverage, i32 width, i32 subRow, i32 a, i32 b) {
+    const i32 quarters = 4 * width;
+    if (a > quarters - 1 || b < 0) return;
+    a = std::max(a, 0);
+    b = std::min(b, quarters - 1);
+    i32* row = coverage.data() + static_cast<std::ptrdiff_t>(subRow / 4) * width;
+    const i32 first = a >> 2, last = b >> 2;
+    if (first == last) {
+        row[first] += b - a + 1;
+        return;
+    }
+    row[first] += 4 * (first + 1) - a;
+    for (i32 c = first + 1; c < last; ++c)
+        row[c] += 4;
+    row[last] += b - 4 * last;
+}
+
+// The pixels blended by their coverage, as the coverage row blends them (16 and more set them).
+std::vector<u16> BlendedByCoverage(const std::vector<u16>& pixels, const std::vector<i32>& coverage,
+                                   u16 colour) {
+    std::vector<u16> blended = pixels;
+    for (std::size_t c = 0; c < pixels.size(); ++c) {
+        if (coverage[c] > 0)
+            blended[c] = BlendPixelValue(k565, pixels[c], std::min(coverage[c], 16), colour);
+    }
+    return blended;
+}
+
 // Pixel rows of a fill crossed twice a sub-row, against the coverage row as it is defined: each
 // counted sub-row's span cut to the row, its ends' pixels getting their share (both ends in one
 // pixel: b - a + 1) and the pixels between 4; spans off the row, reaching past either side or
@@ -136,28 +169,92 @@ TEST_P(BlendRow, CrossingRowsBlendTheirSpansAsTheCoverageRowDoes) {
             pixel = static_cast<u16>(word(random));
         std::vector<i32> coverage(pixels.size(), 0);
         for (i32 s = from; s <= to; ++s) {
-            i32 a = std::min(down[s], up[s]);
-            i32 b = std::max(down[s], up[s]);
-            if (a > quarters - 1 || b < 0) continue;
-            a = std::max(a, 0);
-            b = std::min(b, quarters - 1);
-            i32* row = coverage.data() + static_cast<std::ptrdiff_t>(s / 4) * width;
-            const i32 first = a >> 2, last = b >> 2;
-            if (first == last) {
-                row[first] += b - a + 1;
+            AddSpanAsTheCoverageRow(coverage, width, s, std::min(down[s], up[s]),
+                                    std::max(down[s], up[s]));
+        }
+        const std::vector<u16> expected = BlendedByCoverage(pixels, coverage, colour);
+        if (!BlendCrossingRows565(pixels.data(), width, down.data(), up.data(), from, to, colour)) {
+            GTEST_SKIP() << "no block blend on this machine";
+        }
+        ASSERT_EQ(pixels, expected);
+    }
+}
+
+// Pixel rows of two figures crossing their sub-rows twice each, filled by the even-odd rule, as
+// hollow arrows are, against the coverage row: a sub-row crossed by one figure fills its span,
+// one crossed by both fills its four crossings sorted by pairs, the two spans adding up where
+// they share a pixel (or meet in one quarter column) and full coverage capped at 16. One figure
+// inside the other, overlapping, apart, meeting, reaching off the canvas, or crossing no sub-row;
+// the buffers end where the canvas ends.
+TEST_P(BlendRow, TwoFigureRowsBlendTheirSpansAsTheCoverageRowDoes) {
+    std::mt19937 random(3156);
+    std::uniform_int_distribution<u32> word(0, 0xFFFF);
+    for (int round = 0; round < 3000; ++round) {
+        SCOPED_TRACE(round);
+        const i32 width = round % 11 == 0 ? 8000 : 2 + round % 41;
+        const i32 rows = 1 + round % 5;
+        const i32 subRows = 4 * rows;
+        const i32 quarters = 4 * width;
+        const i32 reach = round % 5 == 0 ? quarters / 2 : 10;
+        std::uniform_int_distribution<i32> crossing(-reach, quarters + reach), sub(0, subRows - 1),
+            slope(-9, 9), narrow(-4, 4), wider(-30, 30);
+        // The four arrays of side crossings, one after the other, as the canvas keeps them.
+        std::vector<i16> sides(static_cast<std::size_t>(4 * subRows));
+        i16* const a = sides.data();
+        i16* const b = a + subRows;
+        i16* const c = b + subRows;
+        i16* const d = c + subRows;
+        const i32 outerStart = crossing(random);
+        const i32 outerStep = slope(random);
+        const i32 inset = 1 + static_cast<i32>(word(random) % 12);
+        const i32 shape = round % 4;
+        for (i32 s = 0; s < subRows; ++s) {
+            if (shape == 0) {
+                // Scattered: the figures overlap, meet and cross in every way.
+                a[s] = static_cast<i16>(crossing(random));
+                b[s] = static_cast<i16>(round % 8 == 0 ? a[s] + narrow(random) : crossing(random));
+                c[s] = static_cast<i16>(round % 8 == 0 ? a[s] + narrow(random) : crossing(random));
+                d[s] = static_cast<i16>(round % 8 == 4 ? b[s] : crossing(random));
                 continue;
             }
-            row[first] += 4 * (first + 1) - a;
-            for (i32 c = first + 1; c < last; ++c)
-                row[c] += 4;
-            row[last] += b - 4 * last;
+            // A sloping outline and, as a hollow arrow has, an inner one within it, or beside it.
+            const i32 left = outerStart + outerStep * s;
+            const i32 right = left + (shape == 1 ? 2 * inset + 4 + std::abs(wider(random))
+                                                 : std::abs(wider(random)));
+            a[s] = static_cast<i16>(left);
+            b[s] = static_cast<i16>(right);
+            c[s] = static_cast<i16>(shape == 3 ? right + narrow(random) : left + inset);
+            d[s] = static_cast<i16>(shape == 3 ? right + std::abs(wider(random))
+                                               : std::max(left + inset, right - inset));
         }
-        std::vector<u16> expected = pixels;
-        for (std::size_t c = 0; c < pixels.size(); ++c) {
-            if (coverage[c] > 0)
-                expected[c] = BlendPixelValue(k565, pixels[c], coverage[c], colour);
+        const auto range = [&](int kind) {
+            // All sub-rows, a random run of them, or none.
+            if (kind == 0) return std::pair{0, subRows - 1};
+            if (kind == 1) return std::pair{1, 0};
+            i32 from = sub(random), to = sub(random);
+            if (from > to) std::swap(from, to);
+            return std::pair{from, to};
+        };
+        const auto [firstLow, firstHigh] = range(round % 7 == 3 ? 1 : round % 3);
+        const auto [secondLow, secondHigh] = range(round % 7 == 5 ? 1 : (round / 3) % 3);
+        const u16 colour = static_cast<u16>(word(random));
+        std::vector<u16> pixels(static_cast<std::size_t>(width * rows));
+        for (u16& pixel : pixels)
+            pixel = static_cast<u16>(word(random));
+        std::vector<i32> coverage(pixels.size(), 0);
+        for (i32 s = 0; s < subRows; ++s) {
+            const bool inFirst = s >= firstLow && s <= firstHigh;
+            const bool inSecond = s >= secondLow && s <= secondHigh;
+            std::vector<i32> crossings;
+            if (inFirst) crossings.insert(crossings.end(), {a[s], b[s]});
+            if (inSecond) crossings.insert(crossings.end(), {c[s], d[s]});
+            std::sort(crossings.begin(), crossings.end());
+            for (std::size_t i = 0; i + 1 < crossings.size(); i += 2)
+                AddSpanAsTheCoverageRow(coverage, width, s, crossings[i], crossings[i + 1]);
         }
-        if (!BlendCrossingRows565(pixels.data(), width, down.data(), up.data(), from, to, colour)) {
+        const std::vector<u16> expected = BlendedByCoverage(pixels, coverage, colour);
+        if (!BlendTwoFigureRows565(pixels.data(), width, {a, b, firstLow, firstHigh},
+                                   {c, d, secondLow, secondHigh}, colour)) {
             GTEST_SKIP() << "no block blend on this machine";
         }
         ASSERT_EQ(pixels, expected);
