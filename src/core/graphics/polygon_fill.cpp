@@ -339,11 +339,22 @@ void BlendWindingRows565(RasterCanvas* canvas, const RowRange& rows, u16 colour)
     const auto subRowsOf = [&rows](i32 pixelRow) {
         return RowRange{std::max(rows.low, 4 * pixelRow), std::min(rows.high, 4 * pixelRow + 3)};
     };
+    // A pixel row whose sub-rows each have one span has their counts emptied at once: the blend
+    // reads only the side crossings. Most rows are crossed once each way in all four sub-rows,
+    // which one test of the four counts tells.
     const auto oneSpanEach = [&](i32 pixelRow) {
         const RowRange subRows = subRowsOf(pixelRow);
+        u64* const four = counts + subRows.low;
+        if (subRows.high - subRows.low == 3 &&
+            ((four[0] ^ kCrossedOnceEachWay) | (four[1] ^ kCrossedOnceEachWay) |
+             (four[2] ^ kCrossedOnceEachWay) | (four[3] ^ kCrossedOnceEachWay)) == 0) {
+            four[0] = four[1] = four[2] = four[3] = 0;
+            return true;
+        }
         bool each = true;
         for (i32 subRow = subRows.low; subRow <= subRows.high; ++subRow)
             each &= counts[subRow] == kCrossedOnceEachWay || TakeSingleSpan(canvas, subRow);
+        if (each) std::fill(counts + subRows.low, counts + subRows.high + 1, u64{0});
         return each;
     };
     CoverageRow coverage(canvas);
@@ -361,10 +372,8 @@ void BlendWindingRows565(RasterCanvas* canvas, const RowRange& rows, u16 colour)
         i32 runEnd = pixelRow;
         while (runEnd < lastRow && oneSpanEach(runEnd + 1))
             ++runEnd;
-        const i32 low = subRowsOf(pixelRow).low;
-        const i32 high = subRowsOf(runEnd).high;
-        BlendCrossingRows565(canvas->pixels, canvas->width, downs, ups, low, high, colour);
-        std::fill(counts + low, counts + high + 1, u64{0});
+        BlendCrossingRows565(canvas->pixels, canvas->width, downs, ups, subRowsOf(pixelRow).low,
+                             subRowsOf(runEnd).high, colour);
         pixelRow = runEnd + 1;
     }
 }
