@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace mv {
@@ -34,28 +35,49 @@ DoublePoint BorderPoint(const ClipRect& r, const ClipSegment& segment, DoublePoi
     return point;
 }
 
+// A piece is its entry on the border, a stretch of the run's own points inside and its exit on
+// the border. A stretch without either, the whole run in a view that holds it, goes to the
+// callback in place; the others are put together in `piece`.
 void ClipRun(std::span<const DoublePoint> run, const ClipRect& rect,
              const ClippedPieceCallback& callback, std::vector<DoublePoint>& piece) {
-    piece.clear();
+    std::size_t first = 0;
+    std::size_t count = 0;
+    std::optional<DoublePoint> entry;
+    const auto finish = [&](const std::optional<DoublePoint>& exit) {
+        const std::span<const DoublePoint> inside = run.subspan(first, count);
+        if (!entry && !exit) {
+            callback(inside);
+        } else {
+            piece.clear();
+            if (entry) piece.push_back(*entry);
+            piece.insert(piece.end(), inside.begin(), inside.end());
+            if (exit) piece.push_back(*exit);
+            callback(piece);
+        }
+        entry.reset();
+        count = 0;
+    };
     DoublePoint q = run.front();
     u32 qCode = Outcode(rect, q);
-    if (qCode == 0) piece.push_back(q);
-    for (const DoublePoint& p : run.subspan(1)) {
+    if (qCode == 0) count = 1;
+    for (std::size_t i = 1; i < run.size(); ++i) {
+        const DoublePoint p = run[i];
         const u32 code = Outcode(rect, p);
-        const ClipSegment segment{q.x, q.y, p.x, p.y};
         if (code == 0) {
-            if (qCode != 0) piece.push_back(BorderPoint(rect, segment, q, qCode));
-            piece.push_back(p);
+            if (qCode != 0) {
+                entry = BorderPoint(rect, {q.x, q.y, p.x, p.y}, q, qCode);
+                first = i;
+            }
+            ++count;
         } else if ((code & qCode) == 0) {
-            if (qCode != 0) piece.push_back(BorderPoint(rect, segment, q, qCode));
-            piece.push_back(BorderPoint(rect, segment, p, code));
-            callback(piece);
-            piece.clear();
+            const ClipSegment segment{q.x, q.y, p.x, p.y};
+            if (qCode != 0) entry = BorderPoint(rect, segment, q, qCode);
+            finish(BorderPoint(rect, segment, p, code));
         }
         q = p;
         qCode = code;
     }
-    if (!piece.empty()) callback(piece);
+    if (entry || count > 0) finish(std::nullopt);
 }
 
 }  // namespace

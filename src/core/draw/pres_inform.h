@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <span>
 #include <string_view>
 
@@ -103,6 +104,10 @@ private:
         f64 length = 0.0;
     };
 
+    // GetRoutePolyline without the copy: the cached polyline handed to `use` under the lock,
+    // valid during the call only; `use` returns false when it ran out of memory, which makes
+    // `count` -1. `count` is set as GetRoutePolyline sets it.
+    void UseRoutePolyline(i32& count, const std::function<bool(std::span<const IntPoint>)>& use);
     // Whether the cache holds the polyline of the router's route as it stands.
     bool CachedPolylineIsCurrent(const jRouter& router) const;
 

@@ -1,8 +1,8 @@
 // The routing cell's drawing: the planned route instead of the cell's own objects, and in the
 // moving scheme the side roads at its junctions with their names.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <memory>
 #include <utility>
 
 #include "core/draw/draw_context.h"
@@ -26,10 +26,6 @@ namespace {
 // The most points of a side road drawn from its junction.
 constexpr std::size_t kSideRoadPoints = 32;
 constexpr std::size_t kSideStreetRecords = 128;
-
-struct FreeRoutePolyline {
-    void operator()(IntPoint* points) const { MV_FREE(points); }
-};
 
 // A street text of the context, up to its terminating 0.
 std::u16string_view StreetText(std::span<const char16_t> text) {
@@ -74,22 +70,25 @@ bool jPresInform::DrawRoute(platform::HDC dc) {
     if (router == nullptr) return false;
     if (router->RouteStepCount() < 2) return true;
     drawRect_ = context.GetViewRectWithMargin();
-    i32 count = 0;
-    const std::unique_ptr<IntPoint, FreeRoutePolyline> polyline(GetRoutePolyline(count));
     const ChartTransform* transform = chart.Transform();
-    if (polyline == nullptr || count < 1 || transform == nullptr ||
-        transform->transform == nullptr) {
-        return true;
-    }
     EngineVector<DoublePoint> pixels{MV_ALLOC_TAG};
-    if (!ReserveOrRefuse(pixels, static_cast<std::size_t>(count))) return true;
-    for (i32 i = 0; i < count; ++i) {
-        DoublePoint mapped;
-        const IntPoint p = polyline.get()[i];
+    IntPoint finish, start;
+    bool mapped = false;
+    i32 count = 0;
+    UseRoutePolyline(count, [&](std::span<const IntPoint> points) {
+        if (points.empty() || transform == nullptr || transform->transform == nullptr ||
+            !ReserveOrRefuse(pixels, points.size())) {
+            return true;
+        }
+        pixels.resize(points.size());
         // A point beyond the pixel range drops the route for this frame.
-        if (!transform->transform->Forward(p.x, p.y, mapped)) return true;
-        if (pixels.empty() || pixels.back() != mapped) pixels.push_back(mapped);
-    }
+        mapped = transform->transform->ForwardPoints(points, pixels);
+        finish = points.front();
+        start = points.back();
+        return true;
+    });
+    if (!mapped) return true;
+    pixels.erase(std::unique(pixels.begin(), pixels.end()), pixels.end());
     if (context.displayMode == 2) {
         DrawRouteStreetNames(dc, pixels);
     } else {
@@ -120,10 +119,8 @@ bool jPresInform::DrawRoute(platform::HDC dc) {
         }
         (context.*draw)(dc, flagPixel.x, flagPixel.y);
     };
-    flag(&jDrawContext::GetRouteStart, polyline.get()[count - 1], false,
-         &jDrawContext::DrawRouteStartFlag);
-    flag(&jDrawContext::GetRouteFinish, polyline.get()[0], true,
-         &jDrawContext::DrawRouteFinishFlag);
+    flag(&jDrawContext::GetRouteStart, start, false, &jDrawContext::DrawRouteStartFlag);
+    flag(&jDrawContext::GetRouteFinish, finish, true, &jDrawContext::DrawRouteFinishFlag);
     return true;
 }
 

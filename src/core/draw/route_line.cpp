@@ -119,6 +119,50 @@ void FillRouteBand(RasterCanvas* canvas, std::span<const std::span<const DoubleP
     CanvasFillPathNonZero(canvas, colour);
 }
 
+// Most corners of a route are too close to the next for an arrow: a leg well short of its
+// length (FastSqrt is within a tenth) needs no root. `d1` and `d2` run from the corner to the
+// points before and after it.
+bool LegsClearlyTooShort(DoublePoint d1, DoublePoint d2, f64 headLeg, f64 tailLeg) {
+    const auto clearlyShorter = [](DoublePoint d, f64 length) {
+        return length > 0.5 && d.x * d.x + d.y * d.y < (length - 0.5) * (length - 0.5);
+    };
+    return clearlyShorter(d1, headLeg) || clearlyShorter(d2, tailLeg * 0.5);
+}
+
+// The route turns by less than 19 or more than 151 degrees at the corner: no turn arrow, without
+// roots or angles. The measured turn is within a thousandth of a degree of the true one, so the
+// degree to spare leaves every decision at the 20 and 150 degree bounds to the angle.
+bool ClearlyNoTurnArrowAngle(DoublePoint d1, DoublePoint d2) {
+    constexpr f64 kTan19Degrees = 0.34432761328966527;
+    constexpr f64 kTan29Degrees = 0.55430905145276899;
+    // Arriving along -d1 and leaving along d2.
+    const f64 along = -(d1.x * d2.x + d1.y * d2.y);
+    const f64 across = std::abs(d1.x * d2.y - d1.y * d2.x);
+    return across < (along > 0.0 ? kTan19Degrees * along : -kTan29Degrees * along);
+}
+
+// TurnArrowLegsAt for the corner at points[j], read from the polyline in place: most corners
+// are rejected by a few products of the points as they lie in memory.
+std::optional<TurnArrowLegs> TurnArrowLegsAtCorner(std::span<const DoublePoint> points,
+                                                   std::size_t j, f64 headLeg, f64 tailLeg) {
+    const DoublePoint before = points[j - 1];
+    const DoublePoint at = points[j];
+    const DoublePoint after = points[j + 1];
+    const DoublePoint d1{before.x - at.x, before.y - at.y};
+    const DoublePoint d2{after.x - at.x, after.y - at.y};
+    if (LegsClearlyTooShort(d1, d2, headLeg, tailLeg) || ClearlyNoTurnArrowAngle(d1, d2)) {
+        return std::nullopt;
+    }
+    const f64 l1 = FastSqrt(d1.x * d1.x + d1.y * d1.y);
+    if (headLeg > l1) return std::nullopt;
+    const f64 l2 = FastSqrt(d2.x * d2.x + d2.y * d2.y);
+    if (tailLeg * 0.5 > l2 || l1 <= 0.0 || l2 <= 0.0) return std::nullopt;
+    const f64 turn = std::abs(TurnAngleDouble(before, at, after));
+    if (!(turn >= kTwentyDegrees && turn <= kHundredFiftyDegrees)) return std::nullopt;
+    return TurnArrowLegs{{d1.x * headLeg / l1, d1.y * headLeg / l1},
+                         {d2.x * tailLeg / l2, d2.y * tailLeg / l2}};
+}
+
 }  // namespace
 
 RouteLineSizes RouteLineSizesFor(f64 pt, bool perspective) {
@@ -178,22 +222,8 @@ void WalkDirectionArrowRuns(std::span<const DoublePoint> points, f64 spacing, f6
 
 std::optional<TurnArrowLegs> TurnArrowLegsAt(DoublePoint before, DoublePoint at, DoublePoint after,
                                              f64 headLeg, f64 tailLeg) {
-    // Most corners of a route are too close to the next for an arrow: their turns need no angle,
-    // and a leg well short of its length (FastSqrt is within a tenth) needs no root.
-    const auto clearlyShorter = [](DoublePoint d, f64 length) {
-        return length > 0.5 && d.x * d.x + d.y * d.y < (length - 0.5) * (length - 0.5);
-    };
-    const DoublePoint d1{before.x - at.x, before.y - at.y};
-    const DoublePoint d2{after.x - at.x, after.y - at.y};
-    if (clearlyShorter(d1, headLeg) || clearlyShorter(d2, tailLeg * 0.5)) return std::nullopt;
-    const f64 l1 = FastSqrt(d1.x * d1.x + d1.y * d1.y);
-    if (headLeg > l1) return std::nullopt;
-    const f64 l2 = FastSqrt(d2.x * d2.x + d2.y * d2.y);
-    if (tailLeg * 0.5 > l2 || l1 <= 0.0 || l2 <= 0.0) return std::nullopt;
-    const f64 turn = std::abs(TurnAngleDouble(before, at, after));
-    if (!(turn >= kTwentyDegrees && turn <= kHundredFiftyDegrees)) return std::nullopt;
-    return TurnArrowLegs{{d1.x * headLeg / l1, d1.y * headLeg / l1},
-                         {d2.x * tailLeg / l2, d2.y * tailLeg / l2}};
+    const DoublePoint corner[] = {before, at, after};
+    return TurnArrowLegsAtCorner(corner, 1, headLeg, tailLeg);
 }
 
 void jDrawContext::DrawRouteBandFlat(HDC dc, std::span<const DoublePoint> points) {
@@ -337,7 +367,7 @@ void jDrawContext::DrawRouteLine(HDC dc, std::span<const DoublePoint> points) {
         const DoublePoint at = points[j];
         if (Outside(at, view)) continue;
         const std::optional<TurnArrowLegs> legs =
-            TurnArrowLegsAt(points[j - 1], at, points[j + 1], sizes.headLeg, sizes.tailLeg);
+            TurnArrowLegsAtCorner(points, j, sizes.headLeg, sizes.tailLeg);
         if (!legs) continue;
         const std::vector<DoublePoint> outer =
             BuildTurnArrow(at, legs->head, legs->tail, sizes.bodyHalfWidth, frame3D, false);

@@ -190,14 +190,15 @@ i32 jPresInform::GetEdgePiece(i32 line, i32 position, IntPoint junction, std::sp
     return 0;
 }
 
-IntPoint* jPresInform::GetRoutePolyline(i32& count) {
+void jPresInform::UseRoutePolyline(i32& count,
+                                   const std::function<bool(std::span<const IntPoint>)>& use) {
     jCtxChart& chart = Chart();
     jContext* context = chart.Context();
     jRouter* router = context != nullptr ? context->GetChartRouter(chart) : chart.router.get();
-    if (router == nullptr) return nullptr;
+    if (router == nullptr) return;
     if (!Lock(true)) {
         count = -3;
-        return nullptr;
+        return;
     }
     const RouteView route(*router);
     const std::span<const RouteStep> steps = route.Steps();
@@ -205,7 +206,7 @@ IntPoint* jPresInform::GetRoutePolyline(i32& count) {
     if (n < 2) {
         count = -2;
         Lock(false);
-        return nullptr;
+        return;
     }
     if (!CachedPolylineIsCurrent(*router)) {
         RoutePolylineCache& cache = polylineCache_;
@@ -216,7 +217,7 @@ IntPoint* jPresInform::GetRoutePolyline(i32& count) {
         } catch (const std::bad_alloc&) {
             count = -1;
             Lock(false);
-            return nullptr;
+            return;
         }
         cache.length = 0.0;
         for (std::size_t i = 1; i < cache.points.size(); ++i)
@@ -228,15 +229,23 @@ IntPoint* jPresInform::GetRoutePolyline(i32& count) {
         cache.finishPosition = route.FinishPosition();
     }
     const EngineVector<IntPoint>& points = polylineCache_.points;
-    auto* polyline = static_cast<IntPoint*>(MV_ALLOC(points.size() * sizeof(IntPoint) + 1));
-    if (polyline == nullptr) {
-        count = -1;
-    } else {
-        std::copy(points.begin(), points.end(), polyline);
+    if (use(points)) {
         router->SetRouteLength(polylineCache_.length);
         count = static_cast<i32>(points.size());
+    } else {
+        count = -1;
     }
     Lock(false);
+}
+
+IntPoint* jPresInform::GetRoutePolyline(i32& count) {
+    IntPoint* polyline = nullptr;
+    UseRoutePolyline(count, [&](std::span<const IntPoint> points) {
+        polyline = static_cast<IntPoint*>(MV_ALLOC(points.size() * sizeof(IntPoint) + 1));
+        if (polyline == nullptr) return false;
+        std::ranges::copy(points, polyline);
+        return true;
+    });
     return polyline;
 }
 

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "core/graphics/canvas_path.h"
+#include "core/graphics/steep_crossings.h"
 #include "core/map/alloc.h"
 
 namespace mv {
@@ -49,8 +50,17 @@ u64 ReciprocalOfTwice(i64 height) {
                                    : Reciprocal(2 * static_cast<u64>(height));
 }
 
+// Rows from one that a record takes alike, up to `last`: all without asking each row (plain), or
+// each through the record's call.
+struct RowStretch {
+    i32 last;
+    bool plain;
+};
+
 // Walks the edges row by row, handing each row in range and the edge's crossing there to
-// `record(row, x)`, which says false to stop.
+// `record(row, x)`, which says false to stop. A record may also tell the stretch of rows from one
+// that it takes alike (`StretchFrom(row, to)`), and where a plain stretch's crossings go, one
+// row after another (`PlainRows(row)`).
 template <typename Record>
 class EdgeWalker {
 public:
@@ -102,14 +112,34 @@ private:
     bool AddSteepEdge(EdgePoint upper, i32 dx, i32 dy, i32 from, i32 to) {
         const u64 twiceAdx = 2 * static_cast<u64>(std::abs(dx));
         const u64 reciprocal = ReciprocalOfTwice(dy);
-        u64 numerator = static_cast<u64>(from - upper.y) * twiceAdx + static_cast<u64>(dy);
         const i32 sign = dx < 0 ? -1 : 0;
-        for (i32 row = from; row <= to; ++row) {
-            const auto steps = static_cast<i32>(QuotientByReciprocal(numerator, reciprocal));
-            if (!record_(row, upper.x + ((steps ^ sign) - sign))) return false;
-            numerator += twiceAdx;
+        const auto walk = [&](i32 first, i32 last, auto&& take) {
+            u64 numerator = static_cast<u64>(first - upper.y) * twiceAdx + static_cast<u64>(dy);
+            for (i32 row = first; row <= last; ++row) {
+                const auto steps = static_cast<i32>(QuotientByReciprocal(numerator, reciprocal));
+                if (!take(row, upper.x + ((steps ^ sign) - sign))) return false;
+                numerator += twiceAdx;
+            }
+            return true;
+        };
+        if constexpr (requires { record_.StretchFrom(from, to); }) {
+            // A record that keeps stretches of rows apart takes those it needs not ask about
+            // row by row written at once, their quotients from doubles.
+            for (i32 row = from; row <= to;) {
+                const RowStretch stretch = record_.StretchFrom(row, to);
+                if (stretch.plain) {
+                    StoreSteepCrossings(
+                        record_.PlainRows(row), stretch.last - row + 1, upper.x, dx < 0,
+                        static_cast<u64>(row - upper.y) * twiceAdx + static_cast<u64>(dy), twiceAdx,
+                        2 * static_cast<u64>(dy));
+                } else if (!walk(row, stretch.last, record_)) {
+                    return false;
+                }
+                row = stretch.last + 1;
+            }
+            return true;
         }
-        return true;
+        return walk(from, to, record_);
     }
 
     // One column after another from the left end with the error term e += 2|dy|; a row's run
@@ -232,6 +262,64 @@ RowRange WalkFigureSides(const RasterCanvas* canvas, i32 first, i32 end, i16* do
     return walker.rows();
 }
 
+// The rows of a winding table not crossed once each way, as runs of rows: they lie where a
+// figure's corners or overlapping figures cross rows more often, a few places of a path. Past
+// kMostRuns the last run grows over the rows between, whose crossings are then asked for as its
+// are.
+class ListedRuns {
+public:
+    void Add(i32 row) {
+        if (count_ > 0 && (runs_[count_ - 1].high + 1 == row || count_ == kMostRuns)) {
+            runs_[count_ - 1].high = row;
+        } else {
+            runs_[count_++] = RowRange{row, row};
+        }
+    }
+
+    // The stretch of rows from `row` up to `to` that are all outside the runs or all in one.
+    RowStretch StretchFrom(i32 row, i32 to) const {
+        for (i32 i = 0; i < count_; ++i) {
+            if (runs_[i].high < row) continue;
+            if (runs_[i].low > row) return RowStretch{std::min(runs_[i].low - 1, to), true};
+            return RowStretch{std::min(runs_[i].high, to), false};
+        }
+        return RowStretch{to, true};
+    }
+
+private:
+    static constexpr i32 kMostRuns = 16;
+    RowRange runs_[kMostRuns];
+    i32 count_ = 0;
+};
+
+// Takes an edge's crossings into a winding table: rows crossed once each way into the side of the
+// edge's direction, the others into their lists, packed with the direction.
+struct WindingRecord {
+    const u64* counts;
+    EdgeRow* edgeRows;
+    i16* side;
+    bool down;
+    const ListedRuns* listed;
+
+    bool operator()(i32 row, i32 x) const {
+        if (counts[row] == kCrossedOnceEachWay) return Plain(row, x);
+        EdgeRow& list = edgeRows[row];
+        list.crossings[list.count++] = static_cast<i16>(PackWindingCrossing(x, down));
+        return true;
+    }
+
+    // A row outside the listed runs, crossed once each way.
+    bool Plain(i32 row, i32 x) const {
+        side[row] = static_cast<i16>(x);
+        return true;
+    }
+
+    // Where the crossings of rows from `row` on outside the listed runs go.
+    i16* PlainRows(i32 row) const { return side + row; }
+
+    RowStretch StretchFrom(i32 row, i32 to) const { return listed->StretchFrom(row, to); }
+};
+
 }  // namespace
 
 bool BuildEdgeTable(RasterCanvas* canvas, EdgeUnit unit, RowRange& rows) {
@@ -298,16 +386,18 @@ bool BuildWindingEdgeTable(RasterCanvas* canvas, RowRange& rows) {
         range.high = std::max(range.high, crossed.high);
     });
     EdgeRow* const edgeRows = canvas->edgeRows;
+    ListedRuns listed;
     u64 running = 0;
     for (i32 row = range.low; row <= range.high; ++row) {
         running += counts[row];
         counts[row] = running;
-        if (running != kCrossedOnceEachWay &&
-            !MakeRoom(edgeRows[row], WindingCrossingCount(running))) {
+        if (running == kCrossedOnceEachWay) continue;
+        if (!MakeRoom(edgeRows[row], WindingCrossingCount(running))) {
             std::fill(counts + range.low, counts + range.high + 2, u64{0});
             rows = RowRange{};
             return false;
         }
+        listed.Add(row);
     }
     if (range.low <= range.high) counts[range.high + 1] = 0;
     i16* const downs = canvas->sideCrossings;
@@ -316,16 +406,8 @@ bool BuildWindingEdgeTable(RasterCanvas* canvas, RowRange& rows) {
     // before its rows are walked.
     ForEachPathEdge(path, [&](EdgePoint a, EdgePoint b) {
         const bool down = b.y > a.y;
-        i16* const side = down ? downs : ups;
-        EdgeWalker walker(rowLimit, [=](i32 row, i32 x) {
-            if (counts[row] == kCrossedOnceEachWay) {
-                side[row] = static_cast<i16>(x);
-            } else {
-                EdgeRow& list = edgeRows[row];
-                list.crossings[list.count++] = static_cast<i16>(PackWindingCrossing(x, down));
-            }
-            return true;
-        });
+        EdgeWalker walker(rowLimit,
+                          WindingRecord{counts, edgeRows, down ? downs : ups, down, &listed});
         walker.AddEdge(a, b);
     });
     rows = range;

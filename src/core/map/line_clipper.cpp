@@ -92,11 +92,6 @@ u32 ClipFromBorder(const ClipRect& r, u32 from, u32 to, const ClipSegment& s, Do
 
 }  // namespace
 
-u32 Outcode(const ClipRect& r, const DoublePoint& p) {
-    return (p.x < r.left ? kLeft : 0) | (p.x > r.right ? kRight : 0) | (p.y < r.top ? kTop : 0) |
-           (p.y > r.bottom ? kBottom : 0);
-}
-
 u32 ClampToView(const ClipRect& r, const DoublePoint& point, DoublePoint& clamped) {
     const u32 code = Outcode(r, point);
     clamped = point;

@@ -17,7 +17,11 @@ struct ClipRect {
 };
 
 // Where a point lies against the rectangle: 1 left, 4 right, plus 2 above, 8 below; 0 inside.
-u32 Outcode(const ClipRect& rect, const DoublePoint& point);
+// Inline: the clippers take it for every point.
+inline u32 Outcode(const ClipRect& r, const DoublePoint& p) {
+    return (p.x < r.left ? 1u : 0u) | (p.x > r.right ? 4u : 0u) | (p.y < r.top ? 2u : 0u) |
+           (p.y > r.bottom ? 8u : 0u);
+}
 
 // The point moved onto the rectangle where it lies outside; returns its outcode.
 u32 ClampToView(const ClipRect& rect, const DoublePoint& point, DoublePoint& clamped);

@@ -103,21 +103,16 @@ f64 FastSqrt(f64 x) {
     return std::sqrt(x);
 }
 
-i32 RotatePoint(f64& x, f64& y, i32 degrees) {
+DegreeRotation RotationByDegrees(i32 degrees) {
     // North up, the usual case, needs no tables: what they give for no turn and a whole turn,
     // the sine of which is the table's 0 negated.
-    f64 c = 1.0;
-    f64 s = 0.0;
-    if (degrees == 360) {
-        s = -0.0;
-    } else if (degrees != 0) {
-        c = CosDeg(degrees);
-        s = SinDeg(degrees);
-    }
-    const f64 rx = x * c - y * s;
-    const f64 ry = y * c + x * s;
-    x = rx;
-    y = ry;
+    if (degrees == 0) return {};
+    if (degrees == 360) return {1.0, -0.0};
+    return {CosDeg(degrees), SinDeg(degrees)};
+}
+
+i32 RotatePoint(f64& x, f64& y, i32 degrees) {
+    RotationByDegrees(degrees).Apply(x, y);
     return 1;
 }
 

@@ -29,6 +29,20 @@ bool jTransMerc2Merc::Forward(f64 x, f64 y, DoublePoint& out) const {
     return FitsInt32Range(out.x) && FitsInt32Range(out.y);
 }
 
+bool jTransMerc2Merc::ForwardPoints(std::span<const IntPoint> points,
+                                    std::span<DoublePoint> out) const {
+    const DegreeRotation rotation = RotationByDegrees(360 - target_->RotationDeg());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const f64 x = points[i].x;
+        const f64 y = points[i].y;
+        DoublePoint p{forward_.s * x + forward_.ox, forward_.s * y + forward_.oy};
+        rotation.Apply(p.x, p.y);
+        if (!FitsInt32Range(p.x) || !FitsInt32Range(p.y)) return false;
+        out[i] = p;
+    }
+    return true;
+}
+
 bool jTransMerc2Merc::Backward(f64 x, f64 y, DoublePoint& out) const {
     RotatePoint(x, y, target_->RotationDeg());
     out = {backward_.s * x + backward_.ox, backward_.s * y + backward_.oy};

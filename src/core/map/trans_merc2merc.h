@@ -16,6 +16,7 @@ public:
 
     // Source plane to target plane; false when the result leaves the 32-bit range.
     bool Forward(f64 x, f64 y, DoublePoint& out) const override;
+    bool ForwardPoints(std::span<const IntPoint> points, std::span<DoublePoint> out) const override;
     // Target plane to source plane.
     bool Backward(f64 x, f64 y, DoublePoint& out) const override;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "core/map/points.h"
 
 namespace mv {
@@ -12,6 +14,10 @@ public:
 
     // Cell plane to view plane; false when the result leaves the 32-bit range.
     virtual bool Forward(f64 x, f64 y, DoublePoint& out) const = 0;
+    // Forward for every point into `out` (at least as long), in one pass; false at the first
+    // result that leaves the 32-bit range, the points after it not converted.
+    virtual bool ForwardPoints(std::span<const IntPoint> points,
+                               std::span<DoublePoint> out) const = 0;
     // View plane to cell plane.
     virtual bool Backward(f64 x, f64 y, DoublePoint& out) const = 0;
     // Recomputes the mapping after either system changed (scale, units, placement, rotation).

@@ -95,6 +95,28 @@ TEST(TurnArrowLegs, AnglesBetweenTwentyAndHundredFiftyDegreesWithRoomForTheLegs)
     EXPECT_EQ(legs->tail, (DoublePoint{-15, 0}));
 }
 
+TEST(TurnArrowLegs, EveryTurnOutsideTwentyToHundredFiftyDegreesHasNone) {
+    // Turns well clear of the bounds are told apart without an angle: both ways, on both sides.
+    const RouteLineSizes sizes = RouteLineSizesFor(1.0, false);
+    struct Case {
+        f64 degrees;
+        bool arrow;
+    };
+    const Case cases[] = {{0.0, false},   {5.0, false},   {18.9, false},  {19.1, false},
+                          {25.0, true},   {60.0, true},   {120.0, true},  {145.0, true},
+                          {150.9, false}, {151.1, false}, {170.0, false}, {180.0, false}};
+    for (const Case& c : cases) {
+        for (const f64 side : {1.0, -1.0}) {
+            const f64 angle = side * c.degrees * kDegree;
+            // Arriving along +x, legs of 40 and 30.
+            const DoublePoint before{40.0 * std::cos(angle), 40.0 * std::sin(angle)};
+            const bool arrow =
+                TurnArrowLegsAt(before, {0, 0}, {-30, 0}, sizes.headLeg, sizes.tailLeg).has_value();
+            EXPECT_EQ(arrow, c.arrow) << side * c.degrees << " degrees";
+        }
+    }
+}
+
 TEST(RouteFlag, DrawnUpTo49PixelsOutsideTheDrawingRectangle) {
     const ViewRect rect{0, 0, 239, 319};
     for (const IntPoint p : {IntPoint{-49, 100}, {100, -49}, {288, 100}, {100, 368}})

@@ -85,8 +85,9 @@ TEST(EdgeTable, EdgesOneRowHighCrossWhereTheWalkDoes) {
 // The winding table counts each row's crossings of either direction before walking: rows crossed
 // once each way hold theirs in the side crossings, the downward one first, others in their lists,
 // packed with their directions (x left of the canvas as -1). Closed and open figures, one to three
-// of them, crossing themselves and each other, some reaching off the canvas, against the stepwise
-// walk.
+// of them, crossing themselves and each other, some reaching off the canvas, and combs whose
+// teeth cross rows four times between rows crossed twice, in more stretches than the table keeps
+// apart, against the stepwise walk.
 TEST(EdgeTable, WindingTableKeepsEachRowsCrossingsWhereItsCountsSay) {
     using DirectedCrossings = std::map<i32, std::vector<std::pair<i32, bool>>>;
     std::mt19937 random(2025);
@@ -99,7 +100,20 @@ TEST(EdgeTable, WindingTableKeepsEachRowsCrossingsWhereItsCountsSay) {
         DirectedCrossings expected;
         for (int figure = 0; figure <= path % 3; ++figure) {
             std::vector<std::pair<i32, i32>> points;
-            for (int i = 0; i < 3 + path % 7; ++i)
+            if (path % 6 == 3) {
+                // A single figure. Each tooth runs down 2t sub-rows, back up t and straight down
+                // 2t: t rows crossed four times between 2t crossed twice, 13 to 40 stretches.
+                const i32 t = 1 + path / 6 % 3;
+                const i32 right = 150 + path % 20;
+                points.emplace_back(coordinate(random), -t);
+                for (i32 y = 0; y < rowCount + t; y += 3 * t) {
+                    points.emplace_back(right, y);
+                    points.emplace_back(100 + path % 9, y + 2 * t);
+                    points.emplace_back(right, y + t);
+                }
+                points.emplace_back(points.front().first, rowCount + t);
+            }
+            for (int i = 0; path % 6 != 3 && i < 3 + path % 7; ++i)
                 points.emplace_back(coordinate(random), coordinate(random));
             if (path % 4 != 1) points.push_back(points.front());
             for (std::size_t i = 0; i < points.size(); ++i) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "core/map/trans_merc2merc.h"
 
@@ -199,6 +200,36 @@ TEST(TransMerc2Merc, MatchesTheRouteThroughGeographicCoordinates) {
         cell.TransformTo(1000.0, 1000.0, viaGeo, view);
         EXPECT_NEAR(direct.x, viaGeo.x, 0.05);
     }
+}
+
+TEST(TransMerc2Merc, ForwardPointsGivesForwardsResultsUntilOneLeavesTheRange) {
+    jGeoMercator cell(47.0 * kDegree, 10000.0, 100.0, "W84");
+    ASSERT_TRUE(cell.SetParameters(0.0, 0.0, 47.3 * kDegree, 9.4 * kDegree));
+    const std::vector<IntPoint> points{{0, 0}, {123456, -98765}, {-500000, 700000}, {-7, 3}};
+    for (i32 rotation : {0, 90, 271, 360}) {
+        jGeoMercator view(0.0, 25000.0, 3.78, "W84");
+        view.SetRotation(rotation * kDegree);
+        ASSERT_TRUE(view.SetParameters(0.0, 0.0, 47.2 * kDegree, 9.5 * kDegree));
+        const jTransMerc2Merc transform(cell, view);
+        std::vector<DoublePoint> out(points.size());
+        ASSERT_TRUE(transform.ForwardPoints(points, out)) << rotation;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            DoublePoint one;
+            ASSERT_TRUE(transform.Forward(points[i].x, points[i].y, one));
+            // Bit for bit: the route's pixels are compared for equality.
+            EXPECT_EQ(out[i], one) << rotation << " point " << i;
+        }
+    }
+    // Zoomed in far: the third point leaves the 32-bit range.
+    jGeoMercator close(0.0, 10.0, 1000.0, "W84");
+    ASSERT_TRUE(close.SetParameters(0.0, 0.0, 47.3 * kDegree, 9.4 * kDegree));
+    const jTransMerc2Merc zoomed(cell, close);
+    std::vector<DoublePoint> out(points.size());
+    DoublePoint one;
+    ASSERT_TRUE(zoomed.Forward(points[1].x, points[1].y, one));
+    ASSERT_FALSE(zoomed.Forward(points[2].x, points[2].y, one));
+    EXPECT_FALSE(zoomed.ForwardPoints(points, out));
+    EXPECT_TRUE(zoomed.ForwardPoints(std::span(points).first(2), out));
 }
 
 }  // namespace
