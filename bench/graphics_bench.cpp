@@ -123,13 +123,13 @@ void BM_DrawRoadSegments(benchmark::State& state) {
 BENCHMARK(BM_DrawRoadSegments)->Unit(benchmark::kMillisecond);
 
 // Hollow arrows as the route's direction arrows are drawn: an outer triangle and an inner one
-// inset by a pixel and a half, one path filled by the even-odd rule, 10 to 30 pixels long and
-// 4 to 10 pixels wide on each side, pointing every way, all over the canvas.
+// inset by a pixel, one path filled by the even-odd rule, 20 to 64 pixels long and 6 to 19 pixels
+// wide on each side (as at 192 dots an inch), pointing every way, all over the canvas.
 void BM_FillHollowArrows(benchmark::State& state) {
     RasterCanvas* canvas = CanvasCreate(nullptr, kWidth, kHeight);
     std::mt19937 random(17);
-    std::uniform_real_distribution<f64> x(0.0, kWidth), y(0.0, kHeight), length(10.0, 30.0),
-        angle(0.0, 6.283), halfWidth(4.0, 10.0);
+    std::uniform_real_distribution<f64> x(0.0, kWidth), y(0.0, kHeight), length(20.0, 64.0),
+        angle(0.0, 6.283), halfWidth(6.0, 19.0);
     std::vector<std::vector<std::pair<f64, f64>>> arrows(kCount);
     for (auto& arrow : arrows) {
         const f64 tipX = x(random), tipY = y(random), l = length(random), a = angle(random),
@@ -142,7 +142,7 @@ void BM_FillHollowArrows(benchmark::State& state) {
                                        {baseX - half * uy, baseY + half * ux}});
         };
         corners(0.0, 0.0, w);
-        corners(1.5 * std::hypot(w, l) / w, 1.5, w - 1.5 * (std::hypot(w, l) + w) / l);
+        corners(std::hypot(w, l) / w, 1.0, w - (std::hypot(w, l) + w) / l);
     }
     for (auto _ : state) {
         for (const auto& arrow : arrows) {

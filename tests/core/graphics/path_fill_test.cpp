@@ -332,19 +332,31 @@ TEST(PolygonFill, ThickLinesPaintAsTheGeneralFillerDoes) {
 }
 
 // Canvases too wide for the pixel rows to be blended in 16-bit lanes take the coverage row: thick
-// lines and a convex figure across the whole width, against the fill as defined.
+// lines, a convex figure across the whole width and a hollow one (two figures, one inside the
+// other), against the fill as defined.
 TEST(PolygonFill, TwoCrossingPathsOnVeryWideCanvasesMatchTheFillAsDefined) {
     const auto fast = MakeCanvas(8200, 6);
     const auto reference = MakeCanvas(8200, 6);
-    const PathPoint figure[] = {{-40, 2, 1}, {32790, 9, 2}, {20000, 21, 2}, {-40, 2, 2}};
-    CanvasBeginPath(fast.get());
-    for (const PathPoint& point : figure)
-        AppendPathPoint(fast.get(), point.x, point.y, point.kind);
-    CanvasFillPath(fast.get(), RgbColour(200, 40, 90));
-    CanvasBeginPath(reference.get());
-    for (const PathPoint& point : figure)
-        AppendPathPoint(reference.get(), point.x, point.y, point.kind);
-    test::ReferenceFill(reference.get(), RgbColour(200, 40, 90));
+    const std::vector<PathPoint> figures[] = {
+        {{-40, 2, 1}, {32790, 9, 2}, {20000, 21, 2}, {-40, 2, 2}},
+        {{30, 1, 1},
+         {32700, 12, 2},
+         {9000, 23, 2},
+         {30, 1, 2},
+         {2000, 6, 1},
+         {30000, 12, 2},
+         {9000, 18, 2},
+         {2000, 6, 2}}};
+    for (const std::vector<PathPoint>& figure : figures) {
+        CanvasBeginPath(fast.get());
+        for (const PathPoint& point : figure)
+            AppendPathPoint(fast.get(), point.x, point.y, point.kind);
+        CanvasFillPath(fast.get(), RgbColour(200, 40, 90));
+        CanvasBeginPath(reference.get());
+        for (const PathPoint& point : figure)
+            AppendPathPoint(reference.get(), point.x, point.y, point.kind);
+        test::ReferenceFill(reference.get(), RgbColour(200, 40, 90));
+    }
     for (const f64 x : {8.3, 4000.6, 7995.2}) {
         CanvasDrawLineF(fast.get(), x, 1.2, x + 3.7, 4.9, 2.6, kWhite);
         CanvasBeginPath(reference.get());
