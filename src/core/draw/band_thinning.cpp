@@ -12,12 +12,12 @@ f64 SquaredDistance(DoublePoint a, DoublePoint b) {
 }
 
 // Whether the points between `from` and `to` lie within the tolerance of the segment joining them.
-bool Straight(std::span<const DoublePoint> shown, std::size_t from, std::size_t to) {
-    const DoublePoint a = shown[from];
-    const DoublePoint d{shown[to].x - a.x, shown[to].y - a.y};
+bool Straight(std::span<const ShownPoint> spaced, std::size_t from, std::size_t to) {
+    const DoublePoint a = spaced[from].shown;
+    const DoublePoint d{spaced[to].shown.x - a.x, spaced[to].shown.y - a.y};
     const f64 squaredLength = d.x * d.x + d.y * d.y;
     for (std::size_t k = from + 1; k < to; ++k) {
-        const DoublePoint p{shown[k].x - a.x, shown[k].y - a.y};
+        const DoublePoint p{spaced[k].shown.x - a.x, spaced[k].shown.y - a.y};
         const f64 along = p.x * d.x + p.y * d.y;
         // Beyond either end: the segment would cut off a point the line goes round.
         if (along < 0.0 || along > squaredLength) return false;
@@ -32,28 +32,31 @@ bool Straight(std::span<const DoublePoint> shown, std::size_t from, std::size_t 
 bool ThinBandPoints(std::span<const ShownPoint> points, EngineVector<DoublePoint>& kept) {
     kept.clear();
     if (points.empty()) return true;
-    // First the points a pixel or more apart, then of those the corners of the line.
-    EngineVector<DoublePoint> spaced{MV_ALLOC_TAG};
-    EngineVector<DoublePoint> shown{MV_ALLOC_TAG};
-    if (!ReserveOrRefuse(spaced, points.size()) || !ReserveOrRefuse(shown, points.size()) ||
-        !ReserveOrRefuse(kept, points.size())) {
+    // First the points a pixel or more apart, then of those the corners of the line. Both lists
+    // are sized before they are filled in place, so that no point asks whether they must grow.
+    EngineVector<ShownPoint> spaced{MV_ALLOC_TAG};
+    if (!ReserveOrRefuse(spaced, points.size()) || !ReserveOrRefuse(kept, points.size())) {
         return false;
     }
+    spaced.resize(points.size());
+    std::size_t count = 0;
     for (std::size_t i = 0; i < points.size(); ++i) {
         if (i == 0 || i + 1 == points.size() ||
-            SquaredDistance(points[i].shown, shown.back()) >= 1.0) {
-            spaced.push_back(points[i].point);
-            shown.push_back(points[i].shown);
+            SquaredDistance(points[i].shown, spaced[count - 1].shown) >= 1.0) {
+            spaced[count++] = points[i];
         }
     }
+    kept.resize(count);
+    std::size_t keptCount = 0;
     std::size_t anchor = 0;
-    kept.push_back(spaced[0]);
-    for (std::size_t i = 1; i < spaced.size(); ++i) {
-        const bool last = i + 1 == spaced.size();
-        if (!last && i + 1 - anchor <= kLongestStretch && Straight(shown, anchor, i + 1)) continue;
-        kept.push_back(spaced[i]);
+    kept[keptCount++] = spaced[0].point;
+    for (std::size_t i = 1; i < count; ++i) {
+        const bool last = i + 1 == count;
+        if (!last && i + 1 - anchor <= kLongestStretch && Straight(spaced, anchor, i + 1)) continue;
+        kept[keptCount++] = spaced[i].point;
         anchor = i;
     }
+    kept.resize(keptCount);
     return true;
 }
 

@@ -112,10 +112,10 @@ public:
         const Segment& last = segments_.back();
         Emit(Offset(points_[0], first.n, halfWidth_, {}, 0.0));
         for (std::size_t j = 1; j < m; ++j)
-            TurnCorner(j, 1);
+            TurnCorner<1>(j);
         EmitCap(points_[m], last.u, last.n, cap_.size());
         for (std::size_t j = m; j-- > 1;)
-            TurnCorner(j, -1);
+            TurnCorner<-1>(j);
         // Its last corner is the figure's first point.
         EmitCap(points_[0], Times(first.u, -1.0), Times(first.n, -1.0), cap_.size() - 1);
         HandOn();
@@ -140,8 +140,10 @@ private:
             Emit(Offset(p, u, halfWidth_ * cap_[k].x, n, halfWidth_ * cap_[k].y));
     }
 
-    // Corner j on `side` (+1 the n side, on the way out; -1 the other, on the way back).
-    void TurnCorner(std::size_t j, i32 side) {
+    // Corner j on `side` (+1 the n side, on the way out; -1 the other, on the way back), each
+    // way compiled for its side.
+    template <i32 side>
+    void TurnCorner(std::size_t j) {
         const Segment& a = segments_[j - 1];
         const Segment& b = segments_[j];
         const DoublePoint p = points_[j];
@@ -153,7 +155,7 @@ private:
         const f64 reach = side * halfWidth_;
         Emit(Offset(p, side > 0 ? a.n : b.n, reach, {}, 0.0));
         if (corner.outer == side) {
-            EmitWedge(p, a, b, side, corner.turnCos);
+            EmitWedge<side>(p, a, b, corner.turnCos);
         } else if (corner.pivot) {
             Emit(p);
         }
@@ -162,7 +164,8 @@ private:
 
     // The corners of both segments' caps that lie outside the turn, in order of their angle from
     // the first segment's side, reversed on the way back: they close the gap between the sides.
-    void EmitWedge(DoublePoint p, const Segment& a, const Segment& b, i32 side, f64 turnCos) {
+    template <i32 side>
+    void EmitWedge(DoublePoint p, const Segment& a, const Segment& b, f64 turnCos) {
         const DoublePoint outerA = Times(a.n, side);
         const DoublePoint outerB = Times(b.n, side);
         std::size_t inside = 0;

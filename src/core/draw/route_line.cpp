@@ -2,8 +2,10 @@
 // times a power of two, and a green turn arrow at every junction where the route turns.
 #include "core/draw/route_line.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "core/draw/band_thinning.h"
@@ -49,50 +51,58 @@ enum class SegmentView : u8 { Hidden, Beyond, Reaching };
 // Side corners beyond this, in pixels, are too far off for the path's coordinates.
 constexpr f64 kFarCorner = 32000.0;
 
-// The corners of the rectangle reaching `across` to either side of the segment from a to b and
-// `along` past its ends.
-std::array<DoublePoint, 4> AroundSegment(DoublePoint a, DoublePoint b, f64 along, f64 across) {
-    const DoublePoint d{b.x - a.x, b.y - a.y};
-    const f64 length = std::sqrt(d.x * d.x + d.y * d.y);
-    const DoublePoint s{along / length * d.x, along / length * d.y};
-    const DoublePoint k{across / length * d.x, across / length * d.y};
+// The corners of the rectangle around the segment from a to b, reaching s past its ends and k to
+// its sides (both scaled from the segment's direction).
+std::array<DoublePoint, 4> AroundSegment(DoublePoint a, DoublePoint b, DoublePoint s,
+                                         DoublePoint k) {
     return {DoublePoint{a.x - s.x + k.y, a.y - s.y - k.x},
             DoublePoint{b.x + s.x + k.y, b.y + s.y - k.x},
             DoublePoint{a.x - s.x - k.y, a.y - s.y + k.x},
             DoublePoint{b.x + s.x - k.y, b.y + s.y + k.x}};
 }
 
-// Whether the corners of the band's sides along the segment project onto the path's range.
-bool SidesShown(const PerspectiveTransform& tilt, DoublePoint a, DoublePoint b, f64 halfWidth) {
-    for (const DoublePoint& p : AroundSegment(a, b, 0.0, halfWidth)) {
-        DoublePoint q;
-        if (!tilt.Project(p.x, p.y, q.x, q.y) || std::abs(q.x) > kFarCorner ||
-            std::abs(q.y) > kFarCorner) {
-            return false;
-        }
+// How the segment from a to b shows. Hidden where a corner of the band's sides along it does not
+// project onto the path's range. Beyond where all it adds to the band surely lies beyond one side
+// of the canvas, so that leaving it out and ending the runs there changes no pixel: its sides,
+// the corners at its ends (cap corners within a half width of the corner point, the inner sides'
+// crossing on both segments' sides) and the caps that ending a run at either end adds (within a
+// half width of the end) all lie within a half width of the segment, and the projection keeps
+// that rectangle a convex figure within its projected corners. A pixel's margin keeps the
+// rounding to quarter pixels off the canvas too. Both rectangles are scaled from one length.
+SegmentView ViewOfSegment(const PerspectiveTransform& tilt, DoublePoint a, DoublePoint b,
+                          f64 halfWidth, const RasterCanvas& canvas) {
+    const DoublePoint d{b.x - a.x, b.y - a.y};
+    const f64 length = std::sqrt(d.x * d.x + d.y * d.y);
+    // 0 / length without dividing: nothing for a length that is not above 0 (or not a number).
+    const f64 none = length > 0.0 ? 0.0 : std::numeric_limits<f64>::quiet_NaN();
+    const f64 half = halfWidth / length;
+    const DoublePoint ends{none * d.x, none * d.y};
+    const DoublePoint k{half * d.x, half * d.y};
+    // The corners go by pairs; which corner settles the answer first makes no difference to it.
+    const std::array<DoublePoint, 4> sideCorners = AroundSegment(a, b, ends, k);
+    std::array<DoublePoint, 4> q;
+    const int sidesShown = tilt.ProjectPair(sideCorners[0], sideCorners[1], q[0], q[1]) |
+                           tilt.ProjectPair(sideCorners[2], sideCorners[3], q[2], q[3]) << 2;
+    if (sidesShown != 0xF) return SegmentView::Hidden;
+    for (const DoublePoint& p : q) {
+        if (std::abs(p.x) > kFarCorner || std::abs(p.y) > kFarCorner) return SegmentView::Hidden;
     }
-    return true;
-}
-
-// Whether all the segment adds to the band surely lies beyond one side of the canvas, so that
-// leaving it out and ending the runs there changes no pixel: its sides, the corners at its ends
-// (cap corners within a half width of the corner point, the inner sides' crossing on both
-// segments' sides) and the caps that ending a run at either end adds (within a half width of the
-// end) all lie within a half width of the segment, and the projection keeps that rectangle a
-// convex figure within its projected corners. A pixel's margin keeps the rounding to quarter
-// pixels off the canvas too.
-bool BeyondCanvas(const PerspectiveTransform& tilt, DoublePoint a, DoublePoint b, f64 halfWidth,
-                  const RasterCanvas& canvas) {
     const f64 right = canvas.width + 1.0;
     const f64 bottom = canvas.height + 1.0;
     u32 sides = 0xF;
-    for (const DoublePoint& p : AroundSegment(a, b, halfWidth, halfWidth)) {
-        DoublePoint q;
-        if (!tilt.Project(p.x, p.y, q.x, q.y)) return false;
-        sides &= (q.x < -1.0 ? 1u : 0u) | (q.y < -1.0 ? 2u : 0u) | (q.x > right ? 4u : 0u) |
-                 (q.y > bottom ? 8u : 0u);
+    const std::array<DoublePoint, 4> corners = AroundSegment(a, b, k, k);
+    for (std::size_t pair = 0; pair < corners.size(); pair += 2) {
+        if (tilt.ProjectPair(corners[pair], corners[pair + 1], q[0], q[1]) != 3) {
+            return SegmentView::Reaching;
+        }
+        for (const DoublePoint& p : {q[0], q[1]}) {
+            sides &= (p.x < -1.0 ? 1u : 0u) | (p.y < -1.0 ? 2u : 0u) | (p.x > right ? 4u : 0u) |
+                     (p.y > bottom ? 8u : 0u);
+        }
+        // No side left that all corners lie beyond: the rest cannot make it one.
+        if (sides == 0) return SegmentView::Reaching;
     }
-    return sides != 0;
+    return SegmentView::Beyond;
 }
 
 // The band along each run of points as one path filled by the nonzero rule, its corners
@@ -104,13 +114,7 @@ void FillRouteBand(RasterCanvas* canvas, std::span<const std::span<const DoubleP
     CanvasBeginPath(canvas);
     for (const std::span<const DoublePoint> run : runs) {
         TraceRouteBand(run, halfWidth, cap, [&](std::span<DoublePoint> points, bool first) {
-            if (projected) {
-                for (DoublePoint& p : points) {
-                    DoublePoint q;
-                    if (tilt.Project(p.x, p.y, q.x, q.y)) shown = q;
-                    p = shown;
-                }
-            }
+            if (projected) shown = tilt.ProjectHolding(points, shown);
             if (first) CanvasEndFigure(canvas);
             CanvasAddPoints(canvas, points, first);
         });
@@ -254,10 +258,18 @@ void jDrawContext::DrawRouteBand3D(HDC dc, std::span<const DoublePoint> points) 
     // Toward the horizon most points fall within a pixel of each other.
     EngineVector<ShownPoint> shown{MV_ALLOC_TAG};
     if (!ReserveOrRefuse(shown, points.size())) return;
-    for (const DoublePoint& p : points) {
-        DoublePoint q;
-        if (tilt.Project(p.x, p.y, q.x, q.y)) shown.push_back({p, q});
+    shown.resize(points.size());
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < points.size(); i += 2) {
+        // A last point left over goes as both of a pair.
+        const std::size_t next = std::min(i + 1, points.size() - 1);
+        DoublePoint a;
+        DoublePoint b;
+        const int projected = tilt.ProjectPair(points[i], points[next], a, b);
+        if (projected & 1) shown[count++] = {points[i], a};
+        if (next > i && (projected & 2)) shown[count++] = {points[next], b};
     }
+    shown.resize(count);
     EngineVector<DoublePoint> kept{MV_ALLOC_TAG};
     if (!ThinBandPoints(shown, kept)) return;
     // A segment whose sides do not project is left out, and so is one that cannot reach the
@@ -267,13 +279,7 @@ void jDrawContext::DrawRouteBand3D(HDC dc, std::span<const DoublePoint> points) 
     EngineVector<SegmentView> views{MV_ALLOC_TAG};
     if (!ReserveOrRefuse(views, kept.size())) return;
     for (std::size_t i = 1; i < kept.size(); ++i) {
-        if (!SidesShown(tilt, kept[i - 1], kept[i], sizes.band)) {
-            views.push_back(SegmentView::Hidden);
-        } else {
-            views.push_back(BeyondCanvas(tilt, kept[i - 1], kept[i], sizes.band, *canvas)
-                                ? SegmentView::Beyond
-                                : SegmentView::Reaching);
-        }
+        views.push_back(ViewOfSegment(tilt, kept[i - 1], kept[i], sizes.band, *canvas));
     }
     const auto reaching = [&views](std::size_t segment) {
         return segment < views.size() && views[segment] == SegmentView::Reaching;

@@ -91,6 +91,23 @@ void PerspectiveTransform::ProjectPolyline(std::span<DoublePoint> points) const 
         Project(it->x, it->y, it->x, it->y);
 }
 
+DoublePoint PerspectiveTransform::ProjectHolding(std::span<DoublePoint> points,
+                                                 DoublePoint held) const {
+    for (std::size_t i = 0; i < points.size(); i += 2) {
+        // A last point left over goes as both of a pair.
+        const std::size_t next = i + 1 < points.size() ? i + 1 : i;
+        DoublePoint a;
+        DoublePoint b;
+        const int shown = ProjectPair(points[i], points[next], a, b);
+        if (shown & 1) held = a;
+        points[i] = held;
+        if (next == i) break;
+        if (shown & 2) held = b;
+        points[next] = held;
+    }
+    return held;
+}
+
 std::optional<HorizonClip> PerspectiveTransform::ClipBelowHorizon(const ClipRect& window) const {
     // Before the first set-up cos(a) is 0 and the limits below would divide by it.
     if (!IsSetUp()) return std::nullopt;

@@ -1,12 +1,17 @@
 #pragma once
 
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <span>
 
 #include "core/map/line_clipper.h"
 #include "core/map/points.h"
 #include "platform/int_types.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace mv {
 
@@ -74,6 +79,11 @@ public:
         outY = inverse * f.magnification * f.eyeDistanceSin * (y - f.height) + f.height;
         return true;
     }
+    // Projects a and b as Project would each, into outA and outB: bit 0 of the result is set when
+    // a is shown, bit 1 when b is; the output of a point refused means nothing. One division
+    // serves both points.
+    int ProjectPair(DoublePoint a, DoublePoint b, DoublePoint& outA, DoublePoint& outB) const;
+
     // Window to flat pixels, the exact inverse of Project. False for a point at or above the
     // horizon (or non-finite): outY becomes kAboveHorizonY and outX is left as it was.
     bool Unproject(f64 x, f64 y, f64& outX, f64& outY) const;
@@ -87,6 +97,11 @@ public:
     // and gets y = kBeyondHorizonY.
     void ProjectPolyline(std::span<DoublePoint> points) const;
 
+    // Projects every point in place, each as Project would; a point Project refuses takes the
+    // place of the last one it projected before it, `held` for the first. Returns the last point
+    // projected, or `held` when there was none.
+    DoublePoint ProjectHolding(std::span<DoublePoint> points, DoublePoint held) const;
+
     // Limits a window rectangle to what lies below the horizon and returns the flat rectangle that
     // bounds the visible part. Nothing before the first set-up or for a rectangle that does not
     // unproject (non-finite values): the caller then keeps its frame as it is.
@@ -97,6 +112,45 @@ private:
 
     PerspectiveFields fields_;
 };
+
+inline int PerspectiveTransform::ProjectPair(DoublePoint a, DoublePoint b, DoublePoint& outA,
+                                             DoublePoint& outB) const {
+#if defined(__SSE2__)
+    // x and y side by side: each lane takes the operations of Project in the same order, and
+    // so rounds as Project does.
+    const PerspectiveFields& f = fields_;
+    const __m128d pointA = _mm_loadu_pd(&a.x);
+    const __m128d pointB = _mm_loadu_pd(&b.x);
+    const __m128d q =
+        _mm_sub_pd(_mm_set1_pd(f.eyeDistance),
+                   _mm_mul_pd(_mm_set1_pd(f.cosAngle),
+                              _mm_sub_pd(_mm_unpackhi_pd(pointA, pointB), _mm_set1_pd(f.height))));
+    // Points in front of the eye with both coordinates finite.
+    const __m128d signless = _mm_castsi128_pd(_mm_set1_epi64x(0x7FFFFFFFFFFFFFFF));
+    const __m128d largest = _mm_set1_pd(std::numeric_limits<f64>::max());
+    const __m128d finiteA = _mm_cmple_pd(_mm_and_pd(pointA, signless), largest);
+    const __m128d finiteB = _mm_cmple_pd(_mm_and_pd(pointB, signless), largest);
+    const __m128d finite =
+        _mm_and_pd(_mm_unpacklo_pd(finiteA, finiteB), _mm_unpackhi_pd(finiteA, finiteB));
+    const int shown =
+        _mm_movemask_pd(_mm_and_pd(_mm_cmpgt_pd(q, _mm_set1_pd(kHorizonEpsilon)), finite));
+    const __m128d inverse = _mm_div_pd(_mm_set1_pd(1.0), q);
+    const __m128d first = _mm_setr_pd(f.eyeDistance, f.magnification);
+    const __m128d second = _mm_setr_pd(f.magnification, f.eyeDistanceSin);
+    const __m128d origin = _mm_setr_pd(f.centreX, f.height);
+    const auto place = [&](__m128d scale, __m128d point, DoublePoint& out) {
+        _mm_storeu_pd(&out.x, _mm_add_pd(_mm_mul_pd(_mm_mul_pd(_mm_mul_pd(scale, first), second),
+                                                    _mm_sub_pd(point, origin)),
+                                         origin));
+    };
+    place(_mm_unpacklo_pd(inverse, inverse), pointA, outA);
+    place(_mm_unpackhi_pd(inverse, inverse), pointB, outB);
+    return shown;
+#else
+    return (Project(a.x, a.y, outA.x, outA.y) ? 1 : 0) |
+           (Project(b.x, b.y, outB.x, outB.y) ? 2 : 0);
+#endif
+}
 
 // The one transform of the process, shared by the drawing context, the renderers, the overlays
 // and the stylus handling.

@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "core/map/alloc.h"
 #include "core/map/rounding.h"
@@ -38,6 +43,32 @@ bool GrowPath(CanvasPath& path, i64 needed) {
     MV_FREE(path.block);
     path = CanvasPath{block, x, y, kind, path.count, capacity};
     return true;
+}
+
+// The point in quarter pixels clamped to the path's range, as CanvasAddPoint stores it; false
+// for a point not finite. A finite value clamped before it is truncated lands where truncating and
+// then clamping would: both limits are whole.
+bool ToPathPoint(DoublePoint p, i16& x, i16& y) {
+    constexpr f64 limit = kPathLimit;
+#if defined(__SSE2__)
+    // Both coordinates at once, each lane by the same operations as one alone.
+    const __m128d v = _mm_loadu_pd(&p.x);
+    const __m128d size = _mm_and_pd(v, _mm_castsi128_pd(_mm_set1_epi64x(0x7FFFFFFFFFFFFFFF)));
+    if (_mm_movemask_pd(_mm_cmple_pd(size, _mm_set1_pd(std::numeric_limits<f64>::max()))) != 3) {
+        return false;
+    }
+    const __m128d scaled = _mm_add_pd(_mm_mul_pd(v, _mm_set1_pd(4.0)), _mm_set1_pd(0.5));
+    const __m128i whole =
+        _mm_cvttpd_epi32(_mm_min_pd(_mm_max_pd(scaled, _mm_set1_pd(-limit)), _mm_set1_pd(limit)));
+    x = static_cast<i16>(_mm_cvtsi128_si32(whole));
+    y = static_cast<i16>(_mm_extract_epi16(whole, 2));
+    return true;
+#else
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
+    x = static_cast<i16>(static_cast<i32>(std::clamp(p.x * 4.0 + 0.5, -limit, limit)));
+    y = static_cast<i16>(static_cast<i32>(std::clamp(p.y * 4.0 + 0.5, -limit, limit)));
+    return true;
+#endif
 }
 
 }  // namespace
@@ -120,28 +151,44 @@ void CanvasAddPoints(RasterCanvas* canvas, std::span<const DoublePoint> points, 
         }
         return;
     }
-    // A finite value clamped before it is truncated lands where truncating and then clamping
-    // would: both limits are whole.
-    const auto quarter = [](f64 v) {
-        return static_cast<i16>(static_cast<i32>(std::clamp(
-            v * 4.0 + 0.5, -static_cast<f64>(kPathLimit), static_cast<f64>(kPathLimit))));
-    };
+    // Only the first point may be a move; the last point stored stays at hand for the check
+    // against repeats.
+    i16* const xs = path.x;
+    i16* const ys = path.y;
+    u8* const kinds = path.kind;
     i32 count = path.count;
-    for (const DoublePoint& p : points) {
-        const u8 kind = move ? kPointMove : kPointLine;
-        move = false;
-        if (!std::isfinite(p.x) || !std::isfinite(p.y)) continue;
-        const i16 x = quarter(p.x);
-        const i16 y = quarter(p.y);
-        if (count > 0 && path.x[count - 1] == x && path.y[count - 1] == y &&
-            path.kind[count - 1] == kind) {
-            continue;
+    i16 lastX = count > 0 ? xs[count - 1] : 0;
+    i16 lastY = count > 0 ? ys[count - 1] : 0;
+    bool lastIsLine = count > 0 && kinds[count - 1] == kPointLine;
+    std::size_t i = 0;
+    if (move && !points.empty()) {
+        i = 1;
+        i16 x;
+        i16 y;
+        if (ToPathPoint(points[0], x, y) &&
+            (count == 0 || lastX != x || lastY != y || kinds[count - 1] != kPointMove)) {
+            xs[count] = x;
+            ys[count] = y;
+            kinds[count] = kPointMove;
+            canvas->figure = FigureStart{x, y, count};
+            ++count;
+            lastX = x;
+            lastY = y;
+            lastIsLine = false;
         }
-        path.x[count] = x;
-        path.y[count] = y;
-        path.kind[count] = kind;
-        if (kind == kPointMove) canvas->figure = FigureStart{x, y, count};
+    }
+    for (; i < points.size(); ++i) {
+        i16 x;
+        i16 y;
+        if (!ToPathPoint(points[i], x, y)) continue;
+        if (lastIsLine && lastX == x && lastY == y) continue;
+        xs[count] = x;
+        ys[count] = y;
+        kinds[count] = kPointLine;
         ++count;
+        lastX = x;
+        lastY = y;
+        lastIsLine = true;
     }
     path.count = count;
 }

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <vector>
 
 namespace mv {
 namespace {
@@ -278,6 +281,40 @@ TEST(PerspectiveTransform, ProjectPolylineMarksFailedPoints) {
     EXPECT_NEAR(points[2].y, 6.525155, 1e-5);
     EXPECT_TRUE(std::isnan(points[3].x));
     EXPECT_EQ(points[3].y, kBeyondHorizonY);
+}
+
+// Equal to the last bit, so that a NaN matches a NaN and -0 only -0.
+bool SameBits(DoublePoint a, DoublePoint b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+TEST(PerspectiveTransform, ProjectHoldingMatchesProjectBitForBit) {
+    const PerspectiveTransform transform = SetUp240x320();
+    std::vector<DoublePoint> points = {{77.0, 500.0},  {0.0, 320.0},   {kNaN, 10.0},
+                                       {12.5, kInf},   {-kInf, 3.0},   {120.0, 0.0},
+                                       {77.0, 500.0},  {-0.0, -0.0},   {1e300, -1e300},
+                                       {3.25, 319.75}, {-700.5, -1e6}, {41.0, 357.0}};
+    std::mt19937 random(11);
+    std::uniform_real_distribution<f64> across(-5000.0, 5000.0);
+    std::uniform_real_distribution<f64> down(-1e5, 600.0);
+    for (i32 i = 0; i < 200; ++i)
+        points.push_back({across(random), down(random)});
+    // Every length, so that both the pairs and a point left over meet refused points.
+    for (std::size_t length = 0; length <= points.size(); ++length) {
+        SCOPED_TRACE(length);
+        std::vector<DoublePoint> expected(points.begin(), points.begin() + length);
+        DoublePoint held{-1.5, 2.5};
+        for (DoublePoint& p : expected) {
+            DoublePoint q;
+            if (transform.Project(p.x, p.y, q.x, q.y)) held = q;
+            p = held;
+        }
+        std::vector<DoublePoint> projected(points.begin(), points.begin() + length);
+        const DoublePoint last = transform.ProjectHolding(projected, {-1.5, 2.5});
+        for (std::size_t i = 0; i < length; ++i)
+            ASSERT_TRUE(SameBits(projected[i], expected[i])) << i;
+        EXPECT_TRUE(SameBits(last, held));
+    }
 }
 
 TEST(PerspectiveTransform, ClipBelowHorizon) {
