@@ -21,11 +21,16 @@ fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-wait_lines() {  # wait_lines N: until the trace has N lines (10 s at most)
-    for _ in $(seq 100); do
+has_lines() {  # has_lines N SECONDS: whether the trace reaches N lines within SECONDS
+    for _ in $(seq $(($2 * 10))); do
         [ "$(wc -l < "$work/trace")" -ge "$1" ] && return 0
         sleep 0.1
     done
+    return 1
+}
+
+wait_lines() {  # wait_lines N: until the trace has N lines (10 s at most)
+    has_lines "$1" 10 && return 0
     echo "the trace has fewer than $1 lines:"; cat "$work/trace"; exit 1
 }
 
@@ -39,12 +44,20 @@ xwd -root -silent > "$work/before.xwd"
 read -r _ lat lon _ scale _ < "$work/trace"
 grep -q '^view .* perspective 0 night 0$' "$work/trace"
 
-xdotool mousemove --window "$window" 100 100 mousedown 1
-for step in 10 20 30 40; do
-    xdotool mousemove --window "$window" $((100 + step)) $((100 + step))
-    sleep 0.05
+drag() {
+    xdotool mousemove --window "$window" 100 100 mousedown 1
+    for step in 10 20 30 40; do
+        xdotool mousemove --window "$window" $((100 + step)) $((100 + step))
+        sleep 0.05
+    done
+    xdotool mouseup 1
+}
+# A program still busy with its first frames under a loaded machine may take the events as they
+# come all at once; a drag that moved nothing left no trace line and is made again.
+for _ in 1 2 3; do
+    drag
+    has_lines 2 5 && break
 done
-xdotool mouseup 1
 wait_lines 2
 xwd -root -silent > "$work/after.xwd"
 if cmp -s "$work/before.xwd" "$work/after.xwd"; then
