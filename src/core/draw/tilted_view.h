@@ -116,35 +116,38 @@ private:
 inline int PerspectiveTransform::ProjectPair(DoublePoint a, DoublePoint b, DoublePoint& outA,
                                              DoublePoint& outB) const {
 #if defined(__SSE2__)
-    // x and y side by side: each lane takes the operations of Project in the same order, and
-    // so rounds as Project does.
+    // The two x side by side and the two y: each lane takes the operations of Project in the same
+    // order, and so rounds as Project does. Built from and stored as single values, so that no
+    // wide load waits for two narrow stores.
     const PerspectiveFields& f = fields_;
-    const __m128d pointA = _mm_loadu_pd(&a.x);
-    const __m128d pointB = _mm_loadu_pd(&b.x);
+    const __m128d xs = _mm_setr_pd(a.x, b.x);
+    const __m128d ys = _mm_setr_pd(a.y, b.y);
+    const __m128d down = _mm_sub_pd(ys, _mm_set1_pd(f.height));
     const __m128d q =
-        _mm_sub_pd(_mm_set1_pd(f.eyeDistance),
-                   _mm_mul_pd(_mm_set1_pd(f.cosAngle),
-                              _mm_sub_pd(_mm_unpackhi_pd(pointA, pointB), _mm_set1_pd(f.height))));
+        _mm_sub_pd(_mm_set1_pd(f.eyeDistance), _mm_mul_pd(_mm_set1_pd(f.cosAngle), down));
     // Points in front of the eye with both coordinates finite.
     const __m128d signless = _mm_castsi128_pd(_mm_set1_epi64x(0x7FFFFFFFFFFFFFFF));
     const __m128d largest = _mm_set1_pd(std::numeric_limits<f64>::max());
-    const __m128d finiteA = _mm_cmple_pd(_mm_and_pd(pointA, signless), largest);
-    const __m128d finiteB = _mm_cmple_pd(_mm_and_pd(pointB, signless), largest);
-    const __m128d finite =
-        _mm_and_pd(_mm_unpacklo_pd(finiteA, finiteB), _mm_unpackhi_pd(finiteA, finiteB));
+    const __m128d finite = _mm_and_pd(_mm_cmple_pd(_mm_and_pd(xs, signless), largest),
+                                      _mm_cmple_pd(_mm_and_pd(ys, signless), largest));
     const int shown =
         _mm_movemask_pd(_mm_and_pd(_mm_cmpgt_pd(q, _mm_set1_pd(kHorizonEpsilon)), finite));
     const __m128d inverse = _mm_div_pd(_mm_set1_pd(1.0), q);
-    const __m128d first = _mm_setr_pd(f.eyeDistance, f.magnification);
-    const __m128d second = _mm_setr_pd(f.magnification, f.eyeDistanceSin);
-    const __m128d origin = _mm_setr_pd(f.centreX, f.height);
-    const auto place = [&](__m128d scale, __m128d point, DoublePoint& out) {
-        _mm_storeu_pd(&out.x, _mm_add_pd(_mm_mul_pd(_mm_mul_pd(_mm_mul_pd(scale, first), second),
-                                                    _mm_sub_pd(point, origin)),
-                                         origin));
-    };
-    place(_mm_unpacklo_pd(inverse, inverse), pointA, outA);
-    place(_mm_unpackhi_pd(inverse, inverse), pointB, outB);
+    const __m128d centreX = _mm_set1_pd(f.centreX);
+    const __m128d outX =
+        _mm_add_pd(_mm_mul_pd(_mm_mul_pd(_mm_mul_pd(inverse, _mm_set1_pd(f.eyeDistance)),
+                                         _mm_set1_pd(f.magnification)),
+                              _mm_sub_pd(xs, centreX)),
+                   centreX);
+    const __m128d outY =
+        _mm_add_pd(_mm_mul_pd(_mm_mul_pd(_mm_mul_pd(inverse, _mm_set1_pd(f.magnification)),
+                                         _mm_set1_pd(f.eyeDistanceSin)),
+                              down),
+                   _mm_set1_pd(f.height));
+    _mm_storel_pd(&outA.x, outX);
+    _mm_storel_pd(&outA.y, outY);
+    _mm_storeh_pd(&outB.x, outX);
+    _mm_storeh_pd(&outB.y, outY);
     return shown;
 #else
     return (Project(a.x, a.y, outA.x, outA.y) ? 1 : 0) |
