@@ -666,7 +666,7 @@ MV_AVX2 inline void SpanPairs16(const RowSpans& spans, __m256i (&pairs)[kSpans])
 
 // As BlendRowSpans, sixteen pixels a step, then eight or one at a time where those are left.
 template <int kSpans>
-MV_AVX2 [[gnu::always_inline]] inline void BlendRowSpans16(u16* row, const RowSpans& spans,
+[[gnu::always_inline]] MV_AVX2 inline void BlendRowSpans16(u16* row, const RowSpans& spans,
                                                            i32 width, const CrossingRowPaint& paint,
                                                            const Channels16& colour) {
     const i32 left = spans.left;
