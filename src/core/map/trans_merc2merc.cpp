@@ -23,22 +23,26 @@ jTransMerc2Merc::Affine jTransMerc2Merc::ComputeMercatorAffine(const jGeoMercato
                   (to.OffsetY() - from.OffsetY() * r) * unitsTo};
 }
 
-bool jTransMerc2Merc::Forward(f64 x, f64 y, DoublePoint& out) const {
+DegreeRotation jTransMerc2Merc::ForwardRotation() const {
+    return RotationByDegrees(360 - target_->RotationDeg());
+}
+
+bool jTransMerc2Merc::ForwardBy(const DegreeRotation& rotation, f64 x, f64 y,
+                                DoublePoint& out) const {
     out = {forward_.s * x + forward_.ox, forward_.s * y + forward_.oy};
-    RotatePoint(out.x, out.y, 360 - target_->RotationDeg());
+    rotation.Apply(out.x, out.y);
     return FitsInt32Range(out.x) && FitsInt32Range(out.y);
+}
+
+bool jTransMerc2Merc::Forward(f64 x, f64 y, DoublePoint& out) const {
+    return ForwardBy(ForwardRotation(), x, y, out);
 }
 
 bool jTransMerc2Merc::ForwardPoints(std::span<const IntPoint> points,
                                     std::span<DoublePoint> out) const {
-    const DegreeRotation rotation = RotationByDegrees(360 - target_->RotationDeg());
+    const DegreeRotation rotation = ForwardRotation();
     for (std::size_t i = 0; i < points.size(); ++i) {
-        const f64 x = points[i].x;
-        const f64 y = points[i].y;
-        DoublePoint p{forward_.s * x + forward_.ox, forward_.s * y + forward_.oy};
-        rotation.Apply(p.x, p.y);
-        if (!FitsInt32Range(p.x) || !FitsInt32Range(p.y)) return false;
-        out[i] = p;
+        if (!ForwardBy(rotation, points[i].x, points[i].y, out[i])) return false;
     }
     return true;
 }

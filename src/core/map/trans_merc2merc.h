@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/map/geo_mercator.h"
+#include "core/map/numeric.h"
 #include "core/map/transform.h"
 
 namespace mv {
@@ -32,6 +33,10 @@ private:
         f64 oy = 0.0;
     };
     static Affine ComputeMercatorAffine(const jGeoMercator& from, const jGeoMercator& to);
+    // The view's rotation that Forward applies, taken from the tables once for many points.
+    DegreeRotation ForwardRotation() const;
+    // Forward with that rotation given.
+    bool ForwardBy(const DegreeRotation& rotation, f64 x, f64 y, DoublePoint& out) const;
 
     const jGeoMercator* source_;
     const jGeoMercator* target_;
