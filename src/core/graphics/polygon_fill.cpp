@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
-#include <utility>
 
 #include "core/graphics/blend_row.h"
 #include "core/graphics/edge_table.h"
+#include "core/graphics/winding_spans.h"
 
 namespace mv {
 namespace {
@@ -105,53 +105,6 @@ void SweepRows(RasterCanvas* canvas, const RowRange& rows, AddSpans&& addSpans, 
 }
 
 enum class FillRule { EvenOdd, NonZero };
-
-// Rows of many crossings are rare; those of a few are sorted one insertion after another, which
-// a general sort would do too, but through calls to move memory.
-void SortCrossings(i16* crossings, i32 count) {
-    if (count > 16) {
-        std::sort(crossings, crossings + count);
-        return;
-    }
-    for (i32 i = 1; i < count; ++i) {
-        const i16 value = crossings[i];
-        i32 at = i;
-        for (; at > 0 && crossings[at - 1] > value; --at)
-            crossings[at] = crossings[at - 1];
-        crossings[at] = value;
-    }
-}
-
-// Hands the spans of a sub-row's list of the winding table to `take(start, end)`: two crossings,
-// the same way round as open figures may leave them, give the span between them as a pair
-// would; more, sorted, give the spans where the path winds round at least once.
-template <typename Take>
-void ForEachWindingSpan(EdgeRow& row, Take&& take) {
-    i16* crossings = row.crossings;
-    const i32 count = row.count;
-    if (count == 2) {
-        const i32 a = UnpackWindingCrossing(crossings[0]).x;
-        const i32 b = UnpackWindingCrossing(crossings[1]).x;
-        take(std::min(a, b), std::max(a, b));
-        return;
-    }
-    SortCrossings(crossings, count);
-    i32 winding = 0;
-    i32 start = 0;
-    for (i32 i = 0; i < count; ++i) {
-        // Of two crossings at one place, the one that brings the winding back to 0 goes first:
-        // spans that meet there end and start as pairs of crossings would have them. Only then
-        // is the next one looked at, packed as it is.
-        if (winding != 0 && i + 1 < count && SameWindingPlace(crossings[i], crossings[i + 1]) &&
-            winding + WindingStep(crossings[i + 1]) == 0) {
-            std::swap(crossings[i], crossings[i + 1]);
-        }
-        const WindingCrossing crossing = UnpackWindingCrossing(crossings[i]);
-        if (winding == 0) start = crossing.x;
-        winding += crossing.down ? 1 : -1;
-        if (winding == 0) take(start, crossing.x);
-    }
-}
 
 // The spans of a sub-row of the winding table, whose count is emptied. A row crossed once each
 // way, as closed figures cross it: the span between its side crossings.
@@ -313,17 +266,19 @@ void BlendTwoFigures565(RasterCanvas* canvas, const RowRange& first, const RowRa
 // row is then blended as one crossed once each way, its span's ends in the side crossings.
 bool TakeSingleSpan(RasterCanvas* canvas, i32 subRow) {
     EdgeRow& row = canvas->edgeRows[subRow];
-    i32 spans = 0;
-    i32 start = 0;
-    i32 end = 0;
-    ForEachWindingSpan(row, [&](i32 a, i32 b) {
-        ++spans;
-        start = a;
-        end = b;
-    });
-    if (spans != 1) return false;
-    canvas->sideCrossings[subRow] = static_cast<i16>(start);
-    canvas->sideCrossings[canvas->edgeRowCount + subRow] = static_cast<i16>(end);
+    OneSpanLook look = LookForOneWindingSpan(row);
+    if (look.answer == OneSpanAnswer::Unknown) {
+        i32 spans = 0;
+        ForEachWindingSpan(row, [&](i32 a, i32 b) {
+            ++spans;
+            look.start = a;
+            look.end = b;
+        });
+        look.answer = spans == 1 ? OneSpanAnswer::Yes : OneSpanAnswer::No;
+    }
+    if (look.answer == OneSpanAnswer::No) return false;
+    canvas->sideCrossings[subRow] = static_cast<i16>(look.start);
+    canvas->sideCrossings[canvas->edgeRowCount + subRow] = static_cast<i16>(look.end);
     canvas->windingCounts[subRow] = kCrossedOnceEachWay;
     row.count = 0;
     return true;
@@ -340,25 +295,30 @@ void BlendWindingRows565(RasterCanvas* canvas, const RowRange& rows, u16 colour)
         return RowRange{std::max(rows.low, 4 * pixelRow), std::min(rows.high, 4 * pixelRow + 3)};
     };
     // A pixel row whose sub-rows each have one span has their counts emptied at once: the blend
-    // reads only the side crossings. Most rows are crossed once each way in all four sub-rows,
-    // which one test of the four counts tells.
+    // reads only the side crossings.
     const auto oneSpanEach = [&](i32 pixelRow) {
         const RowRange subRows = subRowsOf(pixelRow);
-        u64* const four = counts + subRows.low;
-        if (subRows.high - subRows.low == 3 &&
-            ((four[0] ^ kCrossedOnceEachWay) | (four[1] ^ kCrossedOnceEachWay) |
-             (four[2] ^ kCrossedOnceEachWay) | (four[3] ^ kCrossedOnceEachWay)) == 0) {
-            four[0] = four[1] = four[2] = four[3] = 0;
-            return true;
-        }
         bool each = true;
         for (i32 subRow = subRows.low; subRow <= subRows.high; ++subRow)
             each &= counts[subRow] == kCrossedOnceEachWay || TakeSingleSpan(canvas, subRow);
         if (each) std::fill(counts + subRows.low, counts + subRows.high + 1, u64{0});
         return each;
     };
+    // Most pixel rows are crossed once each way in all four sub-rows, which one test of the four
+    // counts tells, in a loop of its own.
+    const auto crossedOnceEachWay = [counts](i32 pixelRow) {
+        u64* const four = counts + 4 * pixelRow;
+        if (((four[0] ^ kCrossedOnceEachWay) | (four[1] ^ kCrossedOnceEachWay) |
+             (four[2] ^ kCrossedOnceEachWay) | (four[3] ^ kCrossedOnceEachWay)) != 0) {
+            return false;
+        }
+        four[0] = four[1] = four[2] = four[3] = 0;
+        return true;
+    };
     CoverageRow coverage(canvas);
     const i32 lastRow = rows.high >> 2;
+    // The last pixel row whose four sub-rows all lie in range.
+    const i32 lastWholeRow = ((rows.high + 1) >> 2) - 1;
     for (i32 pixelRow = rows.low >> 2; pixelRow <= lastRow;) {
         if (!oneSpanEach(pixelRow)) {
             const RowRange subRows = subRowsOf(pixelRow);
@@ -370,8 +330,12 @@ void BlendWindingRows565(RasterCanvas* canvas, const RowRange& rows, u16 colour)
             continue;
         }
         i32 runEnd = pixelRow;
-        while (runEnd < lastRow && oneSpanEach(runEnd + 1))
+        for (;;) {
+            while (runEnd < lastWholeRow && crossedOnceEachWay(runEnd + 1))
+                ++runEnd;
+            if (runEnd == lastRow || !oneSpanEach(runEnd + 1)) break;
             ++runEnd;
+        }
         BlendCrossingRows565(canvas->pixels, canvas->width, downs, ups, subRowsOf(pixelRow).low,
                              subRowsOf(runEnd).high, colour);
         pixelRow = runEnd + 1;

@@ -13,6 +13,7 @@
 #include "core/graphics/canvas_path.h"
 #include "core/graphics/polygon_fill.h"
 #include "core/graphics/thick_line.h"
+#include "core/graphics/winding_spans.h"
 #include "core/map/alloc.h"
 #include "core/map/points.h"
 #include "reference_fill.h"
@@ -530,6 +531,52 @@ TEST(PolygonFill, NonZeroRowsOfOneSpanPaintAsTheCoverageRowDoes) {
         for (i32 y = 0; y < 17; ++y)
             EXPECT_EQ(Row(straight.get(), y), Row(masked.get(), y)) << y;
     }
+}
+
+// The look at a row's unsorted crossings must agree with the walk over them whenever it answers:
+// rows of three to ten crossings going either way, as many down as up or not, with places drawn
+// from narrow ranges so that crossings meet, some left of the canvas or at the far limit.
+TEST(PolygonFill, LookForOneWindingSpanAgreesWithTheWalk) {
+    std::mt19937 random(1733);
+    std::uniform_int_distribution<i32> unit(0, 99);
+    i32 answers[3] = {};
+    for (int trial = 0; trial < 20000; ++trial) {
+        SCOPED_TRACE(trial);
+        const i32 count = 3 + trial % 8;
+        const i32 spread = trial % 5 == 0 ? 6 : 400;
+        const i32 base = trial % 7 == 0 ? -8 : (trial % 11 == 0 ? 32001 - spread : 100);
+        std::uniform_int_distribution<i32> place(base, base + spread);
+        std::vector<i16> crossings(32);
+        for (i32 i = 0; i < count; ++i) {
+            // Most rows are crossed as often down as up: a down for each up before the last two.
+            const bool down = trial % 3 == 0 ? unit(random) < 50 : i % 2 == 0;
+            crossings[i] = static_cast<i16>(PackWindingCrossing(place(random), down));
+        }
+        std::shuffle(crossings.begin(), crossings.begin() + count, random);
+        std::vector<i16> walked = crossings;
+        const EdgeRow looked{crossings.data(), static_cast<i16>(count), 32};
+        EdgeRow row{walked.data(), static_cast<i16>(count), 32};
+        i32 spans = 0;
+        i32 start = 0;
+        i32 end = 0;
+        ForEachWindingSpan(row, [&](i32 a, i32 b) {
+            ++spans;
+            start = a;
+            end = b;
+        });
+        const OneSpanLook look = LookForOneWindingSpan(looked);
+        ++answers[static_cast<int>(look.answer)];
+        if (look.answer == OneSpanAnswer::Yes) {
+            ASSERT_EQ(spans, 1);
+            ASSERT_EQ(look.start, start);
+            ASSERT_EQ(look.end, end);
+        } else if (look.answer == OneSpanAnswer::No) {
+            ASSERT_NE(spans, 1);
+        }
+    }
+    // Every answer was given often.
+    for (const i32 answered : answers)
+        EXPECT_GT(answered, 1000);
 }
 
 TEST(PolygonFill, TwoPointFigureFillsNothing) {
