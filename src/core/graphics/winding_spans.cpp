@@ -53,6 +53,22 @@ __m128i Largest16(__m128i values) {
     return _mm_max_epi16(values, _mm_shufflelo_epi16(values, 0xB1));
 }
 
+// For each of the first `lanes` crossings, the steps of all the crossings right of it added to
+// `rightSteps`, and 1 to `samePlace` for each crossing at its place.
+template <int lanes>
+void CompareWithLanes(__m128i places, __m128i steps, __m128i& rightSteps, __m128i& samePlace) {
+    const auto compareWith = [&]<int lane>() {
+        const __m128i place = Broadcast16<lane>(places);
+        rightSteps = _mm_add_epi16(
+            rightSteps, _mm_and_si128(Broadcast16<lane>(steps), _mm_cmpgt_epi16(place, places)));
+        samePlace = _mm_sub_epi16(samePlace, _mm_cmpeq_epi16(place, places));
+    };
+    [&]<int... lane>(std::integer_sequence<int, lane...>) {
+        (compareWith.template operator()<lane>(), ...);
+    }
+    (std::make_integer_sequence<int, lanes>{});
+}
+
 }  // namespace
 
 // With no two crossings at one place, sorted, the walk's winding after each crossing is the sum
@@ -74,16 +90,12 @@ OneSpanLook LookForOneWindingSpan(const EdgeRow& row) {
         _mm_and_si128(valid, _mm_sub_epi16(_mm_slli_epi16(_mm_and_si128(packed, one), 1), one));
     __m128i rightSteps = _mm_setzero_si128();
     __m128i samePlace = _mm_setzero_si128();
-    const auto compareWith = [&]<int lane>() {
-        const __m128i place = Broadcast16<lane>(places);
-        rightSteps = _mm_add_epi16(
-            rightSteps, _mm_and_si128(Broadcast16<lane>(steps), _mm_cmpgt_epi16(place, places)));
-        samePlace = _mm_sub_epi16(samePlace, _mm_cmpeq_epi16(place, places));
-    };
-    [&]<int... lane>(std::integer_sequence<int, lane...>) {
-        (compareWith.template operator()<lane>(), ...);
+    // Lanes past the count add nothing: rows of four or fewer crossings compare with four lanes.
+    if (count <= 4) {
+        CompareWithLanes<4>(places, steps, rightSteps, samePlace);
+    } else {
+        CompareWithLanes<kLookedAt>(places, steps, rightSteps, samePlace);
     }
-    (std::make_integer_sequence<int, kLookedAt>{});
     // Each crossing at its own place, as many down as up.
     const __m128i total = _mm_madd_epi16(steps, one);
     const __m128i sum = _mm_add_epi32(total, _mm_shuffle_epi32(total, 0x4E));
