@@ -534,8 +534,9 @@ TEST(PolygonFill, NonZeroRowsOfOneSpanPaintAsTheCoverageRowDoes) {
 }
 
 // The look at a row's unsorted crossings must agree with the walk over them whenever it answers:
-// rows of three to ten crossings going either way, as many down as up or not, with places drawn
-// from narrow ranges so that crossings meet, some left of the canvas or at the far limit.
+// rows of three to ten crossings going either way at random, or as many down as up, at random
+// places or as overlapping figures cross a row (downs left, ups right), with places drawn from
+// narrow ranges so that crossings meet, some left of the canvas or at the far limit.
 TEST(PolygonFill, LookForOneWindingSpanAgreesWithTheWalk) {
     std::mt19937 random(1733);
     std::uniform_int_distribution<i32> unit(0, 99);
@@ -545,12 +546,14 @@ TEST(PolygonFill, LookForOneWindingSpanAgreesWithTheWalk) {
         const i32 count = 3 + trial % 8;
         const i32 spread = trial % 5 == 0 ? 6 : 400;
         const i32 base = trial % 7 == 0 ? -8 : (trial % 11 == 0 ? 32001 - spread : 100);
-        std::uniform_int_distribution<i32> place(base, base + spread);
+        std::uniform_int_distribution<i32> anywhere(base, base + spread);
+        std::uniform_int_distribution<i32> left(base, base + spread * 3 / 5);
+        std::uniform_int_distribution<i32> right(base + spread * 2 / 5, base + spread);
         std::vector<i16> crossings(32);
         for (i32 i = 0; i < count; ++i) {
-            // Most rows are crossed as often down as up: a down for each up before the last two.
             const bool down = trial % 3 == 0 ? unit(random) < 50 : i % 2 == 0;
-            crossings[i] = static_cast<i16>(PackWindingCrossing(place(random), down));
+            const i32 x = trial % 3 != 2 ? anywhere(random) : (down ? left(random) : right(random));
+            crossings[i] = static_cast<i16>(PackWindingCrossing(x, down));
         }
         std::shuffle(crossings.begin(), crossings.begin() + count, random);
         std::vector<i16> walked = crossings;
