@@ -29,23 +29,21 @@ bool Straight(std::span<const ShownPoint> spaced, std::size_t from, std::size_t 
 
 }  // namespace
 
-bool ThinBandPoints(std::span<const ShownPoint> points, EngineVector<DoublePoint>& kept) {
+bool ThinBandPoints(std::span<ShownPoint> points, EngineVector<DoublePoint>& kept) {
     kept.clear();
     if (points.empty()) return true;
-    // First the points a pixel or more apart, then of those the corners of the line. Both lists
-    // are sized before they are filled in place, so that no point asks whether they must grow.
-    EngineVector<ShownPoint> spaced{MV_ALLOC_TAG};
-    if (!ReserveOrRefuse(spaced, points.size()) || !ReserveOrRefuse(kept, points.size())) {
-        return false;
-    }
-    spaced.resize(points.size());
+    if (!ReserveOrRefuse(kept, points.size())) return false;
+    // First the points a pixel or more apart, moved up in place, then of those the corners of the
+    // line. The kept list is sized before it is filled, so that no point asks whether it must
+    // grow.
     std::size_t count = 0;
     for (std::size_t i = 0; i < points.size(); ++i) {
         if (i == 0 || i + 1 == points.size() ||
-            SquaredDistance(points[i].shown, spaced[count - 1].shown) >= 1.0) {
-            spaced[count++] = points[i];
+            SquaredDistance(points[i].shown, points[count - 1].shown) >= 1.0) {
+            points[count++] = points[i];
         }
     }
+    const std::span<const ShownPoint> spaced = points.first(count);
     kept.resize(count);
     std::size_t keptCount = 0;
     std::size_t anchor = 0;

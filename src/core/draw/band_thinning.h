@@ -17,7 +17,7 @@ struct ShownPoint {
 // or more from the one kept before it, and the points left out between two kept ones lie within
 // a quarter pixel of the straight line joining them. The first and last points are kept. Each
 // point left out would cost the band's outline a corner that changes nothing it shows. False
-// when the kept points cannot be stored.
-bool ThinBandPoints(std::span<const ShownPoint> points, EngineVector<DoublePoint>& kept);
+// when the kept points cannot be stored. `points` serves as room to work in and is left changed.
+bool ThinBandPoints(std::span<ShownPoint> points, EngineVector<DoublePoint>& kept);
 
 }  // namespace mv

@@ -115,6 +115,9 @@ private:
     // The view rectangle with its margin, as the route drawing took it for this frame.
     ViewRect drawRect_{};
     RoutePolylineCache polylineCache_;
+    // The route's polyline in pixels, kept from frame to frame so that it is neither allocated
+    // nor cleared each time.
+    EngineVector<DoublePoint> routePixels_{MV_ALLOC_TAG};
 };
 
 }  // namespace mv

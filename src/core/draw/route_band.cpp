@@ -20,24 +20,6 @@ constexpr std::size_t kCapCorners = 8;
 constexpr std::size_t kPiecePoints = 256;
 static_assert(kPiecePoints >= 2 * kCapCorners, "a wedge fits in a piece");
 
-struct Segment {
-    DoublePoint u;  // the unit direction
-    DoublePoint n;  // (u.y, -u.x): the side the outline follows on its way out
-    f64 length;
-};
-
-// Where two segments meet: the cosine of how far the direction turns (angles are compared by
-// their cosines, which fall from 0 to pi), the side outside the turn (+1 the n side, -1 the
-// other), whether the inner sides meet before either segment ends and, where they do not, whether
-// the inner side must go through the corner point.
-struct Corner {
-    f64 turnCos;
-    i32 outer;
-    bool meet;
-    bool pivot;
-    DoublePoint miter;  // from the corner point to where the n sides meet, when they do
-};
-
 struct CapAngle {
     f64 cos;
     f64 sin;
@@ -51,10 +33,23 @@ DoublePoint Times(DoublePoint v, f64 k) {
     return {v.x * k, v.y * k};
 }
 
+// Enough room for the points of a piece, left unwritten until they are stored.
+union PieceStore {
+    PieceStore() {}
+    std::array<DoublePoint, kPiecePoints> points;
+};
+
 class BandTracer {
 public:
-    BandTracer(f64 halfWidth, BandCap cap, const BandPointsCallback& pieces)
-        : halfWidth_(halfWidth), cap_(cap), pieces_(pieces) {
+    BandTracer(f64 halfWidth, BandCap cap, const BandPointsCallback& pieces,
+               std::span<const DoublePoint> points, std::span<const BandSegment> segments,
+               std::span<const BandCorner> corners)
+        : halfWidth_(halfWidth),
+          cap_(cap),
+          pieces_(pieces),
+          points_(points),
+          segments_(segments),
+          corners_(corners) {
         // The cap's corners between its two sides, by the cosine and sine of their angle from the
         // side it starts from.
         for (std::size_t k = 1; k + 1 < cap.size() && capCorners_ < kCapCorners; ++k) {
@@ -63,53 +58,11 @@ public:
         }
     }
 
-    bool Collect(std::span<const DoublePoint> points) {
-        if (!ReserveOrRefuse(points_, points.size()) ||
-            !ReserveOrRefuse(segments_, points.size()) ||
-            !ReserveOrRefuse(corners_, points.size())) {
-            return false;
-        }
-        for (const DoublePoint& p : points) {
-            if (points_.empty()) {
-                points_.push_back(p);
-                continue;
-            }
-            const DoublePoint d{p.x - points_.back().x, p.y - points_.back().y};
-            const f64 length = std::sqrt(d.x * d.x + d.y * d.y);
-            if (!(length > 0.0) || !std::isfinite(length)) continue;
-            const DoublePoint u{d.x / length, d.y / length};
-            segments_.push_back({u, {u.y, -u.x}, length});
-            points_.push_back(p);
-        }
-        for (std::size_t j = 1; j < segments_.size(); ++j) {
-            const Segment& a = segments_[j - 1];
-            const Segment& b = segments_[j];
-            const f64 cross = a.u.x * b.u.y - a.u.y * b.u.x;
-            const f64 dot = a.u.x * b.u.x + a.u.y * b.u.y;
-            const bool turns = cross != 0.0 || dot < 0.0;
-            const f64 shorter = std::min(a.length, b.length);
-            // Inside the turn the sides cross half width x tan(turn / 2) before the corner: where
-            // both segments reach that far, the side goes through the crossing, and the band has
-            // no loop there to cross its rows again. Otherwise going straight from one side to
-            // the other leaves out a triangle that both segments cover while neither is shorter
-            // than its far corner reaches; past that only going through the corner point keeps
-            // it covered.
-            const bool meet = turns && halfWidth_ * std::abs(cross) < shorter * (1.0 + dot);
-            // The far corner reaches half width x sin(turn) across, up to a right angle.
-            const f64 reach = halfWidth_ * (dot > 0.0 ? std::abs(cross) : 1.0);
-            const DoublePoint miter =
-                meet ? Times({a.n.x + b.n.x, a.n.y + b.n.y}, halfWidth_ / (1.0 + dot))
-                     : DoublePoint{};
-            corners_.push_back({dot, cross > 0.0 ? 1 : -1, meet, turns && shorter < reach, miter});
-        }
-        return !segments_.empty();
-    }
-
     // Out along the n side, round the end, back along the other side and round the start.
     void Trace() {
         const std::size_t m = segments_.size();
-        const Segment& first = segments_.front();
-        const Segment& last = segments_.back();
+        const BandSegment& first = segments_.front();
+        const BandSegment& last = segments_.back();
         Emit(Offset(points_[0], first.n, halfWidth_, {}, 0.0));
         for (std::size_t j = 1; j < m; ++j)
             TurnCorner<1>(j);
@@ -123,13 +76,13 @@ public:
 
 private:
     void Emit(DoublePoint p) {
-        piece_[pieceCount_++] = p;
+        piece_.points[pieceCount_++] = p;
         if (pieceCount_ == kPiecePoints) HandOn();
     }
 
     void HandOn() {
         if (pieceCount_ == 0) return;
-        pieces_(std::span(piece_).first(pieceCount_), !handedOn_);
+        pieces_(std::span(piece_.points).first(pieceCount_), !handedOn_);
         handedOn_ = true;
         pieceCount_ = 0;
     }
@@ -144,10 +97,10 @@ private:
     // way compiled for its side.
     template <i32 side>
     void TurnCorner(std::size_t j) {
-        const Segment& a = segments_[j - 1];
-        const Segment& b = segments_[j];
+        const BandSegment& a = segments_[j - 1];
+        const BandSegment& b = segments_[j];
         const DoublePoint p = points_[j];
-        const Corner& corner = corners_[j - 1];
+        const BandCorner& corner = corners_[j - 1];
         if (corner.outer != side && corner.meet) {
             Emit(Offset(p, corner.miter, side, {}, 0.0));
             return;
@@ -165,7 +118,7 @@ private:
     // The corners of both segments' caps that lie outside the turn, in order of their angle from
     // the first segment's side, reversed on the way back: they close the gap between the sides.
     template <i32 side>
-    void EmitWedge(DoublePoint p, const Segment& a, const Segment& b, f64 turnCos) {
+    void EmitWedge(DoublePoint p, const BandSegment& a, const BandSegment& b, f64 turnCos) {
         const DoublePoint outerA = Times(a.n, side);
         const DoublePoint outerB = Times(b.n, side);
         std::size_t inside = 0;
@@ -180,7 +133,7 @@ private:
         // on the way back.
         const std::size_t total = 2 * inside;
         if (pieceCount_ + total > kPiecePoints) HandOn();
-        DoublePoint* const wedge = piece_.data() + pieceCount_;
+        DoublePoint* const wedge = piece_.points.data() + pieceCount_;
         std::size_t count = 0;
         const auto put = [&](DoublePoint corner) {
             wedge[side > 0 ? count : total - 1 - count] = corner;
@@ -204,23 +157,82 @@ private:
     f64 halfWidth_;
     BandCap cap_;
     const BandPointsCallback& pieces_;
-    std::array<DoublePoint, kPiecePoints> piece_;
+    std::span<const DoublePoint> points_;
+    std::span<const BandSegment> segments_;
+    std::span<const BandCorner> corners_;
+    PieceStore piece_;
     std::size_t pieceCount_ = 0;
     bool handedOn_ = false;
     std::array<CapAngle, kCapCorners> angles_{};
     std::size_t capCorners_ = 0;
-    EngineVector<DoublePoint> points_{MV_ALLOC_TAG};
-    EngineVector<Segment> segments_{MV_ALLOC_TAG};
-    EngineVector<Corner> corners_{MV_ALLOC_TAG};
 };
+
+// The corner between segments a and b of a band `halfWidth` to either side.
+BandCorner CornerBetween(const BandSegment& a, const BandSegment& b, f64 halfWidth) {
+    const f64 cross = a.u.x * b.u.y - a.u.y * b.u.x;
+    const f64 dot = a.u.x * b.u.x + a.u.y * b.u.y;
+    const bool turns = cross != 0.0 || dot < 0.0;
+    const f64 shorter = std::min(a.length, b.length);
+    // Inside the turn the sides cross half width x tan(turn / 2) before the corner: where both
+    // segments reach that far, the side goes through the crossing, and the band has no loop there
+    // to cross its rows again. Otherwise going straight from one side to the other leaves out a
+    // triangle that both segments cover while neither is shorter than its far corner reaches;
+    // past that only going through the corner point keeps it covered.
+    const bool meet = turns && halfWidth * std::abs(cross) < shorter * (1.0 + dot);
+    // The far corner reaches half width x sin(turn) across, up to a right angle.
+    const f64 reach = halfWidth * (dot > 0.0 ? std::abs(cross) : 1.0);
+    const DoublePoint miter =
+        meet ? Times({a.n.x + b.n.x, a.n.y + b.n.y}, halfWidth / (1.0 + dot)) : DoublePoint{};
+    return {dot, cross > 0.0 ? 1 : -1, meet, turns && shorter < reach, miter};
+}
 
 }  // namespace
 
+bool BandRuns::Reserve(std::size_t points) {
+    return ReserveOrRefuse(points_, points) && ReserveOrRefuse(segments_, points) &&
+           ReserveOrRefuse(runs_, points) && ReserveOrRefuse(corners_, points);
+}
+
+bool BandRuns::Add(std::span<const DoublePoint> points) {
+    if (!Reserve(points_.size() + points.size())) return false;
+    const Run run{points_.size(), segments_.size(), 0};
+    for (const DoublePoint& p : points) {
+        if (points_.size() == run.firstPoint) {
+            points_.push_back(p);
+            continue;
+        }
+        const DoublePoint d{p.x - points_.back().x, p.y - points_.back().y};
+        const f64 length = std::sqrt(d.x * d.x + d.y * d.y);
+        if (!(length > 0.0) || !std::isfinite(length)) continue;
+        const DoublePoint u{d.x / length, d.y / length};
+        segments_.push_back({u, {u.y, -u.x}, length});
+        points_.push_back(p);
+    }
+    runs_.push_back({run.firstPoint, run.firstSegment, segments_.size() - run.firstSegment});
+    return true;
+}
+
+void BandRuns::Trace(std::size_t run, f64 halfWidth, BandCap cap,
+                     const BandPointsCallback& pieces) {
+    if (run >= runs_.size() || !(halfWidth > 0.0) || !std::isfinite(halfWidth) || cap.size() < 2) {
+        return;
+    }
+    const Run& r = runs_[run];
+    if (r.segments == 0) return;
+    const std::span<const BandSegment> segments =
+        std::span(segments_).subspan(r.firstSegment, r.segments);
+    corners_.clear();
+    for (std::size_t j = 1; j < segments.size(); ++j)
+        corners_.push_back(CornerBetween(segments[j - 1], segments[j], halfWidth));
+    BandTracer(halfWidth, cap, pieces, std::span(points_).subspan(r.firstPoint, r.segments + 1),
+               segments, corners_)
+        .Trace();
+}
+
 void TraceRouteBand(std::span<const DoublePoint> points, f64 halfWidth, BandCap cap,
                     const BandPointsCallback& pieces) {
-    if (!(halfWidth > 0.0) || !std::isfinite(halfWidth) || cap.size() < 2) return;
-    BandTracer tracer(halfWidth, cap, pieces);
-    if (tracer.Collect(points)) tracer.Trace();
+    BandRuns runs;
+    if (runs.Add(points)) runs.Trace(0, halfWidth, cap, pieces);
 }
 
 }  // namespace mv

@@ -71,28 +71,29 @@ bool jPresInform::DrawRoute(platform::HDC dc) {
     if (router->RouteStepCount() < 2) return true;
     drawRect_ = context.GetViewRectWithMargin();
     const ChartTransform* transform = chart.Transform();
-    EngineVector<DoublePoint> pixels{MV_ALLOC_TAG};
     IntPoint finish, start;
     bool mapped = false;
     i32 count = 0;
     UseRoutePolyline(count, [&](std::span<const IntPoint> points) {
         if (points.empty() || transform == nullptr || transform->transform == nullptr ||
-            !ReserveOrRefuse(pixels, points.size())) {
+            !ReserveOrRefuse(routePixels_, points.size())) {
             return true;
         }
-        pixels.resize(points.size());
+        routePixels_.resize(points.size());
         // A point beyond the pixel range drops the route for this frame.
-        mapped = transform->transform->ForwardPoints(points, pixels);
+        mapped = transform->transform->ForwardPoints(points, routePixels_);
         finish = points.front();
         start = points.back();
         return true;
     });
     if (!mapped) return true;
-    pixels.erase(std::unique(pixels.begin(), pixels.end()), pixels.end());
+    // The list keeps its size for the next frame, which mostly maps as many points.
+    const std::span<const DoublePoint> route(routePixels_.begin(),
+                                             std::unique(routePixels_.begin(), routePixels_.end()));
     if (context.displayMode == 2) {
-        DrawRouteStreetNames(dc, pixels);
+        DrawRouteStreetNames(dc, route);
     } else {
-        context.DrawRouteLine(dc, pixels);
+        context.DrawRouteLine(dc, route);
     }
     // Each flag with its connector to the route's end; both connectors run against the
     // direction of travel, the start's from the route, the finish's from its flag.

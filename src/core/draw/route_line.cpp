@@ -89,16 +89,25 @@ SegmentView ViewOfSegment(const PerspectiveTransform& tilt, DoublePoint a, Doubl
     }
     const f64 right = canvas.width + 1.0;
     const f64 bottom = canvas.height + 1.0;
+    // The sides of the canvas that all of the points lie beyond.
+    const auto beyond = [&](std::span<const DoublePoint> points) {
+        u32 sides = 0xF;
+        for (const DoublePoint& p : points) {
+            sides &= (p.x < -1.0 ? 1u : 0u) | (p.y < -1.0 ? 2u : 0u) | (p.x > right ? 4u : 0u) |
+                     (p.y > bottom ? 8u : 0u);
+        }
+        return sides;
+    };
+    // The side corners lie within the rectangle around the segment, whose projection is convex:
+    // where they are not all beyond one side, neither are its corners (most segments end here).
+    if (beyond(q) == 0) return SegmentView::Reaching;
     u32 sides = 0xF;
     const std::array<DoublePoint, 4> corners = AroundSegment(a, b, k, k);
     for (std::size_t pair = 0; pair < corners.size(); pair += 2) {
         if (tilt.ProjectPair(corners[pair], corners[pair + 1], q[0], q[1]) != 3) {
             return SegmentView::Reaching;
         }
-        for (const DoublePoint& p : {q[0], q[1]}) {
-            sides &= (p.x < -1.0 ? 1u : 0u) | (p.y < -1.0 ? 2u : 0u) | (p.x > right ? 4u : 0u) |
-                     (p.y > bottom ? 8u : 0u);
-        }
+        sides &= beyond(std::span(q).first(2));
         // No side left that all corners lie beyond: the rest cannot make it one.
         if (sides == 0) return SegmentView::Reaching;
     }
@@ -107,13 +116,13 @@ SegmentView ViewOfSegment(const PerspectiveTransform& tilt, DoublePoint a, Doubl
 
 // The band along each run of points as one path filled by the nonzero rule, its corners
 // projected in perspective; a corner the projection refuses takes the place of the one before.
-void FillRouteBand(RasterCanvas* canvas, std::span<const std::span<const DoublePoint>> runs,
-                   f64 halfWidth, BandCap cap, bool projected, ColourRef colour) {
+void FillRouteBand(RasterCanvas* canvas, BandRuns& runs, f64 halfWidth, BandCap cap, bool projected,
+                   ColourRef colour) {
     const PerspectiveTransform& tilt = GetPerspectiveTransform();
     DoublePoint shown{};
     CanvasBeginPath(canvas);
-    for (const std::span<const DoublePoint> run : runs) {
-        TraceRouteBand(run, halfWidth, cap, [&](std::span<DoublePoint> points, bool first) {
+    for (std::size_t run = 0; run < runs.Count(); ++run) {
+        runs.Trace(run, halfWidth, cap, [&](std::span<DoublePoint> points, bool first) {
             if (projected) shown = tilt.ProjectHolding(points, shown);
             if (first) CanvasEndFigure(canvas);
             CanvasAddPoints(canvas, points, first);
@@ -242,8 +251,8 @@ void jDrawContext::DrawRouteBandFlat(HDC dc, std::span<const DoublePoint> points
     for (const DoublePoint& p : points)
         shown.push_back({p, p});
     EngineVector<DoublePoint> kept{MV_ALLOC_TAG};
-    if (!ThinBandPoints(shown, kept)) return;
-    const std::span<const DoublePoint> runs[] = {kept};
+    BandRuns runs;
+    if (!ThinBandPoints(shown, kept) || !runs.Add(kept)) return;
     for (const auto& [width, colour] : {std::pair{sizes.band, blue}, {sizes.core, yellow}}) {
         FillRouteBand(canvas, runs, 0.5 * width, kOctagonCap, false, colour);
     }
@@ -289,13 +298,15 @@ void jDrawContext::DrawRouteBand3D(HDC dc, std::span<const DoublePoint> points) 
                (views[segment] == SegmentView::Beyond &&
                 ((segment > 0 && reaching(segment - 1)) || reaching(segment + 1)));
     };
-    // Runs of the segments drawn.
-    EngineVector<std::span<const DoublePoint>> runs{MV_ALLOC_TAG};
-    if (!ReserveOrRefuse(runs, kept.size())) return;
+    // Runs of the segments drawn, measured once for both widths.
+    BandRuns runs;
+    if (!runs.Reserve(kept.size())) return;
     std::size_t runStart = 0;
     for (std::size_t i = 1; i <= kept.size(); ++i) {
         if (i < kept.size() && drawn(i - 1)) continue;
-        if (i - runStart >= 2) runs.push_back(std::span(kept).subspan(runStart, i - runStart));
+        if (i - runStart >= 2 && !runs.Add(std::span(kept).subspan(runStart, i - runStart))) {
+            return;
+        }
         runStart = i;
     }
     const ColourRef blue = night ? MakeColour(0, 0, 128) : MakeColour(0, 0, 255);

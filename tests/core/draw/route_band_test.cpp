@@ -138,5 +138,44 @@ TEST(RouteBand, InnerSidesMeetWhereTheyCross) {
     EXPECT_FALSE(has({8, 0}));
 }
 
+// Runs measured once give every width the outline that tracing the run alone gives it, piece by
+// piece, whatever the runs before it and the widths traced before.
+TEST(RouteBand, RunsMeasuredOnceTraceAsEachRunAlone) {
+    const std::vector<std::vector<DoublePoint>> runs = {
+        {{10, 20}, {60, 20}, {60, 80}, {20, 80}},
+        {{5, 5}, {5, 5}},
+        {{10, 70}, {30, 20}, {30, 20}, {45, 75}, {60, 25}, {85, 70}},
+        {{10, 30}, {70, 30}, {72, 34}, {10, 38}},
+    };
+    struct Piece {
+        std::vector<DoublePoint> points;
+        bool first;
+        bool operator==(const Piece&) const = default;
+    };
+    const auto collect = [](std::vector<Piece>& into) {
+        return [&into](std::span<DoublePoint> points, bool first) {
+            into.push_back({{points.begin(), points.end()}, first});
+        };
+    };
+    BandRuns measured;
+    ASSERT_TRUE(measured.Reserve(12));
+    for (const std::vector<DoublePoint>& run : runs)
+        ASSERT_TRUE(measured.Add(run));
+    ASSERT_EQ(measured.Count(), runs.size());
+    for (const BandCap cap : {BandCap(kOctagonCap), BandCap(kChamferedCap)}) {
+        for (const f64 halfWidth : {3.0, 0.5, 12.0}) {
+            for (std::size_t i = 0; i < runs.size(); ++i) {
+                SCOPED_TRACE(testing::Message() << "run " << i << " half width " << halfWidth);
+                std::vector<Piece> alone;
+                std::vector<Piece> shared;
+                TraceRouteBand(runs[i], halfWidth, cap, collect(alone));
+                measured.Trace(i, halfWidth, cap, collect(shared));
+                EXPECT_EQ(shared, alone);
+                EXPECT_EQ(alone.empty(), i == 1);
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace mv
