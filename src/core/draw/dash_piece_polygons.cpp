@@ -31,6 +31,26 @@ DoublePoint Along(DoublePoint p, DoublePoint direction, f64 distance) {
     return {p.x + direction.x * distance, p.y + direction.y * distance};
 }
 
+// Projects the three corners of each of `triangles` triangles, held four points apart, in place,
+// two at a time as Project would one by one; false as soon as one fails or lands outside `clip`.
+bool ProjectTriangles(std::array<DoublePoint, 8>& points, u32 triangles,
+                      const PerspectiveTransform& transform, const ClipRect& clip) {
+    const auto inside = [&clip](DoublePoint a, DoublePoint b) {
+        return (Outcode(clip, a) | Outcode(clip, b)) == 0;
+    };
+    if (transform.ProjectPair(points[0], points[1], points[0], points[1]) != 3 ||
+        !inside(points[0], points[1])) {
+        return false;
+    }
+    if (triangles == 1)
+        return transform.Project(points[2].x, points[2].y, points[2].x, points[2].y) &&
+               Outcode(clip, points[2]) == 0;
+    return transform.ProjectPair(points[2], points[4], points[2], points[4]) == 3 &&
+           inside(points[2], points[4]) &&
+           transform.ProjectPair(points[5], points[6], points[5], points[6]) == 3 &&
+           inside(points[5], points[6]);
+}
+
 }  // namespace
 
 std::optional<std::array<DoublePoint, 4>> BandPiecePolygon(const DashPiece& piece,
@@ -49,8 +69,8 @@ std::optional<std::array<DoublePoint, 4>> BandPiecePolygon(const DashPiece& piec
     return corners;
 }
 
-std::vector<DoublePoint> ArrowPiecePolygon(const DashPiece& piece, const DashStyle& style,
-                                           const PerspectiveTransform& transform) {
+ArrowPolygon ArrowPiecePolygon(const DashPiece& piece, const DashStyle& style,
+                               const PerspectiveTransform& transform) {
     const f64 w = style.halfWidth;
     if (!IsDrawable(piece) || !(w > 0.0) || !std::isfinite(w)) return {};
     if (style.perspective && !style.clip) return {};
@@ -61,20 +81,30 @@ std::vector<DoublePoint> ArrowPiecePolygon(const DashPiece& piece, const DashSty
     const DoublePoint u{dx / length, dy / length};
     const DoublePoint n{u.y, -u.x};
 
-    std::vector<DoublePoint> points{piece.start, Along(piece.end, n, w), Along(piece.end, n, -w),
-                                    piece.start};
+    ArrowPolygon arrow;
+    std::array<DoublePoint, 8>& points = arrow.points;
+    points[0] = piece.start;
+    points[1] = Along(piece.end, n, w);
+    points[2] = Along(piece.end, n, -w);
+    arrow.count = 4;
     if (style.hollow) {
         const f64 f = style.perspective ? kPerspectiveOutline : kPlanOutline;
         const f64 side = FastSqrt(w * w + length * length);
         const f64 tipInset = (side / w) * f;
         const f64 baseHalf = w - (side + w) * (1.0 / length) * f;
-        const DoublePoint innerTip = Along(piece.start, u, tipInset);
         const DoublePoint innerBase = Along(piece.end, u, -f);
-        points.insert(points.end(), {innerTip, Along(innerBase, n, baseHalf),
-                                     Along(innerBase, n, -baseHalf), innerTip});
+        points[4] = Along(piece.start, u, tipInset);
+        points[5] = Along(innerBase, n, baseHalf);
+        points[6] = Along(innerBase, n, -baseHalf);
+        arrow.count = 8;
     }
-    if (style.perspective && !ProjectInside(points, transform, *style.clip)) return {};
-    return points;
+    // Each triangle closes on its first point, projected alike.
+    if (style.perspective && !ProjectTriangles(points, arrow.count / 4, transform, *style.clip)) {
+        return {};
+    }
+    points[3] = points[0];
+    points[7] = points[4];
+    return arrow;
 }
 
 }  // namespace mv

@@ -2,7 +2,7 @@
 
 #include <array>
 #include <optional>
-#include <vector>
+#include <span>
 
 #include "core/draw/dash_pattern.h"
 #include "core/draw/tilted_view.h"
@@ -19,6 +19,15 @@ std::optional<std::array<DoublePoint, 4>> BandPiecePolygon(const DashPiece& piec
                                                            const DashStyle& style,
                                                            const PerspectiveTransform& transform);
 
+// The points of an arrow piece, held without the heap: arrows are drawn by the dozen a frame.
+struct ArrowPolygon {
+    std::array<DoublePoint, 8> points;
+    u32 count = 0;
+
+    bool empty() const { return count == 0; }
+    std::span<const DoublePoint> Points() const { return std::span(points).first(count); }
+};
+
 // The arrow of a dash piece: a triangle with its point at the piece's start and its base, two
 // half widths wide, across the end; four points with the start repeated to close it. A hollow
 // arrow adds the same triangle inset by 1 pixel (0.15 in the perspective view), four more points.
@@ -26,7 +35,7 @@ std::optional<std::array<DoublePoint, 4>> BandPiecePolygon(const DashPiece& piec
 // the inner triangle stays open and leaves an outline. In the perspective view every point is
 // projected, and one outside the style's clip rectangle drops the piece. Empty for a piece whose
 // ends are equal or not finite, or for a half width that is not positive.
-std::vector<DoublePoint> ArrowPiecePolygon(const DashPiece& piece, const DashStyle& style,
-                                           const PerspectiveTransform& transform);
+ArrowPolygon ArrowPiecePolygon(const DashPiece& piece, const DashStyle& style,
+                               const PerspectiveTransform& transform);
 
 }  // namespace mv

@@ -1,8 +1,6 @@
 #include "core/draw/line_drawing.h"
 
-#include <algorithm>
 #include <limits>
-#include <vector>
 
 #include "core/draw/dash_piece_polygons.h"
 #include "core/draw/draw_context.h"
@@ -68,14 +66,13 @@ void DrawBandPiece(RasterCanvas* canvas, const DashPiece& piece, const DashStyle
 
 void DrawArrowPiece(RasterCanvas* canvas, const DashPiece& piece, const DashStyle& style) {
     if (!IsCanvas(canvas)) return;
-    const std::vector<DoublePoint> arrow =
-        ArrowPiecePolygon(piece, style, GetPerspectiveTransform());
+    const ArrowPolygon arrow = ArrowPiecePolygon(piece, style, GetPerspectiveTransform());
     if (arrow.empty()) return;
     CanvasBeginPath(canvas);
     // The outer triangle and, for a hollow arrow, the inner one each start a figure.
-    for (std::size_t i = 0; i < arrow.size(); i += 4)
-        CanvasAddPoints(
-            canvas, std::span(arrow).subspan(i, std::min<std::size_t>(4, arrow.size() - i)), true);
+    const std::span<const DoublePoint> points = arrow.Points();
+    for (std::size_t i = 0; i < points.size(); i += 4)
+        CanvasAddPoints(canvas, points.subspan(i, 4), true);
     CanvasFillPath(canvas, kCurrentColour);
 }
 

@@ -221,29 +221,29 @@ i32 RowLimit(const RasterCanvas* canvas, EdgeUnit unit) {
     return unit == EdgeUnit::Pixels ? canvas->height - 1 : canvas->height * 4 - 1;
 }
 
-// Whether points `first` to `end` - 1 of the path are one figure, closed, whose edges run down in
-// one chain and up in the other (horizontal edges aside): then every row between its top and
-// bottom is crossed once by each. A closed figure travels at least twice from its top to its
-// bottom, and exactly twice when it turns only there: a sum without a branch on each edge's
-// direction.
-bool IsClosedMonotoneFigure(const CanvasPath& path, i32 first, i32 end) {
-    const i32 last = end - 1;
-    if (last - first < 2 || path.kind[first] != kPointMove || path.x[last] != path.x[first] ||
-        path.y[last] != path.y[first]) {
-        return false;
-    }
+// Where the figure starting at point `first` of the path ends (the next move, or the path's end)
+// when it is closed and its edges run down in one chain and up in the other (horizontal edges
+// aside): then every row between its top and bottom is crossed once by each. -1 for any other
+// figure. A closed figure travels at least twice from its top to its bottom, and exactly twice
+// when it turns only there: a sum without a branch on each edge's direction.
+i32 MonotoneFigureEnd(const CanvasPath& path, i32 first) {
+    if (path.count - first < 3 || path.kind[first] != kPointMove) return -1;
     i32 top = path.y[first];
     i32 bottom = path.y[first];
     i32 travel = 0;
-    u32 moves = 0;
-    for (i32 i = first + 1; i <= last; ++i) {
-        const i32 y = path.y[i];
-        moves |= path.kind[i] == kPointMove;
-        travel += std::abs(y - path.y[i - 1]);
+    i32 end = first + 1;
+    for (; end < path.count && path.kind[end] != kPointMove; ++end) {
+        const i32 y = path.y[end];
+        travel += std::abs(y - path.y[end - 1]);
         top = std::min(top, y);
         bottom = std::max(bottom, y);
     }
-    return moves == 0 && travel == 2 * (bottom - top);
+    const i32 last = end - 1;
+    if (last - first < 2 || path.x[last] != path.x[first] || path.y[last] != path.y[first] ||
+        travel != 2 * (bottom - top)) {
+        return -1;
+    }
+    return end;
 }
 
 // The crossings of such a figure's edges, on quarter pixels: those of its downward edges into
@@ -344,27 +344,21 @@ bool BuildEdgeTable(RasterCanvas* canvas, EdgeUnit unit, RowRange& rows) {
     return true;
 }
 
-bool BuildTwoSidedTable(RasterCanvas* canvas, RowRange& rows) {
-    if (!IsClosedMonotoneFigure(canvas->path, 0, canvas->path.count)) return false;
-    i16* const down = canvas->sideCrossings;
-    rows = WalkFigureSides(canvas, 0, canvas->path.count, down, down + canvas->edgeRowCount);
-    return true;
-}
-
-bool BuildTwoFigureTable(RasterCanvas* canvas, RowRange& first, RowRange& second) {
+FigureTable BuildFigureTable(RasterCanvas* canvas, bool twoFigures, RowRange& first,
+                             RowRange& second) {
     const CanvasPath& path = canvas->path;
-    i32 split = 1;
-    while (split < path.count && path.kind[split] != kPointMove)
-        ++split;
-    if (!IsClosedMonotoneFigure(path, 0, split) ||
-        !IsClosedMonotoneFigure(path, split, path.count)) {
-        return false;
-    }
+    const i32 split = MonotoneFigureEnd(path, 0);
+    if (split < 0) return FigureTable::None;
     i16* const sides = canvas->sideCrossings;
     const i32 rows = canvas->edgeRowCount;
+    if (split == path.count) {
+        first = WalkFigureSides(canvas, 0, split, sides, sides + rows);
+        return FigureTable::OneFigure;
+    }
+    if (!twoFigures || MonotoneFigureEnd(path, split) != path.count) return FigureTable::None;
     first = WalkFigureSides(canvas, 0, split, sides, sides + rows);
     second = WalkFigureSides(canvas, split, path.count, sides + 2 * rows, sides + 3 * rows);
-    return true;
+    return FigureTable::TwoFigures;
 }
 
 bool BuildWindingEdgeTable(RasterCanvas* canvas, RowRange& rows) {

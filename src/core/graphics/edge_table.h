@@ -20,18 +20,19 @@ struct RowRange {
 // for the next fill.
 bool BuildEdgeTable(RasterCanvas* canvas, EdgeUnit unit, RowRange& rows);
 
-// For a path that is one closed figure whose edges run down once and up once, as convex
-// polygons and thick lines do: every row in range has exactly two crossings, which go into the
-// canvas's side crossings on quarter pixels (those of the downward edges first, then those of the
-// upward ones, each indexed by row) instead of sorted lists. False, with nothing recorded, for any
-// other path.
-bool BuildTwoSidedTable(RasterCanvas* canvas, RowRange& rows);
+// The side tables a path has, as BuildFigureTable finds it.
+enum class FigureTable { None, OneFigure, TwoFigures };
 
-// As BuildTwoSidedTable for a path of two such figures, as a hollow arrow is: the first figure's
-// crossings go into the first two arrays of the canvas's side crossings, the second's into the
-// last two, and each figure's rows into its range. False, with nothing recorded, for any other
-// path.
-bool BuildTwoFigureTable(RasterCanvas* canvas, RowRange& first, RowRange& second);
+// For a path that is one closed figure whose edges run down once and up once, as convex
+// polygons and thick lines do: every row in `first` has exactly two crossings, which go into the
+// canvas's side crossings on quarter pixels (those of the downward edges first, then those of the
+// upward ones, each indexed by row) instead of sorted lists. With `twoFigures`, the same for a
+// path of two such figures, as a hollow arrow is: the first figure's crossings go into the first
+// two arrays of the side crossings, the second's into the last two, and each figure's rows into
+// its range. None, with nothing recorded, for any other path. The figures are told apart and
+// tested in one pass over the path's points.
+FigureTable BuildFigureTable(RasterCanvas* canvas, bool twoFigures, RowRange& first,
+                             RowRange& second);
 
 // A crossing of the winding table: its x in quarter pixels and whether its edge runs down.
 struct WindingCrossing {

@@ -207,31 +207,26 @@ bool SweepEdgeTable(RasterCanvas* canvas, Flush&& flush, FillRule rule) {
     return true;
 }
 
-// As SweepEdgeTable for a path that is not one figure crossing each row twice; two such figures
-// filled by the even-odd rule (hollow arrows) need no sorted lists either.
-template <typename Flush>
-bool SweepFigures(RasterCanvas* canvas, Flush&& flush, FillRule rule) {
-    RowRange first;
-    RowRange second;
-    if (rule == FillRule::EvenOdd && BuildTwoFigureTable(canvas, first, second)) {
-        SweepTwoFigures(canvas, first, second, flush);
-        return true;
-    }
-    return SweepEdgeTable(canvas, flush, rule);
-}
-
 // Sweeps the path's crossings row by row, having each pixel row's coverage taken by
 // `flush(pixelRow, coverage)`. False when the edge table could not be built.
 template <typename Flush>
 bool SweepCoverage(RasterCanvas* canvas, Flush&& flush, FillRule rule = FillRule::EvenOdd) {
-    RowRange rows;
+    RowRange first;
+    RowRange second;
     // Most paths (thick lines, convex areas) cross each row twice: two crossings a row need no
-    // sorted lists, and both rules fill between them.
-    if (BuildTwoSidedTable(canvas, rows)) {
-        SweepSides(canvas, rows, flush);
-        return true;
+    // sorted lists, and both rules fill between them. Two such figures filled by the even-odd
+    // rule (hollow arrows) need none either.
+    switch (BuildFigureTable(canvas, rule == FillRule::EvenOdd, first, second)) {
+        case FigureTable::OneFigure:
+            SweepSides(canvas, first, flush);
+            return true;
+        case FigureTable::TwoFigures:
+            SweepTwoFigures(canvas, first, second, flush);
+            return true;
+        case FigureTable::None:
+            break;
     }
-    return SweepFigures(canvas, flush, rule);
+    return SweepEdgeTable(canvas, flush, rule);
 }
 
 // Fills the rows of a two-sided table onto 5-6-5 pixels without a mask, each pixel row blended
@@ -410,17 +405,19 @@ void FillPath(RasterCanvas* canvas, ColourRef colour, FillRule rule) {
     const u16 value = ResolveColour16(canvas, colour);
     if (canvas->maskMode == 0 && Is565(canvas->format)) {
         RowRange rows;
-        if (BuildTwoSidedTable(canvas, rows)) {
-            BlendSides565(canvas, rows, value);
-            return;
+        RowRange second;
+        switch (BuildFigureTable(canvas, rule == FillRule::EvenOdd, rows, second)) {
+            case FigureTable::OneFigure:
+                BlendSides565(canvas, rows, value);
+                return;
+            case FigureTable::TwoFigures:
+                BlendTwoFigures565(canvas, rows, second, value);
+                return;
+            case FigureTable::None:
+                break;
         }
         if (rule == FillRule::NonZero && CanBlendCrossingRows565(canvas->width)) {
             if (BuildWindingEdgeTable(canvas, rows)) BlendWindingRows565(canvas, rows, value);
-            return;
-        }
-        RowRange second;
-        if (rule == FillRule::EvenOdd && BuildTwoFigureTable(canvas, rows, second)) {
-            BlendTwoFigures565(canvas, rows, second, value);
             return;
         }
         SweepEdgeTable(

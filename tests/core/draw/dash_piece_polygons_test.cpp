@@ -63,7 +63,8 @@ TEST(ArrowPiecePolygon, PlanView) {
           {innerTip, 10}}},
     };
     for (const Case& c : cases) {
-        ExpectPoints(ArrowPiecePolygon(piece, Style(3, c.hollow, false), unused), c.points, c.what);
+        ExpectPoints(ArrowPiecePolygon(piece, Style(3, c.hollow, false), unused).Points(), c.points,
+                     c.what);
     }
 }
 
@@ -73,18 +74,20 @@ TEST(ArrowPiecePolygon, PerspectiveViewProjectsAndClips) {
     // width 3 - 23.2 / 20 x 0.15.
     const f64 tip = 110 + 20.2 / 3 * 0.15;
     const f64 base = 3 - 23.2 / 20 * 0.15;
-    ExpectPoints(ArrowPiecePolygon({{110, 300}, {130, 300}}, Style(3, false, true), transform),
-                 Projected(transform, {{110, 300}, {130, 297}, {130, 303}, {110, 300}}), "solid");
-    ExpectPoints(ArrowPiecePolygon({{110, 300}, {130, 300}}, Style(3, true, true), transform),
-                 Projected(transform, {{110, 300},
-                                       {130, 297},
-                                       {130, 303},
-                                       {110, 300},
-                                       {tip, 300},
-                                       {129.85, 300 - base},
-                                       {129.85, 300 + base},
-                                       {tip, 300}}),
-                 "hollow");
+    ExpectPoints(
+        ArrowPiecePolygon({{110, 300}, {130, 300}}, Style(3, false, true), transform).Points(),
+        Projected(transform, {{110, 300}, {130, 297}, {130, 303}, {110, 300}}), "solid");
+    ExpectPoints(
+        ArrowPiecePolygon({{110, 300}, {130, 300}}, Style(3, true, true), transform).Points(),
+        Projected(transform, {{110, 300},
+                              {130, 297},
+                              {130, 303},
+                              {110, 300},
+                              {tip, 300},
+                              {129.85, 300 - base},
+                              {129.85, 300 + base},
+                              {tip, 300}}),
+        "hollow");
 
     struct Case {
         const char* what;
