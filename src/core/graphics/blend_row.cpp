@@ -759,9 +759,9 @@ inline bool InOneBlock(const RowSpans& spans, i32 width) {
     return spans.right - spans.left < 8 && spans.left + 8 <= width;
 }
 
-// Rows go by twos where both lie whole within the canvas, as most rows of lines and areas do: one
-// pass finds the spans of both and, where each touches at most eight pixels, one block blends
-// both.
+// Rows go by twos where all their sub-rows count: where both lie whole within the canvas, as most
+// rows of lines and areas do, one pass finds the spans of both and, where each touches at most
+// eight pixels, one block blends both; where not, both are cut to the canvas at once.
 MV_AVX2 void BlendCrossingRows16(u16* pixels, i32 width, const i16* down, const i16* up, i32 low,
                                  i32 high, u16 colour) {
     const CrossingRowPaint paint = PaintFor(width, colour);
@@ -772,12 +772,17 @@ MV_AVX2 void BlendCrossingRows16(u16* pixels, i32 width, const i16* down, const 
         const i32 top = 4 * pixelRow;
         RowSpans spans[2];
         i32 rows = 1;
-        if (top >= low && top + 7 <= high &&
-            WholeRowPairSpans(_mm_loadu_si128(reinterpret_cast<const __m128i*>(down + top)),
-                              _mm_loadu_si128(reinterpret_cast<const __m128i*>(up + top)),
-                              lastQuarter, spans)) {
+        if (top >= low && top + 7 <= high) {
+            const __m128i sideA = _mm_loadu_si128(reinterpret_cast<const __m128i*>(down + top));
+            const __m128i sideB = _mm_loadu_si128(reinterpret_cast<const __m128i*>(up + top));
             rows = 2;
-            if (InOneBlock(spans[0], width) && InOneBlock(spans[1], width)) {
+            if (!WholeRowPairSpans(sideA, sideB, lastQuarter, spans)) {
+                // Some span reaches past a side of the canvas: both rows are cut to it, without
+                // asking again whether either lies within it.
+                spans[0] = CutRowSpans(sideA, sideB, 0, 3, paint.limit);
+                spans[1] = CutRowSpans(_mm_srli_si128(sideA, 8), _mm_srli_si128(sideB, 8), 0, 3,
+                                       paint.limit);
+            } else if (InOneBlock(spans[0], width) && InOneBlock(spans[1], width)) {
                 BlendRowPair(row, width, spans, wideColour);
                 pixelRow += 2;
                 continue;
@@ -786,9 +791,11 @@ MV_AVX2 void BlendCrossingRows16(u16* pixels, i32 width, const i16* down, const 
             ++pixelRow;
             continue;
         }
-        for (i32 r = 0; r < rows; ++r)
-            BlendRowSpans16<4>(row + static_cast<std::ptrdiff_t>(r) * width, spans[r], width, paint,
-                               wideColour);
+        for (i32 r = 0; r < rows; ++r) {
+            if (spans[r].left <= spans[r].right)
+                BlendRowSpans16<4>(row + static_cast<std::ptrdiff_t>(r) * width, spans[r], width,
+                                   paint, wideColour);
+        }
         pixelRow += rows;
     }
 }
