@@ -51,22 +51,22 @@ Channels8 Split(__m128i pixels) {
             _mm_and_si128(pixels, _mm_set1_epi16(31))};
 }
 
-// (a x weight + b x (16 - weight)) / 16 rounded down; at most 63 x 16 in a lane.
-__m128i Mix(__m128i a, __m128i b, __m128i weight, __m128i rest) {
-    return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(a, weight), _mm_mullo_epi16(b, rest)), 4);
+// (a x weight + b x (16 - weight)) / 16 rounded down, in one multiplication: the sum is
+// 16 b + (a - b) x weight, and the arithmetic shift rounds the signed part down as the division
+// does. At most 63 x 16 either way in a lane.
+__m128i Mix(__m128i a, __m128i b, __m128i weight) {
+    return _mm_add_epi16(b, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(a, b), weight), 4));
 }
 
 // Blends the eight pixels at `at` toward the colour by weights of 16-bit lanes, any above 16
 // counting as 16.
 inline void BlendBlock(u16* at, __m128i weights, const Channels8& to) {
-    const __m128i sixteen = _mm_set1_epi16(16);
-    const __m128i weight = _mm_min_epi16(weights, sixteen);
-    const __m128i rest = _mm_sub_epi16(sixteen, weight);
+    const __m128i weight = _mm_min_epi16(weights, _mm_set1_epi16(16));
     auto* block = reinterpret_cast<__m128i*>(at);
     const Channels8 from = Split(_mm_loadu_si128(block));
-    const __m128i red = _mm_slli_epi16(Mix(to.red, from.red, weight, rest), 11);
-    const __m128i green = _mm_slli_epi16(Mix(to.green, from.green, weight, rest), 5);
-    const __m128i blue = Mix(to.blue, from.blue, weight, rest);
+    const __m128i red = _mm_slli_epi16(Mix(to.red, from.red, weight), 11);
+    const __m128i green = _mm_slli_epi16(Mix(to.green, from.green, weight), 5);
+    const __m128i blue = Mix(to.blue, from.blue, weight);
     _mm_storeu_si128(block, _mm_or_si128(_mm_or_si128(red, green), blue));
 }
 
@@ -144,20 +144,18 @@ MV_AVX2 inline Channels16 Colour16(u16 colour) {
 }
 
 // As Mix, sixteen lanes.
-MV_AVX2 inline __m256i Mix16(__m256i a, __m256i b, __m256i weight, __m256i rest) {
-    return _mm256_srli_epi16(
-        _mm256_add_epi16(_mm256_mullo_epi16(a, weight), _mm256_mullo_epi16(b, rest)), 4);
+MV_AVX2 inline __m256i Mix16(__m256i a, __m256i b, __m256i weight) {
+    return _mm256_add_epi16(
+        b, _mm256_srai_epi16(_mm256_mullo_epi16(_mm256_sub_epi16(a, b), weight), 4));
 }
 
 // Sixteen pixels blended toward the colour as BlendBlock blends eight.
 MV_AVX2 inline __m256i Blend16(__m256i pixels, __m256i weights, const Channels16& to) {
-    const __m256i sixteen = _mm256_set1_epi16(16);
-    const __m256i weight = _mm256_min_epi16(weights, sixteen);
-    const __m256i rest = _mm256_sub_epi16(sixteen, weight);
+    const __m256i weight = _mm256_min_epi16(weights, _mm256_set1_epi16(16));
     const Channels16 from = Split16(pixels);
-    const __m256i red = _mm256_slli_epi16(Mix16(to.red, from.red, weight, rest), 11);
-    const __m256i green = _mm256_slli_epi16(Mix16(to.green, from.green, weight, rest), 5);
-    const __m256i blue = Mix16(to.blue, from.blue, weight, rest);
+    const __m256i red = _mm256_slli_epi16(Mix16(to.red, from.red, weight), 11);
+    const __m256i green = _mm256_slli_epi16(Mix16(to.green, from.green, weight), 5);
+    const __m256i blue = Mix16(to.blue, from.blue, weight);
     return _mm256_or_si256(_mm256_or_si256(red, green), blue);
 }
 
@@ -761,9 +759,9 @@ inline bool InOneBlock(const RowSpans& spans, i32 width) {
     return spans.right - spans.left < 8 && spans.left + 8 <= width;
 }
 
-// Rows go by twos where both lie whole within the canvas, as most rows of lines and areas do: one
-// pass finds the spans of both and, where each touches at most eight pixels, one block blends
-// both.
+// Rows go by twos where all their sub-rows count: where both lie whole within the canvas, as most
+// rows of lines and areas do, one pass finds the spans of both and, where each touches at most
+// eight pixels, one block blends both; where not, both are cut to the canvas at once.
 MV_AVX2 void BlendCrossingRows16(u16* pixels, i32 width, const i16* down, const i16* up, i32 low,
                                  i32 high, u16 colour) {
     const CrossingRowPaint paint = PaintFor(width, colour);
@@ -774,12 +772,17 @@ MV_AVX2 void BlendCrossingRows16(u16* pixels, i32 width, const i16* down, const 
         const i32 top = 4 * pixelRow;
         RowSpans spans[2];
         i32 rows = 1;
-        if (top >= low && top + 7 <= high &&
-            WholeRowPairSpans(_mm_loadu_si128(reinterpret_cast<const __m128i*>(down + top)),
-                              _mm_loadu_si128(reinterpret_cast<const __m128i*>(up + top)),
-                              lastQuarter, spans)) {
+        if (top >= low && top + 7 <= high) {
+            const __m128i sideA = _mm_loadu_si128(reinterpret_cast<const __m128i*>(down + top));
+            const __m128i sideB = _mm_loadu_si128(reinterpret_cast<const __m128i*>(up + top));
             rows = 2;
-            if (InOneBlock(spans[0], width) && InOneBlock(spans[1], width)) {
+            if (!WholeRowPairSpans(sideA, sideB, lastQuarter, spans)) {
+                // Some span reaches past a side of the canvas: both rows are cut to it, without
+                // asking again whether either lies within it.
+                spans[0] = CutRowSpans(sideA, sideB, 0, 3, paint.limit);
+                spans[1] = CutRowSpans(_mm_srli_si128(sideA, 8), _mm_srli_si128(sideB, 8), 0, 3,
+                                       paint.limit);
+            } else if (InOneBlock(spans[0], width) && InOneBlock(spans[1], width)) {
                 BlendRowPair(row, width, spans, wideColour);
                 pixelRow += 2;
                 continue;
@@ -788,9 +791,11 @@ MV_AVX2 void BlendCrossingRows16(u16* pixels, i32 width, const i16* down, const 
             ++pixelRow;
             continue;
         }
-        for (i32 r = 0; r < rows; ++r)
-            BlendRowSpans16<4>(row + static_cast<std::ptrdiff_t>(r) * width, spans[r], width, paint,
-                               wideColour);
+        for (i32 r = 0; r < rows; ++r) {
+            if (spans[r].left <= spans[r].right)
+                BlendRowSpans16<4>(row + static_cast<std::ptrdiff_t>(r) * width, spans[r], width,
+                                   paint, wideColour);
+        }
         pixelRow += rows;
     }
 }
