@@ -705,27 +705,24 @@ template <int kSpans>
 }
 
 // The spans of two pixel rows whose eight sub-rows all count, as WholeRowSpans gives them, the
-// second row's in lanes 4 to 7 of `sideA` and `sideB` and in `spans[1]`.
-MV_AVX2 inline bool WholeRowPairSpans(__m128i sideA, __m128i sideB, i32 lastQuarter,
+// second row's in lanes 4 to 7 of `sideA` and `sideB` and in `spans[1]`. One compare a side tells
+// whether any span reaches past it; within the row, the bounds read as they are, without sign.
+MV_AVX2 inline bool WholeRowPairSpans(__m128i sideA, __m128i sideB, __m128i limit,
                                       RowSpans (&spans)[2]) {
     const __m128i a = _mm_min_epi16(sideA, sideB);
     const __m128i b = _mm_max_epi16(sideA, sideB);
+    const __m128i past =
+        _mm_or_si128(_mm_cmplt_epi16(a, _mm_setzero_si128()), _mm_cmpgt_epi16(b, limit));
+    if (!_mm_testz_si128(past, past)) return false;
     const __m128i leftmost = AcrossFourLanes<_mm_min_epi16>(a);
     const __m128i rightmost = AcrossFourLanes<_mm_max_epi16>(b);
-    const i32 leftQuarters[2] = {static_cast<i16>(_mm_cvtsi128_si32(leftmost)),
-                                 static_cast<i16>(_mm_extract_epi16(leftmost, 4))};
-    const i32 rightQuarters[2] = {static_cast<i16>(_mm_cvtsi128_si32(rightmost)),
-                                  static_cast<i16>(_mm_extract_epi16(rightmost, 4))};
-    if (std::min(leftQuarters[0], leftQuarters[1]) < 0 ||
-        std::max(rightQuarters[0], rightQuarters[1]) > lastQuarter) {
-        return false;
-    }
     const __m128i origin = _mm_and_si128(leftmost, _mm_set1_epi16(~3));
     const __m128i starts = _mm_sub_epi16(a, origin);
     const __m128i ends = _mm_sub_epi16(SpanEnds(a, b), origin);
-    spans[0] = {starts, ends, leftQuarters[0] >> 2, rightQuarters[0] >> 2};
-    spans[1] = {_mm_srli_si128(starts, 8), _mm_srli_si128(ends, 8), leftQuarters[1] >> 2,
-                rightQuarters[1] >> 2};
+    spans[0] = {starts, ends, _mm_extract_epi16(leftmost, 0) >> 2,
+                _mm_extract_epi16(rightmost, 0) >> 2};
+    spans[1] = {_mm_srli_si128(starts, 8), _mm_srli_si128(ends, 8),
+                _mm_extract_epi16(leftmost, 4) >> 2, _mm_extract_epi16(rightmost, 4) >> 2};
     return true;
 }
 
@@ -754,6 +751,33 @@ MV_AVX2 inline void BlendRowPair(u16* row, i32 width, const RowSpans (&spans)[2]
     _mm_storeu_si128(second, _mm256_extracti128_si256(blended, 1));
 }
 
+// Blends a row of at most two blocks of sixteen touched pixels, all lying within the canvas's row
+// from its leftmost, as BlendRowSpans16 blends it, without its tests for the rows' last pixels
+// and inner blocks: as the narrow band of a line crosses most rows.
+[[gnu::always_inline]] MV_AVX2 inline void BlendShortRow16(u16* row, const RowSpans& spans,
+                                                           const Channels16& colour) {
+    __m256i pairs[4];
+    SpanPairs16(spans, pairs);
+    u16* pixels = row + spans.left;
+    __m256i low = _mm256_setr_epi16(0, 0, 4, 4, 8, 8, 12, 12, 32, 32, 36, 36, 40, 40, 44, 44);
+    const __m256i weights =
+        _mm256_packs_epi32(PixelCoverage16(low, pairs),
+                           PixelCoverage16(_mm256_add_epi16(low, _mm256_set1_epi16(16)), pairs));
+    BlendBlock16(pixels, weights, colour);
+    if (spans.right - spans.left < 16) return;
+    low = _mm256_add_epi16(low, _mm256_set1_epi16(64));
+    const __m256i second =
+        _mm256_packs_epi32(PixelCoverage16(low, pairs),
+                           PixelCoverage16(_mm256_add_epi16(low, _mm256_set1_epi16(16)), pairs));
+    BlendBlock16(pixels + 16, second, colour);
+}
+
+// Whether a row's touched pixels make at most two blocks of sixteen within the canvas's row.
+inline bool InTwoBlocks(const RowSpans& spans, i32 width) {
+    return spans.right - spans.left < 32 &&
+           spans.left + ((spans.right - spans.left) & ~15) + 16 <= width;
+}
+
 // Whether a row's touched pixels make at most one block of eight within the canvas's row.
 inline bool InOneBlock(const RowSpans& spans, i32 width) {
     return spans.right - spans.left < 8 && spans.left + 8 <= width;
@@ -766,7 +790,6 @@ MV_AVX2 void BlendCrossingRows16(u16* pixels, i32 width, const i16* down, const 
                                  i32 high, u16 colour) {
     const CrossingRowPaint paint = PaintFor(width, colour);
     const Channels16 wideColour = Colour16(colour);
-    const i32 lastQuarter = 4 * width - 1;
     for (i32 pixelRow = low >> 2; pixelRow <= high >> 2;) {
         u16* row = pixels + static_cast<std::ptrdiff_t>(pixelRow) * width;
         const i32 top = 4 * pixelRow;
@@ -776,7 +799,7 @@ MV_AVX2 void BlendCrossingRows16(u16* pixels, i32 width, const i16* down, const 
             const __m128i sideA = _mm_loadu_si128(reinterpret_cast<const __m128i*>(down + top));
             const __m128i sideB = _mm_loadu_si128(reinterpret_cast<const __m128i*>(up + top));
             rows = 2;
-            if (!WholeRowPairSpans(sideA, sideB, lastQuarter, spans)) {
+            if (!WholeRowPairSpans(sideA, sideB, paint.limit, spans)) {
                 // Some span reaches past a side of the canvas: both rows are cut to it, without
                 // asking again whether either lies within it.
                 spans[0] = CutRowSpans(sideA, sideB, 0, 3, paint.limit);
@@ -784,6 +807,11 @@ MV_AVX2 void BlendCrossingRows16(u16* pixels, i32 width, const i16* down, const 
                                        paint.limit);
             } else if (InOneBlock(spans[0], width) && InOneBlock(spans[1], width)) {
                 BlendRowPair(row, width, spans, wideColour);
+                pixelRow += 2;
+                continue;
+            } else if (InTwoBlocks(spans[0], width) && InTwoBlocks(spans[1], width)) {
+                BlendShortRow16(row, spans[0], wideColour);
+                BlendShortRow16(row + width, spans[1], wideColour);
                 pixelRow += 2;
                 continue;
             }

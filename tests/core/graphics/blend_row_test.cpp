@@ -135,8 +135,8 @@ std::vector<u16> BlendedByCoverage(const std::vector<u16>& pixels, const std::ve
 // Pixel rows of a fill crossed twice a sub-row, against the coverage row as it is defined: each
 // counted sub-row's span cut to the row, its ends' pixels getting their share (both ends in one
 // pixel: b - a + 1) and the pixels between 4; spans off the row, reaching past either side or
-// lying in its last pixels, single quarter columns, narrow and wider spans in neighbouring rows,
-// and sub-rows left out at the top or bottom.
+// lying in its last pixels, single quarter columns, narrow spans, spans of one or two blocks of
+// sixteen pixels and wider in neighbouring rows, and sub-rows left out at the top or bottom.
 TEST_P(BlendRow, CrossingRowsBlendTheirSpansAsTheCoverageRowDoes) {
     std::mt19937 random(2156);
     std::uniform_int_distribution<u32> word(0, 0xFFFF);
@@ -147,7 +147,7 @@ TEST_P(BlendRow, CrossingRowsBlendTheirSpansAsTheCoverageRowDoes) {
         const i32 quarters = 4 * width;
         const i32 reach = round % 5 == 0 ? quarters / 2 : 12;
         std::uniform_int_distribution<i32> crossing(-reach, quarters + reach), sub(0, 4 * rows - 1),
-            slope(-12, 12), narrow(-3, 3), wider(-40, 40);
+            slope(-12, 12), narrow(-3, 3), wider(-40, 40), band(-130, 130);
         std::vector<i16> down(static_cast<std::size_t>(4 * rows));
         std::vector<i16> up(down.size());
         // Mostly the edges of a line, sloping, thin (some within one pixel) or some blocks wide.
@@ -158,6 +158,7 @@ TEST_P(BlendRow, CrossingRowsBlendTheirSpansAsTheCoverageRowDoes) {
             down[s] = static_cast<i16>(scattered ? crossing(random) : start + step * s);
             up[s] = static_cast<i16>(scattered        ? crossing(random)
                                      : round % 3 == 1 ? down[s] + narrow(random)
+                                     : round % 6 == 2 ? down[s] + band(random)
                                                       : down[s] + wider(random));
         }
         i32 from = round % 2 == 0 ? 0 : sub(random);
