@@ -644,6 +644,14 @@ MV_AVX2 inline __m256i PixelCoverage16(__m256i quarters, const __m256i (&pairs)[
     return _mm256_madd_epi16(sums, _mm256_set1_epi32(0x0001FFFF));
 }
 
+// The weights of the sixteen pixels from quarter columns `low`, laid out as BlendRowSpans16 keeps
+// them: pixels 0 to 3 and 8 to 11 in `low`, 4 to 7 and 12 to 15 sixteen quarter columns on.
+template <int kSpans>
+MV_AVX2 inline __m256i BlockCoverage16(__m256i low, const __m256i (&pairs)[kSpans]) {
+    return _mm256_packs_epi32(PixelCoverage16(low, pairs),
+                              PixelCoverage16(_mm256_add_epi16(low, _mm256_set1_epi16(16)), pairs));
+}
+
 // As SpanPairs, each pair in all eight 32-bit lanes.
 template <int kSpans>
 MV_AVX2 inline void SpanPairs16(const RowSpans& spans, __m256i (&pairs)[kSpans]) {
@@ -692,10 +700,7 @@ template <int kSpans>
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(pixels + i),
                                 _mm256_set1_epi16(static_cast<i16>(paint.value)));
         } else {
-            const __m256i high = _mm256_add_epi16(low, _mm256_set1_epi16(16));
-            const __m256i weights =
-                _mm256_packs_epi32(PixelCoverage16(low, pairs), PixelCoverage16(high, pairs));
-            BlendBlock16(pixels + i, weights, colour);
+            BlendBlock16(pixels + i, BlockCoverage16(low, pairs), colour);
         }
         low = _mm256_add_epi16(low, _mm256_set1_epi16(64));
     }
@@ -759,17 +764,11 @@ MV_AVX2 inline void BlendRowPair(u16* row, i32 width, const RowSpans (&spans)[2]
     __m256i pairs[4];
     SpanPairs16(spans, pairs);
     u16* pixels = row + spans.left;
-    __m256i low = _mm256_setr_epi16(0, 0, 4, 4, 8, 8, 12, 12, 32, 32, 36, 36, 40, 40, 44, 44);
-    const __m256i weights =
-        _mm256_packs_epi32(PixelCoverage16(low, pairs),
-                           PixelCoverage16(_mm256_add_epi16(low, _mm256_set1_epi16(16)), pairs));
-    BlendBlock16(pixels, weights, colour);
+    const __m256i low = _mm256_setr_epi16(0, 0, 4, 4, 8, 8, 12, 12, 32, 32, 36, 36, 40, 40, 44, 44);
+    BlendBlock16(pixels, BlockCoverage16(low, pairs), colour);
     if (spans.right - spans.left < 16) return;
-    low = _mm256_add_epi16(low, _mm256_set1_epi16(64));
-    const __m256i second =
-        _mm256_packs_epi32(PixelCoverage16(low, pairs),
-                           PixelCoverage16(_mm256_add_epi16(low, _mm256_set1_epi16(16)), pairs));
-    BlendBlock16(pixels + 16, second, colour);
+    BlendBlock16(pixels + 16, BlockCoverage16(_mm256_add_epi16(low, _mm256_set1_epi16(64)), pairs),
+                 colour);
 }
 
 // Whether a row's touched pixels make at most two blocks of sixteen within the canvas's row.

@@ -349,14 +349,14 @@ FigureTable BuildFigureTable(RasterCanvas* canvas, bool twoFigures, RowRange& fi
     const CanvasPath& path = canvas->path;
     const i32 split = MonotoneFigureEnd(path, 0);
     if (split < 0) return FigureTable::None;
+    const bool one = split == path.count;
+    if (!one && (!twoFigures || MonotoneFigureEnd(path, split) != path.count)) {
+        return FigureTable::None;
+    }
     i16* const sides = canvas->sideCrossings;
     const i32 rows = canvas->edgeRowCount;
-    if (split == path.count) {
-        first = WalkFigureSides(canvas, 0, split, sides, sides + rows);
-        return FigureTable::OneFigure;
-    }
-    if (!twoFigures || MonotoneFigureEnd(path, split) != path.count) return FigureTable::None;
     first = WalkFigureSides(canvas, 0, split, sides, sides + rows);
+    if (one) return FigureTable::OneFigure;
     second = WalkFigureSides(canvas, split, path.count, sides + 2 * rows, sides + 3 * rows);
     return FigureTable::TwoFigures;
 }

@@ -266,15 +266,7 @@ void BlendTwoFigures565(RasterCanvas* canvas, const RowRange& first, const RowRa
 bool TakeSingleSpan(RasterCanvas* canvas, i32 subRow) {
     EdgeRow& row = canvas->edgeRows[subRow];
     OneSpanLook look = LookForOneWindingSpan(row);
-    if (look.answer == OneSpanAnswer::Unknown) {
-        i32 spans = 0;
-        ForEachWindingSpan(row, [&](i32 a, i32 b) {
-            ++spans;
-            look.start = a;
-            look.end = b;
-        });
-        look.answer = spans == 1 ? OneSpanAnswer::Yes : OneSpanAnswer::No;
-    }
+    if (look.answer == OneSpanAnswer::Unknown) look = WalkForOneWindingSpan(row);
     if (look.answer == OneSpanAnswer::No) return false;
     canvas->sideCrossings[subRow] = static_cast<i16>(look.start);
     canvas->sideCrossings[canvas->edgeRowCount + subRow] = static_cast<i16>(look.end);

@@ -22,6 +22,18 @@ void SortCrossings(i16* crossings, i32 count) {
     }
 }
 
+OneSpanLook WalkForOneWindingSpan(EdgeRow& row) {
+    OneSpanLook look;
+    i32 spans = 0;
+    ForEachWindingSpan(row, [&](i32 start, i32 end) {
+        ++spans;
+        look.start = start;
+        look.end = end;
+    });
+    look.answer = spans == 1 ? OneSpanAnswer::Yes : OneSpanAnswer::No;
+    return look;
+}
+
 #if defined(__SSE2__)
 
 namespace {

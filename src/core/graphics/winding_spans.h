@@ -54,4 +54,7 @@ struct OneSpanLook {
 
 OneSpanLook LookForOneWindingSpan(const EdgeRow& row);
 
+// The same answered by walking the row's crossings, which sorts them: Yes or No.
+OneSpanLook WalkForOneWindingSpan(EdgeRow& row);
+
 }  // namespace mv

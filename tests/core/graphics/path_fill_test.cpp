@@ -559,22 +559,15 @@ TEST(PolygonFill, LookForOneWindingSpanAgreesWithTheWalk) {
         std::vector<i16> walked = crossings;
         const EdgeRow looked{crossings.data(), static_cast<i16>(count), 32};
         EdgeRow row{walked.data(), static_cast<i16>(count), 32};
-        i32 spans = 0;
-        i32 start = 0;
-        i32 end = 0;
-        ForEachWindingSpan(row, [&](i32 a, i32 b) {
-            ++spans;
-            start = a;
-            end = b;
-        });
+        const OneSpanLook walk = WalkForOneWindingSpan(row);
         const OneSpanLook look = LookForOneWindingSpan(looked);
         ++answers[static_cast<int>(look.answer)];
         if (look.answer == OneSpanAnswer::Yes) {
-            ASSERT_EQ(spans, 1);
-            ASSERT_EQ(look.start, start);
-            ASSERT_EQ(look.end, end);
+            ASSERT_EQ(walk.answer, OneSpanAnswer::Yes);
+            ASSERT_EQ(look.start, walk.start);
+            ASSERT_EQ(look.end, walk.end);
         } else if (look.answer == OneSpanAnswer::No) {
-            ASSERT_NE(spans, 1);
+            ASSERT_EQ(walk.answer, OneSpanAnswer::No);
         }
     }
     // Every answer was given often.
