@@ -9,6 +9,10 @@
 #include "core/graphics/steep_crossings.h"
 #include "core/map/alloc.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace mv {
 namespace {
 
@@ -292,6 +296,30 @@ private:
     i32 count_ = 0;
 };
 
+// Where the running count of a winding table is once each way, the rows from `row` up to `high`
+// at which no edge starts or ends keep it: they are given it four at a time, as the long sides of
+// figures cross most rows. Returns the first row of the first four in which some edge starts or
+// ends, or the first of the rows left over past the last whole four.
+i32 HoldCrossedOnceEachWay(u64* counts, i32 row, i32 high) {
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i once = _mm_set1_epi64x(static_cast<i64>(kCrossedOnceEachWay));
+    for (; row + 3 <= high; row += 4) {
+        auto* const four = reinterpret_cast<__m128i*>(counts + row);
+        const __m128i changes = _mm_or_si128(_mm_loadu_si128(four), _mm_loadu_si128(four + 1));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(changes, zero)) != 0xFFFF) break;
+        _mm_storeu_si128(four, once);
+        _mm_storeu_si128(four + 1, once);
+    }
+#else
+    for (; row + 3 <= high; row += 4) {
+        if ((counts[row] | counts[row + 1] | counts[row + 2] | counts[row + 3]) != 0) break;
+        counts[row] = counts[row + 1] = counts[row + 2] = counts[row + 3] = kCrossedOnceEachWay;
+    }
+#endif
+    return row;
+}
+
 // Takes an edge's crossings into a winding table: rows crossed once each way into the side of the
 // edge's direction, the others into their lists, packed with the direction.
 struct WindingRecord {
@@ -383,6 +411,10 @@ bool BuildWindingEdgeTable(RasterCanvas* canvas, RowRange& rows) {
     ListedRuns listed;
     u64 running = 0;
     for (i32 row = range.low; row <= range.high; ++row) {
+        if (running == kCrossedOnceEachWay) {
+            row = HoldCrossedOnceEachWay(counts, row, range.high);
+            if (row > range.high) break;
+        }
         running += counts[row];
         counts[row] = running;
         if (running == kCrossedOnceEachWay) continue;
