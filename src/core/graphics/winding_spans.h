@@ -43,7 +43,8 @@ void ForEachWindingSpan(EdgeRow& row, Take&& take) {
 
 // What a look at a row's crossings, unsorted, tells without walking them: that they bound one
 // span, from `start` to `end`, as ForEachWindingSpan would give it; that they do not; or nothing,
-// when two lie at one place, the row has many crossings or more of one way than of the other.
+// when two going opposite ways lie at one place, the row has many crossings or more of one way
+// than of the other.
 enum class OneSpanAnswer { Yes, No, Unknown };
 
 struct OneSpanLook {

@@ -575,6 +575,36 @@ TEST(PolygonFill, LookForOneWindingSpanAgreesWithTheWalk) {
         EXPECT_GT(answered, 1000);
 }
 
+// Crossings that meet the same way round, as a band's outline brings them where it folds, are
+// answered by the look; only crossings meeting opposite ways are left to the walk.
+TEST(PolygonFill, LookAnswersRowsWhoseCrossingsMeetTheSameWayRound) {
+    struct Case {
+        std::vector<std::pair<i32, bool>> crossings;  // x, down
+        OneSpanAnswer answer;
+        i32 start = 0;
+        i32 end = 0;
+    };
+    const Case cases[] = {
+        {{{30, false}, {10, true}, {30, false}, {10, true}}, OneSpanAnswer::Yes, 10, 30},
+        {{{40, false}, {10, true}, {20, false}, {25, true}, {25, true}, {40, false}},
+         OneSpanAnswer::No},
+        {{{10, true}, {20, false}, {20, true}, {30, false}}, OneSpanAnswer::Unknown},
+    };
+    for (const Case& c : cases) {
+        std::vector<i16> packed(8);
+        for (std::size_t i = 0; i < c.crossings.size(); ++i)
+            packed[i] =
+                static_cast<i16>(PackWindingCrossing(c.crossings[i].first, c.crossings[i].second));
+        const EdgeRow row{packed.data(), static_cast<i16>(c.crossings.size()), 8};
+        const OneSpanLook look = LookForOneWindingSpan(row);
+        EXPECT_EQ(look.answer, c.answer) << c.crossings.size();
+        if (c.answer == OneSpanAnswer::Yes) {
+            EXPECT_EQ(look.start, c.start);
+            EXPECT_EQ(look.end, c.end);
+        }
+    }
+}
+
 TEST(PolygonFill, TwoPointFigureFillsNothing) {
     const auto canvas = MakeCanvas(8, 8);
     CanvasAddPointInt(canvas.get(), 1, 1, kPointMove);
