@@ -296,30 +296,6 @@ private:
     i32 count_ = 0;
 };
 
-// Where the running count of a winding table is once each way, the rows from `row` up to `high`
-// at which no edge starts or ends keep it: they are given it four at a time, as the long sides of
-// figures cross most rows. Returns the first row of the first four in which some edge starts or
-// ends, or the first of the rows left over past the last whole four.
-i32 HoldCrossedOnceEachWay(u64* counts, i32 row, i32 high) {
-#if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i once = _mm_set1_epi64x(static_cast<i64>(kCrossedOnceEachWay));
-    for (; row + 3 <= high; row += 4) {
-        auto* const four = reinterpret_cast<__m128i*>(counts + row);
-        const __m128i changes = _mm_or_si128(_mm_loadu_si128(four), _mm_loadu_si128(four + 1));
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(changes, zero)) != 0xFFFF) break;
-        _mm_storeu_si128(four, once);
-        _mm_storeu_si128(four + 1, once);
-    }
-#else
-    for (; row + 3 <= high; row += 4) {
-        if ((counts[row] | counts[row + 1] | counts[row + 2] | counts[row + 3]) != 0) break;
-        counts[row] = counts[row + 1] = counts[row + 2] = counts[row + 3] = kCrossedOnceEachWay;
-    }
-#endif
-    return row;
-}
-
 // Takes an edge's crossings into a winding table: rows crossed once each way into the side of the
 // edge's direction, the others into their lists, packed with the direction.
 struct WindingRecord {
@@ -349,6 +325,30 @@ struct WindingRecord {
 };
 
 }  // namespace
+
+i32 ReplaceCountsByFours(u64* counts, i32 row, i32 end, u64 from, u64 to) {
+#if defined(__SSE2__)
+    const __m128i was = _mm_set1_epi64x(static_cast<i64>(from));
+    const __m128i becomes = _mm_set1_epi64x(static_cast<i64>(to));
+    for (; row + 4 <= end; row += 4) {
+        auto* const four = reinterpret_cast<__m128i*>(counts + row);
+        const __m128i same = _mm_and_si128(_mm_cmpeq_epi32(_mm_loadu_si128(four), was),
+                                           _mm_cmpeq_epi32(_mm_loadu_si128(four + 1), was));
+        if (_mm_movemask_epi8(same) != 0xFFFF) break;
+        _mm_storeu_si128(four, becomes);
+        _mm_storeu_si128(four + 1, becomes);
+    }
+#else
+    for (; row + 4 <= end; row += 4) {
+        if (((counts[row] ^ from) | (counts[row + 1] ^ from) | (counts[row + 2] ^ from) |
+             (counts[row + 3] ^ from)) != 0) {
+            break;
+        }
+        counts[row] = counts[row + 1] = counts[row + 2] = counts[row + 3] = to;
+    }
+#endif
+    return row;
+}
 
 bool BuildEdgeTable(RasterCanvas* canvas, EdgeUnit unit, RowRange& rows) {
     const CanvasPath& path = canvas->path;
@@ -411,8 +411,9 @@ bool BuildWindingEdgeTable(RasterCanvas* canvas, RowRange& rows) {
     ListedRuns listed;
     u64 running = 0;
     for (i32 row = range.low; row <= range.high; ++row) {
+        // Where no edge starts or ends, the count stays once each way.
         if (running == kCrossedOnceEachWay) {
-            row = HoldCrossedOnceEachWay(counts, row, range.high);
+            row = ReplaceCountsByFours(counts, row, range.high + 1, 0, kCrossedOnceEachWay);
             if (row > range.high) break;
         }
         running += counts[row];

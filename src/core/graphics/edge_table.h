@@ -73,6 +73,11 @@ inline i64 WindingCrossingCount(u64 counts) {
     return static_cast<i64>((counts & 0xFFFFFFFF) + (counts >> 32));
 }
 
+// Sets counts from `row` on to `to` four at a time, while all four equal `from` and lie before
+// `end`: long stretches of a winding table's rows are crossed once each way. Returns the first of
+// the four that differ, or the first of the rows left over short of four.
+i32 ReplaceCountsByFours(u64* counts, i32 row, i32 end, u64 from, u64 to);
+
 // As BuildEdgeTable on quarter pixels, for a fill that counts how often the path winds round a
 // point; each row's crossings counted in the canvas's winding counts (rows.high + 1 left 0). Most
 // rows of most paths are crossed once each way, as closed figures cross them, and a fill takes

@@ -8,10 +8,6 @@
 #include "core/graphics/edge_table.h"
 #include "core/graphics/winding_spans.h"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace mv {
 namespace {
 
@@ -275,36 +271,6 @@ bool TakeSingleSpan(RasterCanvas* canvas, i32 subRow) {
     return true;
 }
 
-// Empties the counts of the pixel rows from `from` up to `last` whose four sub-rows are each
-// crossed once each way, as most pixel rows of a winding table are, up to the first that is not.
-// Returns that row, or last + 1.
-i32 SkipCrossedOnceEachWay(u64* counts, i32 from, i32 last) {
-    u64* four = counts + 4 * static_cast<std::ptrdiff_t>(from);
-    u64* const end = counts + 4 * (static_cast<std::ptrdiff_t>(last) + 1);
-#if defined(__SSE2__)
-    static_assert(kCrossedOnceEachWay == 0x0000000100000001);
-    const __m128i once = _mm_set1_epi32(1);
-    const __m128i zero = _mm_setzero_si128();
-    for (; four < end; four += 4) {
-        auto* const pair = reinterpret_cast<__m128i*>(four);
-        const __m128i both = _mm_and_si128(_mm_cmpeq_epi32(_mm_loadu_si128(pair), once),
-                                           _mm_cmpeq_epi32(_mm_loadu_si128(pair + 1), once));
-        if (_mm_movemask_epi8(both) != 0xFFFF) break;
-        _mm_storeu_si128(pair, zero);
-        _mm_storeu_si128(pair + 1, zero);
-    }
-#else
-    for (; four < end; four += 4) {
-        if (((four[0] ^ kCrossedOnceEachWay) | (four[1] ^ kCrossedOnceEachWay) |
-             (four[2] ^ kCrossedOnceEachWay) | (four[3] ^ kCrossedOnceEachWay)) != 0) {
-            break;
-        }
-        four[0] = four[1] = four[2] = four[3] = 0;
-    }
-#endif
-    return static_cast<i32>((four - counts) / 4);
-}
-
 // Fills the rows of a winding table onto 5-6-5 pixels without a mask: runs of pixel rows whose
 // sub-rows each have one span are blended straight from their side crossings, the others go
 // through the coverage row.
@@ -341,8 +307,13 @@ void BlendWindingRows565(RasterCanvas* canvas, const RowRange& rows, u16 colour)
         }
         i32 runEnd = pixelRow;
         for (;;) {
-            if (runEnd < lastWholeRow)
-                runEnd = SkipCrossedOnceEachWay(counts, runEnd + 1, lastWholeRow) - 1;
+            // The following pixel rows whose four sub-rows are each crossed once each way, as
+            // most are, have their counts emptied without a look at each.
+            if (runEnd < lastWholeRow) {
+                const i32 stopped = ReplaceCountsByFours(
+                    counts, 4 * (runEnd + 1), 4 * (lastWholeRow + 1), kCrossedOnceEachWay, 0);
+                runEnd = stopped / 4 - 1;
+            }
             if (runEnd == lastRow || !oneSpanEach(runEnd + 1)) break;
             ++runEnd;
         }
