@@ -1,12 +1,13 @@
 // The search as the user types: every name of the sample map's "total" typed character by
 // character, in letters and in T9 keys (mean and worst milliseconds per keystroke; the goal is
 // under 2 ms on one core), the same over a generated index of 200,000 names, and the rebuild of
-// the sample map's content.
+// the sample map's content, alone and a thousand times in a row.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <ctime>
 #include <random>
+#include <string>
 
 #include "core/draw/win_context.h"
 #include "core/map/ctx_chart.h"
@@ -165,6 +166,24 @@ void BM_RefreshSampleMap(benchmark::State& state) {
         static_cast<f64>(ContentEnumerator::Instance().GetContentIndex().Count());
 }
 BENCHMARK(BM_RefreshSampleMap)->Unit(benchmark::kMillisecond);
+
+// A thousand rebuilds in a row, as a long session of map loads makes them: the mean processor
+// time of one rebuild in each hundred, which stays flat when nothing grows from one to the next.
+void BM_ThousandRefreshes(benchmark::State& state) {
+    Sample();
+    constexpr int kBatches = 10;
+    constexpr int kBatchSize = 100;
+    for (auto _ : state) {
+        for (int batch = 1; batch <= kBatches; ++batch) {
+            const f64 start = ThreadMilliseconds();
+            for (int i = 0; i < kBatchSize; ++i)
+                ContentEnumerator::Refresh();
+            state.counters["ms_" + std::to_string(batch * kBatchSize)] =
+                (ThreadMilliseconds() - start) / kBatchSize;
+        }
+    }
+}
+BENCHMARK(BM_ThousandRefreshes)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace mv::bench

@@ -168,7 +168,8 @@ bool ContentEnumerator::EnumerateTypes(CountCallback count, ObjectCallback objec
                         break;
                 }
             }
-            if (counted < 3 || !searchable) continue;
+            // Three codes may come without a type or without a name: nothing to list then.
+            if (counted < 3 || !searchable || !name || !type) continue;
             if (*type == u"#" || *type == u"улица") {
                 ++streets;
                 type = streetWord;
@@ -238,7 +239,8 @@ void ContentEnumerator::BuildGroups() {
         if (group == nullptr) continue;
         SEngine::BuildWordLists(*active_, *group);
         SEngine::SortGroup(*active_, *group, 0);
-        total->insert(total->end(), group->begin(), group->end());
+        // A type or list named "total" has put its entries there already.
+        if (group != total) total->insert(total->end(), group->begin(), group->end());
     }
     SEngine::SortGroup(*active_, *total, 0);
 }
@@ -252,12 +254,12 @@ i32 ContentEnumerator::AddEntry(std::u16string_view group, std::u16string_view n
     ContentGroup* own = content_.GetGroup(group, false);
     if (total == nullptr || own == nullptr) return n;
     try {
-        total->push_back(static_cast<u32>(n));
+        if (own != total) total->push_back(static_cast<u32>(n));
+        const ContentGroup added{{static_cast<u32>(n)}, MV_ALLOC_TAG};
+        SEngine::BuildWordLists(content_, added);
     } catch (const std::bad_alloc&) {
         return n;
     }
-    const ContentGroup added{{static_cast<u32>(n)}, MV_ALLOC_TAG};
-    SEngine::BuildWordLists(content_, added);
     SEngine::SortGroup(content_, *own, 0);
     SEngine::SortGroup(content_, *total, 0);
     return n;

@@ -26,15 +26,18 @@ ContentEntry::ContentEntry(std::u16string_view key, std::u16string_view name, u3
 }
 
 void WordList::SetText(std::u16string_view text) {
-    text_ = text;
-    words_.clear();
+    // Cut aside, so that a refusal leaves the list as it was rather than half cut.
+    std::u16string newText(text);
+    EngineVector<Span> newWords{words_.get_allocator()};
     u32 start = 0;
-    for (u32 i = 0; i <= text_.size(); ++i) {
-        if (i == text_.size() || text_[i] == u' ') {
-            words_.push_back({start, i - start});
+    for (u32 i = 0; i <= newText.size(); ++i) {
+        if (i == newText.size() || newText[i] == u' ') {
+            newWords.push_back({start, i - start});
             start = i + 1;
         }
     }
+    text_.swap(newText);
+    words_.swap(newWords);
 }
 
 ContentGroup* ContentIndex::GetGroup(std::u16string_view key, bool create) {

@@ -45,7 +45,8 @@ using ContentGroup = EngineVector<u32>;
 // between them and a trailing blank gives a final empty word.
 class WordList {
 public:
-    // Takes `text` as the processed name and cuts it into words.
+    // Takes `text` as the processed name and cuts it into words; throws std::bad_alloc, the
+    // list as it was, when memory is refused.
     void SetText(std::u16string_view text);
     std::size_t WordCount() const { return words_.size(); }
     std::u16string_view Word(std::size_t i) const {

@@ -32,31 +32,35 @@ void SEngine::SetT9Mode(bool on) {
 
 bool SEngine::SelectGroup(ContentIndex* index, std::u16string_view key) {
     if (index == nullptr) return false;
-    index_ = index;
-    groupKey_ = key;
-    ContentGroup* group = index->GetGroup(key, false);
     try {
+        GroupKey groupKey(key, groupKey_.get_allocator());
+        ContentGroup* group = index->GetGroup(key, false);
         if (group == nullptr) {
+            // Filled aside, so that a refusal leaves no partial group to be found later.
+            ContentGroup everything{MV_ALLOC_TAG};
+            everything.reserve(index->Count());
+            for (u32 n = 0; n < index->Count(); ++n)
+                everything.push_back(n);
             group = index->GetGroup(key, true);
             if (group == nullptr) return false;
-            group->reserve(index->Count());
-            for (u32 n = 0; n < index->Count(); ++n)
-                group->push_back(n);
+            group->swap(everything);
         }
         result_.assign(group->begin(), group->end());
+        groupKey_.swap(groupKey);
     } catch (const std::bad_alloc&) {
-        result_.clear();
+        return false;
     }
+    index_ = index;
     return true;
 }
 
 bool SEngine::Query(std::u16string_view text) {
     if (index_ == nullptr) return false;
-    std::u16string lower(text);
-    platform::LowerCaseInPlace(lower);
     const ContentGroup* group = index_->FindGroup(groupKey_);
     if (group == nullptr) return false;
     try {
+        std::u16string lower(text);
+        platform::LowerCaseInPlace(lower);
         if (text.empty()) {
             result_.assign(group->begin(), group->end());
             return true;
@@ -100,24 +104,32 @@ void SEngine::SplitWords(std::u16string_view text, char16_t separator, QueryWord
     }
 }
 
-void SEngine::BuildWordLists(ContentIndex& index, const ContentGroup& group) {
+bool SEngine::BuildWordLists(ContentIndex& index, const ContentGroup& group) {
     CheckpointLog::Instance().Add(u"Init start");
     CheckpointLog::Instance().Add(u"T9 start");
     const T9KeyMap& keys = GetT9KeyMap();
-    std::u16string scratch;
-    for (const u32 n : group) {
-        const std::u16string_view name = index.Entry(n).Name();
-        scratch.assign(name);
-        platform::LowerCaseInPlace(scratch);
-        index.TextWords(n).SetText(scratch);
-        scratch.assign(name);
-        keys.ConvertInPlace(scratch);
-        index.T9Words(n).SetText(scratch);
+    try {
+        std::u16string scratch;
+        for (const u32 n : group) {
+            const std::u16string_view name = index.Entry(n).Name();
+            scratch.assign(name);
+            platform::LowerCaseInPlace(scratch);
+            index.TextWords(n).SetText(scratch);
+            scratch.assign(name);
+            keys.ConvertInPlace(scratch);
+            index.T9Words(n).SetText(scratch);
+        }
+    } catch (const std::bad_alloc&) {
+        return false;
     }
     CheckpointLog::Instance().Add(u"Split end");
+    return true;
 }
 
-void SEngine::SortGroup(const ContentIndex& index, ContentGroup& group, u32 depth) {
+namespace {
+
+// SortGroup's work: throws std::bad_alloc with `group` as it was, the order being built aside.
+void SortByCharacters(const ContentIndex& index, ContentGroup& group, u32 depth) {
     // Buckets in ascending order of the lower-cased character at `depth`, 0 for shorter names;
     // each keeps arrival order.
     std::map<char16_t, ContentGroup> buckets;
@@ -126,15 +138,28 @@ void SEngine::SortGroup(const ContentIndex& index, ContentGroup& group, u32 dept
         const char16_t character = name.size() > depth ? platform::LowerCaseUnit(name[depth]) : 0;
         buckets.try_emplace(character, ContentGroup{MV_ALLOC_TAG}).first->second.push_back(n);
     }
-    group.clear();
+    ContentGroup sorted{MV_ALLOC_TAG};
+    sorted.reserve(group.size());
     for (auto& [character, bucket] : buckets) {
         if (depth >= 1 || character == 0) {
-            InsertionSort(index, bucket);
+            SEngine::InsertionSort(index, bucket);
         } else {
-            SortGroup(index, bucket, depth + 1);
+            SortByCharacters(index, bucket, depth + 1);
         }
-        group.insert(group.end(), bucket.begin(), bucket.end());
+        sorted.insert(sorted.end(), bucket.begin(), bucket.end());
     }
+    group.swap(sorted);
+}
+
+}  // namespace
+
+bool SEngine::SortGroup(const ContentIndex& index, ContentGroup& group, u32 depth) {
+    try {
+        SortByCharacters(index, group, depth);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
 }
 
 void SEngine::InsertionSort(const ContentIndex& index, ContentGroup& group) {

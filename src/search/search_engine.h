@@ -30,7 +30,8 @@ public:
     void SetT9Mode(bool on);
     bool GetT9Mode() const { return t9Mode_; }
     // Binds the engine to the group `key` of `index`, made of all entries in entry order when it
-    // is missing, and takes the group as the answer. False for no index.
+    // is missing, and takes the group as the answer. False for no index, and when memory is
+    // refused: the engine then stays as it was, and a group it made is whole.
     bool SelectGroup(ContentIndex* index, std::u16string_view key);
     // Ranks the bound group (or narrows the previous answer) by `text`. False, with nothing
     // changed, when no index is bound or the group is gone.
@@ -39,10 +40,12 @@ public:
 
     // Cuts `text` at every `separator`; the views point into `text`.
     static void SplitWords(std::u16string_view text, char16_t separator, QueryWords& words);
-    // Builds the letter and T9 words of every entry of `group`.
-    static void BuildWordLists(ContentIndex& index, const ContentGroup& group);
+    // Builds the letter and T9 words of every entry of `group`. False when memory is refused:
+    // the entries not reached then keep the words they had.
+    static bool BuildWordLists(ContentIndex& index, const ContentGroup& group);
     // Orders `group` by the lower-cased first two characters of the names, then by lstrcmpiW.
-    static void SortGroup(const ContentIndex& index, ContentGroup& group, u32 depth);
+    // False, the group as it was, when memory is refused.
+    static bool SortGroup(const ContentIndex& index, ContentGroup& group, u32 depth);
     // The last stage of SortGroup: a stable order by lstrcmpiW.
     static void InsertionSort(const ContentIndex& index, ContentGroup& group);
 
@@ -54,8 +57,11 @@ private:
         EngineVector<u32>{MV_ALLOC_TAG}, EngineVector<u32>{MV_ALLOC_TAG},
         EngineVector<u32>{MV_ALLOC_TAG}, EngineVector<u32>{MV_ALLOC_TAG},
         EngineVector<u32>{MV_ALLOC_TAG}};
+    using GroupKey =
+        std::basic_string<char16_t, std::char_traits<char16_t>, EngineAllocator<char16_t>>;
+
     ContentIndex* index_ = nullptr;
-    std::u16string groupKey_;
+    GroupKey groupKey_{MV_ALLOC_TAG};
     // The lower-cased text of the last ranked query; none when the next one must search the
     // whole group.
     std::optional<std::u16string> previousQuery_{std::u16string()};

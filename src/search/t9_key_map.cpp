@@ -2,6 +2,7 @@
 
 #include "platform/text_case.h"
 #include "ui/lang_manager.h"
+#include "ui/saved_cursor.h"
 #include "ui/tiny_xml_document.h"
 
 namespace mv {
@@ -17,45 +18,46 @@ void ConnectT9KeyMap() {
 }
 
 StatusCode T9KeyMap::BuildMenuKeys(TinyXMLDocument& document) {
-    if (const StatusCode code = document.PushCursor(); code != kStatusOk) return code;
-    i32 count = 0;
-    StatusCode code = document.EnterPath(u"items", 0);
-    if (code == kStatusOk) code = document.CountChildren(u"item", &count);
-    for (i32 i = 0; code == kStatusOk && i < count; ++i) {
-        code = document.EnterPath(u"item", i);
-        if (code != kStatusOk) break;
-        const std::u16string name(document.GetAttribute(u"name", u""));
-        if (!name.empty()) {
-            const char16_t key = platform::LowerCaseUnit(name.front());
-            for (char16_t character : name)
-                keys_[character] = key;
+    return ReadWithSavedCursor(document, [&] {
+        i32 count = 0;
+        StatusCode code = document.EnterPath(u"items", 0);
+        if (code == kStatusOk) code = document.CountChildren(u"item", &count);
+        for (i32 i = 0; code == kStatusOk && i < count; ++i) {
+            code = document.EnterPath(u"item", i);
+            if (code != kStatusOk) break;
+            const std::u16string name(document.GetAttribute(u"name", u""));
+            if (!name.empty()) {
+                const char16_t key = platform::LowerCaseUnit(name.front());
+                for (char16_t character : name)
+                    keys_[character] = key;
+            }
+            code = document.CursorToParent();
         }
-        code = document.CursorToParent();
-    }
-    const StatusCode restored = document.PopCursor();
-    return code != kStatusOk ? code : restored;
+        return code;
+    });
 }
 
 StatusCode T9KeyMap::Build(TinyXMLDocument* document) {
     if (document == nullptr) return kStatusNoPointer;
-    StatusCode code = document->PushCursor();
-    if (code != kStatusOk) return code;
-    i32 menus = 0;
-    code = document->CursorToRoot();
-    if (code == kStatusOk) code = document->CountChildren(u"menu", &menus);
-    for (i32 i = 0; code == kStatusOk && i < menus; ++i) {
-        code = document->EnterPath(u"menu", i);
-        if (code != kStatusOk) break;
-        const std::u16string type(document->GetAttribute(u"type", u""));
-        const std::u16string name(document->GetAttribute(u"name", u""));
-        if (LangManager::Instance().HasLayout(name) && platform::EqualIgnoringCase(type, u"kbd")) {
-            // A keyboard whose items cannot be read keeps what it gave; the next one is tried.
-            BuildMenuKeys(*document);
+    return ReadWithSavedCursor(*document, [&] {
+        i32 menus = 0;
+        StatusCode code = document->CursorToRoot();
+        if (code == kStatusOk) code = document->CountChildren(u"menu", &menus);
+        for (i32 i = 0; code == kStatusOk && i < menus; ++i) {
+            code = document->EnterPath(u"menu", i);
+            if (code != kStatusOk) break;
+            const std::u16string type(document->GetAttribute(u"type", u""));
+            const std::u16string name(document->GetAttribute(u"name", u""));
+            if (LangManager::Instance().HasLayout(name) &&
+                platform::EqualIgnoringCase(type, u"kbd")) {
+                // A keyboard whose items cannot be read keeps what it gave; the next one is
+                // tried.
+                BuildMenuKeys(*document);
+            }
+            code = document->CursorToParent();
         }
-        code = document->CursorToParent();
-    }
-    const StatusCode restored = document->PopCursor();
-    return code != kStatusOk ? code : restored;
+        return code;
+    });
 }
 
 void T9KeyMap::ConvertInPlace(std::span<char16_t> text) const {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/map/alloc.h"
 #include "ui/status_codes.h"
 
 namespace mv {
@@ -18,7 +19,9 @@ class T9KeyMap {
 public:
     // Learns the keys of every "kbd" menu of `document` whose name is a loaded keyboard layout:
     // 0, kStatusNoPointer for no document, or the code of a failing XML step outside a menu's
-    // items (a failure inside them ends only that menu). Mappings made before a failure stay.
+    // items (a failure inside them, a refusal of memory too, ends only that menu);
+    // kStatusOutOfMemory when memory is refused outside them. Mappings made before a failure
+    // stay.
     StatusCode Build(TinyXMLDocument* document);
     void Clear() { keys_.clear(); }
 
@@ -33,7 +36,10 @@ public:
 private:
     StatusCode BuildMenuKeys(TinyXMLDocument& document);
 
-    std::map<char16_t, char16_t> keys_;
+    // Grows with the packs: its memory comes from the engine's allocator, and a refusal ends
+    // the menu being read.
+    std::map<char16_t, char16_t, std::less<>, EngineAllocator<std::pair<const char16_t, char16_t>>>
+        keys_{MV_ALLOC_TAG};
     std::u16string buffer_;
 };
 

@@ -12,8 +12,7 @@ CheckpointLog& CheckpointLog::Instance() {
 }
 
 void CheckpointLog::Reset() {
-    absolute_.clear();
-    deltas_.clear();
+    checkpoints_.clear();
 }
 
 void CheckpointLog::Add(const char16_t* label) {
@@ -21,17 +20,14 @@ void CheckpointLog::Add(const char16_t* label) {
 }
 
 void CheckpointLog::Add(std::u16string_view label) {
-    const u32 ticks = platform::TickCount();
-    const u32 delta = absolute_.empty() ? 0 : ticks - absolute_.back().milliseconds;
+    const u32 tick = platform::TickCount();
+    const u32 sincePrevious = checkpoints_.empty() ? 0 : tick - checkpoints_.back().tick;
     try {
-        absolute_.reserve(absolute_.size() + 1);
-        deltas_.reserve(deltas_.size() + 1);
-        Entry timed{ticks, std::u16string(label)};
-        Entry elapsed{delta, timed.label};
-        absolute_.push_back(std::move(timed));
-        deltas_.push_back(std::move(elapsed));
+        checkpoints_.push_back({tick, sincePrevious, std::u16string(label)});
     } catch (const std::bad_alloc&) {
+        return;
     }
+    if (checkpoints_.size() > kKept) checkpoints_.pop_front();
 }
 
 }  // namespace mv

@@ -5,6 +5,7 @@
 #include "platform/program_folder.h"
 #include "platform/text.h"
 #include "platform/text_case.h"
+#include "ui/saved_cursor.h"
 #include "ui/tiny_xml_document.h"
 
 namespace mv {
@@ -52,41 +53,42 @@ StatusCode LangManager::LoadDocument(TinyXMLDocument* document) {
 
 StatusCode LangManager::LoadLangList(TinyXMLDocument* document) {
     if (document == nullptr) return kStatusNoPointer;
-    StatusCode code = document->PushCursor();
-    if (code != kStatusOk) return code;
-    i32 lists = 0;
-    code = document->CursorToRoot();
-    if (code == kStatusOk) code = document->CountChildren(u"langlist", &lists);
-    for (i32 i = 0; code == kStatusOk && i < lists; ++i) {
-        code = document->EnterPath(u"langlist", i);
-        if (code != kStatusOk) break;
-        std::u16string listName(document->GetAttribute(u"name", u""));
-        platform::LowerCaseInPlace(listName);
-        std::vector<KeyboardLayout>& layouts = layoutLists_[listName];
-        i32 count = 0;
-        code = document->CountChildren(u"lang", &count);
-        for (i32 j = 0; code == kStatusOk && j < count; ++j) {
-            code = document->EnterPath(u"lang", j);
+    return ReadWithSavedCursor(*document, [&] {
+        i32 lists = 0;
+        StatusCode code = document->CursorToRoot();
+        if (code == kStatusOk) code = document->CountChildren(u"langlist", &lists);
+        for (i32 i = 0; code == kStatusOk && i < lists; ++i) {
+            code = document->EnterPath(u"langlist", i);
             if (code != kStatusOk) break;
-            KeyboardLayout& layout = layouts.emplace_back();
-            document->FillAttributes(layout.properties);
-            layout.id = layout.properties.GetInt(u"id", 0);
-            code = document->CursorToParent();
+            std::u16string listName(document->GetAttribute(u"name", u""));
+            platform::LowerCaseInPlace(listName);
+            LayoutList& layouts =
+                layoutLists_.try_emplace(std::move(listName), LayoutList{MV_ALLOC_TAG})
+                    .first->second;
+            i32 count = 0;
+            code = document->CountChildren(u"lang", &count);
+            for (i32 j = 0; code == kStatusOk && j < count; ++j) {
+                code = document->EnterPath(u"lang", j);
+                if (code != kStatusOk) break;
+                KeyboardLayout& layout = layouts.emplace_back();
+                document->FillAttributes(layout.properties);
+                layout.id = layout.properties.GetInt(u"id", 0);
+                code = document->CursorToParent();
+            }
+            if (code == kStatusOk) code = document->CursorToParent();
         }
-        if (code == kStatusOk) code = document->CursorToParent();
-    }
-    const StatusCode restored = document->PopCursor();
-    return code != kStatusOk ? code : restored;
+        return code;
+    });
 }
 
 StatusCode LangManager::LoadTranslit(TinyXMLDocument* document) {
     if (document == nullptr) return kStatusNoPointer;
-    StatusCode code = document->PushCursor();
-    if (code != kStatusOk) return code;
-    i32 items = 0;
-    // A document without a table has nothing to give.
-    if (document->EnterPath(u"\\\\translit", 0) == kStatusOk) {
-        code = document->CountChildren(u"item", &items);
+    return ReadWithSavedCursor(*document, [&] {
+        StatusCode code = document->EnterPath(u"\\\\translit", 0);
+        // A document without a table has nothing to give.
+        if (code == kStatusNotFound) return kStatusOk;
+        i32 items = 0;
+        if (code == kStatusOk) code = document->CountChildren(u"item", &items);
         for (i32 i = 0; code == kStatusOk && i < items; ++i) {
             code = document->EnterPath(u"item", i);
             if (code != kStatusOk) break;
@@ -96,9 +98,8 @@ StatusCode LangManager::LoadTranslit(TinyXMLDocument* document) {
             transliteration_[name.empty() ? u'\0' : name.front()] = std::move(value);
             code = document->CursorToParent();
         }
-    }
-    const StatusCode restored = document->PopCursor();
-    return code != kStatusOk ? code : restored;
+        return code;
+    });
 }
 
 PropertyBag* LangManager::FindLayout(std::u16string_view name) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -9,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/map/alloc.h"
 #include "platform/int_types.h"
 #include "ui/property_bag.h"
 #include "ui/status_codes.h"
@@ -47,9 +49,12 @@ public:
     // Takes in a parsed pack document: its layout lists, its transliteration and, through the
     // key-map builder, the keys of its keyboard menus. 0, or the first failing step's code.
     StatusCode LoadDocument(TinyXMLDocument* document);
-    // Reads every "langlist" of the document into the layout lists.
+    // Reads every "langlist" of the document into the layout lists: 0, kStatusNoPointer for no
+    // document, kStatusOutOfMemory, or the code of the failing XML step. What was read before a
+    // failure stays.
     StatusCode LoadLangList(TinyXMLDocument* document);
-    // Reads the "translit" element of the document into the transliteration table.
+    // Reads the "translit" element of the document, when there is one, into the transliteration
+    // table; the codes as LoadLangList.
     StatusCode LoadTranslit(TinyXMLDocument* document);
 
     // The properties of the first layout, lists in key order and layouts in order, whose "kbd"
@@ -69,9 +74,17 @@ public:
     void ScanLangPacks();
 
 private:
-    std::unordered_map<char16_t, std::u16string> transliteration_;
+    // The tables grow with the packs, so their memory comes from the engine's allocator and a
+    // refusal ends the loader that met it. A list never moves its layouts as it grows.
+    using LayoutList = std::deque<KeyboardLayout, EngineAllocator<KeyboardLayout>>;
+
+    std::unordered_map<char16_t, std::u16string, std::hash<char16_t>, std::equal_to<>,
+                       EngineAllocator<std::pair<const char16_t, std::u16string>>>
+        transliteration_{MV_ALLOC_TAG};
     // Lists by lower-cased name.
-    std::map<std::u16string, std::vector<KeyboardLayout>> layoutLists_;
+    std::map<std::u16string, LayoutList, std::less<>,
+             EngineAllocator<std::pair<const std::u16string, LayoutList>>>
+        layoutLists_{MV_ALLOC_TAG};
     std::vector<std::unique_ptr<TinyXMLDocument>> documents_;
     KeyMapBuilder keyMapBuilder_;
 };

@@ -44,16 +44,6 @@ TEST_F(Enumerator, GroupsStreetsObjectsAndListsIntoSortedGroupsAndTotal) {
     map.AddObject(u"Landstrasse", u"#", point);
     map.AddObject(u"Shell", u"Fuel", point);
     map.AddObject(u"Places", u"Fuel", point);
-    // Two of the three codes only, and a name that is not text: not searchable.
-    cellwriter::CellObject twoCodes;
-    twoCodes.attributes = {{102, cellwriter::kAttrText, cellwriter::AddText(map.cell, u"Two")},
-                           {148, cellwriter::kAttrText, cellwriter::AddText(map.cell, u"Fuel")}};
-    map.AddFeature(twoCodes, point);
-    cellwriter::CellObject numberName;
-    numberName.attributes = {{102, 6, 5},
-                             {133, 1, 0},
-                             {148, cellwriter::kAttrText, cellwriter::AddText(map.cell, u"Fuel")}};
-    map.AddFeature(numberName, point);
     map.Open({{"places",
                "1|Places|1252|S52-C:16|44\nVaduz|47.14|9.52\n# note\nSchaan^Town|47.16|9.51\n"},
               {"fuel", "1|Fuel|1252|S52-C:16|0\nNot listed|47|9\n"},
@@ -74,6 +64,53 @@ TEST_F(Enumerator, GroupsStreetsObjectsAndListsIntoSortedGroupsAndTotal) {
     EXPECT_EQ(index.Entry(index.FindGroup(u"Places")->front()).a, 3u);  // Schaan: line 3
 }
 
+TEST_F(Enumerator, ObjectsWithoutATextNameAndATextTypeAreNotSearchable) {
+    const u32 point = map.AddPoint(47.14, 9.52);
+    map.AddObject(u"Shell", u"Fuel", point);
+    const cellwriter::CellAttribute name{102, cellwriter::kAttrText,
+                                         cellwriter::AddText(map.cell, u"Lost")};
+    const cellwriter::CellAttribute type{148, cellwriter::kAttrText,
+                                         cellwriter::AddText(map.cell, u"Fuel")};
+    const cellwriter::CellAttribute scale{133, 1, 0};
+    const cellwriter::CellAttribute numberName{102, 6, 5};
+    const std::vector<std::vector<cellwriter::CellAttribute>> unsearchable = {
+        {name, type},               // two of the three codes
+        {numberName, scale, type},  // a name that is not text
+        {name, scale, scale},       // three codes, no type
+        {scale, type, scale},       // three codes, no name
+        {scale, scale, scale},      // three codes, neither
+    };
+    for (const auto& attributes : unsearchable) {
+        cellwriter::CellObject object;
+        object.attributes = attributes;
+        map.AddFeature(std::move(object), point);
+    }
+    map.Open();
+    ContentEnumerator::Instance().Clear();
+    EXPECT_EQ(GroupKeys(), (Names{u"Fuel", u"total"}));
+    EXPECT_EQ(GroupNames(u"total"), Names{u"Shell"});
+}
+
+TEST_F(Enumerator, ATypeNamedTotalJoinsTotalOnce) {
+    const u32 point = map.AddPoint(47.14, 9.52);
+    map.AddObject(u"Beta", u"total", point);
+    map.AddObject(u"Shell", u"Fuel", point);
+    map.AddObject(u"Alpha", u"total", point);
+    map.Open();
+    ContentEnumerator& enumerator = ContentEnumerator::Instance();
+    enumerator.Clear();
+    EXPECT_EQ(GroupNames(u"total"), (Names{u"Alpha", u"Beta", u"Shell"}));
+    enumerator.AddEntry(u"total", u"Home", 0);
+    EXPECT_EQ(GroupNames(u"total"), (Names{u"Alpha", u"Beta", u"Home", u"Shell"}));
+}
+
+TEST_F(Enumerator, AListNamedTotalJoinsTotalOnce) {
+    map.AddObject(u"Shell", u"Fuel", map.AddPoint(47.14, 9.52));
+    map.Open({{"all", "1|total|1252|S52-C:16|44\nVaduz|47.14|9.52\nSchaan|47.16|9.51\n"}});
+    ContentEnumerator::Instance().Clear();
+    EXPECT_EQ(GroupNames(u"total"), (Names{u"Schaan", u"Shell", u"Vaduz"}));
+}
+
 TEST_F(Enumerator, UsesRussianWordsUnderCodePage1251AndTransliteratesUnder1252) {
     // A letter that no shipped pack transliterates, so that the table is the test's own.
     constexpr char16_t kIotifiedA = u'\uA656';
@@ -87,10 +124,17 @@ TEST_F(Enumerator, UsesRussianWordsUnderCodePage1251AndTransliteratesUnder1252) 
     ContentEnumerator::Instance().Clear();
     EXPECT_EQ(GroupNames(u"улица"), Names{name});
     EXPECT_EQ(ContentEnumerator::BookmarksWord(), u"<закладки>");
-    // A transliteration beyond 511 units leaves the name as it is.
+    // A transliteration of up to 511 units replaces the name; a longer one leaves it as it is.
     SearchHost::Instance().SetCodePage(1252);
-    ContentEnumerator::Instance().AddEntry(u"Long", std::u16string(300, kIotifiedA), 0);
-    EXPECT_EQ(GroupNames(u"Long"), Names{std::u16string(300, kIotifiedA)});
+    const std::u16string fits = std::u16string(255, kIotifiedA) + u"x";
+    const std::u16string tooLong(256, kIotifiedA);
+    ContentEnumerator::Instance().AddEntry(u"511", fits, 0);
+    ContentEnumerator::Instance().AddEntry(u"512", tooLong, 0);
+    std::u16string ya;
+    for (int i = 0; i < 255; ++i)
+        ya += u"Ya";
+    EXPECT_EQ(GroupNames(u"511"), Names{ya + u"x"});
+    EXPECT_EQ(GroupNames(u"512"), Names{tooLong});
     LangManager::Instance().SetTransliteration(kIotifiedA, std::u16string(1, kIotifiedA));
 }
 
@@ -147,6 +191,28 @@ TEST_F(Enumerator, RadiusWindowKeepsWhatLiesNearTheViewCentre) {
     // No searchable cell: nothing to measure against.
     SearchHost::Instance().SetContext(nullptr);
     EXPECT_FALSE(enumerator.LoadLists(u"Fuel", 0, collect, &kept));
+}
+
+TEST_F(Enumerator, RadiusWindowNearThePoleWidensNoMoreThanAt85Degrees) {
+    // At 89 degrees 1000 m span 0.009 degrees of latitude; the longitude span is taken at 85
+    // degrees, 0.103 degrees, not the 0.516 of 89 degrees.
+    map.cell.trueScaleLatitude = map.cell.originLatitude = 89 * test::kDegree;
+    map.cell.secondParameter = 10 * test::kDegree;
+    map.Open({{"places",
+               "1|Places|1252|S52-C:16|44\nInside|89.0|10.1\nBeyond|89.0|9.7\n"
+               "Centre|89.0|10.0\n"}});
+    map.context.SetView(10000, GeoPoint{89 * test::kDegree, 10 * test::kDegree},
+                        IntPoint{120, 160});
+    ContentEnumerator& enumerator = ContentEnumerator::Instance();
+    enumerator.Clear();
+    enumerator.SetRadius(1000);
+    Names kept;
+    const auto collect = [](std::u16string_view, const ContentItem& item, void* context) {
+        static_cast<Names*>(context)->emplace_back(item.name);
+        return true;
+    };
+    ASSERT_TRUE(enumerator.LoadLists(u"Places", 1, collect, &kept));
+    EXPECT_EQ(kept, (Names{u"Centre", u"Inside"}));
 }
 
 TEST_F(Enumerator, AMapWithoutContentGivesOnlyAnEmptyTotal) {

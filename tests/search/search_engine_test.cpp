@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <new>
+
 #include "pack_document.h"
 #include "search/t9_key_map.h"
+#include "support/scripted_heap.h"
 #include "ui/lang_manager.h"
 
 namespace mv {
@@ -108,6 +112,72 @@ TEST_F(EngineTest, SelectingAMissingGroupMakesItOfEveryEntry) {
     EXPECT_EQ(engine.Result().size(), 2u);
 }
 
+TEST(SelectGroup, RefusedMemoryLeavesTheEngineAsItWasAndNoPartialGroup) {
+    const std::u16string key = u"every entry of the index";
+    for (int grants = 0;; ++grants) {
+        ContentIndex index;
+        index.Append(u"x", u"one", 0, 0, false);
+        index.Append(u"y", u"two", 0, 0, false);
+        SEngine engine;
+        ASSERT_TRUE(engine.SelectGroup(&index, u"y"));
+        bool selected = false;
+        int attempts = 0;
+        {
+            test::ScriptedHeap heap(test::ScriptedHeap::kRefuseAll, false, grants);
+            EXPECT_NO_THROW(selected = engine.SelectGroup(&index, key));
+            attempts = heap.attempts;
+        }
+        if (const ContentGroup* made = index.FindGroup(key)) {
+            EXPECT_EQ(*made, ContentGroup({0, 1}));
+        }
+        if (!selected) {
+            EXPECT_EQ(std::vector<u32>(engine.Result().begin(), engine.Result().end()),
+                      std::vector<u32>{1});
+            ASSERT_TRUE(engine.Query(u""));  // still bound to "y"
+            EXPECT_EQ(engine.Result().size(), 1u);
+        }
+        if (attempts <= grants) {
+            EXPECT_TRUE(selected);
+            break;
+        }
+    }
+    SetOutOfMemory(false);
+}
+
+TEST(BuildWordListsAndSortGroup, RefusedMemoryIsReturnedWithNothingHalfMade) {
+    ContentIndex index;
+    for (const std::u16string_view name : {u"b c", u"Ab d", u"a", u"abe f g", u"Ab"})
+        index.Append(u"g", name, 0, 0, false);
+    ContentGroup& group = *index.GetGroup(u"g", false);
+    for (int grants = 0;; ++grants) {
+        const ContentGroup before = group;
+        bool built = false, sorted = false;
+        int attempts = 0;
+        {
+            test::ScriptedHeap heap(test::ScriptedHeap::kRefuseAll, false, grants);
+            EXPECT_NO_THROW(built = SEngine::BuildWordLists(index, group));
+            EXPECT_NO_THROW(sorted = SEngine::SortGroup(index, group, 0));
+            attempts = heap.attempts;
+        }
+        if (!sorted) {
+            EXPECT_EQ(group, before);
+        }
+        // A word list is whole or as it was: its words cut its own text.
+        for (const u32 n : group) {
+            const WordList& words = index.TextWords(n);
+            std::u16string joined;
+            for (std::size_t w = 0; w < words.WordCount(); ++w)
+                joined += (w == 0 ? u"" : u" ") + std::u16string(words.Word(w));
+            EXPECT_EQ(joined, words.Text());
+        }
+        if (attempts <= grants) {
+            EXPECT_TRUE(built && sorted);
+            break;
+        }
+    }
+    SetOutOfMemory(false);
+}
+
 TEST_F(EngineTest, ChangingTheModeForgetsThePreviousQuery) {
     GetT9KeyMap().Clear();
     for (char16_t c : std::u16string_view(u"abc"))
@@ -132,6 +202,8 @@ TEST(SortGroup, OrdersByTwoLowerCasedCharactersThenByTheCaseInsensitiveCompariso
         // U+0451 sorts after U+044F in the first two characters, and among equals by lstrcmpiW.
         {{u"ёж", u"яма", u"еда"}, {u"еда", u"яма", u"ёж"}},
         {{u"еёb", u"ееa", u"ееc"}, {u"ееa", u"ееc", u"еёb"}},
+        // From the third character on only lstrcmpiW orders, whatever the code units say.
+        {{u"abж", u"abё", u"abе", u"abC", u"abb"}, {u"abb", u"abC", u"abе", u"abё", u"abж"}},
         {{u"Ab", u"a", u"abc", u"AB", u""}, {u"", u"a", u"AB", u"Ab", u"abc"}},
         {{u"Zeta", u"Äpfel", u"apfel", u"Apfel"}, {u"Apfel", u"apfel", u"Zeta", u"Äpfel"}},
     };
@@ -210,6 +282,52 @@ TEST(T9KeyMap, LearnsTheKeysOfKnownKeyboardMenusOnly) {
     manager.Unload();
     manager.SetKeyMapBuilder(nullptr);
     keys.Clear();
+}
+
+TEST(PackReaders, RefusedMemoryIsReturnedAsACodeWithTheCursorRestored) {
+    LangManager& manager = LangManager::Instance();
+    manager.Unload();
+    GetT9KeyMap().Clear();
+    auto document = test::LoadPackText(kKeyboardPack);
+    ASSERT_NE(document, nullptr);
+    // The key map reads only menus of layouts that are known already.
+    ASSERT_EQ(manager.LoadLangList(document.get()), kStatusOk);
+    const std::pair<const char*, std::function<StatusCode()>> readers[] = {
+        {"layout lists", [&] { return manager.LoadLangList(document.get()); }},
+        {"transliteration", [&] { return manager.LoadTranslit(document.get()); }},
+        {"key map", [&] { return GetT9KeyMap().Build(document.get()); }},
+    };
+    for (const auto& [what, read] : readers) {
+        for (int grants = 0;; ++grants) {
+            SCOPED_TRACE(testing::Message() << what << " with " << grants << " allocations");
+            ASSERT_EQ(document->CursorToRoot(), kStatusOk);
+            const TiXmlNode* cursor = document->GetCursor();
+            StatusCode code = kStatusFailed;
+            int attempts = 0;
+            {
+                test::ScriptedHeap heap(test::ScriptedHeap::kRefuseAll, false, grants);
+                try {
+                    code = read();
+                } catch (const std::bad_alloc&) {
+                    ADD_FAILURE() << "std::bad_alloc left the reader";
+                }
+                attempts = heap.attempts;
+            }
+            EXPECT_TRUE(code == kStatusOk || code == kStatusOutOfMemory) << code;
+            EXPECT_EQ(document->GetCursor(), cursor);
+            if (attempts <= grants) {
+                EXPECT_EQ(code, kStatusOk);
+                break;
+            }
+        }
+    }
+    EXPECT_EQ(GetT9KeyMap().Convert(u"jlk"), u"555");
+    std::u16string out;
+    ASSERT_TRUE(manager.Transliterate(u"Щ1ь", out, 511));
+    EXPECT_EQ(out, u"Shch1");
+    manager.Unload();
+    GetT9KeyMap().Clear();
+    SetOutOfMemory(false);
 }
 
 }  // namespace

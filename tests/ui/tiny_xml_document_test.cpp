@@ -98,6 +98,13 @@ TEST_F(XmlCursor, IndexAndFilterChooseAmongCandidates) {
     document.CursorToParent();
     EXPECT_EQ(document.EnterPath(u"item:name=gps=x:n=3", 0), kStatusOk);
     EXPECT_EQ(document.GetAttribute(u"n", u"-"), std::u16string_view(u"-"));
+    document.CursorToParent();
+    // An empty value, or an empty attribute name, is no filter: the index chooses.
+    EXPECT_EQ(document.EnterPath(u"item:name=", 2), kStatusOk);
+    EXPECT_EQ(document.GetIntAttribute(u"n", 0), 3);
+    document.CursorToParent();
+    EXPECT_EQ(document.EnterPath(u"item:=a", 1), kStatusOk);
+    EXPECT_EQ(document.GetAttribute(u"name", nullptr), std::u16string_view(u"gps"));
 }
 
 TEST_F(XmlCursor, FailedStepsLeaveTheCursorOnTheLastFound) {
