@@ -3,18 +3,10 @@
 # own surface, and a software rasteriser mapped for nothing costs tens of megabytes.
 #   window_loads_no_gl.sh MARAVEL
 set -euo pipefail
-if ! command -v xvfb-run > /dev/null; then
-    echo "xvfb-run is missing: skipped"
-    exit 77
-fi
-if [ -z "${IN_XVFB:-}" ]; then
-    IN_XVFB=1 exec xvfb-run -a -s "-screen 0 800x700x24" "$0" "$@"
-fi
+source "$(dirname "$0")/in_xvfb.sh"
 maravel=$1
-unset SDL_VIDEODRIVER SDL_FRAMEBUFFER_ACCELERATION SDL_RENDER_DRIVER
-if [ -n "${ASAN_OPTIONS:-}" ]; then
-    export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0"
-fi
+# The program's own choice, not one that the environment makes for SDL.
+unset SDL_FRAMEBUFFER_ACCELERATION SDL_RENDER_DRIVER
 trace=$(mktemp)
 MARAVEL_TRACE=1 "$maravel" > "$trace" &
 pid=$!
