@@ -56,6 +56,10 @@ public:
         // read, so no touch arrives twice, and the mouse makes no touches.
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        // The screen is blitted to the window's own surface. Left to itself, SDL would first make
+        // a hidden OpenGL window to see whether the driver is fast, which maps the whole software
+        // rasteriser (tens of megabytes) for the life of the program.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         // Without a desktop SDL would try the console's own drivers, which are no window.
         if (std::getenv("SDL_VIDEODRIVER") == nullptr && std::getenv("DISPLAY") == nullptr &&
             std::getenv("WAYLAND_DISPLAY") == nullptr) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "platform/input_script.h"
 #include "platform/program_folder.h"
@@ -57,6 +58,17 @@ TEST_F(ViewScript, TheWholeSampleMapIsShown) {
     EXPECT_GE(nw.y, -1);
     EXPECT_LE(se.x, 240);
     EXPECT_LE(se.y, 320);
+}
+
+// Liechtenstein, as its extract declares it, fills the screen's height.
+TEST_F(ViewScript, TheWholeSampleMapFillsTheHeight) {
+    ASSERT_EQ(opened, 0);
+    constexpr f64 kRadiansPerDegree = std::numbers::pi / 180;
+    IntPoint north, south;
+    doc.context.GeoToScreen(47.27128 * kRadiansPerDegree, 9.55 * kRadiansPerDegree, north);
+    doc.context.GeoToScreen(47.04774 * kRadiansPerDegree, 9.55 * kRadiansPerDegree, south);
+    EXPECT_NEAR(north.y, 0, 2);
+    EXPECT_NEAR(south.y, 320, 2);
 }
 
 // At the whole map's scale a pixel is about 5e-5 radians: the tests allow a fifth of one.

@@ -458,6 +458,42 @@ TEST(MapMaker, MapOfOnePoint) {
         EXPECT_EQ(test::LinePoints(*coverage, GetAreaRef(ring, i) >> 8).size(), 2u) << i;
 }
 
+// An extract keeps whole the roads and rivers that leave it; the map's extent is the area the
+// extract declares, as far as the extract has nodes in it, not every node's box.
+TEST(MapMaker, ExtentIsTheDeclaredBoundsWhereTheNodesAre) {
+    const struct {
+        std::string name;
+        std::string bounds;  // the header's <bounds> element, or none
+        f64 extent[4];       // north, west, south, east in degrees
+    } cases[] = {
+        {"declared within the nodes",
+         R"(<bounds minlat="47.1" minlon="9.5" maxlat="47.13" maxlon="9.53"/>)",
+         {47.13, 9.52, 47.12, 9.53}},
+        {"declared around the nodes",
+         R"(<bounds minlat="46" minlon="9" maxlat="48" maxlon="10"/>)",
+         {47.3, 9.52, 47.12, 9.7}},
+        {"declared away from the nodes",
+         R"(<bounds minlat="40" minlon="1" maxlat="41" maxlon="2"/>)",
+         {47.3, 9.52, 47.12, 9.7}},
+        {"none declared", "", {47.3, 9.52, 47.12, 9.7}},
+    };
+    for (const auto& [name, bounds, extent] : cases) {
+        SCOPED_TRACE(name);
+        test::TempDir dir;
+        const std::filesystem::path input = dir.path() / "extract.osm";
+        std::ofstream(input)
+            << "<osm version=\"0.6\">" << bounds
+            << R"(<node id="1" lat="47.12" lon="9.52"><tag k="amenity" v="fuel"/></node>)"
+            << R"(<node id="2" lat="47.3" lon="9.7"><tag k="amenity" v="fuel"/></node>)"
+            << "</osm>\n";
+        MakeMap(input, dir.path() / "map.qmf", {});
+        MapCatalog catalog;
+        ASSERT_EQ(catalog.ParseCatalog(dir.path() / "map.qmf"), kCatalogParsed);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_NEAR(catalog.extent[i], extent[i] * kRadiansPerDegree, 1e-12) << i;
+    }
+}
+
 TEST(MapMaker, SameInputGivesTheSameArchive) {
     test::TempDir dir;
     MakeMap(Fixture("small_town.osm"), dir.path() / "one.qmf", {});

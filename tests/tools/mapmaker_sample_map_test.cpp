@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <numbers>
 #include <set>
 #include <string_view>
 
@@ -48,6 +49,17 @@ TEST_F(SampleMap, EveryCellLoadsWithinTheFormatsLimits) {
     EXPECT_EQ(routingCells, 1);
     for (const std::u16string_view town : {u"Vaduz", u"Schaan", u"Balzers", u"Triesenberg"})
         EXPECT_TRUE(places.contains(std::u16string(town))) << std::string(town.begin(), town.end());
+}
+
+// The whole map is Liechtenstein: the area the extract declares, not the far ends of the roads
+// and rivers that leave it.
+TEST_F(SampleMap, ExtentIsTheExtractsDeclaredBounds) {
+    constexpr f64 kRadiansPerDegree = std::numbers::pi / 180;
+    // The extract's header: 47.04774 to 47.27128 north, 9.471078 to 9.636217 east.
+    const f64 declared[] = {47.27128, 9.471078, 47.04774, 9.636217};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NEAR(catalog.extent[i], declared[i] * kRadiansPerDegree, 1e-6 * kRadiansPerDegree)
+            << i;
 }
 
 // Every object drawn with a style has one the renderers read as it was written: lines and their

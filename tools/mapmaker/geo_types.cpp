@@ -1,5 +1,6 @@
 #include "mapmaker/geo_types.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -10,6 +11,11 @@ GeoBox BoxOf(std::span<const Position> positions) {
     for (const Position& at : positions)
         box.Extend(at);
     return box;
+}
+
+GeoBox Overlap(const GeoBox& a, const GeoBox& b) {
+    return {std::min(a.north, b.north), std::max(a.west, b.west), std::max(a.south, b.south),
+            std::min(a.east, b.east)};
 }
 
 GeoBox RoundedOutward(const GeoBox& box) {

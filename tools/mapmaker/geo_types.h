@@ -39,6 +39,9 @@ struct GeoBox {
 
 GeoBox BoxOf(std::span<const Position> positions);
 
+// What the two boxes share; empty when they do not meet.
+GeoBox Overlap(const GeoBox& a, const GeoBox& b);
+
 // The box widened to whole millionths of a degree, so that its printed values still enclose it.
 GeoBox RoundedOutward(const GeoBox& box);
 

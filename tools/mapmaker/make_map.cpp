@@ -77,9 +77,12 @@ std::filesystem::path RoadLinesListPath(const std::filesystem::path& archive) {
 std::vector<cellwriter::ZipMember> MakeMapMembers(const OsmData& data, const MapOptions& options,
                                                   std::string* roadLines) {
     if (data.bounds.Empty()) throw MapError("no map data");
-    const GeoBox extent = MapExtent(data.bounds);
+    const GeoBox extent = MapExtent(MapBounds(data));
     CellSettings settings = options.settings;
-    settings.projection.trueScaleLatitude = extent.Centre().lat * std::numbers::pi / 180;
+    // The cells hold the roads and rivers that leave the extract whole: their projection is true
+    // to scale in the middle of all they hold, not of the map's extent.
+    settings.projection.trueScaleLatitude =
+        MapExtent(data.bounds).Centre().lat * std::numbers::pi / 180;
 
     const std::vector<MapFeature> features = CollectFeatures(data);
     std::vector<CellPlan> cells = PlanOverviewCells(features, settings);

@@ -9,4 +9,9 @@ std::string_view TagValue(const Tags& tags, std::string_view key) {
     return {};
 }
 
+GeoBox MapBounds(const OsmData& data) {
+    const GeoBox overlap = Overlap(data.bounds, data.declaredBounds);
+    return overlap.Empty() ? data.bounds : overlap;
+}
+
 }  // namespace mv::mapmaker

@@ -72,6 +72,13 @@ struct OsmData {
     std::vector<OsmArea> areas;
     std::vector<OsmRestriction> restrictions;
     GeoBox bounds;  // of every node with a position, tagged or not
+    // The area the extract was cut to, as its header declares it; empty when it declares none.
+    // An extract keeps whole the ways that leave it, so `bounds` can reach far beyond.
+    GeoBox declaredBounds;
 };
+
+// The area the map shows as a whole: the declared bounds as far as there are nodes in them, or
+// every node's box when the extract declares no bounds or none of its nodes lie in them.
+GeoBox MapBounds(const OsmData& data);
 
 }  // namespace mv::mapmaker

@@ -6,6 +6,7 @@
 #include <osmium/handler/node_locations_for_ways.hpp>
 #include <osmium/index/map/flex_mem.hpp>
 #include <osmium/io/any_input.hpp>
+#include <osmium/io/header.hpp>
 #include <osmium/tags/tags_filter.hpp>
 #include <osmium/visitor.hpp>
 
@@ -140,6 +141,17 @@ private:
     const BoundaryMembers& boundaries_;
 };
 
+// The boxes the header declares, as one.
+GeoBox DeclaredBounds(const osmium::io::Header& header) {
+    GeoBox bounds;
+    for (const osmium::Box& box : header.boxes()) {
+        if (!box.valid()) continue;
+        bounds.Extend(PositionOf(box.bottom_left()));
+        bounds.Extend(PositionOf(box.top_right()));
+    }
+    return bounds;
+}
+
 template <typename T>
 void SortById(std::vector<T>& items) {
     std::sort(items.begin(), items.end(), [](const T& a, const T& b) { return a.id < b.id; });
@@ -158,6 +170,7 @@ OsmData Read(const osmium::io::File& file) {
 
     // First pass: the relations, so that the second knows which ways and nodes they need.
     osmium::io::Reader relations{file, osmium::osm_entity_bits::relation};
+    data.declaredBounds = DeclaredBounds(relations.header());
     osmium::apply(relations, areas, boundaries, restrictions);
     relations.close();
     areas.prepare_for_lookup();
