@@ -70,11 +70,12 @@ bool RunRoadEditActions(ToolContext& context, std::span<const RoadEditAction> ac
             case Kind::Product:
             case Kind::Corrections: {
                 const bool product = action.kind == Kind::Product;
-                i32 date = 0;
+                i64 date = 0;
                 const i32 result =
                     LoadRoadEdits(context, mapId, action.text, product, product ? &date : nullptr);
                 if (print && product) {
-                    std::printf("load %s %d date %d\n", action.text.c_str(), result, date);
+                    std::printf("load %s %d date %lld\n", action.text.c_str(), result,
+                                static_cast<long long>(date));
                 } else if (print) {
                     std::printf("load %s %d\n", action.text.c_str(), result);
                 }

@@ -51,7 +51,9 @@ int RunUpdInfo(Arguments& args) {
     } else {
         std::printf("date none\n");
     }
-    if (mapId) std::printf("stamp %d\n", ReadUpdateFileStamp(*mapId, path));
+    if (mapId) {
+        std::printf("stamp %lld\n", static_cast<long long>(ReadUpdateFileStamp(*mapId, path)));
+    }
     return 0;
 }
 
