@@ -13,12 +13,7 @@ std::vector<i64> ParseIntegers(std::string_view text, std::size_t count, std::st
     std::vector<i64> values;
     while (true) {
         const std::size_t colon = text.find(':');
-        const f64 value = ParseNumber(text.substr(0, colon), what);
-        if (value != static_cast<f64>(static_cast<i64>(value)) || value < -1 ||
-            value > 0xffffffff) {
-            throw UsageError{"bad " + std::string(what) + ": '" + std::string(text) + "'"};
-        }
-        values.push_back(static_cast<i64>(value));
+        values.push_back(ParseNumber<i64>(text.substr(0, colon), what, -1, 0xffffffff));
         if (colon == std::string_view::npos) break;
         text.remove_prefix(colon + 1);
     }
