@@ -62,7 +62,8 @@ void BM_LoadIndex(benchmark::State& state) {
     for (auto _ : state) {
         mv::jRouter router;
         mv::MemoryIndexSource source(sample.Index());
-        if (!mv::ReadRoadIndex(router, sample.chart, header, source, folder)) {
+        if (!mv::ReadRoadIndex(router, sample.chart, header, source, folder,
+                               mv::RoadIndexKind::ArchiveMember)) {
             return state.SkipWithError("the index does not load");
         }
         benchmark::DoNotOptimize(router.EdgeCount());

@@ -1,5 +1,6 @@
-// Random and mutated road-graph indexes through the index reader, for a small routing cell: the
-// reader must refuse or load a graph whose every node, edge and line entry stays in range.
+// Random and mutated road-graph indexes through the index reader, as the map's own index and as
+// the cache, for a small routing cell: the reader must refuse or load a graph whose every node,
+// edge and line entry stays in range.
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -52,8 +53,12 @@ void Walk(const mv::jRouter& router) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const mv::RoadIndexHeader header{"Town", "Stadt", "(c) us", 3, 2, 10000, 1252};
-    mv::MemoryIndexSource source(std::span<const mv::u8>(data, size));
-    mv::jRouter router;
-    if (mv::ReadRoadIndex(router, RoutingCell(), header, source, u"*")) Walk(router);
+    // The same bytes as the map's own index and as the cache beside it.
+    for (const mv::RoadIndexKind kind :
+         {mv::RoadIndexKind::ArchiveMember, mv::RoadIndexKind::CacheFile}) {
+        mv::MemoryIndexSource source(std::span<const mv::u8>(data, size));
+        mv::jRouter router;
+        if (mv::ReadRoadIndex(router, RoutingCell(), header, source, u"*", kind)) Walk(router);
+    }
     return 0;
 }

@@ -17,7 +17,8 @@ std::vector<u8> MakeRoutingIndex(const std::vector<u8>& cellBytes, const RoadInd
     if (!router.BuildGraph(chart, {}, TurnWeights{6, 2, 1})) {
         throw MapError("the road graph cannot be built");
     }
-    const std::optional<std::string> index = WriteRoadIndex(router, header);
+    const std::optional<std::string> index =
+        WriteRoadIndex(router, header, RoadIndexKind::ArchiveMember);
     if (!index) throw MapError("the road graph cannot be written");
     return {index->begin(), index->end()};
 }

@@ -1,9 +1,18 @@
 #include "arguments.h"
 
 #include <charconv>
-#include <cmath>
+#include <cstdio>
 
 namespace mv::tool {
+namespace {
+
+std::string NumberText(f64 value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.15g", value);
+    return text;
+}
+
+}  // namespace
 
 std::string_view Arguments::Take() {
     if (Done()) throw UsageError{"missing argument"};
@@ -15,7 +24,7 @@ std::string_view Arguments::TakeValue(std::string_view option) {
     return Take();
 }
 
-f64 ParseNumber(std::string_view text, std::string_view what) {
+f64 ParseFiniteNumber(std::string_view text, std::string_view what) {
     f64 value = 0.0;
     const auto [rest, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || error != std::errc() || rest != text.data() + text.size() ||
@@ -25,21 +34,25 @@ f64 ParseNumber(std::string_view text, std::string_view what) {
     return value;
 }
 
-u32 ParseWholeNumber(std::string_view text, std::string_view what, u32 least, u32 most) {
-    const f64 value = ParseNumber(text, what);
-    if (value < least || value > most || value != std::floor(value)) {
-        throw UsageError{std::string(what) + " takes a whole number of " + std::to_string(least) +
-                         " to " + std::to_string(most)};
-    }
-    return static_cast<u32>(value);
+void ThrowOutOfRange(std::string_view what, f64 least, f64 most, bool whole) {
+    throw UsageError{std::string(what) + " takes " + (whole ? "a whole number of " : "") +
+                     NumberText(least) + " to " + NumberText(most)};
 }
 
-std::pair<f64, f64> ParsePair(std::string_view text, char separator, std::string_view what) {
+std::pair<std::string_view, std::string_view> SplitPair(std::string_view text, char separator,
+                                                        std::string_view what) {
     const std::size_t at = text.find(separator);
     if (at == std::string_view::npos) {
         throw UsageError{"bad " + std::string(what) + ": '" + std::string(text) + "'"};
     }
-    return {ParseNumber(text.substr(0, at), what), ParseNumber(text.substr(at + 1), what)};
+    return {text.substr(0, at), text.substr(at + 1)};
+}
+
+std::pair<f64, f64> ParseLatLon(std::string_view text, std::string_view what) {
+    const auto [latitude, longitude] = SplitPair(text, ',', what);
+    return {ParseNumber(latitude, std::string(what) + " latitude", -kLatitudeLimit, kLatitudeLimit),
+            ParseNumber(longitude, std::string(what) + " longitude", -kLongitudeLimit,
+                        kLongitudeLimit)};
 }
 
 }  // namespace mv::tool

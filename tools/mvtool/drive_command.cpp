@@ -54,13 +54,13 @@ DriveOptions ParseDriveOptions(Arguments& args) {
         } else if (word == "--type") {
             options.mode = ParseRouteMode(args.TakeValue(word));
         } else if (word == "--speedup") {
-            options.speedup = ParseWholeNumber(args.TakeValue(word), "--speedup", 1, 100);
+            options.speedup = ParseNumber<u32>(args.TakeValue(word), "--speedup", 1, 100);
         } else if (word == "--frames") {
             options.framesDir = args.TakeValue(word);
         } else if (word == "--perspective") {
             options.perspective = true;
         } else if (word == "--tail") {
-            options.tailSeconds = ParseWholeNumber(args.TakeValue(word), "--tail", 0, 3600);
+            options.tailSeconds = ParseNumber<u32>(args.TakeValue(word), "--tail", 0, 3600);
         } else if (word == "--dr") {
             options.deadReckoned = true;
         } else if (word.starts_with("--") || !options.path.empty()) {

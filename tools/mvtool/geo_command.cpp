@@ -11,6 +11,8 @@ namespace mv::tool {
 namespace {
 
 constexpr f64 kDegree = std::numbers::pi / 180;
+// Plane coordinates far beyond any map's, still exact in a double.
+constexpr f64 kLargestPlane = 1e12;
 
 }  // namespace
 
@@ -32,13 +34,14 @@ int RunGeo(Arguments& args) {
                 throw UsageError{"unknown datum '" + datum + "' (W84, W72 or PUK)"};
             }
         } else if (word == "--scale") {
-            scale = ParseNumber(args.TakeValue(word), "scale");
+            scale = ParseNumber(args.TakeValue(word), "scale", 1.0, kLargestScale);
         } else if (word == "--units-per-mm") {
-            unitsPerMm = ParseNumber(args.TakeValue(word), "units per mm");
+            unitsPerMm = ParseNumber(args.TakeValue(word), "units per mm", 0.001, 1000000.0);
         } else if (word == "--ref") {
-            ref = ParsePair(args.TakeValue(word), ',', "reference point");
+            ref = ParseLatLon(args.TakeValue(word), "reference point");
         } else if (word == "--true-scale") {
-            trueScale = ParseNumber(args.TakeValue(word), "true-scale latitude");
+            trueScale = ParseNumber(args.TakeValue(word), "true-scale latitude", -kLatitudeLimit,
+                                    kLatitudeLimit);
         } else if (word == "--inverse") {
             inverse = true;
         } else if (word.starts_with("--")) {
@@ -50,14 +53,12 @@ int RunGeo(Arguments& args) {
         }
     }
     if (count != 2) throw UsageError{inverse ? "geo --inverse needs X Y" : "geo needs LAT LON"};
-    if (!(scale >= 1.0 && scale <= 10000000000.0)) throw UsageError{"scale out of range"};
-    if (!(unitsPerMm > 0.0)) throw UsageError{"units per mm must be positive"};
-    const f64 first = ParseNumber(positional[0], inverse ? "x" : "latitude");
-    const f64 second = ParseNumber(positional[1], inverse ? "y" : "longitude");
-    if (!(std::abs(trueScale) < 90.0) || !(std::abs(ref.first) < 90.0) ||
-        (!inverse && !(std::abs(first) < 90.0))) {
-        throw UsageError{"latitudes must lie between the poles"};
-    }
+    const f64 first = inverse
+                          ? ParseNumber(positional[0], "x", -kLargestPlane, kLargestPlane)
+                          : ParseNumber(positional[0], "latitude", -kLatitudeLimit, kLatitudeLimit);
+    const f64 second =
+        inverse ? ParseNumber(positional[1], "y", -kLargestPlane, kLargestPlane)
+                : ParseNumber(positional[1], "longitude", -kLongitudeLimit, kLongitudeLimit);
 
     jGeoMercator geo(trueScale * kDegree, scale, unitsPerMm, datum);
     geo.SetParameters(0.0, 0.0, ref.first * kDegree, ref.second * kDegree);

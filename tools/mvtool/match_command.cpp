@@ -54,10 +54,7 @@ MatchRequest ParseMatch(Arguments& args) {
         if (word == "--route") {
             request.route = ParseRouteEnds(args.TakeValue(word), "--route");
         } else if (word == "--tolerance-level") {
-            const f64 level = ParseNumber(args.TakeValue(word), "--tolerance-level");
-            if (level < 0 || level > 6 || level != std::floor(level))
-                throw UsageError{"--tolerance-level takes 0 to 6"};
-            request.toleranceLevel = static_cast<i32>(level);
+            request.toleranceLevel = ParseNumber(args.TakeValue(word), "--tolerance-level", 0, 6);
         } else if (word == "--type") {
             request.mode = ParseRouteMode(args.TakeValue(word));
         } else if (word.starts_with("--") || positional == 4) {
@@ -70,15 +67,11 @@ MatchRequest ParseMatch(Arguments& args) {
             ++positional;
         } else if (positional == 2) {
             if (word != "none") {
-                const f64 heading = ParseNumber(word, "HEADING_DEG");
-                if (heading < -360 || heading > 360) throw UsageError{"HEADING_DEG out of range"};
-                request.course = heading;
+                request.course = ParseNumber(word, "HEADING_DEG", -360.0, 360.0);
             }
             ++positional;
         } else {
-            const f64 kmh = ParseNumber(word, "SPEED_KMH");
-            if (kmh < 0 || kmh > 1000) throw UsageError{"SPEED_KMH out of range"};
-            request.speed = kmh / 3.6;
+            request.speed = ParseNumber(word, "SPEED_KMH", 0.0, 1000.0) / 3.6;
             ++positional;
         }
     }

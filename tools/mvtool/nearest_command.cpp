@@ -31,26 +31,20 @@ DoublePoint PlaceOnLine(const ChartLine& line, i32 segment, f64 t) {
 int RunNearest(Arguments& args) {
     std::string path;
     std::optional<std::pair<f64, f64>> point;
-    f64 count = 5, radius = 500;
+    i32 count = 5;
+    f64 radius = 500;
     while (!args.Done()) {
         const std::string_view word = args.Take();
         if (word == "--count") {
-            count = ParseNumber(args.TakeValue(word), "--count");
-            if (count < 1 || count > kMaxRoadCandidates || count != std::floor(count)) {
-                throw UsageError{"--count takes 1 to 32"};
-            }
+            count = ParseNumber<i32>(args.TakeValue(word), "--count", 1, kMaxRoadCandidates);
         } else if (word == "--radius-m") {
-            radius = ParseNumber(args.TakeValue(word), "--radius-m");
-            if (radius <= 0 || radius > 100000) throw UsageError{"--radius-m takes 0 to 100000"};
+            radius = ParseNumber(args.TakeValue(word), "--radius-m", 0.01, 100000.0);
         } else if (word.starts_with("--")) {
             throw UsageError{"unexpected argument '" + std::string(word) + "'"};
         } else if (path.empty()) {
             path = word;
         } else if (!point) {
-            point = ParsePair(word, ',', "LAT,LON");
-            if (std::abs(point->first) >= 90 || std::abs(point->second) > 180) {
-                throw UsageError{"LAT,LON out of range"};
-            }
+            point = ParseLatLon(word, "LAT,LON");
         } else {
             throw UsageError{"unexpected argument '" + std::string(word) + "'"};
         }
@@ -70,9 +64,8 @@ int RunNearest(Arguments& args) {
     u32 lines[kMaxRoadCandidates];
     i32 segments[kMaxRoadCandidates];
     f64 parameters[kMaxRoadCandidates];
-    const i32 found =
-        CollectRoadCandidates(*chart, plane.x, plane.y, static_cast<i32>(count), lines, segments,
-                              parameters, MetresInCellUnits(*chart, at, radius));
+    const i32 found = CollectRoadCandidates(*chart, plane.x, plane.y, count, lines, segments,
+                                            parameters, MetresInCellUnits(*chart, at, radius));
     if (found == 0) {
         std::printf("none\n");
         return 1;

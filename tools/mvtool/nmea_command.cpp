@@ -18,17 +18,11 @@ int RunNmea(Arguments& args) {
     while (!args.Done()) {
         const std::string_view word = args.Take();
         if (word == "--baud") {
-            const f64 baud = ParseNumber(args.TakeValue(word), "baud rate");
-            if (baud != std::trunc(baud) || baud < 300 || baud > 4000000)
-                throw UsageError{"baud rate must be a whole number from 300 to 4000000"};
-            options.baud = static_cast<i64>(baud);
+            options.baud = ParseNumber<i64>(args.TakeValue(word), "baud rate", 300, 4000000);
         } else if (word == "--one-byte") {
             options.oneByte = true;
         } else if (word == "--tail") {
-            const f64 seconds = ParseNumber(args.TakeValue(word), "seconds");
-            if (seconds != std::trunc(seconds) || seconds < 0 || seconds > 86400)
-                throw UsageError{"tail must be a whole number of seconds up to 86400"};
-            options.tailSeconds = static_cast<u32>(seconds);
+            options.tailSeconds = ParseNumber<u32>(args.TakeValue(word), "--tail", 0, 86400);
         } else if (word.starts_with("--")) {
             throw UsageError{"unknown option '" + std::string(word) + "'"};
         } else if (path.empty()) {

@@ -25,6 +25,8 @@ namespace {
 
 // Metres of a degree of latitude.
 constexpr f64 kMetresPerDegree = 111120.0;
+// Metres along a drive that an option can name, farther than any route.
+constexpr f64 kLongestDrive = 1e7;
 // Seconds at the finish after arriving.
 constexpr u32 kSecondsAtFinish = 3;
 
@@ -38,8 +40,8 @@ struct SecondSpan {
 SecondSpan ParseSecondSpan(std::string_view text, std::string_view what) {
     const std::size_t colon = text.find(':');
     if (colon == std::string_view::npos) throw UsageError{std::string(what) + " takes S:N"};
-    return {ParseWholeNumber(text.substr(0, colon), what, 0, 86400),
-            ParseWholeNumber(text.substr(colon + 1), what, 0, 86400)};
+    return {ParseNumber<u32>(text.substr(0, colon), what, 0, 86400),
+            ParseNumber<u32>(text.substr(colon + 1), what, 0, 86400)};
 }
 
 // One second of the drive on the routing chart.
@@ -64,11 +66,9 @@ int RunNmeaGen(Arguments& args) {
         const std::string_view word = args.Take();
         if (TakeRouteWord(word, args, request)) continue;
         if (word == "--speed") {
-            speedKmh = ParseNumber(args.TakeValue(word), "--speed");
-            if (!(speedKmh >= 1 && speedKmh <= 500)) throw UsageError{"--speed takes 1 to 500"};
+            speedKmh = ParseNumber(args.TakeValue(word), "--speed", 1.0, 500.0);
         } else if (word == "--leave-at") {
-            leaveAt = ParseNumber(args.TakeValue(word), "--leave-at");
-            if (*leaveAt < 0) throw UsageError{"--leave-at takes metres of 0 or more"};
+            leaveAt = ParseNumber(args.TakeValue(word), "--leave-at", 0.0, kLongestDrive);
         } else if (word == "--silence") {
             silence = ParseSecondSpan(args.TakeValue(word), "--silence");
         } else if (word == "--no-fix") {
@@ -77,14 +77,12 @@ int RunNmeaGen(Arguments& args) {
             const std::string_view value = args.TakeValue(word);
             const std::size_t colon = value.find(':');
             if (colon == std::string_view::npos) throw UsageError{"--stop takes M:S"};
-            stopAt = ParseNumber(value.substr(0, colon), "--stop");
-            if (*stopAt < 0) throw UsageError{"--stop takes metres of 0 or more"};
-            stopSeconds = ParseWholeNumber(value.substr(colon + 1), "--stop", 0, 86400);
+            stopAt = ParseNumber(value.substr(0, colon), "--stop", 0.0, kLongestDrive);
+            stopSeconds = ParseNumber<u32>(value.substr(colon + 1), "--stop", 0, 86400);
         } else if (word == "--noise") {
-            noise = ParseNumber(args.TakeValue(word), "--noise");
-            if (!(noise >= 0 && noise <= 1000)) throw UsageError{"--noise takes 0 to 1000 metres"};
+            noise = ParseNumber(args.TakeValue(word), "--noise", 0.0, 1000.0);
         } else if (word == "--seed") {
-            seed = ParseWholeNumber(args.TakeValue(word), "--seed", 0, 4294967295u);
+            seed = ParseNumber<u32>(args.TakeValue(word), "--seed", 0, 4294967295u);
         } else {
             throw UsageError{"unexpected argument '" + std::string(word) + "'"};
         }

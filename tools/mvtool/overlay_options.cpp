@@ -35,22 +35,15 @@ std::vector<std::string_view> SplitFields(std::string_view text, std::size_t cou
     return fields;
 }
 
-void CheckPosition(f64 latitude, f64 longitude, std::string_view what) {
-    if (std::abs(latitude) > 90 || std::abs(longitude) > 180) {
-        throw UsageError{std::string(what) + " out of range"};
-    }
-}
-
 VehicleFix ParseVehicle(std::string_view text) {
     const std::vector<std::string_view> fields = SplitFields(text, 4);
     if (fields.size() != 4) throw UsageError{"--vehicle takes LAT,LON,COURSE,SPEED"};
     VehicleFix fix;
-    fix.latitude = ParseNumber(fields[0], "--vehicle");
-    fix.longitude = ParseNumber(fields[1], "--vehicle");
-    CheckPosition(fix.latitude, fix.longitude, "--vehicle");
-    if (fields[2] != "-") fix.course = ParseNumber(fields[2], "--vehicle");
-    fix.speed = ParseNumber(fields[3], "--vehicle");
-    if (fix.speed < 0.0) throw UsageError{"--vehicle speed below 0"};
+    fix.latitude = ParseNumber(fields[0], "--vehicle latitude", -kLatitudeLimit, kLatitudeLimit);
+    fix.longitude =
+        ParseNumber(fields[1], "--vehicle longitude", -kLongitudeLimit, kLongitudeLimit);
+    if (fields[2] != "-") fix.course = ParseNumber(fields[2], "--vehicle course", -360.0, 360.0);
+    fix.speed = ParseNumber(fields[3], "--vehicle speed", 0.0, 1000.0);
     return fix;
 }
 
@@ -58,9 +51,10 @@ MarkOption ParseMark(std::string_view text, std::string_view what, bool bookmark
     const std::vector<std::string_view> fields = SplitFields(text, 3);
     if (fields.size() != 3) throw UsageError{std::string(what) + " takes LAT,LON,NAME"};
     MarkOption mark;
-    mark.latitude = ParseNumber(fields[0], what);
-    mark.longitude = ParseNumber(fields[1], what);
-    CheckPosition(mark.latitude, mark.longitude, what);
+    mark.latitude =
+        ParseNumber(fields[0], std::string(what) + " latitude", -kLatitudeLimit, kLatitudeLimit);
+    mark.longitude =
+        ParseNumber(fields[1], std::string(what) + " longitude", -kLongitudeLimit, kLongitudeLimit);
     mark.name = std::string(fields[2]);
     mark.bookmark = bookmark;
     return mark;
@@ -71,11 +65,8 @@ ObjectMarkOption ParseObjectMark(std::string_view text) {
     if (colon == std::string_view::npos || colon == 0) {
         throw UsageError{"--object-mark takes MEMBER:N"};
     }
-    const f64 feature = ParseNumber(text.substr(colon + 1), "--object-mark");
-    if (feature < 0.0 || feature > 4294967295.0 || feature != std::floor(feature)) {
-        throw UsageError{"--object-mark takes a whole feature number"};
-    }
-    return {std::string(text.substr(0, colon)), static_cast<u32>(feature)};
+    return {std::string(text.substr(0, colon)),
+            ParseNumber<u32>(text.substr(colon + 1), "--object-mark", 0, 4294967295u)};
 }
 
 // The attached chart of the document's cell in `member` (letter case aside); null when the
@@ -110,8 +101,7 @@ bool OverlayOptions::Parse(std::string_view word, Arguments& args) {
         } else if (value == "nosignal") {
             lostQuality = -1.5;
         } else {
-            hdop = ParseNumber(value, word);
-            if (hdop < 0.0) throw UsageError{"--gps takes HDOP (0 or more), nofix or nosignal"};
+            hdop = ParseNumber(value, word, 0.0, 100.0);
         }
     } else if (word == "--follow") {
         follow = true;
@@ -143,11 +133,7 @@ bool OverlayOptions::Parse(std::string_view word, Arguments& args) {
     } else if (word == "--message") {
         message = std::string(args.TakeValue(word));
     } else if (word == "--paints") {
-        const f64 n = ParseNumber(args.TakeValue(word), word);
-        if (n < 1.0 || n > 1000.0 || n != std::floor(n)) {
-            throw UsageError{"--paints takes a whole number from 1 to 1000"};
-        }
-        paints = static_cast<i32>(n);
+        paints = ParseNumber(args.TakeValue(word), word, 1, 1000);
     } else {
         return false;
     }

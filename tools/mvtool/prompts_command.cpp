@@ -82,11 +82,9 @@ int RunPrompts(Arguments& args) {
         const std::string_view word = args.Take();
         if (TakeRouteWord(word, args, request)) continue;
         if (word == "--speed") {
-            speedKmh = ParseNumber(args.TakeValue(word), "--speed");
-            if (!(speedKmh > 0 && speedKmh <= 500)) throw UsageError{"--speed takes 1 to 500"};
+            speedKmh = ParseNumber(args.TakeValue(word), "--speed", 1.0, 500.0);
         } else if (word == "--warn-time") {
-            warnTime = ParseNumber(args.TakeValue(word), "--warn-time");
-            if (!(warnTime >= 0 && warnTime <= 60)) throw UsageError{"--warn-time takes 0 to 60"};
+            warnTime = ParseNumber(args.TakeValue(word), "--warn-time", 0.0, 60.0);
         } else {
             throw UsageError{"unexpected argument '" + std::string(word) + "'"};
         }

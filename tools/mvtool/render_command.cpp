@@ -75,12 +75,11 @@ int RunRender(Arguments& args) {
         } else if (word == "--moving") {
             moving = true;
         } else if (word == "--edits") {
-            editBits = static_cast<u32>(ParseNumber(args.TakeValue(word), "--edits")) & 7;
+            editBits = ParseNumber<u32>(args.TakeValue(word), "--edits", 0, 7);
         } else if (word == "--jams") {
             jamsPath = args.TakeValue(word);
         } else if (word == "--jams-mode") {
-            jamsMode = static_cast<u32>(ParseNumber(args.TakeValue(word), "--jams-mode"));
-            if (jamsMode != 1 && jamsMode != 2) throw UsageError{"--jams-mode takes 1 or 2"};
+            jamsMode = ParseNumber<u32>(args.TakeValue(word), "--jams-mode", 1, 2);
         } else if (word == "--out") {
             outPath = args.TakeValue(word);
         } else if (word.starts_with("--") || !documentPath.empty()) {

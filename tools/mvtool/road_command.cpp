@@ -51,8 +51,7 @@ int RunRoad(Arguments& args) {
     while (!args.Done()) {
         const std::string_view word = args.Take();
         if (word == "--scale") {
-            scale = ParseNumber(args.TakeValue(word), word);
-            if (scale <= 0) throw UsageError{"--scale takes a number above 0"};
+            scale = ParseNumber(args.TakeValue(word), word, 1.0, kLargestScale);
         } else if (word.starts_with("--")) {
             throw UsageError{"unexpected argument '" + std::string(word) + "'"};
         } else if (path.empty()) {

@@ -13,12 +13,7 @@ std::vector<i64> ParseIntegers(std::string_view text, std::size_t count, std::st
     std::vector<i64> values;
     while (true) {
         const std::size_t colon = text.find(':');
-        const f64 value = ParseNumber(text.substr(0, colon), what);
-        if (value != static_cast<f64>(static_cast<i64>(value)) || value < -1 ||
-            value > 0xffffffff) {
-            throw UsageError{"bad " + std::string(what) + ": '" + std::string(text) + "'"};
-        }
-        values.push_back(static_cast<i64>(value));
+        values.push_back(ParseNumber<i64>(text.substr(0, colon), what, -1, 0xffffffff));
         if (colon == std::string_view::npos) break;
         text.remove_prefix(colon + 1);
     }
@@ -70,11 +65,12 @@ bool RunRoadEditActions(ToolContext& context, std::span<const RoadEditAction> ac
             case Kind::Product:
             case Kind::Corrections: {
                 const bool product = action.kind == Kind::Product;
-                i32 date = 0;
+                i64 date = 0;
                 const i32 result =
                     LoadRoadEdits(context, mapId, action.text, product, product ? &date : nullptr);
                 if (print && product) {
-                    std::printf("load %s %d date %d\n", action.text.c_str(), result, date);
+                    std::printf("load %s %d date %lld\n", action.text.c_str(), result,
+                                static_cast<long long>(date));
                 } else if (print) {
                     std::printf("load %s %d\n", action.text.c_str(), result);
                 }

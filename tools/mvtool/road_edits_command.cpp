@@ -25,9 +25,7 @@ int RunRoadEdits(Arguments& args) {
         if (word == "--save") {
             save = args.TakeValue(word);
         } else if (word == "--map-id") {
-            const f64 id = ParseNumber(args.TakeValue(word), word);
-            if (id != static_cast<i16>(id)) throw UsageError{"--map-id takes a 16-bit number"};
-            mapId = static_cast<i16>(id);
+            mapId = ParseNumber<i16>(args.TakeValue(word), word, -32768, 32767);
         } else if (word.starts_with("--") || !path.empty()) {
             throw UsageError{"unexpected argument '" + std::string(word) + "'"};
         } else {

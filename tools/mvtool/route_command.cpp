@@ -70,8 +70,7 @@ int RunRoute(Arguments& args) {
         if (word == "--gpx") {
             gpx = args.TakeValue(word);
         } else if (word == "--walk") {
-            walk = ParseNumber(args.TakeValue(word), "--walk");
-            if (*walk <= 0) throw UsageError{"--walk takes a distance above 0"};
+            walk = ParseNumber(args.TakeValue(word), "--walk", 0.01, 1000000.0);
         } else {
             throw UsageError{"unexpected argument '" + std::string(word) + "'"};
         }

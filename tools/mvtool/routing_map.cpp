@@ -13,10 +13,7 @@
 namespace mv::tool {
 
 GeoPoint ParseRouteEnd(std::string_view text, std::string_view what) {
-    const auto [latitude, longitude] = ParsePair(text, ',', what);
-    if (std::abs(latitude) > 90 || std::abs(longitude) > 180) {
-        throw UsageError{std::string(what) + " out of range"};
-    }
+    const auto [latitude, longitude] = ParseLatLon(text, what);
     return {latitude * kRadiansPerDegree, longitude * kRadiansPerDegree};
 }
 

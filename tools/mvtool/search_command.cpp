@@ -51,11 +51,7 @@ SearchOptions ParseSearchOptions(Arguments& args) {
         } else if (word == "--near") {
             options.near = ParseRouteEnd(args.TakeValue(word), "--near");
         } else if (word == "--radius") {
-            const f64 metres = ParseNumber(args.TakeValue(word), "--radius");
-            if (metres < 1 || metres > 1e7 || metres != static_cast<i32>(metres)) {
-                throw UsageError{"--radius needs whole metres from 1 to 10000000"};
-            }
-            options.radius = static_cast<i32>(metres);
+            options.radius = ParseNumber(args.TakeValue(word), "--radius", 1, 10000000);
         } else if (word.starts_with("--")) {
             throw UsageError{"unknown option '" + std::string(word) + "'"};
         } else if (options.archive.empty()) {

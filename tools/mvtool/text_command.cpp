@@ -50,9 +50,9 @@ Options ParseOptions(Arguments& args) {
         if (word == "--font") {
             options.font = args.TakeValue(word);
         } else if (word == "--size") {
-            options.points = ParseNumber(args.TakeValue(word), "size");
+            options.points = ParseNumber(args.TakeValue(word), "size", 1.0, 1000.0);
         } else if (word == "--angle") {
-            options.angle = ParseNumber(args.TakeValue(word), "angle");
+            options.angle = ParseNumber(args.TakeValue(word), "angle", -360.0, 360.0);
         } else if (word == "--outline") {
             options.outline = true;
         } else if (word == "--out") {

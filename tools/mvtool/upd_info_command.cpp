@@ -18,9 +18,7 @@ int RunUpdInfo(Arguments& args) {
     while (!args.Done()) {
         const std::string_view word = args.Take();
         if (word == "--map-id") {
-            const f64 id = ParseNumber(args.TakeValue(word), word);
-            if (id != static_cast<u16>(id)) throw UsageError{"--map-id takes a number 0..65535"};
-            mapId = static_cast<u16>(id);
+            mapId = ParseNumber<u16>(args.TakeValue(word), word, 0, 65535);
         } else if (word.starts_with("--") || !path.empty()) {
             throw UsageError{"unexpected argument '" + std::string(word) + "'"};
         } else {
@@ -51,7 +49,9 @@ int RunUpdInfo(Arguments& args) {
     } else {
         std::printf("date none\n");
     }
-    if (mapId) std::printf("stamp %d\n", ReadUpdateFileStamp(*mapId, path));
+    if (mapId) {
+        std::printf("stamp %lld\n", static_cast<long long>(ReadUpdateFileStamp(*mapId, path)));
+    }
     return 0;
 }
 

@@ -20,6 +20,8 @@ namespace mv::tool {
 namespace {
 
 constexpr f64 kDegree = std::numbers::pi / 180;
+// Pixels far outside any screen, still far from the ends of an i32.
+constexpr i32 kFarthestPixel = 1000000000;
 
 enum class ZoomStep { In, Out, Back };
 
@@ -48,13 +50,10 @@ Follow ParseFollow(std::string_view text) {
     if (third == std::string_view::npos) {
         throw UsageError{"--follow takes LAT,LON,COURSE,SPEED_KMH"};
     }
-    std::tie(follow.latitude, follow.longitude) =
-        ParsePair(text.substr(0, second), ',', "--follow");
-    std::tie(follow.course, follow.speed) = ParsePair(text.substr(second + 1), ',', "--follow");
-    if (std::abs(follow.latitude) >= 90 || std::abs(follow.longitude) > 180 ||
-        std::abs(follow.course) > 360 || follow.speed < 0 || follow.speed > 1000) {
-        throw UsageError{"--follow out of range"};
-    }
+    std::tie(follow.latitude, follow.longitude) = ParseLatLon(text.substr(0, second), "--follow");
+    const auto [course, speed] = SplitPair(text.substr(second + 1), ',', "--follow");
+    follow.course = ParseNumber(course, "--follow course", -360.0, 360.0);
+    follow.speed = ParseNumber(speed, "--follow speed", 0.0, 1000.0);
     return follow;
 }
 
@@ -82,20 +81,13 @@ int RunView(Arguments& args) {
         } else if (word == "--course-up") {
             courseUp = true;
         } else if (word == "--auto-zoom") {
-            const f64 level = ParseNumber(args.TakeValue(word), "--auto-zoom");
-            if (level < 0 || level > 127 || level != std::floor(level)) {
-                throw UsageError{"--auto-zoom takes 0 to 127"};
-            }
-            autoZoomLevel = static_cast<i32>(level);
+            autoZoomLevel = ParseNumber(args.TakeValue(word), "--auto-zoom", 0, 127);
         } else if (word.starts_with("--")) {
             throw UsageError{"unknown option '" + std::string(word) + "'"};
         } else {
-            const auto [x, y] = ParsePair(word, ',', "pixel");
-            if (x != std::trunc(x) || y != std::trunc(y) || std::abs(x) > 1e9 ||
-                std::abs(y) > 1e9) {
-                throw UsageError{"bad pixel: '" + std::string(word) + "'"};
-            }
-            pixels.push_back({static_cast<i32>(x), static_cast<i32>(y)});
+            const auto [x, y] = SplitPair(word, ',', "pixel");
+            pixels.push_back({ParseNumber(x, "pixel x", -kFarthestPixel, kFarthestPixel),
+                              ParseNumber(y, "pixel y", -kFarthestPixel, kFarthestPixel)});
         }
     }
     view.Check("view", kLargestViewSide, kLargestViewSide);

@@ -9,28 +9,20 @@ namespace {
 
 constexpr f64 kDegree = std::numbers::pi / 180;
 
-i32 WholeSize(f64 value, i32 limit, std::string_view what) {
-    if (!(value >= 1 && value <= limit) || value != std::trunc(value)) {
-        throw UsageError{"--size needs a whole " + std::string(what) + " from 1 to " +
-                         std::to_string(limit)};
-    }
-    return static_cast<i32>(value);
-}
-
 }  // namespace
 
 bool ViewOptions::Parse(std::string_view word, Arguments& args) {
     if (word == "--size") {
-        const auto [w, h] = ParsePair(args.TakeValue(word), 'x', "size");
-        width = WholeSize(w, kLargestViewSide, "width");
-        height = WholeSize(h, kLargestViewSide, "height");
+        const auto [w, h] = SplitPair(args.TakeValue(word), 'x', "size");
+        width = ParseNumber(w, "--size width", 1, kLargestViewSide);
+        height = ParseNumber(h, "--size height", 1, kLargestViewSide);
     } else if (word == "--center") {
-        std::tie(latitude, longitude) = ParsePair(args.TakeValue(word), ',', "centre");
+        std::tie(latitude, longitude) = ParseLatLon(args.TakeValue(word), "centre");
         centreGiven = true;
     } else if (word == "--scale") {
-        scale = ParseNumber(args.TakeValue(word), "scale");
+        scale = ParseNumber(args.TakeValue(word), "scale", 1.0, kLargestScale);
     } else if (word == "--rotate") {
-        rotation = ParseNumber(args.TakeValue(word), "rotation");
+        rotation = ParseNumber(args.TakeValue(word), "rotation", -360.0, 360.0);
     } else {
         return false;
     }
@@ -46,8 +38,6 @@ void ViewOptions::Check(std::string_view command, i32 maxWidth, i32 maxHeight) c
         throw UsageError{"--size needs a height up to " + std::to_string(maxHeight)};
     }
     if (!(scale >= 1.0)) throw UsageError{std::string(command) + " needs --scale N of 1 or more"};
-    if (!(std::abs(latitude) < 90.0)) throw UsageError{"centre latitude out of range"};
-    if (!(std::abs(longitude) <= 180.0)) throw UsageError{"centre longitude out of range"};
 }
 
 void ViewOptions::Apply(jContext& context) const {

@@ -1,6 +1,6 @@
 // mvtool xml: a UTF-16 XML file as the program reads it, whole or through cursor queries.
-#include <charconv>
 #include <cstdio>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -11,15 +11,6 @@
 
 namespace mv::tool {
 namespace {
-
-i32 ParseIndex(std::string_view text) {
-    i32 value = 0;
-    const auto [rest, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || rest != text.data() + text.size()) {
-        throw UsageError{"bad index: '" + std::string(text) + "'"};
-    }
-    return value;
-}
 
 std::string StatusText(StatusCode status) {
     if (status == kStatusOk || status == kStatusNotFound) return std::to_string(status);
@@ -50,7 +41,8 @@ int RunXml(Arguments& args) {
     while (!args.Done()) {
         const std::string_view option = args.Take();
         if (option == "--index") {
-            index = ParseIndex(args.TakeValue(option));
+            index = ParseNumber(args.TakeValue(option), option, std::numeric_limits<i32>::min(),
+                                std::numeric_limits<i32>::max());
         } else if (option == "--query" || option == "--count" || option == "--attr") {
             steps.push_back({option, args.TakeValue(option), index});
         } else if (option == "--parent") {

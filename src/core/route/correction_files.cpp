@@ -71,7 +71,7 @@ i32 SaveRoadEdits(jContext& context, i16 mapId, const std::filesystem::path& pat
 }
 
 i32 LoadRoadEdits(jContext& context, u16 mapId, const std::filesystem::path& path, bool prepare,
-                  i32* date) {
+                  i64* date) {
     if (date != nullptr) *date = -1;
     if (!RoutingChartAccess(context, false)) return 1;
     try {
@@ -79,7 +79,7 @@ i32 LoadRoadEdits(jContext& context, u16 mapId, const std::filesystem::path& pat
         if (!bytes) return 0;
         UpdateFile file;
         if (ParseUpdateFile(*bytes, mapId, true, file) != UpdateFileResult::Read) return 0;
-        if (date != nullptr) *date = static_cast<i32>(file.date.value_or(0));
+        if (date != nullptr) *date = file.date.value_or(0);
         if (prepare) PrepareRoadEdits(context, ArraysOf(file));
         ApplyRoadEdits(context, ArraysOf(file));
         return 1;
@@ -88,13 +88,13 @@ i32 LoadRoadEdits(jContext& context, u16 mapId, const std::filesystem::path& pat
     }
 }
 
-i32 ReadUpdateFileStamp(u16 mapId, const std::filesystem::path& path) {
+i64 ReadUpdateFileStamp(u16 mapId, const std::filesystem::path& path) {
     try {
         const auto bytes = ReadFileBytes(path);
         if (!bytes) return 0;
         UpdateFile file;
         if (ParseUpdateFile(*bytes, mapId, false, file) != UpdateFileResult::Read) return 0;
-        return file.date ? static_cast<i32>(*file.date) : -1;
+        return file.date ? i64{*file.date} : -1;
     } catch (const std::bad_alloc&) {
         return 0;
     }

@@ -19,13 +19,13 @@ i32 SaveRoadEdits(jContext& context, i16 mapId, const std::filesystem::path& pat
 // corrections part of the map's own state: 1 read and applied (also without a routing chart:
 // nothing read), 0 when the file cannot be read, has another version than 1 to 3, belongs to
 // another map or is short (nothing applied). `date`, when given, becomes -1 first, then the
-// file's date, 0 when the file ends before it.
+// file's date (any u32), 0 when the file ends before it.
 i32 LoadRoadEdits(jContext& context, u16 mapId, const std::filesystem::path& path, bool prepare,
-                  i32* date);
+                  i64* date);
 
-// The date of a correction file without reading its arrays: 0 when the file cannot be read, is
-// refused or is short before its arrays end, -1 when fewer than 4 bytes follow them.
-i32 ReadUpdateFileStamp(u16 mapId, const std::filesystem::path& path);
+// The date of a correction file (any u32) without reading its arrays: 0 when the file cannot be
+// read, is refused or is short before its arrays end, -1 when fewer than 4 bytes follow them.
+i64 ReadUpdateFileStamp(u16 mapId, const std::filesystem::path& path);
 
 // The routing chart's edit list replaced by what the product corrections make of it (see
 // PrepareRoadEdits of the router), under the presentation's lock.

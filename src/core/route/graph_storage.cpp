@@ -158,6 +158,11 @@ bool jRouter::IsConsistent(const jChart& chart) const {
             FeatureOf(line) >= chart.FeatureCount()) {
             return false;
         }
+        // Routes take their lengths and times from these, not from the edges' costs.
+        if (lineTable_[line] != kUnknownLineLength &&
+            lineTable_[line] != static_cast<u32>(PolylineLength(chart.GetLine(line)))) {
+            return false;
+        }
     }
     return true;
 }
@@ -175,7 +180,8 @@ i32 jRouter::LoadFromArchive(const jCtxChart& chart) {
     MemberSource source(catalog.Archive(), kIndexMember);
     if (!source.IsOpen()) return kIndexUnusable;
     SetOutOfMemory(false);
-    if (ReadRoadIndex(*this, chart, RoadIndexHeaderOf(catalog), source, MapperDir(*context))) {
+    if (ReadRoadIndex(*this, chart, RoadIndexHeaderOf(catalog), source, MapperDir(*context),
+                      RoadIndexKind::ArchiveMember)) {
         source_ = GraphSource::Archive;
         return kIndexLoaded;
     }
@@ -190,7 +196,7 @@ bool jRouter::LoadIndexFile(const jCtxChart& chart) {
     FileSource source(*name);
     if (!source.IsOpen()) return false;
     if (!ReadRoadIndex(*this, chart, RoadIndexHeaderOf(context->catalog), source,
-                       MapperDir(*context))) {
+                       MapperDir(*context), RoadIndexKind::CacheFile)) {
         return false;
     }
     source_ = GraphSource::Cache;
@@ -203,7 +209,7 @@ bool jRouter::SaveIndexFile(const jCtxChart& chart) const {
     const auto name = GetIndexFileName(context->GetDocumentPath());
     if (!name) return false;
     const std::optional<std::string> bytes =
-        WriteRoadIndex(*this, RoadIndexHeaderOf(context->catalog));
+        WriteRoadIndex(*this, RoadIndexHeaderOf(context->catalog), RoadIndexKind::CacheFile);
     return bytes && platform::WriteFileAtomically(*name, *bytes);
 }
 

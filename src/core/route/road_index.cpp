@@ -1,5 +1,7 @@
 #include "core/route/road_index.h"
 
+#include <zlib.h>
+
 #include <algorithm>
 #include <cstring>
 
@@ -14,10 +16,21 @@
 namespace mv {
 namespace {
 
-constexpr u16 kIndexFormat = 1;
+constexpr u16 kArchiveFormat = 1;
+constexpr u16 kCacheFormat = 2;
+// The format and the checksum that precede a cache's checksummed bytes.
+constexpr std::size_t kChecksummedFrom = 6;
 // The Catalog's fields with their NUL.
 constexpr u16 kTitleField = 32;
 constexpr u16 kCopyrightField = 64;
+
+u16 FormatOf(RoadIndexKind kind) {
+    return kind == RoadIndexKind::CacheFile ? kCacheFormat : kArchiveFormat;
+}
+
+u32 Crc32(u32 crc, const void* bytes, u64 count) {
+    return static_cast<u32>(crc32_z(crc, static_cast<const Bytef*>(bytes), count));
+}
 
 class ByteWriter {
 public:
@@ -69,8 +82,17 @@ public:
     bool Read(void* destination, u64 count) {
         if (!source_.Read(destination, count)) return false;
         consumed_ += count;
+        if (expected_) crc_ = Crc32(crc_, destination, count);
         return true;
     }
+    // The bytes read from here on must have the CRC-32 `expected`.
+    void ExpectChecksum(u32 expected) {
+        expected_ = expected;
+        crc_ = Crc32(0, nullptr, 0);
+    }
+    // True without an expected checksum.
+    bool ChecksumHolds() const { return !expected_ || *expected_ == crc_; }
+    u64 Consumed() const { return consumed_; }
     u64 Remaining() const {
         const u64 size = source_.Size();
         return size > consumed_ ? size - consumed_ : 0;
@@ -79,6 +101,8 @@ public:
 private:
     RoadIndexSource& source_;
     u64 consumed_ = 0;
+    std::optional<u32> expected_;
+    u32 crc_ = 0;
 };
 
 bool EndsWithIgnoringCase(std::u16string_view text, std::u16string_view ending) {
@@ -107,13 +131,16 @@ RoadIndexHeader RoadIndexHeaderOf(const MapCatalog& catalog) {
             catalog.codePage};
 }
 
-std::optional<std::string> WriteRoadIndex(const jRouter& router, const RoadIndexHeader& header) {
+std::optional<std::string> WriteRoadIndex(const jRouter& router, const RoadIndexHeader& header,
+                                          RoadIndexKind kind) {
     if (!router.HasGraph()) return std::nullopt;
     const u32 lines = router.LineCount();
     const u32 nodes = router.NodeCount();
     const u32 edges = router.EdgeCount();
     ByteWriter out;
-    out.U16(kIndexFormat);
+    out.U16(FormatOf(kind));
+    // The checksum's place, filled once the bytes it covers are all written.
+    if (kind == RoadIndexKind::CacheFile) out.U32(0);
     if (!out.Text(header.title, kTitleField) || !out.Text(header.localTitle, kTitleField) ||
         !out.Text(header.copyright, kCopyrightField)) {
         return std::nullopt;
@@ -139,7 +166,13 @@ std::optional<std::string> WriteRoadIndex(const jRouter& router, const RoadIndex
         out.U32(static_cast<u32>(router.StoredLineLength(line)));
     for (u32 line = 0; line < lines; ++line)
         out.U32(router.FeatureOf(line));
-    return out.Take();
+    std::string bytes = out.Take();
+    if (kind == RoadIndexKind::CacheFile) {
+        const u32 checksum = Crc32(Crc32(0, nullptr, 0), bytes.data() + kChecksummedFrom,
+                                   bytes.size() - kChecksummedFrom);
+        StoreU32(reinterpret_cast<u8*>(bytes.data()) + 2, checksum);
+    }
+    return bytes;
 }
 
 std::optional<std::filesystem::path> GetIndexFileName(std::u16string_view path) {
@@ -157,10 +190,16 @@ std::optional<std::filesystem::path> GetIndexFileName(std::u16string_view path) 
 }
 
 bool ReadRoadIndex(jRouter& router, const jChart& chart, const RoadIndexHeader& header,
-                   RoadIndexSource& source, std::u16string_view mapperDir) {
+                   RoadIndexSource& source, std::u16string_view mapperDir, RoadIndexKind kind) {
     router.FreeGraph();
     HeaderReader in(source);
-    if (in.U16() != kIndexFormat || !in.TextEquals(header.title, kTitleField) ||
+    if (in.U16() != FormatOf(kind)) return false;
+    if (kind == RoadIndexKind::CacheFile) {
+        const std::optional<u32> checksum = in.U32();
+        if (!checksum) return false;
+        in.ExpectChecksum(*checksum);
+    }
+    if (!in.TextEquals(header.title, kTitleField) ||
         !in.TextEquals(header.localTitle, kTitleField) ||
         !in.TextEquals(header.copyright, kCopyrightField) || in.U16() != header.version ||
         in.U16() != header.subversion || in.U32() != header.scale || in.U16() != header.codePage) {
@@ -173,9 +212,18 @@ bool ReadRoadIndex(jRouter& router, const jChart& chart, const RoadIndexHeader& 
     if (*lines > kRoadLineLimit || u64{*nodes} + kExtraNodes > kMaxNodeSlots) return false;
     const u64 nodeBytes = (u64{*nodes} + kExtraNodes) * kRoadNodeSize;
     const u64 edgeBytes = (u64{*edges} + kSpareEdges) * kRoadEdgeSize;
-    if (nodeBytes + edgeBytes + u64{*lines} * 10 > in.Remaining()) return false;
-    return router.ReadGraphArrays(chart, *lines, *nodes, *edges, mapperDir,
-                                  [&in](void* to, u64 count) { return in.Read(to, count); });
+    const u64 arrayBytes = nodeBytes + edgeBytes + u64{*lines} * 10;
+    if (arrayBytes > in.Remaining()) return false;
+    // The checksum is settled by the last read, so that a damaged cache fails as a short one
+    // does, before any of its entries is trusted.
+    const u64 end = in.Consumed() + arrayBytes;
+    return router.ReadGraphArrays(
+        chart, *lines, *nodes, *edges, mapperDir, [&in, end](void* to, u64 count) {
+            if (!in.Read(to, count)) return false;
+            if (in.Consumed() < end || in.ChecksumHolds()) return true;
+            ErrorLog("road graph: a cache fails its checksum and is ignored");
+            return false;
+        });
 }
 
 }  // namespace mv

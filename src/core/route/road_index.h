@@ -15,10 +15,16 @@ class jRouter;
 class MapCatalog;
 
 // The road graph as a file: the "Router.ndx" member of a map archive and the cache beside the
-// map share this layout (little-endian, no padding): u16 format 1; the Catalog's title,
-// loctitle and copyright as u16 length (text + NUL) and bytes; u16 version, u16 subversion, u32
-// scale, u16 code page; u32 L, N, E; the N + 3 nodes, the E + 129 edges, L direction codes, L
-// forward speed classes, L line lengths (u32) and L feature numbers (u32).
+// map share this layout (little-endian, no padding): u16 format; for the cache only, a u32
+// CRC-32 of every byte that follows it; the Catalog's title, loctitle and copyright as u16
+// length (text + NUL) and bytes; u16 version, u16 subversion, u32 scale, u16 code page; u32 L,
+// N, E; the N + 3 nodes, the E + 129 edges, L direction codes, L forward speed classes, L line
+// lengths (u32) and L feature numbers (u32).
+
+// Which of the two files an index is. The map's own member comes with the map (format 1); the
+// cache is ours and may be damaged on the way to and from the disk, so it carries a checksum
+// (format 2) and a cache of any other format is stale.
+enum class RoadIndexKind { ArchiveMember, CacheFile };
 
 // What an index must agree with: the Catalog's texts and numbers.
 struct RoadIndexHeader {
@@ -32,9 +38,10 @@ struct RoadIndexHeader {
 };
 RoadIndexHeader RoadIndexHeaderOf(const MapCatalog& catalog);
 
-// The index bytes of `router`'s graph; nothing without a graph or with a text too long for its
-// Catalog field.
-std::optional<std::string> WriteRoadIndex(const jRouter& router, const RoadIndexHeader& header);
+// The index bytes of `router`'s graph in the format of `kind`; nothing without a graph or with a
+// text too long for its Catalog field.
+std::optional<std::string> WriteRoadIndex(const jRouter& router, const RoadIndexHeader& header,
+                                          RoadIndexKind kind);
 
 // A byte source of the index reader.
 class RoadIndexSource {
@@ -58,14 +65,15 @@ private:
     std::size_t position_ = 0;
 };
 
-// Reads the index from `source` into `router` for `chart`. The header must match `header` and
-// the chart's line count; the counts must fit the graph's limits and the source's size before
-// anything is allocated; every node, edge and line entry is checked against the counts. The
+// Reads the index of `kind` from `source` into `router` for `chart`. The header must match
+// `header` and the chart's line count; the counts must fit the graph's limits and the source's
+// size before anything is allocated; a cache's checksum must hold; every node, edge and line
+// entry is checked against the counts, and every known line length against the chart's. The
 // arrays go into a mapping chosen by the map folder `mapperDir` ("*" first: the heap; "/" first:
 // a scratch file "~index" in that folder; otherwise anonymous memory), or the heap when no
 // mapping can be made. False, with the router left without a graph, on any mismatch.
 bool ReadRoadIndex(jRouter& router, const jChart& chart, const RoadIndexHeader& header,
-                   RoadIndexSource& source, std::u16string_view mapperDir);
+                   RoadIndexSource& source, std::u16string_view mapperDir, RoadIndexKind kind);
 
 // The cache file of a map document: "<name>.ndx" for "<name>.qmf.zip", "<name>.qmf" and
 // "<name>.zip" (any letter case); none for other names and paths over 259 characters.

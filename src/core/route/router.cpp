@@ -99,7 +99,7 @@ bool jRouter::AllocateLineTable(u32 lineCount) {
     FreeLineTable();
     lineTable_ = static_cast<u32*>(MV_CALLOC(lineCount, 2 * sizeof(u32)));
     if (lineTable_ == nullptr) return false;
-    std::fill_n(lineTable_, lineCount, ~u32{0});
+    std::fill_n(lineTable_, lineCount, kUnknownLineLength);
     featureNumbers_ = lineTable_ + lineCount;
     return true;
 }
@@ -120,7 +120,7 @@ i32 jRouter::GetLineLength(u32 line) {
         if (!AllocateLineTable(lineCount_)) return PolylineLength(chart_->GetLine(line));
     }
     if (line >= lineCount_) return PolylineLength(chart_->GetLine(line));
-    if (lineTable_[line] == ~u32{0}) {
+    if (lineTable_[line] == kUnknownLineLength) {
         lineTable_[line] = static_cast<u32>(PolylineLength(chart_->GetLine(line)));
     }
     return static_cast<i32>(lineTable_[line]);

@@ -48,6 +48,9 @@ inline constexpr i32 kIndexSingleCell = 1;
 // No archive, no routing cell, no "Router.ndx", a stale or mismatching one or a short read.
 inline constexpr i32 kIndexUnusable = 2;
 
+// A line's entry in the length table until its length is computed.
+inline constexpr u32 kUnknownLineLength = ~u32{0};
+
 // Direction codes of a line.
 inline constexpr u8 kNotRoad = 0;
 inline constexpr u8 kAlongOnly = 1;

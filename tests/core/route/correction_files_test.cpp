@@ -201,7 +201,7 @@ TEST_F(CorrectionFiles, SavedEditsLoadIntoAFreshGraph) {
 
     map.Reopen();
     ASSERT_NE(GraphState(Router()), edited);
-    i32 date = 5;
+    i64 date = 5;
     ASSERT_EQ(LoadRoadEdits(Context(), 3, path, false, &date), 1);
     EXPECT_EQ(date, 20261212);
     EXPECT_EQ(GraphState(Router()), edited);
@@ -228,6 +228,15 @@ TEST_F(CorrectionFiles, AFailedSaveLeavesTheOldFile) {
     EXPECT_EQ(SaveRoadEdits(Context(), 3, map.File("no/such/folder/user.upd")), 0);
 }
 
+TEST_F(CorrectionFiles, TheLastDateOfAllIsADateNotAMissingOne) {
+    const auto path = map.File("late.upd");
+    test::WriteFile(path, FileBytes().U32(3).I16(3).U32(0).U32(0).U32(0).U32(0xffffffff).bytes);
+    EXPECT_EQ(ReadUpdateFileStamp(3, path), 0xffffffff);
+    i64 date = 5;
+    ASSERT_EQ(LoadRoadEdits(Context(), 3, path, false, &date), 1);
+    EXPECT_EQ(date, 0xffffffff);
+}
+
 TEST_F(CorrectionFiles, AFileCutAnywhereIsRefusedOrLosesOnlyItsDate) {
     const FileBytes whole = FileBytes()
                                 .U32(3)
@@ -248,9 +257,9 @@ TEST_F(CorrectionFiles, AFileCutAnywhereIsRefusedOrLosesOnlyItsDate) {
     for (std::size_t size = 0; size <= whole.bytes.size(); ++size) {
         SCOPED_TRACE(size);
         test::WriteFile(path, std::string_view(whole.bytes).substr(0, size));
-        i32 date = 5;
+        i64 date = 5;
         const i32 result = LoadRoadEdits(Context(), 3, path, false, &date);
-        const i32 stamp = ReadUpdateFileStamp(3, path);
+        const i64 stamp = ReadUpdateFileStamp(3, path);
         if (size < arraysEnd) {
             EXPECT_EQ(result, 0);
             EXPECT_EQ(date, -1);
@@ -357,7 +366,7 @@ TEST_F(CorrectionFiles, ProductCorrectionsBecomeTheMapsOwnState) {
                                   .U32(20250505);
     const auto path = map.File("prod.upd");
     test::WriteFile(path, product.bytes);
-    i32 date = 0;
+    i64 date = 0;
     ASSERT_EQ(LoadRoadEdits(Context(), 3, path, true, &date), 1);
     EXPECT_EQ(date, 20250505);
     EXPECT_EQ(map.chart->roadEditCount, 2u);

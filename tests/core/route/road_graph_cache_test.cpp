@@ -21,6 +21,7 @@
 #include "platform/power_notifications.h"
 #include "platform/text.h"
 #include "support/error_log_capture.h"
+#include "support/file_contents.h"
 #include "support/road_chart.h"
 #include "support/routing_context.h"
 
@@ -35,6 +36,7 @@ constexpr std::string_view kCatalog =
 constexpr u32 kJanuary2000 = (20u << 25 | 1u << 21 | 1u << 16);
 
 const RoadIndexHeader kHeader{"Town", "Stadt", "(c) us", 3, 2, 10000, 1252};
+constexpr RoadIndexKind kArchive = RoadIndexKind::ArchiveMember;
 
 std::vector<u8> Bytes(std::string_view text) {
     return {text.begin(), text.end()};
@@ -82,7 +84,7 @@ protected:
     RoadGraphCache() : roads(cellwriter::WriteCell(test::TJunctionCell().Contents())) {
         chart = test::LoadRoadCell(test::TJunctionCell());
         built.BuildGraph(*chart, {}, {});
-        index = Bytes(*WriteRoadIndex(built, kHeader));
+        index = Bytes(*WriteRoadIndex(built, kHeader, kArchive));
     }
 
     std::filesystem::path Map() const { return dir.path() / "town.qmf"; }
@@ -154,11 +156,61 @@ TEST_F(RoadGraphCache, AMismatchingCacheIsIgnoredAndReplaced) {
     WriteMap(std::nullopt, {});
     RoadIndexHeader other = kHeader;
     other.title = "Village";
-    std::ofstream(Cache(), std::ios::binary) << *WriteRoadIndex(built, other);
+    std::ofstream(Cache(), std::ios::binary)
+        << *WriteRoadIndex(built, other, RoadIndexKind::CacheFile);
     const jRouter* router = Load();
     ASSERT_NE(router, nullptr);
     EXPECT_EQ(router->Source(), GraphSource::Built);
     EXPECT_EQ(Load()->Source(), GraphSource::Cache);
+}
+
+TEST_F(RoadGraphCache, ADamagedCacheIsRebuiltAndRewritten) {
+    WriteMap(std::nullopt, {});
+    ASSERT_NE(Load(), nullptr);
+    const std::string written = test::ReadFile(Cache());
+    ASSERT_FALSE(written.empty());
+    // The arrays end the file: edges, two bytes a line, then the lengths and feature numbers.
+    const std::size_t lengths = written.size() - 8 * built.LineCount();
+    const std::size_t edges =
+        lengths - 2 * built.LineCount() - (built.EdgeCount() + kSpareEdges) * kRoadEdgeSize;
+    const struct {
+        const char* what;
+        std::function<void(std::string&)> apply;
+    } damages[] = {
+        {"every line length 1",
+         [&](std::string& b) {
+             for (u32 line = 0; line < built.LineCount(); ++line)
+                 StoreU32(reinterpret_cast<u8*>(b.data() + lengths + 4 * line), 1);
+         }},
+        {"the first edge's cost one more", [&](std::string& b) { b[edges + 6] ^= 1; }},
+        {"the map's own format",
+         [&](std::string& b) { b = *WriteRoadIndex(built, kHeader, kArchive); }},
+    };
+    for (const auto& damage : damages) {
+        std::string bytes = written;
+        damage.apply(bytes);
+        test::WriteFile(Cache(), bytes);
+        const jRouter* router = Load();
+        ASSERT_NE(router, nullptr) << damage.what;
+        EXPECT_EQ(router->Source(), GraphSource::Built) << damage.what;
+        EXPECT_EQ(test::ReadFile(Cache()), written) << damage.what;
+    }
+}
+
+TEST_F(RoadGraphCache, ACacheWithAnyByteChangedIsRefused) {
+    const std::string cache = *WriteRoadIndex(built, kHeader, RoadIndexKind::CacheFile);
+    const auto read = [&](std::string_view bytes) {
+        MemoryIndexSource source(
+            std::span(reinterpret_cast<const u8*>(bytes.data()), bytes.size()));
+        jRouter router;
+        return ReadRoadIndex(router, *chart, kHeader, source, u"*", RoadIndexKind::CacheFile);
+    };
+    ASSERT_TRUE(read(cache));
+    for (std::size_t at = 0; at < cache.size(); ++at) {
+        std::string bytes = cache;
+        bytes[at] ^= 0x10;
+        EXPECT_FALSE(read(bytes)) << "byte " << at;
+    }
 }
 
 TEST_F(RoadGraphCache, AFailedWriteLeavesTheOldCache) {
@@ -217,7 +269,7 @@ TEST_F(RoadGraphCache, AnIndexThatDoesNotFitIsRefused) {
     constexpr std::size_t kFeatures = kCodes + 4 + 4 + 16;
     ASSERT_EQ(index.size(), kFeatures + 16);
     const auto text = [this](const RoadIndexHeader& header) {
-        return Bytes(*WriteRoadIndex(built, header));
+        return Bytes(*WriteRoadIndex(built, header, kArchive));
     };
     const IndexDefect defects[] = {
         {"format 2", [](auto& b) { b[0] = 2; }},
@@ -274,11 +326,12 @@ TEST_F(RoadGraphCache, AnIndexThatDoesNotFitIsRefused) {
         {"direction code 4", [](auto& b) { b[kCodes + 1] = 4; }},
         {"speed class 128", [](auto& b) { b[kCodes + 4 + 1] = 128; }},
         {"a feature beyond the features", [](auto& b) { StoreU32(b.data() + kFeatures + 4, 3); }},
+        {"a line length not the line's", [](auto& b) { StoreU32(b.data() + kFeatures - 12, 1); }},
     };
     {
         MemoryIndexSource source(index);
         jRouter router;
-        ASSERT_TRUE(ReadRoadIndex(router, *chart, kHeader, source, u"*"));
+        ASSERT_TRUE(ReadRoadIndex(router, *chart, kHeader, source, u"*", kArchive));
         EXPECT_EQ(GraphBytes(router), GraphBytes(built));
     }
     for (const IndexDefect& defect : defects) {
@@ -286,7 +339,7 @@ TEST_F(RoadGraphCache, AnIndexThatDoesNotFitIsRefused) {
         defect.apply(bytes);
         MemoryIndexSource source(bytes);
         jRouter router;
-        EXPECT_FALSE(ReadRoadIndex(router, *chart, kHeader, source, u"*")) << defect.what;
+        EXPECT_FALSE(ReadRoadIndex(router, *chart, kHeader, source, u"*", kArchive)) << defect.what;
         EXPECT_FALSE(router.HasGraph()) << defect.what;
         EXPECT_EQ(router.NodeCount(), 0u) << defect.what;
     }
@@ -295,18 +348,18 @@ TEST_F(RoadGraphCache, AnIndexThatDoesNotFitIsRefused) {
 TEST_F(RoadGraphCache, TheMapFolderChoosesWhereTheGraphLives) {
     MemoryIndexSource heap(index);
     jRouter router;
-    ASSERT_TRUE(ReadRoadIndex(router, *chart, kHeader, heap, u"*"));
+    ASSERT_TRUE(ReadRoadIndex(router, *chart, kHeader, heap, u"*", kArchive));
     EXPECT_EQ(router.Storage(), GraphStorage::Heap);
 
     MemoryIndexSource anonymous(index);
-    ASSERT_TRUE(ReadRoadIndex(router, *chart, kHeader, anonymous, u""));
+    ASSERT_TRUE(ReadRoadIndex(router, *chart, kHeader, anonymous, u"", kArchive));
     EXPECT_EQ(router.Storage(), GraphStorage::Anonymous);
     EXPECT_TRUE(router.ScratchFile().empty());
 
     const std::u16string folder = platform::Utf8ToUtf16(dir.path().string());
     const auto scratch = dir.path() / "~index";
     MemoryIndexSource file(index);
-    ASSERT_TRUE(ReadRoadIndex(router, *chart, kHeader, file, folder));
+    ASSERT_TRUE(ReadRoadIndex(router, *chart, kHeader, file, folder, kArchive));
     EXPECT_EQ(router.Storage(), GraphStorage::ScratchFile);
     EXPECT_EQ(router.ScratchFile(), scratch);
     EXPECT_TRUE(std::filesystem::exists(scratch));
@@ -315,7 +368,8 @@ TEST_F(RoadGraphCache, TheMapFolderChoosesWhereTheGraphLives) {
     EXPECT_FALSE(std::filesystem::exists(scratch)) << "the scratch file lives with the mapping";
 
     MemoryIndexSource unwritable(index);
-    ASSERT_TRUE(ReadRoadIndex(router, *chart, kHeader, unwritable, u"/nonexistent/folder"));
+    ASSERT_TRUE(
+        ReadRoadIndex(router, *chart, kHeader, unwritable, u"/nonexistent/folder", kArchive));
     EXPECT_EQ(router.Storage(), GraphStorage::Anonymous);
 }
 
@@ -327,8 +381,8 @@ TEST_F(RoadGraphCache, AScratchFileHeldByAnotherProgramIsLeftAlone) {
     ASSERT_EQ(flock(theirs, LOCK_EX | LOCK_NB), 0);
     MemoryIndexSource source(index);
     jRouter router;
-    ASSERT_TRUE(
-        ReadRoadIndex(router, *chart, kHeader, source, platform::Utf8ToUtf16(dir.path().string())));
+    ASSERT_TRUE(ReadRoadIndex(router, *chart, kHeader, source,
+                              platform::Utf8ToUtf16(dir.path().string()), kArchive));
     EXPECT_EQ(router.Storage(), GraphStorage::Anonymous);
     router.FreeGraph();
     close(theirs);
@@ -353,7 +407,7 @@ TEST_F(RoadGraphCache, EachRefusedStepFallsBack) {
         platform::SetMappingRefusal(c.refuse);
         MemoryIndexSource source(index);
         jRouter router;
-        const bool read = ReadRoadIndex(router, *chart, kHeader, source, folder);
+        const bool read = ReadRoadIndex(router, *chart, kHeader, source, folder, kArchive);
         platform::SetMappingRefusal(nullptr);
         ASSERT_TRUE(read);
         EXPECT_EQ(router.Storage(), c.storage);

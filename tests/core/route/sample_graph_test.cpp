@@ -36,7 +36,8 @@ protected:
         ASSERT_EQ(ReadArchiveMember(catalog.Archive(), "Router.ndx", index), kMemberRead);
         MemoryIndexSource source(
             std::span(reinterpret_cast<const u8*>(index.data()), index.size()));
-        ASSERT_TRUE(ReadRoadIndex(router, chart, RoadIndexHeaderOf(catalog), source, u"*"));
+        ASSERT_TRUE(ReadRoadIndex(router, chart, RoadIndexHeaderOf(catalog), source, u"*",
+                                  RoadIndexKind::ArchiveMember));
     }
 
     // The nodes reached over the edges that are open to cars from the node that arrives over
