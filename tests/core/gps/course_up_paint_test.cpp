@@ -16,6 +16,7 @@
 #include "platform/program_folder.h"
 #include "platform/screen.h"
 #include "support/bitmap_surface.h"
+#include "support/drawn_pixels.h"
 #include "support/error_log_capture.h"
 #include "support/fake_bluetooth_radio.h"
 #include "support/golden_image.h"
@@ -157,6 +158,26 @@ TEST_F(CourseUpPaint, TheMapTurnsNinetyDegreesASecondAtTheMeasuredFrameRate) {
         EXPECT_EQ(context.History()[0].point.longitude, newest.point.longitude);
         EXPECT_TRUE(context.recordHistory);
     }
+}
+
+// Course-up, the compass stands in the top left corner, and the message line below it.
+TEST_F(CourseUpPaint, NoPixelOfTheCompassLiesWhereTheMessageIsWritten) {
+    const ColourRef background = platform::RgbColour(255, 0, 255);
+    Paint();
+    RasterCanvas* canvas = context.overlaySurface;
+    ASSERT_NE(canvas, nullptr);
+    CanvasClear(canvas, background);
+    context.SetMessageLine(u"<< CANNOT READ FILE >>");
+    context.DrawMessageLine(context.OverlayDC());
+    std::optional<platform::Rect> message = test::DrawnBox(*canvas, background);
+    ASSERT_TRUE(message);
+    // The halo around the letters belongs to the message too.
+    *message = {message->left - 1, message->top - 1, message->right + 1, message->bottom + 1};
+
+    CanvasClear(canvas, background);
+    context.DrawCompass(context.OverlayDC());
+    ASSERT_TRUE(test::DrawnBox(*canvas, background));
+    EXPECT_FALSE(test::DrawnWithin(*canvas, background, *message));
 }
 
 TEST_F(CourseUpPaint, AtCourseNinetyTheRoadEastPointsUp) {
