@@ -1,32 +1,18 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <string>
 
 #include "platform/screen.h"
+#include "support/tool_run.h"
 
 namespace mv {
 namespace {
 
-struct ProgramRun {
-    std::string output;  // standard output and standard error
-    int status = -1;
-};
-
-// The program headless with MARAVEL_SCREEN set to `value`.
-ProgramRun RunWithScreen(const std::string& value) {
-    const std::string command = "MARAVEL_VIDEO=headless MARAVEL_SCREEN='" + value + "' '" +
-                                MARAVEL_PROGRAM + "' 2>&1 < /dev/null";
-    ProgramRun run;
-    std::FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
-    char buffer[256];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        run.output.append(buffer, n);
-    const int status = pclose(pipe);
-    if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
-    return run;
+// The program headless with MARAVEL_SCREEN set to `value`: what it printed on standard output
+// and standard error, and its exit status.
+test::ToolRun RunWithScreen(const std::string& value) {
+    return test::RunCommand("MARAVEL_VIDEO=headless MARAVEL_SCREEN='" + value + "' '" +
+                            MARAVEL_PROGRAM + "' 2>&1 < /dev/null");
 }
 
 // A screen size the program cannot take ends it before it shows anything, saying which sizes it
@@ -37,15 +23,15 @@ TEST(ScreenSizeVariable, ABadSizeEndsTheProgramWithOneLineNamingTheVariable) {
                              " pixels (for example 480x640)\n";
     for (const char* value : {"abc", "0x0", "240x-320", "100000x100000"}) {
         SCOPED_TRACE(value);
-        const ProgramRun run = RunWithScreen(value);
+        const test::ToolRun run = RunWithScreen(value);
         EXPECT_EQ(run.status, 2);
-        EXPECT_EQ(run.output, line);
+        EXPECT_EQ(run.out, line);
     }
 }
 
 TEST(ScreenSizeVariable, AGoodSizeRuns) {
-    const ProgramRun run = RunWithScreen("480x640");
-    EXPECT_EQ(run.status, 0) << run.output;
+    const test::ToolRun run = RunWithScreen("480x640");
+    EXPECT_EQ(run.status, 0) << run.out;
 }
 
 }  // namespace

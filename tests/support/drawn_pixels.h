@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
 
+#include "core/draw/draw_context.h"
 #include "core/graphics/raster_canvas.h"
 
 namespace mv::test {
@@ -35,6 +37,19 @@ inline bool DrawnWithin(const RasterCanvas& canvas, ColourRef background,
         }
     }
     return false;
+}
+
+// Where the context writes `text` as its message line on `canvas` (behind `dc`), cleared to
+// `background` first: the box of its letters widened by their halo; none when nothing is drawn.
+inline std::optional<platform::Rect> MessageLineBox(jDrawContext& context, HDC dc,
+                                                    RasterCanvas& canvas, ColourRef background,
+                                                    std::u16string_view text) {
+    CanvasClear(&canvas, background);
+    context.SetMessageLine(text);
+    context.DrawMessageLine(dc);
+    const std::optional<platform::Rect> box = DrawnBox(canvas, background);
+    if (!box) return box;
+    return platform::Rect{box->left - 1, box->top - 1, box->right + 1, box->bottom + 1};
 }
 
 }  // namespace mv::test

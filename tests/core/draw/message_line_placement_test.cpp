@@ -39,13 +39,9 @@ TEST(MessageLinePlacement, NoPixelOfThePanelLiesWhereTheMessageIsWritten) {
         RasterCanvas* canvas = scene.PaintMap();
         ASSERT_NE(canvas, nullptr);
 
-        CanvasClear(canvas, kBackground);
-        context.SetMessageLine(u"<< CANNOT READ FILE >>");
-        context.DrawMessageLine(scene.Overlay());
-        std::optional<platform::Rect> message = test::DrawnBox(*canvas, kBackground);
+        const std::optional<platform::Rect> message = test::MessageLineBox(
+            context, scene.Overlay(), *canvas, kBackground, u"<< CANNOT READ FILE >>");
         ASSERT_TRUE(message);
-        // The halo around the letters belongs to the message too.
-        *message = {message->left - 1, message->top - 1, message->right + 1, message->bottom + 1};
 
         CanvasClear(canvas, kBackground);
         context.DrawNavigationStatus(scene.Overlay());
@@ -58,10 +54,8 @@ TEST(MessageLinePlacement, WithoutAPanelTheMessageStandsInTheTopLeftCorner) {
     test::OverlayScene scene(240, 320);
     RasterCanvas* canvas = scene.PaintMap();
     ASSERT_NE(canvas, nullptr);
-    CanvasClear(canvas, kBackground);
-    scene.context.SetMessageLine(u"<< NO MEMORY >>");
-    scene.context.DrawMessageLine(scene.Overlay());
-    const std::optional<platform::Rect> message = test::DrawnBox(*canvas, kBackground);
+    const std::optional<platform::Rect> message = test::MessageLineBox(
+        scene.context, scene.Overlay(), *canvas, kBackground, u"<< NO MEMORY >>");
     ASSERT_TRUE(message);
     EXPECT_LE(message->left, 4);
     EXPECT_LE(message->top, 4);

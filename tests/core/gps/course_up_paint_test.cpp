@@ -166,13 +166,9 @@ TEST_F(CourseUpPaint, NoPixelOfTheCompassLiesWhereTheMessageIsWritten) {
     Paint();
     RasterCanvas* canvas = context.overlaySurface;
     ASSERT_NE(canvas, nullptr);
-    CanvasClear(canvas, background);
-    context.SetMessageLine(u"<< CANNOT READ FILE >>");
-    context.DrawMessageLine(context.OverlayDC());
-    std::optional<platform::Rect> message = test::DrawnBox(*canvas, background);
+    const std::optional<platform::Rect> message = test::MessageLineBox(
+        context, context.OverlayDC(), *canvas, background, u"<< CANNOT READ FILE >>");
     ASSERT_TRUE(message);
-    // The halo around the letters belongs to the message too.
-    *message = {message->left - 1, message->top - 1, message->right + 1, message->bottom + 1};
 
     CanvasClear(canvas, background);
     context.DrawCompass(context.OverlayDC());
