@@ -80,7 +80,15 @@ int main(int argc, char** argv) {
     std::optional<platform::ManualClock> clock;
     if (headless) clock.emplace();
 
-    const platform::Size size = platform::ScreenSize();
+    const std::optional<platform::Size> screen = platform::ScreenSize();
+    if (!screen) {
+        std::fprintf(stderr,
+                     "maravel: MARAVEL_SCREEN must be WIDTHxHEIGHT, each side 1 to %d pixels "
+                     "(for example 480x640)\n",
+                     platform::kLargestScreenSide);
+        return 2;
+    }
+    const platform::Size size = *screen;
     std::string error;
     std::unique_ptr<platform::VideoBackend> backend = platform::MakeVideoBackend(size, error);
     if (!backend) {

@@ -27,6 +27,15 @@ IntPoint DirectionOf(u32 code) {
     }
 }
 
+bool IsZoomKey(u32 code) {
+    return code == key::kApp1 || code == key::kApp2;
+}
+
+// The zoom hold that a zoom key runs.
+u32 ZoomHoldOf(u32 code) {
+    return code == key::kApp1 ? ZoneHold::kZoomIn : ZoneHold::kZoomOut;
+}
+
 }  // namespace
 
 MaravelView::MaravelView(MaravelDoc& doc, platform::Window& window, bool trace)
@@ -125,25 +134,26 @@ void MaravelView::OnKeyDown(u32 code, u32 repeat) {
         ++keyPending_;
         return;
     }
-    if (code == key::kApp1 || code == key::kApp2) {
+    if (IsZoomKey(code)) {
         // The hold counts time, not the key's repeats.
-        if (!hold_.Held())
-            hold_.Press(&window_, code == key::kApp1 ? ZoneHold::kZoomIn : ZoneHold::kZoomOut);
-        ++keyPending_;
+        if (!hold_.Held()) hold_.Press(&window_, ZoomHoldOf(code));
         return;
     }
     if (code == key::kApp3 || code == 'P' || code == 'N' || code == 'S') ++keyPending_;
 }
 
 void MaravelView::OnKeyUp(u32 code) {
+    // A hold is paired with its own key's release, whatever other keys go down and up meanwhile.
+    if (IsZoomKey(code)) {
+        if (hold_.Holds(ZoomHoldOf(code))) hold_.Release(&window_, context_);
+        return;
+    }
     if (keyPending_ == 0) return;
     keyPending_ = 0;
     const IntPoint step = DirectionOf(code);
     bool changed = false;
     if (step.x != 0 || step.y != 0) {
         changed = context_.EndScrollInWindow(&window_, step.x, step.y);
-    } else if (code == key::kApp1 || code == key::kApp2) {
-        hold_.Release(&window_, context_);
     } else if (code == key::kApp3) {
         changed = context_.StepBack();
     } else if (code == 'P') {

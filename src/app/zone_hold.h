@@ -25,6 +25,8 @@ public:
     // The stylus left the held zone: the first tick forgets the hold.
     void SetMoved() { moved_ = true; }
     bool Held() const { return timer_ != 0; }
+    // Whether the hold of `id` runs.
+    bool Holds(u32 id) const { return timer_ != 0 && timer_ == id; }
     u32 Count() const { return count_; }
 
 private:

@@ -21,15 +21,15 @@ bool ParseSide(std::string_view text, i32& side) {
 
 }  // namespace
 
-Size ScreenSize() {
+std::optional<Size> ScreenSize() {
     const char* value = std::getenv("MARAVEL_SCREEN");
-    if (value == nullptr) return kDefaultScreen;
-    const std::string_view text(value);
+    const std::string_view text(value != nullptr ? value : "");
+    if (text.empty()) return kDefaultScreen;
     const std::size_t cross = text.find_first_of("xX");
-    if (cross == std::string_view::npos) return kDefaultScreen;
+    if (cross == std::string_view::npos) return std::nullopt;
     Size size;
     if (!ParseSide(text.substr(0, cross), size.cx) || !ParseSide(text.substr(cross + 1), size.cy)) {
-        return kDefaultScreen;
+        return std::nullopt;
     }
     return size;
 }

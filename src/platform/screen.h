@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/device_context.h"
@@ -12,8 +13,9 @@ namespace mv::platform {
 inline constexpr i32 kLargestScreenSide = 4096;
 
 // The size of the device's screen: $MARAVEL_SCREEN as WIDTHxHEIGHT (each 1 to
-// kLargestScreenSide pixels, for example "480x640"), else 240 x 320.
-Size ScreenSize();
+// kLargestScreenSide pixels, for example "480x640"), 240 x 320 when it is unset or empty; none
+// when it holds anything else.
+std::optional<Size> ScreenSize();
 
 // The device's screen: a framebuffer of 16-bit 5-6-5 pixels in memory, black at first, that the
 // window code paints into through device contexts. This is all there is of it without a
@@ -21,7 +23,6 @@ Size ScreenSize();
 // Only the user-interface thread draws on the screen.
 class Screen {
 public:
-    Screen() : Screen(ScreenSize()) {}
     // Sizes are held to 1..kLargestScreenSide in each direction.
     explicit Screen(Size size);
     Screen(const Screen&) = delete;

@@ -35,6 +35,14 @@ protected:
         const platform::Bitmap16& s = display.GetScreen().Pixels();
         return {s.pixels, s.pixels + s.width * s.height};
     }
+    // The scale one zoom step in from `scale`, as the zoom-in command takes it.
+    static f64 OneStepIn(f64 scale) {
+        MaravelDoc twin;
+        EXPECT_EQ(twin.Open(platform::ProgramFolder() / "liechtenstein.qmf", 240, 320), 0);
+        twin.context.SetScale(scale);
+        twin.context.ZoomIn();
+        return twin.context.GetScale();
+    }
     GeoPoint Under(i32 x, i32 y) {
         GeoPoint geo;
         doc.context.ScreenToGeo(x, y, geo);
@@ -102,13 +110,32 @@ TEST_F(ViewScript, TheZoomButtonHeldFourTicksZoomsByTheFourthPowerAndAPressByOne
     EXPECT_FALSE(display.MainWindow().HasTimer(32777));
 
     const f64 held = doc.context.GetScale();
-    MaravelDoc twin;
-    ASSERT_EQ(twin.Open(platform::ProgramFolder() / "liechtenstein.qmf", 240, 320), 0);
-    twin.context.SetScale(held);
-    twin.context.ZoomIn();
     Play("key App1\n");
-    EXPECT_EQ(doc.context.GetScale(), twin.context.GetScale());
+    EXPECT_EQ(doc.context.GetScale(), OneStepIn(held));
     EXPECT_FALSE(display.MainWindow().HasTimer(32777));
+}
+
+// Each hold ends on its own key's release, whatever keys go down and up meanwhile: the hold's
+// ticks are applied then, the preview is gone, and the stylus and the next press act anew.
+TEST_F(ViewScript, AZoomHoldEndsOnItsOwnKeyWhenAnotherKeyIsPressedMeanwhile) {
+    for (const std::string other : {"N", "App2"}) {
+        SCOPED_TRACE(other);
+        const f64 scale = doc.context.GetScale();
+        // Ticks at 750, 850 and 950; the other key goes down and up at 800.
+        Play("keydown App1\nwait 800\nkeydown " + other + "\nkeyup " + other +
+             "\nwait 200\nkeyup App1\n");
+        EXPECT_NEAR(doc.context.GetScale(), scale * std::pow(0.9, 3), scale * 1e-9);
+        EXPECT_FALSE(display.MainWindow().HasTimer(32777));
+
+        const GeoPoint target = Under(120 - 40, 160 - 40);
+        Play("down 50 50\nmove 70 70\nmove 90 90\nup 90 90\n");
+        EXPECT_NEAR(Under(120, 160).latitude, target.latitude, 1e-5);
+        EXPECT_NEAR(Under(120, 160).longitude, target.longitude, 1e-5);
+
+        const f64 held = doc.context.GetScale();
+        Play("wait 1000\nkey App1\n");
+        EXPECT_EQ(doc.context.GetScale(), OneStepIn(held));
+    }
 }
 
 }  // namespace

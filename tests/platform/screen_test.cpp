@@ -19,36 +19,37 @@ using platform::RgbColour;
 TEST(Screen, SizeComesFromTheEnvironment) {
     const struct {
         std::optional<std::string> value;
-        i32 width;
-        i32 height;
+        std::optional<platform::Size> size;
     } cases[] = {
-        {std::nullopt, 240, 320},
-        {"480x640", 480, 640},
-        {"640X480", 640, 480},
-        {"1x4096", 1, 4096},
-        // Anything else gives the default.
-        {"", 240, 320},
-        {"480", 240, 320},
-        {"480x", 240, 320},
-        {"x640", 240, 320},
-        {"0x640", 240, 320},
-        {"-480x640", 240, 320},
-        {"+480x640", 240, 320},
-        {"480x640x2", 240, 320},
-        {"480 x 640", 240, 320},
-        {"4097x100", 240, 320},
-        {"99999999999x100", 240, 320},
-        {"wide", 240, 320},
+        {std::nullopt, platform::Size{240, 320}},
+        {"", platform::Size{240, 320}},
+        {"480x640", platform::Size{480, 640}},
+        {"640X480", platform::Size{640, 480}},
+        {"1x4096", platform::Size{1, 4096}},
+        // Anything else is no size at all, not a default the user did not ask for.
+        {"abc", std::nullopt},
+        {"0x0", std::nullopt},
+        {"240x-320", std::nullopt},
+        {"100000x100000", std::nullopt},
+        {"480", std::nullopt},
+        {"480x", std::nullopt},
+        {"x640", std::nullopt},
+        {"0x640", std::nullopt},
+        {"-480x640", std::nullopt},
+        {"+480x640", std::nullopt},
+        {"480x640x2", std::nullopt},
+        {"480 x 640", std::nullopt},
+        {"4097x100", std::nullopt},
+        {"99999999999x100", std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value.value_or("(unset)"));
         const test::ScopedEnv env("MARAVEL_SCREEN", c.value);
-        const platform::Size size = platform::ScreenSize();
-        EXPECT_EQ(size.cx, c.width);
-        EXPECT_EQ(size.cy, c.height);
-        const platform::Screen screen;
-        EXPECT_EQ(screen.Width(), c.width);
-        EXPECT_EQ(screen.Height(), c.height);
+        const std::optional<platform::Size> size = platform::ScreenSize();
+        ASSERT_EQ(size.has_value(), c.size.has_value());
+        if (!size) continue;
+        EXPECT_EQ(size->cx, c.size->cx);
+        EXPECT_EQ(size->cy, c.size->cy);
     }
 }
 

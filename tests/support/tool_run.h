@@ -15,12 +15,8 @@ struct ToolRun {
     int status = -1;
 };
 
-// Runs `program` with `arguments`, each passed as one word; standard error is dropped.
-inline ToolRun RunTool(const std::string& program, const std::vector<std::string>& arguments) {
-    std::string command = "'" + program + "'";
-    for (const std::string& argument : arguments)
-        command += " '" + argument + "'";
-    command += " 2>/dev/null";
+// Runs a shell command line.
+inline ToolRun RunCommand(const std::string& command) {
     ToolRun run;
     std::FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return run;
@@ -30,6 +26,14 @@ inline ToolRun RunTool(const std::string& program, const std::vector<std::string
     const int status = pclose(pipe);
     if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
     return run;
+}
+
+// Runs `program` with `arguments`, each passed as one word; standard error is dropped.
+inline ToolRun RunTool(const std::string& program, const std::vector<std::string>& arguments) {
+    std::string command = "'" + program + "'";
+    for (const std::string& argument : arguments)
+        command += " '" + argument + "'";
+    return RunCommand(command + " 2>/dev/null");
 }
 
 }  // namespace mv::test

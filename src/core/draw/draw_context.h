@@ -263,6 +263,8 @@ public:
     void ResetScroll();
     bool GetScrollOffset(i32* dx, i32* dy) const;
     f64 GetPixelsPerPoint() const { return Projection().UnitsPerMm() * 0.35278; }
+    // The compass rose's radius in pixels; the rose stands about (radius + 1, radius + 1).
+    i32 CompassRadius() const;
     bool IsPerspective() const { return perspective != 0.0; }
     void TogglePerspective();
     bool GetRouteStart(GeoPoint* point) const;
@@ -380,6 +382,11 @@ public:
     ViewRect MapAreaBesidePanel();
     // Draws the pending message once and clears it.
     virtual void DrawMessageLine(HDC dc);
+    // The row where the message line starts: below what covers the top of the view, so that the
+    // message can be read.
+    virtual i32 MessageLineTop();
+    // The message line's distance from the view's left edge and from what lies above it.
+    static constexpr i32 kMessageLineMargin = 3;
     // The text under the scale bar (or the numeric scale) for the view; none when the scale is
     // hidden or the bar's ends have no geographic position.
     std::optional<std::u16string> ScaleBarText();

@@ -36,11 +36,15 @@ bool WithinMargin(IntPoint p, i32 left, i32 top, i32 right, i32 bottom) {
 
 }  // namespace
 
+i32 jDrawContext::CompassRadius() const {
+    return RoundToInt(11.0 * GetPixelsPerPoint());
+}
+
 void jDrawContext::DrawCompass(HDC dc) {
     RasterCanvas* canvas = GetSurface(dc);
     if (canvas == nullptr) return;
     const bool night = GetNightPalette();
-    const i32 r = RoundToInt(11.0 * GetPixelsPerPoint());
+    const i32 r = CompassRadius();
     const i32 angle = WholeDegrees(Projection().RotationRad() * kDegreesPerRadian);
     const ColourRef north = night ? MakeColour(128, 0, 0) : MakeColour(255, 0, 0);
     const ColourRef south = night ? MakeColour(0, 0, 128) : MakeColour(0, 0, 255);

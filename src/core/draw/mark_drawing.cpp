@@ -147,7 +147,8 @@ void jDrawContext::DrawObjectMark(HDC dc, const MarkNode& node) {
 void jDrawContext::DrawMessageLine(HDC dc) {
     if (messageLine_.empty()) return;
     SetDCTextColour(dc, MakeColour(0, 0, 0));
-    DrawHaloText(dc, 3, 3, nullptr, 7.0 * GetPixelsPerPoint(), 0, 0, 0x10, false, messageLine_);
+    DrawHaloText(dc, kMessageLineMargin, MessageLineTop(), nullptr, 7.0 * GetPixelsPerPoint(), 0, 0,
+                 0x10, false, messageLine_);
     messageLine_.clear();
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "core/map/context.h"
 #include "platform/int_types.h"
 
 namespace mv {
@@ -29,6 +30,11 @@ struct NavigationPanelRequest {
     // The junction of the next manoeuvre; none in the state forms.
     const Maneuver* maneuver = nullptr;
 };
+
+// Whether the panel takes its landscape form: only in a view wider than high.
+inline bool PanelIsLandscape(const ViewRect& view) {
+    return view.right > view.bottom;
+}
 
 // The texts of the panel in the language of the code page (Russian for 1251).
 struct PanelTexts {

@@ -33,6 +33,14 @@ i32 PanelPixels(f64 k, f64 unit) {
     return SaturateToInt(k * unit + 0.5);
 }
 
+// The lowest row of the panel's part that runs across the top of the view: the boxes of the
+// column's headline and distance, or the top band with its blocks.
+i32 PanelTopBottom(const ViewRect& view, i32 style) {
+    const f64 unit = PanelUnit(view);
+    if (style == 2) return view.top + PanelPixels(22, unit);
+    return view.top + PanelPixels(PanelIsLandscape(view) ? 51 : 48, unit);
+}
+
 // One panel drawing: the view's measures and the colours of the palette in force.
 class PanelPainter {
 public:
@@ -50,7 +58,7 @@ public:
         bottom1_ = view.bottom + 1;
         u_ = PanelUnit(view);
         w48_ = K(48);
-        landscape_ = right1_ > bottom1_;
+        landscape_ = PanelIsLandscape(view);
         night_ = context.GetNightPalette();
         column_ = context.panelStyle == 2;
         textColour_ = night_ ? (column_ ? Rgb(0, 0, 160) : Rgb(160, 160, 160))
@@ -406,18 +414,30 @@ ViewRect jDrawContext::MapAreaBesidePanel() {
     const std::optional<NavigationPanelRequest> request = NavigationPanelFor();
     if (!request) return area;
     const f64 unit = PanelUnit(area);
-    const i32 w48 = PanelPixels(48, unit);
+    area.top = PanelTopBottom(area, panelStyle) + 1;
     if (panelStyle == 2) {
         // The column: the headline across the top, the symbol and the finish on the right, the
         // street at the bottom.
-        area.top += PanelPixels(22, unit) + 1;
-        area.right -= w48 + 1;
+        area.right -= PanelPixels(48, unit) + 1;
         if (request->streetText) area.bottom -= PanelPixels(25, unit) + 1;
-    } else {
-        const bool landscape = area.right > area.bottom;
-        area.top += (landscape ? PanelPixels(51, unit) : w48) + 1;
     }
     return area;
+}
+
+i32 jDrawContext::MessageLineTop() {
+    const ViewRect view = GetViewRect();
+    const std::optional<NavigationPanelRequest> request = NavigationPanelFor();
+    if (!request) return view.top + kMessageLineMargin;
+    i32 covered = PanelTopBottom(view, panelStyle);
+    if (panelStyle == 2 && showSpeed && request->speed >= 0) {
+        // The column's speed stands at the left under the headline: its unit's baseline, the
+        // strokes below it (less than a quarter of the font's size) and the outline.
+        const f64 unit = PanelUnit(view);
+        const f64 size = 12.5 * unit + 2.0;
+        covered = std::max(covered, view.top + PanelPixels(32, unit) + PanelPixels(16, unit) +
+                                        SaturateToInt(std::ceil(size / 4)) + 1);
+    }
+    return covered + 1 + kMessageLineMargin;
 }
 
 void jDrawContext::DrawNavigationPanel(HDC dc, const NavigationPanelRequest& request) {

@@ -7,6 +7,7 @@
 
 #include "core/draw/draw_context.h"
 #include "core/draw/pres_inform.h"
+#include "core/draw/road_edit_rules.h"
 #include "core/draw/road_overlay.h"
 #include "core/draw/text_along_line.h"
 #include "core/map/chart.h"
@@ -19,16 +20,6 @@
 
 namespace mv {
 namespace {
-
-constexpr f64 kTwentyDegrees = 0.3490658503988659;
-
-// The layered turn glyph for a turn by `angle` radians.
-std::u16string_view TurnGlyphs(f64 angle) {
-    if (angle > kTwentyDegrees) return u"lin";
-    if (angle >= 0.0) return u"rin";
-    if (angle >= -kTwentyDegrees) return u"spq";
-    return u"opq";
-}
 
 struct TurnPair {
     i32 from = 0;
@@ -100,11 +91,10 @@ void jPresInform::DrawRoadEdits(platform::HDC dc, i32 left, i32 top, i32 right, 
         params.size = 15 * pt;
         params.repeat = true;
         for (u32 i = lineCount; i-- > 1;) {
-            const u8 code = router->DirectionCode(i);
-            if ((code != kAlongOnly && code != kAgainstOnly) || !inView(i)) continue;
+            const OneWayArrows arrows = OneWayArrowsFor(router->DirectionCode(i));
+            if (arrows == OneWayArrows::kNone || !inView(i)) continue;
             mapLine(i);
-            // The arrow glyph points along the writing: the way the road may be driven.
-            if (code == kAgainstOnly) std::reverse(road.begin(), road.end());
+            if (arrows == OneWayArrows::kAgainstPoints) std::reverse(road.begin(), road.end());
             advance[0] = 10 * pt;
             context.DrawTextAlongLine(params, road);
         }
@@ -161,7 +151,7 @@ void jPresInform::DrawRoadEdits(platform::HDC dc, i32 left, i32 top, i32 right, 
                 }
                 DoublePoint place = at;
                 // Zoomed in, the glyph moves back along the arriving road, off the junction.
-                if (back != 0.0 && std::abs(turn) > kTwentyDegrees) {
+                if (back != 0.0 && std::abs(turn) > kSharpTurn) {
                     place = {at.x + CosDeg(heading) * back * pt,
                              at.y - SinDeg(heading) * back * pt};
                 }
@@ -185,26 +175,17 @@ void jPresInform::DrawRoadEdits(platform::HDC dc, i32 left, i32 top, i32 right, 
         }
         const f64 divisor = night ? 2.0 : 0.0;
         for (u32 i = lineCount; i-- > 1;) {
-            i32 f = forward[i], b = backward[i];
-            if ((f < 0 && b < 0) || !inView(i)) continue;
-            if (f < 0) {
-                f = b;
-            } else if (b < 0) {
-                b = f;
-            }
+            if ((forward[i] < 0 && backward[i] < 0) || !inView(i)) continue;
             mapLine(i);
             pixels.clear();
             for (const IntPoint& p : road)
                 pixels.push_back({static_cast<f64>(p.x), static_cast<f64>(p.y)});
-            const u8 code = router->DirectionCode(i);
-            if (code == kAlongOnly) b = -1;
-            if (code == kAgainstOnly) f = -1;
-            if (f == b && i != context.splitRoad) {
-                DrawSegmentSign(dc, pixels, f, 0, divisor, -50);
-                continue;
+            for (const SpeedSign& sign : RoadSpeedSigns(
+                     forward[i], backward[i], router->DirectionCode(i), i == context.splitRoad)) {
+                if (sign.value >= 0) {
+                    DrawSegmentSign(dc, pixels, sign.value, sign.direction, divisor, -50);
+                }
             }
-            if (f >= 0) DrawSegmentSign(dc, pixels, f, 1, divisor, -50);
-            if (b >= 0) DrawSegmentSign(dc, pixels, b, -1, divisor, -50);
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/draw/draw_context.h"
+#include "core/draw/jam_form.h"
 #include "core/draw/line_drawing.h"
 #include "core/draw/line_geometry.h"
 #include "core/draw/polyline_clipper.h"
@@ -160,14 +161,12 @@ void jPresInform::DrawTrafficJams(platform::HDC dc, i32 left, i32 top, i32 right
     const ViewRect clipRect = context.GetViewRectWithMargin();
     const ClipRect clip = ToClipRect(clipRect);
     const bool frame3D = context.perspectiveFrame != 0;
-    const f64 scale = context.GetScale() * (frame3D ? 0.75 : 1.0);
-    const bool far = RoutingReferenceScale(context, chart) * 5 < scale;
-    const bool bands = mode == 1 || (far && !frame3D);
-    const f64 pt = context.GetPixelsPerPoint();
     const f64 divisor = context.GetNightPalette() ? 2.0 : 0.0;
-    const f64 width = 2 * pt;
-    // Seen from far off in perspective the band keeps its place beside the road on the ground.
-    const f64 side = frame3D && scale > 20000.0 ? width / (scale * 3.3333333333333335e-05) : width;
+    const f64 width = 2 * context.GetPixelsPerPoint();
+    const JamForm form =
+        JamFormFor(mode, RoutingReferenceScale(context, chart), context.GetScale(), frame3D, width);
+    const bool bands = form.bands;
+    const f64 side = form.bandOffset;
     for (std::size_t k = entries.size(); k-- > 0;) {
         const u32 entry = entries[k];
         const u32 road = (entry >> 8) & kRoadMask;
@@ -201,7 +200,7 @@ void jPresInform::DrawTrafficJams(platform::HDC dc, i32 left, i32 top, i32 right
                          [&](std::span<const DoublePoint> piece) { DrawSignPiece(piece, params); });
             continue;
         }
-        if (value == 0 && far) continue;
+        if (value == 0 && form.far) continue;
         RgbValue rgb = value == 0 ? RgbValue{208, 64, 64} : SpeedValueColour(value);
         const ColourRef colour =
             DimColour(context, context.MakeColour(rgb.red, rgb.green, rgb.blue), divisor);

@@ -1,6 +1,7 @@
 // The paint of a frame while the receiver may run: the map turns smoothly to a new course in
 // course-up mode, the vehicle and the panels go over the map, and the frame's duration is kept
 // for the receiver's threads (dead reckoning paces itself by it).
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -32,6 +33,14 @@ void jGPSContext::DrawLayers(HDC dc, i32 left, i32 top, i32 right, i32 bottom) {
     vehiclePositionTaken.compare_exchange_strong(drawn, 1);
     jWinContext::DrawLayers(dc, left, top, right, bottom);
     if (courseUp) DrawCompass(MapDC() != nullptr ? MapDC() : dc);
+}
+
+i32 jGPSContext::MessageLineTop() {
+    const i32 top = jWinContext::MessageLineTop();
+    if (!courseUp) return top;
+    // The rose stands in the view's top left corner, whatever the view's rectangle.
+    const i32 compassBottom = 2 * CompassRadius() + 1;
+    return std::max(top, compassBottom + 1 + kMessageLineMargin);
 }
 
 void jGPSContext::Paint(HDC dc, const platform::Rect& rect) {

@@ -57,6 +57,8 @@ public:
     // The map layers, with the compass in course-up mode; the vehicle counts as not drawn over
     // this picture yet.
     void DrawLayers(HDC dc, i32 left, i32 top, i32 right, i32 bottom) override;
+    // Below the compass too while the map turns with the course.
+    i32 MessageLineTop() override;
     // Says "NewRoute" when so set, at most once in 5000 ms, while the GPS is on.
     void OnNewRoute() override;
     // Opens the document under the transits lock and, when it opened, frees the transit list;

@@ -49,6 +49,20 @@ TEST(PanelTexts, DistancesTimesAndSpeeds) {
     EXPECT_EQ(PanelClamp(850), 850);
 }
 
+TEST(PanelLayout, OnlyAViewWiderThanHighIsLandscape) {
+    const struct {
+        ViewRect view;
+        bool landscape;
+    } cases[] = {
+        {{0, 0, 319, 239}, true},  {{0, 0, 240, 239}, true},  {{0, 0, 239, 239}, false},
+        {{0, 0, 239, 319}, false}, {{0, 0, 239, 240}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.view.right + 1 << "x" << c.view.bottom + 1);
+        EXPECT_EQ(PanelIsLandscape(c.view), c.landscape);
+    }
+}
+
 TEST(PanelWithoutRouting, NothingIsShown) {
     platform::PowerNotifications power;
     test::OverlayContext context(power);

@@ -16,6 +16,7 @@
 #include "platform/program_folder.h"
 #include "platform/screen.h"
 #include "support/bitmap_surface.h"
+#include "support/drawn_pixels.h"
 #include "support/error_log_capture.h"
 #include "support/fake_bluetooth_radio.h"
 #include "support/golden_image.h"
@@ -157,6 +158,22 @@ TEST_F(CourseUpPaint, TheMapTurnsNinetyDegreesASecondAtTheMeasuredFrameRate) {
         EXPECT_EQ(context.History()[0].point.longitude, newest.point.longitude);
         EXPECT_TRUE(context.recordHistory);
     }
+}
+
+// Course-up, the compass stands in the top left corner, and the message line below it.
+TEST_F(CourseUpPaint, NoPixelOfTheCompassLiesWhereTheMessageIsWritten) {
+    const ColourRef background = platform::RgbColour(255, 0, 255);
+    Paint();
+    RasterCanvas* canvas = context.overlaySurface;
+    ASSERT_NE(canvas, nullptr);
+    const std::optional<platform::Rect> message = test::MessageLineBox(
+        context, context.OverlayDC(), *canvas, background, u"<< CANNOT READ FILE >>");
+    ASSERT_TRUE(message);
+
+    CanvasClear(canvas, background);
+    context.DrawCompass(context.OverlayDC());
+    ASSERT_TRUE(test::DrawnBox(*canvas, background));
+    EXPECT_FALSE(test::DrawnWithin(*canvas, background, *message));
 }
 
 TEST_F(CourseUpPaint, AtCourseNinetyTheRoadEastPointsUp) {
