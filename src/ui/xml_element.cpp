@@ -125,14 +125,10 @@ TiXmlAttributeSet::BlockPtr TiXmlAttributeSet::CopyOrThrow(std::size_t capacity,
 TiXmlAttributeSet::BlockPtr TiXmlAttributeSet::MakeRoomOrThrow(std::size_t records,
                                                                std::size_t units) {
     if (block_ != nullptr && block_->HasRoom(records, units)) return nullptr;
-    const std::size_t count = Count();
-    const std::size_t capacity = block_ != nullptr ? block_->capacity : 0;
-    // Doubling keeps a set built one attribute at a time linear; the texts are packed anew,
-    // so that replaced values leave nothing behind.
-    const std::size_t grownCapacity =
-        count + records <= capacity ? capacity
-                                    : std::max({count + records, capacity * 2, kFirstCapacity});
-    BlockPtr grown = CopyOrThrow(grownCapacity, std::max((UnitsInUse() + units) * 2, kFirstUnits));
+    // Twice what is needed of both keeps a set built one attribute at a time linear; the texts
+    // are packed anew, so that replaced values leave nothing behind.
+    BlockPtr grown = CopyOrThrow(std::max((Count() + records) * 2, kFirstCapacity),
+                                 std::max((UnitsInUse() + units) * 2, kFirstUnits));
     std::swap(grown, block_);
     return grown;
 }
@@ -159,15 +155,18 @@ void TiXmlAttributeSet::AssignOrThrow(const TiXmlAttributeSet& other) {
     block_ = other.Count() != 0 ? other.CopyOrThrow(other.Count(), other.UnitsInUse()) : nullptr;
 }
 
-void TiXmlAttributeSet::Clear() {
-    if (block_ == nullptr) return;
-    // An index would have to be emptied slot by slot, as long as the largest set it held.
-    if (block_->slots != nullptr) {
+void TiXmlAttributeSet::TakeOrThrow(TiXmlAttributeSet& other) {
+    if (other.block_ == nullptr) {
         block_.reset();
         return;
     }
-    block_->count = 0;
-    block_->unitsUsed = 0;
+    if (other.block_->slots != nullptr) {
+        block_ = std::move(other.block_);
+        return;
+    }
+    AssignOrThrow(other);
+    other.block_->count = 0;
+    other.block_->unitsUsed = 0;
 }
 
 TiXmlElement::~TiXmlElement() {

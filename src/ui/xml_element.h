@@ -56,8 +56,11 @@ public:
     // Makes this set a copy of `other` in a block of just the size it needs; refusals throw
     // std::bad_alloc and leave this set as it was.
     void AssignOrThrow(const TiXmlAttributeSet& other);
-    // Forgets every attribute; the memory is kept for the next ones.
-    void Clear();
+    // Makes this set hold the attributes of `other`, which is left empty. A set with an index
+    // hands its block over whole, which saves copying a large one; any other is copied into a
+    // block of just the size it needs, and `other` keeps its room for the next attributes.
+    // Refusals throw std::bad_alloc and leave both sets as they were.
+    void TakeOrThrow(TiXmlAttributeSet& other);
 
 private:
     // Below this many attributes a scan is as quick as a lookup and needs no memory.

@@ -167,10 +167,9 @@ XmlParser::Position XmlParser::ParseElement(TiXmlElement& element, Position p) {
         return nullptr;
     }
     element.AssignValueOrThrow(name);
-    tagAttributes_.Clear();
     p = ParseAttributes(p + name.size(), tagStart);
     // What the tag held up to a failure stays with the element, in one block.
-    element.attributes_.AssignOrThrow(tagAttributes_);
+    element.attributes_.TakeOrThrow(tagAttributes_);
     if (p == nullptr) return nullptr;
     if (*p == u'/') return p + 2;
     ++depth_;
