@@ -227,8 +227,8 @@ StatusCode TinyXMLDocument::SetAttribute(std::u16string_view name, std::u16strin
 StatusCode TinyXMLDocument::AppendChild(std::u16string_view name, bool enter) {
     if (cursor_ == nullptr) return kStatusNoPointer;
     if (cursor_->ToElement() == nullptr) return kStatusFailed;
-    std::unique_ptr<TiXmlElement> element = NewXmlNode<TiXmlElement>();
-    if (element == nullptr || !element->SetValue(name)) return kStatusFailed;
+    std::unique_ptr<TiXmlElement> element = NewXmlNode<TiXmlElement>(name);
+    if (element == nullptr) return kStatusFailed;
     TiXmlNode* added = cursor_->LinkEndChild(std::move(element));
     if (added == nullptr) return kStatusFailed;
     if (enter) MoveCursor(added);

@@ -2,67 +2,109 @@
 
 #include <memory>
 #include <string_view>
-#include <vector>
 
+#include "platform/int_types.h"
 #include "ui/xml_node.h"
 
 namespace mv {
 
-// One attribute of an element: a name and a value.
-class TiXmlAttribute : public TiXmlBase {
+// One attribute of an element: a name and a value, both kept in the memory of the element's
+// attribute set.
+class TiXmlAttribute {
 public:
-    TiXmlAttribute(std::u16string_view name, std::u16string_view value)
-        : name_(name), value_(value) {}
+    TiXmlAttribute(const TiXmlAttribute&) = delete;
+    TiXmlAttribute& operator=(const TiXmlAttribute&) = delete;
 
-    std::u16string_view Name() const { return name_; }
-    std::u16string_view Value() const { return value_; }
+    std::u16string_view Name() const { return {name_, nameLength_}; }
+    std::u16string_view Value() const { return {value_, valueLength_}; }
     TiXmlAttribute* Next() const { return next_; }
     TiXmlAttribute* Previous() const { return prev_; }
 
 private:
-    XmlString name_;
-    XmlString value_;
+    TiXmlAttribute() = default;
+
+    const char16_t* name_ = nullptr;
+    char16_t* value_ = nullptr;
+    u32 nameLength_ = 0;
+    u32 valueLength_ = 0;
     TiXmlAttribute* prev_ = nullptr;
     TiXmlAttribute* next_ = nullptr;
     friend class TiXmlAttributeSet;
 };
 
-// The attributes of an element in the order they were added. Finding one by name costs a
-// constant time however many there are, so that an element with a huge attribute list still
-// parses in linear time.
+// The attributes of an element in the order they were added. They live in one block of memory
+// with their names and values, so that an element costs one allocation for all of them; adding
+// an attribute or a longer value may move the block, and pointers to the attributes hold only
+// until the set changes. Finding one by name costs a constant time however many there are, so
+// that an element with a huge attribute list still parses in linear time.
 class TiXmlAttributeSet {
 public:
     TiXmlAttributeSet() = default;
-    ~TiXmlAttributeSet();
     TiXmlAttributeSet(const TiXmlAttributeSet&) = delete;
     TiXmlAttributeSet& operator=(const TiXmlAttributeSet&) = delete;
 
-    TiXmlAttribute* First() const { return first_; }
-    TiXmlAttribute* Last() const { return last_; }
+    TiXmlAttribute* First() const;
+    TiXmlAttribute* Last() const;
+    std::size_t Count() const { return block_ != nullptr ? block_->count : 0; }
     TiXmlAttribute* Find(std::u16string_view name) const;
     // Appends a new attribute of a name not yet present; refusals throw std::bad_alloc and
     // leave the set as it was.
     TiXmlAttribute& AddOrThrow(std::u16string_view name, std::u16string_view value);
-    // Replaces the value of `attribute`; refusals throw std::bad_alloc and keep the old value.
-    static void SetValueOrThrow(TiXmlAttribute& attribute, std::u16string_view value);
+    // Replaces the value of `attribute`, one of this set's; refusals throw std::bad_alloc and
+    // keep the old value.
+    void SetValueOrThrow(TiXmlAttribute& attribute, std::u16string_view value);
+    // Makes this set a copy of `other` in a block of just the size it needs; refusals throw
+    // std::bad_alloc and leave this set as it was.
+    void AssignOrThrow(const TiXmlAttributeSet& other);
+    // Makes this set hold the attributes of `other`, which is left empty. A set with an index
+    // hands its block over whole, which saves copying a large one; any other is copied into a
+    // block of just the size it needs, and `other` keeps its room for the next attributes.
+    // Refusals throw std::bad_alloc and leave both sets as they were.
+    void TakeOrThrow(TiXmlAttributeSet& other);
 
 private:
     // Below this many attributes a scan is as quick as a lookup and needs no memory.
     static constexpr std::size_t kIndexFrom = 16;
 
-    // Open addressing over the attributes by the hash of their names: a power-of-two table at
-    // most half full, null for a free slot.
-    struct Index : XmlHeapObject {
-        std::vector<TiXmlAttribute*, XmlAllocator<TiXmlAttribute*>> slots;
-    };
-    static std::size_t SlotOf(const Index& index, std::u16string_view name);
-    // Makes room for one more attribute; refusals throw std::bad_alloc, the index as it was.
-    void ReserveIndexOrThrow();
+    // The header of the block, followed by room for `capacity` attributes, then, from
+    // kIndexFrom attributes on, the index: open addressing by the hash of the names over a
+    // power-of-two table at most half full, null for a free slot; then room for
+    // `unitCapacity` units of names and values.
+    struct Block {
+        u32 count = 0;
+        u32 capacity = 0;
+        u32 unitsUsed = 0;
+        u32 unitCapacity = 0;
+        std::size_t slotCount = 0;
+        TiXmlAttribute** slots = nullptr;
+        char16_t* units = nullptr;
 
-    TiXmlAttribute* first_ = nullptr;
-    TiXmlAttribute* last_ = nullptr;
-    std::size_t count_ = 0;
-    std::unique_ptr<Index> index_;
+        TiXmlAttribute* Records() { return reinterpret_cast<TiXmlAttribute*>(this + 1); }
+        bool HasRoom(std::size_t records, std::size_t moreUnits) const {
+            return capacity - count >= records && unitCapacity - unitsUsed >= moreUnits;
+        }
+    };
+    struct BlockFree {
+        void operator()(Block* block) const;
+    };
+    using BlockPtr = std::unique_ptr<Block, BlockFree>;
+
+    static BlockPtr NewBlockOrThrow(std::size_t capacity, std::size_t units);
+    static std::size_t SlotOf(const Block& block, std::u16string_view name);
+    // Stores `text` after the units in use; the block has room for it.
+    static char16_t* Store(Block& block, std::u16string_view text);
+    // Appends an attribute to a block that has room for it.
+    static TiXmlAttribute& Append(Block& block, std::u16string_view name,
+                                  std::u16string_view value);
+    std::size_t UnitsInUse() const;
+    // A block of the sizes given holding these attributes, their texts packed together.
+    BlockPtr CopyOrThrow(std::size_t capacity, std::size_t units) const;
+    // Makes room for `records` more attributes and `units` more units. The block it replaced
+    // is handed back, for the caller to keep while it may still read texts from it; refusals
+    // throw std::bad_alloc and leave the set as it was.
+    BlockPtr MakeRoomOrThrow(std::size_t records, std::size_t units);
+
+    BlockPtr block_;
 };
 
 // An element: a tag name (the node's value), its attributes and its children.
@@ -89,6 +131,7 @@ public:
 
 private:
     TiXmlAttributeSet attributes_;
+    friend class XmlParser;
 };
 
 }  // namespace mv

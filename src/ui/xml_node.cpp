@@ -7,15 +7,33 @@ namespace mv {
 
 TiXmlNode::~TiXmlNode() {
     DeleteChildren();
+    if (!valueInNodeBlock_) MV_FREE(value_);
 }
 
 bool TiXmlNode::SetValue(std::u16string_view value) {
     try {
-        value_.assign(value);
+        AssignValueOrThrow(value);
         return true;
     } catch (const std::bad_alloc&) {
         return false;
     }
+}
+
+void TiXmlNode::AssignValueOrThrow(std::u16string_view value) {
+    if (value.size() <= valueRoom_) {
+        std::char_traits<char16_t>::move(value_, value.data(), value.size());
+        valueLength_ = static_cast<u32>(value.size());
+        return;
+    }
+    if (value.size() > 0xFFFFFFFFu / sizeof(char16_t)) throw std::bad_alloc();
+    auto* units =
+        static_cast<char16_t*>(MV_ALLOC(static_cast<u32>(value.size() * sizeof(char16_t))));
+    if (units == nullptr) throw std::bad_alloc();
+    std::char_traits<char16_t>::copy(units, value.data(), value.size());
+    if (!valueInNodeBlock_) MV_FREE(value_);
+    value_ = units;
+    valueInNodeBlock_ = false;
+    valueLength_ = valueRoom_ = static_cast<u32>(value.size());
 }
 
 TiXmlNode* TiXmlNode::FirstChild(std::u16string_view name) const {
@@ -183,22 +201,17 @@ MV_XML_KIND_QUERY(Declaration, TiXmlDeclaration)
 #undef MV_XML_KIND_QUERY
 
 TiXmlNodePtr TiXmlText::CloneAloneOrThrow() const {
-    auto copy = std::make_unique<TiXmlText>();
-    copy->MutableValue().assign(Value());
+    auto copy = NewWithValueOrThrow<TiXmlText>(Value());
     copy->cdata_ = cdata_;
     return copy;
 }
 
 TiXmlNodePtr TiXmlComment::CloneAloneOrThrow() const {
-    auto copy = std::make_unique<TiXmlComment>();
-    copy->MutableValue().assign(Value());
-    return copy;
+    return NewWithValueOrThrow<TiXmlComment>(Value());
 }
 
 TiXmlNodePtr TiXmlUnknown::CloneAloneOrThrow() const {
-    auto copy = std::make_unique<TiXmlUnknown>();
-    copy->MutableValue().assign(Value());
-    return copy;
+    return NewWithValueOrThrow<TiXmlUnknown>(Value());
 }
 
 TiXmlNodePtr TiXmlDeclaration::CloneAloneOrThrow() const {

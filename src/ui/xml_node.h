@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string_view>
 
@@ -48,7 +49,7 @@ public:
     ~TiXmlNode() override;
 
     TiXmlNodeType Type() const { return type_; }
-    std::u16string_view Value() const { return value_; }
+    std::u16string_view Value() const { return {value_, valueLength_}; }
     // False when memory for the new value is refused; the old value stays.
     bool SetValue(std::u16string_view value);
 
@@ -95,6 +96,11 @@ public:
     TiXmlDeclaration* ToDeclaration();
     const TiXmlDeclaration* ToDeclaration() const;
 
+    // A node of kind T whose value lies in the node's own block, after the object, so that
+    // the two cost one allocation; refusals throw std::bad_alloc.
+    template <typename T>
+    static std::unique_ptr<T> NewWithValueOrThrow(std::u16string_view value);
+
     // A copy of this node without its children; refusals throw std::bad_alloc.
     virtual TiXmlNodePtr CloneAloneOrThrow() const = 0;
 
@@ -103,8 +109,9 @@ protected:
     // A copy of this node's whole subtree, made without recursion; refusals throw
     // std::bad_alloc and free what was copied.
     TiXmlNodePtr CloneTreeOrThrow() const;
-    // The value is written by the parser and the copies.
-    XmlString& MutableValue() { return value_; }
+    // Replaces the value, in the room it has when the new one fits; refusals throw
+    // std::bad_alloc and keep the old value.
+    void AssignValueOrThrow(std::u16string_view value);
     // Deletes every child of this node without recursion, so that no depth exhausts the stack,
     // and without telling the document: for destructors.
     void DeleteChildren();
@@ -119,9 +126,13 @@ private:
 
     TiXmlNode* parent_ = nullptr;
     TiXmlNodeType type_;
+    // Whether value_ lies in the node's own block rather than in one of its own.
+    bool valueInNodeBlock_ = false;
     TiXmlNode* firstChild_ = nullptr;
     TiXmlNode* lastChild_ = nullptr;
-    XmlString value_;
+    char16_t* value_ = nullptr;
+    u32 valueLength_ = 0;
+    u32 valueRoom_ = 0;
     TiXmlNode* prev_ = nullptr;
     TiXmlNode* next_ = nullptr;
 };
@@ -168,11 +179,23 @@ private:
     friend class XmlParser;
 };
 
-// Makes a node of kind T; null when memory is refused.
 template <typename T>
-std::unique_ptr<T> NewXmlNode() {
+std::unique_ptr<T> TiXmlNode::NewWithValueOrThrow(std::u16string_view value) {
+    const std::size_t bytes = value.size() * sizeof(char16_t);
+    std::unique_ptr<T> node(new (XmlExtraRoom{bytes}) T());
+    TiXmlNode& base = *node;
+    base.value_ = reinterpret_cast<char16_t*>(reinterpret_cast<std::byte*>(node.get()) + sizeof(T));
+    base.valueInNodeBlock_ = true;
+    base.valueRoom_ = static_cast<u32>(value.size());
+    base.AssignValueOrThrow(value);
+    return node;
+}
+
+// Makes a node of kind T with `value`; null when memory is refused.
+template <typename T>
+std::unique_ptr<T> NewXmlNode(std::u16string_view value) {
     try {
-        return std::make_unique<T>();
+        return TiXmlNode::NewWithValueOrThrow<T>(value);
     } catch (const std::bad_alloc&) {
         return nullptr;
     }

@@ -131,7 +131,7 @@ TiXmlNodePtr XmlParser::Identify(Position p) const {
     }
     if (StartsWith(p, u"<!")) return std::make_unique<TiXmlUnknown>();
     if (p + 1 < end_ && (platform::IsLetterUnit(p[1]) || p[1] == u'_'))
-        return std::make_unique<TiXmlElement>();
+        return TiXmlNode::NewWithValueOrThrow<TiXmlElement>(ReadName(p + 1));
     return std::make_unique<TiXmlUnknown>();
 }
 
@@ -141,8 +141,7 @@ XmlParser::Position XmlParser::ParseNode(TiXmlNode& node, Position p) {
         case TiXmlNodeType::Element:
             return ParseElement(*node.ToElement(), p);
         case TiXmlNodeType::Text:
-            return node.ToText()->CData() ? ParseCData(*node.ToText(), p)
-                                          : ParseText(*node.ToText(), p);
+            return ParseCData(*node.ToText(), p);
         case TiXmlNodeType::Comment:
             return ParseComment(*node.ToComment(), p);
         case TiXmlNodeType::Unknown:
@@ -167,9 +166,26 @@ XmlParser::Position XmlParser::ParseElement(TiXmlElement& element, Position p) {
         Fail(kXmlErrorReadingElementName, p);
         return nullptr;
     }
-    element.MutableValue().assign(name);
-    p += name.size();
+    element.AssignValueOrThrow(name);
+    p = ParseAttributes(p + name.size(), tagStart);
+    // What the tag held up to a failure stays with the element, in one block.
+    element.attributes_.TakeOrThrow(tagAttributes_);
+    if (p == nullptr) return nullptr;
+    if (*p == u'/') return p + 2;
+    ++depth_;
+    p = ParseContent(element, p + 1);
+    --depth_;
+    if (p == nullptr) return nullptr;
+    // The end tag is exactly "</" name ">".
+    if (!(StartsWith(p, u"</") && StartsWith(p + 2, name) &&
+          StartsWith(p + 2 + name.size(), u">"))) {
+        Fail(kXmlErrorReadingEndTag, p == end_ ? tagStart : p);
+        return nullptr;
+    }
+    return p + 3 + name.size();
+}
 
+XmlParser::Position XmlParser::ParseAttributes(Position p, Position tagStart) {
     while (true) {
         p = SkipWhitespace(p);
         if (p == end_) {
@@ -177,23 +193,11 @@ XmlParser::Position XmlParser::ParseElement(TiXmlElement& element, Position p) {
             return nullptr;
         }
         if (*p == u'/') {
-            if (p + 1 < end_ && p[1] == u'>') return p + 2;
+            if (p + 1 < end_ && p[1] == u'>') return p;
             Fail(kXmlErrorEmptyTag, p);
             return nullptr;
         }
-        if (*p == u'>') {
-            ++depth_;
-            p = ParseContent(element, p + 1);
-            --depth_;
-            if (p == nullptr) return nullptr;
-            // The end tag is exactly "</" name ">".
-            if (!(StartsWith(p, u"</") && StartsWith(p + 2, name) &&
-                  StartsWith(p + 2 + name.size(), u">"))) {
-                Fail(kXmlErrorReadingEndTag, p == end_ ? tagStart : p);
-                return nullptr;
-            }
-            return p + 3 + name.size();
-        }
+        if (*p == u'>') return p;
         const Position attributeStart = p;
         failedAt_ = nullptr;
         p = ParseAttribute(p, tagStart);
@@ -201,13 +205,13 @@ XmlParser::Position XmlParser::ParseElement(TiXmlElement& element, Position p) {
             Fail(kXmlErrorParsingElement, FailurePosition(attributeStart));
             return nullptr;
         }
-        if (TiXmlAttribute* existing = element.FindAttribute(name_)) {
+        if (TiXmlAttribute* existing = tagAttributes_.Find(name_)) {
             // The later value is kept, but a tag that names an attribute twice is an error.
-            TiXmlAttributeSet::SetValueOrThrow(*existing, value_);
+            tagAttributes_.SetValueOrThrow(*existing, value_);
             Fail(kXmlErrorReadingAttributes, attributeStart);
             return nullptr;
         }
-        element.SetAttributeOrThrow(name_, value_);
+        tagAttributes_.AddOrThrow(name_, value_);
     }
 }
 
@@ -218,10 +222,9 @@ XmlParser::Position XmlParser::ParseContent(TiXmlElement& element, Position p) {
         TiXmlNodePtr child;
         Position next;
         if (*p != u'<') {
-            auto text = std::make_unique<TiXmlText>();
             failedAt_ = nullptr;
-            next = ParseText(*text, p);
-            if (!IsBlank(text->Value())) child = std::move(text);
+            next = ParseText(p);
+            if (!IsBlank(value_)) child = TiXmlNode::NewWithValueOrThrow<TiXmlText>(value_);
         } else if (StartsWith(p, u"</")) {
             return p;
         } else {
@@ -270,7 +273,7 @@ XmlParser::Position XmlParser::ParseAttribute(Position p, Position tagStart) {
             const Position run = p;
             while (p < end_ && *p != *quote && *p != u'&')
                 ++p;
-            value_.append(run, p);
+            value_.append(run, static_cast<std::size_t>(p - run));
         }
         if (p == end_) {
             Fail(kXmlErrorReadingAttributes, quote);
@@ -286,12 +289,11 @@ XmlParser::Position XmlParser::ParseAttribute(Position p, Position tagStart) {
         }
         ++p;
     }
-    value_.assign(start, p);
+    value_.assign(start, static_cast<std::size_t>(p - start));
     return p;
 }
 
-XmlParser::Position XmlParser::ParseText(TiXmlText& text, Position p) {
-    // Decoded into the scratch, whose room is kept from text to text, and copied once.
+XmlParser::Position XmlParser::ParseText(Position p) {
     value_.clear();
     // Runs of whitespace between other units become one blank; leading and trailing ones go.
     bool pendingBlank = false;
@@ -314,10 +316,9 @@ XmlParser::Position XmlParser::ParseText(TiXmlText& text, Position p) {
             const Position run = p;
             while (p < end_ && *p != u'<' && *p != u'&' && !IsXmlWhitespace(*p))
                 ++p;
-            value_.append(run, p);
+            value_.append(run, static_cast<std::size_t>(p - run));
         }
     }
-    text.MutableValue().assign(value_);
     return p;
 }
 
@@ -334,7 +335,7 @@ XmlParser::Position XmlParser::ParseCData(TiXmlText& text, Position p) {
         Fail(kXmlErrorParsingCData, start);
         return nullptr;
     }
-    text.MutableValue().assign(rest.substr(0, close));
+    text.AssignValueOrThrow(rest.substr(0, close));
     return rest.data() + close + 3;
 }
 
@@ -350,7 +351,7 @@ XmlParser::Position XmlParser::ParseComment(TiXmlComment& comment, Position p) {
         Fail(kXmlErrorParsingComment, p);
         return nullptr;
     }
-    comment.MutableValue().assign(rest.substr(0, close));
+    comment.AssignValueOrThrow(rest.substr(0, close));
     return rest.data() + close + 3;
 }
 
@@ -365,7 +366,7 @@ XmlParser::Position XmlParser::ParseUnknown(TiXmlUnknown& unknown, Position p) {
         Fail(kXmlErrorParsingUnknown, p);
         return nullptr;
     }
-    unknown.MutableValue().assign(rest.substr(0, close));
+    unknown.AssignValueOrThrow(rest.substr(0, close));
     return rest.data() + close + 1;
 }
 

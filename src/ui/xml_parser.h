@@ -33,14 +33,20 @@ private:
     // when there is none.
     std::u16string_view ReadName(Position p) const;
 
-    // The unlinked node for the construct at `p`, which starts with '<'.
+    // The unlinked node for the construct at `p`, which starts with '<'; an element comes with
+    // its name, in one block.
     TiXmlNodePtr Identify(Position p) const;
     Position ParseNode(TiXmlNode& node, Position p);
     Position ParseElement(TiXmlElement& element, Position p);
+    // Reads the attributes of a tag into tagAttributes_ and returns the position of the '>' or
+    // "/>" that ends it.
+    Position ParseAttributes(Position p, Position tagStart);
     Position ParseContent(TiXmlElement& element, Position p);
     // Reads one attribute at `p` into name_ and value_; `tagStart` is the '<' of its tag.
     Position ParseAttribute(Position p, Position tagStart);
-    Position ParseText(TiXmlText& text, Position p);
+    // Reads the text at `p` into value_, up to the '<' after it; the node is made afterwards,
+    // in one block with the text, unless the text is blank.
+    Position ParseText(Position p);
     Position ParseCData(TiXmlText& text, Position p);
     Position ParseComment(TiXmlComment& comment, Position p);
     Position ParseUnknown(TiXmlUnknown& unknown, Position p);
@@ -65,6 +71,9 @@ private:
     // into the scratch, which keeps its room from one to the next.
     std::u16string_view name_;
     XmlString value_;
+    // The attributes of the tag being read, handed to its element in one block at the end of
+    // the tag; the room is kept from tag to tag.
+    TiXmlAttributeSet tagAttributes_;
 };
 
 }  // namespace mv

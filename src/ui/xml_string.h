@@ -41,15 +41,24 @@ public:
 
 using XmlString = std::basic_string<char16_t, std::char_traits<char16_t>, XmlAllocator<char16_t>>;
 
+// Bytes to allocate after an object, in its own block: new (XmlExtraRoom{bytes}) T.
+struct XmlExtraRoom {
+    std::size_t bytes = 0;
+};
+
 // A base for objects of the XML tree that are created with new.
 class XmlHeapObject {
 public:
-    static void* operator new(std::size_t size) {
-        void* block = size <= 0xFFFFFFFFu ? MV_ALLOC(static_cast<u32>(size)) : nullptr;
+    static void* operator new(std::size_t size) { return operator new (size, XmlExtraRoom{}); }
+    static void* operator new(std::size_t size, XmlExtraRoom room) {
+        void* block = size <= 0xFFFFFFFFu && room.bytes <= 0xFFFFFFFFu - size
+                          ? MV_ALLOC(static_cast<u32>(size + room.bytes))
+                          : nullptr;
         if (block == nullptr) throw std::bad_alloc();
         return block;
     }
     static void operator delete(void* block) { MV_FREE(block); }
+    static void operator delete(void* block, XmlExtraRoom) { MV_FREE(block); }
 };
 
 }  // namespace mv

@@ -47,7 +47,7 @@ TEST(XmlHostileInput, EveryRefusedAllocationEndsTheLoadWithCode3) {
         ASSERT_LT(grants, 10000);
     }
     SetOutOfMemory(false);
-    EXPECT_GT(grants, 100);
+    EXPECT_GT(grants, 50);
 }
 
 // A pack cut after every unit loads as an error or as a tree of no more nodes, never anything

@@ -156,8 +156,10 @@ TEST(XmlNode, ARefusedCopyOrAttributeLeavesTheTreeAsItWas) {
     const test::ErrorLogCapture log;
     TiXmlDocument document;
     TiXmlNode* root = document.LinkEndChild(Element(u"root"));
-    TiXmlNodePtr subtree = Element(u"subtree");
+    std::unique_ptr<TiXmlElement> subtree = Element(u"subtree");
+    subtree->SetAttribute(u"a", u"1");
     subtree->LinkEndChild(Element(u"child"))->LinkEndChild(Text(u"a text longer than inline"));
+    // A block for each node and one for the attributes, every one refused in turn.
     for (int grants = 0; grants < 4; ++grants) {
         const test::ScriptedHeap heap(1, false, grants);
         EXPECT_EQ(root->InsertEndChild(*subtree), nullptr) << grants;
@@ -172,8 +174,8 @@ TEST(XmlNode, ARefusedCopyOrAttributeLeavesTheTreeAsItWas) {
     EXPECT_EQ(root->ToElement()->FirstAttribute(), nullptr);
     EXPECT_NE(root->InsertEndChild(*subtree), nullptr);
     EXPECT_EQ(tool::DumpXmlTree(document),
-              "0 element root\n1 element subtree\n2 element child\n3 text a text longer than "
-              "inline\n");
+              "0 element root\n1 element subtree\n2 attribute a=1\n2 element child\n3 text a "
+              "text longer than inline\n");
 }
 
 TEST(XmlNode, CloneCopiesEveryKindDeeply) {

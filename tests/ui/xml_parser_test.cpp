@@ -3,6 +3,7 @@
 #include <string>
 
 #include "support/error_log_capture.h"
+#include "support/scripted_heap.h"
 #include "ui/xml_document.h"
 #include "ui/xml_element.h"
 #include "ui/xml_parser.h"
@@ -129,6 +130,26 @@ TEST(XmlParser, DuplicateAttributeKeepsTheLaterValueAndFails) {
     ASSERT_NE(document.RootElement(), nullptr);
     EXPECT_EQ(document.RootElement()->Attribute(u"name")->Value(), u"two");
     EXPECT_EQ(document.RootElement()->FirstChild(), nullptr);
+}
+
+// However many attributes an element holds they take one block, its name shares the element's
+// and a text shares its node's: every item below costs three allocations, and nothing else
+// grows with the number of items.
+TEST(XmlParser, AnElementTakesOneBlockForItsAttributes) {
+    const auto allocationsFor = [](int items) {
+        std::u16string text = u"<menu>";
+        for (int i = 0; i < items; ++i) {
+            text +=
+                u"<item name=\"gps\" image=\"icon_receiver\" caption=\"@Receiver &amp; port\">"
+                u"Receiver settings</item>";
+        }
+        text += u"</menu>";
+        TiXmlDocument document;
+        const test::ScriptedHeap heap(0, false);
+        EXPECT_TRUE(document.Parse(text));
+        return heap.attempts;
+    };
+    EXPECT_EQ(allocationsFor(200) - allocationsFor(100), 3 * 100);
 }
 
 TEST(XmlParser, OneElementWithAMillionAttributesParses) {
