@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
+
+#include "core/draw/pres_inform.h"
+#include "core/map/alloc.h"
 
 #include "core/map/ctx_chart.h"
+#include "core/map/rounding.h"
 #include "core/route/route_records.h"
 #include "core/route/route_view.h"
 #include "core/route/router.h"
@@ -38,6 +44,17 @@ protected:
         GeoPoint at;
         routing->Geo()->Inverse(x, y, at);
         return at;
+    }
+    // The route's polyline from the finish to the start, each point once.
+    std::vector<IntPoint> Polyline() {
+        auto* presentation = dynamic_cast<jPresInform*>(routing->presentation.get());
+        if (presentation == nullptr) return {};
+        i32 count = 0;
+        IntPoint* points = presentation->GetRoutePolyline(count);
+        std::vector<IntPoint> route(points, points + std::max(count, 0));
+        MV_FREE(points);
+        route.erase(std::unique(route.begin(), route.end()), route.end());
+        return route;
     }
 
     const test::ErrorLogCapture log;
@@ -81,6 +98,21 @@ TEST_F(RouteEnds, BothEndsOnOneLineGiveATwoEntryRouteWithoutASearch) {
         EXPECT_EQ(view.Steps()[1].line, c.second);
         EXPECT_EQ(router->NodesTaken(), 0u);
     }
+}
+
+// A start course towards the start line's dead end: the route's first two steps are both on the
+// start line, out to the dead end and back over the whole line.
+TEST_F(RouteEnds, ARouteSentAwayFromTheFinishIsDrawnThroughItsTurn) {
+    Open(test::LadderCell(test::LadderVariant::Plain));
+    Load();
+    context.routeOption1 = 1;
+    ASSERT_TRUE(context.CalculateRoute(*routing, At(500, 5), At(3800, 5), 270));
+    const RouteView view(*router);
+    ASSERT_EQ(view.Steps().size(), 4u);
+    EXPECT_EQ(view.Steps()[3].line, 1) << "against the start line";
+    EXPECT_EQ(view.Steps()[2].line, -1) << "back along it";
+    const std::vector<IntPoint> expected = {{3800, 0}, {3000, 0}, {1000, 0}, {0, 0}, {500, 0}};
+    EXPECT_EQ(Polyline(), expected);
 }
 
 TEST_F(RouteEnds, ARouteToTheFinishNeedsBothEndsAndARoutingCell) {
