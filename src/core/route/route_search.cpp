@@ -167,6 +167,21 @@ bool jRouter::StoreRouteSteps(std::span<const RouteStep> steps) {
     return true;
 }
 
+i32 jRouter::SameLineWay(i32 direction, RouteType type) const {
+    const u8 code = startLine_ < lineCount_ ? DirectionCode(startLine_) : kNotRoad;
+    // A trip of no length may go either way; the line's own way unless the start has one.
+    if (finishPosition_ == startPosition_) {
+        if (direction != 0) return direction;
+        return code == kAgainstOnly ? -1 : 1;
+    }
+    const i32 way = finishPosition_ > startPosition_ ? 1 : -1;
+    // A walker turns on the spot and walks either way.
+    if (type.Pedestrian()) return way;
+    const bool lineAllows =
+        type.ignoreOneWay || code == kBothWays || code == (way > 0 ? kAlongOnly : kAgainstOnly);
+    return lineAllows && (direction == 0 || direction == way) ? way : 0;
+}
+
 i32 jRouter::StoreSameLineRoute(i32 direction) {
     ClearTemporaryMarks();
     RestoreAttachedEdges();
@@ -182,8 +197,11 @@ i32 jRouter::FindRoute(RouteType type) {
     nodesTaken_ = 0;
     if (!HasGraph() || nodeCount_ == 0) return 0;
     const u32 startNode = nodeCount_;
+    const u32 finishNode = nodeCount_ + 1;
     const u32 target = nodeCount_ + 2;
     const u32 closing = type.ClosingBits();
+    // A finish on the start line is reached over that line's own edges, which the start marks.
+    const u32 closingToFinish = closing & ~RoadEdge::kRouteMark;
     const auto cleanUp = [&] {
         ClearTemporaryMarks();
         RestoreAttachedEdges();
@@ -218,7 +236,8 @@ i32 jRouter::FindRoute(RouteType type) {
             for (u32 i = 0; i < node.EdgeCount(); ++i) {
                 const u32 index = node.FirstEdge() + i;
                 const ConstRoadEdge edge = Edge(index);
-                if ((edge.CostWord() & closing) != 0) continue;
+                const u32 closedBy = edge.Target() == finishNode ? closingToFinish : closing;
+                if ((edge.CostWord() & closedBy) != 0) continue;
                 const u64 cost = entry.cost + searchCost(edge, index);
                 if (cost >= kNotReached) continue;
                 InsertOpenNode(*this, edge.Target(), i, entry.node, static_cast<u32>(cost), open,
