@@ -157,6 +157,12 @@ i32 jRouter::AttachFinish(u32 line, i32 position) {
     return 1;
 }
 
+i32 jRouter::CoveredLength(ConstRoadEdge edge, i32 position, bool towardsFirstPoint) {
+    const i32 length = GetLineLength(edge.Line());
+    const i32 at = std::clamp(position, 0, length);
+    return towardsFirstPoint ? at : length - at;
+}
+
 bool jRouter::StoreRouteSteps(std::span<const RouteStep> steps) {
     FreeRouteSteps();
     if (steps.empty()) return true;
@@ -208,10 +214,17 @@ i32 jRouter::FindRoute(RouteType type) {
     };
     const auto searchCost = [&](ConstRoadEdge edge, u32 index) -> u64 {
         if (type.Optimal()) return u64{edge.Cost()} + u64{edge.TurnWeight()} * turnPenalty_;
-        if (type.ignoreSpeed && index < edgeCount_ && edge.Cost() != kMaxEdgeCost) {
-            return static_cast<u64>(GetLineLength(edge.Line()));
+        if (!type.ignoreSpeed || edge.Cost() == kMaxEdgeCost) return edge.Cost();
+        // Speed ignored: an edge costs the length of line it covers, the attachment's edges
+        // only their part of it.
+        if (index >= edgeCount_ + kStartSpareEdges) return edge.Cost();
+        if (index >= edgeCount_) {
+            return static_cast<u64>(CoveredLength(edge, startPosition_, edge.Reversed()));
         }
-        return edge.Cost();
+        if (edge.Target() == finishNode) {
+            return static_cast<u64>(CoveredLength(edge, finishPosition_, !edge.Reversed()));
+        }
+        return static_cast<u64>(GetLineLength(edge.Line()));
     };
 
     EngineVector<RouteStep> steps{MV_ALLOC_TAG};

@@ -269,6 +269,8 @@ private:
 
     // route_search.cpp
     bool StoreRouteSteps(std::span<const RouteStep> steps);
+    // The length units of `edge`'s line between `position` and its first point, or its last.
+    i32 CoveredLength(ConstRoadEdge edge, i32 position, bool towardsFirstPoint);
     // route_following.cpp and junction_records.cpp
     f64 StepSpeed(const jContext& context, i32 step) const;
     i32 StepLineLength(i32 step);
