@@ -133,6 +133,27 @@ TEST(RouteSearch, WithSpeedIgnoredTheEndsCostThePartsOfTheirLinesTheRouteCovers)
     }
 }
 
+// Two lines of one length from the junction J to K, one bending up (line 2), one down (line 3):
+// J's edges come in descending line order, so line 3 is put in the open list first and line 2
+// after it, at the same cost.
+TEST(RouteSearch, AmongEqualCostsTheNewestOpenEntryIsTakenFirst) {
+    cellwriter::RoadCell cell;
+    const u32 start = cell.AddLine({{0, 0}, {1000, 0}});
+    const u32 up = cell.AddLine({{1000, 0}, {1500, -500}, {2000, 0}});
+    const u32 down = cell.AddLine({{1000, 0}, {1500, 500}, {2000, 0}});
+    const u32 finish = cell.AddLine({{2000, 0}, {3000, 0}});
+    cell.AddRoad({Along(start), Along(up), Along(down), Along(finish)}, 1, 50);
+    const auto chart = test::LoadRoadCell(cell);
+    jRouter router;
+    ASSERT_TRUE(router.BuildGraph(*chart, {}, {}));
+    ASSERT_EQ(router.GetLineLength(up), router.GetLineLength(down));
+    const RouteType shortest = RouteType::FromMode(1);
+    ASSERT_EQ(router.AttachStart(start, 500, 0, shortest), 1);
+    ASSERT_EQ(router.AttachFinish(finish, 500), 1);
+    ASSERT_EQ(router.FindRoute(shortest), 3);
+    EXPECT_EQ(StepLines(router), (std::vector<i32>{-4, -2, -1}));
+}
+
 TEST(RouteSearch, TheGraphIsAsItWasAfterEverySearch) {
     const auto chart = test::LoadRoadCell(test::LadderCell(test::LadderVariant::NoTurn));
     jRouter router;
