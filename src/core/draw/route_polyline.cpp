@@ -87,20 +87,21 @@ PointList MakeRoutePolyline(jPresInform& presentation, const jChart& chart,
         if (points.empty()) return IntPoint{};
         return atFirst ? points.front() : points.back();
     };
-    const bool sameLine = lineOf(1) == route.FinishLine() && lineOf(0) == route.FinishLine();
+    // A trip along one line that needed no search names no edge: one cut between its ends. The
+    // end pieces of any other route run from its ends to their own steps' junctions, also where
+    // the step next to one is on the same line again.
+    const bool oneLineTrip =
+        n == 2 && route.StartLine() == route.FinishLine() && steps[n - 1].edge == 0;
     if (lineOf(0) == route.FinishLine()) {
-        finishPiece = sameLine ? between(route.FinishLine())
-                               : edgePiece(-steps[0].line, route.FinishPosition(),
-                                           junctionOf(1, steps[1].line > 0));
+        finishPiece = oneLineTrip ? between(route.FinishLine())
+                                  : edgePiece(-steps[0].line, route.FinishPosition(),
+                                              junctionOf(1, steps[1].line > 0));
     }
     for (std::size_t step = 1; step + 1 < n; ++step)
         AppendLinePoints(chart, lineOf(step), steps[step].line < 0, middle);
-    const bool startAlone = !(route.StartLine() == route.FinishLine() && n == 2);
-    if (startAlone && lineOf(n - 1) == route.StartLine()) {
-        startPiece = lineOf(n - 2) == route.StartLine()
-                         ? between(route.StartLine())
-                         : edgePiece(steps[n - 1].line, route.StartPosition(),
-                                     junctionOf(n - 2, steps[n - 2].line <= 0));
+    if (!oneLineTrip && lineOf(n - 1) == route.StartLine()) {
+        startPiece = edgePiece(steps[n - 1].line, route.StartPosition(),
+                               junctionOf(n - 2, steps[n - 2].line <= 0));
     }
     // The end pieces come in their lines' own order: turn them to run with the route.
     if (!middle.empty()) {

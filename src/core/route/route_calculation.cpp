@@ -73,8 +73,9 @@ bool CalculateRouteOnChart(jContext& context, jCtxChart& chart, GeoPoint start, 
             router->ClearTemporaryMarks();
             router->RestoreAttachedEdges();
             router->FreeRouteSteps();
-        } else if (from.line == to.line) {
-            found = router->StoreSameLineRoute(direction) != 0;
+        } else if (const i32 way = from.line == to.line ? router->SameLineWay(direction, type) : 0;
+                   way != 0) {
+            found = router->StoreSameLineRoute(way) != 0;
         } else {
             found = router->FindRoute(type) >= 1;
         }

@@ -14,8 +14,9 @@ inline constexpr f64 kStartPlacementArc = 4.712012019423136e-6;
 // One route calculation on the routing chart `chart` of `context`, under its presentation's
 // lock: both ends (radians) matched to their nearest road lines at any distance, the start's
 // direction from `startCourse` (degrees, kNoHeading for none), the route searched with the
-// context's route type (a trip along one line needs no search), the street texts emptied, the
-// guidance reset and the position placed at the start. True when a route was found.
+// context's route type (a trip along one line that may be driven so needs no search), the street
+// texts emptied, the guidance reset and the position placed at the start. True when a route was
+// found.
 bool CalculateRouteOnChart(jContext& context, jCtxChart& chart, GeoPoint start, GeoPoint finish,
                            f64 startCourse);
 

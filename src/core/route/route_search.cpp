@@ -157,6 +157,12 @@ i32 jRouter::AttachFinish(u32 line, i32 position) {
     return 1;
 }
 
+i32 jRouter::CoveredLength(ConstRoadEdge edge, i32 position, bool towardsFirstPoint) {
+    const i32 length = GetLineLength(edge.Line());
+    const i32 at = std::clamp(position, 0, length);
+    return towardsFirstPoint ? at : length - at;
+}
+
 bool jRouter::StoreRouteSteps(std::span<const RouteStep> steps) {
     FreeRouteSteps();
     if (steps.empty()) return true;
@@ -165,6 +171,21 @@ bool jRouter::StoreRouteSteps(std::span<const RouteStep> steps) {
     std::copy(steps.begin(), steps.end(), routeSteps_);
     routeStepCount_ = static_cast<i32>(steps.size());
     return true;
+}
+
+i32 jRouter::SameLineWay(i32 direction, RouteType type) const {
+    const u8 code = startLine_ < lineCount_ ? DirectionCode(startLine_) : kNotRoad;
+    // A trip of no length may go either way; the line's own way unless the start has one.
+    if (finishPosition_ == startPosition_) {
+        if (direction != 0) return direction;
+        return code == kAgainstOnly ? -1 : 1;
+    }
+    const i32 way = finishPosition_ > startPosition_ ? 1 : -1;
+    // A walker turns on the spot and walks either way.
+    if (type.Pedestrian()) return way;
+    const bool lineAllows =
+        type.ignoreOneWay || code == kBothWays || code == (way > 0 ? kAlongOnly : kAgainstOnly);
+    return lineAllows && (direction == 0 || direction == way) ? way : 0;
 }
 
 i32 jRouter::StoreSameLineRoute(i32 direction) {
@@ -182,18 +203,28 @@ i32 jRouter::FindRoute(RouteType type) {
     nodesTaken_ = 0;
     if (!HasGraph() || nodeCount_ == 0) return 0;
     const u32 startNode = nodeCount_;
+    const u32 finishNode = nodeCount_ + 1;
     const u32 target = nodeCount_ + 2;
     const u32 closing = type.ClosingBits();
+    // A finish on the start line is reached over that line's own edges, which the start marks.
+    const u32 closingToFinish = closing & ~RoadEdge::kRouteMark;
     const auto cleanUp = [&] {
         ClearTemporaryMarks();
         RestoreAttachedEdges();
     };
     const auto searchCost = [&](ConstRoadEdge edge, u32 index) -> u64 {
         if (type.Optimal()) return u64{edge.Cost()} + u64{edge.TurnWeight()} * turnPenalty_;
-        if (type.ignoreSpeed && index < edgeCount_ && edge.Cost() != kMaxEdgeCost) {
-            return static_cast<u64>(GetLineLength(edge.Line()));
+        if (!type.ignoreSpeed || edge.Cost() == kMaxEdgeCost) return edge.Cost();
+        // Speed ignored: an edge costs the length of line it covers, the attachment's edges
+        // only their part of it.
+        if (index >= edgeCount_ + kStartSpareEdges) return edge.Cost();
+        if (index >= edgeCount_) {
+            return static_cast<u64>(CoveredLength(edge, startPosition_, edge.Reversed()));
         }
-        return edge.Cost();
+        if (edge.Target() == finishNode) {
+            return static_cast<u64>(CoveredLength(edge, finishPosition_, !edge.Reversed()));
+        }
+        return static_cast<u64>(GetLineLength(edge.Line()));
     };
 
     EngineVector<RouteStep> steps{MV_ALLOC_TAG};
@@ -218,7 +249,8 @@ i32 jRouter::FindRoute(RouteType type) {
             for (u32 i = 0; i < node.EdgeCount(); ++i) {
                 const u32 index = node.FirstEdge() + i;
                 const ConstRoadEdge edge = Edge(index);
-                if ((edge.CostWord() & closing) != 0) continue;
+                const u32 closedBy = edge.Target() == finishNode ? closingToFinish : closing;
+                if ((edge.CostWord() & closedBy) != 0) continue;
                 const u64 cost = entry.cost + searchCost(edge, index);
                 if (cost >= kNotReached) continue;
                 InsertOpenNode(*this, edge.Target(), i, entry.node, static_cast<u32>(cost), open,

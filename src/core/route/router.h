@@ -211,6 +211,11 @@ public:
     // Searches from the start to the finish and keeps the route's steps; the attachment is
     // undone before it returns. The number of steps, 0 without a route or memory.
     i32 FindRoute(RouteType type);
+    // The way of a trip along one line from the start position to the finish position of the
+    // attachments: 1 along the point order, -1 against it, 0 when the line's one-way rule or the
+    // start's `direction` forbids the trip, so that the route must be searched. Pedestrians
+    // walk either way.
+    i32 SameLineWay(i32 direction, RouteType type) const;
     // Replaces the route by the two steps of a trip along one line, from the start position to
     // the finish position of the attachments; the attachment is undone. 2, or 0 without memory.
     i32 StoreSameLineRoute(i32 direction);
@@ -267,6 +272,8 @@ private:
 
     // route_search.cpp
     bool StoreRouteSteps(std::span<const RouteStep> steps);
+    // The length units of `edge`'s line between `position` and its first point, or its last.
+    i32 CoveredLength(ConstRoadEdge edge, i32 position, bool towardsFirstPoint);
     // route_following.cpp and junction_records.cpp
     f64 StepSpeed(const jContext& context, i32 step) const;
     i32 StepLineLength(i32 step);

@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <numbers>
+#include <vector>
 
+#include "core/draw/pres_inform.h"
+#include "core/map/alloc.h"
 #include "core/map/ctx_chart.h"
+#include "core/map/rounding.h"
 #include "core/route/route_records.h"
 #include "core/route/route_view.h"
 #include "core/route/router.h"
@@ -39,6 +45,17 @@ protected:
         routing->Geo()->Inverse(x, y, at);
         return at;
     }
+    // The route's polyline from the finish to the start, each point once.
+    std::vector<IntPoint> Polyline() {
+        auto* presentation = dynamic_cast<jPresInform*>(routing->presentation.get());
+        if (presentation == nullptr) return {};
+        i32 count = 0;
+        IntPoint* points = presentation->GetRoutePolyline(count);
+        std::vector<IntPoint> route(points, points + std::max(count, 0));
+        MV_FREE(points);
+        route.erase(std::unique(route.begin(), route.end()), route.end());
+        return route;
+    }
 
     const test::ErrorLogCapture log;
     test::TempDir dir;
@@ -70,17 +87,82 @@ TEST_F(RouteEnds, BothEndsOnOneLineGiveATwoEntryRouteWithoutASearch) {
     Load();
     struct Case {
         f64 course;
+        f64 from, to;
         i32 first, second;
     };
     // Along the line's points the first entry is negated, against them the second.
-    for (const Case c : {Case{90, -1, 1}, Case{270, 1, -1}}) {
-        ASSERT_TRUE(context.CalculateRoute(*routing, At(200, 5), At(800, 5), c.course));
+    for (const Case c : {Case{90, 200, 800, -1, 1}, Case{270, 800, 200, 1, -1},
+                         Case{kNoHeading, 800, 200, 1, -1}}) {
+        ASSERT_TRUE(context.CalculateRoute(*routing, At(c.from, 5), At(c.to, 5), c.course));
         const RouteView view(*router);
         ASSERT_EQ(view.Steps().size(), 2u);
         EXPECT_EQ(view.Steps()[0].line, c.first);
         EXPECT_EQ(view.Steps()[1].line, c.second);
         EXPECT_EQ(router->NodesTaken(), 0u);
     }
+}
+
+// Where the line may not be driven from the start to the finish (one-way against the trip, or a
+// start course away from the finish), the route is searched; the polyline then runs along each
+// step from its own ends. The ladder's start line has a dead end at (0,0).
+TEST_F(RouteEnds, ATripAlongOneLineThatMayNotBeDrivenIsSearched) {
+    struct Case {
+        const char* what;
+        test::LadderVariant variant;
+        i32 mode;
+        f64 course;
+        f64 from, to;
+        bool searched;
+        f64 length;  // 0: no route
+    };
+    using enum test::LadderVariant;
+    const Case cases[] = {
+        {"one-way with the trip", OneWayStart, 0, kNoHeading, 200, 800, false, 600},
+        {"one-way against the trip, its far end a dead end", OneWayStart, 0, kNoHeading, 800, 200,
+         false, 0},
+        {"one-way against the trip, round the ladder", OneWay, 0, kNoHeading, 1200, 1800, true,
+         200 + 4000 + 1200},
+        {"a pedestrian walks against one-way", OneWayStart, 7, 90, 800, 200, false, 600},
+        {"turning at the dead end behind the start", Plain, 0, 270, 800, 900, true, 800 + 900},
+        {"round the ladder and back", Plain, 1, 90, 800, 200, true, 200 + 6000 + 800},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const RouteType type = RouteType::FromMode(c.mode);
+        context.routeOption1 = type.ignoreSpeed;
+        context.routeOption2 = type.ignoreNoTurn;
+        context.routeOption3 = type.ignoreOneWay;
+        // A folder of its own for each map, so that no graph cache is taken for another's.
+        const auto folder = dir.path() / c.what;
+        std::filesystem::create_directories(folder);
+        const auto map = test::WriteRoadArchive(folder, test::LadderCell(c.variant));
+        ASSERT_EQ(context.OpenDocument(platform::Utf8ToUtf16(map.string())), 0);
+        Load();
+        const bool found = context.CalculateRoute(*routing, At(c.from, 5), At(c.to, 5), c.course);
+        ASSERT_EQ(found, c.length > 0);
+        if (!found) continue;
+        EXPECT_EQ(router->NodesTaken() > 0, c.searched);
+        const std::vector<IntPoint> route = Polyline();
+        ASSERT_GE(route.size(), 2u);
+        EXPECT_EQ(route.front(), (IntPoint{RoundToInt(c.to), 0})) << "from the finish";
+        EXPECT_EQ(route.back(), (IntPoint{RoundToInt(c.from), 0})) << "to the start";
+        EXPECT_NEAR(RouteView(*router).RouteLength(), c.length, 2);
+    }
+}
+
+// A start course towards the start line's dead end: the route's first two steps are both on the
+// start line, out to the dead end and back over the whole line.
+TEST_F(RouteEnds, ARouteSentAwayFromTheFinishIsDrawnThroughItsTurn) {
+    Open(test::LadderCell(test::LadderVariant::Plain));
+    Load();
+    context.routeOption1 = 1;
+    ASSERT_TRUE(context.CalculateRoute(*routing, At(500, 5), At(3800, 5), 270));
+    const RouteView view(*router);
+    ASSERT_EQ(view.Steps().size(), 4u);
+    EXPECT_EQ(view.Steps()[3].line, 1) << "against the start line";
+    EXPECT_EQ(view.Steps()[2].line, -1) << "back along it";
+    const std::vector<IntPoint> expected = {{3800, 0}, {3000, 0}, {1000, 0}, {0, 0}, {500, 0}};
+    EXPECT_EQ(Polyline(), expected);
 }
 
 TEST_F(RouteEnds, ARouteToTheFinishNeedsBothEndsAndARoutingCell) {

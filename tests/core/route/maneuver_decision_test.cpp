@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/route/maneuver_decision.h"
@@ -144,6 +145,12 @@ TEST(ManeuverDecision, RoundaboutExits) {
                                         Junction(0, {}, 300, 0),
                                         FinishMarker()};
     EXPECT_EQ(Decide(dual).exit, 2);
+    // They are two carriageways only when less than 50 m apart.
+    for (const auto& [gap, exit] : {std::pair<u32, i16>{49, 2}, {50, 3}, {51, 3}}) {
+        std::vector<Maneuver> apart = dual;
+        apart[1].continuation = gap;
+        EXPECT_EQ(Decide(apart).exit, exit) << gap << " m";
+    }
     // The list ends on the roundabout: no exit number.
     const std::vector<Maneuver> unseen = {enter, Junction(-10, {60}, 80, 1),
                                           Junction(-10, {70}, 80, 1)};

@@ -147,6 +147,51 @@ TEST_F(RouteFollowing, JunctionRecordsHoldTheAnglesOfTheRouteAndOfTheOtherRoads)
         EXPECT_EQ(view.Junctions()[j].RoadKind(), kinds[j]) << j;
 }
 
+TEST_F(RouteFollowing, ANoWayBranchIsAClosedBranch) {
+    // Straight on from line 1 to line 2; south a road of speed class 0, north an open one.
+    cellwriter::RoadCell cell;
+    const u32 west = cell.AddLine({{0, 0}, {1000, 0}});
+    const u32 east = cell.AddLine({{1000, 0}, {2000, 0}});
+    const u32 noWay = cell.AddLine({{1000, 0}, {1000, 1000}});
+    const u32 north = cell.AddLine({{1000, 0}, {1000, -1000}});
+    cell.AddRoad({Along(west), Along(east), Along(north)}, 1, 50);
+    cell.AddRoad({Along(noWay)}, 1, 0);
+    Route(cell, west, east, 0);
+    Place(500, 0, kEast);
+    const RouteView view(router);
+    ASSERT_EQ(view.Junctions().size(), 2u);
+    const Maneuver& junction = view.Junctions()[0];
+    EXPECT_EQ(junction.routeAngle, 0);
+    ASSERT_EQ(junction.OpenCount(), 1);
+    EXPECT_EQ(junction.openBranches[0], -90);
+    ASSERT_EQ(junction.ClosedCount(), 1);
+    EXPECT_EQ(junction.closedBranches[0], 90);
+}
+
+// The vehicle, still heading along line 1, passes the junction onto line 2, which bends away by
+// `bend` degrees: it moves on to line 2 only when the bend is below 30 degrees, either way.
+TEST_F(RouteFollowing, TheVehicleMovesOnToALineBendingLessThan30DegreesWhateverItsCourse) {
+    constexpr f64 kRadians = 0.017453292519943295;
+    for (const f64 bend : {29.5, 30.5, -29.5, -30.5}) {
+        SCOPED_TRACE(bend);
+        cellwriter::RoadCell cell;
+        const u32 first = cell.AddLine({{0, 0}, {10000, 0}});
+        const auto at = [&](f64 distance) {
+            return IntPoint{10000 + RoundToInt(distance * std::cos(bend * kRadians)),
+                            RoundToInt(distance * std::sin(bend * kRadians))};
+        };
+        const u32 second = cell.AddLine({{10000, 0}, at(10000)});
+        cell.AddRoad({Along(first), Along(second)}, 1, 50);
+        Route(cell, first, second, 0);
+        const RouteView view(router);
+        Place(5000, 0, kEast);
+        ASSERT_EQ(view.CurrentStep(), 1);
+        const IntPoint past = at(100);
+        Place(past.x, past.y, kEast);
+        EXPECT_EQ(view.CurrentStep(), std::abs(bend) < 30 ? 0 : 1);
+    }
+}
+
 TEST_F(RouteFollowing, MoreBranchesThanARecordCountsKeepTheFirstFifteen) {
     Maneuver record;
     for (i16 angle = 0; angle < 20; ++angle) {

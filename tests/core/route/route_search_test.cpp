@@ -77,12 +77,81 @@ TEST(RouteSearch, RouteTypesCloseAndCostEdgesAsTheirFlagsSay) {
                 weights += router.Edge(step.edge).TurnWeight();
             EXPECT_EQ(cost, 500u + 1000 + 2000 + 1000 + 500 + weights * router.TurnPenalty());
         } else {
-            // Speed ignored: the graph's own edges cost their line's length, the finish line
-            // whole; the start's copy keeps its cut cost.
+            // Speed ignored: each edge costs the length of line it covers, the ends' lines their
+            // halves.
             EXPECT_EQ(cost,
-                      c.route == kDirect ? 500u + 2000 + 1000 : 500u + 1000 + 2000 + 1000 + 1000);
+                      c.route == kDirect ? 500u + 2000 + 500 : 500u + 1000 + 2000 + 1000 + 500);
         }
     }
+}
+
+// From the slow start line's junction J (1000,0) one line runs on to A (3000,0), one down to B
+// (1000,1000), and the finish line from A round to B is 3000 long; a diagonal joins the start
+// line's dead end to B:
+//
+//   1 start (0,0)-(1000,0) at 10 km/h, 2 (1000,0)-(3000,0), 3 (1000,0)-(1000,1000),
+//   4 finish (3000,0)-(3000,1000)-(1000,1000), 5 (0,0)-(1000,1000).
+constexpr u32 kEitherEndFinish = 4;
+cellwriter::RoadCell EitherEndCell() {
+    cellwriter::RoadCell cell;
+    const u32 start = cell.AddLine({{0, 0}, {1000, 0}});
+    const u32 toA = cell.AddLine({{1000, 0}, {3000, 0}});
+    const u32 toB = cell.AddLine({{1000, 0}, {1000, 1000}});
+    const u32 finish = cell.AddLine({{3000, 0}, {3000, 1000}, {1000, 1000}});
+    const u32 diagonal = cell.AddLine({{0, 0}, {1000, 1000}});
+    cell.AddRoad({Along(start)}, 1, 10);
+    cell.AddRoad({Along(toA), Along(toB), Along(finish), Along(diagonal)}, 1, 50);
+    return cell;
+}
+
+TEST(RouteSearch, WithSpeedIgnoredTheEndsCostThePartsOfTheirLinesTheRouteCovers) {
+    const auto chart = test::LoadRoadCell(EitherEndCell());
+    jRouter router;
+    ASSERT_TRUE(router.BuildGraph(*chart, {}, {}));
+    struct Case {
+        i32 mode, from, to;
+        std::vector<i32> route;
+        u32 cost;
+    };
+    const Case cases[] = {
+        // Near A: through A, though B is reached sooner.
+        {1, 300, 100, {-4, -2, -1}, 700 + 2000 + 100},
+        // Near B: on from J rather than back over the slow line's dead end and the diagonal.
+        {3, 300, 2900, {4, -3, -1}, 700 + 1000 + 100},
+        // Near the dead end: back that way.
+        {7, 100, 2900, {4, -5, 1}, 100 + 1414 + 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "mode " << c.mode << " from " << c.from << " to " << c.to);
+        const RouteType type = RouteType::FromMode(c.mode);
+        ASSERT_EQ(router.AttachStart(1, c.from, 0, type), 1);
+        ASSERT_EQ(router.AttachFinish(kEitherEndFinish, c.to), 1);
+        ASSERT_EQ(router.FindRoute(type), static_cast<i32>(c.route.size()));
+        EXPECT_EQ(StepLines(router), c.route);
+        EXPECT_EQ(TargetCost(router), c.cost);
+    }
+}
+
+// Two lines of one length from the junction J to K, one bending up (line 2), one down (line 3):
+// J's edges come in descending line order, so line 3 is put in the open list first and line 2
+// after it, at the same cost.
+TEST(RouteSearch, AmongEqualCostsTheNewestOpenEntryIsTakenFirst) {
+    cellwriter::RoadCell cell;
+    const u32 start = cell.AddLine({{0, 0}, {1000, 0}});
+    const u32 up = cell.AddLine({{1000, 0}, {1500, -500}, {2000, 0}});
+    const u32 down = cell.AddLine({{1000, 0}, {1500, 500}, {2000, 0}});
+    const u32 finish = cell.AddLine({{2000, 0}, {3000, 0}});
+    cell.AddRoad({Along(start), Along(up), Along(down), Along(finish)}, 1, 50);
+    const auto chart = test::LoadRoadCell(cell);
+    jRouter router;
+    ASSERT_TRUE(router.BuildGraph(*chart, {}, {}));
+    ASSERT_EQ(router.GetLineLength(up), router.GetLineLength(down));
+    const RouteType shortest = RouteType::FromMode(1);
+    ASSERT_EQ(router.AttachStart(start, 500, 0, shortest), 1);
+    ASSERT_EQ(router.AttachFinish(finish, 500), 1);
+    ASSERT_EQ(router.FindRoute(shortest), 3);
+    EXPECT_EQ(StepLines(router), (std::vector<i32>{-4, -2, -1}));
 }
 
 TEST(RouteSearch, TheGraphIsAsItWasAfterEverySearch) {
@@ -174,7 +243,7 @@ TEST(RouteSearch, EdgeCases) {
         const RouteType shortest = RouteType::FromMode(1);
         ASSERT_EQ(Search(router, shortest), 3);
         EXPECT_EQ(StepLines(router), kDirect);
-        EXPECT_EQ(TargetCost(router), 500u + kMaxEdgeCost + 1000);
+        EXPECT_EQ(TargetCost(router), 500u + kMaxEdgeCost + 500);
     }
     // Positions beyond the line are taken at its ends.
     {
