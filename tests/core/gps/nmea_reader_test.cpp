@@ -60,14 +60,14 @@ TEST_F(NmeaReader, GoodRmcSetsTheFix) {
     EXPECT_TRUE(context.fixSeen);
 }
 
-TEST_F(NmeaReader, RmcWithoutFixMarksNoFixOnlyBeforeTheFirstGoodSentence) {
+TEST_F(NmeaReader, AnRmcWithoutAFixIsNoFixBeforeAndAfterAGoodSentence) {
     EXPECT_EQ(Handle(kRmcVoid), 1);
     EXPECT_EQ(context.fix.Read().quality, -1.0);
     EXPECT_EQ(Handle(kGga), 1);
     context.fix.ClearFlag();
     EXPECT_EQ(Handle(kRmcVoid), 1);
-    EXPECT_EQ(context.fix.Read().quality, KeptQuality(2.1));
-    EXPECT_EQ(context.fix.Flag(), NewFix::kNone);
+    EXPECT_EQ(context.fix.Read().quality, -1.0);
+    EXPECT_EQ(context.fix.Flag(), NewFix::kReal);
 }
 
 TEST_F(NmeaReader, GgaQualityRules) {
@@ -199,16 +199,36 @@ TEST_F(NmeaReader, SilenceGivesNoSignalAndThenTheTimeOut) {
     EXPECT_EQ(context.timeoutTicks.size(), 2u);
 }
 
-TEST_F(NmeaReader, AReceiverSendingOnlyGgaIsNotSilent) {
-    for (int second = 0; second < 40; ++second) {
-        context.Send(kGga + "\r\n");
-        for (int poll = 0; poll < 10; ++poll) {
-            Poll();
-            context.TakeFix();
-            ASSERT_EQ(context.fix.Read().quality, KeptQuality(2.1)) << second;
+TEST_F(NmeaReader, AReceiverThatKeepsTalkingIsNeverSilent) {
+    const struct {
+        const char* name;
+        std::string sentence;
+        f64 quality;
+    } cases[] = {
+        {"GGA with a fix", kGga, KeptQuality(2.1)},
+        {"GGA without a fix", GgaWithHdop("", "0"), -1.0},
+        {"RMC alone, its fix lost", kRmcVoid, -1.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TestGpsContext receiver;
+        receiver.Start();
+        // A good fix first: from here a silent receiver would be timed out.
+        receiver.Send(kRmc + "\r\n");
+        clock.Advance(100);
+        receiver.ReadGpsData();
+        ASSERT_TRUE(receiver.TakeFix());
+        for (int second = 0; second < 40; ++second) {
+            receiver.Send(c.sentence + "\r\n");
+            for (int poll = 0; poll < 10; ++poll) {
+                clock.Advance(100);
+                receiver.ReadGpsData();
+                receiver.TakeFix();
+                ASSERT_EQ(receiver.fix.Read().quality, c.quality) << second;
+            }
         }
+        EXPECT_TRUE(receiver.timeoutTicks.empty());
     }
-    EXPECT_TRUE(context.timeoutTicks.empty());
 }
 
 TEST_F(NmeaReader, AFailedReadIsAnEmptyRead) {
