@@ -4,8 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +13,7 @@
 #include "core/draw/scoped_context_lock.h"
 #include "core/gps/nmea_parsers.h"
 #include "drive_context.h"
+#include "nmea_replay/nmea_log_file.h"
 #include "nmea_replay/replay_rig.h"
 #include "platform/device_context.h"
 #include "platform/manual_clock.h"
@@ -106,10 +105,9 @@ int Refuse(const std::string& message) {
 
 int RunDrive(Arguments& args) {
     const DriveOptions options = ParseDriveOptions(args);
-    std::ifstream file(options.nmeaPath, std::ios::binary);
-    const std::vector<u8> log{std::istreambuf_iterator<char>(file),
-                              std::istreambuf_iterator<char>()};
-    if (!file.is_open() || (!file && !file.eof())) return Refuse("cannot read " + options.nmeaPath);
+    const std::optional<std::vector<u8>> read = ReadNmeaLog(options.nmeaPath);
+    if (!read) return Refuse("cannot read " + options.nmeaPath);
+    const std::vector<u8>& log = *read;
 
     // The clock is the engine's from before the context is made, so that every wait of its
     // threads runs on it.
