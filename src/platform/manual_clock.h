@@ -65,10 +65,18 @@ public:
     // how the owner knows its threads have come to rest before it moves the clock again.
     template <typename Condition>
     void WaitUntil(Condition condition) {
+        WaitUntil(condition, std::chrono::steady_clock::duration::max());
+    }
+    // The same, given up after `bound` of the wall's time (not this clock's, which stands while
+    // its owner waits): false then. A guard against threads that never come to rest.
+    template <typename Condition>
+    bool WaitUntil(Condition condition, std::chrono::steady_clock::duration bound) {
+        const auto start = std::chrono::steady_clock::now();
         std::unique_lock lock(mutex_);
         while (true) {
             lock.unlock();
-            if (condition()) return;
+            if (condition()) return true;
+            if (std::chrono::steady_clock::now() - start >= bound) return false;
             lock.lock();
             moved_.wait_for(lock, std::chrono::milliseconds(1));
         }

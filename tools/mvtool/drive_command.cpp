@@ -154,25 +154,26 @@ int RunDrive(Arguments& args) {
             screen.WritePng(std::filesystem::path(options.framesDir) / name) && framesWritten;
     };
 
+    // A rig that failed, or a stop that timed out, may leave receiver threads that never end,
+    // which the context would wait for on its way out: the process ends at once.
+    const auto endNow = [](const std::string& message) {
+        Refuse(message);
+        std::fflush(stdout);
+        std::_Exit(1);
+    };
     rig->Attach(context);
     context.StartClock();
-    if (!rig->SwitchOn(context)) return Refuse("the GPS did not switch on");
+    if (!rig->SwitchOn(context)) endNow(rig->Failure());
     {
         // Switching on resets the following, as the GPS command does: the view follows from
         // here, before the first fix. The GPS thread reads it under the view lock.
         const ScopedLock view(context, &jDrawContext::LockView);
         context.SetFollowGps(true, 0);
     }
-    const bool played = rig->Run(context, options.tailSeconds, paint);
-    rig->SwitchOff(context);
+    if (!rig->Run(context, options.tailSeconds, paint) || !rig->SwitchOff(context))
+        endNow(rig->Failure());
     paint();
-    if (!played) return Refuse("the line refused the bytes");
-    if (context.ReceiverThreadsLeft()) {
-        // The context would wait for the thread on its way out; the process ends instead.
-        Refuse("a receiver thread did not stop");
-        std::fflush(stdout);
-        std::_Exit(1);
-    }
+    if (context.ReceiverThreadsLeft()) endNow("a receiver thread did not stop");
     if (!framesWritten) return Refuse("cannot write the frames into " + options.framesDir);
     std::printf("%s\n", context.Summary().c_str());
     return 0;

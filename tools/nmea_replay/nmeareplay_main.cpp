@@ -80,15 +80,14 @@ int main(int argc, char** argv) {
         due += epoch.delayMs;
         for (u32 now = clock.TickCount(); static_cast<i32>(due - now) > 0; now = clock.TickCount())
             clock.Sleep(due - now);
-        for (std::span<const u8> left = epoch.bytes; !left.empty();) {
-            const std::optional<std::size_t> taken = terminal.WriteSome(left);
-            if (!taken) {
-                std::fprintf(stderr, "nmeareplay: the line refused the bytes\n");
-                return 1;
-            }
-            left = left.subspan(*taken);
-            // Nobody reads yet, or the reader is slow: the line's buffer is full meanwhile.
-            if (!left.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        // Nobody reads yet, or the reader is slow: the line's buffer is full meanwhile.
+        std::string failure;
+        if (!terminal.WriteAll(
+                epoch.bytes, [] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); },
+                failure)) {
+            std::fprintf(stderr, "nmeareplay: %s\n", failure.c_str());
+            if (!link.empty()) unlink(link.c_str());
+            return 1;
         }
     }
     if (!link.empty()) unlink(link.c_str());
