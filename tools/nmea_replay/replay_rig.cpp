@@ -70,11 +70,17 @@ bool ReplayRig::SwitchOff(jGPSContext& context) {
 
 bool ReplayRig::Step(jGPSContext& context) {
     const std::size_t sleepsBefore = clock_->SleepCount();
+    // The GPS thread is held while the COM-port thread reads, so that it takes a fix only once
+    // the reader has handled all the step brought, whenever the threads happen to run.
+    clock_->holdEventWaits = true;
     clock_->Advance(kStep);
-    return WaitFor("the receiver threads did not come to rest", [&] {
-        return clock_->SleepCount() > sleepsBefore && clock_->Sleepers() == 1 &&
-               context.dataEvent.Waiting() == 1;
-    });
+    if (!WaitFor("the COM-port thread did not come to rest",
+                 [&] { return clock_->SleepCount() > sleepsBefore && clock_->Sleepers() == 1; })) {
+        return false;
+    }
+    clock_->holdEventWaits = false;
+    return WaitFor("the GPS thread did not come to rest",
+                   [&] { return clock_->Sleepers() == 1 && context.dataEvent.Waiting() == 1; });
 }
 
 bool ReplayRig::WriteInLockstep(jGPSContext& context, std::span<const u8> bytes,

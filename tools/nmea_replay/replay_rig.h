@@ -15,8 +15,9 @@ namespace mv::tool {
 
 // Replays a recorded log into a pseudo-terminal whose slave a GPS context reads as COM1.
 // In lockstep with a manual clock: the due bytes are written and seen on the line, the clock
-// moves 100 ms, and the rig waits until the COM-port thread sleeps again and the GPS thread
-// waits again. What the engine makes of a log is then the same on any machine.
+// moves 100 ms, the COM-port thread reads and handles them while the GPS thread is held, and only
+// then may the GPS thread take the fix; the rig waits until the COM-port thread sleeps again and
+// the GPS thread waits again. What the engine makes of a log is then the same on any machine.
 // Paced by a scaled clock: the bytes go out at their times while the engine's threads run freely.
 // Every wait of the rig gives up after kReplayStallBound of the wall's time without progress:
 // the call answers false and Failure() says what did not come.
@@ -53,8 +54,9 @@ public:
     const std::string& Failure() const { return failure_; }
 
 private:
-    // Moves the clock one step and waits until both receiver threads of `context` rest. False
-    // when the rig stalled.
+    // Moves the clock one step and waits until the COM-port thread of `context` sleeps again;
+    // then lets the GPS thread take what the step brought and waits until it rests. False when
+    // the rig stalled.
     bool Step(jGPSContext& context);
     // Writes `bytes` at most a piece at a time, a step after each piece but the last (whose
     // step is the caller's). False when the line refused them or the rig stalled.
