@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/gps/nmea_text.h"
 #include "core/gps/test_gps_context.h"
@@ -276,6 +278,36 @@ TEST_F(NmeaReader, DeadReckoningMovesTheLastFixAlongItsCourse) {
     context.fix.ClearFlag();
     EXPECT_FALSE(Poll(6000));
     EXPECT_EQ(context.fix.Flag(), NewFix::kNone);
+}
+
+// Between real fixes a position is reckoned at most once a frame interval (the last full
+// frame's duration, at least 100 ms), and as soon as the polls allow after that.
+TEST_F(NmeaReader, DeadReckoningComesAtMostOncePerFrameInterval) {
+    for (const auto& [frameMs, interval] : {std::pair<u32, u32>{0, 100}, {40, 100}, {300, 300}}) {
+        SCOPED_TRACE(frameMs);
+        test::TestGpsContext receiver;
+        receiver.Start();
+        receiver.Send(kRmc + "\r\n");
+        clock.Advance(10);
+        receiver.ReadGpsData();
+        ASSERT_TRUE(receiver.TakeFix());
+        receiver.position.fix = {receiver.fix.Read().latitude, receiver.fix.Read().longitude};
+        receiver.position.speed = 10.0;
+        receiver.position.course = 90.0;
+        receiver.lastRedrawTime = frameMs;
+        std::vector<u32> reckoned;
+        for (int poll = 0; poll < 200; ++poll) {
+            clock.Advance(10);
+            receiver.ReadGpsData();
+            if (receiver.fix.Flag() == NewFix::kDeadReckoned) reckoned.push_back(clock.ticks);
+            receiver.TakeFix();
+        }
+        ASSERT_GE(reckoned.size(), 2u);
+        for (std::size_t i = 1; i < reckoned.size(); ++i) {
+            EXPECT_GT(reckoned[i] - reckoned[i - 1], interval) << i;
+            EXPECT_LE(reckoned[i] - reckoned[i - 1], interval + 10) << i;
+        }
+    }
 }
 
 }  // namespace
