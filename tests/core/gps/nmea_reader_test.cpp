@@ -43,6 +43,14 @@ protected:
         clock.Advance(milliseconds);
         return context.ReadGpsData();
     }
+    // Lets another receiver run and take a good fix 100 ms on.
+    void TakeAGoodFix(test::TestGpsContext& receiver) {
+        receiver.Start();
+        receiver.Send(kRmc + "\r\n");
+        clock.Advance(100);
+        receiver.ReadGpsData();
+        EXPECT_TRUE(receiver.TakeFix());
+    }
 
     test::ManualClock clock;
     test::TestGpsContext context;
@@ -214,12 +222,8 @@ TEST_F(NmeaReader, AReceiverThatKeepsTalkingIsNeverSilent) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         test::TestGpsContext receiver;
-        receiver.Start();
         // A good fix first: from here a silent receiver would be timed out.
-        receiver.Send(kRmc + "\r\n");
-        clock.Advance(100);
-        receiver.ReadGpsData();
-        ASSERT_TRUE(receiver.TakeFix());
+        TakeAGoodFix(receiver);
         for (int second = 0; second < 40; ++second) {
             receiver.Send(c.sentence + "\r\n");
             for (int poll = 0; poll < 10; ++poll) {
@@ -286,11 +290,7 @@ TEST_F(NmeaReader, DeadReckoningComesAtMostOncePerFrameInterval) {
     for (const auto& [frameMs, interval] : {std::pair<u32, u32>{0, 100}, {40, 100}, {300, 300}}) {
         SCOPED_TRACE(frameMs);
         test::TestGpsContext receiver;
-        receiver.Start();
-        receiver.Send(kRmc + "\r\n");
-        clock.Advance(10);
-        receiver.ReadGpsData();
-        ASSERT_TRUE(receiver.TakeFix());
+        TakeAGoodFix(receiver);
         receiver.position.fix = {receiver.fix.Read().latitude, receiver.fix.Read().longitude};
         receiver.position.speed = 10.0;
         receiver.position.course = 90.0;
