@@ -62,16 +62,17 @@ private:
     // step is the caller's). False when the line refused them or the rig stalled.
     bool WriteInLockstep(jGPSContext& context, std::span<const u8> bytes,
                          const std::function<void()>& atRest);
-    // Run by the scaled clock: waits for each epoch's time and writes it whole.
+    // Run by the scaled clock: waits for each epoch's time and writes it, a piece whenever the
+    // line has room.
     bool RunPaced(u32 tailSeconds, const std::function<void()>& atRest);
     // Answers false with `failure` kept.
     bool Fail(std::string failure);
-    // Waits in lockstep until `condition` holds; false, with "`what` in N s" kept, after the
-    // bound.
+    // Waits in lockstep until `condition` holds; false after the bound.
     template <typename Condition>
     bool WaitFor(const char* what, Condition condition) {
         return clock_->WaitUntil(condition, kReplayStallBound) || Stalled(what);
     }
+    // Answers false with "`what` in N s" kept: a wait gave up.
     bool Stalled(const char* what);
 
     // Null when paced.
