@@ -12,7 +12,11 @@ public:
     explicit AppContext(platform::PowerNotifications& power) : jGPSContext(power) {
         StartPowerThread();
     }
-    ~AppContext() override { StopPowerThread(); }
+    // The receiver first: its threads call this class's overrides until they have stopped.
+    ~AppContext() override {
+        ShutDownReceiver();
+        StopPowerThread();
+    }
 
     // Any thread: marks the map for drawing again (a nonzero argument) and invalidates the view.
     // 0 does nothing while a scroll is in progress.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -65,12 +66,44 @@ public:
     // how the owner knows its threads have come to rest before it moves the clock again.
     template <typename Condition>
     void WaitUntil(Condition condition) {
+        WaitUntil(condition, std::chrono::steady_clock::duration::max());
+    }
+    // The same, given up after `bound` of the wall's time (not this clock's, which stands while
+    // its owner waits): false then. A guard against threads that never come to rest.
+    template <typename Condition>
+    bool WaitUntil(Condition condition, std::chrono::steady_clock::duration bound) {
+        const auto start = std::chrono::steady_clock::now();
         std::unique_lock lock(mutex_);
         while (true) {
             lock.unlock();
-            if (condition()) return;
+            if (condition()) return true;
+            if (std::chrono::steady_clock::now() - start >= bound) return false;
             lock.lock();
             moved_.wait_for(lock, std::chrono::milliseconds(1));
+        }
+    }
+
+    // While set, a thread waiting on an event stays waiting even once the event is set, and
+    // waits with a time-out do not time out; it goes on once this is cleared. The owner holds
+    // the threads that an event would wake until the work that sets it is whole.
+    std::atomic<bool> holdEventWaits{false};
+
+    bool WaitFor(std::condition_variable& changed, std::unique_lock<std::mutex>& lock, u32 since,
+                 std::chrono::milliseconds timeout, const std::function<bool()>& done) override {
+        // The passed time is summed up so that the tick count may wrap meanwhile; neither the
+        // hold nor its end wakes `changed`, so the waiter looks now and then.
+        const bool forever = timeout == std::chrono::milliseconds::max();
+        const u64 limit = static_cast<u64>(std::max<i64>(timeout.count(), 0));
+        u64 passed = 0;
+        u32 last = since;
+        while (true) {
+            const bool held = holdEventWaits;
+            if (!held && done()) return true;
+            const u32 now = ticks;
+            passed += static_cast<u32>(now - last);
+            last = now;
+            if (!held && !forever && passed >= limit) return false;
+            changed.wait_for(lock, std::chrono::milliseconds(1));
         }
     }
 

@@ -4,8 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +13,7 @@
 #include "core/draw/scoped_context_lock.h"
 #include "core/gps/nmea_parsers.h"
 #include "drive_context.h"
+#include "nmea_replay/nmea_log_file.h"
 #include "nmea_replay/replay_rig.h"
 #include "platform/device_context.h"
 #include "platform/manual_clock.h"
@@ -106,10 +105,9 @@ int Refuse(const std::string& message) {
 
 int RunDrive(Arguments& args) {
     const DriveOptions options = ParseDriveOptions(args);
-    std::ifstream file(options.nmeaPath, std::ios::binary);
-    const std::vector<u8> log{std::istreambuf_iterator<char>(file),
-                              std::istreambuf_iterator<char>()};
-    if (!file.is_open() || (!file && !file.eof())) return Refuse("cannot read " + options.nmeaPath);
+    const std::optional<std::vector<u8>> read = ReadNmeaLog(options.nmeaPath);
+    if (!read) return Refuse("cannot read " + options.nmeaPath);
+    const std::vector<u8>& log = *read;
 
     // The clock is the engine's from before the context is made, so that every wait of its
     // threads runs on it.
@@ -156,25 +154,26 @@ int RunDrive(Arguments& args) {
             screen.WritePng(std::filesystem::path(options.framesDir) / name) && framesWritten;
     };
 
+    // A rig that failed, or a stop that timed out, may leave receiver threads that never end,
+    // which the context would wait for on its way out: the process ends at once.
+    const auto endNow = [](const std::string& message) {
+        Refuse(message);
+        std::fflush(stdout);
+        std::_Exit(1);
+    };
     rig->Attach(context);
     context.StartClock();
-    if (!rig->SwitchOn(context)) return Refuse("the GPS did not switch on");
+    if (!rig->SwitchOn(context)) endNow(rig->Failure());
     {
         // Switching on resets the following, as the GPS command does: the view follows from
         // here, before the first fix. The GPS thread reads it under the view lock.
         const ScopedLock view(context, &jDrawContext::LockView);
         context.SetFollowGps(true, 0);
     }
-    const bool played = rig->Run(context, options.tailSeconds, paint);
-    rig->SwitchOff(context);
+    if (!rig->Run(context, options.tailSeconds, paint) || !rig->SwitchOff(context))
+        endNow(rig->Failure());
     paint();
-    if (!played) return Refuse("the line refused the bytes");
-    if (context.ReceiverThreadsLeft()) {
-        // The context would wait for the thread on its way out; the process ends instead.
-        Refuse("a receiver thread did not stop");
-        std::fflush(stdout);
-        std::_Exit(1);
-    }
+    if (context.ReceiverThreadsLeft()) endNow("a receiver thread did not stop");
     if (!framesWritten) return Refuse("cannot write the frames into " + options.framesDir);
     std::printf("%s\n", context.Summary().c_str());
     return 0;

@@ -2,12 +2,12 @@
 // thread reads a line of the given baud rate.
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "commands.h"
+#include "nmea_replay/nmea_log_file.h"
 #include "nmea_replay/nmea_replay.h"
 
 namespace mv::tool {
@@ -33,18 +33,12 @@ int RunNmea(Arguments& args) {
     }
     if (path.empty()) throw UsageError{"nmea needs FILE"};
 
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    const std::optional<std::vector<u8>> bytes = ReadNmeaLog(path);
+    if (!bytes) {
         std::fprintf(stderr, "mvtool: cannot read %s\n", path.c_str());
         return 1;
     }
-    const std::vector<u8> bytes{std::istreambuf_iterator<char>(file),
-                                std::istreambuf_iterator<char>()};
-    if (file.bad()) {
-        std::fprintf(stderr, "mvtool: cannot read %s\n", path.c_str());
-        return 1;
-    }
-    ReplayNmea(bytes, options, [](const std::string& line) { std::printf("%s\n", line.c_str()); });
+    ReplayNmea(*bytes, options, [](const std::string& line) { std::printf("%s\n", line.c_str()); });
     return 0;
 }
 

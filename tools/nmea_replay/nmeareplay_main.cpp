@@ -8,14 +8,13 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
 
 #include "nmea_replay/nmea_epochs.h"
+#include "nmea_replay/nmea_log_file.h"
 #include "nmea_replay/pseudo_terminal.h"
 #include "platform/scaled_clock.h"
 
@@ -53,10 +52,8 @@ int main(int argc, char** argv) {
     }
     if (path.empty()) return Usage();
 
-    std::ifstream file(path, std::ios::binary);
-    const std::vector<u8> log{std::istreambuf_iterator<char>(file),
-                              std::istreambuf_iterator<char>()};
-    if (!file && !file.eof()) {
+    const std::optional<std::vector<u8>> log = tool::ReadNmeaLog(path);
+    if (!log) {
         std::fprintf(stderr, "nmeareplay: cannot read %s\n", path.c_str());
         return 1;
     }
@@ -79,19 +76,18 @@ int main(int argc, char** argv) {
 
     platform::ScaledClock clock(speedup, 0);
     u32 due = 0;
-    for (const tool::NmeaEpoch& epoch : tool::SplitNmeaEpochs(log)) {
+    for (const tool::NmeaEpoch& epoch : tool::SplitNmeaEpochs(*log)) {
         due += epoch.delayMs;
         for (u32 now = clock.TickCount(); static_cast<i32>(due - now) > 0; now = clock.TickCount())
             clock.Sleep(due - now);
-        for (std::span<const u8> left = epoch.bytes; !left.empty();) {
-            const std::optional<std::size_t> taken = terminal.WriteSome(left);
-            if (!taken) {
-                std::fprintf(stderr, "nmeareplay: the line refused the bytes\n");
-                return 1;
-            }
-            left = left.subspan(*taken);
-            // Nobody reads yet, or the reader is slow: the line's buffer is full meanwhile.
-            if (!left.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        // Nobody reads yet, or the reader is slow: the line's buffer is full meanwhile.
+        std::string failure;
+        if (!terminal.WriteAll(
+                epoch.bytes, [] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); },
+                failure)) {
+            std::fprintf(stderr, "nmeareplay: %s\n", failure.c_str());
+            if (!link.empty()) unlink(link.c_str());
+            return 1;
         }
     }
     if (!link.empty()) unlink(link.c_str());

@@ -2,8 +2,10 @@
 
 #include <fcntl.h>
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 
@@ -16,6 +18,13 @@ PseudoTerminal::PseudoTerminal() {
     fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
     slavePath_ = ptsname(master_);
     slave_ = open(slavePath_.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    // A receiver's line from the start, before any reader sets it: a line discipline would
+    // hold bytes back until a line end, eat control characters and turn carriage returns.
+    termios settings{};
+    if (slave_ >= 0 && tcgetattr(slave_, &settings) == 0) {
+        cfmakeraw(&settings);
+        tcsetattr(slave_, TCSANOW, &settings);
+    }
 }
 
 PseudoTerminal::~PseudoTerminal() {
@@ -29,6 +38,29 @@ std::optional<std::size_t> PseudoTerminal::WriteSome(std::span<const u8> bytes) 
     if (written >= 0) return static_cast<std::size_t>(written);
     if (errno == EAGAIN || errno == EINTR) return 0;
     return std::nullopt;
+}
+
+bool PseudoTerminal::WriteAll(std::span<const u8> bytes, const std::function<void()>& wait,
+                              std::string& failure) {
+    auto progress = std::chrono::steady_clock::now();
+    for (std::span<const u8> left = bytes; !left.empty();) {
+        const std::optional<std::size_t> taken =
+            WriteSome(left.first(std::min(left.size(), kPiece)));
+        if (!taken) {
+            failure = "the line refused the bytes";
+            return false;
+        }
+        left = left.subspan(*taken);
+        const auto now = std::chrono::steady_clock::now();
+        if (*taken > 0) progress = now;
+        if (now - progress >= kReplayStallBound) {
+            failure =
+                "the line took nothing in " + std::to_string(kReplayStallBound.count()) + " s";
+            return false;
+        }
+        if (!left.empty()) wait();
+    }
+    return true;
 }
 
 std::size_t PseudoTerminal::Waiting() const {

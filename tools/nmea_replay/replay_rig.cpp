@@ -1,8 +1,10 @@
 #include "nmea_replay/replay_rig.h"
 
-#include <chrono>
+#include <algorithm>
 #include <cstdlib>
+#include <future>
 #include <thread>
+#include <utility>
 
 namespace mv::tool {
 namespace {
@@ -27,30 +29,78 @@ void ReplayRig::Attach(jGPSContext& context) {
 }
 
 bool ReplayRig::SwitchOn(jGPSContext& context) {
-    if (clock_ == nullptr) return context.GpsOn();
+    if (clock_ == nullptr) return context.GpsOn() || Fail("the GPS did not switch on");
     clock_->sleepMovesTime = true;
     context.OpenComPort();
     clock_->sleepMovesTime = false;
-    if (!context.GpsOn()) return false;
-    clock_->WaitUntil([&] { return clock_->Sleepers() == 1 && context.dataEvent.Waiting() == 1; });
+    if (!context.GpsOn()) return Fail("the GPS did not switch on");
+    return WaitFor("the receiver threads did not start",
+                   [&] { return clock_->Sleepers() == 1 && context.dataEvent.Waiting() == 1; });
+}
+
+bool ReplayRig::Fail(std::string failure) {
+    failure_ = std::move(failure);
+    return false;
+}
+
+bool ReplayRig::Stalled(const char* what) {
+    return Fail(std::string(what) + " in " + std::to_string(kReplayStallBound.count()) + " s");
+}
+
+bool ReplayRig::SwitchOff(jGPSContext& context) {
+    if (clock_ == nullptr) {
+        context.GpsOff(0);
+        return true;
+    }
+    auto stopped = std::async(std::launch::async, [&] { context.GpsOff(0); });
+    const auto done = [&] {
+        return stopped.wait_for(std::chrono::milliseconds(0)) == std::future_status::ready;
+    };
+    // The clock stands until the threads are told to stop, so that no read step runs meanwhile
+    // on some machines and not on others; then the COM-port thread's sleep ends on it.
+    if (!WaitFor("the GPS did not begin to stop",
+                 [&] { return done() || (context.GetGpsState() & 2u) == 0; })) {
+        return false;
+    }
+    clock_->Advance(kStep);
+    if (!WaitFor("the GPS did not stop", done)) return false;
+    stopped.get();
     return true;
 }
 
-void ReplayRig::SwitchOff(jGPSContext& context) {
-    if (clock_ == nullptr) {
-        context.GpsOff(0);
-        return;
+bool ReplayRig::Step(jGPSContext& context) {
+    const std::size_t sleepsBefore = clock_->SleepCount();
+    // The GPS thread is held while the COM-port thread reads, so that it takes a fix only once
+    // the reader has handled all the step brought, whenever the threads happen to run.
+    clock_->holdEventWaits = true;
+    clock_->Advance(kStep);
+    if (!WaitFor("the COM-port thread did not come to rest",
+                 [&] { return clock_->SleepCount() > sleepsBefore && clock_->Sleepers() == 1; })) {
+        return false;
     }
-    WhileClockMoves([&] { context.GpsOff(0); });
+    clock_->holdEventWaits = false;
+    return WaitFor("the GPS thread did not come to rest",
+                   [&] { return clock_->Sleepers() == 1 && context.dataEvent.Waiting() == 1; });
 }
 
-void ReplayRig::Step(jGPSContext& context) {
-    const std::size_t sleepsBefore = clock_->SleepCount();
-    clock_->Advance(kStep);
-    clock_->WaitUntil([&] {
-        return clock_->SleepCount() > sleepsBefore && clock_->Sleepers() == 1 &&
-               context.dataEvent.Waiting() == 1;
-    });
+bool ReplayRig::WriteInLockstep(jGPSContext& context, std::span<const u8> bytes,
+                                const std::function<void()>& atRest) {
+    for (std::span<const u8> left = bytes; !left.empty();) {
+        const std::optional<std::size_t> taken =
+            terminal_.WriteSome(left.first(std::min(left.size(), PseudoTerminal::kPiece)));
+        if (!taken) return Fail("the line refused the bytes");
+        left = left.subspan(*taken);
+        // The reader took all before at its last step; now the line holds this piece.
+        if (!WaitFor("the line did not take the bytes",
+                     [&] { return terminal_.Waiting() >= *taken; })) {
+            return false;
+        }
+        if (!left.empty()) {
+            if (!Step(context)) return false;
+            atRest();
+        }
+    }
+    return true;
 }
 
 bool ReplayRig::Run(jGPSContext& context, u32 tailSeconds, const std::function<void()>& atRest) {
@@ -59,24 +109,13 @@ bool ReplayRig::Run(jGPSContext& context, u32 tailSeconds, const std::function<v
     for (const NmeaEpoch& epoch : epochs_) {
         due += epoch.delayMs;
         while (static_cast<i32>(clock_->ticks - due) < 0) {
-            Step(context);
+            if (!Step(context)) return false;
             atRest();
         }
-        // An epoch longer than the line holds goes over several steps.
-        for (std::span<const u8> left = epoch.bytes; !left.empty();) {
-            const std::optional<std::size_t> taken = terminal_.WriteSome(left);
-            if (!taken) return false;
-            left = left.subspan(*taken);
-            // The reader took all before at its last step; now the line holds this piece.
-            clock_->WaitUntil([&] { return terminal_.Waiting() >= *taken; });
-            if (!left.empty()) {
-                Step(context);
-                atRest();
-            }
-        }
+        if (!WriteInLockstep(context, epoch.bytes, atRest)) return false;
     }
     for (u32 step = 0; step <= tailSeconds * (1000 / kStep); ++step) {
-        Step(context);
+        if (!Step(context)) return false;
         atRest();
     }
     return true;
@@ -93,12 +132,10 @@ bool ReplayRig::RunPaced(u32 tailSeconds, const std::function<void()>& atRest) {
     for (const NmeaEpoch& epoch : epochs_) {
         due += epoch.delayMs;
         waitUntil(due);
-        for (std::span<const u8> left = epoch.bytes; !left.empty();) {
-            const std::optional<std::size_t> taken = terminal_.WriteSome(left);
-            if (!taken) return false;
-            left = left.subspan(*taken);
-            // The line is full until the reader's next poll.
-            if (!left.empty()) waitUntil(platform::TickCount() + kStep);
+        // The line is full until the reader's next poll.
+        if (!terminal_.WriteAll(
+                epoch.bytes, [&] { waitUntil(platform::TickCount() + kStep); }, failure_)) {
+            return false;
         }
     }
     // As long as the lockstep run's silence: its last step comes a step after the tail.

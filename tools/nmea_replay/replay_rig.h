@@ -15,9 +15,12 @@ namespace mv::tool {
 
 // Replays a recorded log into a pseudo-terminal whose slave a GPS context reads as COM1.
 // In lockstep with a manual clock: the due bytes are written and seen on the line, the clock
-// moves 100 ms, and the rig waits until the COM-port thread sleeps again and the GPS thread
-// waits again. What the engine makes of a log is then the same on any machine. Paced by a
-// scaled clock: the bytes go out at their times while the engine's threads run freely.
+// moves 100 ms, the COM-port thread reads and handles them while the GPS thread is held, and only
+// then may the GPS thread take the fix; the rig waits until the COM-port thread sleeps again and
+// the GPS thread waits again. What the engine makes of a log is then the same on any machine.
+// Paced by a scaled clock: the bytes go out at their times while the engine's threads run freely.
+// Every wait of the rig gives up after kReplayStallBound of the wall's time without progress:
+// the call answers false and Failure() says what did not come.
 class ReplayRig {
 public:
     static constexpr u32 kStartTick = 100000;
@@ -35,33 +38,48 @@ public:
 
     // Switches the GPS of `context` on as the GPS command does. In lockstep the port is opened
     // first, with its waits moving the clock, so that the threads start at the same tick on any
-    // machine; then the rig waits until both threads rest. False when GpsOn answered 0.
+    // machine; then the rig waits until both threads rest. False when GpsOn answered 0 or the
+    // rig stalled.
     bool SwitchOn(jGPSContext& context);
-    // Switches the GPS off (in lockstep while the clock moves: the stop waits on it).
-    void SwitchOff(jGPSContext& context);
+    // Switches the GPS off (in lockstep the clock moves once the stop has begun: the COM-port
+    // thread's sleep ends on it). False when the rig stalled.
+    bool SwitchOff(jGPSContext& context);
 
     // Runs the epochs and then `tailSeconds` of silence. In lockstep a step at a time, `atRest`
     // after every step with the threads at rest; paced, `atRest` now and then on this thread
-    // while the threads run. False when the line refused the bytes.
+    // while the threads run. False when the line refused the bytes or the rig stalled.
     bool Run(jGPSContext& context, u32 tailSeconds, const std::function<void()>& atRest);
 
-    // Runs `work` on another thread while the clock moves a step at a time, until it has
-    // returned: switching the GPS on and off waits on the clock.
-    template <typename Work>
-    auto WhileClockMoves(Work work);
+    // Why the last call that answered false did; one line.
+    const std::string& Failure() const { return failure_; }
 
 private:
-    // Moves the clock one step and waits until both receiver threads of `context` rest.
-    void Step(jGPSContext& context);
-    // Run by the scaled clock: waits for each epoch's time and writes it whole.
+    // Moves the clock one step and waits until the COM-port thread of `context` sleeps again;
+    // then lets the GPS thread take what the step brought and waits until it rests. False when
+    // the rig stalled.
+    bool Step(jGPSContext& context);
+    // Writes `bytes` at most a piece at a time, a step after each piece but the last (whose
+    // step is the caller's). False when the line refused them or the rig stalled.
+    bool WriteInLockstep(jGPSContext& context, std::span<const u8> bytes,
+                         const std::function<void()>& atRest);
+    // Run by the scaled clock: waits for each epoch's time and writes it, a piece whenever the
+    // line has room.
     bool RunPaced(u32 tailSeconds, const std::function<void()>& atRest);
+    // Answers false with `failure` kept.
+    bool Fail(std::string failure);
+    // Waits in lockstep until `condition` holds; false after the bound.
+    template <typename Condition>
+    bool WaitFor(const char* what, Condition condition) {
+        return clock_->WaitUntil(condition, kReplayStallBound) || Stalled(what);
+    }
+    // Answers false with "`what` in N s" kept: a wait gave up.
+    bool Stalled(const char* what);
 
     // Null when paced.
     platform::ManualClock* clock_;
     PseudoTerminal terminal_;
     std::vector<NmeaEpoch> epochs_;
+    std::string failure_;
 };
 
 }  // namespace mv::tool
-
-#include "nmea_replay/replay_rig_inl.h"

@@ -51,13 +51,17 @@ std::optional<f64> ReadNumber(std::u16string_view field) {
     return value;
 }
 
-// Degrees and minutes run together, in radians; nothing when missing or beyond `limit` degrees.
+// Degrees and minutes run together, in radians; nothing when missing, when the minutes are 60
+// or more, or beyond `limit` degrees.
 std::optional<f64> ReadDegreesMinutes(std::u16string_view field, f64 limit) {
     const std::optional<f64> value = ReadNumber(field);
     if (!value) return std::nullopt;
     const f64 hundredths = *value * 0.01;
     const f64 degrees = std::floor(hundredths);
     const f64 fraction = hundredths - degrees;
+    // The minutes are taken from the number by an exact division, so that no rounding of the
+    // hundredths lets "4760" or "4799.99999999999" through.
+    if (*value - std::floor(*value / 100.0) * 100.0 >= 60.0) return std::nullopt;
     if (degrees + fraction * 100.0 / 60.0 > limit) return std::nullopt;
     return degrees * std::numbers::pi / 180.0 + fraction * 100.0 * std::numbers::pi / 10800.0;
 }

@@ -13,8 +13,8 @@ namespace mv {
 
 // Four fields: latitude as degrees and minutes run together ("5530.000"), 'N' or 'S', longitude
 // likewise with three digits of degrees, 'E' or 'W'; radians out. Gives the index of the
-// longitude's letter in `text`, or 0 when a field is missing, a letter is wrong, or the latitude
-// lies beyond 90 degrees or the longitude beyond 180.
+// longitude's letter in `text`, or 0 when a field is missing, a letter is wrong, the minutes are
+// 60 or more, or the latitude lies beyond 90 degrees or the longitude beyond 180.
 std::size_t ParseNmeaLatLon(std::u16string_view text, f64& latitude, f64& longitude);
 
 // An RMC sentence from the last letter of its type on: status 'A', the position, the speed in

@@ -28,8 +28,9 @@ i32 jGPSContext::HandleNmeaSentence(std::u16string_view text) {
             fixSeen = true;
             return 1;
         }
-        // A receiver that had a fix keeps its quality until a GGA says otherwise.
-        if (!fixSeen) SetFixQuality(-1.0);
+        // A receiver that has lost its fix still talks: no fix, as a GGA of quality 0 says, not
+        // silence, which would time it out and restart it.
+        SetFixQuality(-1.0);
         return 1;
     }
     if (type == u"GGA") {

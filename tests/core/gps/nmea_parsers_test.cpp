@@ -29,6 +29,13 @@ TEST(NmeaParsers, LatitudeAndLongitudeFields) {
         // Beyond the globe: one receiver sends a longitude of 360 degrees.
         {"9000.001,N,01131.000,E", std::nullopt},
         {"4807.038,N,36000.0000,E", std::nullopt},
+        // Minutes run from 0 to just below 60: 60 or more is a bad field, not the next degree.
+        {"4759.9999,N,00959.9999,E", 47 + 59.9999 / 60, 9 + 59.9999 / 60},
+        {"4799.9999,N,01131.000,E", std::nullopt},
+        {"4799.99999999999,N,01131.000,E", std::nullopt},
+        {"4760.0000,N,01131.000,E", std::nullopt},
+        {"4807.038,N,00960.0000,E", std::nullopt},
+        {"8960.000,N,01131.000,E", std::nullopt},
         // Hemisphere letters: only N/S after the latitude and E/W after the longitude.
         {"4807.038,E,01131.000,E", std::nullopt},
         {"4807.038,N,01131.000,N", std::nullopt},

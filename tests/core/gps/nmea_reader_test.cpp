@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/gps/nmea_text.h"
 #include "core/gps/test_gps_context.h"
@@ -41,6 +43,14 @@ protected:
         clock.Advance(milliseconds);
         return context.ReadGpsData();
     }
+    // Lets another receiver run and take a good fix 100 ms on.
+    void TakeAGoodFix(test::TestGpsContext& receiver) {
+        receiver.Start();
+        receiver.Send(kRmc + "\r\n");
+        clock.Advance(100);
+        receiver.ReadGpsData();
+        EXPECT_TRUE(receiver.TakeFix());
+    }
 
     test::ManualClock clock;
     test::TestGpsContext context;
@@ -60,14 +70,14 @@ TEST_F(NmeaReader, GoodRmcSetsTheFix) {
     EXPECT_TRUE(context.fixSeen);
 }
 
-TEST_F(NmeaReader, RmcWithoutFixMarksNoFixOnlyBeforeTheFirstGoodSentence) {
+TEST_F(NmeaReader, AnRmcWithoutAFixIsNoFixBeforeAndAfterAGoodSentence) {
     EXPECT_EQ(Handle(kRmcVoid), 1);
     EXPECT_EQ(context.fix.Read().quality, -1.0);
     EXPECT_EQ(Handle(kGga), 1);
     context.fix.ClearFlag();
     EXPECT_EQ(Handle(kRmcVoid), 1);
-    EXPECT_EQ(context.fix.Read().quality, KeptQuality(2.1));
-    EXPECT_EQ(context.fix.Flag(), NewFix::kNone);
+    EXPECT_EQ(context.fix.Read().quality, -1.0);
+    EXPECT_EQ(context.fix.Flag(), NewFix::kReal);
 }
 
 TEST_F(NmeaReader, GgaQualityRules) {
@@ -199,16 +209,32 @@ TEST_F(NmeaReader, SilenceGivesNoSignalAndThenTheTimeOut) {
     EXPECT_EQ(context.timeoutTicks.size(), 2u);
 }
 
-TEST_F(NmeaReader, AReceiverSendingOnlyGgaIsNotSilent) {
-    for (int second = 0; second < 40; ++second) {
-        context.Send(kGga + "\r\n");
-        for (int poll = 0; poll < 10; ++poll) {
-            Poll();
-            context.TakeFix();
-            ASSERT_EQ(context.fix.Read().quality, KeptQuality(2.1)) << second;
+TEST_F(NmeaReader, AReceiverThatKeepsTalkingIsNeverSilent) {
+    const struct {
+        const char* name;
+        std::string sentence;
+        f64 quality;
+    } cases[] = {
+        {"GGA with a fix", kGga, KeptQuality(2.1)},
+        {"GGA without a fix", GgaWithHdop("", "0"), -1.0},
+        {"RMC alone, its fix lost", kRmcVoid, -1.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TestGpsContext receiver;
+        // A good fix first: from here a silent receiver would be timed out.
+        TakeAGoodFix(receiver);
+        for (int second = 0; second < 40; ++second) {
+            receiver.Send(c.sentence + "\r\n");
+            for (int poll = 0; poll < 10; ++poll) {
+                clock.Advance(100);
+                receiver.ReadGpsData();
+                receiver.TakeFix();
+                ASSERT_EQ(receiver.fix.Read().quality, c.quality) << second;
+            }
         }
+        EXPECT_TRUE(receiver.timeoutTicks.empty());
     }
-    EXPECT_TRUE(context.timeoutTicks.empty());
 }
 
 TEST_F(NmeaReader, AFailedReadIsAnEmptyRead) {
@@ -256,6 +282,32 @@ TEST_F(NmeaReader, DeadReckoningMovesTheLastFixAlongItsCourse) {
     context.fix.ClearFlag();
     EXPECT_FALSE(Poll(6000));
     EXPECT_EQ(context.fix.Flag(), NewFix::kNone);
+}
+
+// Between real fixes a position is reckoned at most once a frame interval (the last full
+// frame's duration, at least 100 ms), and as soon as the polls allow after that.
+TEST_F(NmeaReader, DeadReckoningComesAtMostOncePerFrameInterval) {
+    for (const auto& [frameMs, interval] : {std::pair<u32, u32>{0, 100}, {40, 100}, {300, 300}}) {
+        SCOPED_TRACE(frameMs);
+        test::TestGpsContext receiver;
+        TakeAGoodFix(receiver);
+        receiver.position.fix = {receiver.fix.Read().latitude, receiver.fix.Read().longitude};
+        receiver.position.speed = 10.0;
+        receiver.position.course = 90.0;
+        receiver.lastRedrawTime = frameMs;
+        std::vector<u32> reckoned;
+        for (int poll = 0; poll < 200; ++poll) {
+            clock.Advance(10);
+            receiver.ReadGpsData();
+            if (receiver.fix.Flag() == NewFix::kDeadReckoned) reckoned.push_back(clock.ticks);
+            receiver.TakeFix();
+        }
+        ASSERT_GE(reckoned.size(), 2u);
+        for (std::size_t i = 1; i < reckoned.size(); ++i) {
+            EXPECT_GT(reckoned[i] - reckoned[i - 1], interval) << i;
+            EXPECT_LE(reckoned[i] - reckoned[i - 1], interval + 10) << i;
+        }
+    }
 }
 
 }  // namespace

@@ -4,10 +4,12 @@
 #include <cmath>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "cellwriter/road_cell.h"
 #include "core/draw/win_context.h"
+#include "core/map/coverage.h"
 #include "core/map/ctx_chart.h"
 #include "core/map/presentation.h"
 #include "core/route/route_view.h"
@@ -464,6 +466,31 @@ TEST_F(PositionProcessing, ADeadReckonedPositionWithoutARouteIsShownOnItsEdge) {
     ASSERT_TRUE(context.GeoToScreen(at.latitude, at.longitude, screen));
     context.vehicleScreenPoint = screen;
     EXPECT_FALSE(DeadReckon(12500, 2000));
+}
+
+// With an atlas the position is matched against its maps on every tenth real fix only:
+// dead-reckoned positions and fixes without a position do not count.
+TEST_F(PositionProcessing, TheAtlasIsAskedOnEveryTenthRealFix) {
+    const GeoPoint at = Geo(2000, 0);
+    const IntPoint centre{ToArcseconds(at.latitude), ToArcseconds(at.longitude)};
+    CoverageEntry open;
+    open.scale = 50000;
+    CoverageEntry detailed;
+    detailed.scale = 10000;
+    for (const auto& [dx, dy] :
+         {std::pair{-3600, -3600}, {3600, -3600}, {3600, 3600}, {-3600, 3600}})
+        detailed.points.push_back({centre.x + dx, centre.y + dy});
+    context.coverage.entries.push_back(std::move(open));
+    context.coverage.entries.push_back(std::move(detailed));
+    context.coverage.current = 0;
+    for (int fix = 1; fix <= 20; ++fix) {
+        SCOPED_TRACE(fix);
+        Drive(2000 + fix * 10.0, 0, 10, 90);
+        DeadReckon(2005 + fix * 10.0, 0);
+        context.SetFixQuality(-1.0);
+        context.ProcessFix();
+        EXPECT_EQ(context.coverage.chosen.exchange(-1), fix % 10 == 0 ? 1 : -1);
+    }
 }
 
 TEST_F(PositionProcessing, TheViewIsCentredWhenTheVehicleLeavesTheMargins) {

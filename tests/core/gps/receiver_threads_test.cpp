@@ -166,6 +166,25 @@ TEST_F(ReceiverThreads, SeveralSetsMakeOnePass) {
     GpsOff();
 }
 
+// While the stylus scrolls the map the GPS thread wakes but leaves the fix waiting; the next
+// wake-up after the scroll takes it.
+TEST_F(ReceiverThreads, NoFixIsTakenWhileTheMapIsScrolled) {
+    ASSERT_TRUE(context.GpsOn());
+    context.scrolling = true;
+    context.SetFixQuality(1.0);
+    context.SetFix(0.8, 0.16, 10.0, 90.0);
+    context.dataEvent.Set();
+    clock.WaitUntil([&] { return context.dataEvent.Waiting() == 1; });
+    EXPECT_EQ(context.fix.Flag(), NewFix::kReal);
+    EXPECT_EQ(context.redraws, 0);
+    context.scrolling = false;
+    context.dataEvent.Set();
+    clock.WaitUntil([&] { return context.redraws == 1 && context.dataEvent.Waiting() == 1; });
+    EXPECT_EQ(context.fix.Flag(), NewFix::kNone);
+    EXPECT_EQ(context.position.fix.latitude, 0.8);
+    GpsOff();
+}
+
 // A COM-port thread stuck in a read is given 5000 ms, logged and kept: the GPS stays off until
 // it has let go, and only then does the port close for good.
 TEST_F(ReceiverThreads, AStuckComPortThreadIsLoggedAndKept) {
