@@ -39,6 +39,10 @@ Rect Window::ClientRect() const {
     return Rect{0, 0, display_.screen_.Width(), display_.screen_.Height()};
 }
 
+void Window::Invalidate() {
+    if (!invalid_.exchange(true)) display_.backend_->Wake();
+}
+
 std::unique_ptr<DeviceContext> Window::GetDC() {
     // Whatever is drawn through it is shown once the message that drew it has been handled.
     display_.drawn_ = true;
@@ -206,10 +210,7 @@ void Display::PumpMessages(u32 waitMs) {
         input_.push_back(input);
     while (!quit_ && HandleOnePending()) {
     }
-    if (!quit_ && window_->invalid_) {
-        window_->invalid_ = false;
-        Dispatch(Message{.kind = MessageKind::kPaint});
-    }
+    if (!quit_ && window_->invalid_.exchange(false)) Dispatch(Message{.kind = MessageKind::kPaint});
 }
 
 i32 Display::Run() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <deque>
 #include <functional>
 #include <map>
@@ -88,8 +89,9 @@ public:
     Rect ClientRect() const;
     // A device context that draws on the window, outside any paint as well.
     std::unique_ptr<DeviceContext> GetDC();
-    // Asks for one paint once the pending input has been handled.
-    void Invalidate() { invalid_ = true; }
+    // Asks for one paint once the pending input has been handled. Any thread may ask: the
+    // engine's workers ask for a redraw, and the loop must not sleep through it.
+    void Invalidate();
     bool IsInvalid() const { return invalid_; }
     // A timer message every `ms` milliseconds of the clock until killed; setting an id again
     // replaces its timer.
@@ -106,7 +108,7 @@ private:
 
     Display& display_;
     Handler handler_;
-    bool invalid_ = false;
+    std::atomic<bool> invalid_ = false;
     std::map<u32, Timer> timers_;
 };
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "platform/input_script.h"
@@ -147,6 +150,55 @@ TEST(WindowTest, InvalidationGivesOnePaintAfterTheQueuedInput) {
     r.Input(K::kStylusUp, 11, 10);
     r.display.PumpMessages();
     EXPECT_EQ(r.Kinds(), (std::vector<K>{K::kStylusDown, K::kStylusMove, K::kStylusUp, K::kPaint}));
+}
+
+// A display that sleeps in Poll until woken, as a desktop one does, and says when it is asleep.
+class SleepingBackend final : public VideoBackend {
+public:
+    void Poll(std::vector<Message>&, u32) override {
+        std::unique_lock lock(mutex_);
+        asleep_ = true;
+        changed_.notify_all();
+        // Bounded so that a missing wake-up fails the test instead of hanging it.
+        woken_ = changed_.wait_for(lock, std::chrono::seconds(30), [this] { return wake_; });
+        asleep_ = wake_ = false;
+    }
+    void Present(const Bitmap16&) override {}
+    void Wake() override {
+        const std::lock_guard lock(mutex_);
+        wake_ = true;
+        changed_.notify_all();
+    }
+    void WaitUntilAsleep() {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return asleep_; });
+    }
+    bool Woken() {
+        const std::lock_guard lock(mutex_);
+        return woken_;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool asleep_ = false, wake_ = false, woken_ = false;
+};
+
+TEST(WindowThreads, ARedrawAskedByAnotherThreadWakesTheSleepingLoop) {
+    auto owned = std::make_unique<SleepingBackend>();
+    SleepingBackend& backend = *owned;
+    Display display(std::move(owned), Size{240, 320});
+    int paints = 0;
+    display.MainWindow().SetHandler(
+        [&](Window&, const Message& m) { paints += m.kind == K::kPaint; });
+    std::thread worker([&] {
+        backend.WaitUntilAsleep();
+        display.MainWindow().Invalidate();
+    });
+    display.PumpMessages(60000);
+    worker.join();
+    EXPECT_TRUE(backend.Woken());
+    EXPECT_EQ(paints, 1);
 }
 
 TEST(WindowTest, TheScreenIsShownAfterEachMessageThatDrewOnIt) {

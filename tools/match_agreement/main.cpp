@@ -8,22 +8,23 @@
 #include <charconv>
 #include <cstdio>
 #include <exception>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "mapmaker/osm_reader.h"
 #include "match_agreement/agreement.h"
 #include "match_agreement/road_queries.h"
+#include "platform/whole_file.h"
 
 namespace {
 
 using namespace mv;
 
 bool ReadText(const char* path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad() && in.is_open();
+    const std::optional<std::vector<u8>> bytes = platform::ReadWholeFile(path);
+    if (bytes) text.assign(bytes->begin(), bytes->end());
+    return bytes.has_value();
 }
 
 int Fail(const std::string& what) {

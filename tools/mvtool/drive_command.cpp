@@ -13,7 +13,7 @@
 #include "core/draw/scoped_context_lock.h"
 #include "core/gps/nmea_parsers.h"
 #include "drive_context.h"
-#include "nmea_replay/nmea_log_file.h"
+#include "platform/whole_file.h"
 #include "nmea_replay/replay_rig.h"
 #include "platform/device_context.h"
 #include "platform/manual_clock.h"
@@ -105,7 +105,7 @@ int Refuse(const std::string& message) {
 
 int RunDrive(Arguments& args) {
     const DriveOptions options = ParseDriveOptions(args);
-    const std::optional<std::vector<u8>> read = ReadNmeaLog(options.nmeaPath);
+    const std::optional<std::vector<u8>> read = platform::ReadWholeFile(options.nmeaPath);
     if (!read) return Refuse("cannot read " + options.nmeaPath);
     const std::vector<u8>& log = *read;
 

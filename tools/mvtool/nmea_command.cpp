@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "commands.h"
-#include "nmea_replay/nmea_log_file.h"
+#include "platform/whole_file.h"
 #include "nmea_replay/nmea_replay.h"
 
 namespace mv::tool {
@@ -33,7 +33,7 @@ int RunNmea(Arguments& args) {
     }
     if (path.empty()) throw UsageError{"nmea needs FILE"};
 
-    const std::optional<std::vector<u8>> bytes = ReadNmeaLog(path);
+    const std::optional<std::vector<u8>> bytes = platform::ReadWholeFile(path);
     if (!bytes) {
         std::fprintf(stderr, "mvtool: cannot read %s\n", path.c_str());
         return 1;

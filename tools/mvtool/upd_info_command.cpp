@@ -1,13 +1,13 @@
 // mvtool upd-info: a correction file decoded without a map.
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "commands.h"
 #include "core/route/correction_files.h"
 #include "core/route/update_file.h"
+#include "platform/whole_file.h"
 #include "road_edit_actions.h"
 
 namespace mv::tool {
@@ -27,15 +27,13 @@ int RunUpdInfo(Arguments& args) {
     }
     if (path.empty()) throw UsageError{"upd-info needs FILE"};
 
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const std::optional<std::vector<u8>> bytes = platform::ReadWholeFile(path);
+    if (!bytes) {
         std::fprintf(stderr, "mvtool: cannot read %s\n", path.c_str());
         return 1;
     }
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     UpdateFile file;
-    const UpdateFileResult result = ParseUpdateFile(
-        {reinterpret_cast<const u8*>(bytes.data()), bytes.size()}, mapId, true, file);
+    const UpdateFileResult result = ParseUpdateFile(*bytes, mapId, true, file);
     if (result != UpdateFileResult::Read) {
         std::printf("result %s\n", std::string(UpdateFileResultName(result)).c_str());
         return 1;

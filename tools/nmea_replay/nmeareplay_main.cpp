@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "nmea_replay/nmea_epochs.h"
-#include "nmea_replay/nmea_log_file.h"
+#include "platform/whole_file.h"
 #include "nmea_replay/pseudo_terminal.h"
 #include "platform/scaled_clock.h"
 
@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
     }
     if (path.empty()) return Usage();
 
-    const std::optional<std::vector<u8>> log = tool::ReadNmeaLog(path);
+    const std::optional<std::vector<u8>> log = platform::ReadWholeFile(path);
     if (!log) {
         std::fprintf(stderr, "nmeareplay: cannot read %s\n", path.c_str());
         return 1;

@@ -1,10 +1,10 @@
-#include "nmea_replay/nmea_log_file.h"
+#include "platform/whole_file.h"
 
 #include <array>
 #include <cstdio>
 #include <memory>
 
-namespace mv::tool {
+namespace mv::platform {
 namespace {
 
 struct FileCloser {
@@ -13,7 +13,7 @@ struct FileCloser {
 
 }  // namespace
 
-std::optional<std::vector<u8>> ReadNmeaLog(const std::string& path) {
+std::optional<std::vector<u8>> ReadWholeFile(const std::string& path) {
     // Plain C I/O: a standard stream throws when it is asked to read a folder.
     const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
     if (!file) return std::nullopt;
@@ -26,4 +26,4 @@ std::optional<std::vector<u8>> ReadNmeaLog(const std::string& path) {
     return bytes;
 }
 
-}  // namespace mv::tool
+}  // namespace mv::platform
