@@ -4,6 +4,7 @@
 #include <cmath>
 #include <new>
 
+#include "core/map/angle_units.h"
 #include "core/map/chart_records.h"
 #include "core/map/ctx_chart.h"
 #include "core/map/map_catalog.h"
@@ -29,7 +30,6 @@ constexpr u16 kCodeType = 148;
 constexpr std::u16string_view kTotal = u"total";
 // One arc minute per nautical mile, in radians per metre.
 constexpr f64 kRadiansPerMetre = 1.5706706731410453e-07;
-constexpr f64 kDegreesPerRadian = 57.29577951308232;
 // Near the poles a degree of longitude shrinks to nothing; the window stops growing at 85°.
 const f64 kSmallestCosine = std::cos(85.0 / kDegreesPerRadian);
 // Transliterations longer than this keep their name.

@@ -1,14 +1,13 @@
 #include "mapmaker/cell_frame.h"
 
-#include <numbers>
 
+#include "core/map/angle_units.h"
 #include "core/map/rounding.h"
 #include "mapmaker/map_error.h"
 
 namespace mv::mapmaker {
 namespace {
 
-constexpr f64 kRadiansPerDegree = std::numbers::pi / 180;
 constexpr const char* kDatum = "W84";
 
 }  // namespace

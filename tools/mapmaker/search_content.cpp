@@ -4,9 +4,9 @@
 #include <bit>
 #include <cmath>
 #include <cstdio>
-#include <numbers>
 #include <unordered_set>
 
+#include "core/map/angle_units.h"
 #include "platform/code_page.h"
 #include "platform/text.h"
 
@@ -40,7 +40,6 @@ constexpr Kind kKinds[] = {
 };
 constexpr std::string_view kPlaceKinds[] = {"city",   "town",   "village",
                                             "suburb", "hamlet", "locality"};
-constexpr f64 kRadiansPerDegree = std::numbers::pi / 180;
 
 std::optional<std::u16string_view> KindOf(const Tags& tags) {
     for (const Kind& kind : kKinds) {

@@ -1,7 +1,7 @@
 #include "match_agreement/local_plane.h"
 
 #include <cmath>
-#include <numbers>
+#include "core/map/angle_units.h"
 
 namespace mv::agreement {
 namespace {
@@ -9,7 +9,6 @@ namespace {
 constexpr f64 kSemiMajorAxis = 6378137.0;
 constexpr f64 kFlattening = 1 / 298.257223563;
 constexpr f64 kEccentricitySquared = kFlattening * (2 - kFlattening);
-constexpr f64 kRadiansPerDegree = std::numbers::pi / 180;
 
 }  // namespace
 

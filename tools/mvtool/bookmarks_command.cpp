@@ -3,16 +3,11 @@
 #include <string>
 
 #include "commands.h"
+#include "core/map/angle_units.h"
 #include "core/map/context.h"
 #include "platform/text.h"
 
 namespace mv::tool {
-namespace {
-
-constexpr f64 kDegreesPerRadian = 57.29577951308232;
-
-}  // namespace
-
 int RunBookmarks(Arguments& args) {
     if (args.Done()) throw UsageError{"bookmarks needs FILE"};
     const std::string path(args.Take());

@@ -3,14 +3,13 @@
 #include <string>
 
 #include "commands.h"
+#include "core/map/angle_units.h"
 #include "core/map/map_catalog.h"
 #include "platform/code_page.h"
 #include "platform/text.h"
 
 namespace mv::tool {
 namespace {
-
-constexpr f64 kDegreesPerRadian = 57.29577951308232;
 
 // A text of the map, which is in the map's code page, as UTF-8 like every text mvtool prints. A
 // code page the program does not carry leaves the text as it is.

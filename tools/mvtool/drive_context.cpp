@@ -1,11 +1,11 @@
 #include "drive_context.h"
 
 #include <cstdio>
+#include "core/map/angle_units.h"
 
 namespace mv::tool {
 namespace {
 
-constexpr f64 kDegreesPerRadian = 57.29577951308232;
 constexpr const char* kFixStates[] = {"fix", "nofix", "nosignal"};
 
 std::string Degrees(const GeoPoint& point) {

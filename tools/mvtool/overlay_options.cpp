@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "core/draw/navigation_panel.h"
+#include "core/map/angle_units.h"
 #include "core/map/chart_records.h"
 #include "core/map/ctx_chart.h"
 #include "core/map/map_catalog.h"
@@ -150,7 +151,7 @@ void OverlayOptions::Apply(ToolContext& context) const {
         for (const VehicleFix& fix : fixes) {
             clock.Advance(1000);
             context.SetFix(fix.latitude * kRadiansPerDegree, fix.longitude * kRadiansPerDegree,
-                           fix.speed, fix.course.value_or(-7200.0));
+                           fix.speed, fix.course.value_or(kNoHeading));
             context.SetFixQuality(hdop);
             context.ProcessFix();
         }

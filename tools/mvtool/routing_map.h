@@ -8,6 +8,7 @@
 #include "arguments.h"
 #include "core/map/points.h"
 
+#include "core/map/angle_units.h"
 #include "tool_context.h"
 
 namespace mv {
@@ -47,8 +48,6 @@ struct RoutingMap {
 // LoadRoutingMap and RoutingPresentation, then the route mode `mode` set; nothing, with one line
 // on standard error, when either fails.
 std::optional<RoutingMap> OpenRoutingMap(ToolContext& context, const std::string& path, i32 mode);
-
-inline constexpr f64 kRadiansPerDegree = 0.017453292519943295;
 
 // A route end "LAT,LON" in degrees, as radians; a usage error out of range.
 GeoPoint ParseRouteEnd(std::string_view text, std::string_view what);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <numbers>
 
+#include "core/map/angle_units.h"
 #include "platform/manual_clock.h"
 
 namespace mv::tool {
@@ -47,7 +48,7 @@ std::string FormatQuality(f64 quality) {
 std::string FormatFixLine(const GpsFix& fix, u32 tick) {
     constexpr f64 kDegree = 180.0 / std::numbers::pi;
     char course[32] = "none";
-    if (fix.course != -7200.0) std::snprintf(course, sizeof course, "%.2f", fix.course);
+    if (fix.course != kNoHeading) std::snprintf(course, sizeof course, "%.2f", fix.course);
     char line[256];
     std::snprintf(line, sizeof line,
                   "fix tick %u lat %.7f lon %.7f speed %.3f course %s quality %s", tick,

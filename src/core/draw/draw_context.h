@@ -16,6 +16,7 @@
 #include "core/draw/gps_fix.h"
 #include "core/draw/navigation_panel.h"
 #include "core/map/alloc.h"
+#include "core/map/angle_units.h"
 #include "core/map/context.h"
 #include "core/map/line_clipper.h"
 #include "core/map/points.h"
@@ -46,7 +47,7 @@ struct NavPosition {
     GeoPoint displayed;
     GeoPoint predicted;  // 1500 ms ahead
     GeoPoint stop;       // where the vehicle stopped; 0 none
-    f64 course = -7200.0;
+    f64 course = kNoHeading;
     f64 speed = 0.0;
     f64 previousSpeed = 0.0;  // the speed before the last real fix
     // Receive tick of the last real fix (for a fix without position, the tick of its
@@ -454,7 +455,7 @@ public:
     RasterCanvas* overlaySurface = nullptr;
     GeoPoint routeStart{kUnsetLatitude, 0.0};
     GeoPoint routeFinish{kUnsetLatitude, 0.0};
-    f64 startCourse = -7200.0;
+    f64 startCourse = kNoHeading;
     f64 tolerance = 50.0;  // metres
     // Speed in m/s above which the course of a fix is trusted.
     f64 courseTrustSpeed = 1.0;

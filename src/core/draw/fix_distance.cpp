@@ -3,13 +3,14 @@
 #include <cmath>
 
 #include "core/draw/table_trig.h"
+#include "core/map/angle_units.h"
 
 namespace mv {
 
 f64 FixDistanceMetres(GeoPoint from, GeoPoint to, f64 latitude) {
     const f64 dLatitude = to.latitude - from.latitude;
     const f64 dLongitude = (to.longitude - from.longitude) * TableCosRad(latitude);
-    return std::sqrt(dLatitude * dLatitude + dLongitude * dLongitude) * 57.29577951308232 *
+    return std::sqrt(dLatitude * dLatitude + dLongitude * dLongitude) * kDegreesPerRadian *
            111120.0;
 }
 

@@ -11,14 +11,13 @@
 #include "core/graphics/text_draw.h"
 #include "core/graphics/text_state.h"
 #include "core/graphics/thick_line.h"
+#include "core/map/angle_units.h"
 #include "core/map/numeric.h"
 #include "core/map/rounding.h"
 
 namespace mv {
 namespace {
 
-constexpr f64 kDegreesPerRadian = 57.29577951308232;
-constexpr f64 kRadiansPerDegree = 0.017453292519943295;
 // The marker's pixel may lie this far outside the window and still be drawn (its glyph reaches
 // in).
 constexpr i32 kMarkerMargin = 50;
@@ -132,7 +131,7 @@ void jDrawContext::DrawVehicle(HDC dc, i32 left, i32 top, i32 right, i32 bottom)
         GeoToScreen(position.displayed.latitude, position.displayed.longitude, vehicle);
     if (vehicleKnown) vehicleScreenPoint = vehicle;
     const bool fixKnown = GeoToScreen(position.fix.latitude, position.fix.longitude, fixPoint);
-    const bool courseKnown = position.course != -7200.0 && std::isfinite(position.course);
+    const bool courseKnown = position.course != kNoHeading && std::isfinite(position.course);
     const f64 rotation = Projection().RotationRad();
     f64 heading = 0.0;
     if (!IsPerspective()) {

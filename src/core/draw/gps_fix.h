@@ -3,6 +3,7 @@
 #include <atomic>
 #include <mutex>
 
+#include "core/map/angle_units.h"
 #include "platform/int_types.h"
 
 namespace mv {
@@ -11,8 +12,8 @@ namespace mv {
 struct GpsFix {
     f64 latitude = 0.0;  // radians, north positive
     f64 longitude = 0.0;
-    f64 speed = 0.0;       // m/s
-    f64 course = -7200.0;  // degrees as the receiver sends it; -7200 = none
+    f64 speed = 0.0;          // m/s
+    f64 course = kNoHeading;  // degrees as the receiver sends it; -7200 = none
     // Tick count when the last position was stored.
     u32 receiveTick = 0;
     // The HDOP (0 < q <= 50; 0 a position without one); -1 no fix, -1.5 no signal, -3 after a

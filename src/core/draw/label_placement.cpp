@@ -1,11 +1,10 @@
 #include "core/draw/pres1650.h"
+#include "core/map/angle_units.h"
 #include "core/map/numeric.h"
 #include "core/map/rounding.h"
 
 namespace mv {
 namespace {
-
-constexpr f64 kDegreesPerRadian = 57.29577951308232;
 
 f64 SegmentLength(const DoublePoint& a, const DoublePoint& b) {
     const f64 dx = b.x - a.x;

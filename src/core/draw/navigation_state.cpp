@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "core/draw/draw_context.h"
+#include "core/map/angle_units.h"
 #include "core/map/numeric.h"
 #include "core/map/rounding.h"
 #include "core/route/router.h"
@@ -47,7 +48,7 @@ void jDrawContext::SetFixQuality(f64 quality) {
 
 void jDrawContext::ResetPositionState() {
     fix.Write(NewFix::kNone, [](GpsFix& f) {
-        f.course = -7200.0;
+        f.course = kNoHeading;
         f.speed = 0.0;
         f.quality = -3.0;
     });
@@ -75,7 +76,7 @@ bool jDrawContext::PredictPosition(f64 latitude, f64 longitude, u32 milliseconds
     outLongitude = longitude;
     const f64 v = position.speed;
     const f64 course = position.course;
-    if (!(v > 0.5) || !(v < 70.0) || course == -7200.0 || !std::isfinite(course)) return false;
+    if (!(v > 0.5) || !(v < 70.0) || course == kNoHeading || !std::isfinite(course)) return false;
     const f64 t = milliseconds / 1000.0;
     f64 s = v * t;
     // A vehicle that slowed down between its last two fixes keeps slowing down; two fixes at

@@ -10,6 +10,7 @@
 #include "core/draw/road_edit_rules.h"
 #include "core/draw/road_overlay.h"
 #include "core/draw/text_along_line.h"
+#include "core/map/angle_units.h"
 #include "core/map/chart.h"
 #include "core/map/ctx_chart.h"
 #include "core/map/numeric.h"
@@ -145,7 +146,7 @@ void jPresInform::DrawRoadEdits(platform::HDC dc, i32 left, i32 top, i32 right, 
                 i32 heading = 0;
                 if (from != at) {
                     heading =
-                        RoundToInt(FastAtan2(at.y - from.y, from.x - at.x) * 57.29577951308232) %
+                        RoundToInt(FastAtan2(at.y - from.y, from.x - at.x) * kDegreesPerRadian) %
                         360;
                     if (heading < 0) heading += 360;
                 }

@@ -1,12 +1,11 @@
 #include "core/draw/table_trig.h"
 
+#include "core/map/angle_units.h"
 #include "core/map/numeric.h"
 #include "core/map/rounding.h"
 
 namespace mv {
 namespace {
-
-constexpr f64 kDegreesPerRadian = 57.29577951308232;
 
 // The whole degree in 0..359; a NaN or far-out angle saturates before the reduction.
 i32 WholeDegrees(f64 radians) {

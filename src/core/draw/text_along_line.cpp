@@ -13,13 +13,13 @@
 #include "core/graphics/text_state.h"
 #include "core/graphics/thick_line.h"
 #include "core/map/alloc.h"
+#include "core/map/angle_units.h"
 #include "core/map/numeric.h"
 #include "core/map/rounding.h"
 
 namespace mv {
 namespace {
 
-constexpr f64 kDegreesPerRadian = 57.29577951308232;
 // Tenths of a degree beyond which a text would read upside down.
 constexpr i32 kQuarterTurn = 900;
 // Glyph sizes are scaled up for the font engine, whose symbol designs are small in their cells.

@@ -8,6 +8,7 @@
 #include "core/draw/scoped_context_lock.h"
 #include "core/gps/gps_context.h"
 #include "core/graphics/raster_canvas.h"
+#include "core/map/angle_units.h"
 #include "core/map/plane_geometry.h"
 
 namespace mv {
@@ -22,7 +23,7 @@ constexpr u32 kShortestFrame = 50;
 i32 TurnFrames(f64 radians, u32 frameMs) {
     const f64 framesPerSecond = frameMs > kShortestFrame ? 1000.0 / frameMs : 20.0;
     return static_cast<i32>(std::abs(radians) / (kTurnDegreesPerSecond / framesPerSecond) *
-                            57.29577951308232);
+                            kDegreesPerRadian);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include "core/map/angle_units.h"
 
 namespace mv {
 namespace {
@@ -112,7 +113,8 @@ bool ParseRmcFields(std::u16string_view text, f64& latitude, f64& longitude, f64
     const std::u16string_view speedField = FieldAt(text, speed);
     const std::u16string_view courseField = FieldAt(text, track);
     const std::optional<f64> speedValue = speedField.empty() ? 0.0 : ReadNumber(speedField);
-    const std::optional<f64> courseValue = courseField.empty() ? -7200.0 : ReadNumber(courseField);
+    const std::optional<f64> courseValue =
+        courseField.empty() ? kNoHeading : ReadNumber(courseField);
     if (!speedValue || !courseValue) return false;
     knots = *speedValue;
     course = *courseValue;

@@ -4,6 +4,7 @@
 
 #include "core/gps/gps_context.h"
 #include "core/gps/nmea_parsers.h"
+#include "core/map/angle_units.h"
 
 namespace mv {
 namespace {
@@ -51,7 +52,7 @@ i32 jGPSContext::HandleNmeaSentence(std::u16string_view text) {
 
 void jGPSContext::PredictBetweenFixes(u32 now) {
     if (fix.Flag() != NewFix::kNone || !LockPosition(true)) return;
-    if (position.speed > 0.5 && position.speed < 70.0 && position.course != -7200.0) {
+    if (position.speed > 0.5 && position.speed < 70.0 && position.course != kNoHeading) {
         const u32 interval = std::max<u32>(lastRedrawTime, 100);
         const u32 age = now - fix.Read().receiveTick;
         if (age < 6000 && age > interval && now - lastPredictionTick > interval) {

@@ -9,6 +9,7 @@
 #include "core/draw/fix_distance.h"
 #include "core/draw/scoped_context_lock.h"
 #include "core/draw/tilted_view.h"
+#include "core/map/angle_units.h"
 #include "core/map/ctx_chart.h"
 #include "core/map/numeric.h"
 #include "core/map/plane_geometry.h"
@@ -34,7 +35,6 @@ constexpr u32 kCentringMilliseconds = 3000;
 // Course-up turns the map only for a change of more than one degree.
 constexpr f64 kTurnStep = 0.017453292519943295;
 constexpr f64 kMaxAutoZoomSpeed = 70.0;
-constexpr f64 kRadiansPerDegree = std::numbers::pi / 180.0;
 
 // The lines of the two route steps that meet at a step: the one after it and the step itself.
 using StepPair = std::array<i32, 2>;

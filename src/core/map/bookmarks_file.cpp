@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/map/alloc.h"
+#include "core/map/angle_units.h"
 #include "core/map/context.h"
 #include "core/map/error_log.h"
 #include "core/map/field_scanner.h"
@@ -23,8 +24,6 @@ constexpr u32 kFileCodePage = 0;
 constexpr std::size_t kMaxTextLine = 254;
 // Far more than any user keeps (a bookmark takes some 40 bytes); a larger file is not one.
 constexpr std::size_t kMaxFileSize = std::size_t{16} << 20;
-constexpr f64 kRadiansPerDegree = 0.017453292519943295;
-constexpr f64 kDegreesPerRadian = 57.29577951308232;
 
 using FileBytes = EngineVector<u8>;
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/map/angle_units.h"
 #include "core/map/rounding.h"
 
 namespace mv {
@@ -82,7 +83,7 @@ void jGeo::TransformRect(f64 x1, f64 y1, f64 x2, f64 y2, GeoPoint& northWest,
 }
 
 void jGeo::SetRotation(f64 radians) {
-    i32 degrees = RoundToInt(radians * 57.29577951308232) % 360;
+    i32 degrees = RoundToInt(radians * kDegreesPerRadian) % 360;
     if (degrees < 0) degrees += 360;
     rotationDeg_ = degrees;
     rotationRad_ = degrees * 0.017453292519943295;

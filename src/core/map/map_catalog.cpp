@@ -7,6 +7,7 @@
 #include <optional>
 #include <utility>
 
+#include "core/map/angle_units.h"
 #include "core/map/ctx_chart.h"
 #include "core/map/error_log.h"
 #include "core/map/field_scanner.h"
@@ -14,7 +15,6 @@
 namespace mv {
 namespace {
 
-constexpr f64 kRadiansPerDegree = 0.017453292519943295;
 constexpr i32 kNoUpperScale = 0x7fffffff;
 constexpr std::size_t kMaxFlags = 3;
 

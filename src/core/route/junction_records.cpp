@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/map/angle_units.h"
 #include "core/map/chart.h"
 #include "core/map/context.h"
 #include "core/map/plane_geometry.h"
@@ -12,7 +13,6 @@
 namespace mv {
 namespace {
 
-constexpr f64 kDegreesPerRadian = 57.29577951308232;
 constexpr u16 kAttributeRoadKind = 1697;
 
 // The road kind of the object that owns `line`: the low 4 bits of attribute 1697, else 0.

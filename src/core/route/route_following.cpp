@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/map/angle_units.h"
 #include "core/map/chart.h"
 #include "core/map/context.h"
 #include "core/map/ctx_chart.h"
@@ -18,7 +19,6 @@
 namespace mv {
 namespace {
 
-constexpr f64 kDegreesPerRadian = 57.29577951308232;
 constexpr f64 kMetresPerSecondPerKmh = 0.2777777777777778;
 constexpr f64 kReverseCourse = 160.0;
 constexpr f64 kMoveOnAngle = 30.0;

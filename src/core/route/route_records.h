@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/map/angle_units.h"
 #include "core/map/points.h"
 #include "platform/int_types.h"
 
@@ -40,7 +41,6 @@ inline constexpr i32 kMaxJunctionRecords = 64;
 inline constexpr i32 kMaxBranches = 16;
 // A branch count has 4 bits.
 inline constexpr i32 kMaxCountedBranches = 15;
-inline constexpr f64 kNoHeading = -7200.0;
 
 // One junction of the route ahead. A record with no branches and a continuation of 0 marks the
 // finish.
