@@ -1,6 +1,7 @@
 #include "match_agreement/local_plane.h"
 
 #include <cmath>
+
 #include "core/map/angle_units.h"
 
 namespace mv::agreement {

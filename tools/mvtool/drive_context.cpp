@@ -1,6 +1,7 @@
 #include "drive_context.h"
 
 #include <cstdio>
+
 #include "core/map/angle_units.h"
 
 namespace mv::tool {

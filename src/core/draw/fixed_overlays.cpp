@@ -22,12 +22,6 @@ namespace {
 // in).
 constexpr i32 kMarkerMargin = 50;
 
-// Whole degrees 0..359 of an angle, rounded.
-i32 WholeDegrees(f64 degrees) {
-    const i32 angle = RoundToInt(degrees) % 360;
-    return angle < 0 ? angle + 360 : angle;
-}
-
 bool WithinMargin(IntPoint p, i32 left, i32 top, i32 right, i32 bottom) {
     return i64{p.x} > i64{left} - kMarkerMargin && i64{p.x} < i64{right} + kMarkerMargin &&
            i64{p.y} > i64{top} - kMarkerMargin && i64{p.y} < i64{bottom} + kMarkerMargin;

@@ -21,6 +21,12 @@ struct GpsFix {
     f64 quality = -3.0;
 };
 
+// Whether a speed (m/s) is one a position may be carried on at: standing still or a broken
+// reading gives no dead reckoning.
+inline bool MovesForDeadReckoning(f64 speed) {
+    return speed > 0.5 && speed < 70.0;
+}
+
 // The quality as it is kept: the nearest single-precision value.
 inline f64 KeptQuality(f64 quality) {
     return static_cast<f64>(static_cast<f32>(quality));

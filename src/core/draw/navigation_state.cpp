@@ -11,16 +11,6 @@
 #include "core/route/router.h"
 
 namespace mv {
-namespace {
-
-// Whole degrees rounded half away from zero, brought into 0..359.
-i32 WholeDegrees(f64 degrees) {
-    const i32 rounded = RoundToInt(degrees) % 360;
-    return rounded < 0 ? rounded + 360 : rounded;
-}
-
-}  // namespace
-
 void jDrawContext::SetFix(f64 latitude, f64 longitude, f64 speed, f64 course) {
     const u32 now = GetTickCount();
     fix.Write(NewFix::kReal, [&](GpsFix& f) {
@@ -76,7 +66,7 @@ bool jDrawContext::PredictPosition(f64 latitude, f64 longitude, u32 milliseconds
     outLongitude = longitude;
     const f64 v = position.speed;
     const f64 course = position.course;
-    if (!(v > 0.5) || !(v < 70.0) || course == kNoHeading || !std::isfinite(course)) return false;
+    if (!MovesForDeadReckoning(v) || course == kNoHeading || !std::isfinite(course)) return false;
     const f64 t = milliseconds / 1000.0;
     f64 s = v * t;
     // A vehicle that slowed down between its last two fixes keeps slowing down; two fixes at

@@ -1,13 +1,14 @@
 #include "core/draw/road_edit_rules.h"
 
+#include "core/map/angle_units.h"
 #include "core/route/router.h"
 
 namespace mv {
 
 std::u16string_view TurnGlyphs(f64 angle) {
-    if (angle > kSharpTurn) return u"lin";
+    if (angle > kStraightOnRadians) return u"lin";
     if (angle >= 0.0) return u"rin";
-    if (angle >= -kSharpTurn) return u"spq";
+    if (angle >= -kStraightOnRadians) return u"spq";
     return u"opq";
 }
 

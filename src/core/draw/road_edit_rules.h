@@ -7,11 +7,9 @@
 
 namespace mv {
 
-// A restricted turn sharper than this, 20 degrees in radians, has glyphs of its own and, zoomed
-// in, stands back along the arriving road.
-inline constexpr f64 kSharpTurn = 0.3490658503988659;
-
-// The layered glyphs of a restricted turn by `angle` radians: sharp or slight, either way.
+// The layered glyphs of a restricted turn by `angle` radians: sharp or slight, either way. A
+// turn that is not straight on has glyphs of its own and, zoomed in, stands back along the
+// arriving road.
 std::u16string_view TurnGlyphs(f64 angle);
 
 // Which way the arrows along a one-way road are written, by its one-way code.

@@ -152,7 +152,7 @@ void jPresInform::DrawRoadEdits(platform::HDC dc, i32 left, i32 top, i32 right, 
                 }
                 DoublePoint place = at;
                 // Zoomed in, the glyph moves back along the arriving road, off the junction.
-                if (back != 0.0 && std::abs(turn) > kSharpTurn) {
+                if (back != 0.0 && std::abs(turn) > kStraightOnRadians) {
                     place = {at.x + CosDeg(heading) * back * pt,
                              at.y - SinDeg(heading) * back * pt};
                 }

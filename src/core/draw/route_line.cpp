@@ -21,6 +21,7 @@
 #include "core/graphics/raster_canvas.h"
 #include "core/graphics/thick_line.h"
 #include "core/map/alloc.h"
+#include "core/map/angle_units.h"
 #include "core/map/numeric.h"
 #include "core/map/plane_geometry.h"
 #include "core/map/rounding.h"
@@ -28,7 +29,6 @@
 namespace mv {
 namespace {
 
-constexpr f64 kTwentyDegrees = 0.3490658503988659;
 constexpr f64 kHundredFiftyDegrees = 2.617993877991494;
 // One arc minute of latitude: a nautical mile.
 constexpr f64 kArcMinute = 0.0002908882086657216;
@@ -171,7 +171,7 @@ std::optional<TurnArrowLegs> TurnArrowLegsAtCorner(std::span<const DoublePoint> 
     const f64 l2 = FastSqrt(d2.x * d2.x + d2.y * d2.y);
     if (tailLeg * 0.5 > l2 || l1 <= 0.0 || l2 <= 0.0) return std::nullopt;
     const f64 turn = std::abs(TurnAngleDouble(before, at, after));
-    if (!(turn >= kTwentyDegrees && turn <= kHundredFiftyDegrees)) return std::nullopt;
+    if (!(turn >= kStraightOnRadians && turn <= kHundredFiftyDegrees)) return std::nullopt;
     return TurnArrowLegs{{d1.x * headLeg / l1, d1.y * headLeg / l1},
                          {d2.x * tailLeg / l2, d2.y * tailLeg / l2}};
 }

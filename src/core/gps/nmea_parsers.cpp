@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+
 #include "core/map/angle_units.h"
 
 namespace mv {

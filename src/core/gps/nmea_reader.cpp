@@ -52,7 +52,7 @@ i32 jGPSContext::HandleNmeaSentence(std::u16string_view text) {
 
 void jGPSContext::PredictBetweenFixes(u32 now) {
     if (fix.Flag() != NewFix::kNone || !LockPosition(true)) return;
-    if (position.speed > 0.5 && position.speed < 70.0 && position.course != kNoHeading) {
+    if (MovesForDeadReckoning(position.speed) && position.course != kNoHeading) {
         const u32 interval = std::max<u32>(lastRedrawTime, 100);
         const u32 age = now - fix.Read().receiveTick;
         if (age < 6000 && age > interval && now - lastPredictionTick > interval) {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/map/alloc.h"
+#include "core/map/angle_units.h"
 #include "core/map/chart.h"
 #include "core/map/error_log.h"
 #include "core/map/plane_geometry.h"
@@ -16,7 +17,6 @@ namespace mv {
 namespace {
 
 constexpr u32 kEdgeGrowth = 256;
-constexpr f64 kStraightOnRadians = 0.3490658503988659;  // 20 degrees
 
 // The end points of the road lines, in the order of their bytes (x then y, little-endian), which
 // fixes the numbering of the nodes.

@@ -11,7 +11,6 @@ namespace mv {
 namespace {
 
 constexpr u32 kSpeedLineMask = 0x3fffff;  // bits 8-29 of a speed entry
-constexpr u32 kSpeedDirectionBits = kSpeedBackwardOnly | kSpeedForwardOnly;
 constexpr u32 kToLineMask = kFarEndMark - 1;
 // Both-ways speeds from this class on would read as one-way and no-turn codes in the edit list.
 constexpr u32 kFirstEditCode = kEditAlongOnly;

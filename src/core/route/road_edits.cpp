@@ -21,7 +21,6 @@ namespace {
 constexpr f64 kTapReachMm = 3.5277777777777777;
 // A toggle flips at most this many edges: the turns onto one line at one junction.
 constexpr std::size_t kMaxToggledEdges = 8;
-constexpr u32 kSpeedDirectionBits = kSpeedBackwardOnly | kSpeedForwardOnly;
 
 bool IsEditableLine(const jRouter& router, u32 line) {
     return line >= 1 && line < router.LineCount();

@@ -21,6 +21,7 @@ class jRouter;
 // Direction bits of a speed entry (bits 0-7 class, bits 8-29 line; neither bit: both ways).
 inline constexpr u32 kSpeedBackwardOnly = u32{1} << 30;
 inline constexpr u32 kSpeedForwardOnly = u32{1} << 31;
+inline constexpr u32 kSpeedDirectionBits = kSpeedBackwardOnly | kSpeedForwardOnly;
 
 // The road line nearest to screen pixel (x, y) within 10 points (3.53 mm) on both axes, negated
 // when the pixel lies on the road's negative side; 0 when none is near.
