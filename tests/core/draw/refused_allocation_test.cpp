@@ -1,6 +1,5 @@
 // A frame whose memory runs out: every allocation site takes its failure path, and no refusal
-// leaves a lock held, the view's rectangle narrowed or an exception loose. The program's nothrow
-// new is replaced here so that a test can have the next ones refused.
+// leaves a lock held, the view's rectangle narrowed or an exception loose.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -17,27 +16,9 @@
 #include "core/map/alloc.h"
 #include "platform/text.h"
 #include "support/error_log_capture.h"
+#include "support/refused_nothrow_new.h"
 #include "support/scripted_heap.h"
 #include "support/temp_dir.h"
-
-namespace {
-
-// While positive, counts the nothrow allocations down; the one that reaches 0 is refused.
-int nothrowNewsToRefusal = 0;
-// Every nothrow allocation, refused or not.
-int nothrowNews = 0;
-
-}  // namespace
-
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    ++nothrowNews;
-    if (nothrowNewsToRefusal > 0 && --nothrowNewsToRefusal == 0) return nullptr;
-    try {
-        return ::operator new(size);
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
-}
 
 namespace mv {
 namespace {
@@ -76,7 +57,7 @@ protected:
             path, {{"Catalog", {catalog.begin(), catalog.end()}, false}, {"cell", cell, true}}));
     }
     ~RefusedAllocation() override {
-        nothrowNewsToRefusal = 0;
+        test::nothrowNewsToRefusal = 0;
         SetOutOfMemory(false);
         GetPerspectiveTransform() = PerspectiveTransform();
     }
@@ -133,9 +114,9 @@ TEST_F(RefusedAllocation, EveryRefusedNothrowAllocationOfAFrameTakesItsFailurePa
     const int news = [&] {
         MapWindow window(power);
         Open(window, true);
-        nothrowNews = 0;
+        test::nothrowNews = 0;
         Paint(window);
-        return nothrowNews;
+        return test::nothrowNews;
     }();
     // The cell's chart, its transform and mapping, its presentation and its work area at least.
     ASSERT_GE(news, 5);
@@ -146,9 +127,9 @@ TEST_F(RefusedAllocation, EveryRefusedNothrowAllocationOfAFrameTakesItsFailurePa
             const test::ErrorLogCapture log;
             MapWindow window(power);
             Open(window, perspective);
-            nothrowNewsToRefusal = refused;
+            test::nothrowNewsToRefusal = refused;
             Paint(window);
-            nothrowNewsToRefusal = 0;
+            test::nothrowNewsToRefusal = 0;
             ExpectWholeAfterTheFrame(window);
             // The next frame, with memory, draws the cell.
             Paint(window);
@@ -189,7 +170,7 @@ TEST_F(RefusedAllocation, NoPresentationWithoutMemoryForIt) {
     Paint(window);
     jCtxChart* chart = window.catalog.cells[0].chart;
     ASSERT_NE(chart, nullptr);
-    nothrowNewsToRefusal = 1;
+    test::nothrowNewsToRefusal = 1;
     EXPECT_EQ(window.CreateInformPresentation(*chart), nullptr);
 }
 
@@ -198,9 +179,9 @@ TEST_F(RefusedAllocation, ACellWithoutMemoryForItsChartIsSkippedAndStaysUnloaded
     Open(window, false);
     // The first of the cells' drawing is the scratch of the sort by drawing order, which does
     // without; the second is the cell's chart.
-    nothrowNewsToRefusal = 2;
+    test::nothrowNewsToRefusal = 2;
     window.Draw(nullptr, 0, 0, 240, 320);
-    EXPECT_EQ(nothrowNewsToRefusal, 0);
+    EXPECT_EQ(test::nothrowNewsToRefusal, 0);
     EXPECT_EQ(window.catalog.cells[0].chart, nullptr);
     EXPECT_EQ(window.attachedCharts, nullptr);
 }
@@ -210,10 +191,10 @@ TEST_F(RefusedAllocation, ASingleCellThatRunsOutOfMemoryDoesNotOpen) {
                                           cellwriter::MakeSyntheticCell(7, 12, 4)));
     MapWindow window(power);
     Open(window, false);
-    nothrowNewsToRefusal = 1;
+    test::nothrowNewsToRefusal = 1;
     EXPECT_EQ(window.OpenDocument(platform::Utf8ToUtf16((dir.path() / "cell.dat").string())),
               static_cast<i32>(kChartNoMemory));
-    EXPECT_EQ(nothrowNewsToRefusal, 0);
+    EXPECT_EQ(test::nothrowNewsToRefusal, 0);
     EXPECT_TRUE(window.catalog.HasDocument()) << "the open document stays";
 }
 

@@ -1,6 +1,5 @@
 // Objects of the map core made with new (std::nothrow): when the heap refuses one, the operation
-// answers its failure and leaves everything as it was. The program's nothrow new is replaced here
-// so that a test can have the next ones refused.
+// answers its failure and leaves everything as it was.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -11,23 +10,8 @@
 #include "core/map/context.h"
 #include "core/map/ctx_chart.h"
 #include "core/map/hand_cell.h"
+#include "support/refused_nothrow_new.h"
 #include "support/temp_dir.h"
-
-namespace {
-
-// While positive, counts the nothrow allocations down; the one that reaches 0 is refused.
-int nothrowNewsToRefusal = 0;
-
-}  // namespace
-
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    if (nothrowNewsToRefusal > 0 && --nothrowNewsToRefusal == 0) return nullptr;
-    try {
-        return ::operator new(size);
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
-}
 
 namespace mv {
 namespace {
@@ -40,7 +24,7 @@ protected:
             .write(reinterpret_cast<const char*>(bytes.data()),
                    static_cast<std::streamsize>(bytes.size()));
     }
-    ~RefusedNew() override { nothrowNewsToRefusal = 0; }
+    ~RefusedNew() override { test::nothrowNewsToRefusal = 0; }
 
     test::TempDir dir;
     std::filesystem::path cellPath = dir.path() / "cell.dat";
@@ -48,7 +32,7 @@ protected:
 
 TEST_F(RefusedNew, CellReaderWithoutACoordinateSystem) {
     jChart chart;
-    nothrowNewsToRefusal = 1;
+    test::nothrowNewsToRefusal = 1;
     EXPECT_EQ(chart.LoadFile(cellPath), kChartNoMemory);
     EXPECT_FALSE(chart.IsLoaded());
     EXPECT_EQ(chart.Geo(), nullptr);
@@ -62,14 +46,14 @@ TEST_F(RefusedNew, AttachWithoutATransformLeavesTheChartOut) {
     // The first is the ChartTransform, the second the mapping it holds.
     for (int refused : {1, 2}) {
         context.redraw = false;
-        nothrowNewsToRefusal = refused;
+        test::nothrowNewsToRefusal = refused;
         EXPECT_FALSE(chart->Attach(context)) << refused;
         EXPECT_EQ(chart->Transform(), nullptr) << refused;
         EXPECT_EQ(chart->Context(), nullptr) << refused;
         EXPECT_EQ(context.attachedCharts, nullptr) << refused;
         EXPECT_FALSE(context.redraw) << refused;
     }
-    nothrowNewsToRefusal = 0;
+    test::nothrowNewsToRefusal = 0;
     ASSERT_TRUE(chart->Attach(context));
     EXPECT_EQ(context.attachedCharts, chart.release());  // the context destroys it
 }
