@@ -11,6 +11,12 @@ namespace {
 
 using Names = std::vector<std::u16string>;
 
+// A list loader's callback that writes down the name of every item it is handed.
+bool CollectName(std::u16string_view, const ContentItem& item, void* names) {
+    static_cast<Names*>(names)->emplace_back(item.name);
+    return true;
+}
+
 Names GroupNames(std::u16string_view group) {
     ContentIndex& index = ContentEnumerator::Instance().GetContentIndex();
     Names names;
@@ -178,19 +184,15 @@ TEST_F(Enumerator, RadiusWindowKeepsWhatLiesNearTheViewCentre) {
     enumerator.Clear();
     enumerator.SetRadius(1000);
     Names kept;
-    const auto collect = [](std::u16string_view, const ContentItem& item, void* context) {
-        static_cast<Names*>(context)->emplace_back(item.name);
-        return true;
-    };
-    ASSERT_TRUE(enumerator.LoadLists(u"Fuel", 0, collect, &kept));
+    ASSERT_TRUE(enumerator.LoadLists(u"Fuel", 0, CollectName, &kept));
     EXPECT_EQ(kept, Names{u"Near"});
     kept.clear();
-    ASSERT_TRUE(enumerator.LoadLists(u"Places", 1, collect, &kept));
+    ASSERT_TRUE(enumerator.LoadLists(u"Places", 1, CollectName, &kept));
     EXPECT_EQ(kept, (Names{u"Centre", u"Edge"}));  // nearest first
     (void)near;
     // No searchable cell: nothing to measure against.
     SearchHost::Instance().SetContext(nullptr);
-    EXPECT_FALSE(enumerator.LoadLists(u"Fuel", 0, collect, &kept));
+    EXPECT_FALSE(enumerator.LoadLists(u"Fuel", 0, CollectName, &kept));
 }
 
 TEST_F(Enumerator, RadiusWindowNearThePoleWidensNoMoreThanAt85Degrees) {
@@ -207,11 +209,7 @@ TEST_F(Enumerator, RadiusWindowNearThePoleWidensNoMoreThanAt85Degrees) {
     enumerator.Clear();
     enumerator.SetRadius(1000);
     Names kept;
-    const auto collect = [](std::u16string_view, const ContentItem& item, void* context) {
-        static_cast<Names*>(context)->emplace_back(item.name);
-        return true;
-    };
-    ASSERT_TRUE(enumerator.LoadLists(u"Places", 1, collect, &kept));
+    ASSERT_TRUE(enumerator.LoadLists(u"Places", 1, CollectName, &kept));
     EXPECT_EQ(kept, (Names{u"Centre", u"Inside"}));
 }
 
