@@ -138,7 +138,7 @@ TEST_F(OnPty, AFailedOpenIsRetriedOnlyWhenThisProgramSwitchedTheRadioOn) {
     context.baudIndex = 0;
     EXPECT_FALSE(context.OpenComPort());
     EXPECT_EQ(opens, 1);
-    EXPECT_TRUE(clock.sleeps.empty());
+    EXPECT_TRUE(clock.Sleeps().empty());
 
     // The device appears while the program waits for the radio.
     context.radioSwitchedOn = true;
@@ -148,7 +148,7 @@ TEST_F(OnPty, AFailedOpenIsRetriedOnlyWhenThisProgramSwitchedTheRadioOn) {
     };
     EXPECT_TRUE(context.OpenComPort());
     EXPECT_EQ(opens, 3);
-    EXPECT_EQ(clock.sleeps, std::vector<u32>{500});
+    EXPECT_EQ(clock.Sleeps(), std::vector<u32>{500});
 }
 
 TEST_F(OnPty, DevNullHasNoLineState) {
