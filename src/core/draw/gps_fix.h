@@ -1,10 +1,11 @@
 #pragma once
 
 #include <atomic>
-#include <mutex>
 
 #include "core/map/angle_units.h"
 #include "platform/int_types.h"
+#include "platform/lock_guard.h"
+#include "platform/mutex.h"
 
 namespace mv {
 
@@ -46,14 +47,14 @@ class SharedGpsFix {
 public:
     // The whole fix at one moment.
     GpsFix Read() const {
-        const std::lock_guard lock(mutex_);
+        const platform::LockGuard lock(mutex_);
         return fix_;
     }
     // Changes the fix under the lock with `change(GpsFix&)`, then raises the flag to `flag`.
     template <typename Change>
     void Write(NewFix flag, Change change) {
         {
-            const std::lock_guard lock(mutex_);
+            const platform::LockGuard lock(mutex_);
             change(fix_);
         }
         newFix_.store(flag, std::memory_order_release);
@@ -67,8 +68,8 @@ public:
     }
 
 private:
-    mutable std::mutex mutex_;
-    GpsFix fix_;
+    mutable platform::Mutex mutex_;
+    GpsFix fix_ GUARDED_BY(mutex_);
     std::atomic<NewFix> newFix_{NewFix::kNone};
 };
 
