@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <numbers>
 
+#include "core/draw/scoped_context_lock.h"
 #include "core/draw/win_context.h"
 #include "core/map/ctx_chart.h"
 #include "core/route/route_calculation.h"
@@ -42,8 +43,15 @@ void BM_OverlayPaints(benchmark::State& state) {
         state.SkipWithError("no route across Vaduz");
         return;
     }
-    context.routeStart = start;
-    context.routeFinish = finish;
+    {
+        const mv::ScopedLock view(context.ViewLock());
+        if (!view.held()) {
+            state.SkipWithError("the view lock was refused");
+            return;
+        }
+        context.routeStart = start;
+        context.routeFinish = finish;
+    }
     context.SetScreenSize(480, 640);
     context.SetScale(10000);
     context.autoZoom = false;
@@ -54,12 +62,19 @@ void BM_OverlayPaints(benchmark::State& state) {
     context.MoveToGeoPoint(vehicle.latitude, vehicle.longitude);
     context.receiverRunning = true;
     context.vehiclePositionTaken = 1;
-    context.position.fix = vehicle;
-    context.position.displayed = vehicle;
-    context.position.predicted = vehicle;
-    context.position.course = 60.0;
-    context.position.speed = 12.0;
-    context.position.quality = 1.0;
+    {
+        const mv::ScopedLock position(context.PositionLock());
+        if (!position.held()) {
+            state.SkipWithError("the position lock was refused");
+            return;
+        }
+        context.position.fix = vehicle;
+        context.position.displayed = vehicle;
+        context.position.predicted = vehicle;
+        context.position.course = 60.0;
+        context.position.speed = 12.0;
+        context.position.quality = 1.0;
+    }
     mv::DoublePoint plane;
     chart->Geo()->Forward(vehicle.latitude, vehicle.longitude, plane);
     mv::jRouter* router = context.GetChartRouter(*chart);

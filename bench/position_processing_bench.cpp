@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/draw/pres_inform.h"
+#include "core/draw/scoped_context_lock.h"
 #include "core/draw/win_context.h"
 #include "core/map/alloc.h"
 #include "core/map/ctx_chart.h"
@@ -106,8 +107,14 @@ struct Drive {
     void DeadReckoned(mv::u32 milliseconds) {
         clock.Advance(200);
         mv::GeoPoint at;
-        context.PredictPosition(context.position.fix.latitude, context.position.fix.longitude,
-                                milliseconds, at.latitude, at.longitude);
+        {
+            const mv::ScopedLock position(context.PositionLock());
+            if (position.held()) {
+                context.PredictPosition(context.position.fix.latitude,
+                                        context.position.fix.longitude, milliseconds, at.latitude,
+                                        at.longitude);
+            }
+        }
         context.fix.Write(mv::NewFix::kDeadReckoned, [&](mv::GpsFix& f) {
             f.latitude = at.latitude;
             f.longitude = at.longitude;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/draw/pres_inform.h"
+#include "core/draw/scoped_context_lock.h"
 #include "core/draw/win_context.h"
 #include "core/map/alloc.h"
 #include "core/map/ctx_chart.h"
@@ -145,9 +146,16 @@ void BM_EdgeChoice(benchmark::State& state) {
     mv::i64 matched = 0;
     std::size_t next = 0;
     for (auto _ : state) {
-        map.context.position.predicted = positions[next];
-        map.context.position.course = static_cast<double>((next * 37) % 360);
-        map.context.position.speed = 10.0;
+        {
+            const mv::ScopedLock position(map.context.PositionLock());
+            if (!position.held()) {
+                state.SkipWithError("the position lock was refused");
+                return;
+            }
+            map.context.position.predicted = positions[next];
+            map.context.position.course = static_cast<double>((next * 37) % 360);
+            map.context.position.speed = 10.0;
+        }
         matched += map.context.ChooseRoadEdge(map.chart) != 0;
         next = (next + 1) % positions.size();
     }

@@ -19,4 +19,16 @@ private:
     std::recursive_mutex section_;
 };
 
+// Enters the section or leaves it by `enter`, the shape of the program's virtual lock operations
+// (LockView(bool), a presentation's Lock(bool)); true. The analysis cannot follow a lock taken by
+// an argument's value: it checks those locks where their scoped guards hold them.
+inline bool EnterOrLeave(CriticalSection& section, bool enter) NO_THREAD_SAFETY_ANALYSIS {
+    if (enter) {
+        section.lock();
+    } else {
+        section.unlock();
+    }
+    return true;
+}
+
 }  // namespace mv::platform

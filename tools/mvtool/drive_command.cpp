@@ -13,13 +13,13 @@
 #include "core/draw/scoped_context_lock.h"
 #include "core/gps/nmea_parsers.h"
 #include "drive_context.h"
-#include "platform/whole_file.h"
 #include "nmea_replay/replay_rig.h"
 #include "platform/device_context.h"
 #include "platform/manual_clock.h"
 #include "platform/power_notifications.h"
 #include "platform/scaled_clock.h"
 #include "platform/screen.h"
+#include "platform/whole_file.h"
 #include "routing_map.h"
 
 namespace mv::tool {
@@ -167,7 +167,7 @@ int RunDrive(Arguments& args) {
     {
         // Switching on resets the following, as the GPS command does: the view follows from
         // here, before the first fix. The GPS thread reads it under the view lock.
-        const ScopedLock view(context, &jDrawContext::LockView);
+        const ScopedLock view(context.ViewLock());
         context.SetFollowGps(true, 0);
     }
     if (!rig->Run(context, options.tailSeconds, paint) || !rig->SwitchOff(context))

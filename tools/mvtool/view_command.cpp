@@ -10,6 +10,7 @@
 
 #include "commands.h"
 #include "core/draw/draw_context.h"
+#include "core/draw/scoped_context_lock.h"
 #include "core/map/context.h"
 #include "platform/power_notifications.h"
 #include "platform/screen_metrics.h"
@@ -130,12 +131,18 @@ int RunView(Arguments& args) {
     if (drawing != nullptr) {
         // The scale given is the one chosen at rest; the vehicle's speed widens it.
         drawing->courseUp = courseUp;
-        drawing->position.course = follow->course;
-        drawing->position.speed = follow->speed / 3.6;
+        const f64 speed = follow->speed / 3.6;
+        {
+            const ScopedLock lock(drawing->PositionLock());
+            if (lock.held()) {
+                drawing->position.course = follow->course;
+                drawing->position.speed = speed;
+            }
+        }
         drawing->autoZoom = autoZoomLevel.has_value();
         if (autoZoomLevel) {
             drawing->autoZoomLevel = static_cast<i8>(*autoZoomLevel);
-            drawing->autoZoomSpeed = drawing->position.speed;
+            drawing->autoZoomSpeed = speed;
             drawing->SetScale(AutoZoomScale(drawing->autoZoomLevel, drawing->autoZoomSpeed, 0.0,
                                             context.GetScale()));
         }

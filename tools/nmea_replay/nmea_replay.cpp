@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <numbers>
 
+#include "core/draw/scoped_context_lock.h"
 #include "core/map/angle_units.h"
 #include "platform/manual_clock.h"
 
@@ -32,6 +33,8 @@ bool ReplayGpsContext::TakeFix() {
     if (fix.Flag() == NewFix::kNone) return false;
     const GpsFix taken = fix.Read();
     fix.ClearFlag();
+    const ScopedLock lock(PositionLock());
+    if (!lock.held()) return true;
     position.previousFixTick = position.fixTick;
     position.fixTick = taken.quality >= 0.0 ? taken.receiveTick : GetTickCount();
     position.quality = taken.quality;
@@ -83,7 +86,8 @@ void ReplayNmea(std::span<const u8> bytes, const ReplayOptions& options,
         for (; timeoutsPrinted < context.timeoutTicks.size(); ++timeoutsPrinted)
             print("timeout tick " + std::to_string(context.timeoutTicks[timeoutsPrinted]));
         if (context.TakeFix()) {
-            print(FormatFixLine(context.fix.Read(), context.position.fixTick));
+            print(FormatFixLine(context.fix.Read(),
+                                context.ProcessedPosition().value_or(NavPosition{}).fixTick));
             ++fixes;
         }
         if (context.port->PendingBytes() == 0) ++silentPolls;

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/draw/context_lock.h"
 #include "core/draw/edge_transit.h"
 #include "core/draw/fix_pass.h"
 #include "core/draw/frame_stats.h"
@@ -170,10 +171,19 @@ public:
     virtual u32 GetTickCount() = 0;
     virtual bool GetNightPalette() = 0;
     virtual jPresentation* CreateInformPresentation(jCtxChart& chart) = 0;
+    // Enter (or leave) one of the locks below; false when it is refused.
     virtual bool LockCharts(bool enter) = 0;
     virtual bool LockView(bool enter) = 0;
     virtual bool LockPosition(bool enter) = 0;
     virtual bool LockTransits(bool enter) = 0;
+    // The locks the receiver's threads share with the drawing, named for the analysis and taken
+    // with ScopedLock. The view lock guards the route ends and what the GPS thread is asked to
+    // do, the position lock the processed position and the slow-movement window, the transits
+    // lock the edge transits. The view lock is taken before the position lock, never after it.
+    ContextLock& ChartsLock() const RETURN_CAPABILITY(chartsLock_) { return chartsLock_; }
+    ContextLock& ViewLock() const RETURN_CAPABILITY(viewLock_) { return viewLock_; }
+    ContextLock& PositionLock() const RETURN_CAPABILITY(positionLock_) { return positionLock_; }
+    ContextLock& TransitsLock() const RETURN_CAPABILITY(transitsLock_) { return transitsLock_; }
     virtual void DrawMessage(HDC dc, std::u16string_view text) = 0;
     virtual void DrawCrossHair(HDC dc) = 0;
     // Colours of map data for the palette in force: lines and symbols keep theirs; texts and
@@ -315,23 +325,21 @@ public:
     // position and the view follows it. True when the map should be redrawn.
     bool ProcessFix();
     // Dead reckoning: where the processed speed and course take (latitude, longitude) in
-    // `milliseconds`. False, with the position copied, when no prediction can be made. The
-    // caller holds the position lock.
+    // `milliseconds`. False, with the position copied, when no prediction can be made.
     bool PredictPosition(f64 latitude, f64 longitude, u32 milliseconds, f64& outLatitude,
-                         f64& outLongitude) const;
+                         f64& outLongitude) const REQUIRES(positionLock_);
     // Hands the processed speed in whole m/s to the voice guidance of `chart`'s router and keeps
     // the distance to the next manoeuvre.
     void AnnounceNextManeuver(jCtxChart& chart);
-    // With `all` frees the transit list; without, cuts it to its open record. The caller holds
-    // the transits lock.
-    void TrimEdgeTransits(bool all);
+    // With `all` frees the transit list; without, cuts it to its open record.
+    void TrimEdgeTransits(bool all) REQUIRES(transitsLock_);
     // Records the passage from one road edge to another: matched edges (`routeSteps` 0) or two
     // route steps (1). For matched edges -1 when the new edge is driven along its line's point
     // order, 1 against it, 0 when the edges do not meet; for route steps 0.
     i32 OnEdgeTransit(i32 fromEdge, i32 toEdge, i32 routeSteps) override;
     // The closed transits to upload (all but the open record), for the Optimal and Shortest
-    // route types only; empty otherwise. The caller holds the transits lock.
-    std::span<const EdgeTransit> GetEdgeTransits() const;
+    // route types only; empty otherwise.
+    std::span<const EdgeTransit> GetEdgeTransits() const REQUIRES(transitsLock_);
     // Appends a jam report to the transit list, opening it with a record of the report's edge
     // when empty. False when the transits lock is refused or memory runs out (the list is then
     // empty).
@@ -340,9 +348,13 @@ public:
     void EnableJamSuspicion(bool on);
     // One step of the slow-movement window on a fix that stays on its edge.
     void DetectSlowMovement();
+    // Empties the window: the vehicle has left its edge, its route or its map.
+    void ClearSlowMovement();
     // The processed position, course and speed (each output optional) when the GPS runs, the
     // position has been taken and the processed quality is not negative; false otherwise.
     bool GetVehiclePosition(GeoPoint* point, f64* course, f64* speed);
+    // The processed position as it stands, read under its lock; none when the lock is refused.
+    std::optional<NavPosition> ProcessedPosition() const;
     // Whether the route type is Optimal or Shortest: no-turn restrictions and one-way rules
     // kept. Only those routes' transits and slow passages are reported.
     bool KeepsRoadRules() const { return routeOption2 == 0 && routeOption3 == 0; }
@@ -411,16 +423,16 @@ public:
     // Durations of the last full frame and of its copy, in ms; the receiver's threads read them.
     std::atomic<u32> lastRedrawTime{0};
     std::atomic<u32> lastBlitTime{0};
-    // Written under the position lock.
-    NavPosition position;
+    NavPosition position GUARDED_BY(positionLock_);
     SharedGpsFix fix;
     u32 silenceTimeout = 15000;
     PromptState prompt;
     // The announcement state of the last real fix, which dead-reckoned passes show again.
     PromptState savedPrompt;
     // The edge transits of the position processing: the open one first, then the closed ones
-    // newest first, jam reports at the end; the transits lock guards them.
-    EngineVector<EdgeTransit> edgeTransits{EngineAllocator<EdgeTransit>(MV_ALLOC_TAG)};
+    // newest first, jam reports at the end.
+    EngineVector<EdgeTransit> edgeTransits GUARDED_BY(transitsLock_){
+        EngineAllocator<EdgeTransit>(MV_ALLOC_TAG)};
     // The most records the list holds (its count is 16-bit); then the oldest falls off.
     static constexpr std::size_t kMaxEdgeTransits = 32767;
     u32 roadEditBits = 0;
@@ -431,17 +443,18 @@ public:
     u32 lastCentringTick = 0;
     // Tick of the last failed route search from the vehicle's position; none while the last
     // search did not fail.
-    std::optional<u32> routeFailureTick;
+    std::optional<u32> routeFailureTick GUARDED_BY(viewLock_);
     // The slow-movement window: its steps (none while the detection is off), the signed edge it
     // runs on and the number of steps taken.
-    std::unique_ptr<std::array<SlowMovementStep, 180>> slowMovement;
-    i32 slowMovementEdge = 0;
+    std::unique_ptr<std::array<SlowMovementStep, 180>> slowMovement GUARDED_BY(positionLock_)
+        PT_GUARDED_BY(positionLock_);
+    i32 slowMovementEdge GUARDED_BY(positionLock_) = 0;
     // The road edge (line) of the last match without a route; 0 none.
     i32 matchedEdge = 0;
-    i16 slowMovementCount = 0;
+    i16 slowMovementCount GUARDED_BY(positionLock_) = 0;
     // The routing chart the window belongs to, and the position at its previous step.
-    const jCtxChart* slowMovementChart = nullptr;
-    GeoPoint slowMovementStart;
+    const jCtxChart* slowMovementChart GUARDED_BY(positionLock_) = nullptr;
+    GeoPoint slowMovementStart GUARDED_BY(positionLock_);
     i8 showScale = 1;
     // 0 map, 1 perspective, 2 perspective while following the GPS.
     i8 screenMode = 0;
@@ -453,9 +466,9 @@ public:
     FontSet* fontSet = nullptr;
     RasterCanvas* mapSurface = nullptr;
     RasterCanvas* overlaySurface = nullptr;
-    GeoPoint routeStart{kUnsetLatitude, 0.0};
-    GeoPoint routeFinish{kUnsetLatitude, 0.0};
-    f64 startCourse = kNoHeading;
+    GeoPoint routeStart GUARDED_BY(viewLock_){kUnsetLatitude, 0.0};
+    GeoPoint routeFinish GUARDED_BY(viewLock_){kUnsetLatitude, 0.0};
+    f64 startCourse GUARDED_BY(viewLock_) = kNoHeading;
     f64 tolerance = 50.0;  // metres
     // Speed in m/s above which the course of a fix is trusted.
     f64 courseTrustSpeed = 1.0;
@@ -494,7 +507,7 @@ public:
     u8 displayMode = 0;
     // 0 none; 1 taken by a fix or a frame's layers; 2 the vehicle was drawn since.
     std::atomic<u8> vehiclePositionTaken{0};
-    bool routeCalculationRequested = false;
+    bool routeCalculationRequested GUARDED_BY(viewLock_) = false;
     u8 toleranceLevel = 1;
     ViewRect keptFrame{-1, -1, -1, -1};
     i32 horizonLine = 0;
@@ -542,6 +555,11 @@ private:
     // The colour with its lightness and saturation scaled at night; as it is by day.
     ColourRef DimAtNight(ColourRef colour, f64 lightnessFactor);
 
+    // Taken by const readers too.
+    mutable ContextLock chartsLock_{*this, &jDrawContext::LockCharts};
+    mutable ContextLock viewLock_{*this, &jDrawContext::LockView};
+    mutable ContextLock positionLock_{*this, &jDrawContext::LockPosition};
+    mutable ContextLock transitsLock_{*this, &jDrawContext::LockTransits};
     // The projection's bounds while BeginFrameRect has narrowed them.
     std::optional<ClipRect> keptBounds_;
     std::u16string documentPath_;

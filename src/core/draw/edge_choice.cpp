@@ -32,12 +32,12 @@ i32 TravelWithin(f64 course, f64 against, u8 directionCode) {
 }  // namespace
 
 f64 jDrawContext::TrustedCourse() const {
-    const f64 course = position.course;
-    if (!(position.speed > courseTrustSpeed) || RouteTypeOf(*this).Pedestrian() ||
-        !std::isfinite(course)) {
+    const std::optional<NavPosition> p = ProcessedPosition();
+    if (!p || !(p->speed > courseTrustSpeed) || RouteTypeOf(*this).Pedestrian() ||
+        !std::isfinite(p->course)) {
         return kNoHeading;
     }
-    return course;
+    return p->course;
 }
 
 u32 jDrawContext::ChooseRoadEdge(jCtxChart* chart, EdgeChoice* choice) {
@@ -45,13 +45,18 @@ u32 jDrawContext::ChooseRoadEdge(jCtxChart* chart, EdgeChoice* choice) {
                           ? GetChartRouter(*chart)
                           : nullptr;
     if (router == nullptr || !router->HasGraph() || chart->Geo() == nullptr) return 0;
-    if (chart != slowMovementChart) {
-        // Edges of another map mean nothing here, nor does a window begun on it.
-        slowMovementCount = 0;
-        matchedEdge = 0;
-        slowMovementChart = chart;
+    GeoPoint at;
+    {
+        const ScopedLock lock(PositionLock());
+        if (!lock.held()) return 0;
+        if (chart != slowMovementChart) {
+            // Edges of another map mean nothing here, nor does a window begun on it.
+            slowMovementCount = 0;
+            matchedEdge = 0;
+            slowMovementChart = chart;
+        }
+        at = position.predicted;
     }
-    const GeoPoint at = position.predicted;
     DoublePoint plane;
     chart->Geo()->Forward(at.latitude, at.longitude, plane);
     const f64 distance = MetresInCellUnits(*chart, at, tolerance);
@@ -93,7 +98,7 @@ u32 jDrawContext::ChooseRoadEdge(jCtxChart* chart, EdgeChoice* choice) {
     }
     if (chosen < 0) {
         matchedEdge = 0;
-        slowMovementCount = 0;
+        ClearSlowMovement();
         return 0;
     }
     found.line = lines[chosen];
@@ -103,7 +108,7 @@ u32 jDrawContext::ChooseRoadEdge(jCtxChart* chart, EdgeChoice* choice) {
     GeoPoint displayed;
     chart->Geo()->Inverse(found.point.x, found.point.y, displayed);
     {
-        const ScopedLock lock(*this, &jDrawContext::LockPosition);
+        const ScopedLock lock(PositionLock());
         if (lock.held()) position.displayed = displayed;
     }
     const i32 line = static_cast<i32>(found.line);
@@ -113,7 +118,7 @@ u32 jDrawContext::ChooseRoadEdge(jCtxChart* chart, EdgeChoice* choice) {
     }
     const i32 direction = matchedEdge != 0 ? OnEdgeTransit(matchedEdge, line, 0) : 0;
     matchedEdge = line;
-    const ScopedLock lock(*this, &jDrawContext::LockPosition);
+    const ScopedLock lock(PositionLock());
     if (lock.held() && slowMovement && direction != 0) {
         slowMovementEdge = direction == -1 ? line : -line;
         slowMovementCount = 1;

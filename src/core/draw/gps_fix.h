@@ -40,6 +40,12 @@ enum class NewFix : u8 {
     kReal = 2,          // a real fix or a new quality waits
 };
 
+// A fix with the new-fix flag that announced it.
+struct AnnouncedFix {
+    NewFix flag = NewFix::kNone;
+    GpsFix fix;
+};
+
 // The fix as two threads share it: the receiver's thread writes it, the position processing
 // reads it. Both go through one small lock, so no reader sees parts of two fixes; the new-fix
 // flag is stored after the values it announces.

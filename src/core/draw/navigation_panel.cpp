@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "core/draw/draw_context.h"
+#include "core/draw/scoped_context_lock.h"
 #include "core/map/ctx_chart.h"
 #include "core/map/rounding.h"
 #include "core/map/scoped_presentation_lock.h"
@@ -94,7 +95,18 @@ i32 PanelSpeed(f64 metresPerSecond) {
 std::optional<NavigationPanelRequest> jDrawContext::NavigationPanelFor() {
     NavigationPanelRequest request;
     const i32 fixState = GetFixState();
-    if (fixState == 0) request.speed = std::max(PanelSpeed(position.speed), 0);
+    if (const std::optional<NavPosition> p = ProcessedPosition(); p && fixState == 0) {
+        request.speed = std::max(PanelSpeed(p->speed), 0);
+    }
+    bool routeEndsSet = false;
+    bool routeFailed = false;
+    {
+        const ScopedLock view(ViewLock());
+        if (!view.held()) return std::nullopt;
+        routeEndsSet =
+            routeStart.latitude < kUnsetLatitude && routeFinish.latitude < kUnsetLatitude;
+        routeFailed = routeFailureTick.has_value();
+    }
     jCtxChart* chart = GetLoadedRoutingChart();
     if (chart == nullptr) return std::nullopt;
     // The street texts and the guidance change with each fix under this lock.
@@ -125,9 +137,7 @@ std::optional<NavigationPanelRequest> jDrawContext::NavigationPanelFor() {
         }
         return request;
     }
-    if (routeStart.latitude >= kUnsetLatitude || routeFinish.latitude >= kUnsetLatitude) {
-        return std::nullopt;
-    }
+    if (!routeEndsSet) return std::nullopt;
     const f64 length = router != nullptr ? RouteView(*router).RouteLength() : 0.0;
     request.distanceToFinish =
         std::max(RoundToInt(length / (chart->GetGeoParameter() * 1000.0) * chart->GetScale()), 0);
@@ -141,8 +151,7 @@ std::optional<NavigationPanelRequest> jDrawContext::NavigationPanelFor() {
             request.maneuverKind = kPanelNoSignal;
             break;
         default:
-            request.headlineText =
-                routeFailureTick.has_value() ? texts.routeNotFound : texts.offRoute;
+            request.headlineText = routeFailed ? texts.routeNotFound : texts.offRoute;
             request.maneuverKind = kPanelOffRoute;
             break;
     }
@@ -151,7 +160,10 @@ std::optional<NavigationPanelRequest> jDrawContext::NavigationPanelFor() {
 
 void jDrawContext::DrawNavigationStatus(HDC dc) {
     // The request points into the guidance's junctions: the position processing may not change
-    // them before the panel is drawn.
+    // them before the panel is drawn. The view lock, which the request reads under, is taken
+    // before the presentation's, as the position processing takes them.
+    const ScopedLock view(ViewLock());
+    if (!view.held()) return;
     const ScopedPresentationLock lock(GetLoadedRoutingChart());
     if (!lock.held()) return;
     if (const std::optional<NavigationPanelRequest> request = NavigationPanelFor()) {

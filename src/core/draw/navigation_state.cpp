@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "core/draw/draw_context.h"
+#include "core/draw/scoped_context_lock.h"
 #include "core/map/angle_units.h"
 #include "core/map/numeric.h"
 #include "core/map/rounding.h"
@@ -42,17 +43,22 @@ void jDrawContext::ResetPositionState() {
         f.speed = 0.0;
         f.quality = -3.0;
     });
-    if (LockPosition(true)) {
-        position = NavPosition{};
-        LockPosition(false);
+    {
+        const ScopedLock lock(PositionLock());
+        if (lock.held()) {
+            position = NavPosition{};
+            slowMovementCount = 0;
+        }
     }
     autoZoomSpeed = 0.0;
-    routeFailureTick.reset();
+    {
+        const ScopedLock view(ViewLock());
+        if (view.held()) routeFailureTick.reset();
+    }
     vehiclePositionTaken = 0;
     SetFollowGps(false, 0);
     prompt = {};
     fixSeen = false;
-    slowMovementCount = 0;
     if (jCtxChart* routing = GetLoadedRoutingChart()) {
         currentStreet.fill(u'\0');
         nextStreet.fill(u'\0');
@@ -92,8 +98,10 @@ bool jDrawContext::PredictPosition(f64 latitude, f64 longitude, u32 milliseconds
 void jDrawContext::AnnounceNextManeuver(jCtxChart& chart) {
     jRouter* router = GetChartRouter(chart);
     if (router == nullptr) return;
+    const std::optional<NavPosition> p = ProcessedPosition();
+    if (!p) return;
     i32 distance = 0;
-    router->AnnounceManeuver(*this, distance, RoundToInt(position.speed));
+    router->AnnounceManeuver(*this, distance, RoundToInt(p->speed));
     prompt.maneuverDistance = static_cast<u32>(std::max(distance, 0));
 }
 

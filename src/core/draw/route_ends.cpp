@@ -11,7 +11,8 @@ namespace mv {
 
 void jDrawContext::SetRouteStart(f64 latitude, f64 longitude, f64 course) {
     // The GPS thread reads the route ends under the view lock.
-    const ScopedLock view(*this, &jDrawContext::LockView);
+    const ScopedLock view(ViewLock());
+    if (!view.held()) return;
     routeStart = {latitude, longitude};
     prompt = {};
     startCourse = course > 180.0 ? course - 360.0 : course;
@@ -19,8 +20,9 @@ void jDrawContext::SetRouteStart(f64 latitude, f64 longitude, f64 course) {
 
 void jDrawContext::ClearRoute() {
     {
-        const ScopedLock view(*this, &jDrawContext::LockView);
-        routeStart.latitude = kUnsetLatitude;
+        // Both ends change at once for the GPS thread.
+        const ScopedLock view(ViewLock());
+        if (view.held()) routeStart.latitude = kUnsetLatitude;
         SetRouteFinish(kUnsetLatitude, kUnsetLatitude);
     }
     if (jCtxChart* routing = GetLoadedRoutingChart()) {
@@ -61,18 +63,27 @@ bool jDrawContext::CalculateRoute(jCtxChart& chart, GeoPoint start, GeoPoint fin
 }
 
 bool jDrawContext::CalculateRouteToFinish(bool useStartCourse) {
-    if (!GetRouteStart(nullptr) || !GetRouteFinish(nullptr)) return false;
+    GeoPoint start;
+    GeoPoint finish;
+    f64 course = kNoHeading;
+    {
+        const ScopedLock view(ViewLock());
+        if (!view.held() || !GetRouteStart(&start) || !GetRouteFinish(&finish)) return false;
+        if (useStartCourse) course = startCourse;
+    }
     jCtxChart* routing = LoadRoutingChart();
     if (routing == nullptr) return false;
     redraw = true;
-    const bool found = CalculateRoute(*routing, routeStart, routeFinish,
-                                      useStartCourse ? startCourse : kNoHeading);
+    const bool found = CalculateRoute(*routing, start, finish, course);
     if (!found) return false;
     {
-        const ScopedLock view(*this, &jDrawContext::LockView);
-        routeCalculationRequested = false;
+        const ScopedLock view(ViewLock());
+        if (view.held()) routeCalculationRequested = false;
     }
-    if (routing != slowMovementChart) slowMovementCount = 0;
+    {
+        const ScopedLock lock(PositionLock());
+        if (lock.held() && routing != slowMovementChart) slowMovementCount = 0;
+    }
     if (followGps && displayMode == 1) {
         displayMode = 2;
         redraw = true;

@@ -19,7 +19,8 @@ constexpr f64 kMaxSlowDistance = 400.0;
 }  // namespace
 
 void jDrawContext::EnableJamSuspicion(bool on) {
-    const ScopedLock lock(*this, &jDrawContext::LockPosition);
+    const ScopedLock lock(PositionLock());
+    if (!lock.held()) return;
     if (!on) {
         slowMovement.reset();
     } else if (!slowMovement) {
@@ -30,8 +31,8 @@ void jDrawContext::EnableJamSuspicion(bool on) {
 }
 
 void jDrawContext::DetectSlowMovement() {
-    const ScopedLock lock(*this, &jDrawContext::LockPosition);
-    if (slowMovementCount <= 0 || !slowMovement) return;
+    const ScopedLock lock(PositionLock());
+    if (!lock.held() || slowMovementCount <= 0 || !slowMovement) return;
     auto& window = *slowMovement;
     const u32 now = position.fixTick;
     window[slowMovementCount - 1].distance =
@@ -45,7 +46,7 @@ void jDrawContext::DetectSlowMovement() {
         driven < kMaxSlowDistance && KeepsRoadRules()) {
         OnSlowMovement(slowMovementEdge);
         slowMovementCount = 0;
-        const ScopedLock transits(*this, &jDrawContext::LockTransits);
+        const ScopedLock transits(TransitsLock());
         // The slow passage is reported as a jam, not uploaded as a normal transit.
         if (transits.held() && !edgeTransits.empty() &&
             std::abs(i64{edgeTransits[0].edge}) == std::abs(i64{slowMovementEdge})) {
@@ -68,13 +69,25 @@ void jDrawContext::DetectSlowMovement() {
     }
 }
 
+void jDrawContext::ClearSlowMovement() {
+    const ScopedLock lock(PositionLock());
+    if (lock.held()) slowMovementCount = 0;
+}
+
 bool jDrawContext::GetVehiclePosition(GeoPoint* point, f64* course, f64* speed) {
-    if (GetGpsState() == 0 || vehiclePositionTaken == 0 || position.quality < 0.0) return false;
-    const ScopedLock lock(*this, &jDrawContext::LockPosition);
-    if (point != nullptr) *point = position.fix;
-    if (course != nullptr) *course = position.course;
-    if (speed != nullptr) *speed = position.speed;
+    if (GetGpsState() == 0 || vehiclePositionTaken == 0) return false;
+    const std::optional<NavPosition> p = ProcessedPosition();
+    if (!p || p->quality < 0.0) return false;
+    if (point != nullptr) *point = p->fix;
+    if (course != nullptr) *course = p->course;
+    if (speed != nullptr) *speed = p->speed;
     return true;
+}
+
+std::optional<NavPosition> jDrawContext::ProcessedPosition() const {
+    const ScopedLock lock(PositionLock());
+    if (!lock.held()) return std::nullopt;
+    return position;
 }
 
 }  // namespace mv

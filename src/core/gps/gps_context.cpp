@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/draw/scoped_context_lock.h"
 #include "core/map/scoped_presentation_lock.h"
 
 namespace mv {
@@ -33,10 +34,10 @@ void jGPSContext::OnNewRoute() {
 }
 
 i32 jGPSContext::OpenDocument(std::u16string_view path) {
-    if (!LockTransits(true)) return 7;
+    const ScopedLock transits(TransitsLock());
+    if (!transits.held()) return 7;
     const i32 result = jWinContext::OpenDocument(path);
     if (result == 0) TrimEdgeTransits(true);
-    LockTransits(false);
     return result;
 }
 

@@ -16,6 +16,7 @@
 #include "platform/program_folder.h"
 #include "platform/text.h"
 #include "support/error_log_capture.h"
+#include "support/held_context_lock.h"
 #include "support/road_archive.h"
 #include "support/route_fixtures.h"
 #include "support/routing_context.h"
@@ -35,6 +36,7 @@ protected:
     void Vehicle(f64 speed) {
         context.gpsState = 3;
         context.vehiclePositionTaken = 1;
+        const test::HeldContextLock position(context.PositionLock());
         context.position.quality = 1.0;
         context.position.speed = speed;
     }
@@ -132,7 +134,10 @@ TEST_F(FollowView, TheVehicleSitsAtTheCentreOrLowInCourseUp) {
     // Following switched on centres on the predicted position.
     context.courseUp = false;
     context.vehiclePositionTaken = 1;
-    context.position.predicted = {0.8232, 0.1662};
+    {
+        const test::HeldContextLock position(context.PositionLock());
+        context.position.predicted = {0.8232, 0.1662};
+    }
     context.redrawRequests = 0;
     context.SetFollowGps(true, 0);
     IntPoint screen;

@@ -20,6 +20,7 @@
 #include "support/error_log_capture.h"
 #include "support/fake_bluetooth_radio.h"
 #include "support/golden_image.h"
+#include "support/held_context_lock.h"
 #include "support/manual_clock.h"
 #include "support/scripted_heap.h"
 
@@ -86,6 +87,7 @@ protected:
     void VehicleShownAt(GeoPoint at) {
         context.receiverRunning = true;
         context.vehiclePositionTaken = 2;
+        const test::HeldContextLock position(context.PositionLock());
         context.position.quality = 1.0;
         context.position.speed = 10.0;
         context.position.course = 90.0;
@@ -367,7 +369,7 @@ TEST(CourseUpPaintThreads, FramesTurnWhileFixesArrive) {
     context.followGps = true;
     std::atomic<int> turns = 0;
     context.redrawHook = [&] {
-        const ScopedLock view(context, &jDrawContext::LockView);
+        const ScopedLock view(context.ViewLock());
         context.RequestRotation(kVehiclePixel.x, kVehiclePixel.y, (turns++ % 4) * 50.0 * kDegree);
     };
     ASSERT_TRUE(context.GpsOn());

@@ -10,6 +10,7 @@
 #include "core/gps/nmea_text.h"
 #include "core/gps/test_gps_context.h"
 #include "core/map/numeric.h"
+#include "support/held_context_lock.h"
 #include "support/manual_clock.h"
 
 namespace mv {
@@ -191,7 +192,7 @@ TEST_F(NmeaReader, SilenceGivesNoSignalAndThenTheTimeOut) {
     context.Send(kRmc + "\r\n");
     ASSERT_TRUE(Poll());
     ASSERT_TRUE(context.TakeFix());
-    const u32 fixTick = context.position.fixTick;
+    const u32 fixTick = context.ProcessedPosition()->fixTick;
     EXPECT_EQ(fixTick, 1100u);
     // Nothing more comes: more than 15 s after the fix the receiver has no signal, and the
     // first silence only records its tick.
@@ -265,9 +266,13 @@ TEST_F(NmeaReader, DeadReckoningMovesTheLastFixAlongItsCourse) {
     ASSERT_TRUE(Poll());
     context.TakeFix();
     const u32 received = context.fix.Read().receiveTick;
-    context.position.fix = {context.fix.Read().latitude, context.fix.Read().longitude};
-    context.position.speed = 10.0;
-    context.position.course = 90.0;
+    const GeoPoint processed{context.fix.Read().latitude, context.fix.Read().longitude};
+    {
+        const test::HeldContextLock position(context.PositionLock());
+        context.position.fix = processed;
+        context.position.speed = 10.0;
+        context.position.course = 90.0;
+    }
     context.lastRedrawTime = 300;
     // Not before the frame interval has passed.
     EXPECT_FALSE(Poll(200));
@@ -275,7 +280,7 @@ TEST_F(NmeaReader, DeadReckoningMovesTheLastFixAlongItsCourse) {
     EXPECT_FALSE(Poll(200));
     EXPECT_EQ(context.fix.Flag(), NewFix::kDeadReckoned);
     EXPECT_TRUE(context.dataEvent.Wait(std::chrono::milliseconds(0)));
-    const f64 moved = context.fix.Read().longitude - context.position.fix.longitude;
+    const f64 moved = context.fix.Read().longitude - processed.longitude;
     const u32 age = clock.ticks - received;
     EXPECT_NEAR(moved, 10.0 * age / 1000 * 1.5706706731410453e-7 / CosDeg(56), 1e-18);
     // Not again while a position waits, nor beyond 6 s.
@@ -291,9 +296,12 @@ TEST_F(NmeaReader, DeadReckoningComesAtMostOncePerFrameInterval) {
         SCOPED_TRACE(frameMs);
         test::TestGpsContext receiver;
         TakeAGoodFix(receiver);
-        receiver.position.fix = {receiver.fix.Read().latitude, receiver.fix.Read().longitude};
-        receiver.position.speed = 10.0;
-        receiver.position.course = 90.0;
+        {
+            const test::HeldContextLock position(receiver.PositionLock());
+            receiver.position.fix = {receiver.fix.Read().latitude, receiver.fix.Read().longitude};
+            receiver.position.speed = 10.0;
+            receiver.position.course = 90.0;
+        }
         receiver.lastRedrawTime = frameMs;
         std::vector<u32> reckoned;
         for (int poll = 0; poll < 200; ++poll) {

@@ -17,6 +17,7 @@
 #include "platform/power_notifications.h"
 #include "platform/text.h"
 #include "support/error_log_capture.h"
+#include "support/held_context_lock.h"
 #include "support/manual_clock.h"
 #include "support/road_archive.h"
 #include "support/route_fixtures.h"
@@ -104,7 +105,7 @@ protected:
         routing->Geo()->Forward(at.latitude, at.longitude, point);
         return point;
     }
-    DoublePoint Shown() const { return Plane(context.position.displayed); }
+    DoublePoint Shown() const { return Plane(context.ProcessedPosition()->displayed); }
     void Finish(f64 x, f64 y) {
         const GeoPoint at = Geo(x, y);
         context.SetRouteFinish(at.latitude, at.longitude);
@@ -160,14 +161,14 @@ TEST_F(PositionProcessing, AFixWithoutAPositionAnswersOnlyAChangeOfQuality) {
         clock.Advance(1000);
         context.SetFixQuality(-1.5);
         EXPECT_EQ(context.ProcessFix(), changed);
-        EXPECT_EQ(context.position.fixTick, clock.ticks.load());
+        EXPECT_EQ(context.ProcessedPosition()->fixTick, clock.ticks.load());
     }
     // Exactly 0, 0 is no position either.
     clock.Advance(1000);
     context.SetFix(0.0, 0.0, 10, 90);
     context.SetFixQuality(2.0);
     EXPECT_TRUE(context.ProcessFix());
-    EXPECT_EQ(context.position.quality, 2.0);
+    EXPECT_EQ(context.ProcessedPosition()->quality, 2.0);
     EXPECT_EQ(context.passes.size(), 1u);
     EXPECT_EQ(context.fix.Flag(), NewFix::kNone);
     EXPECT_EQ(context.trackPoints, 4);
@@ -206,15 +207,18 @@ TEST_F(PositionProcessing, TheFirstFixTakesThePositionAndFollowingWaitsForTheVeh
     context.vehiclePositionTaken = 2;
     EXPECT_TRUE(Drive(40300, 20000, 10, 90));
     EXPECT_EQ(context.vehiclePositionTaken, 2);
-    EXPECT_EQ(context.lastCentringTick, context.position.fixTick);
+    const NavPosition processed = *context.ProcessedPosition();
+    EXPECT_EQ(context.lastCentringTick, processed.fixTick);
     IntPoint screen;
-    ASSERT_TRUE(context.GeoToScreen(context.position.displayed.latitude,
-                                    context.position.displayed.longitude, screen));
+    ASSERT_TRUE(
+        context.GeoToScreen(processed.displayed.latitude, processed.displayed.longitude, screen));
     EXPECT_NEAR(screen.x, 120, 1);
     EXPECT_NEAR(screen.y, 160, 1);
 }
 
 TEST_F(PositionProcessing, ARequestedRouteIsCalculatedFromTheVehicleAndFollowed) {
+    const test::HeldContextLock view(context.ViewLock());
+    const test::HeldContextLock position(context.PositionLock());
     Finish(29000, 0);
     ASSERT_TRUE(Drive(2000, 30, 10, 90));
     ASSERT_EQ(Last().attemptCount, 1u);
@@ -252,6 +256,7 @@ TEST_F(PositionProcessing, ARequestedRouteIsCalculatedFromTheVehicleAndFollowed)
 }
 
 TEST_F(PositionProcessing, AFailedCalculationHoldsTheNextOneBackFor15Seconds) {
+    const test::HeldContextLock view(context.ViewLock());
     // From the lone lane no road leads to Main; the first failure may come at tick 0.
     for (const u32 failure : {0u, 50000u}) {
         SCOPED_TRACE(failure);
@@ -280,6 +285,7 @@ TEST_F(PositionProcessing, AFailedCalculationHoldsTheNextOneBackFor15Seconds) {
 }
 
 TEST_F(PositionProcessing, LeavingTheRouteTriesTheRoadsNearInTurn) {
+    const test::HeldContextLock view(context.ViewLock());
     OnRoute();
     const std::vector<i32> before = Steps();
     const int announced = context.newRoutes;
@@ -314,6 +320,7 @@ TEST_F(PositionProcessing, CandidatesAreSoughtWithinSevenTenthsOfTheSearchDistan
 }
 
 TEST_F(PositionProcessing, ACandidateWhoseRouteFailsPutsTheRouteBack) {
+    const test::HeldContextLock view(context.ViewLock());
     OnRoute();
     const std::vector<i32> before = Steps();
     GeoPoint start;
@@ -380,7 +387,7 @@ TEST_F(PositionProcessing, AStandingVehicleKeepsToWhereItStopped) {
     ASSERT_TRUE(Drive(3000, 0, 10, 90));
     // Stopped: the stop position is the fix, shown on the route.
     ASSERT_TRUE(Drive(3100, 0, 0.3, 90));
-    EXPECT_NEAR(Plane(context.position.stop).x, 3100, 0.01);
+    EXPECT_NEAR(Plane(context.ProcessedPosition()->stop).x, 3100, 0.01);
     struct Case {
         const char* what;
         f64 x, speed;
@@ -462,7 +469,10 @@ TEST_F(PositionProcessing, ADeadReckonedPositionWithoutARouteIsShownOnItsEdge) {
     context.vehicleScreenPoint = {};
     IntPoint screen;
     const GeoPoint at = Geo(12500, 2000);
-    context.position.speed = 0.0;
+    {
+        const test::HeldContextLock position(context.PositionLock());
+        context.position.speed = 0.0;
+    }
     ASSERT_TRUE(context.GeoToScreen(at.latitude, at.longitude, screen));
     context.vehicleScreenPoint = screen;
     EXPECT_FALSE(DeadReckon(12500, 2000));
@@ -607,15 +617,16 @@ TEST_F(PositionProcessingThreads, APassAndAFrameNeverSeeEachOtherHalfDone) {
     int frames = 0;
     while (processed < kFixes) {
         if (frames % 50 == 0) Finish(29000, 0);
-        ASSERT_TRUE(context.LockView(true));
-        context.NavigationPanelFor();
-        IntPoint screen;
-        context.GeoToScreen(context.position.displayed.latitude,
-                            context.position.displayed.longitude, screen);
-        context.vehicleScreenPoint = screen;
-        context.vehiclePositionTaken = 2;
-        context.routeRedraw = false;
-        context.LockView(false);
+        {
+            const test::HeldContextLock view(context.ViewLock());
+            context.NavigationPanelFor();
+            const GeoPoint shown = context.ProcessedPosition()->displayed;
+            IntPoint screen;
+            context.GeoToScreen(shown.latitude, shown.longitude, screen);
+            context.vehicleScreenPoint = screen;
+            context.vehiclePositionTaken = 2;
+            context.routeRedraw = false;
+        }
         ++frames;
     }
     gps.join();

@@ -203,14 +203,15 @@ TEST(OnPtyReplay, RandomWritesGiveTheFixesOfTheReplayAndSilenceFollowsTheHangUp)
         clock.Advance(100);
         context.ReadGpsData();
         if (context.TakeFix())
-            lines.push_back(tool::FormatFixLine(context.fix.Read(), context.position.fixTick));
+            lines.push_back(
+                tool::FormatFixLine(context.fix.Read(), context.ProcessedPosition()->fixTick));
     }
     EXPECT_EQ(lines, expected);
     ASSERT_TRUE(context.fixSeen);
 
     // The receiver goes away: no signal 15 s after the last fix, the time-out 15 s later.
     pty.CloseMaster();
-    const u32 lastFix = context.position.fixTick;
+    const u32 lastFix = context.ProcessedPosition()->fixTick;
     while (context.fix.Read().quality != -1.5 && clock.ticks - lastFix < 60000) {
         clock.Advance(100);
         context.ReadGpsData();
