@@ -47,8 +47,8 @@ struct AnnouncedFix {
 };
 
 // The fix as two threads share it: the receiver's thread writes it, the position processing
-// reads it. Both go through one small lock, so no reader sees parts of two fixes; the new-fix
-// flag is stored after the values it announces.
+// reads it. Both go through one small lock, so no reader sees parts of two fixes, nor a flag
+// with values it does not announce; the flag may also be looked at without the lock.
 class SharedGpsFix {
 public:
     // The whole fix at one moment.
@@ -56,13 +56,16 @@ public:
         const platform::LockGuard lock(mutex_);
         return fix_;
     }
-    // Changes the fix under the lock with `change(GpsFix&)`, then raises the flag to `flag`.
+    // The flag and the fix it announces, at one moment.
+    AnnouncedFix Take() const {
+        const platform::LockGuard lock(mutex_);
+        return {newFix_.load(std::memory_order_relaxed), fix_};
+    }
+    // Changes the fix with `change(GpsFix&)` and raises the flag to `flag`, under the lock.
     template <typename Change>
     void Write(NewFix flag, Change change) {
-        {
-            const platform::LockGuard lock(mutex_);
-            change(fix_);
-        }
+        const platform::LockGuard lock(mutex_);
+        change(fix_);
         newFix_.store(flag, std::memory_order_release);
     }
     NewFix Flag() const { return newFix_.load(std::memory_order_acquire); }

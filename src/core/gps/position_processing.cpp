@@ -529,12 +529,15 @@ bool FixPassRun::Run() {
         c_.fix.ClearFlag(announced);
         return false;
     }
-    AnnouncedFix taken{announced, {}};
+    AnnouncedFix taken;
     bool qualityChanged = false;
     {
         const ScopedLock position(c_.PositionLock());
         if (!position.held()) return false;
-        taken.fix = c_.fix.Read();
+        // The flag is read with the fix it announces only now that the locks are held: a real
+        // fix that came while the pass waited for them is taken as real, not dead-reckoned.
+        taken = c_.fix.Take();
+        if (taken.flag == NewFix::kNone) return false;
         if (HasPosition(taken.fix)) {
             TakePosition(taken);
         } else {

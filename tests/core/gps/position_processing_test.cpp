@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -49,7 +50,8 @@ cellwriter::RoadCell PassCell() {
 }
 
 // The window context with the shell's redraw and the observations the tests make: passes,
-// new-route announcements, messages, track points, and locks that can be refused.
+// new-route announcements, messages, track points, locks that can be refused, and what happens
+// while the pass waits for the view lock.
 class PassContext final : public jWinContext {
 public:
     explicit PassContext(platform::PowerNotifications& power) : jWinContext(power) {}
@@ -61,6 +63,7 @@ public:
         jWinContext::DrawMessage(dc, text);
     }
     bool LockView(bool enter) override {
+        if (enter && whileViewLockAwaited) std::exchange(whileViewLockAwaited, nullptr)();
         return enter && viewRefused ? false : jWinContext::LockView(enter);
     }
     bool LockPosition(bool enter) override {
@@ -73,6 +76,8 @@ public:
     int trackPoints = 0;
     bool viewRefused = false;
     bool positionRefused = false;
+    // Runs once, the next time the view lock is asked for.
+    std::function<void()> whileViewLockAwaited;
     std::vector<std::u16string> messages;
     std::vector<FixPass> passes;
 };
@@ -189,6 +194,28 @@ TEST_F(PositionProcessing, ARefusedLockKeepsTheFixForTheNextWakeUp) {
     EXPECT_TRUE(context.ProcessFix());
     EXPECT_EQ(context.fix.Flag(), NewFix::kNone);
     EXPECT_EQ(context.passes.size(), 1u);
+}
+
+// The receiver's thread writes a real fix over a dead-reckoned one while the pass that the
+// dead-reckoned one woke waits for the view lock: the pass takes the real fix, as real.
+TEST_F(PositionProcessing, AFixThatComesWhileThePassWaitsForTheViewLockIsTakenAsItIs) {
+    ASSERT_TRUE(Drive(2000, 0, 10, 90));
+    clock.Advance(200);
+    const GeoPoint reckoned = Geo(2020, 0);
+    context.fix.Write(NewFix::kDeadReckoned, [&](GpsFix& f) {
+        f.latitude = reckoned.latitude;
+        f.longitude = reckoned.longitude;
+    });
+    const GeoPoint real = Geo(2100, 0);
+    context.whileViewLockAwaited = [&] {
+        clock.Advance(300);
+        context.SetFix(real.latitude, real.longitude, 10, 90);
+    };
+    ASSERT_TRUE(context.ProcessFix());
+    EXPECT_EQ(Last().kind, NewFix::kReal);
+    EXPECT_EQ(Last().processed, real);
+    EXPECT_EQ(context.ProcessedPosition()->fixTick, clock.ticks.load());
+    EXPECT_EQ(context.fix.Flag(), NewFix::kNone);
 }
 
 TEST_F(PositionProcessing, TheFirstFixTakesThePositionAndFollowingWaitsForTheVehicleToBeDrawn) {
