@@ -1,13 +1,7 @@
-// The drawing context's share of the receiver's state: the fix setters, the reset when the GPS
-// is switched, the dead reckoning and the hand-over to the voice guidance.
-#include <algorithm>
-#include <cmath>
-#include <numbers>
-
+// The drawing context's share of the receiver's state: the fix setters and the reset when the
+// GPS is switched.
 #include "core/draw/context/draw_context.h"
 #include "core/map/angle_units.h"
-#include "core/map/numeric.h"
-#include "core/map/rounding.h"
 #include "core/route/router.h"
 
 namespace mv {
@@ -58,43 +52,6 @@ void jDrawContext::ResetPositionState() {
         nextStreet.fill(u'\0');
         if (jRouter* router = GetChartRouter(*routing)) router->ResetGuidance();
     }
-}
-
-bool jDrawContext::PredictPosition(f64 latitude, f64 longitude, u32 milliseconds, f64& outLatitude,
-                                   f64& outLongitude) const {
-    outLatitude = latitude;
-    outLongitude = longitude;
-    const f64 v = position.speed;
-    const f64 course = position.course;
-    if (!MovesForDeadReckoning(v) || course == kNoHeading || !std::isfinite(course)) return false;
-    const f64 t = milliseconds / 1000.0;
-    f64 s = v * t;
-    // A vehicle that slowed down between its last two fixes keeps slowing down; two fixes at
-    // the same tick tell nothing of it.
-    const u32 between = position.fixTick - position.previousFixTick;
-    if (position.previousSpeed > v && between > 0 && between < 3000) {
-        const f64 a = (position.previousSpeed - v) * 4000.0 / between;
-        s = v * t - 0.5 * a * t * t;
-    }
-    if (s <= 0.0) return true;
-
-    const f64 d = s * 1.5706706731410453e-7;
-    const i32 c = WholeDegrees(course);
-    outLatitude = latitude + CosDeg(c) * d;
-    const i32 latitudeDegrees = WholeDegrees(latitude * 180.0 / std::numbers::pi);
-    // At a pole no eastward distance can be turned into longitude: it stays.
-    if (latitudeDegrees != 90 && latitudeDegrees != 270) {
-        outLongitude = longitude + SinDeg(c) / std::fabs(CosDeg(latitudeDegrees)) * d;
-    }
-    return true;
-}
-
-void jDrawContext::AnnounceNextManeuver(jCtxChart& chart) {
-    jRouter* router = GetChartRouter(chart);
-    if (router == nullptr) return;
-    i32 distance = 0;
-    router->AnnounceManeuver(*this, distance, RoundToInt(position.speed));
-    prompt.maneuverDistance = static_cast<u32>(std::max(distance, 0));
 }
 
 }  // namespace mv
