@@ -12,16 +12,16 @@ bool jDrawContext::PredictPosition(f64 latitude, f64 longitude, u32 milliseconds
                                    f64& outLongitude) const {
     outLatitude = latitude;
     outLongitude = longitude;
-    const f64 v = position.speed;
-    const f64 course = position.course;
+    const f64 v = navigation.position.speed;
+    const f64 course = navigation.position.course;
     if (!MovesForDeadReckoning(v) || course == kNoHeading || !std::isfinite(course)) return false;
     const f64 t = milliseconds / 1000.0;
     f64 s = v * t;
     // A vehicle that slowed down between its last two fixes keeps slowing down; two fixes at
     // the same tick tell nothing of it.
-    const u32 between = position.fixTick - position.previousFixTick;
-    if (position.previousSpeed > v && between > 0 && between < 3000) {
-        const f64 a = (position.previousSpeed - v) * 4000.0 / between;
+    const u32 between = navigation.position.fixTick - navigation.position.previousFixTick;
+    if (navigation.position.previousSpeed > v && between > 0 && between < 3000) {
+        const f64 a = (navigation.position.previousSpeed - v) * 4000.0 / between;
         s = v * t - 0.5 * a * t * t;
     }
     if (s <= 0.0) return true;

@@ -11,8 +11,8 @@ void jDrawContext::AnnounceNextManeuver(jCtxChart& chart) {
     jRouter* router = GetChartRouter(chart);
     if (router == nullptr) return;
     i32 distance = 0;
-    router->AnnounceManeuver(*this, distance, RoundToInt(position.speed));
-    prompt.maneuverDistance = static_cast<u32>(std::max(distance, 0));
+    router->AnnounceManeuver(*this, distance, RoundToInt(navigation.position.speed));
+    navigation.prompt.maneuverDistance = static_cast<u32>(std::max(distance, 0));
 }
 
 }  // namespace mv

@@ -7,7 +7,7 @@
 namespace mv {
 void jDrawContext::SetFix(f64 latitude, f64 longitude, f64 speed, f64 course) {
     const u32 now = GetTickCount();
-    fix.Write(NewFix::kReal, [&](GpsFix& f) {
+    navigation.fix.Write(NewFix::kReal, [&](GpsFix& f) {
         f.latitude = latitude;
         f.longitude = longitude;
         f.speed = speed;
@@ -19,7 +19,7 @@ void jDrawContext::SetFix(f64 latitude, f64 longitude, f64 speed, f64 course) {
 void jDrawContext::SetFixPosition(f64 latitude, f64 longitude) {
     // The tick goes with the position: a receiver that sends only GGA is not silent.
     const u32 now = GetTickCount();
-    fix.Write(NewFix::kReal, [&](GpsFix& f) {
+    navigation.fix.Write(NewFix::kReal, [&](GpsFix& f) {
         f.latitude = latitude;
         f.longitude = longitude;
         f.receiveTick = now;
@@ -27,26 +27,26 @@ void jDrawContext::SetFixPosition(f64 latitude, f64 longitude) {
 }
 
 void jDrawContext::SetFixQuality(f64 quality) {
-    fix.Write(NewFix::kReal, [&](GpsFix& f) { f.quality = KeptQuality(quality); });
+    navigation.fix.Write(NewFix::kReal, [&](GpsFix& f) { f.quality = KeptQuality(quality); });
 }
 
 void jDrawContext::ResetPositionState() {
-    fix.Write(NewFix::kNone, [](GpsFix& f) {
+    navigation.fix.Write(NewFix::kNone, [](GpsFix& f) {
         f.course = kNoHeading;
         f.speed = 0.0;
         f.quality = -3.0;
     });
     if (LockPosition(true)) {
-        position = NavPosition{};
+        navigation.position = NavPosition{};
         LockPosition(false);
     }
     autoZoomSpeed = 0.0;
-    routeFailureTick.reset();
-    vehiclePositionTaken = 0;
+    navigation.routeFailureTick.reset();
+    navigation.vehiclePositionTaken = 0;
     SetFollowGps(false, 0);
-    prompt = {};
-    fixSeen = false;
-    slowMovementCount = 0;
+    navigation.prompt = {};
+    navigation.fixSeen = false;
+    navigation.slowMovementCount = 0;
     if (jCtxChart* routing = GetLoadedRoutingChart()) {
         currentStreet.fill(u'\0');
         nextStreet.fill(u'\0');
