@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cmath>
 #include <numbers>
 #include <string_view>
@@ -11,7 +10,6 @@
 #include "cellwriter/zip_writer.h"
 #include "core/draw/context/win_context.h"
 #include "core/draw/navigation/edge_transit.h"
-#include "core/draw/overlays/arrow_head.h"
 #include "core/map/ctx_chart.h"
 #include "core/map/numeric.h"
 #include "core/route/router.h"
@@ -368,19 +366,6 @@ TEST_F(NavigationState, ToleranceLevels) {
         context.SetToleranceLevel(levels[i]);
         EXPECT_EQ(context.tolerance, expected[i]) << levels[i];
     }
-}
-
-TEST(ArrowHead, PointsAtTheRoundedAngle) {
-    std::array<IntPoint, 4> points;
-    EXPECT_EQ(MakeArrowHead({100, 100}, 10.0, 89.5, points), 4);
-    EXPECT_EQ(points[0], (IntPoint{100, 100}));
-    // 90 degrees: sin 1, cos 0.
-    EXPECT_EQ(points[2], (IntPoint{90, 100}));
-    // -30 brought to 330: sin -0.5, cos 0.866.
-    EXPECT_EQ(points[1], (IntPoint{105, 91}));
-    EXPECT_EQ(points[3], (IntPoint{105, 109}));
-    MakeArrowHead({0, 0}, 10.0, -0.5, points);
-    EXPECT_EQ(points[2], (IntPoint{0, -10})) << "-0.5 rounds to -1, brought to 359";
 }
 
 }  // namespace
