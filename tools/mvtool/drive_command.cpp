@@ -10,16 +10,16 @@
 #include <vector>
 
 #include "commands.h"
-#include "core/draw/scoped_context_lock.h"
+#include "core/draw/context/scoped_context_lock.h"
 #include "core/gps/nmea_parsers.h"
 #include "drive_context.h"
-#include "platform/whole_file.h"
 #include "nmea_replay/replay_rig.h"
 #include "platform/device_context.h"
 #include "platform/manual_clock.h"
 #include "platform/power_notifications.h"
 #include "platform/scaled_clock.h"
 #include "platform/screen.h"
+#include "platform/whole_file.h"
 #include "routing_map.h"
 
 namespace mv::tool {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "commands.h"
-#include "core/draw/draw_context.h"
+#include "core/draw/context/draw_context.h"
 #include "core/map/context.h"
 #include "platform/power_notifications.h"
 #include "platform/screen_metrics.h"

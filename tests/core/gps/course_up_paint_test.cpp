@@ -9,7 +9,7 @@
 #include <numbers>
 #include <vector>
 
-#include "core/draw/scoped_context_lock.h"
+#include "core/draw/context/scoped_context_lock.h"
 #include "core/gps/test_gps_context.h"
 #include "core/graphics/raster_canvas.h"
 #include "nmea_replay/nmea_replay.h"
