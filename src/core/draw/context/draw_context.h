@@ -243,9 +243,8 @@ public:
     bool GetRouteStart(GeoPoint* point) const;
     bool GetRouteFinish(GeoPoint* point) const;
     void SetToleranceLevel(i32 level);
-    // Loads the not yet loaded cells of the open document that carry '*' (the routing cell with
-    // its road graph); whether at least one such cell is loaded. The map's redraw flag is kept.
-    bool LoadDocumentCells();
+    // The map's redraw flag is kept.
+    bool LoadDocumentCells() override;
     // The route start (radians) and the course there in degrees (-180..180; kNoHeading none).
     void SetRouteStart(f64 latitude, f64 longitude, f64 course);
     // Unsets both route ends and frees the route; the route view while following becomes the
