@@ -4,7 +4,7 @@
 
 #include <numbers>
 
-#include "core/draw/win_context.h"
+#include "core/draw/context/win_context.h"
 #include "platform/power_notifications.h"
 #include "platform/text.h"
 #include "sample_map.h"

@@ -7,8 +7,8 @@
 #include <numbers>
 #include <vector>
 
-#include "core/draw/pres_inform.h"
-#include "core/draw/win_context.h"
+#include "core/draw/context/win_context.h"
+#include "core/draw/portrayal/pres_inform.h"
 #include "core/map/alloc.h"
 #include "core/map/ctx_chart.h"
 #include "core/map/plane_geometry.h"
@@ -79,7 +79,7 @@ struct Drive {
             walked += length;
         }
         MV_FREE(points);
-        context.position.speed = 50 / 3.6;
+        context.navigation.position.speed = 50 / 3.6;
     }
 };
 

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <numbers>
 
-#include "core/draw/scoped_context_lock.h"
-#include "core/draw/win_context.h"
+#include "core/draw/context/scoped_context_lock.h"
+#include "core/draw/context/win_context.h"
 #include "core/map/ctx_chart.h"
 #include "core/route/route_calculation.h"
 #include "core/route/router.h"
@@ -49,8 +49,8 @@ void BM_OverlayPaints(benchmark::State& state) {
             state.SkipWithError("the view lock was refused");
             return;
         }
-        context.routeStart = start;
-        context.routeFinish = finish;
+        context.navigation.routeStart = start;
+        context.navigation.routeFinish = finish;
     }
     context.SetScreenSize(480, 640);
     context.SetScale(10000);
@@ -60,20 +60,20 @@ void BM_OverlayPaints(benchmark::State& state) {
     // The vehicle on the route's first road, followed.
     const mv::GeoPoint vehicle{47.12990 * kDegree, 9.51375 * kDegree};
     context.MoveToGeoPoint(vehicle.latitude, vehicle.longitude);
-    context.receiverRunning = true;
-    context.vehiclePositionTaken = 1;
+    context.navigation.receiverRunning = true;
+    context.navigation.vehiclePositionTaken = 1;
     {
         const mv::ScopedLock position(context.PositionLock());
         if (!position.held()) {
             state.SkipWithError("the position lock was refused");
             return;
         }
-        context.position.fix = vehicle;
-        context.position.displayed = vehicle;
-        context.position.predicted = vehicle;
-        context.position.course = 60.0;
-        context.position.speed = 12.0;
-        context.position.quality = 1.0;
+        context.navigation.position.fix = vehicle;
+        context.navigation.position.displayed = vehicle;
+        context.navigation.position.predicted = vehicle;
+        context.navigation.position.course = 60.0;
+        context.navigation.position.speed = 12.0;
+        context.navigation.position.quality = 1.0;
     }
     mv::DoublePoint plane;
     chart->Geo()->Forward(vehicle.latitude, vehicle.longitude, plane);

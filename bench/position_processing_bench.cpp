@@ -8,9 +8,9 @@
 #include <numbers>
 #include <vector>
 
-#include "core/draw/pres_inform.h"
-#include "core/draw/scoped_context_lock.h"
-#include "core/draw/win_context.h"
+#include "core/draw/context/scoped_context_lock.h"
+#include "core/draw/context/win_context.h"
+#include "core/draw/portrayal/pres_inform.h"
 #include "core/map/alloc.h"
 #include "core/map/ctx_chart.h"
 #include "core/route/route_following.h"
@@ -91,7 +91,7 @@ struct Drive {
         MV_FREE(points);
         context.SetScreenSize(240, 320);
         context.SetScale(5000);
-        context.receiverRunning = true;
+        context.navigation.receiverRunning = true;
         context.courseUp = true;
         context.autoZoom = true;
         clock.ticks = 100000;
@@ -110,12 +110,12 @@ struct Drive {
         {
             const mv::ScopedLock position(context.PositionLock());
             if (position.held()) {
-                context.PredictPosition(context.position.fix.latitude,
-                                        context.position.fix.longitude, milliseconds, at.latitude,
-                                        at.longitude);
+                context.PredictPosition(context.navigation.position.fix.latitude,
+                                        context.navigation.position.fix.longitude, milliseconds,
+                                        at.latitude, at.longitude);
             }
         }
-        context.fix.Write(mv::NewFix::kDeadReckoned, [&](mv::GpsFix& f) {
+        context.navigation.fix.Write(mv::NewFix::kDeadReckoned, [&](mv::GpsFix& f) {
             f.latitude = at.latitude;
             f.longitude = at.longitude;
         });
@@ -127,7 +127,7 @@ struct Drive {
         context.SetFollowGps(false, 0);
         context.SetRouteFinish(kBalzers.latitude, kBalzers.longitude);
         Real(fixes[0]);
-        context.vehiclePositionTaken = 2;
+        context.navigation.vehiclePositionTaken = 2;
         context.SetFollowGps(true, 0);
         context.attempts = 0;
         next = 1;

@@ -8,9 +8,9 @@
 #include <numbers>
 #include <vector>
 
-#include "core/draw/pres_inform.h"
-#include "core/draw/scoped_context_lock.h"
-#include "core/draw/win_context.h"
+#include "core/draw/context/scoped_context_lock.h"
+#include "core/draw/context/win_context.h"
+#include "core/draw/portrayal/pres_inform.h"
 #include "core/map/alloc.h"
 #include "core/map/ctx_chart.h"
 #include "core/route/match_candidates.h"
@@ -152,9 +152,9 @@ void BM_EdgeChoice(benchmark::State& state) {
                 state.SkipWithError("the position lock was refused");
                 return;
             }
-            map.context.position.predicted = positions[next];
-            map.context.position.course = static_cast<double>((next * 37) % 360);
-            map.context.position.speed = 10.0;
+            map.context.navigation.position.predicted = positions[next];
+            map.context.navigation.position.course = static_cast<double>((next * 37) % 360);
+            map.context.navigation.position.speed = 10.0;
         }
         matched += map.context.ChooseRoadEdge(map.chart) != 0;
         next = (next + 1) % positions.size();

@@ -7,7 +7,7 @@
 #include <numbers>
 #include <vector>
 
-#include "core/draw/win_context.h"
+#include "core/draw/context/win_context.h"
 #include "core/map/ctx_chart.h"
 #include "core/route/route_calculation.h"
 #include "core/route/router.h"

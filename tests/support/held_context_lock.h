@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "core/draw/scoped_context_lock.h"
+#include "core/draw/context/scoped_context_lock.h"
 
 namespace mv::test {
 

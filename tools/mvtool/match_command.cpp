@@ -7,8 +7,8 @@
 #include <string>
 
 #include "commands.h"
-#include "core/draw/fix_distance.h"
-#include "core/draw/scoped_context_lock.h"
+#include "core/draw/context/scoped_context_lock.h"
+#include "core/draw/navigation/fix_distance.h"
 #include "core/map/ctx_chart.h"
 #include "core/route/match_candidates.h"
 #include "core/route/nearest_lines.h"
@@ -121,7 +121,7 @@ int RunMatch(Arguments& args) {
         // The fix is processed as the GPS thread processes it.
         const ScopedLock lock(context.PositionLock());
         if (!lock.held()) return 1;
-        NavPosition& position = context.position;
+        NavPosition& position = context.navigation.position;
         position.fix = request.fix;
         position.course = request.course;
         position.speed = request.speed;

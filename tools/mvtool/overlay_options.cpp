@@ -8,7 +8,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "core/draw/navigation_panel.h"
+#include "core/draw/overlays/navigation_panel.h"
 #include "core/map/angle_units.h"
 #include "core/map/chart_records.h"
 #include "core/map/ctx_chart.h"
@@ -147,7 +147,7 @@ void OverlayOptions::Apply(ToolContext& context) const {
         // The fixes arrive a second apart on a clock of the tool's own.
         static platform::ManualClock clock;
         platform::SetClock(&clock);
-        context.receiverRunning = true;
+        context.navigation.receiverRunning = true;
         for (const VehicleFix& fix : fixes) {
             clock.Advance(1000);
             context.SetFix(fix.latitude * kRadiansPerDegree, fix.longitude * kRadiansPerDegree,

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "commands.h"
-#include "core/draw/pres_inform.h"
-#include "core/draw/scoped_context_lock.h"
+#include "core/draw/context/scoped_context_lock.h"
+#include "core/draw/portrayal/pres_inform.h"
 #include "core/map/ctx_chart.h"
 #include "core/map/plane_geometry.h"
 #include "core/route/maneuver_decision.h"
@@ -114,7 +114,7 @@ int RunPrompts(Arguments& args) {
     const f64 speed = speedKmh / 3.6;
     {
         const ScopedLock lock(context.PositionLock());
-        if (lock.held()) context.position.speed = speed;
+        if (lock.held()) context.navigation.position.speed = speed;
     }
     const f64 tolerance = 30.0 / metresPerUnit;
     Decision shown;

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "commands.h"
-#include "core/draw/draw_context.h"
-#include "core/draw/scoped_context_lock.h"
+#include "core/draw/context/draw_context.h"
+#include "core/draw/context/scoped_context_lock.h"
 #include "core/map/context.h"
 #include "platform/power_notifications.h"
 #include "platform/screen_metrics.h"
@@ -135,8 +135,8 @@ int RunView(Arguments& args) {
         {
             const ScopedLock lock(drawing->PositionLock());
             if (lock.held()) {
-                drawing->position.course = follow->course;
-                drawing->position.speed = speed;
+                drawing->navigation.position.course = follow->course;
+                drawing->navigation.position.speed = speed;
             }
         }
         drawing->autoZoom = autoZoomLevel.has_value();

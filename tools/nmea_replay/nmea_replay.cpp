@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <numbers>
 
-#include "core/draw/scoped_context_lock.h"
+#include "core/draw/context/scoped_context_lock.h"
 #include "core/map/angle_units.h"
 #include "platform/manual_clock.h"
 
@@ -26,18 +26,18 @@ void ReplayGpsContext::Start() {
     comPort = 1;
     baudIndex = 0;
     OpenComPort();
-    receiverRunning = true;
+    navigation.receiverRunning = true;
 }
 
 bool ReplayGpsContext::TakeFix() {
-    if (fix.Flag() == NewFix::kNone) return false;
-    const GpsFix taken = fix.Read();
-    fix.ClearFlag();
+    if (navigation.fix.Flag() == NewFix::kNone) return false;
+    const GpsFix taken = navigation.fix.Read();
+    navigation.fix.ClearFlag();
     const ScopedLock lock(PositionLock());
     if (!lock.held()) return true;
-    position.previousFixTick = position.fixTick;
-    position.fixTick = taken.quality >= 0.0 ? taken.receiveTick : GetTickCount();
-    position.quality = taken.quality;
+    navigation.position.previousFixTick = navigation.position.fixTick;
+    navigation.position.fixTick = taken.quality >= 0.0 ? taken.receiveTick : GetTickCount();
+    navigation.position.quality = taken.quality;
     return true;
 }
 
@@ -86,7 +86,7 @@ void ReplayNmea(std::span<const u8> bytes, const ReplayOptions& options,
         for (; timeoutsPrinted < context.timeoutTicks.size(); ++timeoutsPrinted)
             print("timeout tick " + std::to_string(context.timeoutTicks[timeoutsPrinted]));
         if (context.TakeFix()) {
-            print(FormatFixLine(context.fix.Read(),
+            print(FormatFixLine(context.navigation.fix.Read(),
                                 context.ProcessedPosition().value_or(NavPosition{}).fixTick));
             ++fixes;
         }

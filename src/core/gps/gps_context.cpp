@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/draw/scoped_context_lock.h"
+#include "core/draw/context/scoped_context_lock.h"
 #include "core/map/scoped_presentation_lock.h"
 
 namespace mv {
@@ -14,7 +14,7 @@ jGPSContext::~jGPSContext() {
 }
 
 u32 jGPSContext::GetGpsState() {
-    return (IsComPortOpen() ? 1u : 0u) | (receiverRunning ? 2u : 0u);
+    return (IsComPortOpen() ? 1u : 0u) | (navigation.receiverRunning ? 2u : 0u);
 }
 
 void jGPSContext::SetComPort(i32 port, i32 baud) {
@@ -42,7 +42,7 @@ i32 jGPSContext::OpenDocument(std::u16string_view path) {
 }
 
 bool jGPSContext::IsGuidanceStreet(std::u16string_view name) {
-    if (prompt.maneuverDistance == 0 || GetFixState() != 0) return false;
+    if (navigation.prompt.maneuverDistance == 0 || GetFixState() != 0) return false;
     // The position processing writes the street texts under the routing chart's presentation
     // lock; without the chart nothing writes them.
     const ScopedPresentationLock lock(GetLoadedRoutingChart());

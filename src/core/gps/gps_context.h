@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "core/draw/win_context.h"
+#include "core/draw/context/win_context.h"
 #include "platform/bluetooth_radio.h"
 #include "platform/event.h"
 #include "platform/lock_guard.h"

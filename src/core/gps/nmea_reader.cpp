@@ -2,7 +2,7 @@
 // and GGA of each read step, dead reckoning between fixes and the silence of the receiver.
 #include <algorithm>
 
-#include "core/draw/scoped_context_lock.h"
+#include "core/draw/context/scoped_context_lock.h"
 #include "core/gps/gps_context.h"
 #include "core/gps/nmea_parsers.h"
 #include "core/map/angle_units.h"
@@ -26,8 +26,8 @@ i32 jGPSContext::HandleNmeaSentence(std::u16string_view text) {
         f64 course = 0.0;
         if (ParseRmcFields(fields, latitude, longitude, knots, course)) {
             SetFix(latitude, longitude, knots * kMetresPerSecondPerKnot, course);
-            if (fix.Read().quality < 0.0) SetFixQuality(0.0);
-            fixSeen = true;
+            if (navigation.fix.Read().quality < 0.0) SetFixQuality(0.0);
+            navigation.fixSeen = true;
             return 1;
         }
         // A receiver that has lost its fix still talks: no fix, as a GGA of quality 0 says, not
@@ -45,25 +45,26 @@ i32 jGPSContext::HandleNmeaSentence(std::u16string_view text) {
         if (hdop == 0.0 || hdop > 50.0) return 0;
         SetFixQuality(hdop);
         SetFixPosition(latitude, longitude);
-        fixSeen = true;
+        navigation.fixSeen = true;
         return 1;
     }
     return 0;
 }
 
 void jGPSContext::PredictBetweenFixes(u32 now) {
-    if (fix.Flag() != NewFix::kNone) return;
+    if (navigation.fix.Flag() != NewFix::kNone) return;
     const ScopedLock lock(PositionLock());
     if (!lock.held()) return;
-    if (MovesForDeadReckoning(position.speed) && position.course != kNoHeading) {
+    if (MovesForDeadReckoning(navigation.position.speed) &&
+        navigation.position.course != kNoHeading) {
         const u32 interval = std::max<u32>(lastRedrawTime, 100);
-        const u32 age = now - fix.Read().receiveTick;
+        const u32 age = now - navigation.fix.Read().receiveTick;
         if (age < 6000 && age > interval && now - lastPredictionTick > interval) {
             f64 latitude = 0.0;
             f64 longitude = 0.0;
-            PredictPosition(position.fix.latitude, position.fix.longitude, age, latitude,
-                            longitude);
-            fix.Write(NewFix::kDeadReckoned, [&](GpsFix& f) {
+            PredictPosition(navigation.position.fix.latitude, navigation.position.fix.longitude,
+                            age, latitude, longitude);
+            navigation.fix.Write(NewFix::kDeadReckoned, [&](GpsFix& f) {
                 f.latitude = latitude;
                 f.longitude = longitude;
             });
@@ -112,11 +113,11 @@ bool jGPSContext::ReadGpsData() {
     u32 now = start;
     bool emptyRead = false;
     while (now - start < kReadWindow) {
-        if (!receiverRunning || !IsComPortOpen()) return false;
+        if (!navigation.receiverRunning || !IsComPortOpen()) return false;
         PredictBetweenFixes(now);
         std::array<u8, 1024> buffer;
         const std::optional<std::size_t> count = port->Read(buffer);
-        if (!receiverRunning) return false;
+        if (!navigation.receiverRunning) return false;
         if (!count || *count == 0) {
             emptyRead = true;
             break;
@@ -148,7 +149,7 @@ bool jGPSContext::ReadGpsData() {
     } else {
         result = NoSentence(emptyRead, now);
     }
-    if (receiverRunning && result) dataEvent.Set();
+    if (navigation.receiverRunning && result) dataEvent.Set();
     return result;
 }
 
@@ -162,7 +163,8 @@ bool jGPSContext::NoSentence(bool emptyRead, u32 now) {
     const u32 lastFixTick = ProcessedPosition().value_or(NavPosition{}).fixTick;
     if (now - lastFixTick > silenceTimeout && now - lastSilenceReport > silenceTimeout) {
         if (emptyRead) {
-            if (receiverRunning && fixSeen && lastFixTick != 0 && lastSilenceReport != 0)
+            if (navigation.receiverRunning && navigation.fixSeen && lastFixTick != 0 &&
+                lastSilenceReport != 0)
                 OnGpsDataTimeout();
             SetFixQuality(-1.5);
         }

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <numbers>
 
-#include "core/draw/draw_context.h"
-#include "core/draw/fix_distance.h"
-#include "core/draw/scoped_context_lock.h"
-#include "core/draw/tilted_view.h"
+#include "core/draw/context/draw_context.h"
+#include "core/draw/context/scoped_context_lock.h"
+#include "core/draw/navigation/fix_distance.h"
+#include "core/draw/view/tilted_view.h"
 #include "core/map/angle_units.h"
 #include "core/map/ctx_chart.h"
 #include "core/map/numeric.h"
@@ -148,7 +148,7 @@ GeoPoint FixPassRun::FromChart(DoublePoint point) const {
 
 void FixPassRun::ShowAt(GeoPoint at) {
     const ScopedLock lock(c_.PositionLock());
-    if (lock.held()) c_.position.displayed = at;
+    if (lock.held()) c_.navigation.position.displayed = at;
 }
 
 bool FixPassRun::Finish(bool result) {
@@ -165,7 +165,7 @@ bool FixPassRun::Finish(bool result) {
         }
     }
     c_.OnFixProcessed(pass_);
-    c_.fix.ClearFlag(pass_.kind);
+    c_.navigation.fix.ClearFlag(pass_.kind);
     return result;
 }
 
@@ -178,13 +178,13 @@ void FixPassRun::SnapDeadReckoned() {
     {
         // The edge was matched on the chart that the slow-movement window belongs to.
         const ScopedLock position(c_.PositionLock());
-        matchedHere = position.held() && routing_ == c_.slowMovementChart;
+        matchedHere = position.held() && routing_ == c_.navigation.slowMovementChart;
     }
     const ScopedPresentationLock lock(*routing_);
     if (!lock.held()) return;
     if (router_->RouteStepCount() == 0) {
-        if (c_.matchedEdge <= 0 || !matchedHere ||
-            static_cast<u32>(c_.matchedEdge) >= routing_->LineCount()) {
+        if (c_.navigation.matchedEdge <= 0 || !matchedHere ||
+            static_cast<u32>(c_.navigation.matchedEdge) >= routing_->LineCount()) {
             return;
         }
         f64 bestSquared = distance * distance;
@@ -192,8 +192,8 @@ void FixPassRun::SnapDeadReckoned() {
         f64 heading = 0.0;
         i32 segment = 0;
         if (ProjectOnRouteEdge(at.x, at.y, kNoHeading, bestSquared, 1,
-                               routing_->GetLine(static_cast<u32>(c_.matchedEdge)), point, heading,
-                               segment)) {
+                               routing_->GetLine(static_cast<u32>(c_.navigation.matchedEdge)),
+                               point, heading, segment)) {
             ShowAt(FromChart(point));
         }
         return;
@@ -217,7 +217,7 @@ bool FixPassRun::DeadReckoned() {
     c_.GeoToScreen(predicted.latitude, predicted.longitude, screen);
     routing_ = RoutingChart();
     if (routing_ != nullptr) SnapDeadReckoned();
-    c_.prompt = c_.savedPrompt;
+    c_.navigation.prompt = c_.navigation.savedPrompt;
     bool centred = false;
     const NavPosition p = Position();
     if (c_.followGps && p.fixTick - p.previousFixTick > c_.lastRedrawTime.load()) {
@@ -255,7 +255,7 @@ void FixPassRun::FollowRoute() {
         // Standing, the receiver's drift must not move the vehicle along the route.
         if (FixDistanceMetres(p.stop, p.fix, p.fix.latitude) >= kStopDriftMetres) {
             const ScopedLock lock(c_.PositionLock());
-            if (lock.held()) c_.position.stop = c_.position.fix;
+            if (lock.held()) c_.navigation.position.stop = c_.navigation.position.fix;
         } else {
             followed = p.stop;
         }
@@ -285,12 +285,12 @@ void FixPassRun::FollowRoute() {
             c_.ClearSlowMovement();
         } else {
             const ScopedLock lock(c_.PositionLock());
-            if (lock.held() && c_.slowMovement) {
-                c_.slowMovementEdge = -newStep;
-                c_.slowMovementCount = 1;
-                (*c_.slowMovement)[0] = {0.0f, c_.position.fixTick};
-                c_.slowMovementStart = c_.position.fix;
-                c_.slowMovementChart = routing_;
+            if (lock.held() && c_.navigation.slowMovement) {
+                c_.navigation.slowMovementEdge = -newStep;
+                c_.navigation.slowMovementCount = 1;
+                (*c_.navigation.slowMovement)[0] = {0.0f, c_.navigation.position.fixTick};
+                c_.navigation.slowMovementStart = c_.navigation.position.fix;
+                c_.navigation.slowMovementChart = routing_;
             }
         }
     }
@@ -309,7 +309,7 @@ void FixPassRun::CalculateFromPosition(RouteTrigger trigger) {
     c_.DrawMessage(nullptr, c_.GetSeekingText());
     const bool found = c_.CalculateRouteToFinish(routeCourse_ != kNoHeading);
     if (!found) {
-        c_.routeFailureTick = c_.GetTickCount();
+        c_.navigation.routeFailureTick = c_.GetTickCount();
     } else {
         bool renewed = true;
         {
@@ -331,8 +331,8 @@ bool FixPassRun::TryCandidate(i32 index, DoublePoint point) {
         // Without room for the copy no route could be put back after a failed try: the route
         // in force stays.
         if (!router_->SaveRoute(saved)) return false;
-        const GeoPoint savedStart = c_.routeStart;
-        const f64 savedCourse = c_.startCourse;
+        const GeoPoint savedStart = c_.navigation.routeStart;
+        const f64 savedCourse = c_.navigation.startCourse;
         const StepPair before = StepsAround(*router_);
         const GeoPoint start = FromChart(point);
         ShowAt(start);
@@ -343,9 +343,9 @@ bool FixPassRun::TryCandidate(i32 index, DoublePoint point) {
             renewed = FirstSteps(*router_) != before;
         } else {
             router_->RestoreRoute(saved);
-            c_.routeStart = savedStart;
-            c_.startCourse = savedCourse;
-            c_.routeRedraw = true;
+            c_.navigation.routeStart = savedStart;
+            c_.navigation.startCourse = savedCourse;
+            c_.navigation.routeRedraw = true;
         }
     }
     if (found) {
@@ -360,10 +360,11 @@ bool FixPassRun::TryCandidate(i32 index, DoublePoint point) {
 }
 
 void FixPassRun::Reroute(DoublePoint predicted, f64 distance) {
-    const bool requested = c_.routeCalculationRequested;
+    const bool requested = c_.navigation.routeCalculationRequested;
     if (!routeNeeded_ && !requested) return;
     const u32 now = c_.GetTickCount();
-    if (c_.routeFailureTick && now - *c_.routeFailureTick <= kFailureHoldMilliseconds) {
+    if (c_.navigation.routeFailureTick &&
+        now - *c_.navigation.routeFailureTick <= kFailureHoldMilliseconds) {
         pass_.routeHeld = true;
         return;
     }
@@ -385,8 +386,8 @@ void FixPassRun::Reroute(DoublePoint predicted, f64 distance) {
                 directions[i] = router_->DirectionCode(edges[i]);
         }
     }
-    c_.routeFailureTick.reset();
-    if (requested || (count == 0 && c_.vehiclePositionTaken == 0)) {
+    c_.navigation.routeFailureTick.reset();
+    if (requested || (count == 0 && c_.navigation.vehiclePositionTaken == 0)) {
         CalculateFromPosition(requested ? RouteTrigger::kRequest : RouteTrigger::kPosition);
     }
     const f64 course = p.course;
@@ -455,19 +456,19 @@ bool FixPassRun::Real() {
     routing_ = RoutingChart();
     c_.OnTrackPoint();
     if (!c_.GetRouteFinish(nullptr)) {
-        c_.savedPrompt = {};
+        c_.navigation.savedPrompt = {};
         pass_.matchedEdge = static_cast<i32>(c_.ChooseRoadEdge(routing_));
     } else if (routing_ != nullptr) {
-        c_.savedPrompt = {};
+        c_.navigation.savedPrompt = {};
         FollowRoute();
         const ScopedPresentationLock lock(*routing_);
         if (lock.held()) c_.AnnounceNextManeuver(*routing_);
-        c_.savedPrompt = c_.prompt;
+        c_.navigation.savedPrompt = c_.navigation.prompt;
     }
     // The first real fix only takes the position, and following waits for the vehicle to be
     // drawn.
     u8 taken = 0;
-    if (c_.vehiclePositionTaken.compare_exchange_strong(taken, 1) || taken == 1) {
+    if (c_.navigation.vehiclePositionTaken.compare_exchange_strong(taken, 1) || taken == 1) {
         return Finish(true);
     }
     IntPoint screen;
@@ -485,7 +486,7 @@ bool FixPassRun::Real() {
 }
 
 bool FixPassRun::TakeQuality(const GpsFix& fix) {
-    NavPosition& position = c_.position;
+    NavPosition& position = c_.navigation.position;
     const bool changed = fix.quality != position.quality;
     position.quality = fix.quality;
     position.fixTick = c_.GetTickCount();
@@ -493,7 +494,7 @@ bool FixPassRun::TakeQuality(const GpsFix& fix) {
 }
 
 void FixPassRun::TakePosition(const AnnouncedFix& taken) {
-    NavPosition& position = c_.position;
+    NavPosition& position = c_.navigation.position;
     const GpsFix& fix = taken.fix;
     position.quality = fix.quality;
     if (taken.flag == NewFix::kReal) {
@@ -515,18 +516,18 @@ void FixPassRun::TakePosition(const AnnouncedFix& taken) {
 }
 
 bool FixPassRun::Run() {
-    const NewFix announced = c_.fix.Flag();
+    const NewFix announced = c_.navigation.fix.Flag();
     if (announced == NewFix::kNone) return false;
-    if (c_.mapSwitching) {
-        c_.fix.ClearFlag(announced);
+    if (c_.navigation.mapSwitching) {
+        c_.navigation.fix.ClearFlag(announced);
         return false;
     }
     const ScopedLock view(c_.ViewLock());
     if (!view.held()) return false;
     // The shell swaps the documents under the view lock: a switch that began while this pass
     // waited for the lock drops the fix too, before any cell of the old map is touched.
-    if (c_.mapSwitching) {
-        c_.fix.ClearFlag(announced);
+    if (c_.navigation.mapSwitching) {
+        c_.navigation.fix.ClearFlag(announced);
         return false;
     }
     AnnouncedFix taken;
@@ -536,7 +537,7 @@ bool FixPassRun::Run() {
         if (!position.held()) return false;
         // The flag is read with the fix it announces only now that the locks are held: a real
         // fix that came while the pass waited for them is taken as real, not dead-reckoned.
-        taken = c_.fix.Take();
+        taken = c_.navigation.fix.Take();
         if (taken.flag == NewFix::kNone) return false;
         if (HasPosition(taken.fix)) {
             TakePosition(taken);
@@ -545,7 +546,7 @@ bool FixPassRun::Run() {
         }
     }
     if (!HasPosition(taken.fix)) {
-        c_.fix.ClearFlag(taken.flag);
+        c_.navigation.fix.ClearFlag(taken.flag);
         c_.OnTrackPoint();
         return qualityChanged;
     }

@@ -89,14 +89,14 @@ TEST_F(ReceiverThreads, GpsOnStartsBothThreadsAndGpsOffStopsThem) {
     AdvanceUntil([&] { return context.redraws > 0; });
     EXPECT_NEAR(context.ProcessedPosition()->fix.latitude, 47.1666667 * std::numbers::pi / 180.0,
                 1e-8);
-    EXPECT_EQ(context.vehiclePositionTaken, 1);
+    EXPECT_EQ(context.navigation.vehiclePositionTaken, 1);
     EXPECT_TRUE(context.paintAsked);
 
     GpsOff(7);
     EXPECT_EQ(context.stopArguments, (std::vector<i32>{7}));
     EXPECT_EQ(context.GetGpsState(), 0u);
     EXPECT_FALSE(context.IsComPortOpen());
-    EXPECT_EQ(context.vehiclePositionTaken, 0);
+    EXPECT_EQ(context.navigation.vehiclePositionTaken, 0);
     EXPECT_EQ(log.Contents(), "");
     GpsOff(8);  // already off: nothing happens
     EXPECT_EQ(context.stopArguments.size(), 1u);
@@ -133,8 +133,8 @@ TEST_F(ReceiverThreads, StartWithAFinishAsksForARouteAndStopKeepsTheFinish) {
     // The GPS thread reads the request under the view lock.
     const auto requested = [&](std::optional<bool> next = std::nullopt) {
         const test::HeldContextLock view(context.ViewLock());
-        const bool was = context.routeCalculationRequested;
-        if (next) context.routeCalculationRequested = *next;
+        const bool was = context.navigation.routeCalculationRequested;
+        if (next) context.navigation.routeCalculationRequested = *next;
         return was;
     };
     context.SetRouteFinish(0.8, 0.16);
@@ -183,12 +183,12 @@ TEST_F(ReceiverThreads, NoFixIsTakenWhileTheMapIsScrolled) {
     context.SetFix(0.8, 0.16, 10.0, 90.0);
     context.dataEvent.Set();
     clock.WaitUntil([&] { return context.dataEvent.Waiting() == 1; });
-    EXPECT_EQ(context.fix.Flag(), NewFix::kReal);
+    EXPECT_EQ(context.navigation.fix.Flag(), NewFix::kReal);
     EXPECT_EQ(context.redraws, 0);
     context.scrolling = false;
     context.dataEvent.Set();
     clock.WaitUntil([&] { return context.redraws == 1 && context.dataEvent.Waiting() == 1; });
-    EXPECT_EQ(context.fix.Flag(), NewFix::kNone);
+    EXPECT_EQ(context.navigation.fix.Flag(), NewFix::kNone);
     EXPECT_EQ(context.ProcessedPosition()->fix.latitude, 0.8);
     GpsOff();
 }
