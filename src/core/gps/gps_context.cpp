@@ -42,7 +42,11 @@ i32 jGPSContext::OpenDocument(std::u16string_view path) {
 }
 
 bool jGPSContext::IsGuidanceStreet(std::u16string_view name) {
-    if (navigation.prompt.maneuverDistance == 0 || GetFixState() != 0) return false;
+    {
+        const ScopedLock view(ViewLock());
+        if (!view.held() || navigation.prompt.maneuverDistance == 0) return false;
+    }
+    if (GetFixState() != 0) return false;
     // The position processing writes the street texts under the routing chart's presentation
     // lock; without the chart nothing writes them.
     const ScopedPresentationLock lock(GetLoadedRoutingChart());

@@ -85,6 +85,7 @@ TEST_F(GpsContext, OpeningADocumentFreesTheTransitsOnlyWhenItOpens) {
 }
 
 TEST_F(GpsContext, GuidanceStreets) {
+    const test::HeldContextLock view(context.ViewLock());
     const test::HeldContextLock position(context.PositionLock());
     const auto setStreet = [](auto& street, std::u16string_view name) {
         street.fill(u'\0');

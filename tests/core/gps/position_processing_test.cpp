@@ -450,6 +450,7 @@ TEST_F(PositionProcessing, ANewRouteThatBeginsAsTheOldOneGoesOnIsNotAnnounced) {
 }
 
 TEST_F(PositionProcessing, ADeadReckonedPositionIsShownOnTheRouteWithoutMovingTheGuidance) {
+    const test::HeldContextLock view(context.ViewLock());
     OnRoute();
     ASSERT_TRUE(Drive(9700, 0, 10, 90));
     const GuidanceState guidance = router->Guidance();

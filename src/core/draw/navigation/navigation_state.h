@@ -69,11 +69,11 @@ struct NavigationState {
     mutable ContextLock positionLock;
     NavPosition position GUARDED_BY(positionLock);
 
-    PromptState prompt;
-    // The announcement state of the last real fix, which dead-reckoned passes show again.
-    PromptState savedPrompt;
     // The frames and the position processing hold the view lock throughout.
     mutable ContextLock viewLock;
+    PromptState prompt GUARDED_BY(viewLock);
+    // The announcement state of the last real fix, which dead-reckoned passes show again.
+    PromptState savedPrompt GUARDED_BY(viewLock);
     GeoPoint routeStart GUARDED_BY(viewLock){kUnsetLatitude, 0.0};
     GeoPoint routeFinish GUARDED_BY(viewLock){kUnsetLatitude, 0.0};
     f64 startCourse GUARDED_BY(viewLock) = kNoHeading;

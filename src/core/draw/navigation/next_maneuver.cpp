@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/draw/context/draw_context.h"
+#include "core/draw/context/scoped_context_lock.h"
 #include "core/map/rounding.h"
 #include "core/route/router.h"
 
@@ -14,7 +15,9 @@ void jDrawContext::AnnounceNextManeuver(jCtxChart& chart) {
     if (!p) return;
     i32 distance = 0;
     router->AnnounceManeuver(*this, distance, RoundToInt(p->speed));
-    navigation.prompt.maneuverDistance = static_cast<u32>(std::max(distance, 0));
+    // The position processing holds the view lock already, which frames take first.
+    const ScopedLock view(ViewLock());
+    if (view.held()) navigation.prompt.maneuverDistance = static_cast<u32>(std::max(distance, 0));
 }
 
 }  // namespace mv

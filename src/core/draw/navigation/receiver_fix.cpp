@@ -47,11 +47,13 @@ void jDrawContext::ResetPositionState() {
     autoZoomSpeed = 0.0;
     {
         const ScopedLock view(ViewLock());
-        if (view.held()) navigation.routeFailureTick.reset();
+        if (view.held()) {
+            navigation.routeFailureTick.reset();
+            navigation.prompt = {};
+        }
     }
     navigation.vehiclePositionTaken = 0;
     SetFollowGps(false, 0);
-    navigation.prompt = {};
     navigation.fixSeen = false;
     if (jCtxChart* routing = GetLoadedRoutingChart()) {
         currentStreet.fill(u'\0');

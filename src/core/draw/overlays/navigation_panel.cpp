@@ -100,12 +100,14 @@ std::optional<NavigationPanelRequest> jDrawContext::NavigationPanelFor() {
     }
     bool routeEndsSet = false;
     bool routeFailed = false;
+    PromptState prompt;
     {
         const ScopedLock view(ViewLock());
         if (!view.held()) return std::nullopt;
         routeEndsSet = navigation.routeStart.latitude < NavigationState::kUnsetLatitude &&
                        navigation.routeFinish.latitude < NavigationState::kUnsetLatitude;
         routeFailed = navigation.routeFailureTick.has_value();
+        prompt = navigation.prompt;
     }
     jCtxChart* chart = GetLoadedRoutingChart();
     if (chart == nullptr) return std::nullopt;
@@ -114,8 +116,8 @@ std::optional<NavigationPanelRequest> jDrawContext::NavigationPanelFor() {
     if (!lock.held()) return std::nullopt;
     const PanelTexts& texts = PanelTextsFor(displayCodePage);
     jRouter* router = GetChartRouter(*chart);
-    if (navigation.prompt.maneuverDistance != 0) {
-        request.distanceToManeuver = PanelClamp(navigation.prompt.maneuverDistance);
+    if (prompt.maneuverDistance != 0) {
+        request.distanceToManeuver = PanelClamp(prompt.maneuverDistance);
         const std::u16string_view next = StreetName(nextStreet);
         request.headlineText =
             next.empty() ? std::u16string(texts.noNameStreet) : ConvertDisplayText(next);

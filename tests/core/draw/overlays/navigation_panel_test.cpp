@@ -127,7 +127,8 @@ TEST_F(PanelRequest, NotFollowingTheStateDecidesTheKindAndTheHeadline) {
 }
 
 TEST_F(PanelRequest, FollowingTheGuidanceGivesTheStreetsDistancesAndTheManoeuvre) {
-    const test::HeldContextLock position(scene.context.PositionLock());
+    const test::HeldContextLock viewLock(scene.context.ViewLock());
+    const test::HeldContextLock positionLock(scene.context.PositionLock());
     ASSERT_TRUE(scene.CalculateRoute());
     jRouter* router = scene.context.GetChartRouter(*scene.routing);
     GuidanceState& guidance = router->Guidance();
