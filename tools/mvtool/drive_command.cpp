@@ -13,13 +13,13 @@
 #include "core/draw/scoped_context_lock.h"
 #include "core/gps/nmea_parsers.h"
 #include "drive_context.h"
-#include "platform/whole_file.h"
 #include "nmea_replay/replay_rig.h"
 #include "platform/device_context.h"
 #include "platform/manual_clock.h"
 #include "platform/power_notifications.h"
 #include "platform/scaled_clock.h"
 #include "platform/screen.h"
+#include "platform/whole_file.h"
 #include "routing_map.h"
 
 namespace mv::tool {
@@ -63,7 +63,7 @@ DriveOptions ParseDriveOptions(Arguments& args) {
         } else if (word == "--dr") {
             options.deadReckoned = true;
         } else if (word.starts_with("--") || !options.path.empty()) {
-            throw UsageError{"unexpected argument '" + std::string(word) + "'"};
+            ThrowUnexpected(word);
         } else {
             options.path = word;
         }

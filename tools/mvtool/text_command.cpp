@@ -58,7 +58,7 @@ Options ParseOptions(Arguments& args) {
         } else if (word == "--out") {
             options.out = args.TakeValue(word);
         } else if (word.starts_with("--") || haveText) {
-            throw UsageError{"unexpected argument '" + std::string(word) + "'"};
+            ThrowUnexpected(word);
         } else {
             options.text = platform::Utf8ToUtf16(word);
             haveText = true;

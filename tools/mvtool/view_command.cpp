@@ -83,7 +83,7 @@ int RunView(Arguments& args) {
         } else if (word == "--auto-zoom") {
             autoZoomLevel = ParseNumber(args.TakeValue(word), "--auto-zoom", 0, 127);
         } else if (word.starts_with("--")) {
-            throw UsageError{"unknown option '" + std::string(word) + "'"};
+            ThrowUnknownOption(word);
         } else {
             const auto [x, y] = SplitPair(word, ',', "pixel");
             pixels.push_back({ParseNumber(x, "pixel x", -kFarthestPixel, kFarthestPixel),
