@@ -11,6 +11,7 @@
 #include "core/draw/text_angle.h"
 #include "core/draw/tilted_view.h"
 #include "core/graphics/text_state.h"
+#include "core/map/angle_units.h"
 #include "core/map/ctx_chart.h"
 #include "core/map/numeric.h"
 #include "core/map/rounding.h"
@@ -74,8 +75,7 @@ void jPres1650::DrawTextObject(platform::HDC dc, i32 x, i32 y, i32 extraAngle, D
         f64 ox = style.x * k;
         f64 oy = style.y * k;
         if (style.o != 0.0) {
-            i32 degrees = RoundToInt(style.o) % 360;
-            if (degrees < 0) degrees += 360;
+            const i32 degrees = WholeDegrees(style.o);
             const f64 c = CosDeg(degrees);
             const f64 s = SinDeg(degrees);
             const f64 turnedX = ox * c + oy * s;

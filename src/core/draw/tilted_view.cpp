@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/map/angle_units.h"
 #include "core/map/numeric.h"
 #include "core/map/rounding.h"
 
@@ -41,8 +42,8 @@ bool PerspectiveTransform::Setup(i32 width, i32 height) {
     f64 angle = fields_.tilt + kAspectTilt * height / width;
     if (angle > kMaxViewAngle) angle = kMaxViewAngle;
     const f64 eyeDistance = IntSqrt(static_cast<u32>(diagonalSquared)) /
-                            std::tan(fields_.fieldOfView * kPerspectiveDegree) * 0.5;
-    const f64 radians = angle * kPerspectiveDegree;
+                            std::tan(fields_.fieldOfView * kShortPiRadiansPerDegree) * 0.5;
+    const f64 radians = angle * kShortPiRadiansPerDegree;
 
     fields_.centreX = 0.5 * width;
     fields_.height = height;

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cmath>
-#include <numbers>
 #include <string_view>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "core/draw/arrow_head.h"
 #include "core/draw/edge_transit.h"
 #include "core/draw/win_context.h"
+#include "core/map/angle_units.h"
 #include "core/map/ctx_chart.h"
 #include "core/map/numeric.h"
 #include "core/route/router.h"
@@ -247,7 +247,7 @@ TEST(EdgeTransitRecords, TwelveLittleEndianBytesEach) {
 // One fix every `step` ms, `metres` apart eastwards, on the slow-movement window.
 void Creep(NavigationContext& context, test::ManualClock& clock, i32 fixes, u32 step, f64 metres) {
     const f64 radians =
-        metres / (57.29577951308232 * 111120.0) / std::cos(context.position.fix.latitude);
+        metres / (kDegreesPerRadian * 111120.0) / std::cos(context.position.fix.latitude);
     for (i32 i = 0; i < fixes; ++i) {
         clock.Advance(step);
         context.position.fixTick = clock.ticks;
@@ -261,7 +261,7 @@ protected:
     SlowMovement() {
         context.EnableJamSuspicion(true);
         clock.ticks = 0xfffff000u;  // the window runs across the wrap of the tick count
-        context.position.fix = {47.1 * std::numbers::pi / 180, 9.5 * std::numbers::pi / 180};
+        context.position.fix = {47.1 * kRadiansPerDegree, 9.5 * kRadiansPerDegree};
         context.position.fixTick = clock.ticks;
         // The window starts on entering edge 2.
         context.slowMovementEdge = 2;
@@ -312,7 +312,7 @@ TEST_F(SlowMovement, TheWindowHoldsAtMost179Steps) {
 }
 
 TEST_F(NavigationState, PredictionAtCourse90MovesOnlyTheLongitude) {
-    const f64 latitude = 47.1 * std::numbers::pi / 180;
+    const f64 latitude = 47.1 * kRadiansPerDegree;
     context.position.speed = 10.0;
     context.position.course = 90.0;
     f64 lat = 0, lon = 0;
@@ -332,7 +332,7 @@ TEST_F(NavigationState, PredictionMends) {
     EXPECT_DOUBLE_EQ(lat, 0.5 + 10 * 1.5706706731410453e-7);
     // At a latitude that rounds to 90 degrees the longitude stays.
     context.position.course = 45.0;
-    const f64 pole = 89.7 * std::numbers::pi / 180;
+    const f64 pole = 89.7 * kRadiansPerDegree;
     ASSERT_TRUE(context.PredictPosition(pole, 0.2, 1000, lat, lon));
     EXPECT_GT(lat, pole);
     EXPECT_EQ(lon, 0.2);
