@@ -1,16 +1,11 @@
 #include "core/draw/polyline_clipper.h"
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 #include <vector>
 
 namespace mv {
 namespace {
-
-bool IsFinite(const DoublePoint& p) {
-    return std::isfinite(p.x) && std::isfinite(p.y);
-}
 
 // Where the segment crosses the border on the side of its end with outcode `code`: the vertical
 // edge first, replaced by the horizontal edge when that crossing lies within the rectangle's
