@@ -40,11 +40,9 @@ void jPres1650::DrawArea(platform::HDC dc, DrawWorkArea& work, bool quick,
     i64 objectColour = -1;
     std::u16string_view styleText;
     const bool shown = VisitAttributes(object, [&](const ObjectAttribute& attribute) {
+        if (TakeStyleText(attribute, styleText)) return;
         const u32 raw = mv::GetAttributeValue(attribute);
         switch (GetAttributeCode(attribute)) {
-            case kAttributeStyle:
-                if (GetAttributeType(attribute) == kAttributeText) styleText = Chart().TextAt(raw);
-                break;
             case kAttributeColumnStep:
                 pattern.horizontalStep = RoundToInt(GetAttributeValue(attribute, k));
                 break;

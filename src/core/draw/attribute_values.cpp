@@ -20,4 +20,12 @@ f64 jPres1650::GetAttributeValue(const ObjectAttribute& attribute, f64 factor) c
     }
 }
 
+bool jPres1650::TakeStyleText(const ObjectAttribute& attribute,
+                              std::u16string_view& styleText) const {
+    if (GetAttributeCode(attribute) != kAttributeStyle) return false;
+    if (GetAttributeType(attribute) == kAttributeText)
+        styleText = Chart().TextAt(mv::GetAttributeValue(attribute));
+    return true;
+}
+
 }  // namespace mv

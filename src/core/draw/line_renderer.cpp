@@ -15,7 +15,6 @@
 #include "core/draw/tilted_view.h"
 #include "core/graphics/raster_canvas.h"
 #include "core/graphics/thick_line.h"
-#include "core/map/ctx_chart.h"
 #include "core/map/rounding.h"
 
 namespace mv {
@@ -38,11 +37,9 @@ void jPres1650::DrawLine(platform::HDC dc, DrawWorkArea& work, std::span<const D
     LineAttributes attributes;
     std::u16string_view styleText;
     const bool shown = VisitAttributes(object, [&](const ObjectAttribute& attribute) {
+        if (TakeStyleText(attribute, styleText)) return;
         const u32 raw = mv::GetAttributeValue(attribute);
         switch (GetAttributeCode(attribute)) {
-            case kAttributeStyle:
-                if (GetAttributeType(attribute) == kAttributeText) styleText = Chart().TextAt(raw);
-                break;
             case kAttributeOffsetY:
                 attributes.offset = GetAttributeValue(attribute, k);
                 break;

@@ -12,7 +12,6 @@
 #include "core/draw/tilted_view.h"
 #include "core/graphics/text_state.h"
 #include "core/map/angle_units.h"
-#include "core/map/ctx_chart.h"
 #include "core/map/numeric.h"
 #include "core/map/rounding.h"
 
@@ -38,13 +37,11 @@ void jPres1650::DrawTextObject(platform::HDC dc, i32 x, i32 y, i32 extraAngle, D
     f64 factor = 1.0;
     i64 objectColour = -1;
     const bool shown = VisitAttributes(object, [&](const ObjectAttribute& attribute) {
+        if (TakeStyleText(attribute, styleText)) return;
         const u32 raw = mv::GetAttributeValue(attribute);
         switch (GetAttributeCode(attribute)) {
             case kAttributeAngle:
                 angle = static_cast<i32>(raw);
-                break;
-            case kAttributeStyle:
-                if (GetAttributeType(attribute) == kAttributeText) styleText = Chart().TextAt(raw);
                 break;
             case kAttributeOffsetX:
                 shiftX = RoundToInt(GetAttributeValue(attribute, k));
