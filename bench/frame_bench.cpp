@@ -2,7 +2,7 @@
 // the labels kept clear of each other or drawn wherever they fall.
 #include <benchmark/benchmark.h>
 
-#include "core/draw/win_context.h"
+#include "core/draw/context/win_context.h"
 #include "core/map/angle_units.h"
 #include "platform/power_notifications.h"
 #include "platform/text.h"

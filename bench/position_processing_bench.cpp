@@ -7,8 +7,8 @@
 #include <cmath>
 #include <vector>
 
-#include "core/draw/pres_inform.h"
-#include "core/draw/win_context.h"
+#include "core/draw/context/win_context.h"
+#include "core/draw/portrayal/pres_inform.h"
 #include "core/map/alloc.h"
 #include "core/map/angle_units.h"
 #include "core/map/ctx_chart.h"

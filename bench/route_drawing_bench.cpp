@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "core/draw/win_context.h"
+#include "core/draw/context/win_context.h"
 #include "core/map/angle_units.h"
 #include "core/map/ctx_chart.h"
 #include "core/route/route_calculation.h"

@@ -9,7 +9,7 @@
 #include <random>
 #include <string>
 
-#include "core/draw/win_context.h"
+#include "core/draw/context/win_context.h"
 #include "core/map/ctx_chart.h"
 #include "platform/power_notifications.h"
 #include "platform/text.h"

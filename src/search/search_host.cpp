@@ -1,6 +1,6 @@
 #include "search/search_host.h"
 
-#include "core/draw/draw_context.h"
+#include "core/draw/context/draw_context.h"
 #include "core/map/ctx_chart.h"
 #include "platform/code_page.h"
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "core/draw/draw_context.h"
+#include "core/draw/context/draw_context.h"
 #include "core/graphics/raster_canvas.h"
 
 namespace mv::test {

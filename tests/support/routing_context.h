@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/draw/win_context.h"
+#include "core/draw/context/win_context.h"
 #include "platform/power_notifications.h"
 
 namespace mv::test {

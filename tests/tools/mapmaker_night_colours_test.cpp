@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/draw/win_context.h"
+#include "core/draw/context/win_context.h"
 #include "mapmaker/portrayal.h"
 #include "platform/power_notifications.h"
 #include "support/style_reading.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/draw/attribute_codes.h"
-#include "core/draw/pres1650.h"
+#include "core/draw/portrayal/attribute_codes.h"
+#include "core/draw/portrayal/pres1650.h"
 #include "core/map/chart_records.h"
 #include "platform/int_types.h"
 

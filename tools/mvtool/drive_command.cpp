@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "commands.h"
-#include "core/draw/scoped_context_lock.h"
+#include "core/draw/context/scoped_context_lock.h"
 #include "core/gps/nmea_sentences.h"
 #include "drive_context.h"
 #include "nmea_replay/replay_rig.h"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "core/draw/fix_pass.h"
+#include "core/draw/navigation/fix_pass.h"
 #include "prompt_texts.h"
 #include "tool_context.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "commands.h"
-#include "core/draw/fix_distance.h"
+#include "core/draw/navigation/fix_distance.h"
 #include "core/map/ctx_chart.h"
 #include "core/route/match_candidates.h"
 #include "core/route/nearest_lines.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "commands.h"
-#include "core/draw/pres_inform.h"
+#include "core/draw/portrayal/pres_inform.h"
 #include "core/map/ctx_chart.h"
 #include "core/map/geo.h"
 #include "core/route/route_following.h"

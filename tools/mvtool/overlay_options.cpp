@@ -8,7 +8,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "core/draw/navigation_panel.h"
+#include "core/draw/overlays/navigation_panel.h"
 #include "core/map/angle_units.h"
 #include "core/map/chart_records.h"
 #include "core/map/ctx_chart.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "core/draw/pres_inform.h"
+#include "core/draw/portrayal/pres_inform.h"
 #include "core/map/alloc.h"
 #include "core/map/ctx_chart.h"
 #include "core/route/route_records.h"

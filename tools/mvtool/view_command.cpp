@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "commands.h"
-#include "core/draw/draw_context.h"
+#include "core/draw/context/draw_context.h"
 #include "core/map/angle_units.h"
 #include "core/map/context.h"
 #include "platform/power_notifications.h"

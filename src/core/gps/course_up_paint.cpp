@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "core/draw/scoped_context_lock.h"
+#include "core/draw/context/scoped_context_lock.h"
 #include "core/gps/gps_context.h"
 #include "core/graphics/raster_canvas.h"
 #include "core/map/angle_units.h"

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "core/draw/win_context.h"
+#include "core/draw/context/win_context.h"
 #include "core/gps/nmea_sentences.h"
 #include "platform/bluetooth_radio.h"
 #include "platform/event.h"

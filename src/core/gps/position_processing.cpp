@@ -5,10 +5,10 @@
 #include <cmath>
 #include <numbers>
 
-#include "core/draw/draw_context.h"
-#include "core/draw/fix_distance.h"
-#include "core/draw/scoped_context_lock.h"
-#include "core/draw/tilted_view.h"
+#include "core/draw/context/draw_context.h"
+#include "core/draw/context/scoped_context_lock.h"
+#include "core/draw/navigation/fix_distance.h"
+#include "core/draw/view/tilted_view.h"
 #include "core/map/angle_units.h"
 #include "core/map/ctx_chart.h"
 #include "core/map/numeric.h"

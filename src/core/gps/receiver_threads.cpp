@@ -2,7 +2,7 @@
 // that processes each fix, their start and their stop.
 #include <chrono>
 
-#include "core/draw/scoped_context_lock.h"
+#include "core/draw/context/scoped_context_lock.h"
 #include "core/gps/gps_context.h"
 #include "platform/clock.h"
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "cellwriter/cell_writer.h"
-#include "core/draw/pres1650.h"
+#include "core/draw/portrayal/pres1650.h"
 #include "core/draw/test_contexts.h"
-#include "core/draw/tilted_view.h"
+#include "core/draw/view/tilted_view.h"
 #include "core/graphics/raster_canvas.h"
 #include "core/map/ctx_chart.h"
 #include "support/temp_dir.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/draw/win_context.h"
+#include "core/draw/context/win_context.h"
 #include "core/map/ctx_chart.h"
 #include "core/map/presentation.h"
 #include "platform/power_notifications.h"

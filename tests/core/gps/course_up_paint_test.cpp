@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/draw/scoped_context_lock.h"
+#include "core/draw/context/scoped_context_lock.h"
 #include "core/gps/test_gps_context.h"
 #include "core/graphics/raster_canvas.h"
 #include "core/map/angle_units.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "cellwriter/road_cell.h"
-#include "core/draw/win_context.h"
+#include "core/draw/context/win_context.h"
 #include "core/map/angle_units.h"
 #include "core/map/coverage.h"
 #include "core/map/ctx_chart.h"

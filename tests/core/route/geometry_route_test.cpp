@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/draw/pres_inform.h"
+#include "core/draw/portrayal/pres_inform.h"
 #include "core/map/alloc.h"
 #include "core/map/angle_units.h"
 #include "core/map/ctx_chart.h"

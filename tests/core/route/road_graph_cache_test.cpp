@@ -13,7 +13,7 @@
 
 #include "cellwriter/cell_writer.h"
 #include "cellwriter/zip_writer.h"
-#include "core/draw/win_context.h"
+#include "core/draw/context/win_context.h"
 #include "core/map/ctx_chart.h"
 #include "core/map/packed_record.h"
 #include "core/route/road_index.h"

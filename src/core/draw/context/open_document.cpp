@@ -1,0 +1,112 @@
+// Opening a map document, a map archive or a single cell, and reading cells from the archive.
+#include <cstdio>
+#include <memory>
+#include <new>
+#include <utility>
+
+#include "core/draw/context/draw_context.h"
+#include "core/map/ctx_chart.h"
+#include "core/map/presentation.h"
+#include "platform/text.h"
+
+namespace mv {
+namespace {
+
+constexpr i32 kOpened = 0;
+constexpr i32 kCannotOpen = 1;
+constexpr i32 kTooShort = 3;
+constexpr i32 kNoPresentation = 5;
+
+bool EndsWithIgnoringCase(std::u16string_view path, std::u16string_view extension) {
+    // A path no longer than the extension is compared whole.
+    const std::u16string_view tail =
+        path.size() <= extension.size() ? path : path.substr(path.size() - extension.size());
+    return platform::CompareIgnoringAsciiCase(tail, extension) == 0;
+}
+
+enum class DocumentKind { Archive, Cell };
+
+}  // namespace
+
+i32 jDrawContext::OpenDocument(std::u16string_view path) {
+    if (path.size() > kMaxDocumentPath) return kCannotOpen;
+    const bool wasOpen = catalog.HasDocument() || attachedCharts != nullptr;
+    const std::filesystem::path file(platform::Utf16ToUtf8(path));
+
+    DocumentKind kind = DocumentKind::Cell;
+    if (EndsWithIgnoringCase(path, u".qmf")) {
+        std::FILE* stream = std::fopen(file.c_str(), "rb");
+        if (stream == nullptr) return kCannotOpen;
+        char signature[2];
+        const std::size_t read = std::fread(signature, 1, 2, stream);
+        std::fclose(stream);
+        if (read < 2) return kTooShort;
+        if (signature[0] == 'P' && signature[1] == 'K') kind = DocumentKind::Archive;
+    } else if (EndsWithIgnoringCase(path, u".qmz") || EndsWithIgnoringCase(path, u".zip")) {
+        kind = DocumentKind::Archive;
+    }
+
+    if (kind == DocumentKind::Archive) {
+        if (const i32 result = catalog.ParseCatalog(file); result != kCatalogParsed) return result;
+        if (wasOpen) RemoveMarkByName();
+        while (attachedCharts != nullptr)
+            delete attachedCharts;
+        SetDocumentPath(path);
+    } else {
+        std::unique_ptr<jCtxChart> chart(new (std::nothrow) jCtxChart);
+        if (!chart) return static_cast<i32>(kChartNoMemory);
+        if (const u32 result = chart->LoadFile(file); result != kChartLoaded) {
+            return static_cast<i32>(result);
+        }
+        SetDocumentPath(path);
+        if (wasOpen) RemoveMarkByName();
+        catalog.Reset();
+        while (attachedCharts != nullptr)
+            delete attachedCharts;
+        if (!chart->Attach(*this) || GivePresentation(std::move(chart)) == nullptr) {
+            documentPath_.clear();
+            return kNoPresentation;
+        }
+    }
+
+    coverage.chosen = -1;
+    coverage.current = DocumentCoverageEntry();
+    redraw = true;
+    return kOpened;
+}
+
+i32 jDrawContext::DocumentCoverageEntry() const {
+    if (documentPath_.empty()) return -1;
+    // The name of the file that was opened: an unpaired surrogate became U+FFFD on the way.
+    const std::u16string document = platform::Utf8ToUtf16(platform::Utf16ToUtf8(documentPath_));
+    for (std::size_t i = coverage.entries.size(); i-- > 0;) {
+        const std::u16string entryPath = platform::Utf8ToUtf16(coverage.entries[i].path.string());
+        if (platform::CompareIgnoringAsciiCase(entryPath, document) == 0)
+            return static_cast<i32>(i);
+    }
+    return -1;
+}
+
+bool jDrawContext::LoadChartFromArchive(jCtxChart& chart, std::string_view memberName) {
+    if (catalog.Archive() != nullptr &&
+        chart.LoadFromArchive(catalog.Archive(), memberName) == kChartLoaded) {
+        return true;
+    }
+    // The archive may have gone away under us (a card removed and put back): try it once more.
+    if (catalog.ReopenArchive(platform::Utf16ToUtf8(documentPath_)) &&
+        chart.LoadFromArchive(catalog.Archive(), memberName) == kChartLoaded) {
+        return true;
+    }
+    constexpr std::u16string_view kPrefix = u"<< CANNOT READ FILE ";
+    constexpr std::u16string_view kSuffix = u" >>";
+    // The name is cut so that the message keeps its closing marks.
+    const std::size_t room = kMaxMessageLine - kPrefix.size() - kSuffix.size();
+    std::u16string message(kPrefix);
+    for (char c : memberName.substr(0, room))
+        message.push_back(static_cast<u8>(c));
+    message += kSuffix;
+    SetMessageLine(message);
+    return false;
+}
+
+}  // namespace mv

@@ -1,0 +1,135 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <mutex>
+
+#include "core/draw/context/draw_context.h"
+#include "core/draw/context/rubber_band.h"
+#include "platform/critical_section.h"
+#include "platform/device_context.h"
+#include "platform/thread.h"
+
+namespace mv {
+
+namespace platform {
+class PowerNotifications;
+}
+
+// The link of the context chain that knows the device: the map and overlay buffers and the
+// paint of a frame, the five context locks that the threads share, the power-notification
+// thread, and the device services the drawing context leaves open.
+class jWinContext : public jDrawContext {
+public:
+    // Power messages come from `power`, which must outlive the context; they are heard once
+    // StartPowerThread has been called.
+    explicit jWinContext(platform::PowerNotifications& power);
+    // Stops the power thread (when StopPowerThread has not) before the locks and buffers go.
+    ~jWinContext() override;
+
+    // The map layers into the map buffer (or `dc` without one).
+    virtual void DrawLayers(HDC dc, i32 left, i32 top, i32 right, i32 bottom);
+    // What lies over the copied map, into the overlay buffer (or `dc` without one).
+    virtual void DrawOverlays(HDC dc, i32 left, i32 top, i32 right, i32 bottom);
+    // One frame into the window's device context.
+    virtual void Paint(HDC dc, const platform::Rect& rect);
+    // One network exchange at a time.
+    virtual bool SetNetworkBusy(bool busy);
+    // Called on the power thread for every resume from suspend; it must return promptly.
+    virtual void OnPowerResume() {}
+    // Starts the power thread, which calls OnPowerResume from then on. The class that is made
+    // calls it once it is whole: a resume that came while a derived class was being built would
+    // otherwise reach a half-made object. Resumes posted since the context was made are not
+    // lost. Later calls do nothing.
+    void StartPowerThread();
+    // Ends the power notifications: no OnPowerResume starts after this, and one that runs is
+    // waited for up to `timeout`; a thread that does not end by then is logged and left to end
+    // on its own, touching nothing of the context. A class that overrides OnPowerResume calls
+    // this in its destructor, before its own members go. False when the thread had to be left.
+    bool StopPowerThread(std::chrono::milliseconds timeout = std::chrono::milliseconds(5000));
+
+    // The stylus, as the view hands it over in client pixels: a drag that moves the map, or with
+    // stylus panning off a zoom rectangle (or a tap that centres the map).
+    i32 OnStylusDown(HWND window, i32 x, i32 y);
+    i32 OnStylusMove(HWND window, i32 x, i32 y);
+    // True when the view changed.
+    bool OnStylusUp(HWND window, i32 x, i32 y);
+    // ScrollStep and EndScroll on a device context of the window: the direction keys.
+    i32 ScrollStepInWindow(HWND window, i32 dx, i32 dy);
+    bool EndScrollInWindow(HWND window, i32 dx, i32 dy);
+    // The map buffer stretched as the view would look zoomed by `factor` (above 1 zooms in),
+    // anchored at the bottom in perspective. False, drawing nothing, for a factor outside
+    // 0.05..20, a zoom beyond the scale limits, no map buffer or nothing left to draw.
+    bool PreviewZoom(HDC dc, f64 factor);
+    void PaintScrolled(HDC dc, i32 dx, i32 dy) override;
+    u32 GetTickCount() override;
+    bool GetNightPalette() override { return Palette().night; }
+    jPresentation* CreateInformPresentation(jCtxChart& chart) override;
+    bool LockCharts(bool enter) override { return Lock(chartsLock_, enter); }
+    bool LockView(bool enter) override { return Lock(viewLock_, enter); }
+    bool LockPosition(bool enter) override { return Lock(positionLock_, enter); }
+    bool LockTransits(bool enter) override { return Lock(transitsLock_, enter); }
+    // The message bubble: a progress text centred a quarter down the view.
+    void DrawMessage(HDC dc, std::u16string_view text) override;
+    // Map texts for display: transliterated unless the interface speaks the map's language.
+    std::u16string ConvertDisplayText(std::u16string_view text) override;
+    void DrawCrossHair(HDC dc) override;
+    ColourRef MakeColour(i32 red, i32 green, i32 blue) override;
+    void SplitColour(ColourRef colour, i32& red, i32& green, i32& blue) override;
+    ColourRef SetDCTextColour(HDC dc, ColourRef colour) override;
+    ColourRef GetDCTextColour(HDC dc) override;
+
+    // Makes the map and overlay buffers at least this large; they never shrink. A size of 0 or
+    // less, or beyond what a canvas can be, drops the buffers so that the paint draws straight
+    // into the window. True when at least the map buffer exists.
+    bool PrepareBuffers(HDC dc, i32 width, i32 height);
+    void SetMovingScheme(bool on);
+    // Hands the atlas its documents: at most the first 256 paths (SelectMapDocuments).
+    i32 SelectDocuments(HDC dc, std::span<const std::filesystem::path> paths);
+
+    HDC MapDC() const { return mapDC_; }
+    HDC OverlayDC() const { return overlayDC_; }
+    i16 BufferWidth() const { return bufferWidth_; }
+    i16 BufferHeight() const { return bufferHeight_; }
+
+    // Seconds since 1970-01-01 of the local time, as edge transits and jam reports are stamped.
+    static u32 CurrentLocalTime();
+
+    u8 no1PixLine = 0;
+    // The zoom rectangle of the stylus; none when it could not be made.
+    std::unique_ptr<RubberBand> rubberBand;
+
+private:
+    static bool Lock(platform::CriticalSection& lock, bool enter);
+    struct PowerListener;
+
+    void DestroyBuffers();
+
+    platform::CriticalSection chartsLock_;
+    platform::CriticalSection positionLock_;
+    platform::CriticalSection viewLock_;
+    platform::CriticalSection transitsLock_;
+    platform::CriticalSection networkLock_;
+    HDC mapDC_ = nullptr;
+    HDC overlayDC_ = nullptr;
+    i16 bufferWidth_ = 0;
+    i16 bufferHeight_ = 0;
+    // Shared with the power thread, which may outlive the context when it cannot be stopped.
+    std::shared_ptr<PowerListener> powerListener_;
+    std::unique_ptr<platform::Thread> powerThread_;
+};
+
+// Shows the wait cursor around a long operation when the WaitCursor setting asks for it; nested
+// scopes show it once.
+class WaitCursorScope {
+public:
+    WaitCursorScope();
+    ~WaitCursorScope();
+    WaitCursorScope(const WaitCursorScope&) = delete;
+    WaitCursorScope& operator=(const WaitCursorScope&) = delete;
+
+    static void Enable(bool on);
+    static bool Shown();
+};
+
+}  // namespace mv

@@ -1,0 +1,80 @@
+// The slow-movement detection: a vehicle that has crept 50 to 400 metres along one road edge in
+// more than two minutes is offered a jam report for that road.
+#include <cmath>
+#include <new>
+
+#include "core/draw/context/draw_context.h"
+#include "core/draw/context/scoped_context_lock.h"
+#include "core/draw/navigation/fix_distance.h"
+
+namespace mv {
+namespace {
+
+// The window spans this much time, in steps of one fix each.
+constexpr u32 kWindowMilliseconds = 120000;
+constexpr i16 kMaxWindowSteps = 179;
+constexpr f64 kMinSlowDistance = 50.0;
+constexpr f64 kMaxSlowDistance = 400.0;
+
+}  // namespace
+
+void jDrawContext::EnableJamSuspicion(bool on) {
+    const ScopedLock lock(*this, &jDrawContext::LockPosition);
+    if (!on) {
+        slowMovement.reset();
+    } else if (!slowMovement) {
+        slowMovement.reset(new (std::nothrow) std::array<SlowMovementStep, 180>{});
+    }
+    slowMovementCount = 0;
+    slowMovementChart = nullptr;
+}
+
+void jDrawContext::DetectSlowMovement() {
+    const ScopedLock lock(*this, &jDrawContext::LockPosition);
+    if (slowMovementCount <= 0 || !slowMovement) return;
+    auto& window = *slowMovement;
+    const u32 now = position.fixTick;
+    window[slowMovementCount - 1].distance =
+        static_cast<f32>(FixDistanceMetres(slowMovementStart, position.fix, position.fix.latitude));
+
+    f64 driven = 0.0;
+    for (i16 i = 0; i < slowMovementCount; ++i)
+        driven += window[i].distance;
+    // Unsigned differences of ticks hold across the wrap of the tick count.
+    if (now - window[0].time > kWindowMilliseconds && driven > kMinSlowDistance &&
+        driven < kMaxSlowDistance && KeepsRoadRules()) {
+        OnSlowMovement(slowMovementEdge);
+        slowMovementCount = 0;
+        const ScopedLock transits(*this, &jDrawContext::LockTransits);
+        // The slow passage is reported as a jam, not uploaded as a normal transit.
+        if (transits.held() && !edgeTransits.empty() &&
+            std::abs(i64{edgeTransits[0].edge}) == std::abs(i64{slowMovementEdge})) {
+            edgeTransits[0].edge = 0;
+        }
+        return;
+    }
+
+    slowMovementStart = position.fix;
+    window[slowMovementCount] = {0.0f, now};
+    ++slowMovementCount;
+
+    i16 old = 0;
+    while (old < slowMovementCount && now - window[old].time > kWindowMilliseconds)
+        ++old;
+    if (old == 0 && slowMovementCount >= kMaxWindowSteps) old = 1;
+    if (old > 0) {
+        std::copy(window.begin() + old, window.begin() + slowMovementCount, window.begin());
+        slowMovementCount = static_cast<i16>(slowMovementCount - old);
+    }
+}
+
+bool jDrawContext::GetVehiclePosition(GeoPoint* point, f64* course, f64* speed) {
+    if (GetGpsState() == 0 || vehiclePositionTaken == 0 || position.quality < 0.0) return false;
+    const ScopedLock lock(*this, &jDrawContext::LockPosition);
+    if (point != nullptr) *point = position.fix;
+    if (course != nullptr) *course = position.course;
+    if (speed != nullptr) *speed = position.speed;
+    return true;
+}
+
+}  // namespace mv

@@ -1,0 +1,57 @@
+#include "core/draw/overlays/scale_text.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "core/map/rounding.h"
+
+namespace mv {
+namespace {
+
+std::u16string Widen(const char* text) {
+    return std::u16string(text, text + std::char_traits<char>::length(text));
+}
+
+}  // namespace
+
+std::u16string NumericScaleText(f64 scale) {
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%d", RoundToInt(scale));
+    const std::u16string plain = Widen(digits);
+    std::u16string text = u"1 : ";
+    const std::size_t lead = plain.size() % 3 == 0 ? 3 : plain.size() % 3;
+    text += plain.substr(0, lead);
+    for (std::size_t i = lead; i < plain.size(); i += 3) {
+        text += u' ';
+        text += plain.substr(i, 3);
+    }
+    return text;
+}
+
+std::u16string ScaleDistanceText(f64 metres) {
+    char text[32];
+    if (metres <= 1.0) {
+        std::snprintf(text, sizeof text, "%.1f m", metres);
+    } else if (metres < 1000.0) {
+        std::snprintf(text, sizeof text, "%d m", RoundToInt(metres));
+    } else if (metres < 10000.0) {
+        std::snprintf(text, sizeof text, "%.1f km", metres * 0.001);
+    } else {
+        std::snprintf(text, sizeof text, "%d km", RoundToInt(metres * 0.001));
+    }
+    return Widen(text);
+}
+
+i32 ScaleBarLength(const ViewRect& view) {
+    return static_cast<i32>(std::llabs(i64{view.right} - view.left + 1) / 4);
+}
+
+f64 GroundDistance(GeoPoint a, GeoPoint b) {
+    const f64 dy = std::fabs(b.latitude - a.latitude) * kMetresPerRadian;
+    const f64 dx = std::cos((a.latitude + b.latitude) * 0.5) *
+                   std::fabs(b.longitude - a.longitude) * kMetresPerRadian;
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+}  // namespace mv

@@ -1,0 +1,112 @@
+// The view operations of following: centring on the vehicle, auto-zoom, course-up, the screen
+// mode and the whole route in view.
+#include <algorithm>
+
+#include "core/draw/context/draw_context.h"
+#include "core/draw/context/scoped_context_lock.h"
+#include "core/draw/portrayal/pres_inform.h"
+#include "core/draw/view/tilted_view.h"
+#include "core/map/alloc.h"
+#include "core/map/ctx_chart.h"
+#include "core/map/rounding.h"
+
+namespace mv {
+namespace {
+
+// The vehicle sits this share of the view's height above its bottom edge in course-up mode, so
+// that more of the road ahead shows.
+constexpr f64 kCourseUpHeight = 0.225;
+
+}  // namespace
+
+bool jDrawContext::CenterOnVehicle(GeoPoint vehicle) {
+    const ViewRect view = GetViewRect();
+    IntPoint target = ViewCentre(view);
+    if (courseUp) {
+        target.y = view.bottom -
+                   RoundToInt((static_cast<f64>(view.bottom) - view.top + 1) * kCourseUpHeight);
+    }
+    if (IsPerspective() && !PerspectiveUnprojectInt(target.x, target.y, target.x, target.y)) {
+        return false;
+    }
+    // Following moves the view on every fix: none of it goes into the history.
+    return WithoutHistory([&] { return jContext::SetView(GetScale(), vehicle, target); });
+}
+
+void jDrawContext::SetAutoZoom(bool on) {
+    if (GetGpsState() == 0) {
+        autoZoom = on;
+        return;
+    }
+    const ScopedLock lock(*this, &jDrawContext::LockView);
+    if (!lock.held()) return;
+    autoZoom = on;
+    f64 speed = 0.0;
+    // The current scale stays; it is taken as the one for the speed driven now.
+    const bool moving =
+        on && GetVehiclePosition(nullptr, nullptr, &speed) && speed > kStandingSpeed;
+    autoZoomSpeed = moving ? speed : 0.0;
+}
+
+void jDrawContext::StopFollowGps() {
+    const ScopedLock lock(*this, &jDrawContext::LockView);
+    SetFollowGps(false, 0);
+}
+
+void jDrawContext::SetCourseUp(bool on) {
+    if (on != courseUp) redraw = true;
+    courseUp = on;
+    if (!on && Projection().RotationRad() != 0.0) {
+        const IntPoint centre = ViewCentre(GetViewRect());
+        SetRotation(centre.x, centre.y, 0.0);
+    }
+}
+
+void jDrawContext::SetScreenMode(i32 mode) {
+    if (mode < 0 || mode > 2 || mode == screenMode) return;
+    const bool tilted = mode == 1 || (mode == 2 && followGps);
+    if (tilted != IsPerspective()) TogglePerspective();
+    screenMode = static_cast<i8>(mode);
+}
+
+bool jDrawContext::ShowWholeRoute() {
+    GeoPoint start, finish;
+    const bool hasStart = GetRouteStart(&start);
+    const bool hasFinish = GetRouteFinish(&finish);
+    if (!hasStart || !hasFinish) {
+        if (hasStart) return MoveToGeoPoint(start.latitude, start.longitude);
+        if (hasFinish) return MoveToGeoPoint(finish.latitude, finish.longitude);
+        return false;
+    }
+    GeoPoint low{std::min(start.latitude, finish.latitude),
+                 std::min(start.longitude, finish.longitude)};
+    GeoPoint high{std::max(start.latitude, finish.latitude),
+                  std::max(start.longitude, finish.longitude)};
+    f64 factor = 1.0;
+    jCtxChart* routing = GetLoadedRoutingChart();
+    auto* presentation = routing != nullptr && (routing->flags & jCtxChart::kFlagRoutable) != 0 &&
+                                 routing->Geo() != nullptr
+                             ? dynamic_cast<jPresInform*>(routing->presentation.get())
+                             : nullptr;
+    if (presentation != nullptr) {
+        i32 count = 0;
+        IntPoint* points = presentation->GetRoutePolyline(count);
+        if (points != nullptr && count > 0) {
+            // A margin around the route's own extent.
+            factor = 1.1;
+            for (i32 i = 0; i < count; ++i) {
+                GeoPoint at;
+                routing->Geo()->Inverse(points[i].x, points[i].y, at);
+                low = {std::min(low.latitude, at.latitude), std::min(low.longitude, at.longitude)};
+                high = {std::max(high.latitude, at.latitude),
+                        std::max(high.longitude, at.longitude)};
+            }
+        }
+        MV_FREE(points);
+    }
+    // The panel hides the map beneath it: the route is fitted beside it.
+    return FitGeoRect(low.latitude, low.longitude, high.latitude, high.longitude, factor,
+                      MapAreaBesidePanel());
+}
+
+}  // namespace mv
