@@ -37,7 +37,7 @@ void jPres1650::DrawTextObject(platform::HDC dc, i32 x, i32 y, i32 extraAngle, D
     f64 factor = 1.0;
     i64 objectColour = -1;
     const bool shown = VisitAttributes(object, [&](const ObjectAttribute& attribute) {
-        if (TakeStyleText(attribute, styleText)) return;
+        if (TakeStyleAttribute(attribute, styleText, objectColour)) return;
         const u32 raw = mv::GetAttributeValue(attribute);
         switch (GetAttributeCode(attribute)) {
             case kAttributeAngle:
@@ -51,9 +51,6 @@ void jPres1650::DrawTextObject(platform::HDC dc, i32 x, i32 y, i32 extraAngle, D
                 break;
             case kAttributeSizeFactor:
                 factor = GetAttributeF32(attribute);
-                break;
-            case kAttributeColour:
-                objectColour = static_cast<i32>(raw);
                 break;
             default:
                 break;

@@ -40,8 +40,7 @@ void jPres1650::DrawArea(platform::HDC dc, DrawWorkArea& work, bool quick,
     i64 objectColour = -1;
     std::u16string_view styleText;
     const bool shown = VisitAttributes(object, [&](const ObjectAttribute& attribute) {
-        if (TakeStyleText(attribute, styleText)) return;
-        const u32 raw = mv::GetAttributeValue(attribute);
+        if (TakeStyleAttribute(attribute, styleText, objectColour)) return;
         switch (GetAttributeCode(attribute)) {
             case kAttributeColumnStep:
                 pattern.horizontalStep = RoundToInt(GetAttributeValue(attribute, k));
@@ -51,9 +50,6 @@ void jPres1650::DrawArea(platform::HDC dc, DrawWorkArea& work, bool quick,
                 break;
             case kAttributeSizeFactor:
                 pattern.glyphFactor = GetAttributeF32(attribute);
-                break;
-            case kAttributeColour:
-                objectColour = static_cast<i32>(raw);
                 break;
             default:
                 break;

@@ -37,17 +37,13 @@ void jPres1650::DrawLine(platform::HDC dc, DrawWorkArea& work, std::span<const D
     LineAttributes attributes;
     std::u16string_view styleText;
     const bool shown = VisitAttributes(object, [&](const ObjectAttribute& attribute) {
-        if (TakeStyleText(attribute, styleText)) return;
-        const u32 raw = mv::GetAttributeValue(attribute);
+        if (TakeStyleAttribute(attribute, styleText, attributes.colour)) return;
         switch (GetAttributeCode(attribute)) {
             case kAttributeOffsetY:
                 attributes.offset = GetAttributeValue(attribute, k);
                 break;
             case kAttributeWidth:
                 attributes.width = GetAttributeValue(attribute, k);
-                break;
-            case kAttributeColour:
-                attributes.colour = static_cast<i32>(raw);
                 break;
             default:
                 break;

@@ -128,9 +128,10 @@ public:
     // An attribute's value as a number times `factor`: f32 and f64 values as they are, texts and
     // bytes 0 (they hold no number), any other type as a signed integer.
     f64 GetAttributeValue(const ObjectAttribute& attribute, f64 factor) const;
-    // True for the attribute that holds an object's style text, which then goes into
-    // `styleText` when the attribute is a text.
-    bool TakeStyleText(const ObjectAttribute& attribute, std::u16string_view& styleText) const;
+    // True for the attributes that choose an object's styles: its style text, which goes into
+    // `styleText` when the attribute is a text, and its own colour, which goes into `colour`.
+    bool TakeStyleAttribute(const ObjectAttribute& attribute, std::u16string_view& styleText,
+                            i64& colour) const;
     // The middle of a polyline and its direction there, turned so that a text there reads from
     // left to right; the first point and angle 0 for a line without length, none without points.
     static std::optional<LabelPlacement> GetLabelPlacement(std::span<const DoublePoint> points);
