@@ -78,7 +78,7 @@ struct Drive {
             walked += length;
         }
         MV_FREE(points);
-        context.position.speed = 50 / 3.6;
+        context.navigation.position.speed = 50 / 3.6;
     }
 };
 

@@ -41,8 +41,8 @@ void BM_OverlayPaints(benchmark::State& state) {
         state.SkipWithError("no route across Vaduz");
         return;
     }
-    context.routeStart = start;
-    context.routeFinish = finish;
+    context.navigation.routeStart = start;
+    context.navigation.routeFinish = finish;
     context.SetScreenSize(480, 640);
     context.SetScale(10000);
     context.autoZoom = false;
@@ -51,14 +51,14 @@ void BM_OverlayPaints(benchmark::State& state) {
     // The vehicle on the route's first road, followed.
     const mv::GeoPoint vehicle{47.12990 * mv::kRadiansPerDegree, 9.51375 * mv::kRadiansPerDegree};
     context.MoveToGeoPoint(vehicle.latitude, vehicle.longitude);
-    context.receiverRunning = true;
-    context.vehiclePositionTaken = 1;
-    context.position.fix = vehicle;
-    context.position.displayed = vehicle;
-    context.position.predicted = vehicle;
-    context.position.course = 60.0;
-    context.position.speed = 12.0;
-    context.position.quality = 1.0;
+    context.navigation.receiverRunning = true;
+    context.navigation.vehiclePositionTaken = 1;
+    context.navigation.position.fix = vehicle;
+    context.navigation.position.displayed = vehicle;
+    context.navigation.position.predicted = vehicle;
+    context.navigation.position.course = 60.0;
+    context.navigation.position.speed = 12.0;
+    context.navigation.position.quality = 1.0;
     mv::DoublePoint plane;
     chart->Geo()->Forward(vehicle.latitude, vehicle.longitude, plane);
     mv::jRouter* router = context.GetChartRouter(*chart);

@@ -88,7 +88,7 @@ struct Drive {
         MV_FREE(points);
         context.SetScreenSize(240, 320);
         context.SetScale(5000);
-        context.receiverRunning = true;
+        context.navigation.receiverRunning = true;
         context.courseUp = true;
         context.autoZoom = true;
         clock.ticks = 100000;
@@ -104,9 +104,10 @@ struct Drive {
     void DeadReckoned(mv::u32 milliseconds) {
         clock.Advance(200);
         mv::GeoPoint at;
-        context.PredictPosition(context.position.fix.latitude, context.position.fix.longitude,
-                                milliseconds, at.latitude, at.longitude);
-        context.fix.Write(mv::NewFix::kDeadReckoned, [&](mv::GpsFix& f) {
+        context.PredictPosition(context.navigation.position.fix.latitude,
+                                context.navigation.position.fix.longitude, milliseconds,
+                                at.latitude, at.longitude);
+        context.navigation.fix.Write(mv::NewFix::kDeadReckoned, [&](mv::GpsFix& f) {
             f.latitude = at.latitude;
             f.longitude = at.longitude;
         });
@@ -118,7 +119,7 @@ struct Drive {
         context.SetFollowGps(false, 0);
         context.SetRouteFinish(kBalzers.latitude, kBalzers.longitude);
         Real(fixes[0]);
-        context.vehiclePositionTaken = 2;
+        context.navigation.vehiclePositionTaken = 2;
         context.SetFollowGps(true, 0);
         context.attempts = 0;
         next = 1;

@@ -146,9 +146,9 @@ void BM_EdgeChoice(benchmark::State& state) {
     mv::i64 matched = 0;
     std::size_t next = 0;
     for (auto _ : state) {
-        map.context.position.predicted = positions[next];
-        map.context.position.course = static_cast<double>((next * 37) % 360);
-        map.context.position.speed = 10.0;
+        map.context.navigation.position.predicted = positions[next];
+        map.context.navigation.position.course = static_cast<double>((next * 37) % 360);
+        map.context.navigation.position.speed = 10.0;
         matched += map.context.ChooseRoadEdge(map.chart) != 0;
         next = (next + 1) % positions.size();
     }

@@ -1,15 +1,21 @@
 #pragma once
 
+#include <functional>
+
 #include "core/gps/gps_context.h"
 #include "platform/window.h"
+#include "ui/lang_manager.h"
 
 namespace mv {
 
 // The most derived context: what the shell gives the engine. So far the redraw request, which
-// invalidates the view, and the road edits among the map's layers.
+// invalidates the view, the road edits among the map's layers and the language packs'
+// transliteration of map texts.
 class AppContext final : public jGPSContext {
 public:
     explicit AppContext(platform::PowerNotifications& power) : jGPSContext(power) {
+        SetDisplayTransliteration(
+            std::bind_front(&LangManager::Transliterate, &LangManager::Instance()));
         StartPowerThread();
     }
     // The receiver first: its threads call this class's overrides until they have stopped.

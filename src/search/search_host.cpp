@@ -1,6 +1,5 @@
 #include "search/search_host.h"
 
-#include "core/draw/context/draw_context.h"
 #include "core/map/ctx_chart.h"
 #include "platform/code_page.h"
 
@@ -34,8 +33,7 @@ bool SearchHost::GetReferencePoint(GeoPoint& point) const {
 }
 
 void SearchHost::LoadDocumentCells() const {
-    // Only a drawing context loads cells on demand; a bare one has attached what it has.
-    if (auto* drawing = dynamic_cast<jDrawContext*>(context_)) drawing->LoadDocumentCells();
+    if (context_ != nullptr) context_->LoadDocumentCells();
 }
 
 }  // namespace mv

@@ -1,4 +1,4 @@
-// The most derived context with its receiver running.
+// The most derived context: its receiver running, and the map texts it shows.
 #include "app/app_context.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 #include "platform/clock.h"
 #include "platform/power_notifications.h"
 #include "platform/scripted_serial_port.h"
+#include "ui/lang_manager.h"
 
 namespace mv {
 namespace {
@@ -44,6 +45,18 @@ TEST(AppContextThreads, DestroyedWhileFixesArriveItStopsTheReceiverFirst) {
     context.reset();
     // The stop came while the stream still ran.
     EXPECT_GT(port->PendingBytes(), 0u);
+}
+
+// The program's context spells map texts by the language packs' transliteration, and the text
+// drawing's limit on its length holds.
+TEST(AppContextText, MapTextsAreTransliteratedByTheLanguagePacks) {
+    platform::PowerNotifications power;
+    AppContext context(power);
+    context.displayCodePage = 1252;
+    LangManager::Instance().SetTransliteration(u'Ж', u"Zh");
+    EXPECT_EQ(context.ConvertDisplayText(u"Жук"), u"Zhук");
+    EXPECT_EQ(context.ConvertDisplayText(std::u16string(400, u'Ж')), std::u16string(400, u'Ж'));
+    LangManager::Instance().SetTransliteration(u'Ж', u"Ж");
 }
 
 }  // namespace

@@ -111,7 +111,7 @@ int RunPrompts(Arguments& args) {
 
     const PromptTexts texts = ReadPromptTexts();
     const f64 speed = speedKmh / 3.6;
-    context.position.speed = speed;
+    context.navigation.position.speed = speed;
     const f64 tolerance = 30.0 / metresPerUnit;
     Decision shown;
     WalkPolyline(route, speed / metresPerUnit, [&](const WalkPosition& place) {

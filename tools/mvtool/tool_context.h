@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
+
 #include "core/gps/gps_context.h"
+#include "ui/lang_manager.h"
 
 namespace mv::tool {
 
@@ -8,7 +11,10 @@ namespace mv::tool {
 // makes it.
 class ToolContext : public jGPSContext {
 public:
-    explicit ToolContext(platform::PowerNotifications& power) : jGPSContext(power) {}
+    explicit ToolContext(platform::PowerNotifications& power) : jGPSContext(power) {
+        SetDisplayTransliteration(
+            std::bind_front(&LangManager::Transliterate, &LangManager::Instance()));
+    }
     void RequestRedraw(i32) override { redraw = true; }
     // As the shell's layers: the road edits over the map.
     void DrawLayers(HDC dc, i32 left, i32 top, i32 right, i32 bottom) override {

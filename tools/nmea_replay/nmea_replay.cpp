@@ -24,16 +24,16 @@ void ReplayGpsContext::Start() {
     comPort = 1;
     baudIndex = 0;
     OpenComPort();
-    receiverRunning = true;
+    navigation.receiverRunning = true;
 }
 
 bool ReplayGpsContext::TakeFix() {
-    if (fix.Flag() == NewFix::kNone) return false;
-    const GpsFix taken = fix.Read();
-    fix.ClearFlag();
-    position.previousFixTick = position.fixTick;
-    position.fixTick = taken.quality >= 0.0 ? taken.receiveTick : GetTickCount();
-    position.quality = taken.quality;
+    if (navigation.fix.Flag() == NewFix::kNone) return false;
+    const GpsFix taken = navigation.fix.Read();
+    navigation.fix.ClearFlag();
+    navigation.position.previousFixTick = navigation.position.fixTick;
+    navigation.position.fixTick = taken.quality >= 0.0 ? taken.receiveTick : GetTickCount();
+    navigation.position.quality = taken.quality;
     return true;
 }
 
@@ -81,7 +81,8 @@ void ReplayNmea(std::span<const u8> bytes, const ReplayOptions& options,
         for (; timeoutsPrinted < context.timeoutTicks.size(); ++timeoutsPrinted)
             print("timeout tick " + std::to_string(context.timeoutTicks[timeoutsPrinted]));
         if (context.TakeFix()) {
-            print(FormatFixLine(context.fix.Read(), context.position.fixTick));
+            print(
+                FormatFixLine(context.navigation.fix.Read(), context.navigation.position.fixTick));
             ++fixes;
         }
         if (context.port->PendingBytes() == 0) ++silentPolls;

@@ -25,27 +25,28 @@ i32 jGPSContext::HandleNmeaSentence(std::u16string_view text) {
     if (reading.kind == NmeaKind::kRmc) {
         SetFix(reading.latitude, reading.longitude, reading.knots * kMetresPerSecondPerKnot,
                reading.course);
-        if (fix.Read().quality < 0.0) SetFixQuality(0.0);
+        if (navigation.fix.Read().quality < 0.0) SetFixQuality(0.0);
     } else {
         if (reading.hdop == 0.0 || reading.hdop > 50.0) return 0;
         SetFixQuality(reading.hdop);
         SetFixPosition(reading.latitude, reading.longitude);
     }
-    fixSeen = true;
+    navigation.fixSeen = true;
     return 1;
 }
 
 void jGPSContext::PredictBetweenFixes(u32 now) {
-    if (fix.Flag() != NewFix::kNone || !LockPosition(true)) return;
-    if (MovesForDeadReckoning(position.speed) && position.course != kNoHeading) {
+    if (navigation.fix.Flag() != NewFix::kNone || !LockPosition(true)) return;
+    if (MovesForDeadReckoning(navigation.position.speed) &&
+        navigation.position.course != kNoHeading) {
         const u32 interval = std::max<u32>(lastRedrawTime, 100);
-        const u32 age = now - fix.Read().receiveTick;
+        const u32 age = now - navigation.fix.Read().receiveTick;
         if (age < 6000 && age > interval && now - lastPredictionTick > interval) {
             f64 latitude = 0.0;
             f64 longitude = 0.0;
-            PredictPosition(position.fix.latitude, position.fix.longitude, age, latitude,
-                            longitude);
-            fix.Write(NewFix::kDeadReckoned, [&](GpsFix& f) {
+            PredictPosition(navigation.position.fix.latitude, navigation.position.fix.longitude,
+                            age, latitude, longitude);
+            navigation.fix.Write(NewFix::kDeadReckoned, [&](GpsFix& f) {
                 f.latitude = latitude;
                 f.longitude = longitude;
             });
@@ -80,11 +81,11 @@ bool jGPSContext::ReadGpsData() {
     u32 now = start;
     bool emptyRead = false;
     while (now - start < kReadWindow) {
-        if (!receiverRunning || !IsComPortOpen()) return false;
+        if (!navigation.receiverRunning || !IsComPortOpen()) return false;
         PredictBetweenFixes(now);
         std::array<u8, 1024> buffer;
         const std::optional<std::size_t> count = port->Read(buffer);
-        if (!receiverRunning) return false;
+        if (!navigation.receiverRunning) return false;
         if (!count || *count == 0) {
             emptyRead = true;
             break;
@@ -116,7 +117,7 @@ bool jGPSContext::ReadGpsData() {
     } else {
         result = NoSentence(emptyRead, now);
     }
-    if (receiverRunning && result) dataEvent.Set();
+    if (navigation.receiverRunning && result) dataEvent.Set();
     return result;
 }
 
@@ -129,12 +130,13 @@ bool jGPSContext::NoSentence(bool emptyRead, u32 now) {
     }
     u32 lastFixTick = 0;
     if (LockPosition(true)) {
-        lastFixTick = position.fixTick;
+        lastFixTick = navigation.position.fixTick;
         LockPosition(false);
     }
     if (now - lastFixTick > silenceTimeout && now - lastSilenceReport > silenceTimeout) {
         if (emptyRead) {
-            if (receiverRunning && fixSeen && lastFixTick != 0 && lastSilenceReport != 0)
+            if (navigation.receiverRunning && navigation.fixSeen && lastFixTick != 0 &&
+                lastSilenceReport != 0)
                 OnGpsDataTimeout();
             SetFixQuality(-1.5);
         }

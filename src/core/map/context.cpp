@@ -53,6 +53,10 @@ jRouter* jContext::GetChartRouter(jCtxChart&) {
     return nullptr;
 }
 
+bool jContext::LoadDocumentCells() {
+    return false;
+}
+
 i32 jContext::OnEdgeTransit(i32, i32, i32) {
     return 0;
 }

@@ -88,6 +88,10 @@ public:
     virtual bool IsFullDetail();
     // Pixels by which display lists reach beyond the view.
     virtual i32 GetViewMargin();
+    // Loads the not yet loaded cells of the open document that carry '*' (the routing cell with
+    // its road graph); whether at least one such cell is loaded. Only a drawing context loads
+    // cells: a bare one has attached what it has, and answers false.
+    virtual bool LoadDocumentCells();
 
     bool ScreenToGeo(i32 x, i32 y, GeoPoint& geo) const;
     bool GeoToScreen(f64 latitude, f64 longitude, IntPoint& screen) const;

@@ -4,12 +4,18 @@
 
 #include "core/map/chart.h"
 #include "core/map/transform.h"
-#include "core/route/router.h"
 
 namespace mv {
 
 class jContext;
 class jPresentation;
+class jRouter;
+
+// Destroys a chart's router. It is defined with the router, so that the chart holds one without
+// knowing more of it than its name.
+struct RouterDeleter {
+    void operator()(jRouter* router) const;
+};
 
 // The mapping between an attached cell's coordinate system and the view projection.
 struct ChartTransform {
@@ -44,7 +50,7 @@ public:
 
     u16 flags = 0;
     // The routing cell's router.
-    std::unique_ptr<jRouter> router;
+    std::unique_ptr<jRouter, RouterDeleter> router;
     // The display list and portrayal of the cell.
     std::unique_ptr<jPresentation> presentation;
     // Road-edit records, owned; freed with the chart.

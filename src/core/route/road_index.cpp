@@ -56,9 +56,9 @@ private:
     std::string out_;
 };
 
-class HeaderReader {
+class IndexReader {
 public:
-    explicit HeaderReader(RoadIndexSource& source) : source_(source) {}
+    explicit IndexReader(RoadIndexSource& source) : source_(source) {}
 
     std::optional<u16> U16() {
         u8 bytes[2];
@@ -85,6 +85,14 @@ public:
         if (expected_) crc_ = Crc32(crc_, destination, count);
         return true;
     }
+    bool Read(std::span<u8> bytes) { return Read(bytes.data(), bytes.size()); }
+    // Little-endian values, turned in place into the machine's.
+    bool U32s(std::span<u32> values) {
+        if (!Read(values.data(), values.size_bytes())) return false;
+        for (u32& value : values)
+            value = LoadU32(reinterpret_cast<const u8*>(&value));
+        return true;
+    }
     // The bytes read from here on must have the CRC-32 `expected`.
     void ExpectChecksum(u32 expected) {
         expected_ = expected;
@@ -92,7 +100,6 @@ public:
     }
     // True without an expected checksum.
     bool ChecksumHolds() const { return !expected_ || *expected_ == crc_; }
-    u64 Consumed() const { return consumed_; }
     u64 Remaining() const {
         const u64 size = source_.Size();
         return size > consumed_ ? size - consumed_ : 0;
@@ -192,7 +199,7 @@ std::optional<std::filesystem::path> GetIndexFileName(std::u16string_view path) 
 bool ReadRoadIndex(jRouter& router, const jChart& chart, const RoadIndexHeader& header,
                    RoadIndexSource& source, std::u16string_view mapperDir, RoadIndexKind kind) {
     router.FreeGraph();
-    HeaderReader in(source);
+    IndexReader in(source);
     if (in.U16() != FormatOf(kind)) return false;
     if (kind == RoadIndexKind::CacheFile) {
         const std::optional<u32> checksum = in.U32();
@@ -214,16 +221,23 @@ bool ReadRoadIndex(jRouter& router, const jChart& chart, const RoadIndexHeader& 
     const u64 edgeBytes = (u64{*edges} + kSpareEdges) * kRoadEdgeSize;
     const u64 arrayBytes = nodeBytes + edgeBytes + u64{*lines} * 10;
     if (arrayBytes > in.Remaining()) return false;
-    // The checksum is settled by the last read, so that a damaged cache fails as a short one
-    // does, before any of its entries is trusted.
-    const u64 end = in.Consumed() + arrayBytes;
-    return router.ReadGraphArrays(
-        chart, *lines, *nodes, *edges, mapperDir, [&in, end](void* to, u64 count) {
-            if (!in.Read(to, count)) return false;
-            if (in.Consumed() < end || in.ChecksumHolds()) return true;
-            ErrorLog("road graph: a cache fails its checksum and is ignored");
-            return false;
-        });
+    const std::optional<GraphArrays> arrays =
+        router.MakeGraphArrays(*lines, *nodes, *edges, mapperDir);
+    if (!arrays) return false;
+    if (!in.Read(arrays->nodes) || !in.Read(arrays->edges) || !in.Read(arrays->directionCodes) ||
+        !in.Read(arrays->forwardSpeedClasses) || !in.U32s(arrays->lineLengths) ||
+        !in.U32s(arrays->featureNumbers)) {
+        router.FreeGraph();
+        return false;
+    }
+    // The checksum is settled once every array is read, so that a damaged cache fails as a short
+    // one does, before any of its entries is trusted.
+    if (!in.ChecksumHolds()) {
+        ErrorLog("road graph: a cache fails its checksum and is ignored");
+        router.FreeGraph();
+        return false;
+    }
+    return router.AdoptGraphArrays(chart);
 }
 
 }  // namespace mv

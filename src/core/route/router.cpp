@@ -18,6 +18,10 @@ constexpr u16 kAttributeSpeedClassWide = 1653;
 
 }  // namespace
 
+void RouterDeleter::operator()(jRouter* router) const {
+    delete router;
+}
+
 TurnWeights TurnWeightsOf(const jContext& context) {
     return {context.cross2Left, context.cross2Right, context.cross2Forward};
 }

@@ -2,7 +2,7 @@
 
 #include <array>
 #include <filesystem>
-#include <functional>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -36,6 +36,17 @@ u8 TurnWeightFor(f64 angle, TurnWeights weights);
 // The map length units of a tenth of a degree of latitude (6 nautical miles, 11112 m) at the
 // middle of a chart's system; 0 without a system.
 f64 TenthDegreeSpan(const jChart& chart);
+
+// The arrays a loaded graph is read into: the nodes' and edges' records, and per line its
+// direction code, forward speed class, length and feature number.
+struct GraphArrays {
+    std::span<u8> nodes;
+    std::span<u8> edges;
+    std::span<u8> directionCodes;
+    std::span<u8> forwardSpeedClasses;
+    std::span<u32> lineLengths;
+    std::span<u32> featureNumbers;
+};
 
 // Where the graph's arrays live, and where the graph came from.
 enum class GraphStorage { None, Heap, ScratchFile, Anonymous };
@@ -138,15 +149,15 @@ public:
     bool LoadIndexFile(const jCtxChart& chart);
     // Replaces the cache beside the map document whole; true when written.
     bool SaveIndexFile(const jCtxChart& chart) const;
-    // Lays the arrays of N nodes, E edges and `lineCount` lines out in a new mapping (see
-    // ReadRoadIndex for the folder); false when the folder asks for the heap or no mapping can
-    // be made.
-    bool CreateGraphMapping(std::u16string_view folder, u32 lineCount);
-    // Reads the index arrays of a checked header through `read` into a mapping or the heap and
-    // checks every entry; false (nothing kept) on a short read or an entry out of range.
-    bool ReadGraphArrays(const jChart& chart, u32 lineCount, u32 nodeCount, u32 edgeCount,
-                         std::u16string_view mapperDir,
-                         const std::function<bool(void*, u64)>& read);
+    // Room for a loaded graph of `nodeCount` nodes, `edgeCount` edges and `lineCount` lines, the
+    // extra nodes and spare edges with them, in a mapping chosen by the map folder `mapperDir`
+    // (see ReadRoadIndex) or else on the heap; none, and no graph kept, without memory for it.
+    std::optional<GraphArrays> MakeGraphArrays(u32 lineCount, u32 nodeCount, u32 edgeCount,
+                                               std::u16string_view mapperDir);
+    // Takes the filled arrays as `chart`'s graph once every entry is checked against the counts
+    // and every known line length against the chart's; false, and no graph kept (logged), when
+    // one does not fit.
+    bool AdoptGraphArrays(const jChart& chart);
 
     // The line's length, computed when not yet known.
     i32 GetLineLength(u32 line);
@@ -287,6 +298,9 @@ private:
     void UpdateDistanceToFinish(const jContext& context);
 
     bool AllocateLineTable(u32 lineCount);
+    // Lays the arrays of N nodes, E edges and `lineCount` lines out in a new mapping; false when
+    // the folder asks for the heap or no mapping can be made.
+    bool CreateGraphMapping(std::u16string_view folder, u32 lineCount);
     bool AllocateGraphArrays(u32 lineCount);
     bool IsConsistent(const jChart& chart) const;
     void FreeLineTable();

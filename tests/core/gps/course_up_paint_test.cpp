@@ -82,12 +82,13 @@ protected:
 
     // The receiver runs and the vehicle, shown at `at` with a good fix, has been drawn.
     void VehicleShownAt(GeoPoint at) {
-        context.receiverRunning = true;
-        context.vehiclePositionTaken = 2;
-        context.position.quality = 1.0;
-        context.position.speed = 10.0;
-        context.position.course = 90.0;
-        context.position.fix = context.position.displayed = context.position.predicted = at;
+        context.navigation.receiverRunning = true;
+        context.navigation.vehiclePositionTaken = 2;
+        context.navigation.position.quality = 1.0;
+        context.navigation.position.speed = 10.0;
+        context.navigation.position.course = 90.0;
+        context.navigation.position.fix = context.navigation.position.displayed =
+            context.navigation.position.predicted = at;
     }
 
     // A turn to `degrees` asked for as the position processing asks, with a new frame.
@@ -245,14 +246,14 @@ TEST_F(CourseUpPaint, NothingIsPaintedWhileTheStylusDragsOrTheViewIsHeld) {
         const std::vector<u16> shown = window.pixels();
         context.lastRedrawTime = 123;
         context.lastBlitTime = 45;
-        context.routeRedraw = true;
+        context.navigation.routeRedraw = true;
         RequestTurn(90.0);
         Paint();
         EXPECT_EQ(window.pixels(), shown);
         EXPECT_EQ(context.lastRedrawTime, 123u);
         EXPECT_EQ(context.lastBlitTime, 45u);
         EXPECT_TRUE(context.redraw);
-        EXPECT_TRUE(context.routeRedraw);
+        EXPECT_TRUE(context.navigation.routeRedraw);
         EXPECT_TRUE(context.rotationPending);
         EXPECT_EQ(context.layerDraws, 0);
         EXPECT_TRUE(context.frames.empty());
@@ -279,14 +280,14 @@ TEST_F(CourseUpPaint, TheFlagsDecideWhatAFrameDrawsAgain) {
         context.frames.clear();
         context.lastRedrawTime = 999;
         context.redraw = c.redraw;
-        context.routeRedraw = c.route;
+        context.navigation.routeRedraw = c.route;
         window.Fill(platform::RgbColour(0, 0, 0));
         Paint();
         EXPECT_EQ(context.layerDraws, c.layerDraws);
         EXPECT_EQ(context.frames.size(), static_cast<std::size_t>(c.vehicleDraws));
         EXPECT_EQ(context.lastRedrawTime, c.redrawMs);
         EXPECT_FALSE(context.redraw);
-        EXPECT_FALSE(context.routeRedraw);
+        EXPECT_FALSE(context.navigation.routeRedraw);
         // Whatever was drawn again, the window shows the composition buffer.
         const RasterCanvas* frame = context.overlaySurface;
         ASSERT_NE(frame, nullptr);
@@ -315,15 +316,15 @@ TEST_F(CourseUpPaint, TheLayersTakeTheVehicleBackUntilItIsDrawnOverThem) {
     context.redraw = true;
     context.PrepareBuffers(window.dc(), kWidth, kHeight);
     context.DrawLayers(context.MapDC(), 0, 0, kWidth, kHeight);
-    EXPECT_EQ(context.vehiclePositionTaken, 1);
-    context.vehiclePositionTaken = 0;
+    EXPECT_EQ(context.navigation.vehiclePositionTaken, 1);
+    context.navigation.vehiclePositionTaken = 0;
     context.DrawLayers(context.MapDC(), 0, 0, kWidth, kHeight);
-    EXPECT_EQ(context.vehiclePositionTaken, 0) << "a position not taken stays so";
+    EXPECT_EQ(context.navigation.vehiclePositionTaken, 0) << "a position not taken stays so";
 
-    context.vehiclePositionTaken = 2;
+    context.navigation.vehiclePositionTaken = 2;
     context.redraw = true;
     Paint();
-    EXPECT_EQ(context.vehiclePositionTaken, 2) << "drawn again over the new picture";
+    EXPECT_EQ(context.navigation.vehiclePositionTaken, 2) << "drawn again over the new picture";
 }
 
 // The sample map over Vaduz turned to course 90 about the vehicle on Zollstrasse: the street
@@ -378,7 +379,7 @@ TEST(CourseUpPaintThreads, FramesTurnWhileFixesArrive) {
         clock.Advance(100);
         context.Paint(window.dc(), platform::Rect{0, 0, kWidth, kHeight});
     }
-    clock.WaitUntil([&] { return context.fix.Flag() == NewFix::kNone; });
+    clock.WaitUntil([&] { return context.navigation.fix.Flag() == NewFix::kNone; });
     context.RequestRedraw(1);
     context.Paint(window.dc(), platform::Rect{0, 0, kWidth, kHeight});
     EXPECT_GT(turns, 0);

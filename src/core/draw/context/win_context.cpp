@@ -22,7 +22,6 @@
 #include "platform/power_notifications.h"
 #include "platform/screen_metrics.h"
 #include "platform/window.h"
-#include "ui/lang_manager.h"
 
 namespace mv {
 
@@ -136,9 +135,9 @@ void jWinContext::DrawMessage(HDC dc, std::u16string_view text) {
 std::u16string jWinContext::ConvertDisplayText(std::u16string_view text) {
     // The text drawing has room for 511 units; a longer transliteration shows the original.
     constexpr std::size_t kDisplayTextUnits = 511;
-    if (displayCodePage == 1251) return std::u16string(text);
+    if (displayCodePage == 1251 || !transliteration_) return std::u16string(text);
     std::u16string converted;
-    if (!LangManager::Instance().Transliterate(text, converted, kDisplayTextUnits)) {
+    if (!transliteration_(text, converted, kDisplayTextUnits)) {
         return std::u16string(text);
     }
     return converted;

@@ -1,8 +1,13 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "core/draw/context/draw_context.h"
 #include "core/draw/context/rubber_band.h"
@@ -15,6 +20,11 @@ namespace mv {
 namespace platform {
 class PowerNotifications;
 }
+
+// Rewrites a display text for the interface's language into `out`, at most `capacity` units;
+// false when it does not fit.
+using DisplayTransliteration =
+    std::function<bool(std::u16string_view text, std::u16string& out, std::size_t capacity)>;
 
 // The link of the context chain that knows the device: the map and overlay buffers and the
 // paint of a frame, the five context locks that the threads share, the power-notification
@@ -67,12 +77,17 @@ public:
     jPresentation* CreateInformPresentation(jCtxChart& chart) override;
     bool LockCharts(bool enter) override { return Lock(chartsLock_, enter); }
     bool LockView(bool enter) override { return Lock(viewLock_, enter); }
-    bool LockPosition(bool enter) override { return Lock(positionLock_, enter); }
-    bool LockTransits(bool enter) override { return Lock(transitsLock_, enter); }
+    bool LockPosition(bool enter) override { return Lock(navigation.positionLock, enter); }
+    bool LockTransits(bool enter) override { return Lock(navigation.transitsLock, enter); }
     // The message bubble: a progress text centred a quarter down the view.
     void DrawMessage(HDC dc, std::u16string_view text) override;
     // Map texts for display: transliterated unless the interface speaks the map's language.
     std::u16string ConvertDisplayText(std::u16string_view text) override;
+    // The transliteration of the language packs, which the program gives the context; without
+    // one map texts are shown as the map spells them.
+    void SetDisplayTransliteration(DisplayTransliteration transliteration) {
+        transliteration_ = std::move(transliteration);
+    }
     void DrawCrossHair(HDC dc) override;
     ColourRef MakeColour(i32 red, i32 green, i32 blue) override;
     void SplitColour(ColourRef colour, i32& red, i32& green, i32& blue) override;
@@ -106,9 +121,7 @@ private:
     void DestroyBuffers();
 
     platform::CriticalSection chartsLock_;
-    platform::CriticalSection positionLock_;
     platform::CriticalSection viewLock_;
-    platform::CriticalSection transitsLock_;
     platform::CriticalSection networkLock_;
     HDC mapDC_ = nullptr;
     HDC overlayDC_ = nullptr;
@@ -117,6 +130,7 @@ private:
     // Shared with the power thread, which may outlive the context when it cannot be stopped.
     std::shared_ptr<PowerListener> powerListener_;
     std::unique_ptr<platform::Thread> powerThread_;
+    DisplayTransliteration transliteration_;
 };
 
 // Shows the wait cursor around a long operation when the WaitCursor setting asks for it; nested

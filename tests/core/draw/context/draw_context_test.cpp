@@ -37,7 +37,7 @@ TEST_F(DrawContext, StartsAsDocumented) {
     EXPECT_TRUE(context.labelCollision);
     EXPECT_NE(context.fontSet, nullptr) << "the program font file did not load";
     EXPECT_EQ(context.courseTrustSpeed, 1.0);
-    EXPECT_EQ(context.slowMovement, nullptr) << "slow-movement detection starts off";
+    EXPECT_EQ(context.navigation.slowMovement, nullptr) << "slow-movement detection starts off";
     EXPECT_EQ(context.GetPixelsPerPoint(), context.Projection().UnitsPerMm() * 0.35278);
 }
 
@@ -101,16 +101,16 @@ TEST_F(DrawContext, UserMovesEndFollowing) {
 }
 
 TEST_F(DrawContext, ANewRouteFinishStartsTheGuidanceAfresh) {
-    context.prompt.maneuverDistance = 350;
-    context.routeFailureTick = 1234;
+    context.navigation.prompt.maneuverDistance = 350;
+    context.navigation.routeFailureTick = 1234;
     EXPECT_TRUE(context.SetRouteFinish(0.8, 0.16));
     GeoPoint finish;
     ASSERT_TRUE(context.GetRouteFinish(&finish));
     EXPECT_EQ(finish.latitude, 0.8);
     EXPECT_EQ(finish.longitude, 0.16);
-    EXPECT_EQ(context.prompt.maneuverDistance, 0u);
-    EXPECT_FALSE(context.routeFailureTick);
-    EXPECT_TRUE(context.routeCalculationRequested);
+    EXPECT_EQ(context.navigation.prompt.maneuverDistance, 0u);
+    EXPECT_FALSE(context.navigation.routeFailureTick);
+    EXPECT_TRUE(context.navigation.routeCalculationRequested);
 }
 
 TEST_F(DrawContext, TheKeyRepeatCountStopsAtItsLimit) {
@@ -197,8 +197,8 @@ TEST_F(DrawContext, TheFirstPerspectiveMovesBeforeAnyFrameKeepTheViewWhole) {
     GetPerspectiveTransform() = PerspectiveTransform();
     following.screenMode = 2;
     following.gpsState = 1;
-    following.vehiclePositionTaken = 1;
-    following.position.predicted = {vaduz.latitude - 0.0005, vaduz.longitude};
+    following.navigation.vehiclePositionTaken = 1;
+    following.navigation.position.predicted = {vaduz.latitude - 0.0005, vaduz.longitude};
     following.SetFollowGps(true, 0);
     ASSERT_TRUE(following.IsPerspective());
     EXPECT_FALSE(std::isnan(CentreOf(following).latitude));

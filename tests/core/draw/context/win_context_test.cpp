@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstddef>
+#include <string>
+#include <string_view>
 #include <thread>
 
 #include "cellwriter/zip_writer.h"
@@ -14,7 +17,6 @@
 #include "support/debug_output_capture.h"
 #include "support/error_log_capture.h"
 #include "support/temp_dir.h"
-#include "ui/lang_manager.h"
 
 namespace mv {
 namespace {
@@ -295,15 +297,38 @@ TEST(WinContextText, TheMessageBubbleStandsAQuarterDownTheView) {
 }
 
 TEST(WinContextText, MapTextsAreTransliteratedOnlyOutsideTheMapsCodePage) {
-    platform::PowerNotifications power;
-    test::TestWinContext context{power};
-    LangManager::Instance().SetTransliteration(u'Ж', u"Zh");
-    context.displayCodePage = 1251;
-    EXPECT_EQ(context.ConvertDisplayText(u"Жук"), u"Жук");
-    context.displayCodePage = 0;
-    EXPECT_EQ(context.ConvertDisplayText(u"Жук"), u"Zhук");
-    EXPECT_EQ(context.ConvertDisplayText(std::u16string(400, u'Ж')), std::u16string(400, u'Ж'));
-    LangManager::Instance().SetTransliteration(u'Ж', u"Ж");
+    struct Case {
+        const char* what;
+        u32 codePage;
+        bool given;
+        bool fits;
+        std::u16string_view shown;
+    };
+    const Case cases[] = {
+        {"the map's own code page", 1251, true, true, u"Жук"},
+        {"no transliteration given", 1252, false, true, u"Жук"},
+        {"transliterated", 1252, true, true, u"Zhuk"},
+        {"the device's code page, transliterated", 0, true, true, u"Zhuk"},
+        {"too long for the text drawing", 1252, true, false, u"Жук"},
+    };
+    for (const Case& c : cases) {
+        platform::PowerNotifications power;
+        test::TestWinContext context{power};
+        context.displayCodePage = c.codePage;
+        std::size_t room = 0;
+        if (c.given) {
+            context.SetDisplayTransliteration(
+                [&](std::u16string_view, std::u16string& out, std::size_t capacity) {
+                    room = capacity;
+                    out = u"Zhuk";
+                    return c.fits;
+                });
+        }
+        EXPECT_EQ(context.ConvertDisplayText(u"Жук"), c.shown) << c.what;
+        if (c.shown == u"Zhuk") {
+            EXPECT_EQ(room, 511u) << c.what;
+        }
+    }
 }
 
 }  // namespace

@@ -72,10 +72,10 @@ TEST_F(RouteEnds, TheStartCourseIsKeptWithinAHalfTurn) {
     };
     for (const Case c : {Case{270, -90}, Case{540, 180}, Case{180, 180}, Case{-90, -90},
                          Case{kNoHeading, kNoHeading}}) {
-        context.prompt.maneuverDistance = 9;
+        context.navigation.prompt.maneuverDistance = 9;
         context.SetRouteStart(0.8, 0.16, c.course);
-        EXPECT_EQ(context.startCourse, c.stored) << c.course;
-        EXPECT_EQ(context.prompt.maneuverDistance, 0u);
+        EXPECT_EQ(context.navigation.startCourse, c.stored) << c.course;
+        EXPECT_EQ(context.navigation.prompt.maneuverDistance, 0u);
     }
     GeoPoint start;
     ASSERT_TRUE(context.GetRouteStart(&start));
@@ -175,14 +175,14 @@ TEST_F(RouteEnds, ARouteToTheFinishNeedsBothEndsAndARoutingCell) {
     context.followGps = true;
     context.displayMode = 1;
     ASSERT_TRUE(context.CalculateRouteToFinish(false));
-    EXPECT_FALSE(context.routeCalculationRequested);
+    EXPECT_FALSE(context.navigation.routeCalculationRequested);
     EXPECT_EQ(context.displayMode, 2);
     const i32 steps = router->RouteStepCount();
     EXPECT_GE(steps, 3);
-    EXPECT_GT(context.prompt.maneuverDistance, 0u);
+    EXPECT_GT(context.navigation.prompt.maneuverDistance, 0u);
 
     // Without a start nothing is touched.
-    context.routeStart.latitude = kPi;
+    context.navigation.routeStart.latitude = kPi;
     EXPECT_FALSE(context.CalculateRouteToFinish(false));
     EXPECT_EQ(router->RouteStepCount(), steps);
 

@@ -6,6 +6,7 @@
 
 #include "core/draw/portrayal_fixture.h"
 #include "core/graphics/raster_canvas.h"
+#include "core/route/router.h"
 
 namespace mv {
 namespace {
@@ -50,7 +51,7 @@ TEST_F(PresInform, TheRoutingCellIsNotPortrayed) {
     cell.AddLine({{20, 20}, {200, 200}}, {cell.Style(u"#r000000 w100")});
     jPres1650& presentation = Attach<jPresInform>(cell);
     presentation.Chart().flags = jCtxChart::kFlagRoutable;
-    presentation.Chart().router = std::make_unique<jRouter>();
+    presentation.Chart().router.reset(new jRouter());
     EXPECT_EQ(DrawnPixels(presentation), 0u);
     // The window context's presentation of a routing cell comes with its road graph: without
     // an archive or a cache it is built (here without a road, so without nodes).

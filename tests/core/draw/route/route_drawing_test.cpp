@@ -330,8 +330,8 @@ TEST_F(RouteDrawing, GoldenPictures) {
                                         std::vector<i32>{10, -1, 40, 0}),
               0);
     ASSERT_TRUE(Route());
-    context->routeStart = Geo({0, 2000});
-    context->routeFinish = Geo({3000, 0});
+    context->navigation.routeStart = Geo({0, 2000});
+    context->navigation.routeFinish = Geo({3000, 0});
     const auto golden = [&](const std::string& name) {
         Pixels(0, 0, 0);
         return test::MatchesGolden(context->mapSurface->bitmap, MARAVEL_GOLDEN_DIR, name);

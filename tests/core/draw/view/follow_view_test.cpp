@@ -35,9 +35,9 @@ protected:
     // A vehicle position taken from a good fix, at `speed` m/s.
     void Vehicle(f64 speed) {
         context.gpsState = 3;
-        context.vehiclePositionTaken = 1;
-        context.position.quality = 1.0;
-        context.position.speed = speed;
+        context.navigation.vehiclePositionTaken = 1;
+        context.navigation.position.quality = 1.0;
+        context.navigation.position.speed = speed;
     }
 
     const test::ErrorLogCapture log;
@@ -132,8 +132,8 @@ TEST_F(FollowView, TheVehicleSitsAtTheCentreOrLowInCourseUp) {
     }
     // Following switched on centres on the predicted position.
     context.courseUp = false;
-    context.vehiclePositionTaken = 1;
-    context.position.predicted = {0.8232, 0.1662};
+    context.navigation.vehiclePositionTaken = 1;
+    context.navigation.position.predicted = {0.8232, 0.1662};
     context.redrawRequests = 0;
     context.SetFollowGps(true, 0);
     IntPoint screen;

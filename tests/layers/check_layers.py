@@ -1,0 +1,159 @@
+#!/usr/bin/env python3
+"""Checks that the source tree keeps its layers: no file under src/ includes a layer above its
+own, and no library there links one.
+
+usage: check_layers.py PROJECT_FOLDER
+
+Prints FILE:LINE and the offending include or link, one a line, and exits 1 when there is any.
+
+The engine's layers, lowest first, each on those below it: platform, the engine support (tagged
+allocation, the error log and dates, a library below both the engine and the menus), core/map,
+core/route, core/graphics, core/draw, core/gps. The engine reaches what lies above it only
+through virtual operations of its context chain or functions the program installs. Beside the
+engine, ui, search and net take only what BESIDE_ENGINE gives them; the program, app, may take
+anything. A layer of core is its first folder: the subfolders of one layer include each other.
+"""
+import pathlib
+import re
+import sys
+
+ENGINE_CHAIN = [
+    "platform",
+    "engine_support",
+    "core/map",
+    "core/route",
+    "core/graphics",
+    "core/draw",
+    "core/gps",
+]
+BESIDE_ENGINE = {
+    "ui": {"platform", "engine_support", "core/map"},
+    # The search reads the language packs: their keyboard layouts and transliteration.
+    "search": {"platform", "engine_support", "core/map", "ui"},
+    "net": {"platform", "engine_support", "core/map", "ui"},
+}
+PROGRAM = "app"
+ENGINE_SUPPORT_TARGET = "engine_support"
+
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
+ENGINE_SUPPORT_SOURCES = re.compile(r"set\(\s*engine_support_sources\b([^)]*)\)")
+SOURCE_STEM = re.compile(r"\$\{CMAKE_CURRENT_SOURCE_DIR\}/([^\"\s]+)\.cpp")
+TARGET = re.compile(r"\badd_(?:library|executable)\(\s*([\w.+-]+)")
+LINKS = re.compile(r"\btarget_link_libraries\(\s*([\w.+-]+)([^)]*)\)")
+
+
+def allowed_layers(layer):
+    if layer in ENGINE_CHAIN:
+        return set(ENGINE_CHAIN[: ENGINE_CHAIN.index(layer) + 1])
+    if layer in BESIDE_ENGINE:
+        return BESIDE_ENGINE[layer] | {layer}
+    return set(ENGINE_CHAIN) | set(BESIDE_ENGINE) | {PROGRAM}
+
+
+class Tree:
+    def __init__(self, project):
+        self.project = project
+        self.src = project / "src"
+        self.problems = []
+        self.engine_support = self.read_engine_support()
+
+    def report(self, path, line, text):
+        self.problems.append(f"{path.relative_to(self.project)}:{line}: {text}")
+
+    def read_engine_support(self):
+        """The files of the engine support library, as src/core/CMakeLists.txt lists them."""
+        cmake = self.src / "core" / "CMakeLists.txt"
+        found = ENGINE_SUPPORT_SOURCES.search(cmake.read_text()) if cmake.is_file() else None
+        stems = SOURCE_STEM.findall(found.group(1)) if found else []
+        if not stems:
+            self.report(cmake, 1, "no engine_support_sources to tell the engine support by")
+        return {f"core/{stem}.{suffix}" for stem in stems for suffix in ("h", "cpp")}
+
+    def layer_of(self, relative):
+        """The layer of a path under src/, or None for a folder outside the order."""
+        parts = relative.split("/")
+        if relative in self.engine_support:
+            return "engine_support"
+        if parts[0] == "core":
+            # A file directly in src/core belongs to the whole engine, as core/map does.
+            return "core/map" if len(parts) == 2 else "core/" + parts[1]
+        if parts[0] in ENGINE_CHAIN or parts[0] in BESIDE_ENGINE or parts[0] == PROGRAM:
+            return parts[0]
+        return None
+
+    def included_path(self, source, bracket, name):
+        """The included file as a path under src/, or None for one from elsewhere."""
+        first = name.split("/")[0]
+        if first not in ("", ".", "..") and (self.src / first).is_dir():
+            return name
+        if bracket == '"':
+            beside = (source.parent / name).resolve()
+            if beside.is_file() and beside.is_relative_to(self.src.resolve()):
+                return beside.relative_to(self.src.resolve()).as_posix()
+        return None
+
+    def check_includes(self):
+        for source in sorted(p for p in self.src.rglob("*") if p.is_file()):
+            relative = source.relative_to(self.src).as_posix()
+            if source.name == "CMakeLists.txt":
+                continue
+            layer = self.layer_of(relative)
+            if layer is None:
+                self.report(source, 1, f"src/{relative.split('/')[0]} has no place in the layers")
+                continue
+            allowed = allowed_layers(layer)
+            text = source.read_text(encoding="utf-8", errors="replace")
+            for number, line in enumerate(text.splitlines(), 1):
+                match = INCLUDE.match(line)
+                if not match:
+                    continue
+                included = self.included_path(source, match.group(1), match.group(2))
+                if included is None:
+                    continue
+                target = self.layer_of(included)
+                if target not in allowed:
+                    self.report(source, number, f"{layer} includes {target}: {match.group(2)}")
+
+    def check_links(self):
+        layers_of_target = {}
+        calls = []
+        for cmake in sorted(self.src.rglob("CMakeLists.txt")):
+            folder = cmake.parent.relative_to(self.src).as_posix()
+            # Comments may name targets; they link nothing.
+            text = re.sub(r"#[^\n]*", "", cmake.read_text())
+            for name in TARGET.findall(text):
+                layers_of_target[name] = self.target_layers(name, folder)
+            calls += [(cmake, text, match) for match in LINKS.finditer(text)]
+        for cmake, text, call in calls:
+            linking = layers_of_target.get(call.group(1), set())
+            allowed = set().union(*(allowed_layers(layer) for layer in linking))
+            for token in re.finditer(r"[^\s]+", call.group(2)):
+                linked = layers_of_target.get(token.group(0))
+                if linked is None or linked & allowed:
+                    continue
+                line = text.count("\n", 0, call.start(2) + token.start()) + 1
+                self.report(cmake, line, f"{call.group(1)} links {token.group(0)}")
+
+    def target_layers(self, name, folder):
+        if name == ENGINE_SUPPORT_TARGET:
+            return {"engine_support"}
+        if folder.split("/")[0] == "core":
+            return {layer for layer in ENGINE_CHAIN if layer.startswith("core/")}
+        layer = self.layer_of(folder + "/CMakeLists.txt")
+        return {layer} if layer else set()
+
+
+def main(arguments):
+    if len(arguments) != 1 or not (pathlib.Path(arguments[0]) / "src").is_dir():
+        print("usage: check_layers.py PROJECT_FOLDER (the folder that holds src/)", file=sys.stderr)
+        return 2
+    tree = Tree(pathlib.Path(arguments[0]))
+    tree.check_includes()
+    tree.check_links()
+    for problem in tree.problems:
+        print(problem)
+    return 1 if tree.problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))

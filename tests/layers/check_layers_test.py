@@ -1,0 +1,67 @@
+#!/usr/bin/env python3
+"""check_layers.py on small trees of its own: what it reports, and that it fails for it."""
+import contextlib
+import io
+import pathlib
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import check_layers  # noqa: E402
+
+CORE_CMAKE = """\
+set(engine_support_sources
+    "${CMAKE_CURRENT_SOURCE_DIR}/map/alloc.cpp")
+add_library(engine_support STATIC ${engine_support_sources})
+add_library(core_current STATIC ${core_sources})
+target_link_libraries(core_current PUBLIC engine_support
+    # ui once stood here
+    PRIVATE ZLIB::ZLIB)
+"""
+UI_CMAKE = "add_library(ui STATIC ${ui_sources})\ntarget_link_libraries(ui PUBLIC engine_support)\n"
+
+
+class CheckLayers(unittest.TestCase):
+    def run_on(self, files):
+        with tempfile.TemporaryDirectory() as folder:
+            project = pathlib.Path(folder)
+            tree = {"src/core/CMakeLists.txt": CORE_CMAKE, "src/ui/CMakeLists.txt": UI_CMAKE}
+            for name, text in {**tree, **files}.items():
+                (project / name).parent.mkdir(parents=True, exist_ok=True)
+                (project / name).write_text(text)
+            out = io.StringIO()
+            with contextlib.redirect_stdout(out):
+                status = check_layers.main([folder])
+            return status, out.getvalue().splitlines()
+
+    def test_reports_each_offence_with_its_place(self):
+        cases = [
+            ("a layer's folders and those below it", {
+                "src/core/draw/view/a.cpp": '#include "core/draw/context/b.h"\n'
+                                            '#include "core/route/c.h"\n',
+                "src/ui/menu.cpp": '#include "core/map/alloc.h"\n#include <string>\n',
+            }, []),
+            ("an include of a layer above", {
+                "src/core/map/chart.h": '#pragma once\n  #  include "core/route/router.h"\n',
+            }, ["src/core/map/chart.h:2: core/map includes core/route: core/route/router.h"]),
+            ("a relative include beside the engine", {
+                "src/ui/menu.cpp": '#include "../core/draw/view/a.h"\n',
+                "src/core/draw/view/a.h": "",
+            }, ["src/ui/menu.cpp:1: ui includes core/draw: ../core/draw/view/a.h"]),
+            ("the engine support above core/map", {
+                "src/core/map/alloc.cpp": '#include "core/map/geo.h"\n',
+            }, ["src/core/map/alloc.cpp:1: engine_support includes core/map: core/map/geo.h"]),
+            ("a link back up", {
+                "src/core/CMakeLists.txt": CORE_CMAKE.replace("engine_support\n", "engine_support ui\n"),
+            }, ["src/core/CMakeLists.txt:5: core_current links ui"]),
+        ]
+        for what, files, reported in cases:
+            with self.subTest(what):
+                status, lines = self.run_on(files)
+                self.assertEqual(lines, reported)
+                self.assertEqual(status, 1 if reported else 0)
+
+
+if __name__ == "__main__":
+    unittest.main()
