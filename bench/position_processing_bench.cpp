@@ -5,13 +5,13 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 #include "core/draw/context/scoped_context_lock.h"
 #include "core/draw/context/win_context.h"
 #include "core/draw/portrayal/pres_inform.h"
 #include "core/map/alloc.h"
+#include "core/map/angle_units.h"
 #include "core/map/ctx_chart.h"
 #include "core/route/route_following.h"
 #include "core/route/router.h"
@@ -21,11 +21,9 @@
 #include "sample_map.h"
 
 namespace {
-
-constexpr double kDegree = std::numbers::pi / 180;
 constexpr double kSpeed = 50 / 3.6;
-const mv::GeoPoint kRuggell{47.2380 * kDegree, 9.5250 * kDegree};
-const mv::GeoPoint kBalzers{47.0660 * kDegree, 9.5030 * kDegree};
+const mv::GeoPoint kRuggell{47.2380 * mv::kRadiansPerDegree, 9.5250 * mv::kRadiansPerDegree};
+const mv::GeoPoint kBalzers{47.0660 * mv::kRadiansPerDegree, 9.5030 * mv::kRadiansPerDegree};
 
 class DriveContext final : public mv::jWinContext {
 public:

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/map/angle_units.h"
 #include "core/map/ctx_chart.h"
 #include "core/route/no_turn_pairs.h"
 #include "core/route/road_objects.h"
@@ -20,8 +21,6 @@
 
 namespace mv {
 namespace {
-
-constexpr f64 kDegree = 0.017453292519943295;
 
 std::string SampleMap() {
     return (platform::ProgramFolder() / "liechtenstein.qmf").string();
@@ -107,8 +106,9 @@ protected:
         jCtxChart* chart = context.LoadRoutingChart();
         ASSERT_NE(chart, nullptr);
         router = context.GetChartRouter(*chart);
-        ASSERT_TRUE(CalculateRouteOnChart(context, *chart, {kFrom[0] * kDegree, kFrom[1] * kDegree},
-                                          {kTo[0] * kDegree, kTo[1] * kDegree}, kNoHeading));
+        ASSERT_TRUE(CalculateRouteOnChart(
+            context, *chart, {kFrom[0] * kRadiansPerDegree, kFrom[1] * kRadiansPerDegree},
+            {kTo[0] * kRadiansPerDegree, kTo[1] * kRadiansPerDegree}, kNoHeading));
         // The steps run from the finish back to the start.
         const auto steps = RouteView(*router).Steps();
         travelled.assign(steps.rbegin(), steps.rend());

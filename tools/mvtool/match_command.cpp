@@ -59,7 +59,7 @@ MatchRequest ParseMatch(Arguments& args) {
         } else if (word == "--type") {
             request.mode = ParseRouteMode(args.TakeValue(word));
         } else if (word.starts_with("--") || positional == 4) {
-            throw UsageError{"unexpected argument '" + std::string(word) + "'"};
+            ThrowUnexpected(word);
         } else if (positional == 0) {
             request.path = word;
             ++positional;

@@ -87,7 +87,7 @@ int RunPrompts(Arguments& args) {
         } else if (word == "--warn-time") {
             warnTime = ParseNumber(args.TakeValue(word), "--warn-time", 0.0, 60.0);
         } else {
-            throw UsageError{"unexpected argument '" + std::string(word) + "'"};
+            ThrowUnexpected(word);
         }
     }
     RequireRoute(request, "prompts");

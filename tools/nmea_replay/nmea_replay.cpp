@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <numbers>
 
 #include "core/draw/context/scoped_context_lock.h"
 #include "core/map/angle_units.h"
@@ -49,14 +48,13 @@ std::string FormatQuality(f64 quality) {
 }
 
 std::string FormatFixLine(const GpsFix& fix, u32 tick) {
-    constexpr f64 kDegree = 180.0 / std::numbers::pi;
     char course[32] = "none";
     if (fix.course != kNoHeading) std::snprintf(course, sizeof course, "%.2f", fix.course);
     char line[256];
     std::snprintf(line, sizeof line,
                   "fix tick %u lat %.7f lon %.7f speed %.3f course %s quality %s", tick,
-                  fix.latitude * kDegree, fix.longitude * kDegree, fix.speed, course,
-                  FormatQuality(fix.quality).c_str());
+                  fix.latitude * kDegreesPerRadian, fix.longitude * kDegreesPerRadian, fix.speed,
+                  course, FormatQuality(fix.quality).c_str());
     return line;
 }
 

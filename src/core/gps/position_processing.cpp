@@ -24,7 +24,6 @@ namespace mv {
 namespace {
 
 constexpr u32 kPredictionMilliseconds = 1500;
-constexpr f64 kStandingSpeed = 0.5;
 // A standing vehicle whose fixes drift this far from where it stopped has moved after all.
 constexpr f64 kStopDriftMetres = 30.0;
 // After a failed calculation from the vehicle's position the next one waits this long.
@@ -33,7 +32,7 @@ constexpr i32 kMaxRerouteCandidates = 16;
 // The view is centred at least this often while following, whatever the margins say.
 constexpr u32 kCentringMilliseconds = 3000;
 // Course-up turns the map only for a change of more than one degree.
-constexpr f64 kTurnStep = 0.017453292519943295;
+constexpr f64 kTurnStep = kRadiansPerDegree;
 constexpr f64 kMaxAutoZoomSpeed = 70.0;
 
 // The lines of the two route steps that meet at a step: the one after it and the step itself.

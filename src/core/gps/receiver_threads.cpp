@@ -118,7 +118,7 @@ bool jGPSContext::ThreadsLeft() {
 
 void jGPSContext::ComPortThreadLoop() {
     lastSilenceReport = 0;
-    sentenceLength = 0;
+    sentences.Drop();
     const u32 interval = pollInterval;
     while (navigation.receiverRunning) {
         platform::Sleep(interval);

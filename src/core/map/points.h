@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "platform/int_types.h"
 
 namespace mv {
@@ -24,6 +26,10 @@ struct GeoPoint {
     f64 longitude = 0.0;
     friend constexpr bool operator==(const GeoPoint&, const GeoPoint&) = default;
 };
+
+inline bool IsFinite(const DoublePoint& p) {
+    return std::isfinite(p.x) && std::isfinite(p.y);
+}
 
 constexpr void MakeDoublePoint(DoublePoint& point, f64 x, f64 y) {
     point = DoublePoint{x, y};

@@ -6,12 +6,12 @@
 #include <cmath>
 #include <future>
 #include <memory>
-#include <numbers>
 #include <vector>
 
 #include "core/draw/context/scoped_context_lock.h"
 #include "core/gps/test_gps_context.h"
 #include "core/graphics/raster_canvas.h"
+#include "core/map/angle_units.h"
 #include "nmea_replay/nmea_replay.h"
 #include "platform/program_folder.h"
 #include "platform/screen.h"
@@ -26,8 +26,6 @@
 
 namespace mv {
 namespace {
-
-constexpr f64 kDegree = std::numbers::pi / 180;
 constexpr i32 kWidth = 240;
 constexpr i32 kHeight = 320;
 // Where course-up following keeps the vehicle: the middle, 22.5 % of the height above the bottom.
@@ -97,12 +95,12 @@ protected:
 
     // A turn to `degrees` asked for as the position processing asks, with a new frame.
     void RequestTurn(f64 degrees) {
-        context.RequestRotation(kVehiclePixel.x, kVehiclePixel.y, degrees * kDegree);
+        context.RequestRotation(kVehiclePixel.x, kVehiclePixel.y, degrees * kRadiansPerDegree);
         context.RequestRedraw(1);
     }
 
     // On Zollstrasse in Vaduz, which runs east-west.
-    static constexpr GeoPoint kStreet{47.13277 * kDegree, 9.52031 * kDegree};
+    static constexpr GeoPoint kStreet{47.13277 * kRadiansPerDegree, 9.52031 * kRadiansPerDegree};
 
     test::ManualClock clock;
     PaintContext context{clock};
@@ -130,7 +128,7 @@ TEST_F(CourseUpPaint, TheMapTurnsNinetyDegreesASecondAtTheMeasuredFrameRate) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message()
                      << c.from << " to " << c.to << " at " << c.frameMs << " ms");
-        context.SetRotation(kWidth / 2, kHeight / 2, c.from * kDegree);
+        context.SetRotation(kWidth / 2, kHeight / 2, c.from * kRadiansPerDegree);
         const ViewHistoryEntry newest = context.History()[0];
         context.frames.clear();
         context.lastRedrawTime = c.frameMs;
@@ -189,7 +187,7 @@ TEST_F(CourseUpPaint, AtCourseNinetyTheRoadEastPointsUp) {
     ASSERT_TRUE(context.GeoToScreen(kStreet.latitude, kStreet.longitude, vehicle));
     EXPECT_EQ(vehicle, kVehiclePixel) << "turned about the vehicle, kept where course-up keeps it";
     // 100 m east and 100 m north of the vehicle.
-    const f64 step = 100.0 / 111120.0 * kDegree;
+    const f64 step = 100.0 / 111120.0 * kRadiansPerDegree;
     ASSERT_TRUE(context.GeoToScreen(kStreet.latitude,
                                     kStreet.longitude + step / std::cos(kStreet.latitude), east));
     ASSERT_TRUE(context.GeoToScreen(kStreet.latitude + step, kStreet.longitude, north));
@@ -221,7 +219,7 @@ TEST_F(CourseUpPaint, WithoutACompositionBufferTheTurnIsSkipped) {
 }
 
 TEST_F(CourseUpPaint, NorthUpStandsAtOnceAndLaterRequestsOfZeroChangeNothing) {
-    context.SetRotation(kWidth / 2, kHeight / 2, 120.0 * kDegree);
+    context.SetRotation(kWidth / 2, kHeight / 2, 120.0 * kRadiansPerDegree);
     context.SetCourseUp(false);
     EXPECT_EQ(context.Projection().RotationDeg(), 0);
 
@@ -371,7 +369,8 @@ TEST(CourseUpPaintThreads, FramesTurnWhileFixesArrive) {
     std::atomic<int> turns = 0;
     context.redrawHook = [&] {
         const ScopedLock view(context.ViewLock());
-        context.RequestRotation(kVehiclePixel.x, kVehiclePixel.y, (turns++ % 4) * 50.0 * kDegree);
+        context.RequestRotation(kVehiclePixel.x, kVehiclePixel.y,
+                                (turns++ % 4) * 50.0 * kRadiansPerDegree);
     };
     ASSERT_TRUE(context.GpsOn());
     test::BitmapSurface window(kWidth, kHeight);

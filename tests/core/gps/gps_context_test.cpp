@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 
 #include "core/gps/test_gps_context.h"
+#include "core/map/angle_units.h"
 #include "core/map/numeric.h"
 #include "platform/program_folder.h"
 #include "support/held_context_lock.h"
@@ -11,8 +11,6 @@
 
 namespace mv {
 namespace {
-
-constexpr f64 kDegree = std::numbers::pi / 180.0;
 
 class GpsContext : public ::testing::Test {
 protected:
@@ -116,8 +114,8 @@ TEST_F(GpsContext, GuidanceStreets) {
 
 TEST_F(GpsContext, PredictPosition) {
     const test::HeldContextLock position(context.PositionLock());
-    const f64 latitude = 47.1 * kDegree;
-    const f64 longitude = 9.5 * kDegree;
+    const f64 latitude = 47.1 * kRadiansPerDegree;
+    const f64 longitude = 9.5 * kRadiansPerDegree;
     f64 outLatitude = 0.0;
     f64 outLongitude = 0.0;
     context.navigation.position.speed = 10.0;
@@ -145,7 +143,7 @@ TEST_F(GpsContext, PredictPosition) {
         EXPECT_EQ(outLongitude, longitude);
     }
     context.navigation.position.speed = 10.0;
-    context.navigation.position.course = -7200.0;
+    context.navigation.position.course = kNoHeading;
     EXPECT_FALSE(context.PredictPosition(latitude, longitude, 1000, outLatitude, outLongitude));
 }
 

@@ -2,21 +2,19 @@
 
 #include <chrono>
 #include <cmath>
-#include <numbers>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/gps/nmea_text.h"
 #include "core/gps/test_gps_context.h"
+#include "core/map/angle_units.h"
 #include "core/map/numeric.h"
 #include "support/held_context_lock.h"
 #include "support/manual_clock.h"
 
 namespace mv {
 namespace {
-
-constexpr f64 kDegree = std::numbers::pi / 180.0;
 
 const std::string kRmc = test::WithChecksum("GPRMC,120000,A,5530.000,N,01000.000,E,10,45,010107,,");
 const std::string kRmcVoid =
@@ -60,8 +58,8 @@ protected:
 TEST_F(NmeaReader, GoodRmcSetsTheFix) {
     EXPECT_EQ(Handle(kRmc), 1);
     const GpsFix fix = context.navigation.fix.Read();
-    EXPECT_NEAR(fix.latitude / kDegree, 55.5, 1e-9);
-    EXPECT_NEAR(fix.longitude / kDegree, 10.0, 1e-9);
+    EXPECT_NEAR(fix.latitude / kRadiansPerDegree, 55.5, 1e-9);
+    EXPECT_NEAR(fix.longitude / kRadiansPerDegree, 10.0, 1e-9);
     EXPECT_DOUBLE_EQ(fix.speed, 10 * 0.5144444444444445);
     EXPECT_EQ(fix.course, 45.0);
     EXPECT_EQ(fix.receiveTick, 1000u);
@@ -137,7 +135,7 @@ TEST_F(NmeaReader, ADollarStartsAgainAndOverlongSentencesAreDropped) {
     context.Send("$" + std::string(1100, 'A') + "\r\n" + kRmc + "\n");
     EXPECT_TRUE(Poll());
     EXPECT_EQ(context.nmeaCounts.sentences, 2u);
-    EXPECT_NEAR(context.navigation.fix.Read().latitude / kDegree, 55.5, 1e-9);
+    EXPECT_NEAR(context.navigation.fix.Read().latitude / kRadiansPerDegree, 55.5, 1e-9);
 }
 
 TEST_F(NmeaReader, OnlyTheNewestRmcAndGgaOfAStepAreHandled) {
@@ -146,14 +144,14 @@ TEST_F(NmeaReader, OnlyTheNewestRmcAndGgaOfAStepAreHandled) {
     EXPECT_TRUE(Poll());
     EXPECT_EQ(context.nmeaCounts.sentences, 2u);
     EXPECT_EQ(context.nmeaCounts.accepted, 1u);
-    EXPECT_NEAR(context.navigation.fix.Read().latitude / kDegree, 55.5, 1e-9);
+    EXPECT_NEAR(context.navigation.fix.Read().latitude / kRadiansPerDegree, 55.5, 1e-9);
 }
 
 TEST_F(NmeaReader, RmcAndGgaOfOnePassAreHandledGgaFirst) {
     context.Send(kRmc + "\r\n" + kGga + "\r\n");
     EXPECT_TRUE(Poll());
     // GGA's position came first, RMC's replaced it.
-    EXPECT_NEAR(context.navigation.fix.Read().latitude / kDegree, 55.5, 1e-9);
+    EXPECT_NEAR(context.navigation.fix.Read().latitude / kRadiansPerDegree, 55.5, 1e-9);
     EXPECT_EQ(context.navigation.fix.Read().quality, KeptQuality(2.1));
 }
 
@@ -163,7 +161,7 @@ TEST_F(NmeaReader, RmcAndGgaOfTwoPassesAreHandledInTheirOrder) {
     context.port->SetReadHook([this] { ++clock.ticks; });
     context.Send(kRmc + "\r\n" + kGga + "\r\n");
     EXPECT_TRUE(Poll());
-    EXPECT_NEAR(context.navigation.fix.Read().latitude / kDegree, 47.0, 1e-9);
+    EXPECT_NEAR(context.navigation.fix.Read().latitude / kRadiansPerDegree, 47.0, 1e-9);
 }
 
 TEST_F(NmeaReader, CompletionTicksAreComparedAcrossTheWrap) {
@@ -173,7 +171,7 @@ TEST_F(NmeaReader, CompletionTicksAreComparedAcrossTheWrap) {
     context.Send(kGga + "\r\n" + kRmc + "\r\n");
     EXPECT_TRUE(Poll());
     // GGA completed before the wrap, RMC after it: RMC is handled last.
-    EXPECT_NEAR(context.navigation.fix.Read().latitude / kDegree, 55.5, 1e-9);
+    EXPECT_NEAR(context.navigation.fix.Read().latitude / kRadiansPerDegree, 55.5, 1e-9);
 }
 
 TEST_F(NmeaReader, DataWithoutFixesForAWholeWindowIsNoFix) {

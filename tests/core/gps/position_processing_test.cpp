@@ -10,6 +10,7 @@
 
 #include "cellwriter/road_cell.h"
 #include "core/draw/context/win_context.h"
+#include "core/map/angle_units.h"
 #include "core/map/coverage.h"
 #include "core/map/ctx_chart.h"
 #include "core/map/presentation.h"
@@ -588,7 +589,7 @@ TEST_F(PositionProcessing, CourseUpTurnsTheMapForMoreThanADegreeAboveTheTrustSpe
         ASSERT_TRUE(Drive(40000, 20000, c.speed, c.course));
         EXPECT_EQ(context.rotationPending, c.turned);
         if (c.turned) {
-            EXPECT_DOUBLE_EQ(context.requestedCourse, c.course * 0.017453292519943295);
+            EXPECT_DOUBLE_EQ(context.requestedCourse, c.course * kRadiansPerDegree);
         }
     }
     // North-up asks for no turn at all.

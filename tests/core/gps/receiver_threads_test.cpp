@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <future>
-#include <numbers>
 
 #include "core/gps/nmea_text.h"
 #include "core/gps/test_gps_context.h"
+#include "core/map/angle_units.h"
 #include "support/error_log_capture.h"
 #include "support/fake_bluetooth_radio.h"
 #include "support/held_context_lock.h"
@@ -87,8 +87,7 @@ TEST_F(ReceiverThreads, GpsOnStartsBothThreadsAndGpsOffStopsThem) {
     context.Send(test::WithChecksum("GPRMC,080000,A,4710.0000,N,00930.0000,E,20.0,90.0,010613,,") +
                  "\r\n");
     AdvanceUntil([&] { return context.redraws > 0; });
-    EXPECT_NEAR(context.ProcessedPosition()->fix.latitude, 47.1666667 * std::numbers::pi / 180.0,
-                1e-8);
+    EXPECT_NEAR(context.ProcessedPosition()->fix.latitude, 47.1666667 * kRadiansPerDegree, 1e-8);
     EXPECT_EQ(context.navigation.vehiclePositionTaken, 1);
     EXPECT_TRUE(context.paintAsked);
 

@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <numbers>
-
 #include "cellwriter/zip_writer.h"
+#include "core/map/angle_units.h"
 #include "support/coverage_map.h"
 #include "support/error_log_capture.h"
 #include "support/scripted_heap.h"
@@ -12,8 +11,6 @@
 
 namespace mv {
 namespace {
-
-constexpr f64 kDegree = std::numbers::pi / 180;
 
 using test::Box;
 
@@ -35,7 +32,7 @@ protected:
 
     bool Choose(f64 latitude, f64 longitude) {
         atlas.chosen = -1;
-        return ChooseAtlasMap(atlas, latitude * kDegree, longitude * kDegree);
+        return ChooseAtlasMap(atlas, latitude * kRadiansPerDegree, longitude * kRadiansPerDegree);
     }
 
     test::TempDir dir;
@@ -50,9 +47,9 @@ TEST_F(Atlas, ReadsTheRingInArcseconds) {
     EXPECT_EQ(entry.path, path);
     ASSERT_EQ(entry.points.size(), 6u);
     // The reversed line continues the ring from where the first one ended.
-    EXPECT_NEAR(entry.points[3].x, ToArcseconds(47.0 * kDegree), 2);
-    EXPECT_NEAR(entry.points[3].y, ToArcseconds(9.7 * kDegree), 2);
-    EXPECT_NEAR(entry.points[4].y, ToArcseconds(9.4 * kDegree), 2);
+    EXPECT_NEAR(entry.points[3].x, ToArcseconds(47.0 * kRadiansPerDegree), 2);
+    EXPECT_NEAR(entry.points[3].y, ToArcseconds(9.7 * kRadiansPerDegree), 2);
+    EXPECT_NEAR(entry.points[4].y, ToArcseconds(9.4 * kRadiansPerDegree), 2);
     EXPECT_NEAR(entry.maxLatitude, 47.3 * 3600, 2);
     EXPECT_NEAR(entry.minLongitude, 9.4 * 3600, 2);
 

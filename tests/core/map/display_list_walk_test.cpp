@@ -2,10 +2,9 @@
 // builds without touching memory it should not (the sanitizer build runs this too).
 #include <gtest/gtest.h>
 
-#include <numbers>
-
 #include "cellwriter/cell_writer.h"
 #include "cellwriter/synthetic_cell.h"
+#include "core/map/angle_units.h"
 #include "core/map/context.h"
 #include "core/map/ctx_chart.h"
 #include "core/map/list_only_presentation.h"
@@ -16,8 +15,6 @@
 
 namespace mv {
 namespace {
-
-constexpr f64 kDegree = std::numbers::pi / 180;
 
 TEST(DisplayListWalk, PansPastEveryEdgeAndZoomsOverTheScaleTable) {
     test::TempDir dir;
@@ -43,7 +40,7 @@ TEST(DisplayListWalk, PansPastEveryEdgeAndZoomsOverTheScaleTable) {
                 for (f64 longitude : longitudes) {
                     context.SetScale(scale);
                     context.MoveToGeoPoint(latitude, longitude);
-                    context.SetRotation(120, 160, rotation * kDegree);
+                    context.SetRotation(120, 160, rotation * kRadiansPerDegree);
                     const ViewRect view = context.GetViewRect();
                     presentation.BuildDisplayList(view.left, view.top, view.right, view.bottom);
                     for (const jVertexBuffer& buffer : presentation.VertexBuffers()) {

@@ -1,7 +1,6 @@
 // Dead reckoning: where the processed speed and course carry a position, slowing down as the
 // vehicle slowed between its last two fixes.
 #include <cmath>
-#include <numbers>
 
 #include "core/draw/context/draw_context.h"
 #include "core/map/angle_units.h"
@@ -29,7 +28,7 @@ bool jDrawContext::PredictPosition(f64 latitude, f64 longitude, u32 milliseconds
     const f64 d = s * 1.5706706731410453e-7;
     const i32 c = WholeDegrees(course);
     outLatitude = latitude + CosDeg(c) * d;
-    const i32 latitudeDegrees = WholeDegrees(latitude * 180.0 / std::numbers::pi);
+    const i32 latitudeDegrees = WholeDegrees(latitude * kDegreesPerRadian);
     // At a pole no eastward distance can be turned into longitude: it stays.
     if (latitudeDegrees != 90 && latitudeDegrees != 270) {
         outLongitude = longitude + SinDeg(c) / std::fabs(CosDeg(latitudeDegrees)) * d;

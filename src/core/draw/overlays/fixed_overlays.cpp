@@ -151,7 +151,8 @@ void jDrawContext::DrawVehicle(HDC dc, i32 left, i32 top, i32 right, i32 bottom)
     vehicleDrawnAt.reset();
     if (canvas != nullptr) {
         CanvasSetTextAlign(canvas, kAlignBaseline);
-        const f64 glyphAngle = p->speed > 0.5 && courseKnown ? SaturateToInt(heading) : 0.0;
+        const f64 glyphAngle =
+            p->speed > kStandingSpeed && courseKnown ? SaturateToInt(heading) : 0.0;
         const f64 size = RoundToInt(190.0 * pt);
         const ColourRef outline = night ? MakeColour(128, 128, 128) : MakeColour(255, 255, 255);
         const ColourRef body = night ? MakeColour(128, 0, 0) : MakeColour(192, 0, 0);

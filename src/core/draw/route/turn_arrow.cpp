@@ -15,10 +15,6 @@ constexpr f64 kPerspectiveInset = 0.2;
 // a border f wide on head sides that run at 45 degrees to the arm.
 constexpr f64 kTipInsetFactor = 0.707;
 
-bool IsFinite(DoublePoint p) {
-    return std::isfinite(p.x) && std::isfinite(p.y);
-}
-
 f64 Length(DoublePoint v) {
     return FastSqrt(v.x * v.x + v.y * v.y);
 }

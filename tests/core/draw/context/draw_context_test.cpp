@@ -2,24 +2,22 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "core/draw/labels/label_box_buffer.h"
 #include "core/draw/test_contexts.h"
 #include "core/draw/view/tilted_view.h"
+#include "core/map/angle_units.h"
 #include "support/held_context_lock.h"
 
 namespace mv {
 namespace {
-
-constexpr f64 kDegree = std::numbers::pi / 180;
 
 class DrawContext : public ::testing::Test {
 protected:
     DrawContext() {
         context.SetScreenSize(240, 320);
         context.SetScale(25000);
-        context.MoveToGeoPoint(47.14 * kDegree, 9.52 * kDegree);
+        context.MoveToGeoPoint(47.14 * kRadiansPerDegree, 9.52 * kRadiansPerDegree);
     }
     ~DrawContext() override { GetPerspectiveTransform() = PerspectiveTransform(); }
 
@@ -183,7 +181,7 @@ GeoPoint CentreOf(jContext& context) {
 
 TEST_F(DrawContext, TheFirstPerspectiveMovesBeforeAnyFrameKeepTheViewWhole) {
     context.autoZoom = false;
-    const GeoPoint vaduz{47.14 * kDegree, 9.52 * kDegree};
+    const GeoPoint vaduz{47.14 * kRadiansPerDegree, 9.52 * kRadiansPerDegree};
     context.TogglePerspective();
     IntPoint flatCentre;
     ASSERT_TRUE(PerspectiveUnprojectInt(120, 160, flatCentre.x, flatCentre.y));
@@ -268,7 +266,7 @@ protected:
     static void Prepare(test::TestWinContext& context) {
         context.SetScreenSize(240, 320);
         context.SetScale(25000);
-        context.MoveToGeoPoint(47.14 * kDegree, 9.52 * kDegree);
+        context.MoveToGeoPoint(47.14 * kRadiansPerDegree, 9.52 * kRadiansPerDegree);
         context.autoZoom = false;
         context.TogglePerspective();
     }
@@ -343,9 +341,15 @@ TEST_F(PerspectiveView, ZoomToGeoRectFitsTheProjectedRectangleBelowTheSky) {
         const char* name;
         GeoPoint corner1, corner2;
     } cases[] = {
-        {"wide", {47.13 * kDegree, 9.46 * kDegree}, {47.15 * kDegree, 9.58 * kDegree}},
-        {"square", {47.16 * kDegree, 9.50 * kDegree}, {47.12 * kDegree, 9.56 * kDegree}},
-        {"tall", {47.04 * kDegree, 9.51 * kDegree}, {47.24 * kDegree, 9.53 * kDegree}},
+        {"wide",
+         {47.13 * kRadiansPerDegree, 9.46 * kRadiansPerDegree},
+         {47.15 * kRadiansPerDegree, 9.58 * kRadiansPerDegree}},
+        {"square",
+         {47.16 * kRadiansPerDegree, 9.50 * kRadiansPerDegree},
+         {47.12 * kRadiansPerDegree, 9.56 * kRadiansPerDegree}},
+        {"tall",
+         {47.04 * kRadiansPerDegree, 9.51 * kRadiansPerDegree},
+         {47.24 * kRadiansPerDegree, 9.53 * kRadiansPerDegree}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 #include <string_view>
 #include <vector>
 
@@ -10,6 +9,7 @@
 #include "cellwriter/zip_writer.h"
 #include "core/draw/context/win_context.h"
 #include "core/draw/navigation/edge_transit.h"
+#include "core/map/angle_units.h"
 #include "core/map/ctx_chart.h"
 #include "core/map/numeric.h"
 #include "core/route/router.h"
@@ -257,7 +257,7 @@ TEST(EdgeTransitRecords, TwelveLittleEndianBytesEach) {
 // One fix every `step` ms, `metres` apart eastwards, on the slow-movement window.
 void Creep(NavigationContext& context, test::ManualClock& clock, i32 fixes, u32 step, f64 metres) {
     const test::HeldContextLock position(context.PositionLock());
-    const f64 radians = metres / (57.29577951308232 * 111120.0) /
+    const f64 radians = metres / (kDegreesPerRadian * 111120.0) /
                         std::cos(context.navigation.position.fix.latitude);
     for (i32 i = 0; i < fixes; ++i) {
         clock.Advance(step);
@@ -274,8 +274,7 @@ protected:
         clock.ticks = 0xfffff000u;  // the window runs across the wrap of the tick count
         {
             const test::HeldContextLock position(context.PositionLock());
-            context.navigation.position.fix = {47.1 * std::numbers::pi / 180,
-                                               9.5 * std::numbers::pi / 180};
+            context.navigation.position.fix = {47.1 * kRadiansPerDegree, 9.5 * kRadiansPerDegree};
             context.navigation.position.fixTick = clock.ticks;
             // The window starts on entering edge 2.
             context.navigation.slowMovementEdge = 2;
@@ -334,7 +333,7 @@ TEST_F(SlowMovement, TheWindowHoldsAtMost179Steps) {
 
 TEST_F(NavigationState, PredictionAtCourse90MovesOnlyTheLongitude) {
     const test::HeldContextLock position(context.PositionLock());
-    const f64 latitude = 47.1 * std::numbers::pi / 180;
+    const f64 latitude = 47.1 * kRadiansPerDegree;
     context.navigation.position.speed = 10.0;
     context.navigation.position.course = 90.0;
     f64 lat = 0, lon = 0;
@@ -355,7 +354,7 @@ TEST_F(NavigationState, PredictionMends) {
     EXPECT_DOUBLE_EQ(lat, 0.5 + 10 * 1.5706706731410453e-7);
     // At a latitude that rounds to 90 degrees the longitude stays.
     context.navigation.position.course = 45.0;
-    const f64 pole = 89.7 * std::numbers::pi / 180;
+    const f64 pole = 89.7 * kRadiansPerDegree;
     ASSERT_TRUE(context.PredictPosition(pole, 0.2, 1000, lat, lon));
     EXPECT_GT(lat, pole);
     EXPECT_EQ(lon, 0.2);

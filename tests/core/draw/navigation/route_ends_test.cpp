@@ -8,6 +8,7 @@
 
 #include "core/draw/portrayal/pres_inform.h"
 #include "core/map/alloc.h"
+#include "core/map/angle_units.h"
 #include "core/map/ctx_chart.h"
 #include "core/map/rounding.h"
 #include "core/route/route_records.h"
@@ -287,9 +288,8 @@ TEST(SampleMapRouteStart, TheStartCourseChoosesTheWayAlongTheFirstLine) {
     jCtxChart* routing = context.LoadRoutingChart();
     ASSERT_NE(routing, nullptr);
     jRouter* router = context.GetChartRouter(*routing);
-    constexpr f64 kDegree = kPi / 180;
-    const GeoPoint start{47.1400 * kDegree, 9.5203 * kDegree};
-    const GeoPoint finish{47.1650 * kDegree, 9.5100 * kDegree};
+    const GeoPoint start{47.1400 * kRadiansPerDegree, 9.5203 * kRadiansPerDegree};
+    const GeoPoint finish{47.1650 * kRadiansPerDegree, 9.5100 * kRadiansPerDegree};
     ASSERT_TRUE(context.CalculateRoute(*routing, start, finish, kNoHeading));
     const RouteView free(*router);
     const i32 line = free.Steps().back().line;

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <limits>
-#include <numbers>
 #include <string>
 
 #include "core/draw/overlays/navigation_panel.h"
@@ -12,6 +11,7 @@
 #include "core/graphics/font_set.h"
 #include "core/graphics/raster_canvas.h"
 #include "core/graphics/text_state.h"
+#include "core/map/angle_units.h"
 #include "support/held_context_lock.h"
 
 namespace mv {
@@ -61,8 +61,7 @@ TEST(ScaleText, DistancesAndNumericScales) {
         EXPECT_EQ(NumericScaleText(s.scale), s.text) << s.scale;
     EXPECT_EQ(ScaleBarLength(ViewRect{0, 0, 239, 319}), 60);
     // One arc minute of latitude is 1852 m.
-    EXPECT_NEAR(GroundDistance({0.8, 0.16}, {0.8 + std::numbers::pi / 10800.0, 0.16}), 1852.0,
-                1e-6);
+    EXPECT_NEAR(GroundDistance({0.8, 0.16}, {0.8 + kRadiansPerArcMinute, 0.16}), 1852.0, 1e-6);
 }
 
 TEST(ScaleBar, ABarAQuarterOfTheViewWideWithItsTicksInBlackOrRedWithAutoZoom) {
@@ -99,7 +98,7 @@ TEST(Compass, TheRoseTurnsWithTheViewInWholeDegrees) {
     } cases[] = {{0.0, 0.0}, {-0.5, 359.0}, {30.0, 30.0}, {359.6, 0.0}};
     for (const auto& c : cases) {
         test::OverlayScene scene(240, 320);
-        scene.context.SetRotation(120, 160, c.degrees * std::numbers::pi / 180.0);
+        scene.context.SetRotation(120, 160, c.degrees * kRadiansPerDegree);
         RasterCanvas* canvas = scene.PaintMap();
         scene.context.DrawCompass(scene.Overlay());
         EXPECT_EQ(canvas->text.angle, c.angle) << c.degrees;
@@ -191,7 +190,7 @@ TEST_F(VehicleMarker, TurnedOnlyAboveHalfAMetreASecondWithAKnownCourse) {
         f64 speed, course;
         bool turned;
     } cases[] = {
-        {10.0, 90.0, true}, {0.5, 90.0, false}, {0.51, 90.0, true}, {10.0, -7200.0, false}};
+        {10.0, 90.0, true}, {0.5, 90.0, false}, {0.51, 90.0, true}, {10.0, kNoHeading, false}};
     for (const auto& c : cases) {
         scene.context.navigation.position.speed = c.speed;
         scene.context.navigation.position.course = c.course;

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <numbers>
 #include <string>
 
 #include "core/draw/overlays/navigation_panel.h"
 #include "core/draw/overlays/overlay_fixture.h"
 #include "core/draw/portrayal_fixture.h"
 #include "core/draw/view/tilted_view.h"
+#include "core/map/angle_units.h"
 #include "core/route/route_records.h"
 #include "support/contact_sheet.h"
 #include "support/golden_image.h"
@@ -41,7 +41,7 @@ TEST(OverlayGolden, FixedOverlays) {
     for (i32 i = 0; i < 5; ++i) {
         test::OverlayScene scene(240, 320);
         test::OverlayContext& context = scene.context;
-        context.SetRotation(120, 160, 30.0 * std::numbers::pi / 180.0);
+        context.SetRotation(120, 160, 30.0 * kRadiansPerDegree);
         context.SetNightMode(tiles[i].night);
         context.showScale = tiles[i].scale;
         if (tiles[i].perspective) context.TogglePerspective();

@@ -9,6 +9,7 @@
 #include "core/draw/portrayal/pres_inform.h"
 #include "core/draw/view/tilted_view.h"
 #include "core/map/alloc.h"
+#include "core/map/angle_units.h"
 #include "core/map/ctx_chart.h"
 #include "core/map/zoom_scales.h"
 #include "core/route/router.h"
@@ -246,9 +247,8 @@ protected:
         ASSERT_EQ(context.OpenDocument(platform::Utf8ToUtf16(map.string())), 0);
         routing = context.LoadRoutingChart();
         ASSERT_NE(routing, nullptr);
-        constexpr f64 kDegree = 0.017453292519943295;
-        context.SetRouteStart(47.0660 * kDegree, 9.5030 * kDegree, kNoHeading);
-        context.SetRouteFinish(47.2380 * kDegree, 9.5270 * kDegree);
+        context.SetRouteStart(47.0660 * kRadiansPerDegree, 9.5030 * kRadiansPerDegree, kNoHeading);
+        context.SetRouteFinish(47.2380 * kRadiansPerDegree, 9.5270 * kRadiansPerDegree);
         ASSERT_TRUE(context.CalculateRouteToFinish(false));
     }
 
