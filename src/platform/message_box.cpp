@@ -1,22 +1,23 @@
 #include "platform/message_box.h"
 
-#include <mutex>
 #include <string>
 
 #include "platform/debug_output.h"
+#include "platform/lock_guard.h"
+#include "platform/mutex.h"
 #include "platform/text.h"
 
 namespace mv::platform {
 namespace {
 
-std::mutex hookMutex;
-MessageBoxHook messageBoxHook;
+Mutex hookMutex;
+MessageBoxHook messageBoxHook GUARDED_BY(hookMutex);
 
 }  // namespace
 
 i32 MessageBoxW(std::u16string_view text, std::u16string_view caption, u32 flags) {
     {
-        std::lock_guard lock(hookMutex);
+        const LockGuard lock(hookMutex);
         if (messageBoxHook) return messageBoxHook(text, caption, flags);
     }
     DebugOutput("message box: " + Utf16ToUtf8(caption) + ": " + Utf16ToUtf8(text) + "\n");
@@ -24,7 +25,7 @@ i32 MessageBoxW(std::u16string_view text, std::u16string_view caption, u32 flags
 }
 
 void SetMessageBoxHook(MessageBoxHook hook) {
-    std::lock_guard lock(hookMutex);
+    const LockGuard lock(hookMutex);
     messageBoxHook = std::move(hook);
 }
 

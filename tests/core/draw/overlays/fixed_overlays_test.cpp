@@ -12,6 +12,7 @@
 #include "core/graphics/raster_canvas.h"
 #include "core/graphics/text_state.h"
 #include "core/map/angle_units.h"
+#include "support/held_context_lock.h"
 
 namespace mv {
 namespace {
@@ -32,6 +33,7 @@ TEST(FixState, QualityDecidesBetweenFixNoFixAndNoSignal) {
                  {-3.0, 2},
                  // Not a number is no measurement: no fix, never a perfect one.
                  {kNaN, 1}};
+    const test::HeldContextLock position(scene.context.PositionLock());
     for (const auto& c : cases) {
         scene.context.navigation.position.quality = c.quality;
         EXPECT_EQ(scene.context.GetFixState(), c.state) << c.quality;
@@ -105,6 +107,7 @@ TEST(Compass, TheRoseTurnsWithTheViewInWholeDegrees) {
 
 TEST(RouteFlags, FinishThenStartWithinFiftyPixelsAndFromTheRoutingCellWithARoute) {
     test::OverlayScene scene(240, 320);
+    const test::HeldContextLock view(scene.context.ViewLock());
     // Each end 49 pixels outside one side of the painted rectangle (0, 0)-(240, 320) is drawn;
     // 50 pixels outside is not.
     const struct {
@@ -143,12 +146,14 @@ class VehicleMarker : public ::testing::Test {
 protected:
     VehicleMarker() {
         scene.context.navigation.vehiclePositionTaken = 1;
+        const test::HeldContextLock position(scene.context.PositionLock());
         scene.context.navigation.position.quality = 1.0;
         scene.context.navigation.position.course = 90.0;
         scene.context.navigation.position.speed = 10.0;
     }
     void PlaceAt(i32 x, i32 y) {
         const GeoPoint at = scene.ScreenPoint(x, y);
+        const test::HeldContextLock position(scene.context.PositionLock());
         scene.context.navigation.position.fix = at;
         scene.context.navigation.position.displayed = at;
         scene.context.navigation.position.predicted = at;
@@ -179,6 +184,7 @@ TEST_F(VehicleMarker, DrawnWithinFiftyPixelsOfTheWindowOnEachSide) {
 }
 
 TEST_F(VehicleMarker, TurnedOnlyAboveHalfAMetreASecondWithAKnownCourse) {
+    const test::HeldContextLock position(scene.context.PositionLock());
     PlaceAt(120, 160);
     const struct {
         f64 speed, course;
@@ -195,6 +201,7 @@ TEST_F(VehicleMarker, TurnedOnlyAboveHalfAMetreASecondWithAKnownCourse) {
 }
 
 TEST_F(VehicleMarker, TheFixDotOnlyWhereTheFixAndTheMarkerDiffer) {
+    const test::HeldContextLock position(scene.context.PositionLock());
     PlaceAt(120, 160);
     const std::vector<u16> alone = test::Pixels(Draw());
     // A fix a hair away from the displayed position falls on the same pixel: no dot.
@@ -205,6 +212,7 @@ TEST_F(VehicleMarker, TheFixDotOnlyWhereTheFixAndTheMarkerDiffer) {
 }
 
 TEST_F(VehicleMarker, NothingWithoutTheReceiverOrAPositionAndAQuestionMarkWithoutAFix) {
+    const test::HeldContextLock position(scene.context.PositionLock());
     PlaceAt(120, 160);
     const std::vector<u16> blank = test::Pixels(scene.PaintMap());
     scene.context.navigation.receiverRunning = false;
@@ -230,6 +238,7 @@ protected:
     // The bars filled, from the leftmost (shortest) to the rightmost, as a string of 'F'
     // (filled in the colour), 'H' (hollow) and '.' (neither).
     std::string Bars(f64 quality, i32 r, i32 g, i32 b) {
+        const test::HeldContextLock position(scene.context.PositionLock());
         scene.context.navigation.position.quality = quality;
         RasterCanvas* canvas = scene.PaintMap();
         scene.context.DrawGpsStatus(scene.Overlay(), -7, -5);
@@ -273,6 +282,7 @@ TEST_F(ReceiverBars, TheRightmostBarSpansItsPinnedPixels) {
 }
 
 TEST_F(ReceiverBars, NothingAfterAResetAndTheSymbolWhenTheSignalIsLost) {
+    const test::HeldContextLock position(scene.context.PositionLock());
     scene.context.navigation.position.quality = -3.0;
     const std::vector<u16> blank = test::Pixels(scene.PaintMap());
     scene.context.DrawGpsStatus(scene.Overlay(), -7, -5);
@@ -327,6 +337,7 @@ TEST(VehicleHeading, ThePerspectiveHeadingFollowsTheProjectedCourse) {
         test::OverlayScene scene(240, 320);
         if (perspective) scene.context.TogglePerspective();
         scene.context.navigation.vehiclePositionTaken = 1;
+        const test::HeldContextLock position(scene.context.PositionLock());
         scene.context.navigation.position.quality = 1.0;
         scene.context.navigation.position.speed = 10.0;
         const GeoPoint at = scene.ScreenPoint(120, 240);
@@ -375,6 +386,7 @@ TEST(RouteFlagCaption, ARefusedSizeLeavesTheCaptionOut) {
 TEST(VehicleUnplaceable, APositionTheViewCannotPlaceIsNotDrawnAndKeepsItsPixel) {
     test::OverlayScene scene(240, 320);
     scene.context.navigation.vehiclePositionTaken = 1;
+    const test::HeldContextLock position(scene.context.PositionLock());
     scene.context.navigation.position.quality = 1.0;
     scene.context.vehicleScreenPoint = {7, 8};
     scene.context.predictedScreenPoint = {9, 10};
