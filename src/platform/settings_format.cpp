@@ -12,14 +12,6 @@ namespace {
 constexpr std::string_view kIntegerKind = "dword:";
 constexpr std::string_view kStringKind = "string:";
 
-void AppendUnitEscape(std::string& out, char16_t unit) {
-    constexpr char kDigits[] = "0123456789ABCDEF";
-    out += "\\u";
-    for (int shift = 12; shift >= 0; shift -= 4) {
-        out.push_back(kDigits[(unit >> shift) & 0xF]);
-    }
-}
-
 bool IsMarkup(char16_t unit) {
     return unit == u'\\' || unit == u'=' || unit == u'[';
 }
@@ -47,7 +39,7 @@ std::string Escape(std::u16string_view text) {
             out.push_back('\\');
             out.push_back(static_cast<char>(unit));
         } else {
-            AppendUnitEscape(out, unit);
+            AppendUnicodeEscape(out, unit);
         }
         plainStart = i + 1;
     }

@@ -98,6 +98,14 @@ char32_t DecodeUtf16(std::u16string_view text, std::size_t& at) {
     return IsHighSurrogate(unit) || IsLowSurrogate(unit) ? kReplacement : char32_t{unit};
 }
 
+void AppendUnicodeEscape(std::string& out, char16_t unit) {
+    constexpr char kDigits[] = "0123456789ABCDEF";
+    out += "\\u";
+    for (int shift = 12; shift >= 0; shift -= 4) {
+        out.push_back(kDigits[(unit >> shift) & 0xF]);
+    }
+}
+
 std::string Utf16ToUtf8(std::u16string_view text) {
     std::string out;
     out.reserve(text.size());

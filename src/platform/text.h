@@ -34,6 +34,8 @@ char32_t DecodeUtf16(std::u16string_view text, std::size_t& at);
 std::u16string Utf8ToUtf16(std::string_view text);
 // Unpaired surrogates become U+FFFD.
 std::string Utf16ToUtf8(std::u16string_view text);
+// Appends `unit` as the escape "\\uXXXX" (four upper-case hexadecimal digits).
+void AppendUnicodeEscape(std::string& out, char16_t unit);
 
 // Units before the terminator of a zero-terminated string; 0 for a null pointer.
 std::size_t TextLength(const char16_t* text);
