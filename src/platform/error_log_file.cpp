@@ -5,14 +5,11 @@
 #include <mutex>
 #include <string>
 
+#include "platform/file_closer.h"
 #include "platform/program_folder.h"
 
 namespace mv::platform {
 namespace {
-
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
 
 std::mutex& AppendMutex() {
     static std::mutex mutex;

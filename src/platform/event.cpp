@@ -8,10 +8,9 @@
 #include "platform/clock.h"
 
 namespace mv::platform {
-namespace {
 
 // A thread in WaitAny: every event it waits on wakes it when set, and it then looks which.
-struct Watcher {
+struct Event::Watcher {
     std::mutex mutex;
     std::condition_variable woken;
     bool signalled = false;
@@ -24,8 +23,6 @@ struct Watcher {
         woken.notify_one();
     }
 };
-
-}  // namespace
 
 struct Event::State {
     State(EventReset resetKind, bool initiallySignalled)

@@ -9,14 +9,14 @@
 namespace mv::platform {
 namespace {
 
-std::mutex hookMutex;
+std::mutex messageBoxHookMutex;
 MessageBoxHook messageBoxHook;
 
 }  // namespace
 
 i32 MessageBoxW(std::u16string_view text, std::u16string_view caption, u32 flags) {
     {
-        std::lock_guard lock(hookMutex);
+        std::lock_guard lock(messageBoxHookMutex);
         if (messageBoxHook) return messageBoxHook(text, caption, flags);
     }
     DebugOutput("message box: " + Utf16ToUtf8(caption) + ": " + Utf16ToUtf8(text) + "\n");
@@ -24,7 +24,7 @@ i32 MessageBoxW(std::u16string_view text, std::u16string_view caption, u32 flags
 }
 
 void SetMessageBoxHook(MessageBoxHook hook) {
-    std::lock_guard lock(hookMutex);
+    std::lock_guard lock(messageBoxHookMutex);
     messageBoxHook = std::move(hook);
 }
 

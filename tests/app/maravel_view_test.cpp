@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 
+#include "core/map/angle_units.h"
 #include "platform/input_script.h"
 #include "platform/program_folder.h"
 #include "support/manual_clock.h"
@@ -71,7 +71,6 @@ TEST_F(ViewScript, TheWholeSampleMapIsShown) {
 // Liechtenstein, as its extract declares it, fills the screen's height.
 TEST_F(ViewScript, TheWholeSampleMapFillsTheHeight) {
     ASSERT_EQ(opened, 0);
-    constexpr f64 kRadiansPerDegree = std::numbers::pi / 180;
     IntPoint north, south;
     doc.context.GeoToScreen(47.27128 * kRadiansPerDegree, 9.55 * kRadiansPerDegree, north);
     doc.context.GeoToScreen(47.04774 * kRadiansPerDegree, 9.55 * kRadiansPerDegree, south);

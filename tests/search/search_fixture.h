@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <numbers>
 #include <string>
 #include <vector>
 
@@ -15,10 +14,9 @@
 #include "search/content_enumerator.h"
 #include "search/search_host.h"
 #include "support/temp_dir.h"
+#include "support/test_numbers.h"
 
 namespace mv::test {
-
-inline constexpr f64 kDegree = std::numbers::pi / 180;
 
 // A keyed member: u16 880, u32 count, {u32 key, u32 offset after the directory, u32 size} per
 // record, then the records.

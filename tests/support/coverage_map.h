@@ -2,13 +2,13 @@
 
 #include <cmath>
 #include <filesystem>
-#include <numbers>
 #include <string>
 #include <vector>
 
 #include "cellwriter/cell_writer.h"
 #include "cellwriter/zip_writer.h"
 #include "core/map/geo_mercator.h"
+#include "support/test_numbers.h"
 
 namespace mv::test {
 
@@ -23,7 +23,6 @@ struct Box {
 inline bool WriteCoverageMap(const std::filesystem::path& path, const Box& box, i32 scale,
                              bool asArea = true, bool widePoints = false,
                              const std::string& coverageName = "cover") {
-    constexpr f64 kDegree = std::numbers::pi / 180;
     cellwriter::CellContents cell;
     cell.scale = 10000.0;
     cell.unitFactor = 10.0;

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <fstream>
-#include <numbers>
 #include <string>
 #include <vector>
 
+#include "core/map/angle_units.h"
 #include "core/map/map_archive.h"
 #include "core/map/map_catalog.h"
 #include "mapmaker/make_map.h"
@@ -20,7 +20,6 @@ namespace {
 
 using test::FeatureInfo;
 
-constexpr f64 kRadiansPerDegree = std::numbers::pi / 180;
 constexpr i32 kNoLimit = 0x7fffffff;
 
 std::filesystem::path Fixture(std::string_view name) {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <numbers>
 #include <set>
 #include <string_view>
 
+#include "core/map/angle_units.h"
 #include "core/map/map_catalog.h"
 #include "platform/program_folder.h"
 #include "support/map_reading.h"
@@ -54,7 +54,6 @@ TEST_F(SampleMap, EveryCellLoadsWithinTheFormatsLimits) {
 // The whole map is Liechtenstein: the area the extract declares, not the far ends of the roads
 // and rivers that leave it.
 TEST_F(SampleMap, ExtentIsTheExtractsDeclaredBounds) {
-    constexpr f64 kRadiansPerDegree = std::numbers::pi / 180;
     // The extract's header: 47.04774 to 47.27128 north, 9.471078 to 9.636217 east.
     const f64 declared[] = {47.27128, 9.471078, 47.04774, 9.636217};
     for (int i = 0; i < 4; ++i)

@@ -1,16 +1,15 @@
 // mvtool geo: a geographic point to the plane of a Mercator system, or back with --inverse.
 #include <cmath>
 #include <cstdio>
-#include <numbers>
 #include <string>
 
 #include "commands.h"
+#include "core/map/angle_units.h"
 #include "core/map/geo_mercator.h"
 
 namespace mv::tool {
 namespace {
 
-constexpr f64 kDegree = std::numbers::pi / 180;
 // Plane coordinates far beyond any map's, still exact in a double.
 constexpr f64 kLargestPlane = 1e12;
 
@@ -60,16 +59,17 @@ int RunGeo(Arguments& args) {
         inverse ? ParseNumber(positional[1], "y", -kLargestPlane, kLargestPlane)
                 : ParseNumber(positional[1], "longitude", -kLongitudeLimit, kLongitudeLimit);
 
-    jGeoMercator geo(trueScale * kDegree, scale, unitsPerMm, datum);
-    geo.SetParameters(0.0, 0.0, ref.first * kDegree, ref.second * kDegree);
+    jGeoMercator geo(trueScale * kRadiansPerDegree, scale, unitsPerMm, datum);
+    geo.SetParameters(0.0, 0.0, ref.first * kRadiansPerDegree, ref.second * kRadiansPerDegree);
     if (inverse) {
         GeoPoint point;
         geo.Inverse(first, second, point);
-        std::printf("%.8f %.8f\n", point.latitude / kDegree, point.longitude / kDegree);
+        std::printf("%.8f %.8f\n", point.latitude / kRadiansPerDegree,
+                    point.longitude / kRadiansPerDegree);
         return 0;
     }
     DoublePoint plane;
-    const bool inRange = geo.Forward(first * kDegree, second * kDegree, plane);
+    const bool inRange = geo.Forward(first * kRadiansPerDegree, second * kRadiansPerDegree, plane);
     std::printf("%.6f %.6f\n", plane.x, plane.y);
     if (!inRange) std::fprintf(stderr, "mvtool: the point lies outside the 32-bit plane\n");
     return inRange ? 0 : 1;

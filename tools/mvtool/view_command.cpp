@@ -2,7 +2,6 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
-#include <numbers>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -10,6 +9,7 @@
 
 #include "commands.h"
 #include "core/draw/context/draw_context.h"
+#include "core/map/angle_units.h"
 #include "core/map/context.h"
 #include "platform/power_notifications.h"
 #include "platform/screen_metrics.h"
@@ -19,7 +19,6 @@
 namespace mv::tool {
 namespace {
 
-constexpr f64 kDegree = std::numbers::pi / 180;
 // Pixels far outside any screen, still far from the ends of an i32.
 constexpr i32 kFarthestPixel = 1000000000;
 
@@ -139,19 +138,21 @@ int RunView(Arguments& args) {
             drawing->SetScale(AutoZoomScale(drawing->autoZoomLevel, drawing->autoZoomSpeed, 0.0,
                                             context.GetScale()));
         }
-        drawing->CenterOnVehicle({follow->latitude * kDegree, follow->longitude * kDegree});
+        drawing->CenterOnVehicle(
+            {follow->latitude * kRadiansPerDegree, follow->longitude * kRadiansPerDegree});
     }
     std::printf("scale %.6f\n", context.GetScale());
     if (follow) {
         IntPoint vehicle;
-        context.GeoToScreen(follow->latitude * kDegree, follow->longitude * kDegree, vehicle);
+        context.GeoToScreen(follow->latitude * kRadiansPerDegree,
+                            follow->longitude * kRadiansPerDegree, vehicle);
         std::printf("vehicle %d %d\n", vehicle.x, vehicle.y);
     }
     for (const IntPoint& pixel : pixels) {
         GeoPoint geo;
         context.ScreenToGeo(pixel.x, pixel.y, geo);
-        std::printf("%d,%d %.8f %.8f\n", pixel.x, pixel.y, geo.latitude / kDegree,
-                    geo.longitude / kDegree);
+        std::printf("%d,%d %.8f %.8f\n", pixel.x, pixel.y, geo.latitude / kRadiansPerDegree,
+                    geo.longitude / kRadiansPerDegree);
     }
     return 0;
 }

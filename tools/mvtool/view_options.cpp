@@ -1,15 +1,11 @@
 #include "view_options.h"
 
 #include <cmath>
-#include <numbers>
 #include <string>
 
+#include "core/map/angle_units.h"
+
 namespace mv::tool {
-namespace {
-
-constexpr f64 kDegree = std::numbers::pi / 180;
-
-}  // namespace
 
 bool ViewOptions::Parse(std::string_view word, Arguments& args) {
     if (word == "--size") {
@@ -43,9 +39,9 @@ void ViewOptions::Check(std::string_view command, i32 maxWidth, i32 maxHeight) c
 void ViewOptions::Apply(jContext& context) const {
     context.SetScreenSize(width, height);
     context.SetScale(scale);
-    context.MoveToGeoPoint(latitude * kDegree, longitude * kDegree);
+    context.MoveToGeoPoint(latitude * kRadiansPerDegree, longitude * kRadiansPerDegree);
     const IntPoint middle = ViewCentre(context.GetViewRect());
-    context.SetRotation(middle.x, middle.y, rotation * kDegree);
+    context.SetRotation(middle.x, middle.y, rotation * kRadiansPerDegree);
     // Setting up is not a move of the user's, so there is nothing yet to step back to.
     context.ClearHistory();
 }

@@ -3,12 +3,8 @@
 namespace mv {
 namespace {
 
-constexpr u32 kLeft = 1;
-constexpr u32 kTop = 2;
-constexpr u32 kRight = 4;
-constexpr u32 kBottom = 8;
-constexpr u32 kHorizontal = kLeft | kRight;
-constexpr u32 kVertical = kTop | kBottom;
+constexpr u32 kHorizontal = kOutLeft | kOutRight;
+constexpr u32 kVertical = kOutTop | kOutBottom;
 
 // Slot 0 of the work buffer: equal to no clamped point.
 constexpr DoublePoint kSentinel{-2147483648.0, -2147483648.0};
@@ -30,11 +26,11 @@ struct Mirror {
     DoublePoint Apply(const DoublePoint& p) const { return {x ? -p.x : p.x, y ? -p.y : p.y}; }
     u32 Apply(u32 code) const {
         if (x)
-            code = (code & ~kHorizontal) | ((code & kLeft) ? kRight : 0) |
-                   ((code & kRight) ? kLeft : 0);
+            code = (code & ~kHorizontal) | ((code & kOutLeft) ? kOutRight : 0) |
+                   ((code & kOutRight) ? kOutLeft : 0);
         if (y)
-            code =
-                (code & ~kVertical) | ((code & kTop) ? kBottom : 0) | ((code & kBottom) ? kTop : 0);
+            code = (code & ~kVertical) | ((code & kOutTop) ? kOutBottom : 0) |
+                   ((code & kOutBottom) ? kOutTop : 0);
         return code;
     }
 };
@@ -51,19 +47,19 @@ u32 ClipFromCorner(const ClipRect& rect, u32 to, const ClipSegment& segment, Mir
 // Where a segment that starts inside leaves the rectangle towards outcode `to`.
 DoublePoint ExitPoint(const ClipRect& r, u32 to, const ClipSegment& s) {
     switch (to) {
-        case kLeft:
+        case kOutLeft:
             return {r.left, ClipYAtX(r.left, s)};
-        case kRight:
+        case kOutRight:
             return {r.right, ClipYAtX(r.right, s)};
-        case kTop:
+        case kOutTop:
             return {ClipXAtY(r.top, s), r.top};
-        case kBottom:
+        case kOutBottom:
             return {ClipXAtY(r.bottom, s), r.bottom};
         default: {
-            const f64 side = (to & kLeft) ? r.left : r.right;
+            const f64 side = (to & kOutLeft) ? r.left : r.right;
             const f64 y = ClipYAtX(side, s);
-            if ((to & kTop) && y < r.top) return {ClipXAtY(r.top, s), r.top};
-            if ((to & kBottom) && y > r.bottom) return {ClipXAtY(r.bottom, s), r.bottom};
+            if ((to & kOutTop) && y < r.top) return {ClipXAtY(r.top, s), r.top};
+            if ((to & kOutBottom) && y > r.bottom) return {ClipXAtY(r.bottom, s), r.bottom};
             return {side, y};
         }
     }
@@ -71,19 +67,19 @@ DoublePoint ExitPoint(const ClipRect& r, u32 to, const ClipSegment& s) {
 
 u32 ClipFromBorder(const ClipRect& r, u32 from, u32 to, const ClipSegment& s, DoublePoint* out) {
     switch (from) {
-        case kLeft:
+        case kOutLeft:
             return ClipFromVerticalEdge(r, to, s, r.left, r.right, out);
-        case kRight:
+        case kOutRight:
             return ClipFromVerticalEdge(r, to, s, r.right, r.left, out);
-        case kTop:
+        case kOutTop:
             return ClipFromHorizontalEdge(r, to, s, r.top, r.bottom, out);
-        case kBottom:
+        case kOutBottom:
             return ClipFromHorizontalEdge(r, to, s, r.bottom, r.top, out);
-        case kLeft | kTop:
+        case kOutLeft | kOutTop:
             return ClipFromTopLeft(r, to, s, out);
-        case kRight | kTop:
+        case kOutRight | kOutTop:
             return ClipFromTopRight(r, to, s, out);
-        case kLeft | kBottom:
+        case kOutLeft | kOutBottom:
             return ClipFromBottomLeft(r, to, s, out);
         default:
             return ClipFromBottomRight(r, to, s, out);
@@ -95,10 +91,10 @@ u32 ClipFromBorder(const ClipRect& r, u32 from, u32 to, const ClipSegment& s, Do
 u32 ClampToView(const ClipRect& r, const DoublePoint& point, DoublePoint& clamped) {
     const u32 code = Outcode(r, point);
     clamped = point;
-    if (code & kLeft) clamped.x = r.left;
-    if (code & kRight) clamped.x = r.right;
-    if (code & kTop) clamped.y = r.top;
-    if (code & kBottom) clamped.y = r.bottom;
+    if (code & kOutLeft) clamped.x = r.left;
+    if (code & kOutRight) clamped.x = r.right;
+    if (code & kOutTop) clamped.y = r.top;
+    if (code & kOutBottom) clamped.y = r.bottom;
     return code;
 }
 
@@ -120,7 +116,7 @@ u32 ClipFromVerticalEdge(const ClipRect& r, u32 to, const ClipSegment& s, f64 ne
         out[1] = {farEdge, ClipYAtX(farEdge, s)};
         return 2;
     }
-    const bool above = vertical == kTop;
+    const bool above = vertical == kOutTop;
     const f64 edge = above ? r.top : r.bottom;
     const f64 atNear = ClipYAtX(nearEdge, s);
     if (above ? atNear <= edge : atNear >= edge) {
@@ -149,7 +145,7 @@ u32 ClipFromHorizontalEdge(const ClipRect& r, u32 to, const ClipSegment& s, f64 
         out[1] = {ClipXAtY(farEdge, s), farEdge};
         return 2;
     }
-    const bool leftward = horizontal == kLeft;
+    const bool leftward = horizontal == kOutLeft;
     const f64 edge = leftward ? r.left : r.right;
     const f64 atNear = ClipXAtY(nearEdge, s);
     if (leftward ? atNear <= edge : atNear >= edge) {
@@ -177,7 +173,7 @@ u32 ClipFromTopLeft(const ClipRect& r, u32 to, const ClipSegment& s, DoublePoint
         case 0:
             out[0] = entry();
             return 1;
-        case kRight: {
+        case kOutRight: {
             const f64 atRight = ClipYAtX(r.right, s);
             if (atRight <= r.top) {
                 out[0] = {r.right, r.top};
@@ -187,7 +183,7 @@ u32 ClipFromTopLeft(const ClipRect& r, u32 to, const ClipSegment& s, DoublePoint
             out[1] = {r.right, atRight};
             return 2;
         }
-        case kBottom: {
+        case kOutBottom: {
             const f64 atBottom = ClipXAtY(r.bottom, s);
             if (atBottom <= r.left) {
                 out[0] = {r.left, r.bottom};
@@ -199,7 +195,7 @@ u32 ClipFromTopLeft(const ClipRect& r, u32 to, const ClipSegment& s, DoublePoint
             out[1] = {atBottom, r.bottom};
             return 2;
         }
-        case kRight | kBottom: {
+        case kOutRight | kOutBottom: {
             const f64 atBottom = ClipXAtY(r.bottom, s);
             if (atBottom <= r.left) {
                 out[0] = {r.left, r.bottom};
@@ -248,13 +244,13 @@ u32 ClipLineToView(const ClipRect& rect, std::span<const DoublePoint> mapped,
             if (work[cur + 1] != work[cur]) ++cur;
         } else if (shared != 0) {
             // Both beyond one border: a run along it keeps only its ends.
-            if (shared == kLeft || shared == kRight) {
+            if (shared == kOutLeft || shared == kOutRight) {
                 if (work[cur - 1].x == work[cur].x) {
                     work[cur] = work[cur + 1];
                 } else {
                     ++cur;
                 }
-            } else if (shared == kTop || shared == kBottom) {
+            } else if (shared == kOutTop || shared == kOutBottom) {
                 if (work[cur - 1].y == work[cur].y) {
                     work[cur] = work[cur + 1];
                 } else {

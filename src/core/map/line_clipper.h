@@ -16,6 +16,12 @@ struct ClipRect {
     f64 bottom = 0;
 };
 
+// The bits of an outcode: the sides of the rectangle a point lies beyond.
+inline constexpr u32 kOutLeft = 1;
+inline constexpr u32 kOutTop = 2;
+inline constexpr u32 kOutRight = 4;
+inline constexpr u32 kOutBottom = 8;
+
 // Where a point lies against the rectangle: 1 left, 4 right, plus 2 above, 8 below; 0 inside.
 // Inline: the clippers take it for every point.
 inline u32 Outcode(const ClipRect& r, const DoublePoint& p) {

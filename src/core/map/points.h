@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "platform/int_types.h"
 
 namespace mv {
@@ -24,6 +26,13 @@ struct GeoPoint {
     f64 longitude = 0.0;
     friend constexpr bool operator==(const GeoPoint&, const GeoPoint&) = default;
 };
+
+constexpr DoublePoint AsDouble(IntPoint point) {
+    return {static_cast<f64>(point.x), static_cast<f64>(point.y)};
+}
+inline bool IsFinite(const DoublePoint& point) {
+    return std::isfinite(point.x) && std::isfinite(point.y);
+}
 
 constexpr void MakeDoublePoint(DoublePoint& point, f64 x, f64 y) {
     point = DoublePoint{x, y};

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <future>
 #include <memory>
-#include <numbers>
 #include <vector>
 
 #include "core/draw/context/scoped_context_lock.h"
@@ -22,11 +21,12 @@
 #include "support/golden_image.h"
 #include "support/manual_clock.h"
 #include "support/scripted_heap.h"
+#include "support/test_numbers.h"
 
 namespace mv {
 namespace {
 
-constexpr f64 kDegree = std::numbers::pi / 180;
+using test::kDegree;
 constexpr i32 kWidth = 240;
 constexpr i32 kHeight = 320;
 // Where course-up following keeps the vehicle: the middle, 22.5 % of the height above the bottom.

@@ -1,17 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 
 #include "core/gps/test_gps_context.h"
 #include "core/map/numeric.h"
 #include "platform/program_folder.h"
 #include "support/manual_clock.h"
+#include "support/test_numbers.h"
 
 namespace mv {
 namespace {
 
-constexpr f64 kDegree = std::numbers::pi / 180.0;
+using test::kDegree;
 
 class GpsContext : public ::testing::Test {
 protected:

@@ -8,11 +8,12 @@
 #include <optional>
 
 #include "core/gps/nmea_text.h"
+#include "support/test_numbers.h"
 
 namespace mv {
 namespace {
 
-constexpr f64 kDegree = std::numbers::pi / 180.0;
+using test::kDegree;
 
 struct LatLonCase {
     const char* text;

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <numbers>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,11 +10,12 @@
 #include "core/gps/test_gps_context.h"
 #include "core/map/numeric.h"
 #include "support/manual_clock.h"
+#include "support/test_numbers.h"
 
 namespace mv {
 namespace {
 
-constexpr f64 kDegree = std::numbers::pi / 180.0;
+using test::kDegree;
 
 const std::string kRmc = test::WithChecksum("GPRMC,120000,A,5530.000,N,01000.000,E,10,45,010107,,");
 const std::string kRmcVoid =

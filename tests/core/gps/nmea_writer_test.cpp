@@ -5,17 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 #include <string>
 #include <vector>
 
 #include "core/gps/nmea_parsers.h"
 #include "core/gps/nmea_text.h"
+#include "support/test_numbers.h"
 
 namespace mv {
 namespace {
 
-constexpr f64 kDegree = std::numbers::pi / 180.0;
+using test::kDegree;
 
 // The lines of `text`, each without its "\r\n" and '$'.
 std::vector<std::u16string> Sentences(const std::string& text) {

@@ -2,18 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include <numbers>
-
 #include "cellwriter/zip_writer.h"
 #include "support/coverage_map.h"
 #include "support/error_log_capture.h"
 #include "support/scripted_heap.h"
 #include "support/temp_dir.h"
+#include "support/test_numbers.h"
 
 namespace mv {
 namespace {
 
-constexpr f64 kDegree = std::numbers::pi / 180;
+using test::kDegree;
 
 using test::Box;
 

@@ -3,17 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <numbers>
 #include <vector>
 
 #include "core/map/context.h"
 #include "core/map/hand_cell.h"
 #include "support/temp_dir.h"
+#include "support/test_numbers.h"
 
 namespace mv {
 namespace {
 
-constexpr f64 kDegree = std::numbers::pi / 180;
+using test::kDegree;
 
 class AttachedCharts : public ::testing::Test {
 protected:

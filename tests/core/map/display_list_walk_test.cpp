@@ -2,8 +2,6 @@
 // builds without touching memory it should not (the sanitizer build runs this too).
 #include <gtest/gtest.h>
 
-#include <numbers>
-
 #include "cellwriter/cell_writer.h"
 #include "cellwriter/synthetic_cell.h"
 #include "core/map/context.h"
@@ -13,11 +11,12 @@
 #include "core/map/zoom_scales.h"
 #include "platform/program_folder.h"
 #include "support/temp_dir.h"
+#include "support/test_numbers.h"
 
 namespace mv {
 namespace {
 
-constexpr f64 kDegree = std::numbers::pi / 180;
+using test::kDegree;
 
 TEST(DisplayListWalk, PansPastEveryEdgeAndZoomsOverTheScaleTable) {
     test::TempDir dir;

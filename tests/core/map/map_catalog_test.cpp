@@ -4,7 +4,6 @@
 
 #include <fstream>
 #include <iterator>
-#include <numbers>
 
 #include "cellwriter/cell_writer.h"
 #include "cellwriter/synthetic_cell.h"
@@ -15,11 +14,12 @@
 #include "support/error_log_capture.h"
 #include "support/scripted_heap.h"
 #include "support/temp_dir.h"
+#include "support/test_numbers.h"
 
 namespace mv {
 namespace {
 
-constexpr f64 kDegree = std::numbers::pi / 180;
+using test::kDegree;
 
 std::vector<u8> Bytes(std::string_view text) {
     return {text.begin(), text.end()};

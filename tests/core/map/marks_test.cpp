@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <limits>
-#include <numbers>
 
 #include "core/map/context.h"
 #include "core/map/ctx_chart.h"
@@ -14,6 +13,7 @@
 #include "support/scoped_env.h"
 #include "support/scripted_heap.h"
 #include "support/temp_dir.h"
+#include "support/test_numbers.h"
 
 namespace mv {
 namespace {
@@ -21,7 +21,7 @@ namespace {
 using test::ReadFile;
 using test::WriteFile;
 
-constexpr f64 kDegree = std::numbers::pi / 180;
+using test::kDegree;
 
 std::vector<std::u16string> Names(const BookmarkList& list) {
     std::vector<std::u16string> names;

@@ -22,12 +22,13 @@
 #include "platform/program_folder.h"
 #include "platform/text.h"
 #include "support/routing_context.h"
+#include "support/test_numbers.h"
 
 namespace mv {
 namespace {
 
 constexpr f64 kUnreached = std::numeric_limits<f64>::infinity();
-constexpr f64 kDegree = 0.017453292519943295;
+using test::kDegree;
 
 struct Point {
     f64 x, y;

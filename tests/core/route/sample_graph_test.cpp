@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/map/angle_units.h"
 #include "core/map/chart.h"
 #include "core/map/chart_records.h"
 #include "core/map/map_catalog.h"
@@ -18,8 +19,6 @@
 
 namespace mv {
 namespace {
-
-constexpr f64 kRadiansPerDegree = 0.017453292519943295;
 
 // The road graph of the sample map as its "Router.ndx" holds it.
 class SampleGraph : public ::testing::Test {

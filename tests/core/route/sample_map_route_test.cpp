@@ -20,11 +20,12 @@
 #include "platform/text.h"
 #include "support/route_fixtures.h"
 #include "support/routing_context.h"
+#include "support/test_numbers.h"
 
 namespace mv {
 namespace {
 
-constexpr f64 kDegree = 0.017453292519943295;
+using test::kDegree;
 
 using test::RoutingContext;
 

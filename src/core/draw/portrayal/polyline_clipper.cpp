@@ -8,27 +8,18 @@
 namespace mv {
 namespace {
 
-constexpr u32 kLeft = 1;
-constexpr u32 kTop = 2;
-constexpr u32 kRight = 4;
-constexpr u32 kBottom = 8;
-
-bool IsFinite(const DoublePoint& p) {
-    return std::isfinite(p.x) && std::isfinite(p.y);
-}
-
 // Where the segment crosses the border on the side of its end with outcode `code`: the vertical
 // edge first, replaced by the horizontal edge when that crossing lies within the rectangle's
 // width. The segment's other end is never beyond the same edge, so no denominator is zero.
 DoublePoint BorderPoint(const ClipRect& r, const ClipSegment& segment, DoublePoint end, u32 code) {
     DoublePoint point = end;
-    if (code & kLeft) {
+    if (code & kOutLeft) {
         point = {r.left, ClipYAtX(r.left, segment)};
-    } else if (code & kRight) {
+    } else if (code & kOutRight) {
         point = {r.right, ClipYAtX(r.right, segment)};
     }
-    const f64 edge = (code & kTop) ? r.top : r.bottom;
-    if (code & (kTop | kBottom)) {
+    const f64 edge = (code & kOutTop) ? r.top : r.bottom;
+    if (code & (kOutTop | kOutBottom)) {
         const f64 x = ClipXAtY(edge, segment);
         if (x >= r.left && x <= r.right) point = {x, edge};
     }

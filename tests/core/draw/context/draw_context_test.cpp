@@ -2,16 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "core/draw/labels/label_box_buffer.h"
 #include "core/draw/test_contexts.h"
 #include "core/draw/view/tilted_view.h"
+#include "support/test_numbers.h"
 
 namespace mv {
 namespace {
 
-constexpr f64 kDegree = std::numbers::pi / 180;
+using test::kDegree;
 
 class DrawContext : public ::testing::Test {
 protected:

@@ -6,11 +6,12 @@
 #include "core/draw/test_contexts.h"
 #include "core/graphics/raster_canvas.h"
 #include "platform/window.h"
+#include "support/test_numbers.h"
 
 namespace mv {
 namespace {
 
-constexpr f64 kDegree = 3.14159265358979323846 / 180;
+using test::kDegree;
 
 // A window context on a headless screen of 240 x 320 (or as given), showing Vaduz at 1:10,000
 // with the map buffer painted once.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <numbers>
 #include <vector>
 
 #include "core/draw/portrayal/pres_inform.h"
@@ -22,11 +21,13 @@
 #include "support/routing_context.h"
 #include "support/scripted_heap.h"
 #include "support/temp_dir.h"
+#include "support/test_numbers.h"
 
 namespace mv {
 namespace {
 
-constexpr f64 kPi = std::numbers::pi;
+using test::kDegree;
+using test::kPi;
 
 class RouteEnds : public ::testing::Test {
 protected:
@@ -284,7 +285,6 @@ TEST(SampleMapRouteStart, TheStartCourseChoosesTheWayAlongTheFirstLine) {
     jCtxChart* routing = context.LoadRoutingChart();
     ASSERT_NE(routing, nullptr);
     jRouter* router = context.GetChartRouter(*routing);
-    constexpr f64 kDegree = kPi / 180;
     const GeoPoint start{47.1400 * kDegree, 9.5203 * kDegree};
     const GeoPoint finish{47.1650 * kDegree, 9.5100 * kDegree};
     ASSERT_TRUE(context.CalculateRoute(*routing, start, finish, kNoHeading));

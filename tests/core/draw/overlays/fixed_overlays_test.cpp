@@ -12,11 +12,12 @@
 #include "core/graphics/font_set.h"
 #include "core/graphics/raster_canvas.h"
 #include "core/graphics/text_state.h"
+#include "support/test_numbers.h"
 
 namespace mv {
 namespace {
 
-constexpr f64 kNaN = std::numeric_limits<f64>::quiet_NaN();
+using test::kNaN;
 
 TEST(FixState, QualityDecidesBetweenFixNoFixAndNoSignal) {
     test::OverlayScene scene(240, 320);

@@ -3,15 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 #include <string>
 
 #include "core/route/router.h"
+#include "support/test_numbers.h"
 
 namespace mv {
 namespace {
 
-constexpr f64 kDegree = std::numbers::pi / 180.0;
+using test::kDegree;
 
 TEST(RoadEditRules, TurnGlyphsByAngle) {
     const struct {

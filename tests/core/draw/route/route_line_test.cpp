@@ -7,11 +7,12 @@
 
 #include "core/draw/portrayal/pres_inform.h"
 #include "core/draw/route/road_sign.h"
+#include "support/test_numbers.h"
 
 namespace mv {
 namespace {
 
-constexpr f64 kDegree = 0.017453292519943295;
+using test::kDegree;
 
 TEST(RouteArrowSpacing, FiftyMetresTimesThePowerOfTwoThatReachesTheSmallestSpacing) {
     // 50 m are 37.04 parts of a mile: at 1852 pixels a mile they are 50 pixels.

@@ -20,9 +20,12 @@
 #include "support/route_fixtures.h"
 #include "support/routing_context.h"
 #include "support/temp_dir.h"
+#include "support/test_numbers.h"
 
 namespace mv {
 namespace {
+
+using test::kDegree;
 
 class FollowView : public ::testing::Test {
 protected:
@@ -241,7 +244,6 @@ protected:
         ASSERT_EQ(context.OpenDocument(platform::Utf8ToUtf16(map.string())), 0);
         routing = context.LoadRoutingChart();
         ASSERT_NE(routing, nullptr);
-        constexpr f64 kDegree = 0.017453292519943295;
         context.SetRouteStart(47.0660 * kDegree, 9.5030 * kDegree, kNoHeading);
         context.SetRouteFinish(47.2380 * kDegree, 9.5270 * kDegree);
         ASSERT_TRUE(context.CalculateRouteToFinish(false));
