@@ -2,17 +2,15 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <numbers>
 #include <vector>
 
+#include "core/map/angle_units.h"
 #include "core/map/context.h"
 #include "core/map/ctx_chart.h"
 #include "core/map/list_only_presentation.h"
 #include "sample_map.h"
 
 namespace {
-
-constexpr double kDegree = std::numbers::pi / 180;
 
 void BM_DisplayLists(benchmark::State& state) {
     mv::jContext context(96 / 25.4);
@@ -22,7 +20,7 @@ void BM_DisplayLists(benchmark::State& state) {
     }
     context.SetScreenSize(480, 640);
     context.SetScale(static_cast<double>(state.range(0)));
-    context.MoveToGeoPoint(47.14 * kDegree, 9.52 * kDegree);
+    context.MoveToGeoPoint(47.14 * mv::kRadiansPerDegree, 9.52 * mv::kRadiansPerDegree);
     double north, west, south, east;
     context.GetProjectionBounds(north, west, south, east);
     std::vector<mv::jPresentation*> presentations;

@@ -1,14 +1,11 @@
 // Opening the sample map and setting 1,000 views on it.
 #include <benchmark/benchmark.h>
 
-#include <numbers>
-
+#include "core/map/angle_units.h"
 #include "core/map/context.h"
 #include "sample_map.h"
 
 namespace {
-
-constexpr double kDegree = std::numbers::pi / 180;
 
 void BM_OpenSampleMapAndSetViews(benchmark::State& state) {
     for (auto _ : state) {
@@ -20,8 +17,8 @@ void BM_OpenSampleMapAndSetViews(benchmark::State& state) {
         context.SetScreenSize(480, 640);
         for (int i = 0; i < 1000; ++i) {
             context.SetScale(5000.0 + 250.0 * (i % 200));
-            context.MoveToGeoPoint((47.05 + 0.0002 * (i % 500)) * kDegree,
-                                   (9.50 + 0.0001 * (i % 300)) * kDegree);
+            context.MoveToGeoPoint((47.05 + 0.0002 * (i % 500)) * mv::kRadiansPerDegree,
+                                   (9.50 + 0.0001 * (i % 300)) * mv::kRadiansPerDegree);
         }
         benchmark::DoNotOptimize(context.GetScale());
     }

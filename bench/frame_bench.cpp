@@ -2,16 +2,13 @@
 // the labels kept clear of each other or drawn wherever they fall.
 #include <benchmark/benchmark.h>
 
-#include <numbers>
-
 #include "core/draw/context/win_context.h"
+#include "core/map/angle_units.h"
 #include "platform/power_notifications.h"
 #include "platform/text.h"
 #include "sample_map.h"
 
 namespace {
-
-constexpr double kDegree = std::numbers::pi / 180;
 
 class BenchContext final : public mv::jWinContext {
 public:
@@ -34,13 +31,13 @@ void BM_PanningFrames(benchmark::State& state) {
         }
         context.SetScreenSize(480, 640);
         context.SetScale(10000);
-        context.MoveToGeoPoint(47.10 * kDegree, 9.50 * kDegree);
+        context.MoveToGeoPoint(47.10 * mv::kRadiansPerDegree, 9.50 * mv::kRadiansPerDegree);
         context.autoZoom = false;
         context.EnableLabelCollision(labelCollision);
         if (perspective) context.TogglePerspective();
         for (int frame = 0; frame < 100; ++frame) {
-            context.MoveToGeoPoint((47.10 + frame * 0.0005) * kDegree,
-                                   (9.50 + frame * 0.0003) * kDegree);
+            context.MoveToGeoPoint((47.10 + frame * 0.0005) * mv::kRadiansPerDegree,
+                                   (9.50 + frame * 0.0003) * mv::kRadiansPerDegree);
             context.Paint(nullptr, mv::platform::Rect{0, 0, 480, 640});
         }
     }
@@ -63,7 +60,7 @@ void BM_MapFrames(benchmark::State& state) {
     }
     context.SetScreenSize(480, 640);
     context.SetScale(static_cast<double>(state.range(0)));
-    context.MoveToGeoPoint(47.1410 * kDegree, 9.5215 * kDegree);
+    context.MoveToGeoPoint(47.1410 * mv::kRadiansPerDegree, 9.5215 * mv::kRadiansPerDegree);
     context.showLabels = state.range(1) != 0;
     for (auto _ : state) {
         context.redraw = true;

@@ -1,27 +1,26 @@
 // Mercator forward and inverse per point, the conversions behind every screen/map position.
 #include <benchmark/benchmark.h>
 
-#include <numbers>
 #include <vector>
 
+#include "core/map/angle_units.h"
 #include "core/map/geo_mercator.h"
 
 namespace {
 
-constexpr double kDegree = std::numbers::pi / 180;
-
 // A view over Vaduz at 1:25000 on a 96 dpi screen, turned by 30 degrees.
 mv::jGeoMercator MakeView() {
     mv::jGeoMercator view(0.0, 25000.0, 96 / 25.4, "W84");
-    view.SetRotation(30 * kDegree);
-    view.SetParameters(0.0, 0.0, 47.2 * kDegree, 9.45 * kDegree);
+    view.SetRotation(30 * mv::kRadiansPerDegree);
+    view.SetParameters(0.0, 0.0, 47.2 * mv::kRadiansPerDegree, 9.45 * mv::kRadiansPerDegree);
     return view;
 }
 
 std::vector<mv::GeoPoint> GeoPoints() {
     std::vector<mv::GeoPoint> points;
     for (int i = 0; i < 1024; ++i) {
-        points.push_back({(47.0 + (i % 32) * 0.01) * kDegree, (9.4 + (i / 32) * 0.01) * kDegree});
+        points.push_back({(47.0 + (i % 32) * 0.01) * mv::kRadiansPerDegree,
+                          (9.4 + (i / 32) * 0.01) * mv::kRadiansPerDegree});
     }
     return points;
 }

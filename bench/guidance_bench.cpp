@@ -4,12 +4,12 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 #include "core/draw/context/win_context.h"
 #include "core/draw/portrayal/pres_inform.h"
 #include "core/map/alloc.h"
+#include "core/map/angle_units.h"
 #include "core/map/ctx_chart.h"
 #include "core/map/plane_geometry.h"
 #include "core/route/route_following.h"
@@ -20,8 +20,6 @@
 #include "sample_map.h"
 
 namespace {
-
-constexpr double kDegree = std::numbers::pi / 180;
 
 class DriveContext final : public mv::jWinContext {
 public:
@@ -56,8 +54,9 @@ struct Drive {
         auto* presentation =
             chart != nullptr ? dynamic_cast<mv::jPresInform*>(chart->presentation.get()) : nullptr;
         if (router == nullptr || presentation == nullptr ||
-            !context.CalculateRoute(*chart, {47.2380 * kDegree, 9.5250 * kDegree},
-                                    {47.0660 * kDegree, 9.5030 * kDegree}, mv::kNoHeading))
+            !context.CalculateRoute(
+                *chart, {47.2380 * mv::kRadiansPerDegree, 9.5250 * mv::kRadiansPerDegree},
+                {47.0660 * mv::kRadiansPerDegree, 9.5030 * mv::kRadiansPerDegree}, mv::kNoHeading))
             return;
         mv::i32 count = 0;
         mv::IntPoint* points = presentation->GetRoutePolyline(count);
@@ -79,7 +78,7 @@ struct Drive {
             walked += length;
         }
         MV_FREE(points);
-        context.position.speed = 50 / 3.6;
+        context.navigation.position.speed = 50 / 3.6;
     }
 };
 

@@ -4,9 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <numbers>
 
 #include "core/draw/context/win_context.h"
+#include "core/map/angle_units.h"
 #include "core/map/ctx_chart.h"
 #include "core/route/route_calculation.h"
 #include "core/route/router.h"
@@ -15,8 +15,6 @@
 #include "sample_map.h"
 
 namespace {
-
-constexpr double kDegree = std::numbers::pi / 180;
 
 class BenchContext final : public mv::jWinContext {
 public:
@@ -36,30 +34,31 @@ void BM_OverlayPaints(benchmark::State& state) {
         return;
     }
     mv::jCtxChart* chart = context.LoadRoutingChart();
-    const mv::GeoPoint start{47.1300 * kDegree, 9.5150 * kDegree};
-    const mv::GeoPoint finish{47.1550 * kDegree, 9.5250 * kDegree};
-    if (chart == nullptr || !mv::CalculateRouteOnChart(context, *chart, start, finish, -7200.0)) {
+    const mv::GeoPoint start{47.1300 * mv::kRadiansPerDegree, 9.5150 * mv::kRadiansPerDegree};
+    const mv::GeoPoint finish{47.1550 * mv::kRadiansPerDegree, 9.5250 * mv::kRadiansPerDegree};
+    if (chart == nullptr ||
+        !mv::CalculateRouteOnChart(context, *chart, start, finish, mv::kNoHeading)) {
         state.SkipWithError("no route across Vaduz");
         return;
     }
-    context.routeStart = start;
-    context.routeFinish = finish;
+    context.navigation.routeStart = start;
+    context.navigation.routeFinish = finish;
     context.SetScreenSize(480, 640);
     context.SetScale(10000);
     context.autoZoom = false;
     context.panelStyle = static_cast<mv::i8>(state.range(0));
     context.showSpeed = true;
     // The vehicle on the route's first road, followed.
-    const mv::GeoPoint vehicle{47.12990 * kDegree, 9.51375 * kDegree};
+    const mv::GeoPoint vehicle{47.12990 * mv::kRadiansPerDegree, 9.51375 * mv::kRadiansPerDegree};
     context.MoveToGeoPoint(vehicle.latitude, vehicle.longitude);
-    context.receiverRunning = true;
-    context.vehiclePositionTaken = 1;
-    context.position.fix = vehicle;
-    context.position.displayed = vehicle;
-    context.position.predicted = vehicle;
-    context.position.course = 60.0;
-    context.position.speed = 12.0;
-    context.position.quality = 1.0;
+    context.navigation.receiverRunning = true;
+    context.navigation.vehiclePositionTaken = 1;
+    context.navigation.position.fix = vehicle;
+    context.navigation.position.displayed = vehicle;
+    context.navigation.position.predicted = vehicle;
+    context.navigation.position.course = 60.0;
+    context.navigation.position.speed = 12.0;
+    context.navigation.position.quality = 1.0;
     mv::DoublePoint plane;
     chart->Geo()->Forward(vehicle.latitude, vehicle.longitude, plane);
     mv::jRouter* router = context.GetChartRouter(*chart);

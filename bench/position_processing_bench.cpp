@@ -5,12 +5,12 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 #include "core/draw/context/win_context.h"
 #include "core/draw/portrayal/pres_inform.h"
 #include "core/map/alloc.h"
+#include "core/map/angle_units.h"
 #include "core/map/ctx_chart.h"
 #include "core/route/route_following.h"
 #include "core/route/router.h"
@@ -20,11 +20,9 @@
 #include "sample_map.h"
 
 namespace {
-
-constexpr double kDegree = std::numbers::pi / 180;
 constexpr double kSpeed = 50 / 3.6;
-const mv::GeoPoint kRuggell{47.2380 * kDegree, 9.5250 * kDegree};
-const mv::GeoPoint kBalzers{47.0660 * kDegree, 9.5030 * kDegree};
+const mv::GeoPoint kRuggell{47.2380 * mv::kRadiansPerDegree, 9.5250 * mv::kRadiansPerDegree};
+const mv::GeoPoint kBalzers{47.0660 * mv::kRadiansPerDegree, 9.5030 * mv::kRadiansPerDegree};
 
 class DriveContext final : public mv::jWinContext {
 public:
@@ -90,7 +88,7 @@ struct Drive {
         MV_FREE(points);
         context.SetScreenSize(240, 320);
         context.SetScale(5000);
-        context.receiverRunning = true;
+        context.navigation.receiverRunning = true;
         context.courseUp = true;
         context.autoZoom = true;
         clock.ticks = 100000;
@@ -106,9 +104,10 @@ struct Drive {
     void DeadReckoned(mv::u32 milliseconds) {
         clock.Advance(200);
         mv::GeoPoint at;
-        context.PredictPosition(context.position.fix.latitude, context.position.fix.longitude,
-                                milliseconds, at.latitude, at.longitude);
-        context.fix.Write(mv::NewFix::kDeadReckoned, [&](mv::GpsFix& f) {
+        context.PredictPosition(context.navigation.position.fix.latitude,
+                                context.navigation.position.fix.longitude, milliseconds,
+                                at.latitude, at.longitude);
+        context.navigation.fix.Write(mv::NewFix::kDeadReckoned, [&](mv::GpsFix& f) {
             f.latitude = at.latitude;
             f.longitude = at.longitude;
         });
@@ -120,7 +119,7 @@ struct Drive {
         context.SetFollowGps(false, 0);
         context.SetRouteFinish(kBalzers.latitude, kBalzers.longitude);
         Real(fixes[0]);
-        context.vehiclePositionTaken = 2;
+        context.navigation.vehiclePositionTaken = 2;
         context.SetFollowGps(true, 0);
         context.attempts = 0;
         next = 1;

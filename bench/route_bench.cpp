@@ -5,12 +5,12 @@
 #include <algorithm>
 
 #include <memory>
-#include <numbers>
 #include <vector>
 
 #include "core/draw/context/win_context.h"
 #include "core/draw/portrayal/pres_inform.h"
 #include "core/map/alloc.h"
+#include "core/map/angle_units.h"
 #include "core/map/ctx_chart.h"
 #include "core/route/match_candidates.h"
 #include "core/route/route_view.h"
@@ -21,17 +21,18 @@
 
 namespace {
 
-constexpr double kDegree = std::numbers::pi / 180;
-
 struct RouteEnds {
     mv::GeoPoint from;
     mv::GeoPoint to;
 };
 // Ruggell to Balzers, Vaduz to Schaan, Triesenberg to Eschen.
 const RouteEnds kRoutes[] = {
-    {{47.2380 * kDegree, 9.5250 * kDegree}, {47.0660 * kDegree, 9.5030 * kDegree}},
-    {{47.1410 * kDegree, 9.5215 * kDegree}, {47.1650 * kDegree, 9.5100 * kDegree}},
-    {{47.1180 * kDegree, 9.5430 * kDegree}, {47.2110 * kDegree, 9.5220 * kDegree}},
+    {{47.2380 * mv::kRadiansPerDegree, 9.5250 * mv::kRadiansPerDegree},
+     {47.0660 * mv::kRadiansPerDegree, 9.5030 * mv::kRadiansPerDegree}},
+    {{47.1410 * mv::kRadiansPerDegree, 9.5215 * mv::kRadiansPerDegree},
+     {47.1650 * mv::kRadiansPerDegree, 9.5100 * mv::kRadiansPerDegree}},
+    {{47.1180 * mv::kRadiansPerDegree, 9.5430 * mv::kRadiansPerDegree},
+     {47.2110 * mv::kRadiansPerDegree, 9.5220 * mv::kRadiansPerDegree}},
 };
 
 class BenchContext final : public mv::jWinContext {
@@ -145,9 +146,9 @@ void BM_EdgeChoice(benchmark::State& state) {
     mv::i64 matched = 0;
     std::size_t next = 0;
     for (auto _ : state) {
-        map.context.position.predicted = positions[next];
-        map.context.position.course = static_cast<double>((next * 37) % 360);
-        map.context.position.speed = 10.0;
+        map.context.navigation.position.predicted = positions[next];
+        map.context.navigation.position.course = static_cast<double>((next * 37) % 360);
+        map.context.navigation.position.speed = 10.0;
         matched += map.context.ChooseRoadEdge(map.chart) != 0;
         next = (next + 1) % positions.size();
     }

@@ -4,10 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <numbers>
 #include <vector>
 
 #include "core/draw/context/win_context.h"
+#include "core/map/angle_units.h"
 #include "core/map/ctx_chart.h"
 #include "core/route/route_calculation.h"
 #include "core/route/router.h"
@@ -16,8 +16,6 @@
 #include "sample_map.h"
 
 namespace {
-
-constexpr double kDegree = std::numbers::pi / 180;
 
 class BenchContext final : public mv::jWinContext {
 public:
@@ -45,8 +43,8 @@ void BM_RouteFrame(benchmark::State& state) {
         return;
     }
     mv::jCtxChart* chart = context.LoadRoutingChart();
-    const mv::GeoPoint start{47.0660 * kDegree, 9.5030 * kDegree};
-    const mv::GeoPoint finish{47.2380 * kDegree, 9.5270 * kDegree};
+    const mv::GeoPoint start{47.0660 * mv::kRadiansPerDegree, 9.5030 * mv::kRadiansPerDegree};
+    const mv::GeoPoint finish{47.2380 * mv::kRadiansPerDegree, 9.5270 * mv::kRadiansPerDegree};
     if (chart == nullptr) {
         state.SkipWithError("no routing cell");
         return;
@@ -63,14 +61,15 @@ void BM_RouteFrame(benchmark::State& state) {
         context.jamsShown = true;
     }
     if (scene != kMap && scene != kEdits && scene != kJams &&
-        !mv::CalculateRouteOnChart(context, *chart, start, finish, -7200.0)) {
+        !mv::CalculateRouteOnChart(context, *chart, start, finish, mv::kNoHeading)) {
         state.SkipWithError("no route from Balzers to Ruggell");
         return;
     }
     context.SetScreenSize(480, 640);
     const bool whole = state.range(1) != 0;
     context.SetScale(whole ? 100000 : 10000);
-    context.MoveToGeoPoint((whole ? 47.152 : 47.14) * kDegree, (whole ? 9.515 : 9.52) * kDegree);
+    context.MoveToGeoPoint((whole ? 47.152 : 47.14) * mv::kRadiansPerDegree,
+                           (whole ? 9.515 : 9.52) * mv::kRadiansPerDegree);
     context.autoZoom = false;
     if (state.range(2) != 0) context.TogglePerspective();
     if (scene == kMoving) context.displayMode = 2;

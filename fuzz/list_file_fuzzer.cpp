@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/map/angle_units.h"
 #include "search/address_record.h"
 #include "search/list_file.h"
 
@@ -53,8 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!line) break;
         if (line->name.size() > mv::kListLineBytes) __builtin_trap();
         if (line->position) {
-            CheckPosition(line->position->latitude / 0.017453292519943295,
-                          line->position->longitude / 0.017453292519943295);
+            CheckPosition(line->position->latitude / mv::kRadiansPerDegree,
+                          line->position->longitude / mv::kRadiansPerDegree);
         }
     }
     std::filesystem::remove(path);

@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     while (context.port->PendingBytes() != 0) {
         clock.Advance(100);
         context.ReadGpsData();
-        CheckFix(context.fix.Read());
+        CheckFix(context.navigation.fix.Read());
         context.TakeFix();
     }
     return 0;

@@ -1,15 +1,13 @@
 #include "app/maravel_view.h"
+#include "core/map/angle_units.h"
 
 #include <cstdio>
-#include <numbers>
 
 namespace mv {
 namespace {
 
 namespace key = platform::key;
 using platform::MessageKind;
-
-constexpr f64 kDegree = std::numbers::pi / 180;
 
 // The unit step of a direction key; (0, 0) for any other key.
 IntPoint DirectionOf(u32 code) {
@@ -99,8 +97,8 @@ std::string MaravelView::TraceLine() {
     char line[160];
     std::snprintf(line, sizeof line,
                   "view %.6f %.6f scale %.0f rotation %.0f perspective %d night %d",
-                  geo.latitude / kDegree, geo.longitude / kDegree, context_.GetScale(),
-                  static_cast<f64>(context_.Projection().RotationDeg()),
+                  geo.latitude / kRadiansPerDegree, geo.longitude / kRadiansPerDegree,
+                  context_.GetScale(), static_cast<f64>(context_.Projection().RotationDeg()),
                   context_.IsPerspective() ? 1 : 0, context_.Palette().night ? 1 : 0);
     return line;
 }

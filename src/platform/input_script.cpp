@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string>
 
+#include "platform/text_lines.h"
+
 namespace mv::platform {
 namespace {
 
@@ -115,9 +117,7 @@ std::optional<std::vector<ScriptStep>> ParseInputScript(std::string_view text, s
     std::size_t number = 0;
     while (!text.empty()) {
         ++number;
-        const std::size_t end = std::min(text.find('\n'), text.size());
-        const std::string_view line = text.substr(0, end);
-        text.remove_prefix(std::min(end + 1, text.size()));
+        const std::string_view line = TakeLine(text);
         const std::vector<std::string_view> words = Words(line);
         if (words.empty() || words[0].starts_with('#')) continue;
         ScriptStep step;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/text.h"
+#include "platform/text_lines.h"
 
 namespace mv::platform {
 namespace {
@@ -154,9 +155,7 @@ Settings ParseSettings(std::string_view text) {
     Settings settings;
     std::optional<std::u16string> currentKey;
     while (!text.empty()) {
-        const std::size_t lineEnd = text.find('\n');
-        std::string_view line = text.substr(0, lineEnd);
-        text.remove_prefix(lineEnd == std::string_view::npos ? text.size() : lineEnd + 1);
+        std::string_view line = TakeLine(text);
         // A file edited on another system may end its lines with CR LF; a CR of our own is
         // always escaped.
         if (line.ends_with('\r')) line.remove_suffix(1);

@@ -11,6 +11,14 @@ namespace mv::platform {
 // Text inside the program is UTF-16 (`char16_t`), as on the device; these are the few
 // conversions and C-string helpers the engine needs around it.
 
+// White space and digits as the C locale has them, whatever locale the process runs in.
+inline bool IsAsciiSpace(char16_t unit) {
+    return unit == u' ' || (unit >= u'\t' && unit <= u'\r');
+}
+inline bool IsAsciiDigit(char16_t unit) {
+    return unit >= u'0' && unit <= u'9';
+}
+
 inline bool IsHighSurrogate(char16_t unit) {
     return unit >= 0xD800 && unit <= 0xDBFF;
 }

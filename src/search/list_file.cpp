@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/map/angle_units.h"
 #include "core/map/field_scanner.h"
 #include "core/map/map_archive.h"
 #include "core/map/map_catalog.h"
@@ -138,8 +139,7 @@ std::optional<ListLine> ReadListLine(u32 number, std::string_view reference) {
     const i32 fields = ParseListLine(text, latitude, longitude, line.symbol);
     line.name.assign(text);
     if (fields >= kListPosition) {
-        line.position =
-            GeoPoint{latitude * kListRadiansPerDegree, longitude * kListRadiansPerDegree};
+        line.position = GeoPoint{latitude * kRadiansPerDegree, longitude * kRadiansPerDegree};
     }
     return line;
 }

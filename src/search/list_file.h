@@ -24,8 +24,6 @@ inline constexpr i32 kListSymbol = 4;
 
 // A line of a list is read 256 bytes at most, its line feed included.
 inline constexpr std::size_t kListLineBytes = 255;
-// Radians per degree, as the lists convert their positions.
-inline constexpr f64 kListRadiansPerDegree = 0.017453292519943295;
 
 // Parses a place line "NAME|LAT|LON[|SYMBOL]": kListNoPlace for a comment ('#'), an empty line or
 // a line without '|'; kListName for a name without a position (also a position that is not

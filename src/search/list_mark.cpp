@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/map/angle_units.h"
 #include "core/map/context.h"
 #include "core/map/map_catalog.h"
 #include "platform/code_page.h"
@@ -41,8 +42,8 @@ bool MarkListLine(std::string_view line, u32 listIndex, GeoPoint& min, GeoPoint&
     f64 latitude = 0.0, longitude = 0.0;
     i32 symbol = 0;
     if (ParseListLine(line, latitude, longitude, symbol) < kListPosition) return false;
-    latitude *= kListRadiansPerDegree;
-    longitude *= kListRadiansPerDegree;
+    latitude *= kRadiansPerDegree;
+    longitude *= kRadiansPerDegree;
     if (context->AddMark(latitude, longitude, ListMarkName(line, symbol, listIndex)) == nullptr)
         return false;
     min = {std::min(min.latitude, latitude), std::min(min.longitude, longitude)};

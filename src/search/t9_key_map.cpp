@@ -1,6 +1,7 @@
 #include "search/t9_key_map.h"
 
 #include "platform/text_case.h"
+#include "ui/child_walk.h"
 #include "ui/lang_manager.h"
 #include "ui/saved_cursor.h"
 #include "ui/tiny_xml_document.h"
@@ -19,33 +20,26 @@ void ConnectT9KeyMap() {
 
 StatusCode T9KeyMap::BuildMenuKeys(TinyXMLDocument& document) {
     return ReadWithSavedCursor(document, [&] {
-        i32 count = 0;
-        StatusCode code = document.EnterPath(u"items", 0);
-        if (code == kStatusOk) code = document.CountChildren(u"item", &count);
-        for (i32 i = 0; code == kStatusOk && i < count; ++i) {
-            code = document.EnterPath(u"item", i);
-            if (code != kStatusOk) break;
+        const StatusCode code = document.EnterPath(u"items", 0);
+        if (code != kStatusOk) return code;
+        return ForEachChild(document, u"item", [&] {
             const std::u16string name(document.GetAttribute(u"name", u""));
             if (!name.empty()) {
                 const char16_t key = platform::LowerCaseUnit(name.front());
                 for (char16_t character : name)
                     keys_[character] = key;
             }
-            code = document.CursorToParent();
-        }
-        return code;
+            return kStatusOk;
+        });
     });
 }
 
 StatusCode T9KeyMap::Build(TinyXMLDocument* document) {
     if (document == nullptr) return kStatusNoPointer;
     return ReadWithSavedCursor(*document, [&] {
-        i32 menus = 0;
-        StatusCode code = document->CursorToRoot();
-        if (code == kStatusOk) code = document->CountChildren(u"menu", &menus);
-        for (i32 i = 0; code == kStatusOk && i < menus; ++i) {
-            code = document->EnterPath(u"menu", i);
-            if (code != kStatusOk) break;
+        const StatusCode code = document->CursorToRoot();
+        if (code != kStatusOk) return code;
+        return ForEachChild(*document, u"menu", [&] {
             const std::u16string type(document->GetAttribute(u"type", u""));
             const std::u16string name(document->GetAttribute(u"name", u""));
             if (LangManager::Instance().HasLayout(name) &&
@@ -54,9 +48,8 @@ StatusCode T9KeyMap::Build(TinyXMLDocument* document) {
                 // tried.
                 BuildMenuKeys(*document);
             }
-            code = document->CursorToParent();
-        }
-        return code;
+            return kStatusOk;
+        });
     });
 }
 

@@ -5,6 +5,7 @@
 #include "platform/program_folder.h"
 #include "platform/text.h"
 #include "platform/text_case.h"
+#include "ui/child_walk.h"
 #include "ui/saved_cursor.h"
 #include "ui/tiny_xml_document.h"
 
@@ -54,51 +55,38 @@ StatusCode LangManager::LoadDocument(TinyXMLDocument* document) {
 StatusCode LangManager::LoadLangList(TinyXMLDocument* document) {
     if (document == nullptr) return kStatusNoPointer;
     return ReadWithSavedCursor(*document, [&] {
-        i32 lists = 0;
-        StatusCode code = document->CursorToRoot();
-        if (code == kStatusOk) code = document->CountChildren(u"langlist", &lists);
-        for (i32 i = 0; code == kStatusOk && i < lists; ++i) {
-            code = document->EnterPath(u"langlist", i);
-            if (code != kStatusOk) break;
+        const StatusCode code = document->CursorToRoot();
+        if (code != kStatusOk) return code;
+        return ForEachChild(*document, u"langlist", [&] {
             std::u16string listName(document->GetAttribute(u"name", u""));
             platform::LowerCaseInPlace(listName);
             LayoutList& layouts =
                 layoutLists_.try_emplace(std::move(listName), LayoutList{MV_ALLOC_TAG})
                     .first->second;
-            i32 count = 0;
-            code = document->CountChildren(u"lang", &count);
-            for (i32 j = 0; code == kStatusOk && j < count; ++j) {
-                code = document->EnterPath(u"lang", j);
-                if (code != kStatusOk) break;
+            return ForEachChild(*document, u"lang", [&] {
                 KeyboardLayout& layout = layouts.emplace_back();
                 document->FillAttributes(layout.properties);
                 layout.id = layout.properties.GetInt(u"id", 0);
-                code = document->CursorToParent();
-            }
-            if (code == kStatusOk) code = document->CursorToParent();
-        }
-        return code;
+                return kStatusOk;
+            });
+        });
     });
 }
 
 StatusCode LangManager::LoadTranslit(TinyXMLDocument* document) {
     if (document == nullptr) return kStatusNoPointer;
     return ReadWithSavedCursor(*document, [&] {
-        StatusCode code = document->EnterPath(u"\\\\translit", 0);
+        const StatusCode code = document->EnterPath(u"\\\\translit", 0);
         // A document without a table has nothing to give.
         if (code == kStatusNotFound) return kStatusOk;
-        i32 items = 0;
-        if (code == kStatusOk) code = document->CountChildren(u"item", &items);
-        for (i32 i = 0; code == kStatusOk && i < items; ++i) {
-            code = document->EnterPath(u"item", i);
-            if (code != kStatusOk) break;
+        if (code != kStatusOk) return code;
+        return ForEachChild(*document, u"item", [&] {
             PropertyBag& attributes = document->GetAttributes();
             const std::u16string name(attributes.GetString(u"name", u""));
             std::u16string value(attributes.GetString(u"value", u""));
             transliteration_[name.empty() ? u'\0' : name.front()] = std::move(value);
-            code = document->CursorToParent();
-        }
-        return code;
+            return kStatusOk;
+        });
     });
 }
 

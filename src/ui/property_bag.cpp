@@ -5,22 +5,19 @@
 #include <limits>
 #include <string>
 
+#include "platform/text.h"
+
 namespace mv {
 namespace {
 
-bool IsCSpace(char16_t unit) {
-    return unit == u' ' || (unit >= u'\t' && unit <= u'\r');
-}
-
-bool IsDigit(char16_t unit) {
-    return unit >= u'0' && unit <= u'9';
-}
+using platform::IsAsciiDigit;
+using platform::IsAsciiSpace;
 
 // The ASCII text of the decimal number at the start of `text` after whitespace: a sign, digits
 // with an optional point, an exponent when digits follow it. Empty when there is none.
 std::string DecimalPrefix(std::u16string_view text, bool fraction) {
     std::size_t at = 0;
-    while (at < text.size() && IsCSpace(text[at]))
+    while (at < text.size() && IsAsciiSpace(text[at]))
         ++at;
     std::string number;
     if (at < text.size() && (text[at] == u'-' || text[at] == u'+')) {
@@ -28,14 +25,14 @@ std::string DecimalPrefix(std::u16string_view text, bool fraction) {
         ++at;
     }
     bool digits = false;
-    while (at < text.size() && IsDigit(text[at])) {
+    while (at < text.size() && IsAsciiDigit(text[at])) {
         number.push_back(static_cast<char>(text[at++]));
         digits = true;
     }
     if (fraction && at < text.size() && text[at] == u'.') {
         number.push_back('.');
         ++at;
-        while (at < text.size() && IsDigit(text[at])) {
+        while (at < text.size() && IsAsciiDigit(text[at])) {
             number.push_back(static_cast<char>(text[at++]));
             digits = true;
         }
@@ -48,9 +45,9 @@ std::string DecimalPrefix(std::u16string_view text, bool fraction) {
             if (text[exponent] == u'-') sign = "-";
             ++exponent;
         }
-        if (exponent < text.size() && IsDigit(text[exponent])) {
+        if (exponent < text.size() && IsAsciiDigit(text[exponent])) {
             number += 'e' + sign;
-            while (exponent < text.size() && IsDigit(text[exponent]))
+            while (exponent < text.size() && IsAsciiDigit(text[exponent]))
                 number.push_back(static_cast<char>(text[exponent++]));
         }
     }

@@ -141,11 +141,11 @@ XmlParser::Position XmlParser::ParseNode(TiXmlNode& node, Position p) {
         case TiXmlNodeType::Element:
             return ParseElement(*node.ToElement(), p);
         case TiXmlNodeType::Text:
-            return ParseCData(*node.ToText(), p);
+            return ParseDelimited(node, p, u"<![CDATA[", u"]]>", kXmlErrorParsingCData);
         case TiXmlNodeType::Comment:
-            return ParseComment(*node.ToComment(), p);
+            return ParseDelimited(node, p, u"<!--", u"-->", kXmlErrorParsingComment);
         case TiXmlNodeType::Unknown:
-            return ParseUnknown(*node.ToUnknown(), p);
+            return ParseDelimited(node, p, u"<", u">", kXmlErrorParsingUnknown);
         case TiXmlNodeType::Declaration:
             return ParseDeclaration(*node.ToDeclaration(), p);
         case TiXmlNodeType::Document:
@@ -322,52 +322,20 @@ XmlParser::Position XmlParser::ParseText(Position p) {
     return p;
 }
 
-XmlParser::Position XmlParser::ParseCData(TiXmlText& text, Position p) {
-    constexpr std::u16string_view kStart = u"<![CDATA[";
-    const Position start = p;
-    if (!StartsWith(p, kStart)) {
-        Fail(kXmlErrorParsingCData, p);
+XmlParser::Position XmlParser::ParseDelimited(TiXmlNode& node, Position p, std::u16string_view open,
+                                              std::u16string_view close, i32 error) {
+    if (!StartsWith(p, open)) {
+        Fail(error, p);
         return nullptr;
     }
-    const std::u16string_view rest(p + kStart.size(), end_ - p - kStart.size());
-    const std::size_t close = rest.find(u"]]>");
-    if (close == std::u16string_view::npos) {
-        Fail(kXmlErrorParsingCData, start);
+    const std::u16string_view rest(p + open.size(), end_ - p - open.size());
+    const std::size_t end = rest.find(close);
+    if (end == std::u16string_view::npos) {
+        Fail(error, p);
         return nullptr;
     }
-    text.AssignValueOrThrow(rest.substr(0, close));
-    return rest.data() + close + 3;
-}
-
-XmlParser::Position XmlParser::ParseComment(TiXmlComment& comment, Position p) {
-    constexpr std::u16string_view kStart = u"<!--";
-    if (!StartsWith(p, kStart)) {
-        Fail(kXmlErrorParsingComment, p);
-        return nullptr;
-    }
-    const std::u16string_view rest(p + kStart.size(), end_ - p - kStart.size());
-    const std::size_t close = rest.find(u"-->");
-    if (close == std::u16string_view::npos) {
-        Fail(kXmlErrorParsingComment, p);
-        return nullptr;
-    }
-    comment.AssignValueOrThrow(rest.substr(0, close));
-    return rest.data() + close + 3;
-}
-
-XmlParser::Position XmlParser::ParseUnknown(TiXmlUnknown& unknown, Position p) {
-    if (p >= end_ || *p != u'<') {
-        Fail(kXmlErrorParsingUnknown, p);
-        return nullptr;
-    }
-    const std::u16string_view rest(p + 1, end_ - p - 1);
-    const std::size_t close = rest.find(u'>');
-    if (close == std::u16string_view::npos) {
-        Fail(kXmlErrorParsingUnknown, p);
-        return nullptr;
-    }
-    unknown.AssignValueOrThrow(rest.substr(0, close));
-    return rest.data() + close + 1;
+    node.AssignValueOrThrow(rest.substr(0, end));
+    return rest.data() + end + close.size();
 }
 
 XmlParser::Position XmlParser::ParseDeclaration(TiXmlDeclaration& declaration, Position p) {

@@ -47,9 +47,11 @@ private:
     // Reads the text at `p` into value_, up to the '<' after it; the node is made afterwards,
     // in one block with the text, unless the text is blank.
     Position ParseText(Position p);
-    Position ParseCData(TiXmlText& text, Position p);
-    Position ParseComment(TiXmlComment& comment, Position p);
-    Position ParseUnknown(TiXmlUnknown& unknown, Position p);
+    // A CDATA section, a comment or an unknown tag: the value of `node` runs from after `open`,
+    // which stands at `p`, to the first `close`. The position after `close`; null, failing with
+    // `error` at `p`, without either.
+    Position ParseDelimited(TiXmlNode& node, Position p, std::u16string_view open,
+                            std::u16string_view close, i32 error);
     Position ParseDeclaration(TiXmlDeclaration& declaration, Position p);
     // Appends the character of the reference at `p` (an '&') to `out` and returns the position
     // after it; an '&' that starts no known entity is kept as it is. Null for a numeric

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/map/angle_units.h"
 #include "search/search_engine.h"
 #include "search_fixture.h"
 #include "ui/lang_manager.h"
@@ -170,15 +171,15 @@ TEST_F(Enumerator, AddsAndRemovesBookmarkEntriesInTheirGroupAndTotal) {
 
 TEST_F(Enumerator, RadiusWindowKeepsWhatLiesNearTheViewCentre) {
     // At 60 degrees, 1000 m span about 0.009 degrees of latitude and 0.018 of longitude.
-    map.cell.trueScaleLatitude = map.cell.originLatitude = 60 * test::kDegree;
-    map.cell.secondParameter = 10 * test::kDegree;
+    map.cell.trueScaleLatitude = map.cell.originLatitude = 60 * kRadiansPerDegree;
+    map.cell.secondParameter = 10 * kRadiansPerDegree;
     const u32 near = map.AddObject(u"Near", u"Fuel", map.AddPoint(60.0085, 10.017));
     map.AddObject(u"Far north", u"Fuel", map.AddPoint(60.0095, 10.0));
     map.AddObject(u"Far east", u"Fuel", map.AddPoint(60.0, 10.0185));
     map.Open({{"places",
                "1|Places|1252|S52-C:16|44\nEdge|60.0089|10.0\nOut|60.0|10.019\n"
                "Centre|60.0|10.0\nNowhere|\n"}});
-    map.context.SetView(10000, GeoPoint{60 * test::kDegree, 10 * test::kDegree},
+    map.context.SetView(10000, GeoPoint{60 * kRadiansPerDegree, 10 * kRadiansPerDegree},
                         IntPoint{120, 160});
     ContentEnumerator& enumerator = ContentEnumerator::Instance();
     enumerator.Clear();
@@ -198,12 +199,12 @@ TEST_F(Enumerator, RadiusWindowKeepsWhatLiesNearTheViewCentre) {
 TEST_F(Enumerator, RadiusWindowNearThePoleWidensNoMoreThanAt85Degrees) {
     // At 89 degrees 1000 m span 0.009 degrees of latitude; the longitude span is taken at 85
     // degrees, 0.103 degrees, not the 0.516 of 89 degrees.
-    map.cell.trueScaleLatitude = map.cell.originLatitude = 89 * test::kDegree;
-    map.cell.secondParameter = 10 * test::kDegree;
+    map.cell.trueScaleLatitude = map.cell.originLatitude = 89 * kRadiansPerDegree;
+    map.cell.secondParameter = 10 * kRadiansPerDegree;
     map.Open({{"places",
                "1|Places|1252|S52-C:16|44\nInside|89.0|10.1\nBeyond|89.0|9.7\n"
                "Centre|89.0|10.0\n"}});
-    map.context.SetView(10000, GeoPoint{89 * test::kDegree, 10 * test::kDegree},
+    map.context.SetView(10000, GeoPoint{89 * kRadiansPerDegree, 10 * kRadiansPerDegree},
                         IntPoint{120, 160});
     ContentEnumerator& enumerator = ContentEnumerator::Instance();
     enumerator.Clear();

@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "core/map/angle_units.h"
 #include "platform/message_box.h"
 #include "search/list_mark.h"
 #include "search_fixture.h"
@@ -88,8 +89,8 @@ TEST(ListLineReader, CutsLongLinesAndDropsTheirRest) {
 
     const std::optional<ListLine> next = ReadListLine(2, path.string());
     ASSERT_TRUE(next && next->position);
-    EXPECT_NEAR(next->position->latitude, 47.1 * test::kDegree, 1e-12);
-    EXPECT_NEAR(next->position->longitude, 9.1 * test::kDegree, 1e-12);
+    EXPECT_NEAR(next->position->latitude, 47.1 * kRadiansPerDegree, 1e-12);
+    EXPECT_NEAR(next->position->longitude, 9.1 * kRadiansPerDegree, 1e-12);
     EXPECT_FALSE(ReadListLine(1, path.string())->position);  // cut before its position
 }
 
@@ -121,10 +122,10 @@ TEST(MarkListLine, NamesTheSymbolOfTheLineOrTheList) {
     EXPECT_TRUE(MarkListLine("Cafe^Main Square 5|55.75|37.61|12", 0, min, max));
     ASSERT_FALSE(map.context.marks.empty());
     EXPECT_EQ(*map.context.marks.front().name, u"S52-2:16:12|Cafe");
-    EXPECT_NEAR(min.latitude, 55.75 * test::kDegree, 1e-12);
-    EXPECT_NEAR(max.longitude, 37.61 * test::kDegree, 1e-12);
-    EXPECT_NEAR(max.latitude, 55.75 * test::kDegree, 1e-12);
-    EXPECT_NEAR(min.longitude, 37.61 * test::kDegree, 1e-12);
+    EXPECT_NEAR(min.latitude, 55.75 * kRadiansPerDegree, 1e-12);
+    EXPECT_NEAR(max.longitude, 37.61 * kRadiansPerDegree, 1e-12);
+    EXPECT_NEAR(max.latitude, 55.75 * kRadiansPerDegree, 1e-12);
+    EXPECT_NEAR(min.longitude, 37.61 * kRadiansPerDegree, 1e-12);
     GeoPoint wide{0.1, 0.1}, wider{2, 2};
     EXPECT_TRUE(MarkListLine("Cafe|55.75|37.61", 0, wide, wider));
     EXPECT_EQ(wide, (GeoPoint{0.1, 0.1}));

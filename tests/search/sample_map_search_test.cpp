@@ -1,6 +1,7 @@
 // The search over the sample map that the build makes, with the keyboard pack it ships.
 #include <gtest/gtest.h>
 
+#include "core/map/angle_units.h"
 #include "sample_search.h"
 #include "search/address_record.h"
 #include "search/list_file.h"
@@ -68,7 +69,7 @@ TEST_F(SampleMapSearch, ReadsTheHousesOfImPardielInNaturalOrder) {
         const std::optional<House> found = ReadAddress(Content().Entry(*street).a, house);
         if (!found) break;
         numbers.push_back(found->number);
-        EXPECT_NEAR(found->position.latitude, 47.165 * 0.017453292519943295, 0.0001);
+        EXPECT_NEAR(found->position.latitude, 47.165 * kRadiansPerDegree, 0.0001);
     }
     ASSERT_GT(numbers.size(), 10u);
     EXPECT_EQ(numbers.front(), u"1");

@@ -9,6 +9,7 @@
 
 #include "cellwriter/cell_writer.h"
 #include "cellwriter/zip_writer.h"
+#include "core/map/angle_units.h"
 #include "core/map/context.h"
 #include "core/map/ctx_chart.h"
 #include "search/content_enumerator.h"
@@ -59,9 +60,9 @@ public:
     SearchMap() {
         cell.scale = 10000.0;
         cell.unitFactor = 10.0;
-        cell.trueScaleLatitude = 47.14 * kDegree;
-        cell.originLatitude = 47.14 * kDegree;
-        cell.secondParameter = 9.52 * kDegree;
+        cell.trueScaleLatitude = 47.14 * kRadiansPerDegree;
+        cell.originLatitude = 47.14 * kRadiansPerDegree;
+        cell.secondParameter = 9.52 * kRadiansPerDegree;
         cell.points.emplace();
         cell.lines.emplace();
         cell.features.emplace();
@@ -75,7 +76,7 @@ public:
         jGeoMercator system(cell.trueScaleLatitude, cell.scale, cell.unitFactor, "W84");
         system.SetParameters(0, 0, cell.originLatitude, cell.secondParameter);
         DoublePoint p;
-        system.Forward(latitude * kDegree, longitude * kDegree, p);
+        system.Forward(latitude * kRadiansPerDegree, longitude * kRadiansPerDegree, p);
         return {static_cast<i32>(std::lround(p.x)), static_cast<i32>(std::lround(p.y))};
     }
     // An object with the three search codes; its feature number.
@@ -125,7 +126,8 @@ public:
         }
         context.catalog.cells[0].chart = chart.release();  // the context destroys it
         context.SetScreenSize(240, 320);
-        context.SetView(10000, GeoPoint{47.14 * kDegree, 9.52 * kDegree}, IntPoint{120, 160});
+        context.SetView(10000, GeoPoint{47.14 * kRadiansPerDegree, 9.52 * kRadiansPerDegree},
+                        IntPoint{120, 160});
         SearchHost::Instance().SetContext(&context);
         SearchHost::Instance().SetCodePage(1252);
     }

@@ -7,6 +7,7 @@
 
 #include "cellwriter/cell_writer.h"
 #include "cellwriter/zip_writer.h"
+#include "core/map/angle_units.h"
 #include "core/map/geo_mercator.h"
 #include "support/test_numbers.h"
 
@@ -26,14 +27,14 @@ inline bool WriteCoverageMap(const std::filesystem::path& path, const Box& box, 
     cellwriter::CellContents cell;
     cell.scale = 10000.0;
     cell.unitFactor = 10.0;
-    cell.trueScaleLatitude = box.north * kDegree;
-    cell.originLatitude = box.north * kDegree;
-    cell.secondParameter = box.west * kDegree;
+    cell.trueScaleLatitude = box.north * kRadiansPerDegree;
+    cell.originLatitude = box.north * kRadiansPerDegree;
+    cell.secondParameter = box.west * kRadiansPerDegree;
     jGeoMercator system(cell.trueScaleLatitude, cell.scale, cell.unitFactor, "W84");
     system.SetParameters(0, 0, cell.originLatitude, cell.secondParameter);
     const auto plane = [&](f64 latitude, f64 longitude) {
         DoublePoint p;
-        system.Forward(latitude * kDegree, longitude * kDegree, p);
+        system.Forward(latitude * kRadiansPerDegree, longitude * kRadiansPerDegree, p);
         return IntPoint{static_cast<i32>(std::lround(p.x)), static_cast<i32>(std::lround(p.y))};
     };
     const IntPoint nw = plane(box.north, box.west), ne = plane(box.north, box.east);

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/map/angle_units.h"
 #include "core/map/chart.h"
 #include "core/map/geo.h"
 
@@ -65,7 +66,6 @@ inline std::vector<IntPoint> LinePoints(const jChart& chart, u32 line) {
 inline GeoPoint Degrees(const jChart& chart, IntPoint point) {
     GeoPoint geo;
     chart.Geo()->Inverse(point.x, point.y, geo);
-    constexpr f64 kDegreesPerRadian = 57.29577951308232;
     return {geo.latitude * kDegreesPerRadian, geo.longitude * kDegreesPerRadian};
 }
 

@@ -19,7 +19,6 @@ namespace mv::mapmaker {
 namespace {
 
 using test::FeatureInfo;
-
 constexpr i32 kNoLimit = 0x7fffffff;
 
 std::filesystem::path Fixture(std::string_view name) {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <string>
 #include <vector>
 
+#include "core/map/angle_units.h"
 #include "mapmaker/cell_builder.h"
 #include "mapmaker/map_features.h"
 
@@ -95,7 +95,7 @@ f64 LengthMetres(const std::vector<Position>& line) {
     for (std::size_t i = 1; i < line.size(); ++i) {
         const f64 north = (line[i].lat - line[i - 1].lat) * kMetresPerDegree;
         const f64 east = (line[i].lon - line[i - 1].lon) * kMetresPerDegree *
-                         std::cos(line[i].lat * std::numbers::pi / 180);
+                         std::cos(line[i].lat * kRadiansPerDegree);
         metres += std::hypot(north, east);
     }
     return metres;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/map/angle_units.h"
 #include "core/map/ctx_chart.h"
 #include "core/route/no_turn_pairs.h"
 #include "core/route/road_objects.h"
@@ -16,13 +17,10 @@
 #include "platform/text.h"
 #include "support/routing_context.h"
 #include "support/temp_dir.h"
-#include "support/test_numbers.h"
 #include "support/tool_run.h"
 
 namespace mv {
 namespace {
-
-using test::kDegree;
 
 std::string SampleMapPath() {
     return (platform::ProgramFolder() / "liechtenstein.qmf").string();
@@ -47,7 +45,8 @@ std::string EditLines(const std::string& out) {
 
 TEST(MvtoolRoad, TapsTheRoadWithItsRestrictedTurns) {
     // Beside the sample map's restriction from line 2598 (one-way) onto 200.
-    const test::ToolRun run = Mvtool({"road", SampleMapPath(), "47.21078,9.50298", "--scale", "1000"});
+    const test::ToolRun run =
+        Mvtool({"road", SampleMapPath(), "47.21078,9.50298", "--scale", "1000"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "road -2598\nspeed 50 50\noneway 1\nnoturn 2598 200\n");
     EXPECT_EQ(Mvtool({"road", SampleMapPath(), "47.0,9.0"}).out, "road 0\n");
@@ -72,8 +71,8 @@ TEST(MvtoolRoadEdits, SavedEditsReadBackAndDecode) {
     const test::TempDir folder;
     const std::string file = (folder.path() / "user.upd").string();
     const test::ToolRun saved =
-        Mvtool({"road-edits", SampleMapPath(), "--noturn", "2598:200", "--oneway", "2729:1", "--speed",
-                "200:30:-1", "--save", file});
+        Mvtool({"road-edits", SampleMapPath(), "--noturn", "2598:200", "--oneway", "2729:1",
+                "--speed", "200:30:-1", "--save", file});
     ASSERT_EQ(saved.status, 0);
     const std::string edits = EditLines(saved.out);
     EXPECT_EQ(edits,
@@ -108,8 +107,9 @@ protected:
         jCtxChart* chart = context.LoadRoutingChart();
         ASSERT_NE(chart, nullptr);
         router = context.GetChartRouter(*chart);
-        ASSERT_TRUE(CalculateRouteOnChart(context, *chart, {kFrom[0] * kDegree, kFrom[1] * kDegree},
-                                          {kTo[0] * kDegree, kTo[1] * kDegree}, kNoHeading));
+        ASSERT_TRUE(CalculateRouteOnChart(
+            context, *chart, {kFrom[0] * kRadiansPerDegree, kFrom[1] * kRadiansPerDegree},
+            {kTo[0] * kRadiansPerDegree, kTo[1] * kRadiansPerDegree}, kNoHeading));
         // The steps run from the finish back to the start.
         const auto steps = RouteView(*router).Steps();
         travelled.assign(steps.rbegin(), steps.rend());
@@ -120,7 +120,7 @@ protected:
 
     test::ToolRun Route(std::vector<std::string> edits) {
         std::vector<std::string> arguments = {"route",      SampleMapPath(), "--from",
-                                              "47.14,9.52", "--to",      "47.21,9.50"};
+                                              "47.14,9.52", "--to",          "47.21,9.50"};
         arguments.insert(arguments.end(), edits.begin(), edits.end());
         return Mvtool(arguments);
     }

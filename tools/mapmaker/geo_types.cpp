@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
+
+#include "core/map/angle_units.h"
 
 namespace mv::mapmaker {
 
@@ -26,8 +27,8 @@ GeoBox RoundedOutward(const GeoBox& box) {
 
 f64 RingAreaSquareMetres(std::span<const Position> ring) {
     if (ring.size() < 3) return 0.0;
-    constexpr f64 kMetresPerDegree = 6371008.8 * std::numbers::pi / 180;
-    const f64 lonScale = std::cos(ring.front().lat * std::numbers::pi / 180);
+    constexpr f64 kMetresPerDegree = 6371008.8 * kRadiansPerDegree;
+    const f64 lonScale = std::cos(ring.front().lat * kRadiansPerDegree);
     f64 twiceArea = 0.0;
     for (std::size_t i = 0; i < ring.size(); ++i) {
         const Position& a = ring[i];

@@ -1,10 +1,10 @@
 #include "mapmaker/make_map.h"
 
 #include <fstream>
-#include <numbers>
 #include <string_view>
 
 #include "cellwriter/cell_writer.h"
+#include "core/map/angle_units.h"
 #include "mapmaker/catalog_text.h"
 #include "mapmaker/coverage_cell.h"
 #include "mapmaker/map_cells.h"
@@ -81,8 +81,7 @@ std::vector<cellwriter::ZipMember> MakeMapMembers(const OsmData& data, const Map
     CellSettings settings = options.settings;
     // The cells hold the roads and rivers that leave the extract whole: their projection is true
     // to scale in the middle of all they hold, not of the map's extent.
-    settings.projection.trueScaleLatitude =
-        MapExtent(data.bounds).Centre().lat * std::numbers::pi / 180;
+    settings.projection.trueScaleLatitude = MapExtent(data.bounds).Centre().lat * kRadiansPerDegree;
 
     const std::vector<MapFeature> features = CollectFeatures(data);
     std::vector<CellPlan> cells = PlanOverviewCells(features, settings);

@@ -8,7 +8,8 @@
 namespace mv::mapmaker {
 
 // The object classes and attribute codes the map writes are the ones the portrayal reads
-// (core/draw/pres1650.h, core/draw/attribute_codes.h); these are the few only the map needs.
+// (core/draw/portrayal/pres1650.h, core/draw/portrayal/attribute_codes.h); these are the few
+// only the map needs.
 
 constexpr u16 kAttrCodeRoadLink = 1698;   // 1 two-way, 2 one-way along, 3 one-way against
 constexpr u16 kAttrCodeRoadSpeed = 1699;  // speed class, km/h

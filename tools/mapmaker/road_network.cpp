@@ -4,10 +4,10 @@
 #include <charconv>
 #include <cmath>
 #include <map>
-#include <numbers>
 #include <string_view>
 #include <unordered_map>
 
+#include "core/map/angle_units.h"
 #include "platform/text.h"
 
 namespace mv::mapmaker {
@@ -78,9 +78,9 @@ u8 KindOf(const Tags& tags, std::string_view highway) {
 
 f64 Metres(const Position& a, const Position& b) {
     constexpr f64 kEarthRadius = 6371000.0;
-    constexpr f64 kRadians = std::numbers::pi / 180;
-    const f64 x = (b.lon - a.lon) * kRadians * std::cos((a.lat + b.lat) / 2 * kRadians);
-    const f64 y = (b.lat - a.lat) * kRadians;
+    const f64 x =
+        (b.lon - a.lon) * kRadiansPerDegree * std::cos((a.lat + b.lat) / 2 * kRadiansPerDegree);
+    const f64 y = (b.lat - a.lat) * kRadiansPerDegree;
     return std::hypot(x, y) * kEarthRadius;
 }
 
@@ -110,7 +110,7 @@ void MarkUTurnLanes(std::vector<RoadWay>& roads) {
         const Position& a = road.way->points.front();
         const Position& b = road.way->points.back();
         const f64 sign = road.profile.linkType == kOneWayAgainst ? -1.0 : 1.0;
-        return std::pair{sign * (b.lon - a.lon) * std::cos(a.lat * std::numbers::pi / 180),
+        return std::pair{sign * (b.lon - a.lon) * std::cos(a.lat * kRadiansPerDegree),
                          sign * (b.lat - a.lat)};
     };
     for (RoadWay& lane : roads) {

@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "match_agreement/local_plane.h"
+#include "platform/text_lines.h"
 
 namespace mv::agreement {
 namespace {
@@ -89,9 +90,7 @@ std::optional<std::vector<MatchRun>> ParseMatchRuns(std::string_view text, std::
     std::size_t number = 0;
     while (!text.empty()) {
         ++number;
-        const std::size_t end = text.find('\n');
-        const std::string_view row = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        const std::string_view row = platform::TakeLine(text);
         const std::vector<std::string_view> fields = Fields(row);
         Position at;
         if (fields[0] == "fix") {

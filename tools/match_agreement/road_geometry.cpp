@@ -3,6 +3,8 @@
 #include <charconv>
 #include <unordered_map>
 
+#include "platform/text_lines.h"
+
 namespace mv::agreement {
 namespace {
 
@@ -36,9 +38,7 @@ std::optional<std::vector<RoadGeometry>> ReadRoadGeometry(std::string_view list,
     std::size_t row = 0;
     while (!list.empty()) {
         ++row;
-        const std::size_t end = list.find('\n');
-        const std::string_view text = list.substr(0, end);
-        list = end == std::string_view::npos ? std::string_view() : list.substr(end + 1);
+        const std::string_view text = platform::TakeLine(list);
         const std::size_t first = text.find('\t');
         const std::size_t second =
             first == std::string_view::npos ? first : text.find('\t', first + 1);

@@ -1,8 +1,8 @@
 #include "match_agreement/road_queries.h"
 
 #include <cmath>
-#include <numbers>
 
+#include "core/map/angle_units.h"
 #include "match_agreement/local_plane.h"
 
 namespace mv::agreement {
@@ -56,8 +56,7 @@ std::vector<RoadQuery> QueriesAlongRoads(std::span<const RoadGeometry> roads, u3
             static_cast<f64>(static_cast<i32>(i * 29 % (2 * kMaxSideMetres + 1)) - kMaxSideMetres);
         const Metres at{place.point.x + place.direction.y * side,
                         place.point.y - place.direction.x * side};
-        const f64 bearing =
-            std::atan2(place.direction.x, place.direction.y) * 180 / std::numbers::pi;
+        const f64 bearing = std::atan2(place.direction.x, place.direction.y) * kDegreesPerRadian;
         queries.push_back({plane.ToPosition(at), std::fmod(bearing + kTurns[i % 3] + 360.0, 360.0),
                            kSpeedStepKmh * (i % 4)});
     }

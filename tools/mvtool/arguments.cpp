@@ -12,6 +12,10 @@ std::string NumberText(f64 value) {
     return text;
 }
 
+[[noreturn]] void ThrowBad(std::string_view what, std::string_view text) {
+    throw UsageError{"bad " + std::string(what) + ": '" + std::string(text) + "'"};
+}
+
 }  // namespace
 
 std::string_view Arguments::Take() {
@@ -29,9 +33,17 @@ f64 ParseFiniteNumber(std::string_view text, std::string_view what) {
     const auto [rest, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || error != std::errc() || rest != text.data() + text.size() ||
         !std::isfinite(value)) {
-        throw UsageError{"bad " + std::string(what) + ": '" + std::string(text) + "'"};
+        ThrowBad(what, text);
     }
     return value;
+}
+
+void ThrowUnexpected(std::string_view word) {
+    throw UsageError{"unexpected argument '" + std::string(word) + "'"};
+}
+
+void ThrowUnknownOption(std::string_view option) {
+    throw UsageError{"unknown option '" + std::string(option) + "'"};
 }
 
 void ThrowOutOfRange(std::string_view what, f64 least, f64 most, bool whole) {
@@ -42,9 +54,7 @@ void ThrowOutOfRange(std::string_view what, f64 least, f64 most, bool whole) {
 std::pair<std::string_view, std::string_view> SplitPair(std::string_view text, char separator,
                                                         std::string_view what) {
     const std::size_t at = text.find(separator);
-    if (at == std::string_view::npos) {
-        throw UsageError{"bad " + std::string(what) + ": '" + std::string(text) + "'"};
-    }
+    if (at == std::string_view::npos) ThrowBad(what, text);
     return {text.substr(0, at), text.substr(at + 1)};
 }
 

@@ -32,6 +32,11 @@ private:
     std::size_t next_ = 0;
 };
 
+// The usage errors of a word that has no place on the command line, and of an option that the
+// command does not know.
+[[noreturn]] void ThrowUnexpected(std::string_view word);
+[[noreturn]] void ThrowUnknownOption(std::string_view option);
+
 // A finite number written in `text`; `what` names it in the error.
 f64 ParseFiniteNumber(std::string_view text, std::string_view what);
 [[noreturn]] void ThrowOutOfRange(std::string_view what, f64 least, f64 most, bool whole);

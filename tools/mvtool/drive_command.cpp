@@ -11,7 +11,7 @@
 
 #include "commands.h"
 #include "core/draw/context/scoped_context_lock.h"
-#include "core/gps/nmea_parsers.h"
+#include "core/gps/nmea_sentences.h"
 #include "drive_context.h"
 #include "nmea_replay/replay_rig.h"
 #include "platform/device_context.h"
@@ -63,7 +63,7 @@ DriveOptions ParseDriveOptions(Arguments& args) {
         } else if (word == "--dr") {
             options.deadReckoned = true;
         } else if (word.starts_with("--") || !options.path.empty()) {
-            throw UsageError{"unexpected argument '" + std::string(word) + "'"};
+            ThrowUnexpected(word);
         } else {
             options.path = word;
         }
@@ -75,23 +75,12 @@ DriveOptions ParseDriveOptions(Arguments& args) {
 
 // The position of the first RMC or GGA sentence of `log` that has one, radians.
 std::optional<GeoPoint> FirstPosition(const std::vector<u8>& log) {
-    std::u16string line;
+    NmeaSentenceAssembler sentences;
     for (const u8 byte : log) {
-        if (byte != '\n' && byte != '\r') {
-            line.push_back(byte);
-            continue;
-        }
-        GeoPoint at;
-        f64 knots = 0.0, course = 0.0, hdop = 0.0;
-        const bool sentence =
-            line.size() > 7 && line[0] == u'$' && CheckNmeaChecksum(line.substr(1));
-        const std::u16string_view type = sentence ? std::u16string_view(line).substr(3, 3) : u"";
-        if ((type == u"RMC" &&
-             ParseRmcFields(line.substr(5), at.latitude, at.longitude, knots, course)) ||
-            (type == u"GGA" && ParseGgaFields(line.substr(5), at.latitude, at.longitude, hdop))) {
-            return at;
-        }
-        line.clear();
+        const std::optional<std::u16string_view> sentence = sentences.Take(byte);
+        if (!sentence) continue;
+        const NmeaReading reading = ReadNmeaSentence(*sentence);
+        if (reading.positioned) return GeoPoint{reading.latitude, reading.longitude};
     }
     return std::nullopt;
 }

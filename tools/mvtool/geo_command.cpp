@@ -44,7 +44,7 @@ int RunGeo(Arguments& args) {
         } else if (word == "--inverse") {
             inverse = true;
         } else if (word.starts_with("--")) {
-            throw UsageError{"unknown option '" + std::string(word) + "'"};
+            ThrowUnknownOption(word);
         } else if (count < 2) {
             positional[count++] = word;
         } else {

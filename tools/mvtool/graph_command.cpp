@@ -99,7 +99,7 @@ int RunGraph(Arguments& args) {
             mapperDir = platform::Utf8ToUtf16(args.TakeValue(word));
             if (mapperDir.size() >= jContext::kPathSize) throw UsageError{"--mapper-dir too long"};
         } else if (word.starts_with("--") || !path.empty()) {
-            throw UsageError{"unexpected argument '" + std::string(word) + "'"};
+            ThrowUnexpected(word);
         } else {
             path = word;
         }

@@ -2,7 +2,6 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
-#include <numbers>
 #include <string>
 
 #include "commands.h"
@@ -45,7 +44,7 @@ int RunLines(Arguments& args) {
         } else if (word == "--svg") {
             svgPath = args.TakeValue(word);
         } else if (word.starts_with("--") || !archivePath.empty()) {
-            throw UsageError{"unexpected argument '" + std::string(word) + "'"};
+            ThrowUnexpected(word);
         } else {
             archivePath = word;
         }

@@ -58,7 +58,7 @@ MatchRequest ParseMatch(Arguments& args) {
         } else if (word == "--type") {
             request.mode = ParseRouteMode(args.TakeValue(word));
         } else if (word.starts_with("--") || positional == 4) {
-            throw UsageError{"unexpected argument '" + std::string(word) + "'"};
+            ThrowUnexpected(word);
         } else if (positional == 0) {
             request.path = word;
             ++positional;
@@ -115,10 +115,10 @@ int RunMatch(Arguments& args) {
     SetRouteMode(context, request.mode);
     context.SetToleranceLevel(request.toleranceLevel);
 
-    context.position.fix = request.fix;
-    context.position.course = request.course;
-    context.position.speed = request.speed;
-    GeoPoint& predicted = context.position.predicted;
+    context.navigation.position.fix = request.fix;
+    context.navigation.position.course = request.course;
+    context.navigation.position.speed = request.speed;
+    GeoPoint& predicted = context.navigation.position.predicted;
     context.PredictPosition(request.fix.latitude, request.fix.longitude, kPredictionMilliseconds,
                             predicted.latitude, predicted.longitude);
     const f64 course = context.TrustedCourse();
@@ -132,7 +132,7 @@ int RunMatch(Arguments& args) {
         if (context.ChooseRoadEdge(chart, &choice) == 0) {
             std::printf("edge\tnone\n");
         } else {
-            const GeoPoint at = context.position.displayed;
+            const GeoPoint at = context.navigation.position.displayed;
             const char* travel = choice.travel > 0   ? "along"
                                  : choice.travel < 0 ? "against"
                                                      : "any";

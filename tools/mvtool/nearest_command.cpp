@@ -40,13 +40,13 @@ int RunNearest(Arguments& args) {
         } else if (word == "--radius-m") {
             radius = ParseNumber(args.TakeValue(word), "--radius-m", 0.01, 100000.0);
         } else if (word.starts_with("--")) {
-            throw UsageError{"unexpected argument '" + std::string(word) + "'"};
+            ThrowUnexpected(word);
         } else if (path.empty()) {
             path = word;
         } else if (!point) {
             point = ParseLatLon(word, "LAT,LON");
         } else {
-            throw UsageError{"unexpected argument '" + std::string(word) + "'"};
+            ThrowUnexpected(word);
         }
     }
     if (!point) throw UsageError{"nearest needs ARCHIVE LAT,LON"};

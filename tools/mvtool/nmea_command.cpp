@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "commands.h"
-#include "platform/whole_file.h"
 #include "nmea_replay/nmea_replay.h"
+#include "platform/whole_file.h"
 
 namespace mv::tool {
 
@@ -24,7 +24,7 @@ int RunNmea(Arguments& args) {
         } else if (word == "--tail") {
             options.tailSeconds = ParseNumber<u32>(args.TakeValue(word), "--tail", 0, 86400);
         } else if (word.starts_with("--")) {
-            throw UsageError{"unknown option '" + std::string(word) + "'"};
+            ThrowUnknownOption(word);
         } else if (path.empty()) {
             path = word;
         } else {

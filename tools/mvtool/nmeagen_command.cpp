@@ -84,7 +84,7 @@ int RunNmeaGen(Arguments& args) {
         } else if (word == "--seed") {
             seed = ParseNumber<u32>(args.TakeValue(word), "--seed", 0, 4294967295u);
         } else {
-            throw UsageError{"unexpected argument '" + std::string(word) + "'"};
+            ThrowUnexpected(word);
         }
     }
     RequireRoute(request, "nmeagen");

@@ -147,7 +147,7 @@ void OverlayOptions::Apply(ToolContext& context) const {
         // The fixes arrive a second apart on a clock of the tool's own.
         static platform::ManualClock clock;
         platform::SetClock(&clock);
-        context.receiverRunning = true;
+        context.navigation.receiverRunning = true;
         for (const VehicleFix& fix : fixes) {
             clock.Advance(1000);
             context.SetFix(fix.latitude * kRadiansPerDegree, fix.longitude * kRadiansPerDegree,

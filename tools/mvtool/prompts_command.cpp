@@ -86,7 +86,7 @@ int RunPrompts(Arguments& args) {
         } else if (word == "--warn-time") {
             warnTime = ParseNumber(args.TakeValue(word), "--warn-time", 0.0, 60.0);
         } else {
-            throw UsageError{"unexpected argument '" + std::string(word) + "'"};
+            ThrowUnexpected(word);
         }
     }
     RequireRoute(request, "prompts");
@@ -111,7 +111,7 @@ int RunPrompts(Arguments& args) {
 
     const PromptTexts texts = ReadPromptTexts();
     const f64 speed = speedKmh / 3.6;
-    context.position.speed = speed;
+    context.navigation.position.speed = speed;
     const f64 tolerance = 30.0 / metresPerUnit;
     Decision shown;
     WalkPolyline(route, speed / metresPerUnit, [&](const WalkPosition& place) {

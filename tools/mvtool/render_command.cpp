@@ -83,7 +83,7 @@ int RunRender(Arguments& args) {
         } else if (word == "--out") {
             outPath = args.TakeValue(word);
         } else if (word.starts_with("--") || !documentPath.empty()) {
-            throw UsageError{"unexpected argument '" + std::string(word) + "'"};
+            ThrowUnexpected(word);
         } else {
             documentPath = word;
         }

@@ -53,13 +53,13 @@ int RunRoad(Arguments& args) {
         if (word == "--scale") {
             scale = ParseNumber(args.TakeValue(word), word, 1.0, kLargestScale);
         } else if (word.starts_with("--")) {
-            throw UsageError{"unexpected argument '" + std::string(word) + "'"};
+            ThrowUnexpected(word);
         } else if (path.empty()) {
             path = word;
         } else if (!at) {
             at = ParseRouteEnd(word, "LAT,LON");
         } else {
-            throw UsageError{"unexpected argument '" + std::string(word) + "'"};
+            ThrowUnexpected(word);
         }
     }
     if (path.empty() || !at) throw UsageError{"road needs ARCHIVE LAT,LON"};

@@ -116,7 +116,7 @@ bool RunRoadEditActions(ToolContext& context, std::span<const RoadEditAction> ac
 void PrintEditEntries(std::span<const u32> speeds, std::span<const u32> noTurns,
                       std::optional<u32> removed, std::span<const u32> oneWays) {
     for (const u32 entry : speeds) {
-        const u32 direction = entry & (kSpeedForwardOnly | kSpeedBackwardOnly);
+        const u32 direction = entry & kSpeedDirectionBits;
         const char* word = direction == 0                    ? "both"
                            : direction == kSpeedForwardOnly  ? "forward"
                            : direction == kSpeedBackwardOnly ? "backward"

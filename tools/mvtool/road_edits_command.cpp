@@ -27,7 +27,7 @@ int RunRoadEdits(Arguments& args) {
         } else if (word == "--map-id") {
             mapId = ParseNumber<i16>(args.TakeValue(word), word, -32768, 32767);
         } else if (word.starts_with("--") || !path.empty()) {
-            throw UsageError{"unexpected argument '" + std::string(word) + "'"};
+            ThrowUnexpected(word);
         } else {
             path = word;
         }

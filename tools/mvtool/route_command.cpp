@@ -72,7 +72,7 @@ int RunRoute(Arguments& args) {
         } else if (word == "--walk") {
             walk = ParseNumber(args.TakeValue(word), "--walk", 0.01, 1000000.0);
         } else {
-            throw UsageError{"unexpected argument '" + std::string(word) + "'"};
+            ThrowUnexpected(word);
         }
     }
     RequireRoute(request, "route");

@@ -53,7 +53,7 @@ SearchOptions ParseSearchOptions(Arguments& args) {
         } else if (word == "--radius") {
             options.radius = ParseNumber(args.TakeValue(word), "--radius", 1, 10000000);
         } else if (word.starts_with("--")) {
-            throw UsageError{"unknown option '" + std::string(word) + "'"};
+            ThrowUnknownOption(word);
         } else if (options.archive.empty()) {
             options.archive = word;
         } else if (!haveQuery) {

@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <numbers>
 #include <string>
 
 #include "commands.h"
@@ -12,6 +11,7 @@
 #include "core/graphics/text_draw.h"
 #include "core/graphics/text_layout.h"
 #include "core/graphics/text_state.h"
+#include "core/map/angle_units.h"
 #include "core/map/rounding.h"
 #include "platform/screen_metrics.h"
 #include "platform/text.h"
@@ -58,7 +58,7 @@ Options ParseOptions(Arguments& args) {
         } else if (word == "--out") {
             options.out = args.TakeValue(word);
         } else if (word.starts_with("--") || haveText) {
-            throw UsageError{"unexpected argument '" + std::string(word) + "'"};
+            ThrowUnexpected(word);
         } else {
             options.text = platform::Utf8ToUtf16(word);
             haveText = true;
@@ -136,7 +136,7 @@ int RunText(Arguments& args) {
     // the baseline and down across it. Symbols are centred on the pen and reach out of the
     // block, so the text is first drawn with a line's height to spare all round, and the
     // canvas then cut to its ink: drawn at whole pixels, a move by whole pixels changes no pixel.
-    const f64 a = options.angle * std::numbers::pi / 180.0;
+    const f64 a = options.angle * kRadiansPerDegree;
     const f64 along[2] = {std::cos(a) * extent.cx, -std::sin(a) * extent.cx};
     const f64 down[2] = {std::sin(a) * extent.cy, std::cos(a) * extent.cy};
     const f64 xs[4] = {0.0, along[0], down[0], along[0] + down[0]};

@@ -20,7 +20,7 @@ int RunUpdInfo(Arguments& args) {
         if (word == "--map-id") {
             mapId = ParseNumber<u16>(args.TakeValue(word), word, 0, 65535);
         } else if (word.starts_with("--") || !path.empty()) {
-            throw UsageError{"unexpected argument '" + std::string(word) + "'"};
+            ThrowUnexpected(word);
         } else {
             path = word;
         }

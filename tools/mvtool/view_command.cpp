@@ -82,7 +82,7 @@ int RunView(Arguments& args) {
         } else if (word == "--auto-zoom") {
             autoZoomLevel = ParseNumber(args.TakeValue(word), "--auto-zoom", 0, 127);
         } else if (word.starts_with("--")) {
-            throw UsageError{"unknown option '" + std::string(word) + "'"};
+            ThrowUnknownOption(word);
         } else {
             const auto [x, y] = SplitPair(word, ',', "pixel");
             pixels.push_back({ParseNumber(x, "pixel x", -kFarthestPixel, kFarthestPixel),
@@ -129,12 +129,12 @@ int RunView(Arguments& args) {
     if (drawing != nullptr) {
         // The scale given is the one chosen at rest; the vehicle's speed widens it.
         drawing->courseUp = courseUp;
-        drawing->position.course = follow->course;
-        drawing->position.speed = follow->speed / 3.6;
+        drawing->navigation.position.course = follow->course;
+        drawing->navigation.position.speed = follow->speed / 3.6;
         drawing->autoZoom = autoZoomLevel.has_value();
         if (autoZoomLevel) {
             drawing->autoZoomLevel = static_cast<i8>(*autoZoomLevel);
-            drawing->autoZoomSpeed = drawing->position.speed;
+            drawing->autoZoomSpeed = drawing->navigation.position.speed;
             drawing->SetScale(AutoZoomScale(drawing->autoZoomLevel, drawing->autoZoomSpeed, 0.0,
                                             context.GetScale()));
         }

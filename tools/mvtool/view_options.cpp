@@ -6,6 +6,7 @@
 #include "core/map/angle_units.h"
 
 namespace mv::tool {
+namespace {}  // namespace
 
 bool ViewOptions::Parse(std::string_view word, Arguments& args) {
     if (word == "--size") {

@@ -48,7 +48,7 @@ int RunXml(Arguments& args) {
         } else if (option == "--parent") {
             steps.push_back({option, {}, index});
         } else {
-            throw UsageError{"unknown option '" + std::string(option) + "'"};
+            ThrowUnknownOption(option);
         }
     }
 

@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <numbers>
 
 #include "core/map/angle_units.h"
 #include "platform/manual_clock.h"
@@ -25,16 +24,16 @@ void ReplayGpsContext::Start() {
     comPort = 1;
     baudIndex = 0;
     OpenComPort();
-    receiverRunning = true;
+    navigation.receiverRunning = true;
 }
 
 bool ReplayGpsContext::TakeFix() {
-    if (fix.Flag() == NewFix::kNone) return false;
-    const GpsFix taken = fix.Read();
-    fix.ClearFlag();
-    position.previousFixTick = position.fixTick;
-    position.fixTick = taken.quality >= 0.0 ? taken.receiveTick : GetTickCount();
-    position.quality = taken.quality;
+    if (navigation.fix.Flag() == NewFix::kNone) return false;
+    const GpsFix taken = navigation.fix.Read();
+    navigation.fix.ClearFlag();
+    navigation.position.previousFixTick = navigation.position.fixTick;
+    navigation.position.fixTick = taken.quality >= 0.0 ? taken.receiveTick : GetTickCount();
+    navigation.position.quality = taken.quality;
     return true;
 }
 
@@ -46,14 +45,13 @@ std::string FormatQuality(f64 quality) {
 }
 
 std::string FormatFixLine(const GpsFix& fix, u32 tick) {
-    constexpr f64 kDegree = 180.0 / std::numbers::pi;
     char course[32] = "none";
     if (fix.course != kNoHeading) std::snprintf(course, sizeof course, "%.2f", fix.course);
     char line[256];
     std::snprintf(line, sizeof line,
                   "fix tick %u lat %.7f lon %.7f speed %.3f course %s quality %s", tick,
-                  fix.latitude * kDegree, fix.longitude * kDegree, fix.speed, course,
-                  FormatQuality(fix.quality).c_str());
+                  fix.latitude * kDegreesPerRadian, fix.longitude * kDegreesPerRadian, fix.speed,
+                  course, FormatQuality(fix.quality).c_str());
     return line;
 }
 
@@ -83,7 +81,8 @@ void ReplayNmea(std::span<const u8> bytes, const ReplayOptions& options,
         for (; timeoutsPrinted < context.timeoutTicks.size(); ++timeoutsPrinted)
             print("timeout tick " + std::to_string(context.timeoutTicks[timeoutsPrinted]));
         if (context.TakeFix()) {
-            print(FormatFixLine(context.fix.Read(), context.position.fixTick));
+            print(
+                FormatFixLine(context.navigation.fix.Read(), context.navigation.position.fixTick));
             ++fixes;
         }
         if (context.port->PendingBytes() == 0) ++silentPolls;

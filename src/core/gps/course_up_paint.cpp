@@ -31,7 +31,7 @@ i32 TurnFrames(f64 radians, u32 frameMs) {
 void jGPSContext::DrawLayers(HDC dc, i32 left, i32 top, i32 right, i32 bottom) {
     // The view follows the vehicle only once it has been drawn over the new picture.
     u8 drawn = 2;
-    vehiclePositionTaken.compare_exchange_strong(drawn, 1);
+    navigation.vehiclePositionTaken.compare_exchange_strong(drawn, 1);
     jWinContext::DrawLayers(dc, left, top, right, bottom);
     if (courseUp) DrawCompass(MapDC() != nullptr ? MapDC() : dc);
 }
@@ -51,7 +51,7 @@ void jGPSContext::Paint(HDC dc, const platform::Rect& rect) {
     PrepareBuffers(dc, rect.right, rect.bottom);
     u32 start = GetTickCount();
     const bool fullFrame = redraw;
-    const bool routeChanged = routeRedraw.exchange(false);
+    const bool routeChanged = navigation.routeRedraw.exchange(false);
     if (fullFrame || routeChanged) {
         const bool turn = rotationPending;
         rotationPending = false;
@@ -101,12 +101,12 @@ void jGPSContext::TurnToRequestedRotation(HDC dc, const platform::Rect& rect) {
 }
 
 IntPoint jGPSContext::CentreForTurn(IntPoint centre) {
-    if (GetGpsState() == 0 || vehiclePositionTaken == 0) return centre;
+    if (GetGpsState() == 0 || navigation.vehiclePositionTaken == 0) return centre;
     GeoPoint shown;
     {
         const ScopedLock lock(*this, &jDrawContext::LockPosition);
-        if (!lock.held() || position.quality < 0.0) return centre;
-        shown = position.displayed;
+        if (!lock.held() || navigation.position.quality < 0.0) return centre;
+        shown = navigation.position.displayed;
     }
     CenterOnVehicle(shown);
     IntPoint vehicle;

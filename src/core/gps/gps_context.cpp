@@ -13,7 +13,7 @@ jGPSContext::~jGPSContext() {
 }
 
 u32 jGPSContext::GetGpsState() {
-    return (IsComPortOpen() ? 1u : 0u) | (receiverRunning ? 2u : 0u);
+    return (IsComPortOpen() ? 1u : 0u) | (navigation.receiverRunning ? 2u : 0u);
 }
 
 void jGPSContext::SetComPort(i32 port, i32 baud) {
@@ -41,7 +41,7 @@ i32 jGPSContext::OpenDocument(std::u16string_view path) {
 }
 
 bool jGPSContext::IsGuidanceStreet(std::u16string_view name) {
-    if (prompt.maneuverDistance == 0 || GetFixState() != 0) return false;
+    if (navigation.prompt.maneuverDistance == 0 || GetFixState() != 0) return false;
     // The position processing writes the street texts under the routing chart's presentation
     // lock; without the chart nothing writes them.
     const ScopedPresentationLock lock(GetLoadedRoutingChart());

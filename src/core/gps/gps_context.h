@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/draw/context/win_context.h"
+#include "core/gps/nmea_sentences.h"
 #include "platform/bluetooth_radio.h"
 #include "platform/event.h"
 #include "platform/serial_port.h"
@@ -28,9 +29,6 @@ struct NmeaCounts {
 // the fix.
 class jGPSContext : public jWinContext {
 public:
-    static constexpr std::size_t kSentenceBufferSize = 1024;
-    // The longest sentence the buffer assembles; longer ones are dropped.
-    static constexpr i16 kLongestSentence = 1023;
     // Sentence copies keep at most this many characters.
     static constexpr std::size_t kSentenceCopySize = 127;
     // One read step ends at the latest this long after it began.
@@ -111,11 +109,11 @@ public:
     // Set by the COM-port thread for every usable read and at its end.
     platform::Event dataEvent{platform::EventReset::kAuto};
     u32 lastSilenceReport = 0;
-    i16 sentenceLength = 0;
     // Read by the traffic client.
     std::atomic<u16> sendTrafficPeriod{0};
     u32 pollInterval = 100;
-    std::array<char16_t, kSentenceBufferSize> sentence{};
+    // The sentence begun on the port.
+    NmeaSentenceAssembler sentences;
     // 0 keeps the port's settings; 1..8 the baud table; any other value is the rate itself.
     i8 baudIndex = 3;
     bool useBluetooth = false;
@@ -142,7 +140,7 @@ private:
     bool FailConfiguration(std::shared_ptr<platform::SerialPort>& port, const char* message);
     // Writes a dead-reckoned position when one is due.
     void PredictBetweenFixes(u32 now);
-    // Takes one byte into the sentence buffer; a finished sentence of interest is copied.
+    // Takes one byte into the sentence begun; a finished sentence of interest is copied.
     void TakeByte(u8 byte, u32 now);
     // What happens when a read step brought no RMC or GGA; `emptyRead` when it ended on one.
     bool NoSentence(bool emptyRead, u32 now);

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <numbers>
 #include <optional>
 
 #include "core/map/angle_units.h"
@@ -65,7 +64,7 @@ std::optional<f64> ReadDegreesMinutes(std::u16string_view field, f64 limit) {
     // hundredths lets "4760" or "4799.99999999999" through.
     if (*value - std::floor(*value / 100.0) * 100.0 >= 60.0) return std::nullopt;
     if (degrees + fraction * 100.0 / 60.0 > limit) return std::nullopt;
-    return degrees * std::numbers::pi / 180.0 + fraction * 100.0 * std::numbers::pi / 10800.0;
+    return degrees * kRadiansPerDegree + fraction * 100.0 * kRadiansPerArcMinute;
 }
 
 // A one-letter field: +1 for `positive`, -1 for `negative`, 0 for anything else.

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/gps/gps_context.h"
-#include "core/gps/nmea_parsers.h"
+#include "core/gps/nmea_sentences.h"
 #include "core/map/angle_units.h"
 
 namespace mv {
@@ -14,53 +14,39 @@ constexpr f64 kMetresPerSecondPerKnot = 0.5144444444444445;
 }  // namespace
 
 i32 jGPSContext::HandleNmeaSentence(std::u16string_view text) {
-    if (text.size() < 6 || text[0] != u'$') return 0;
-    const std::u16string_view type = text.substr(3, 3);
-    const std::u16string_view fields = text.substr(5);
-    f64 latitude = 0.0;
-    f64 longitude = 0.0;
-    if (type == u"RMC") {
-        if (!CheckNmeaChecksum(text.substr(1))) return 0;
-        f64 knots = 0.0;
-        f64 course = 0.0;
-        if (ParseRmcFields(fields, latitude, longitude, knots, course)) {
-            SetFix(latitude, longitude, knots * kMetresPerSecondPerKnot, course);
-            if (fix.Read().quality < 0.0) SetFixQuality(0.0);
-            fixSeen = true;
-            return 1;
-        }
-        // A receiver that has lost its fix still talks: no fix, as a GGA of quality 0 says, not
-        // silence, which would time it out and restart it.
+    const NmeaReading reading = ReadNmeaSentence(text);
+    if (reading.kind == NmeaKind::kOther) return 0;
+    if (!reading.positioned) {
+        // A receiver that has lost its fix still talks: no fix, not silence, which would time it
+        // out and restart it.
         SetFixQuality(-1.0);
         return 1;
     }
-    if (type == u"GGA") {
-        if (!CheckNmeaChecksum(text.substr(1))) return 0;
-        f64 hdop = 0.0;
-        if (!ParseGgaFields(fields, latitude, longitude, hdop)) {
-            SetFixQuality(-1.0);
-            return 1;
-        }
-        if (hdop == 0.0 || hdop > 50.0) return 0;
-        SetFixQuality(hdop);
-        SetFixPosition(latitude, longitude);
-        fixSeen = true;
-        return 1;
+    if (reading.kind == NmeaKind::kRmc) {
+        SetFix(reading.latitude, reading.longitude, reading.knots * kMetresPerSecondPerKnot,
+               reading.course);
+        if (navigation.fix.Read().quality < 0.0) SetFixQuality(0.0);
+    } else {
+        if (reading.hdop == 0.0 || reading.hdop > 50.0) return 0;
+        SetFixQuality(reading.hdop);
+        SetFixPosition(reading.latitude, reading.longitude);
     }
-    return 0;
+    navigation.fixSeen = true;
+    return 1;
 }
 
 void jGPSContext::PredictBetweenFixes(u32 now) {
-    if (fix.Flag() != NewFix::kNone || !LockPosition(true)) return;
-    if (MovesForDeadReckoning(position.speed) && position.course != kNoHeading) {
+    if (navigation.fix.Flag() != NewFix::kNone || !LockPosition(true)) return;
+    if (MovesForDeadReckoning(navigation.position.speed) &&
+        navigation.position.course != kNoHeading) {
         const u32 interval = std::max<u32>(lastRedrawTime, 100);
-        const u32 age = now - fix.Read().receiveTick;
+        const u32 age = now - navigation.fix.Read().receiveTick;
         if (age < 6000 && age > interval && now - lastPredictionTick > interval) {
             f64 latitude = 0.0;
             f64 longitude = 0.0;
-            PredictPosition(position.fix.latitude, position.fix.longitude, age, latitude,
-                            longitude);
-            fix.Write(NewFix::kDeadReckoned, [&](GpsFix& f) {
+            PredictPosition(navigation.position.fix.latitude, navigation.position.fix.longitude,
+                            age, latitude, longitude);
+            navigation.fix.Write(NewFix::kDeadReckoned, [&](GpsFix& f) {
                 f.latitude = latitude;
                 f.longitude = longitude;
             });
@@ -72,29 +58,14 @@ void jGPSContext::PredictBetweenFixes(u32 now) {
 }
 
 void jGPSContext::TakeByte(u8 byte, u32 now) {
-    if (byte == '$') {
-        sentence[0] = u'$';
-        sentenceLength = 1;
-        return;
-    }
-    if (sentenceLength == 0) return;
-    if (sentenceLength >= kLongestSentence) {
-        sentenceLength = 0;
-        return;
-    }
-    if (byte != '\r' && byte != '\n') {
-        sentence[static_cast<std::size_t>(sentenceLength++)] = byte;
-        return;
-    }
-    const std::u16string_view text(sentence.data(), static_cast<std::size_t>(sentenceLength));
-    sentenceLength = 0;
+    const std::optional<std::u16string_view> text = sentences.Take(byte);
+    if (!text) return;
     ++nmeaCounts.sentences;
-    if (text.size() < 6) return;
-    const std::u16string_view type = text.substr(3, 3);
-    SentenceCopy* copy = type == u"RMC" ? &rmc_ : type == u"GGA" ? &gga_ : nullptr;
+    const NmeaKind kind = NmeaSentenceKind(*text);
+    SentenceCopy* copy = kind == NmeaKind::kRmc ? &rmc_ : kind == NmeaKind::kGga ? &gga_ : nullptr;
     if (copy == nullptr) return;
-    copy->length = std::min(text.size(), kSentenceCopySize);
-    std::copy_n(text.begin(), copy->length, copy->text.begin());
+    copy->length = std::min(text->size(), kSentenceCopySize);
+    std::copy_n(text->begin(), copy->length, copy->text.begin());
     copy->text[copy->length] = u'\0';
     copy->tick = now;
     copy->held = true;
@@ -110,11 +81,11 @@ bool jGPSContext::ReadGpsData() {
     u32 now = start;
     bool emptyRead = false;
     while (now - start < kReadWindow) {
-        if (!receiverRunning || !IsComPortOpen()) return false;
+        if (!navigation.receiverRunning || !IsComPortOpen()) return false;
         PredictBetweenFixes(now);
         std::array<u8, 1024> buffer;
         const std::optional<std::size_t> count = port->Read(buffer);
-        if (!receiverRunning) return false;
+        if (!navigation.receiverRunning) return false;
         if (!count || *count == 0) {
             emptyRead = true;
             break;
@@ -146,7 +117,7 @@ bool jGPSContext::ReadGpsData() {
     } else {
         result = NoSentence(emptyRead, now);
     }
-    if (receiverRunning && result) dataEvent.Set();
+    if (navigation.receiverRunning && result) dataEvent.Set();
     return result;
 }
 
@@ -159,12 +130,13 @@ bool jGPSContext::NoSentence(bool emptyRead, u32 now) {
     }
     u32 lastFixTick = 0;
     if (LockPosition(true)) {
-        lastFixTick = position.fixTick;
+        lastFixTick = navigation.position.fixTick;
         LockPosition(false);
     }
     if (now - lastFixTick > silenceTimeout && now - lastSilenceReport > silenceTimeout) {
         if (emptyRead) {
-            if (receiverRunning && fixSeen && lastFixTick != 0 && lastSilenceReport != 0)
+            if (navigation.receiverRunning && navigation.fixSeen && lastFixTick != 0 &&
+                lastSilenceReport != 0)
                 OnGpsDataTimeout();
             SetFixQuality(-1.5);
         }

@@ -24,7 +24,6 @@ namespace mv {
 namespace {
 
 constexpr u32 kPredictionMilliseconds = 1500;
-constexpr f64 kStandingSpeed = 0.5;
 // A standing vehicle whose fixes drift this far from where it stopped has moved after all.
 constexpr f64 kStopDriftMetres = 30.0;
 // After a failed calculation from the vehicle's position the next one waits this long.
@@ -33,7 +32,7 @@ constexpr i32 kMaxRerouteCandidates = 16;
 // The view is centred at least this often while following, whatever the margins say.
 constexpr u32 kCentringMilliseconds = 3000;
 // Course-up turns the map only for a change of more than one degree.
-constexpr f64 kTurnStep = 0.017453292519943295;
+constexpr f64 kTurnStep = kRadiansPerDegree;
 constexpr f64 kMaxAutoZoomSpeed = 70.0;
 
 // The lines of the two route steps that meet at a step: the one after it and the step itself.
@@ -110,7 +109,7 @@ jCtxChart* FixPassRun::RoutingChart() {
 }
 
 f64 FixPassRun::SearchDistance() const {
-    const NavPosition& p = c_.position;
+    const NavPosition& p = c_.navigation.position;
     const f64 metres = FixDistanceMetres(p.fix, p.predicted, p.fix.latitude) * 0.5 + c_.tolerance;
     return MetresInCellUnits(*routing_, p.predicted, metres);
 }
@@ -129,12 +128,12 @@ GeoPoint FixPassRun::FromChart(DoublePoint point) const {
 
 void FixPassRun::ShowAt(GeoPoint at) {
     const ScopedLock lock(c_, &jDrawContext::LockPosition);
-    if (lock.held()) c_.position.displayed = at;
+    if (lock.held()) c_.navigation.position.displayed = at;
 }
 
 bool FixPassRun::Finish(bool result) {
-    pass_.processed = c_.position.fix;
-    pass_.displayed = c_.position.displayed;
+    pass_.processed = c_.navigation.position.fix;
+    pass_.displayed = c_.navigation.position.displayed;
     if (router_ != nullptr && routing_ != nullptr) {
         const ScopedPresentationLock lock(*routing_);
         const GuidanceState& guidance = router_->Guidance();
@@ -145,7 +144,7 @@ bool FixPassRun::Finish(bool result) {
         }
     }
     c_.OnFixProcessed(pass_);
-    c_.fix.ClearFlag(pass_.kind);
+    c_.navigation.fix.ClearFlag(pass_.kind);
     return result;
 }
 
@@ -153,12 +152,12 @@ bool FixPassRun::Finish(bool result) {
 // without changing what the guidance knows.
 void FixPassRun::SnapDeadReckoned() {
     const f64 distance = SearchDistance();
-    const DoublePoint at = InChart(c_.position.predicted);
+    const DoublePoint at = InChart(c_.navigation.position.predicted);
     const ScopedPresentationLock lock(*routing_);
     if (!lock.held()) return;
     if (router_->RouteStepCount() == 0) {
-        if (c_.matchedEdge <= 0 || routing_ != c_.slowMovementChart ||
-            static_cast<u32>(c_.matchedEdge) >= routing_->LineCount()) {
+        if (c_.navigation.matchedEdge <= 0 || routing_ != c_.navigation.slowMovementChart ||
+            static_cast<u32>(c_.navigation.matchedEdge) >= routing_->LineCount()) {
             return;
         }
         f64 bestSquared = distance * distance;
@@ -166,8 +165,8 @@ void FixPassRun::SnapDeadReckoned() {
         f64 heading = 0.0;
         i32 segment = 0;
         if (ProjectOnRouteEdge(at.x, at.y, kNoHeading, bestSquared, 1,
-                               routing_->GetLine(static_cast<u32>(c_.matchedEdge)), point, heading,
-                               segment)) {
+                               routing_->GetLine(static_cast<u32>(c_.navigation.matchedEdge)),
+                               point, heading, segment)) {
             ShowAt(FromChart(point));
         }
         return;
@@ -186,16 +185,16 @@ void FixPassRun::SnapDeadReckoned() {
 }
 
 bool FixPassRun::DeadReckoned() {
-    const GeoPoint predicted = c_.position.predicted;
+    const GeoPoint predicted = c_.navigation.position.predicted;
     IntPoint screen;
     c_.GeoToScreen(predicted.latitude, predicted.longitude, screen);
     routing_ = RoutingChart();
     if (routing_ != nullptr) SnapDeadReckoned();
-    c_.prompt = c_.savedPrompt;
+    c_.navigation.prompt = c_.navigation.savedPrompt;
     bool centred = false;
-    if (c_.followGps &&
-        c_.position.fixTick - c_.position.previousFixTick > c_.lastRedrawTime.load()) {
-        c_.CenterOnVehicle(c_.position.displayed);
+    if (c_.followGps && c_.navigation.position.fixTick - c_.navigation.position.previousFixTick >
+                            c_.lastRedrawTime.load()) {
+        c_.CenterOnVehicle(c_.navigation.position.displayed);
         centred = true;
     }
     return Finish(screen != c_.vehicleScreenPoint || centred);
@@ -215,21 +214,21 @@ void FixPassRun::NoteAttempt(RouteTrigger trigger, i32 candidate, bool found) {
 
 void FixPassRun::FollowRoute() {
     const f64 distance = SearchDistance();
-    const DoublePoint predicted = InChart(c_.position.predicted);
+    const DoublePoint predicted = InChart(c_.navigation.position.predicted);
     if (!c_.GetRouteStart(nullptr)) {
         // A finish without a start: the route starts here.
         routeNeeded_ = true;
         Reroute(predicted, distance);
         return;
     }
-    const NavPosition& p = c_.position;
+    const NavPosition& p = c_.navigation.position;
     GeoPoint followed = p.predicted;
     if (p.previousSpeed <= kStandingSpeed && p.speed <= kStandingSpeed &&
         (p.stop.latitude != 0.0 || p.stop.longitude != 0.0) && !RouteTypeOf(c_).Pedestrian()) {
         // Standing, the receiver's drift must not move the vehicle along the route.
         if (FixDistanceMetres(p.stop, p.fix, p.fix.latitude) >= kStopDriftMetres) {
             const ScopedLock lock(c_, &jDrawContext::LockPosition);
-            if (lock.held()) c_.position.stop = c_.position.fix;
+            if (lock.held()) c_.navigation.position.stop = c_.navigation.position.fix;
         } else {
             followed = p.stop;
         }
@@ -252,19 +251,19 @@ void FixPassRun::FollowRoute() {
         }
     }
     if (newStep == previousStep) {
-        if (c_.slowMovementCount != 0) c_.DetectSlowMovement();
+        if (c_.navigation.slowMovementCount != 0) c_.DetectSlowMovement();
     } else {
         c_.OnEdgeTransit(previousStep, newStep, 1);
         if (newStep == 0) {
-            c_.slowMovementCount = 0;
+            c_.navigation.slowMovementCount = 0;
         } else {
             const ScopedLock lock(c_, &jDrawContext::LockPosition);
-            if (lock.held() && c_.slowMovement) {
-                c_.slowMovementEdge = -newStep;
-                c_.slowMovementCount = 1;
-                (*c_.slowMovement)[0] = {0.0f, c_.position.fixTick};
-                c_.slowMovementStart = c_.position.fix;
-                c_.slowMovementChart = routing_;
+            if (lock.held() && c_.navigation.slowMovement) {
+                c_.navigation.slowMovementEdge = -newStep;
+                c_.navigation.slowMovementCount = 1;
+                (*c_.navigation.slowMovement)[0] = {0.0f, c_.navigation.position.fixTick};
+                c_.navigation.slowMovementStart = c_.navigation.position.fix;
+                c_.navigation.slowMovementChart = routing_;
             }
         }
     }
@@ -278,12 +277,12 @@ void FixPassRun::CalculateFromPosition(RouteTrigger trigger) {
         const ScopedPresentationLock lock(*routing_);
         if (lock.held()) before = StepsAround(*router_);
     }
-    const GeoPoint shown = c_.position.displayed;
+    const GeoPoint shown = c_.navigation.position.displayed;
     c_.SetRouteStart(shown.latitude, shown.longitude, routeCourse_);
     c_.DrawMessage(nullptr, c_.GetSeekingText());
     const bool found = c_.CalculateRouteToFinish(routeCourse_ != kNoHeading);
     if (!found) {
-        c_.routeFailureTick = c_.GetTickCount();
+        c_.navigation.routeFailureTick = c_.GetTickCount();
     } else {
         bool renewed = true;
         {
@@ -305,8 +304,8 @@ bool FixPassRun::TryCandidate(i32 index, DoublePoint point) {
         // Without room for the copy no route could be put back after a failed try: the route
         // in force stays.
         if (!router_->SaveRoute(saved)) return false;
-        const GeoPoint savedStart = c_.routeStart;
-        const f64 savedCourse = c_.startCourse;
+        const GeoPoint savedStart = c_.navigation.routeStart;
+        const f64 savedCourse = c_.navigation.startCourse;
         const StepPair before = StepsAround(*router_);
         const GeoPoint start = FromChart(point);
         ShowAt(start);
@@ -317,26 +316,27 @@ bool FixPassRun::TryCandidate(i32 index, DoublePoint point) {
             renewed = FirstSteps(*router_) != before;
         } else {
             router_->RestoreRoute(saved);
-            c_.routeStart = savedStart;
-            c_.startCourse = savedCourse;
-            c_.routeRedraw = true;
+            c_.navigation.routeStart = savedStart;
+            c_.navigation.startCourse = savedCourse;
+            c_.navigation.routeRedraw = true;
         }
     }
     if (found) {
         if (renewed) c_.OnNewRoute();
     } else {
-        ShowAt(c_.position.predicted);
-        routeCourse_ = c_.position.course;
+        ShowAt(c_.navigation.position.predicted);
+        routeCourse_ = c_.navigation.position.course;
     }
     NoteAttempt(RouteTrigger::kCandidate, index, found);
     return !found;
 }
 
 void FixPassRun::Reroute(DoublePoint predicted, f64 distance) {
-    const bool requested = c_.routeCalculationRequested;
+    const bool requested = c_.navigation.routeCalculationRequested;
     if (!routeNeeded_ && !requested) return;
     const u32 now = c_.GetTickCount();
-    if (c_.routeFailureTick && now - *c_.routeFailureTick <= kFailureHoldMilliseconds) {
+    if (c_.navigation.routeFailureTick &&
+        now - *c_.navigation.routeFailureTick <= kFailureHoldMilliseconds) {
         pass_.routeHeld = true;
         return;
     }
@@ -347,7 +347,7 @@ void FixPassRun::Reroute(DoublePoint predicted, f64 distance) {
     std::array<f64, kMaxRerouteCandidates> headings{};
     std::array<u8, kMaxRerouteCandidates> directions{};
     i32 count = 0;
-    if (!requested && c_.position.speed > c_.courseTrustSpeed) {
+    if (!requested && c_.navigation.position.speed > c_.courseTrustSpeed) {
         const ScopedPresentationLock lock(*routing_);
         if (lock.held()) {
             count = CollectMatchCandidates(*routing_, predicted.x, predicted.y,
@@ -357,11 +357,11 @@ void FixPassRun::Reroute(DoublePoint predicted, f64 distance) {
                 directions[i] = router_->DirectionCode(edges[i]);
         }
     }
-    c_.routeFailureTick.reset();
-    if (requested || (count == 0 && c_.vehiclePositionTaken == 0)) {
+    c_.navigation.routeFailureTick.reset();
+    if (requested || (count == 0 && c_.navigation.vehiclePositionTaken == 0)) {
         CalculateFromPosition(requested ? RouteTrigger::kRequest : RouteTrigger::kPosition);
     }
-    const f64 course = c_.position.course;
+    const f64 course = c_.navigation.position.course;
     for (i32 i = 0; i < count; ++i) {
         if (course != kNoHeading && !ReroutingHeadingFits(course, headings[i], directions[i])) {
             continue;
@@ -371,7 +371,7 @@ void FixPassRun::Reroute(DoublePoint predicted, f64 distance) {
 }
 
 void FixPassRun::AllowPrompts() {
-    const NavPosition& p = c_.position;
+    const NavPosition& p = c_.navigation.position;
     if (routing_ == nullptr || routeCourse_ == kNoHeading || p.course == kNoHeading) return;
     const ScopedPresentationLock lock(*routing_);
     if (!lock.held() || router_->Guidance().onRoute) return;
@@ -385,11 +385,11 @@ void FixPassRun::AllowPrompts() {
 }
 
 void FixPassRun::CentreView() {
-    c_.CenterOnVehicle(c_.position.displayed);
+    c_.CenterOnVehicle(c_.navigation.position.displayed);
 }
 
 void FixPassRun::FollowView(IntPoint screen) {
-    const NavPosition& p = c_.position;
+    const NavPosition& p = c_.navigation.position;
     bool centre = p.fixTick - p.previousFixTick > c_.lastRedrawTime.load() ||
                   p.fixTick - c_.lastCentringTick > kCentringMilliseconds;
     if (!centre) {
@@ -423,27 +423,28 @@ void FixPassRun::FollowView(IntPoint screen) {
 }
 
 bool FixPassRun::Real() {
-    routeCourse_ = c_.position.course;
+    routeCourse_ = c_.navigation.position.course;
     routing_ = RoutingChart();
     c_.OnTrackPoint();
     if (!c_.GetRouteFinish(nullptr)) {
-        c_.savedPrompt = {};
+        c_.navigation.savedPrompt = {};
         pass_.matchedEdge = static_cast<i32>(c_.ChooseRoadEdge(routing_));
     } else if (routing_ != nullptr) {
-        c_.savedPrompt = {};
+        c_.navigation.savedPrompt = {};
         FollowRoute();
         const ScopedPresentationLock lock(*routing_);
         if (lock.held()) c_.AnnounceNextManeuver(*routing_);
-        c_.savedPrompt = c_.prompt;
+        c_.navigation.savedPrompt = c_.navigation.prompt;
     }
     // The first real fix only takes the position, and following waits for the vehicle to be
     // drawn.
     u8 taken = 0;
-    if (c_.vehiclePositionTaken.compare_exchange_strong(taken, 1) || taken == 1) {
+    if (c_.navigation.vehiclePositionTaken.compare_exchange_strong(taken, 1) || taken == 1) {
         return Finish(true);
     }
     IntPoint screen;
-    c_.GeoToScreen(c_.position.displayed.latitude, c_.position.displayed.longitude, screen);
+    c_.GeoToScreen(c_.navigation.position.displayed.latitude,
+                   c_.navigation.position.displayed.longitude, screen);
     AllowPrompts();
     if (c_.followGps) {
         // Following moves the view on every fix: none of it goes into the history.
@@ -458,47 +459,49 @@ bool FixPassRun::Real() {
 }  // namespace
 
 bool jDrawContext::ProcessFix() {
-    const NewFix flag = fix.Flag();
+    const NewFix flag = navigation.fix.Flag();
     if (flag == NewFix::kNone) return false;
-    if (mapSwitching) {
-        fix.ClearFlag(flag);
+    if (navigation.mapSwitching) {
+        navigation.fix.ClearFlag(flag);
         return false;
     }
     const ScopedLock view(*this, &jDrawContext::LockView);
     if (!view.held()) return false;
     // The shell swaps the documents under the view lock: a switch that began while this pass
     // waited for the lock drops the fix too, before any cell of the old map is touched.
-    if (mapSwitching) {
-        fix.ClearFlag(flag);
+    if (navigation.mapSwitching) {
+        navigation.fix.ClearFlag(flag);
         return false;
     }
     if (!LockPosition(true)) return false;
-    const GpsFix taken = fix.Read();
+    const GpsFix taken = navigation.fix.Read();
     if (taken.quality < 0.0 || (taken.latitude == 0.0 && taken.longitude == 0.0)) {
-        const bool changed = taken.quality != position.quality;
-        position.quality = taken.quality;
-        position.fixTick = GetTickCount();
+        const bool changed = taken.quality != navigation.position.quality;
+        navigation.position.quality = taken.quality;
+        navigation.position.fixTick = GetTickCount();
         LockPosition(false);
-        fix.ClearFlag(flag);
+        navigation.fix.ClearFlag(flag);
         OnTrackPoint();
         return changed;
     }
-    position.quality = taken.quality;
+    navigation.position.quality = taken.quality;
     if (flag == NewFix::kReal) {
-        position.course = taken.course;
-        position.previousFixTick = position.fixTick;
-        position.fixTick = taken.receiveTick;
-        position.previousSpeed = position.speed;
-        position.speed = taken.speed;
-        position.fix = {taken.latitude, taken.longitude};
+        navigation.position.course = taken.course;
+        navigation.position.previousFixTick = navigation.position.fixTick;
+        navigation.position.fixTick = taken.receiveTick;
+        navigation.position.previousSpeed = navigation.position.speed;
+        navigation.position.speed = taken.speed;
+        navigation.position.fix = {taken.latitude, taken.longitude};
         if (coverage.current >= 0 && ++atlasFixCount % 10 == 0)
             ChooseAtlasMap(coverage, taken.latitude, taken.longitude);
-        if (position.previousSpeed > kStandingSpeed && position.speed <= kStandingSpeed)
-            position.stop = position.fix;
+        if (navigation.position.previousSpeed > kStandingSpeed &&
+            navigation.position.speed <= kStandingSpeed)
+            navigation.position.stop = navigation.position.fix;
     }
     PredictPosition(taken.latitude, taken.longitude, kPredictionMilliseconds,
-                    position.predicted.latitude, position.predicted.longitude);
-    position.displayed = position.predicted;
+                    navigation.position.predicted.latitude,
+                    navigation.position.predicted.longitude);
+    navigation.position.displayed = navigation.position.predicted;
     LockPosition(false);
 
     FixPassRun run(*this, flag);

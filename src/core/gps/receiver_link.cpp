@@ -53,7 +53,7 @@ bool jGPSContext::OpenComPort() {
     }
     if (!port) return false;
     if (baudIndex != 0 && !ConfigurePort(port)) return false;
-    sentenceLength = 0;
+    sentences.Drop();
     SetPort(std::move(port));
     return true;
 }
@@ -99,7 +99,7 @@ bool jGPSContext::FailConfiguration(std::shared_ptr<platform::SerialPort>& port,
 
 i32 jGPSContext::CloseComPort() {
     SetPort(nullptr);
-    sentenceLength = 0;
+    sentences.Drop();
     return 1;
 }
 

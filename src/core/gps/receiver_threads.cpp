@@ -35,7 +35,7 @@ bool StillRunning(std::unique_ptr<platform::Thread>& thread) {
 }  // namespace
 
 bool jGPSContext::GpsOn() {
-    if (receiverRunning) return true;
+    if (navigation.receiverRunning) return true;
     // A thread left by an earlier stop still runs context code: no second set beside it.
     if (ThreadsLeft()) return false;
     SwitchBluetoothOn();
@@ -44,16 +44,16 @@ bool jGPSContext::GpsOn() {
         return false;
     }
     ResetPositionState();
-    receiverRunning = true;
+    navigation.receiverRunning = true;
     StartGpsThreads();
-    if (receiverRunning) OnGpsStarted();
-    return receiverRunning;
+    if (navigation.receiverRunning) OnGpsStarted();
+    return navigation.receiverRunning;
 }
 
 void jGPSContext::GpsOff(i32 argument) {
-    if (!receiverRunning) return;
+    if (!navigation.receiverRunning) return;
     OnGpsStopped(argument);
-    receiverRunning = false;
+    navigation.receiverRunning = false;
     StopGpsThreads();
     CloseComPort();
     SwitchBluetoothOff();
@@ -69,10 +69,10 @@ void jGPSContext::GpsOff(i32 argument) {
 
 bool jGPSContext::StartGpsThreads() {
     if (GetGpsState() == 0 || comPortThread_) return false;
-    receiverRunning = true;
+    navigation.receiverRunning = true;
     gpsThread_ = std::make_unique<platform::Thread>("GPS", [this] { GpsThreadLoop(); });
     if (!gpsThread_->Resume()) {
-        receiverRunning = false;
+        navigation.receiverRunning = false;
         gpsThread_.reset();
         CloseComPort();
         ResetPositionState();
@@ -80,7 +80,7 @@ bool jGPSContext::StartGpsThreads() {
         comPortThread_ =
             std::make_unique<platform::Thread>("COM-port", [this] { ComPortThreadLoop(); });
         if (!comPortThread_->Resume()) {
-            receiverRunning = false;
+            navigation.receiverRunning = false;
             // The GPS thread that already runs wakes up and ends.
             dataEvent.Set();
             comPortThread_.reset();
@@ -92,14 +92,14 @@ bool jGPSContext::StartGpsThreads() {
     if (GetRouteFinish(nullptr)) {
         // The GPS thread runs already and reads the request under the view lock.
         const ScopedLock view(*this, &jDrawContext::LockView);
-        routeCalculationRequested = true;
+        navigation.routeCalculationRequested = true;
     }
-    return receiverRunning;
+    return navigation.receiverRunning;
 }
 
 i32 jGPSContext::StopGpsThreads() {
     if (GetGpsState() == 0) return 0;
-    receiverRunning = false;
+    navigation.receiverRunning = false;
     // A COM-port thread that did not end cannot wake the GPS thread: the stop does.
     if (!StopThread(comPortThread_, kComPortStopTimeout)) dataEvent.Set();
     StopThread(gpsThread_, kGpsStopTimeout);
@@ -118,9 +118,9 @@ bool jGPSContext::ThreadsLeft() {
 
 void jGPSContext::ComPortThreadLoop() {
     lastSilenceReport = 0;
-    sentenceLength = 0;
+    sentences.Drop();
     const u32 interval = pollInterval;
-    while (receiverRunning) {
+    while (navigation.receiverRunning) {
         platform::Sleep(interval);
         ReadGpsData();
     }
@@ -128,17 +128,17 @@ void jGPSContext::ComPortThreadLoop() {
 }
 
 void jGPSContext::GpsThreadLoop() {
-    while (receiverRunning) {
+    while (navigation.receiverRunning) {
         dataEvent.Wait();
-        if (!receiverRunning) return;
+        if (!navigation.receiverRunning) return;
         // During a scroll the fix waits for the next wake-up.
-        if (fix.Flag() != NewFix::kNone && !scrolling && ProcessFix()) RequestRedraw(1);
+        if (navigation.fix.Flag() != NewFix::kNone && !scrolling && ProcessFix()) RequestRedraw(1);
     }
 }
 
 void jGPSContext::ShutDownReceiver() {
-    if (receiverRunning) {
-        receiverRunning = false;
+    if (navigation.receiverRunning) {
+        navigation.receiverRunning = false;
         jGPSContext::StopGpsThreads();
     }
     // Threads left by a stop still use the context: it lives until they have ended.

@@ -4,14 +4,12 @@
 #include <string_view>
 
 #include "core/graphics/font_set.h"
+#include "core/map/angle_units.h"
 #include "core/map/rounding.h"
 #include "platform/text.h"
 
 namespace mv {
 namespace {
-
-// 3.1415926 / 180: the factor the text angles have always been turned with.
-constexpr f64 kTextDegree = 0.017453292222222222;
 
 bool InRange(f64 value, f64 low, f64 high) {
     return value >= low && value <= high;  // false for NaN
@@ -39,8 +37,8 @@ void ApplyAngle(TextState& text, f64 degrees) {
         text.c = 256;
         text.s = 0;
     } else {
-        text.c = SaturateToInt(std::cos(degrees * kTextDegree) * 256.0);
-        text.s = SaturateToInt(std::sin(degrees * kTextDegree) * -256.0);
+        text.c = SaturateToInt(std::cos(degrees * kShortPiRadiansPerDegree) * 256.0);
+        text.s = SaturateToInt(std::sin(degrees * kShortPiRadiansPerDegree) * -256.0);
     }
 }
 

@@ -8,6 +8,12 @@ namespace mv {
 // Written once so that every conversion of the engine and its tools rounds alike.
 inline constexpr f64 kDegreesPerRadian = 57.29577951308232;
 inline constexpr f64 kRadiansPerDegree = 0.017453292519943295;
+// One arc minute, the sixtieth of a degree: of latitude, a nautical mile.
+inline constexpr f64 kRadiansPerArcMinute = 0.0002908882086657216;
+
+// 3.1415926 / 180, a little short of the exact factor: the perspective view and the text angles
+// have always turned with it, so that their frames and stored positions match older ones.
+inline constexpr f64 kShortPiRadiansPerDegree = 0.017453292222222222;
 
 // Under this angle (20 degrees) a turn counts as going straight on.
 inline constexpr f64 kStraightOnRadians = 0.3490658503988659;

@@ -14,6 +14,7 @@
 #include "core/map/packed_record.h"
 #include "platform/atomic_file.h"
 #include "platform/code_page.h"
+#include "platform/text_lines.h"
 
 namespace mv {
 namespace {
@@ -75,18 +76,16 @@ void LoadBinary(jContext& context, const FileBytes& bytes) {
 
 // The next line of a text file, cut to the longest line the format allows; the text moves on to
 // the line after it.
-std::string_view TakeLine(std::string_view& text) {
-    const std::size_t end = std::min(text.find('\n'), text.size());
-    std::string_view line = text.substr(0, end);
+std::string_view TakeTextLine(std::string_view& text) {
+    std::string_view line = platform::TakeLine(text);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    text.remove_prefix(std::min(end + 1, text.size()));
     return line.substr(0, kMaxTextLine);
 }
 
 bool LoadText(jContext& context, std::string_view text) {
     if (text.empty()) return false;
     // "1|bookmark|<code page>"
-    const std::string_view header = TakeLine(text);
+    const std::string_view header = TakeTextLine(text);
     const std::size_t first = header.find('|');
     const std::size_t second =
         first == std::string_view::npos ? first : header.find('|', first + 1);
@@ -99,7 +98,7 @@ bool LoadText(jContext& context, std::string_view text) {
     if (!FieldScanner(header.substr(second + 1)).Int(codePage)) return false;
 
     while (!text.empty()) {
-        const std::string_view line = TakeLine(text);
+        const std::string_view line = TakeTextLine(text);
         if (line.starts_with('#')) continue;
         const std::size_t nameEnd = line.find('|');
         if (nameEnd == std::string_view::npos) continue;

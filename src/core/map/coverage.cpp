@@ -10,6 +10,7 @@
 #include "core/map/map_catalog.h"
 #include "core/map/plane_geometry.h"
 #include "core/map/rounding.h"
+#include "platform/text_lines.h"
 
 namespace mv {
 namespace {
@@ -19,15 +20,13 @@ constexpr f64 kArcsecondsPerRadian = 206264.80624709636;
 // The "#coverage:" cell and the "#scale:" value of a Catalog text.
 void FindCoverageLines(std::string_view text, std::string& cellName, i32& scale) {
     while (!text.empty() && (cellName.empty() || scale == 0)) {
-        const std::size_t end = std::min(text.find('\n'), text.size());
-        const std::string_view line = text.substr(0, end);
+        const std::string_view line = platform::TakeLine(text);
         if (line.starts_with("#coverage:")) {
             const std::string_view name = line.substr(10);
             cellName = name.substr(0, std::min({name.find('\r'), name.size(), std::size_t{255}}));
         } else if (line.starts_with("#scale:")) {
             scale = LeadingInt(line.substr(7));
         }
-        text.remove_prefix(std::min(end + 1, text.size()));
     }
 }
 

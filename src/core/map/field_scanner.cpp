@@ -4,21 +4,12 @@
 #include <charconv>
 #include <limits>
 
+#include "platform/text.h"
+
 namespace mv {
-namespace {
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-}  // namespace
 
 void FieldScanner::SkipBlanks() {
-    while (!rest_.empty() && IsBlank(rest_.front()))
+    while (!rest_.empty() && platform::IsAsciiSpace(rest_.front()))
         rest_.remove_prefix(1);
 }
 
@@ -29,7 +20,7 @@ bool FieldScanner::Int(i32& value) {
     if (i < rest_.size() && (rest_[i] == '-' || rest_[i] == '+')) ++i;
     const std::size_t digits = i;
     i64 magnitude = 0;
-    for (; i < rest_.size() && IsDigit(rest_[i]); ++i) {
+    for (; i < rest_.size() && platform::IsAsciiDigit(rest_[i]); ++i) {
         // Saturates well past the i32 range; the final clamp keeps the sign.
         if (magnitude < (i64{1} << 40)) magnitude = magnitude * 10 + (rest_[i] - '0');
     }
@@ -71,7 +62,7 @@ bool FieldScanner::Double(f64& value) {
 bool FieldScanner::Token(std::string& token, std::size_t maxLength) {
     SkipBlanks();
     std::size_t length = 0;
-    while (length < rest_.size() && !IsBlank(rest_[length]))
+    while (length < rest_.size() && !platform::IsAsciiSpace(rest_[length]))
         ++length;
     if (length == 0) return false;
     token.assign(rest_.substr(0, std::min(length, maxLength)));

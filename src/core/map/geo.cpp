@@ -5,7 +5,6 @@
 #include <numbers>
 
 #include "core/map/angle_units.h"
-#include "core/map/rounding.h"
 
 namespace mv {
 
@@ -83,10 +82,9 @@ void jGeo::TransformRect(f64 x1, f64 y1, f64 x2, f64 y2, GeoPoint& northWest,
 }
 
 void jGeo::SetRotation(f64 radians) {
-    i32 degrees = RoundToInt(radians * kDegreesPerRadian) % 360;
-    if (degrees < 0) degrees += 360;
+    const i32 degrees = WholeDegrees(radians * kDegreesPerRadian);
     rotationDeg_ = degrees;
-    rotationRad_ = degrees * 0.017453292519943295;
+    rotationRad_ = degrees * kRadiansPerDegree;
 }
 
 }  // namespace mv

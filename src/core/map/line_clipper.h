@@ -16,17 +16,17 @@ struct ClipRect {
     f64 bottom = 0;
 };
 
-// The bits of an outcode: the sides of the rectangle a point lies beyond.
+// The bits of an outcode: which borders of the rectangle a point lies beyond.
 inline constexpr u32 kOutLeft = 1;
 inline constexpr u32 kOutTop = 2;
 inline constexpr u32 kOutRight = 4;
 inline constexpr u32 kOutBottom = 8;
 
-// Where a point lies against the rectangle: 1 left, 4 right, plus 2 above, 8 below; 0 inside.
+// Where a point lies against the rectangle: left or right, plus above or below; 0 inside.
 // Inline: the clippers take it for every point.
 inline u32 Outcode(const ClipRect& r, const DoublePoint& p) {
-    return (p.x < r.left ? 1u : 0u) | (p.x > r.right ? 4u : 0u) | (p.y < r.top ? 2u : 0u) |
-           (p.y > r.bottom ? 8u : 0u);
+    return (p.x < r.left ? kOutLeft : 0u) | (p.x > r.right ? kOutRight : 0u) |
+           (p.y < r.top ? kOutTop : 0u) | (p.y > r.bottom ? kOutBottom : 0u);
 }
 
 // The point moved onto the rectangle where it lies outside; returns its outcode.

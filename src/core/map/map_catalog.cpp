@@ -11,6 +11,7 @@
 #include "core/map/ctx_chart.h"
 #include "core/map/error_log.h"
 #include "core/map/field_scanner.h"
+#include "platform/text_lines.h"
 
 namespace mv {
 namespace {
@@ -26,9 +27,8 @@ bool IsFlag(char c) {
 template <typename Visit>
 void ForEachLine(std::string_view text, Visit visit) {
     while (!text.empty()) {
-        const std::size_t end = std::min(text.find('\n'), text.size());
-        if (end > 0) visit(text.substr(0, end));
-        text.remove_prefix(std::min(end + 1, text.size()));
+        const std::string_view line = platform::TakeLine(text);
+        if (!line.empty()) visit(line);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "core/map/numeric.h"
+#include "core/map/angle_units.h"
 
 #include <array>
 #include <cmath>
@@ -18,7 +19,7 @@ const DegreeTables& Tables() {
     static const DegreeTables tables = [] {
         DegreeTables t;
         for (int i = 0; i <= 90; ++i) {
-            const double radians = i * std::numbers::pi / 180.0;
+            const double radians = i * kRadiansPerDegree;
             t.sine[i] = static_cast<f32>(std::sin(radians));
             t.cosine[i] = static_cast<f32>(std::cos(radians));
         }

@@ -30,8 +30,8 @@ struct GeoPoint {
 constexpr DoublePoint AsDouble(IntPoint point) {
     return {static_cast<f64>(point.x), static_cast<f64>(point.y)};
 }
-inline bool IsFinite(const DoublePoint& point) {
-    return std::isfinite(point.x) && std::isfinite(point.y);
+inline bool IsFinite(const DoublePoint& p) {
+    return std::isfinite(p.x) && std::isfinite(p.y);
 }
 
 constexpr void MakeDoublePoint(DoublePoint& point, f64 x, f64 y) {

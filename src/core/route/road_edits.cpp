@@ -59,14 +59,19 @@ bool Collecting(jContext& context, Work work) {
     }
 }
 
-// The map's own road state for a reset; false when it cannot be held, and nothing is reset.
-bool ReadMapStateOf(const RoutingChartAccess& access, MapRoadState& state) {
+// Hands `reset` the router of the routing chart, held for writing, and the map's own road state;
+// nothing is reset when either cannot be had.
+template <typename Reset>
+void ResetToMapState(jContext& context, Reset reset) {
+    const RoutingChartAccess access(context, true);
+    if (!access) return;
+    MapRoadState state;
     try {
         ReadMapRoadState(access.Chart(), access.EditList(), state);
-        return true;
     } catch (const std::bad_alloc&) {
-        return false;
+        return;
     }
+    reset(access.Router(), state);
 }
 
 }  // namespace
@@ -156,20 +161,17 @@ i32 SetRoadSpeedClasses(jContext& context, u32 line, i32 forward, i32 backward) 
 }
 
 void ResetSpeedEdits(jContext& context) {
-    const RoutingChartAccess access(context, true);
-    if (!access) return;
-    jRouter& router = access.Router();
-    MapRoadState state;
-    if (!ReadMapStateOf(access, state)) return;
-    for (u32 line = 0; line < router.LineCount(); ++line) {
-        router.SetForwardSpeedClass(line, MapSpeedClass(state, line));
-        router.SetBackwardSpeedClass(line, MapSpeedClass(state, line));
-    }
-    for (u32 e = 0; e < router.EdgeCount(); ++e) {
-        const u32 line = router.Edge(e).Line();
-        if (line >= router.LineCount() || router.StoredLineLength(line) < 0) continue;
-        router.SetEdgeSpeedClass(e, router.StoredLineLength(line), MapSpeedClass(state, line));
-    }
+    ResetToMapState(context, [](jRouter& router, const MapRoadState& state) {
+        for (u32 line = 0; line < router.LineCount(); ++line) {
+            router.SetForwardSpeedClass(line, MapSpeedClass(state, line));
+            router.SetBackwardSpeedClass(line, MapSpeedClass(state, line));
+        }
+        for (u32 e = 0; e < router.EdgeCount(); ++e) {
+            const u32 line = router.Edge(e).Line();
+            if (line >= router.LineCount() || router.StoredLineLength(line) < 0) continue;
+            router.SetEdgeSpeedClass(e, router.StoredLineLength(line), MapSpeedClass(state, line));
+        }
+    });
 }
 
 i32 GetRoadOneWay(jContext& context, u32 line) {
@@ -196,14 +198,11 @@ i32 SetRoadOneWay(jContext& context, u32 line, i32 code) {
 }
 
 void ResetOneWayEdits(jContext& context) {
-    const RoutingChartAccess access(context, true);
-    if (!access) return;
-    jRouter& router = access.Router();
-    MapRoadState state;
-    if (!ReadMapStateOf(access, state)) return;
-    for (u32 line = 0; line < router.LineCount(); ++line)
-        router.SetDirectionCode(line, state.directions[line]);
-    router.ApplyOneWayEdits();
+    ResetToMapState(context, [](jRouter& router, const MapRoadState& state) {
+        for (u32 line = 0; line < router.LineCount(); ++line)
+            router.SetDirectionCode(line, state.directions[line]);
+        router.ApplyOneWayEdits();
+    });
 }
 
 i32 ToggleNoTurn(jContext& context, u32 from, u32 to) {

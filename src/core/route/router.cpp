@@ -55,12 +55,7 @@ void jRouter::FreeGraph() {
         MV_FREE(byteTable_);
         FreeLineTable();
     }
-    nodes_ = nullptr;
-    edges_ = nullptr;
-    byteTable_ = nullptr;
-    forwardClasses_ = nullptr;
-    nodeCount_ = 0;
-    edgeCount_ = 0;
+    ForgetGraphArrays();
     lineCount_ = 0;
     lineBoxes_ = RoadLineBoxes();
     FreeRouteSteps();
@@ -68,15 +63,19 @@ void jRouter::FreeGraph() {
 
 bool jRouter::CloseGraphMapping() {
     if (!mapping_.Close()) return false;
-    nodes_ = nullptr;
-    edges_ = nullptr;
     lineTable_ = nullptr;
     featureNumbers_ = nullptr;
+    ForgetGraphArrays();
+    return true;
+}
+
+void jRouter::ForgetGraphArrays() {
+    nodes_ = nullptr;
+    edges_ = nullptr;
     byteTable_ = nullptr;
     forwardClasses_ = nullptr;
     nodeCount_ = 0;
     edgeCount_ = 0;
-    return true;
 }
 
 void jRouter::FreeRouteSteps() {

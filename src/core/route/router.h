@@ -284,6 +284,9 @@ private:
     friend class GraphBuilder;
     friend class RouteView;
 
+    // Lets go of the graph's node, edge and class arrays and their counts, freeing nothing.
+    void ForgetGraphArrays();
+
     // route_search.cpp
     bool StoreRouteSteps(std::span<const RouteStep> steps);
     // The length units of `edge`'s line between `position` and its first point, or its last.

@@ -11,6 +11,7 @@
 #include "core/draw/context/scoped_context_lock.h"
 #include "core/gps/test_gps_context.h"
 #include "core/graphics/raster_canvas.h"
+#include "core/map/angle_units.h"
 #include "nmea_replay/nmea_replay.h"
 #include "platform/program_folder.h"
 #include "platform/screen.h"
@@ -21,12 +22,9 @@
 #include "support/golden_image.h"
 #include "support/manual_clock.h"
 #include "support/scripted_heap.h"
-#include "support/test_numbers.h"
 
 namespace mv {
 namespace {
-
-using test::kDegree;
 constexpr i32 kWidth = 240;
 constexpr i32 kHeight = 320;
 // Where course-up following keeps the vehicle: the middle, 22.5 % of the height above the bottom.
@@ -84,22 +82,23 @@ protected:
 
     // The receiver runs and the vehicle, shown at `at` with a good fix, has been drawn.
     void VehicleShownAt(GeoPoint at) {
-        context.receiverRunning = true;
-        context.vehiclePositionTaken = 2;
-        context.position.quality = 1.0;
-        context.position.speed = 10.0;
-        context.position.course = 90.0;
-        context.position.fix = context.position.displayed = context.position.predicted = at;
+        context.navigation.receiverRunning = true;
+        context.navigation.vehiclePositionTaken = 2;
+        context.navigation.position.quality = 1.0;
+        context.navigation.position.speed = 10.0;
+        context.navigation.position.course = 90.0;
+        context.navigation.position.fix = context.navigation.position.displayed =
+            context.navigation.position.predicted = at;
     }
 
     // A turn to `degrees` asked for as the position processing asks, with a new frame.
     void RequestTurn(f64 degrees) {
-        context.RequestRotation(kVehiclePixel.x, kVehiclePixel.y, degrees * kDegree);
+        context.RequestRotation(kVehiclePixel.x, kVehiclePixel.y, degrees * kRadiansPerDegree);
         context.RequestRedraw(1);
     }
 
     // On Zollstrasse in Vaduz, which runs east-west.
-    static constexpr GeoPoint kStreet{47.13277 * kDegree, 9.52031 * kDegree};
+    static constexpr GeoPoint kStreet{47.13277 * kRadiansPerDegree, 9.52031 * kRadiansPerDegree};
 
     test::ManualClock clock;
     PaintContext context{clock};
@@ -127,7 +126,7 @@ TEST_F(CourseUpPaint, TheMapTurnsNinetyDegreesASecondAtTheMeasuredFrameRate) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message()
                      << c.from << " to " << c.to << " at " << c.frameMs << " ms");
-        context.SetRotation(kWidth / 2, kHeight / 2, c.from * kDegree);
+        context.SetRotation(kWidth / 2, kHeight / 2, c.from * kRadiansPerDegree);
         const ViewHistoryEntry newest = context.History()[0];
         context.frames.clear();
         context.lastRedrawTime = c.frameMs;
@@ -186,7 +185,7 @@ TEST_F(CourseUpPaint, AtCourseNinetyTheRoadEastPointsUp) {
     ASSERT_TRUE(context.GeoToScreen(kStreet.latitude, kStreet.longitude, vehicle));
     EXPECT_EQ(vehicle, kVehiclePixel) << "turned about the vehicle, kept where course-up keeps it";
     // 100 m east and 100 m north of the vehicle.
-    const f64 step = 100.0 / 111120.0 * kDegree;
+    const f64 step = 100.0 / 111120.0 * kRadiansPerDegree;
     ASSERT_TRUE(context.GeoToScreen(kStreet.latitude,
                                     kStreet.longitude + step / std::cos(kStreet.latitude), east));
     ASSERT_TRUE(context.GeoToScreen(kStreet.latitude + step, kStreet.longitude, north));
@@ -218,7 +217,7 @@ TEST_F(CourseUpPaint, WithoutACompositionBufferTheTurnIsSkipped) {
 }
 
 TEST_F(CourseUpPaint, NorthUpStandsAtOnceAndLaterRequestsOfZeroChangeNothing) {
-    context.SetRotation(kWidth / 2, kHeight / 2, 120.0 * kDegree);
+    context.SetRotation(kWidth / 2, kHeight / 2, 120.0 * kRadiansPerDegree);
     context.SetCourseUp(false);
     EXPECT_EQ(context.Projection().RotationDeg(), 0);
 
@@ -247,14 +246,14 @@ TEST_F(CourseUpPaint, NothingIsPaintedWhileTheStylusDragsOrTheViewIsHeld) {
         const std::vector<u16> shown = window.pixels();
         context.lastRedrawTime = 123;
         context.lastBlitTime = 45;
-        context.routeRedraw = true;
+        context.navigation.routeRedraw = true;
         RequestTurn(90.0);
         Paint();
         EXPECT_EQ(window.pixels(), shown);
         EXPECT_EQ(context.lastRedrawTime, 123u);
         EXPECT_EQ(context.lastBlitTime, 45u);
         EXPECT_TRUE(context.redraw);
-        EXPECT_TRUE(context.routeRedraw);
+        EXPECT_TRUE(context.navigation.routeRedraw);
         EXPECT_TRUE(context.rotationPending);
         EXPECT_EQ(context.layerDraws, 0);
         EXPECT_TRUE(context.frames.empty());
@@ -281,14 +280,14 @@ TEST_F(CourseUpPaint, TheFlagsDecideWhatAFrameDrawsAgain) {
         context.frames.clear();
         context.lastRedrawTime = 999;
         context.redraw = c.redraw;
-        context.routeRedraw = c.route;
+        context.navigation.routeRedraw = c.route;
         window.Fill(platform::RgbColour(0, 0, 0));
         Paint();
         EXPECT_EQ(context.layerDraws, c.layerDraws);
         EXPECT_EQ(context.frames.size(), static_cast<std::size_t>(c.vehicleDraws));
         EXPECT_EQ(context.lastRedrawTime, c.redrawMs);
         EXPECT_FALSE(context.redraw);
-        EXPECT_FALSE(context.routeRedraw);
+        EXPECT_FALSE(context.navigation.routeRedraw);
         // Whatever was drawn again, the window shows the composition buffer.
         const RasterCanvas* frame = context.overlaySurface;
         ASSERT_NE(frame, nullptr);
@@ -317,15 +316,15 @@ TEST_F(CourseUpPaint, TheLayersTakeTheVehicleBackUntilItIsDrawnOverThem) {
     context.redraw = true;
     context.PrepareBuffers(window.dc(), kWidth, kHeight);
     context.DrawLayers(context.MapDC(), 0, 0, kWidth, kHeight);
-    EXPECT_EQ(context.vehiclePositionTaken, 1);
-    context.vehiclePositionTaken = 0;
+    EXPECT_EQ(context.navigation.vehiclePositionTaken, 1);
+    context.navigation.vehiclePositionTaken = 0;
     context.DrawLayers(context.MapDC(), 0, 0, kWidth, kHeight);
-    EXPECT_EQ(context.vehiclePositionTaken, 0) << "a position not taken stays so";
+    EXPECT_EQ(context.navigation.vehiclePositionTaken, 0) << "a position not taken stays so";
 
-    context.vehiclePositionTaken = 2;
+    context.navigation.vehiclePositionTaken = 2;
     context.redraw = true;
     Paint();
-    EXPECT_EQ(context.vehiclePositionTaken, 2) << "drawn again over the new picture";
+    EXPECT_EQ(context.navigation.vehiclePositionTaken, 2) << "drawn again over the new picture";
 }
 
 // The sample map over Vaduz turned to course 90 about the vehicle on Zollstrasse: the street
@@ -368,7 +367,8 @@ TEST(CourseUpPaintThreads, FramesTurnWhileFixesArrive) {
     std::atomic<int> turns = 0;
     context.redrawHook = [&] {
         const ScopedLock view(context, &jDrawContext::LockView);
-        context.RequestRotation(kVehiclePixel.x, kVehiclePixel.y, (turns++ % 4) * 50.0 * kDegree);
+        context.RequestRotation(kVehiclePixel.x, kVehiclePixel.y,
+                                (turns++ % 4) * 50.0 * kRadiansPerDegree);
     };
     ASSERT_TRUE(context.GpsOn());
     test::BitmapSurface window(kWidth, kHeight);
@@ -379,7 +379,7 @@ TEST(CourseUpPaintThreads, FramesTurnWhileFixesArrive) {
         clock.Advance(100);
         context.Paint(window.dc(), platform::Rect{0, 0, kWidth, kHeight});
     }
-    clock.WaitUntil([&] { return context.fix.Flag() == NewFix::kNone; });
+    clock.WaitUntil([&] { return context.navigation.fix.Flag() == NewFix::kNone; });
     context.RequestRedraw(1);
     context.Paint(window.dc(), platform::Rect{0, 0, kWidth, kHeight});
     EXPECT_GT(turns, 0);

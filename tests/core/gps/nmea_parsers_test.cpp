@@ -4,16 +4,13 @@
 
 #include <clocale>
 #include <cmath>
-#include <numbers>
 #include <optional>
 
 #include "core/gps/nmea_text.h"
-#include "support/test_numbers.h"
+#include "core/map/angle_units.h"
 
 namespace mv {
 namespace {
-
-using test::kDegree;
 
 struct LatLonCase {
     const char* text;
@@ -68,8 +65,8 @@ TEST(NmeaParsers, LatitudeAndLongitudeFields) {
         }
         ASSERT_NE(letter, 0u);
         EXPECT_TRUE(text[letter] == u'E' || text[letter] == u'W');
-        EXPECT_NEAR(latitude / kDegree, *c.latitudeDegrees, 1e-9);
-        EXPECT_NEAR(longitude / kDegree, c.longitudeDegrees, 1e-9);
+        EXPECT_NEAR(latitude / kRadiansPerDegree, *c.latitudeDegrees, 1e-9);
+        EXPECT_NEAR(longitude / kRadiansPerDegree, c.longitudeDegrees, 1e-9);
     }
 }
 
@@ -77,7 +74,7 @@ TEST(NmeaParsers, DegreesAndMinutesAreSplitAtTheHundreds) {
     f64 latitude = 0.0;
     f64 longitude = 0.0;
     ASSERT_NE(ParseNmeaLatLon(u"5530.000,N,00000.000,E", latitude, longitude), 0u);
-    EXPECT_DOUBLE_EQ(latitude, 55 * std::numbers::pi / 180 + 0.3 * 100 * std::numbers::pi / 10800);
+    EXPECT_DOUBLE_EQ(latitude, 55 * kRadiansPerDegree + 0.3 * 100 * kRadiansPerArcMinute);
 }
 
 TEST(NmeaParsers, NumbersAreReadWhateverTheLocale) {
@@ -87,7 +84,8 @@ TEST(NmeaParsers, NumbersAreReadWhateverTheLocale) {
     f64 longitude = 0.0;
     ASSERT_NE(ParseNmeaLatLon(u"4527.458,N,00000.000,E", latitude, longitude), 0u);
     std::setlocale(LC_ALL, "C");
-    EXPECT_NEAR(latitude / kDegree, 45 + 27.458 / 60, 1e-9) << (russian ? russian : "no ru locale");
+    EXPECT_NEAR(latitude / kRadiansPerDegree, 45 + 27.458 / 60, 1e-9)
+        << (russian ? russian : "no ru locale");
 }
 
 struct RmcCase {
@@ -118,7 +116,7 @@ TEST(NmeaParsers, RmcFields) {
         EXPECT_EQ(ParseRmcFields(test::Wide(c.fields), latitude, longitude, knots, course),
                   c.parsed);
         if (!c.parsed) continue;
-        EXPECT_NEAR(latitude / kDegree, 55.5, 1e-9);
+        EXPECT_NEAR(latitude / kRadiansPerDegree, 55.5, 1e-9);
         EXPECT_EQ(knots, c.knots);
         EXPECT_EQ(course, c.course);
     }

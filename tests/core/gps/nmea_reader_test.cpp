@@ -8,14 +8,12 @@
 
 #include "core/gps/nmea_text.h"
 #include "core/gps/test_gps_context.h"
+#include "core/map/angle_units.h"
 #include "core/map/numeric.h"
 #include "support/manual_clock.h"
-#include "support/test_numbers.h"
 
 namespace mv {
 namespace {
-
-using test::kDegree;
 
 const std::string kRmc = test::WithChecksum("GPRMC,120000,A,5530.000,N,01000.000,E,10,45,010107,,");
 const std::string kRmcVoid =
@@ -58,26 +56,26 @@ protected:
 
 TEST_F(NmeaReader, GoodRmcSetsTheFix) {
     EXPECT_EQ(Handle(kRmc), 1);
-    const GpsFix fix = context.fix.Read();
-    EXPECT_NEAR(fix.latitude / kDegree, 55.5, 1e-9);
-    EXPECT_NEAR(fix.longitude / kDegree, 10.0, 1e-9);
+    const GpsFix fix = context.navigation.fix.Read();
+    EXPECT_NEAR(fix.latitude / kRadiansPerDegree, 55.5, 1e-9);
+    EXPECT_NEAR(fix.longitude / kRadiansPerDegree, 10.0, 1e-9);
     EXPECT_DOUBLE_EQ(fix.speed, 10 * 0.5144444444444445);
     EXPECT_EQ(fix.course, 45.0);
     EXPECT_EQ(fix.receiveTick, 1000u);
     // The quality was negative (-3 after construction): a fix without GGA is 0.
     EXPECT_EQ(fix.quality, 0.0);
-    EXPECT_EQ(context.fix.Flag(), NewFix::kReal);
-    EXPECT_TRUE(context.fixSeen);
+    EXPECT_EQ(context.navigation.fix.Flag(), NewFix::kReal);
+    EXPECT_TRUE(context.navigation.fixSeen);
 }
 
 TEST_F(NmeaReader, AnRmcWithoutAFixIsNoFixBeforeAndAfterAGoodSentence) {
     EXPECT_EQ(Handle(kRmcVoid), 1);
-    EXPECT_EQ(context.fix.Read().quality, -1.0);
+    EXPECT_EQ(context.navigation.fix.Read().quality, -1.0);
     EXPECT_EQ(Handle(kGga), 1);
-    context.fix.ClearFlag();
+    context.navigation.fix.ClearFlag();
     EXPECT_EQ(Handle(kRmcVoid), 1);
-    EXPECT_EQ(context.fix.Read().quality, -1.0);
-    EXPECT_EQ(context.fix.Flag(), NewFix::kReal);
+    EXPECT_EQ(context.navigation.fix.Read().quality, -1.0);
+    EXPECT_EQ(context.navigation.fix.Flag(), NewFix::kReal);
 }
 
 TEST_F(NmeaReader, GgaQualityRules) {
@@ -105,14 +103,14 @@ TEST_F(NmeaReader, GgaQualityRules) {
         SCOPED_TRACE(c.sentence);
         context.SetFixQuality(3.0);
         EXPECT_EQ(Handle(c.sentence), c.result);
-        EXPECT_EQ(context.fix.Read().quality, c.quality);
+        EXPECT_EQ(context.navigation.fix.Read().quality, c.quality);
     }
 }
 
 TEST_F(NmeaReader, TheQualityIsKeptInSinglePrecision) {
     Handle(GgaWithHdop("0.7"));
-    EXPECT_EQ(context.fix.Read().quality, static_cast<f64>(0.7f));
-    EXPECT_NE(context.fix.Read().quality, 0.7);
+    EXPECT_EQ(context.navigation.fix.Read().quality, static_cast<f64>(0.7f));
+    EXPECT_NE(context.navigation.fix.Read().quality, 0.7);
 }
 
 TEST_F(NmeaReader, SentencesAreAssembledAcrossReads) {
@@ -123,20 +121,20 @@ TEST_F(NmeaReader, SentencesAreAssembledAcrossReads) {
     EXPECT_TRUE(Poll());
     EXPECT_EQ(context.nmeaCounts.sentences, 1u);
     EXPECT_EQ(context.nmeaCounts.accepted, 1u);
-    EXPECT_EQ(context.fix.Read().receiveTick, 1200u);
+    EXPECT_EQ(context.navigation.fix.Read().receiveTick, 1200u);
 }
 
 TEST_F(NmeaReader, ADollarStartsAgainAndOverlongSentencesAreDropped) {
     // An unfinished sentence is dropped at the next '$'.
     context.Send("$GPRMC,12000" + kGga + "\r\n");
     EXPECT_TRUE(Poll());
-    EXPECT_EQ(context.fix.Read().quality, KeptQuality(2.1));
+    EXPECT_EQ(context.navigation.fix.Read().quality, KeptQuality(2.1));
     EXPECT_EQ(context.nmeaCounts.sentences, 1u);
     // 1100 characters without a line end make no sentence; the next '$' starts cleanly.
     context.Send("$" + std::string(1100, 'A') + "\r\n" + kRmc + "\n");
     EXPECT_TRUE(Poll());
     EXPECT_EQ(context.nmeaCounts.sentences, 2u);
-    EXPECT_NEAR(context.fix.Read().latitude / kDegree, 55.5, 1e-9);
+    EXPECT_NEAR(context.navigation.fix.Read().latitude / kRadiansPerDegree, 55.5, 1e-9);
 }
 
 TEST_F(NmeaReader, OnlyTheNewestRmcAndGgaOfAStepAreHandled) {
@@ -145,15 +143,15 @@ TEST_F(NmeaReader, OnlyTheNewestRmcAndGgaOfAStepAreHandled) {
     EXPECT_TRUE(Poll());
     EXPECT_EQ(context.nmeaCounts.sentences, 2u);
     EXPECT_EQ(context.nmeaCounts.accepted, 1u);
-    EXPECT_NEAR(context.fix.Read().latitude / kDegree, 55.5, 1e-9);
+    EXPECT_NEAR(context.navigation.fix.Read().latitude / kRadiansPerDegree, 55.5, 1e-9);
 }
 
 TEST_F(NmeaReader, RmcAndGgaOfOnePassAreHandledGgaFirst) {
     context.Send(kRmc + "\r\n" + kGga + "\r\n");
     EXPECT_TRUE(Poll());
     // GGA's position came first, RMC's replaced it.
-    EXPECT_NEAR(context.fix.Read().latitude / kDegree, 55.5, 1e-9);
-    EXPECT_EQ(context.fix.Read().quality, KeptQuality(2.1));
+    EXPECT_NEAR(context.navigation.fix.Read().latitude / kRadiansPerDegree, 55.5, 1e-9);
+    EXPECT_EQ(context.navigation.fix.Read().quality, KeptQuality(2.1));
 }
 
 TEST_F(NmeaReader, RmcAndGgaOfTwoPassesAreHandledInTheirOrder) {
@@ -162,7 +160,7 @@ TEST_F(NmeaReader, RmcAndGgaOfTwoPassesAreHandledInTheirOrder) {
     context.port->SetReadHook([this] { ++clock.ticks; });
     context.Send(kRmc + "\r\n" + kGga + "\r\n");
     EXPECT_TRUE(Poll());
-    EXPECT_NEAR(context.fix.Read().latitude / kDegree, 47.0, 1e-9);
+    EXPECT_NEAR(context.navigation.fix.Read().latitude / kRadiansPerDegree, 47.0, 1e-9);
 }
 
 TEST_F(NmeaReader, CompletionTicksAreComparedAcrossTheWrap) {
@@ -172,7 +170,7 @@ TEST_F(NmeaReader, CompletionTicksAreComparedAcrossTheWrap) {
     context.Send(kGga + "\r\n" + kRmc + "\r\n");
     EXPECT_TRUE(Poll());
     // GGA completed before the wrap, RMC after it: RMC is handled last.
-    EXPECT_NEAR(context.fix.Read().latitude / kDegree, 55.5, 1e-9);
+    EXPECT_NEAR(context.navigation.fix.Read().latitude / kRadiansPerDegree, 55.5, 1e-9);
 }
 
 TEST_F(NmeaReader, DataWithoutFixesForAWholeWindowIsNoFix) {
@@ -183,7 +181,7 @@ TEST_F(NmeaReader, DataWithoutFixesForAWholeWindowIsNoFix) {
         context.Send(gsv);
     });
     EXPECT_TRUE(Poll());
-    EXPECT_EQ(context.fix.Read().quality, -1.0);
+    EXPECT_EQ(context.navigation.fix.Read().quality, -1.0);
     EXPECT_GE(context.port->reads, 3);
 }
 
@@ -191,14 +189,14 @@ TEST_F(NmeaReader, SilenceGivesNoSignalAndThenTheTimeOut) {
     context.Send(kRmc + "\r\n");
     ASSERT_TRUE(Poll());
     ASSERT_TRUE(context.TakeFix());
-    const u32 fixTick = context.position.fixTick;
+    const u32 fixTick = context.navigation.position.fixTick;
     EXPECT_EQ(fixTick, 1100u);
     // Nothing more comes: more than 15 s after the fix the receiver has no signal, and the
     // first silence only records its tick.
     while (!Poll()) {
     }
     EXPECT_EQ(clock.ticks, fixTick + 15100);
-    EXPECT_EQ(context.fix.Read().quality, -1.5);
+    EXPECT_EQ(context.navigation.fix.Read().quality, -1.5);
     EXPECT_TRUE(context.timeoutTicks.empty());
     // 15 s later the shell hears of it, and again every 15 s.
     while (!Poll()) {
@@ -230,7 +228,7 @@ TEST_F(NmeaReader, AReceiverThatKeepsTalkingIsNeverSilent) {
                 clock.Advance(100);
                 receiver.ReadGpsData();
                 receiver.TakeFix();
-                ASSERT_EQ(receiver.fix.Read().quality, c.quality) << second;
+                ASSERT_EQ(receiver.navigation.fix.Read().quality, c.quality) << second;
             }
         }
         EXPECT_TRUE(receiver.timeoutTicks.empty());
@@ -251,7 +249,7 @@ TEST_F(NmeaReader, TheDataEventIsSetOnlyWhileRunning) {
     EXPECT_TRUE(context.dataEvent.Wait(std::chrono::milliseconds(0)));
     // Switched off while a read was on its way: nothing is handled.
     context.Send(kGga + "\r\n");
-    context.port->SetReadHook([this] { context.receiverRunning = false; });
+    context.port->SetReadHook([this] { context.navigation.receiverRunning = false; });
     EXPECT_FALSE(Poll());
     EXPECT_FALSE(context.dataEvent.Wait(std::chrono::milliseconds(0)));
     context.port->SetReadHook({});
@@ -264,24 +262,26 @@ TEST_F(NmeaReader, DeadReckoningMovesTheLastFixAlongItsCourse) {
     context.Send(kRmc + "\r\n");
     ASSERT_TRUE(Poll());
     context.TakeFix();
-    const u32 received = context.fix.Read().receiveTick;
-    context.position.fix = {context.fix.Read().latitude, context.fix.Read().longitude};
-    context.position.speed = 10.0;
-    context.position.course = 90.0;
+    const u32 received = context.navigation.fix.Read().receiveTick;
+    context.navigation.position.fix = {context.navigation.fix.Read().latitude,
+                                       context.navigation.fix.Read().longitude};
+    context.navigation.position.speed = 10.0;
+    context.navigation.position.course = 90.0;
     context.lastRedrawTime = 300;
     // Not before the frame interval has passed.
     EXPECT_FALSE(Poll(200));
-    EXPECT_EQ(context.fix.Flag(), NewFix::kNone);
+    EXPECT_EQ(context.navigation.fix.Flag(), NewFix::kNone);
     EXPECT_FALSE(Poll(200));
-    EXPECT_EQ(context.fix.Flag(), NewFix::kDeadReckoned);
+    EXPECT_EQ(context.navigation.fix.Flag(), NewFix::kDeadReckoned);
     EXPECT_TRUE(context.dataEvent.Wait(std::chrono::milliseconds(0)));
-    const f64 moved = context.fix.Read().longitude - context.position.fix.longitude;
+    const f64 moved =
+        context.navigation.fix.Read().longitude - context.navigation.position.fix.longitude;
     const u32 age = clock.ticks - received;
     EXPECT_NEAR(moved, 10.0 * age / 1000 * 1.5706706731410453e-7 / CosDeg(56), 1e-18);
     // Not again while a position waits, nor beyond 6 s.
-    context.fix.ClearFlag();
+    context.navigation.fix.ClearFlag();
     EXPECT_FALSE(Poll(6000));
-    EXPECT_EQ(context.fix.Flag(), NewFix::kNone);
+    EXPECT_EQ(context.navigation.fix.Flag(), NewFix::kNone);
 }
 
 // Between real fixes a position is reckoned at most once a frame interval (the last full
@@ -291,15 +291,17 @@ TEST_F(NmeaReader, DeadReckoningComesAtMostOncePerFrameInterval) {
         SCOPED_TRACE(frameMs);
         test::TestGpsContext receiver;
         TakeAGoodFix(receiver);
-        receiver.position.fix = {receiver.fix.Read().latitude, receiver.fix.Read().longitude};
-        receiver.position.speed = 10.0;
-        receiver.position.course = 90.0;
+        receiver.navigation.position.fix = {receiver.navigation.fix.Read().latitude,
+                                            receiver.navigation.fix.Read().longitude};
+        receiver.navigation.position.speed = 10.0;
+        receiver.navigation.position.course = 90.0;
         receiver.lastRedrawTime = frameMs;
         std::vector<u32> reckoned;
         for (int poll = 0; poll < 200; ++poll) {
             clock.Advance(10);
             receiver.ReadGpsData();
-            if (receiver.fix.Flag() == NewFix::kDeadReckoned) reckoned.push_back(clock.ticks);
+            if (receiver.navigation.fix.Flag() == NewFix::kDeadReckoned)
+                reckoned.push_back(clock.ticks);
             receiver.TakeFix();
         }
         ASSERT_GE(reckoned.size(), 2u);

@@ -1,6 +1,7 @@
 // The sentences of made-up drives: what the engine's own parsers read back from them, and the
 // noise that is the same from the same seed anywhere.
 #include "nmea_replay/nmea_writer.h"
+#include "core/map/angle_units.h"
 
 #include <gtest/gtest.h>
 
@@ -10,12 +11,9 @@
 
 #include "core/gps/nmea_parsers.h"
 #include "core/gps/nmea_text.h"
-#include "support/test_numbers.h"
 
 namespace mv {
 namespace {
-
-using test::kDegree;
 
 // The lines of `text`, each without its "\r\n" and '$'.
 std::vector<std::u16string> Sentences(const std::string& text) {
@@ -60,11 +58,11 @@ TEST(NmeaWriter, TheParsersReadBackEveryFix) {
         for (const std::u16string& line : lines)
             EXPECT_TRUE(CheckNmeaChecksum(line));
         ASSERT_TRUE(ParseRmcFields(lines[0].substr(4), latitude, longitude, knots, course));
-        EXPECT_NEAR(latitude / kDegree, c.fix.latitude, 1e-6);
-        EXPECT_NEAR(longitude / kDegree, c.fix.longitude, 1e-6);
+        EXPECT_NEAR(latitude / kRadiansPerDegree, c.fix.latitude, 1e-6);
+        EXPECT_NEAR(longitude / kRadiansPerDegree, c.fix.longitude, 1e-6);
         EXPECT_NEAR(knots * 1.852, c.fix.speedKmh, 0.1);
         ASSERT_TRUE(ParseGgaFields(lines[1].substr(4), latitude, longitude, hdop));
-        EXPECT_NEAR(latitude / kDegree, c.fix.latitude, 1e-6);
+        EXPECT_NEAR(latitude / kRadiansPerDegree, c.fix.latitude, 1e-6);
         EXPECT_EQ(hdop, 1.0);
     }
 }

@@ -9,6 +9,7 @@
 
 #include "cellwriter/road_cell.h"
 #include "core/draw/context/win_context.h"
+#include "core/map/angle_units.h"
 #include "core/map/coverage.h"
 #include "core/map/ctx_chart.h"
 #include "core/map/presentation.h"
@@ -88,7 +89,7 @@ protected:
         context.SetScale(5000);
         const GeoPoint centre = Geo(2000, 0);
         context.MoveToGeoPoint(centre.latitude, centre.longitude);
-        context.receiverRunning = true;
+        context.navigation.receiverRunning = true;
         context.courseUp = false;
         context.autoZoom = false;
         clock.ticks = 100000;
@@ -104,7 +105,7 @@ protected:
         routing->Geo()->Forward(at.latitude, at.longitude, point);
         return point;
     }
-    DoublePoint Shown() const { return Plane(context.position.displayed); }
+    DoublePoint Shown() const { return Plane(context.navigation.position.displayed); }
     void Finish(f64 x, f64 y) {
         const GeoPoint at = Geo(x, y);
         context.SetRouteFinish(at.latitude, at.longitude);
@@ -120,7 +121,7 @@ protected:
     bool DeadReckon(f64 x, f64 y, u32 milliseconds = 200) {
         clock.Advance(milliseconds);
         const GeoPoint at = Geo(x, y);
-        context.fix.Write(NewFix::kDeadReckoned, [&](GpsFix& f) {
+        context.navigation.fix.Write(NewFix::kDeadReckoned, [&](GpsFix& f) {
             f.latitude = at.latitude;
             f.longitude = at.longitude;
         });
@@ -139,7 +140,7 @@ protected:
         ASSERT_TRUE(Drive(2000, 0, 10, 90));
         ASSERT_EQ(Last().attemptCount, 1u);
         ASSERT_TRUE(Last().attempts[0].found);
-        context.vehiclePositionTaken = 2;
+        context.navigation.vehiclePositionTaken = 2;
         ASSERT_TRUE(Drive(2200, 0, 10, 90));
         ASSERT_GE(Last().routeStep, 0);
     }
@@ -160,16 +161,16 @@ TEST_F(PositionProcessing, AFixWithoutAPositionAnswersOnlyAChangeOfQuality) {
         clock.Advance(1000);
         context.SetFixQuality(-1.5);
         EXPECT_EQ(context.ProcessFix(), changed);
-        EXPECT_EQ(context.position.fixTick, clock.ticks.load());
+        EXPECT_EQ(context.navigation.position.fixTick, clock.ticks.load());
     }
     // Exactly 0, 0 is no position either.
     clock.Advance(1000);
     context.SetFix(0.0, 0.0, 10, 90);
     context.SetFixQuality(2.0);
     EXPECT_TRUE(context.ProcessFix());
-    EXPECT_EQ(context.position.quality, 2.0);
+    EXPECT_EQ(context.navigation.position.quality, 2.0);
     EXPECT_EQ(context.passes.size(), 1u);
-    EXPECT_EQ(context.fix.Flag(), NewFix::kNone);
+    EXPECT_EQ(context.navigation.fix.Flag(), NewFix::kNone);
     EXPECT_EQ(context.trackPoints, 4);
 }
 
@@ -181,12 +182,12 @@ TEST_F(PositionProcessing, ARefusedLockKeepsTheFixForTheNextWakeUp) {
         context.SetFix(at.latitude, at.longitude, 10, 90);
         context.SetFixQuality(1.0);
         EXPECT_FALSE(context.ProcessFix());
-        EXPECT_EQ(context.fix.Flag(), NewFix::kReal);
+        EXPECT_EQ(context.navigation.fix.Flag(), NewFix::kReal);
         EXPECT_TRUE(context.passes.empty());
         *refused = false;
     }
     EXPECT_TRUE(context.ProcessFix());
-    EXPECT_EQ(context.fix.Flag(), NewFix::kNone);
+    EXPECT_EQ(context.navigation.fix.Flag(), NewFix::kNone);
     EXPECT_EQ(context.passes.size(), 1u);
 }
 
@@ -196,20 +197,20 @@ TEST_F(PositionProcessing, TheFirstFixTakesThePositionAndFollowingWaitsForTheVeh
     GeoPoint before, after;
     ASSERT_TRUE(context.ScreenToGeo(120, 160, before));
     EXPECT_TRUE(Drive(40000, 20000, 10, 90));
-    EXPECT_EQ(context.vehiclePositionTaken, 1);
+    EXPECT_EQ(context.navigation.vehiclePositionTaken, 1);
     EXPECT_TRUE(Drive(40150, 20000, 10, 90));
-    EXPECT_EQ(context.vehiclePositionTaken, 1);
+    EXPECT_EQ(context.navigation.vehiclePositionTaken, 1);
     ASSERT_TRUE(context.ScreenToGeo(120, 160, after));
     EXPECT_EQ(after.latitude, before.latitude);
     EXPECT_EQ(after.longitude, before.longitude);
     // Drawn: the vehicle far outside the margins brings the view to it.
-    context.vehiclePositionTaken = 2;
+    context.navigation.vehiclePositionTaken = 2;
     EXPECT_TRUE(Drive(40300, 20000, 10, 90));
-    EXPECT_EQ(context.vehiclePositionTaken, 2);
-    EXPECT_EQ(context.lastCentringTick, context.position.fixTick);
+    EXPECT_EQ(context.navigation.vehiclePositionTaken, 2);
+    EXPECT_EQ(context.lastCentringTick, context.navigation.position.fixTick);
     IntPoint screen;
-    ASSERT_TRUE(context.GeoToScreen(context.position.displayed.latitude,
-                                    context.position.displayed.longitude, screen));
+    ASSERT_TRUE(context.GeoToScreen(context.navigation.position.displayed.latitude,
+                                    context.navigation.position.displayed.longitude, screen));
     EXPECT_NEAR(screen.x, 120, 1);
     EXPECT_NEAR(screen.y, 160, 1);
 }
@@ -225,14 +226,14 @@ TEST_F(PositionProcessing, ARequestedRouteIsCalculatedFromTheVehicleAndFollowed)
     EXPECT_NEAR(attempt.metres, 2685, 2);
     EXPECT_EQ(Steps(), (std::vector<i32>{-static_cast<i32>(kMain3), -static_cast<i32>(kMain2),
                                          -static_cast<i32>(kMain1)}));
-    EXPECT_FALSE(context.routeCalculationRequested);
+    EXPECT_FALSE(context.navigation.routeCalculationRequested);
     EXPECT_EQ(context.newRoutes, 1);
     EXPECT_EQ(context.messages, std::vector<std::u16string>{u"Seeking..."});
     // The start is where the vehicle was shown, 1500 ms ahead.
     GeoPoint start;
     ASSERT_TRUE(context.GetRouteStart(&start));
     EXPECT_NEAR(Plane(start).x, 2150, 0.5);
-    EXPECT_EQ(context.startCourse, 90);
+    EXPECT_EQ(context.navigation.startCourse, 90);
 
     // Three metres beside the road the vehicle is shown on it; nothing is calculated.
     ASSERT_TRUE(Drive(2200, 30, 10, 90));
@@ -241,21 +242,22 @@ TEST_F(PositionProcessing, ARequestedRouteIsCalculatedFromTheVehicleAndFollowed)
     EXPECT_NEAR(Last().metresToFinish, 2665, 2);
     EXPECT_NEAR(Shown().x, 2350, 0.5);
     EXPECT_NEAR(Shown().y, 0, 0.5);
-    EXPECT_GT(context.prompt.maneuverDistance, 0u);
-    EXPECT_EQ(context.savedPrompt.maneuverDistance, context.prompt.maneuverDistance);
+    EXPECT_GT(context.navigation.prompt.maneuverDistance, 0u);
+    EXPECT_EQ(context.navigation.savedPrompt.maneuverDistance,
+              context.navigation.prompt.maneuverDistance);
     // Onto Main's second line: a transit of route steps, a slow window on it.
     context.EnableJamSuspicion(true);
     ASSERT_TRUE(Drive(10200, 0, 10, 90));
     EXPECT_EQ(Last().routeStep, 1);
-    EXPECT_EQ(context.slowMovementEdge, static_cast<i32>(kMain2));
-    EXPECT_EQ(context.slowMovementCount, 1);
+    EXPECT_EQ(context.navigation.slowMovementEdge, static_cast<i32>(kMain2));
+    EXPECT_EQ(context.navigation.slowMovementCount, 1);
 }
 
 TEST_F(PositionProcessing, AFailedCalculationHoldsTheNextOneBackFor15Seconds) {
     // From the lone lane no road leads to Main; the first failure may come at tick 0.
     for (const u32 failure : {0u, 50000u}) {
         SCOPED_TRACE(failure);
-        context.routeFailureTick.reset();
+        context.navigation.routeFailureTick.reset();
         context.passes.clear();
         Finish(29000, 0);
         clock.ticks = failure - 1000;
@@ -263,9 +265,9 @@ TEST_F(PositionProcessing, AFailedCalculationHoldsTheNextOneBackFor15Seconds) {
         ASSERT_EQ(Last().attemptCount, 1u);
         EXPECT_FALSE(Last().attempts[0].found);
         EXPECT_EQ(Last().attempts[0].steps, 0);
-        ASSERT_TRUE(context.routeFailureTick);
-        EXPECT_EQ(*context.routeFailureTick, failure);
-        EXPECT_TRUE(context.routeCalculationRequested);
+        ASSERT_TRUE(context.navigation.routeFailureTick);
+        EXPECT_EQ(*context.navigation.routeFailureTick, failure);
+        EXPECT_TRUE(context.navigation.routeCalculationRequested);
         for (const u32 after : {1000u, 15000u}) {
             clock.ticks = failure + after - 1000;
             ASSERT_TRUE(Drive(5000, -5000, 10, 0));
@@ -291,7 +293,7 @@ TEST_F(PositionProcessing, LeavingTheRouteTriesTheRoadsNearInTurn) {
     EXPECT_TRUE(Last().attempts[0].found);
     EXPECT_NE(Steps(), before);
     EXPECT_EQ(context.newRoutes, announced + 1);
-    EXPECT_FALSE(context.routeFailureTick);
+    EXPECT_FALSE(context.navigation.routeFailureTick);
     // Along the new route at once.
     ASSERT_TRUE(Drive(10000, -1700, 10, 0));
     EXPECT_EQ(Last().routeStep, static_cast<i32>(Steps().size()) - 1);
@@ -318,8 +320,8 @@ TEST_F(PositionProcessing, ACandidateWhoseRouteFailsPutsTheRouteBack) {
     const std::vector<i32> before = Steps();
     GeoPoint start;
     ASSERT_TRUE(context.GetRouteStart(&start));
-    const f64 course = context.startCourse;
-    context.routeRedraw = false;
+    const f64 course = context.navigation.startCourse;
+    context.navigation.routeRedraw = false;
     // Up the lone lane: its road leads nowhere.
     ASSERT_TRUE(Drive(5000, -5000, 10, 0));
     ASSERT_EQ(Last().attemptCount, 1u);
@@ -331,11 +333,11 @@ TEST_F(PositionProcessing, ACandidateWhoseRouteFailsPutsTheRouteBack) {
     ASSERT_TRUE(context.GetRouteStart(&kept));
     EXPECT_EQ(kept.latitude, start.latitude);
     EXPECT_EQ(kept.longitude, start.longitude);
-    EXPECT_EQ(context.startCourse, course);
-    EXPECT_TRUE(context.routeRedraw);
+    EXPECT_EQ(context.navigation.startCourse, course);
+    EXPECT_TRUE(context.navigation.routeRedraw);
     // Shown where it is predicted; a failed try holds nothing back.
     EXPECT_NEAR(Shown().y, -5150, 0.5);
-    EXPECT_FALSE(context.routeFailureTick);
+    EXPECT_FALSE(context.navigation.routeFailureTick);
     ASSERT_TRUE(Drive(5000, -5150, 10, 0));
     EXPECT_EQ(Last().attemptCount, 1u);
 }
@@ -380,7 +382,7 @@ TEST_F(PositionProcessing, AStandingVehicleKeepsToWhereItStopped) {
     ASSERT_TRUE(Drive(3000, 0, 10, 90));
     // Stopped: the stop position is the fix, shown on the route.
     ASSERT_TRUE(Drive(3100, 0, 0.3, 90));
-    EXPECT_NEAR(Plane(context.position.stop).x, 3100, 0.01);
+    EXPECT_NEAR(Plane(context.navigation.position.stop).x, 3100, 0.01);
     struct Case {
         const char* what;
         f64 x, speed;
@@ -423,9 +425,9 @@ TEST_F(PositionProcessing, ADeadReckonedPositionIsShownOnTheRouteWithoutMovingTh
     ASSERT_FALSE(junctions.empty());
     const auto current = context.currentStreet;
     const auto next = context.nextStreet;
-    const PromptState prompt = context.prompt;
+    const PromptState prompt = context.navigation.prompt;
     // Reckoned onto Main's second line, 30 m beside it: shown on it.
-    context.prompt.maneuverDistance = 1;
+    context.navigation.prompt.maneuverDistance = 1;
     EXPECT_TRUE(DeadReckon(10500, 300));
     EXPECT_EQ(Last().kind, NewFix::kDeadReckoned);
     EXPECT_NEAR(Shown().x, 10650, 1);
@@ -443,7 +445,7 @@ TEST_F(PositionProcessing, ADeadReckonedPositionIsShownOnTheRouteWithoutMovingTh
     }
     EXPECT_EQ(context.currentStreet, current);
     EXPECT_EQ(context.nextStreet, next);
-    EXPECT_EQ(context.prompt.maneuverDistance, prompt.maneuverDistance);
+    EXPECT_EQ(context.navigation.prompt.maneuverDistance, prompt.maneuverDistance);
     // The next real fix goes on from the last one.
     ASSERT_TRUE(Drive(10500, 0, 10, 90));
     EXPECT_EQ(Last().routeStep, 1);
@@ -462,7 +464,7 @@ TEST_F(PositionProcessing, ADeadReckonedPositionWithoutARouteIsShownOnItsEdge) {
     context.vehicleScreenPoint = {};
     IntPoint screen;
     const GeoPoint at = Geo(12500, 2000);
-    context.position.speed = 0.0;
+    context.navigation.position.speed = 0.0;
     ASSERT_TRUE(context.GeoToScreen(at.latitude, at.longitude, screen));
     context.vehicleScreenPoint = screen;
     EXPECT_FALSE(DeadReckon(12500, 2000));
@@ -495,7 +497,7 @@ TEST_F(PositionProcessing, TheAtlasIsAskedOnEveryTenthRealFix) {
 
 TEST_F(PositionProcessing, TheViewIsCentredWhenTheVehicleLeavesTheMargins) {
     context.followGps = true;
-    context.vehiclePositionTaken = 2;
+    context.navigation.vehiclePositionTaken = 2;
     context.lastRedrawTime = 5000;
     // The fixes come a second apart, within the frame time.
     ASSERT_TRUE(Drive(40000, 20000, 0.0, kNoHeading));
@@ -537,7 +539,7 @@ TEST_F(PositionProcessing, TheViewIsCentredWhenTheVehicleLeavesTheMargins) {
 TEST_F(PositionProcessing, CourseUpTurnsTheMapForMoreThanADegreeAboveTheTrustSpeed) {
     context.followGps = true;
     context.courseUp = true;
-    context.vehiclePositionTaken = 2;
+    context.navigation.vehiclePositionTaken = 2;
     struct Case {
         f64 speed, course;
         bool turned;
@@ -549,7 +551,7 @@ TEST_F(PositionProcessing, CourseUpTurnsTheMapForMoreThanADegreeAboveTheTrustSpe
         ASSERT_TRUE(Drive(40000, 20000, c.speed, c.course));
         EXPECT_EQ(context.rotationPending, c.turned);
         if (c.turned) {
-            EXPECT_DOUBLE_EQ(context.requestedCourse, c.course * 0.017453292519943295);
+            EXPECT_DOUBLE_EQ(context.requestedCourse, c.course * kRadiansPerDegree);
         }
     }
     // North-up asks for no turn at all.
@@ -564,7 +566,7 @@ TEST_F(PositionProcessing, AutoZoomChangesTheScaleOnlyWhenTheViewIsCentred) {
     context.followGps = true;
     context.autoZoom = true;
     context.autoZoomLevel = 4;
-    context.vehiclePositionTaken = 2;
+    context.navigation.vehiclePositionTaken = 2;
     context.lastRedrawTime = 5000;
     const f64 scale = context.GetScale();
     // Far outside the view: centred, the speed counted as 70 m/s.
@@ -599,7 +601,7 @@ TEST_F(PositionProcessingThreads, APassAndAFrameNeverSeeEachOtherHalfDone) {
             const GeoPoint at = Geo(2000 + 100 * i, (i / 20) % 2 == 0 ? 0 : -1500);
             context.SetFix(at.latitude, at.longitude, 10, 90);
             context.SetFixQuality(1.0);
-            while (!context.ProcessFix() && context.fix.Flag() != NewFix::kNone) {
+            while (!context.ProcessFix() && context.navigation.fix.Flag() != NewFix::kNone) {
             }
             ++processed;
         }
@@ -610,11 +612,11 @@ TEST_F(PositionProcessingThreads, APassAndAFrameNeverSeeEachOtherHalfDone) {
         ASSERT_TRUE(context.LockView(true));
         context.NavigationPanelFor();
         IntPoint screen;
-        context.GeoToScreen(context.position.displayed.latitude,
-                            context.position.displayed.longitude, screen);
+        context.GeoToScreen(context.navigation.position.displayed.latitude,
+                            context.navigation.position.displayed.longitude, screen);
         context.vehicleScreenPoint = screen;
-        context.vehiclePositionTaken = 2;
-        context.routeRedraw = false;
+        context.navigation.vehiclePositionTaken = 2;
+        context.navigation.routeRedraw = false;
         context.LockView(false);
         ++frames;
     }

@@ -188,7 +188,7 @@ TEST(OnPtyReplay, RandomWritesGiveTheFixesOfTheReplayAndSilenceFollowsTheHangUp)
     context.baudIndex = 3;
     clock.sleepMovesTime = true;
     ASSERT_TRUE(context.OpenComPort());
-    context.receiverRunning = true;
+    context.navigation.receiverRunning = true;
     clock.sleepMovesTime = false;
     clock.ticks = 0;
 
@@ -203,15 +203,16 @@ TEST(OnPtyReplay, RandomWritesGiveTheFixesOfTheReplayAndSilenceFollowsTheHangUp)
         clock.Advance(100);
         context.ReadGpsData();
         if (context.TakeFix())
-            lines.push_back(tool::FormatFixLine(context.fix.Read(), context.position.fixTick));
+            lines.push_back(tool::FormatFixLine(context.navigation.fix.Read(),
+                                                context.navigation.position.fixTick));
     }
     EXPECT_EQ(lines, expected);
-    ASSERT_TRUE(context.fixSeen);
+    ASSERT_TRUE(context.navigation.fixSeen);
 
     // The receiver goes away: no signal 15 s after the last fix, the time-out 15 s later.
     pty.CloseMaster();
-    const u32 lastFix = context.position.fixTick;
-    while (context.fix.Read().quality != -1.5 && clock.ticks - lastFix < 60000) {
+    const u32 lastFix = context.navigation.position.fixTick;
+    while (context.navigation.fix.Read().quality != -1.5 && clock.ticks - lastFix < 60000) {
         clock.Advance(100);
         context.ReadGpsData();
     }

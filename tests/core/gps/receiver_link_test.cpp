@@ -35,9 +35,10 @@ TEST_F(ReceiverLink, PortNamesAndTheOpenState) {
     EXPECT_EQ(context.GetGpsState(), 1u);
     // Already open: nothing is opened again.
     EXPECT_TRUE(context.OpenComPort());
-    context.sentenceLength = 5;
+    context.sentences.Take('$');
     EXPECT_EQ(context.CloseComPort(), 1);
-    EXPECT_EQ(context.sentenceLength, 0);
+    // The sentence begun is dropped: a line end finishes none.
+    EXPECT_FALSE(context.sentences.Take('\n'));
     EXPECT_EQ(context.GetGpsState(), 0u);
     context.comPort = 10;
     EXPECT_TRUE(context.OpenComPort());

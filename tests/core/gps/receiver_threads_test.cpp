@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <future>
-#include <numbers>
 
 #include "core/gps/nmea_text.h"
 #include "core/gps/test_gps_context.h"
+#include "core/map/angle_units.h"
 #include "support/error_log_capture.h"
 #include "support/fake_bluetooth_radio.h"
 #include "support/manual_clock.h"
@@ -86,15 +86,15 @@ TEST_F(ReceiverThreads, GpsOnStartsBothThreadsAndGpsOffStopsThem) {
     context.Send(test::WithChecksum("GPRMC,080000,A,4710.0000,N,00930.0000,E,20.0,90.0,010613,,") +
                  "\r\n");
     AdvanceUntil([&] { return context.redraws > 0; });
-    EXPECT_NEAR(context.position.fix.latitude, 47.1666667 * std::numbers::pi / 180.0, 1e-8);
-    EXPECT_EQ(context.vehiclePositionTaken, 1);
+    EXPECT_NEAR(context.navigation.position.fix.latitude, 47.1666667 * kRadiansPerDegree, 1e-8);
+    EXPECT_EQ(context.navigation.vehiclePositionTaken, 1);
     EXPECT_TRUE(context.paintAsked);
 
     GpsOff(7);
     EXPECT_EQ(context.stopArguments, (std::vector<i32>{7}));
     EXPECT_EQ(context.GetGpsState(), 0u);
     EXPECT_FALSE(context.IsComPortOpen());
-    EXPECT_EQ(context.vehiclePositionTaken, 0);
+    EXPECT_EQ(context.navigation.vehiclePositionTaken, 0);
     EXPECT_EQ(log.Contents(), "");
     GpsOff(8);  // already off: nothing happens
     EXPECT_EQ(context.stopArguments.size(), 1u);
@@ -129,15 +129,15 @@ TEST_F(ReceiverThreads, AThreadThatCannotStartLeavesTheGpsOff) {
 
 TEST_F(ReceiverThreads, StartWithAFinishAsksForARouteAndStopKeepsTheFinish) {
     context.SetRouteFinish(0.8, 0.16);
-    context.routeCalculationRequested = false;
+    context.navigation.routeCalculationRequested = false;
     ASSERT_TRUE(context.GpsOn());
-    EXPECT_TRUE(context.routeCalculationRequested);
-    context.routeCalculationRequested = false;
+    EXPECT_TRUE(context.navigation.routeCalculationRequested);
+    context.navigation.routeCalculationRequested = false;
     GpsOff();
     GeoPoint finish;
     ASSERT_TRUE(context.GetRouteFinish(&finish));
     EXPECT_EQ(finish, (GeoPoint{0.8, 0.16}));
-    EXPECT_TRUE(context.routeCalculationRequested);
+    EXPECT_TRUE(context.navigation.routeCalculationRequested);
     EXPECT_EQ(context.redraws, 1);  // GpsOff's own
 }
 
@@ -162,7 +162,7 @@ TEST_F(ReceiverThreads, SeveralSetsMakeOnePass) {
     }
     heldPass.Set();
     clock.WaitUntil([&] { return context.redraws == 2 && context.dataEvent.Waiting() == 1; });
-    EXPECT_EQ(context.position.fix.latitude, 0.83);
+    EXPECT_EQ(context.navigation.position.fix.latitude, 0.83);
     GpsOff();
 }
 
@@ -175,13 +175,13 @@ TEST_F(ReceiverThreads, NoFixIsTakenWhileTheMapIsScrolled) {
     context.SetFix(0.8, 0.16, 10.0, 90.0);
     context.dataEvent.Set();
     clock.WaitUntil([&] { return context.dataEvent.Waiting() == 1; });
-    EXPECT_EQ(context.fix.Flag(), NewFix::kReal);
+    EXPECT_EQ(context.navigation.fix.Flag(), NewFix::kReal);
     EXPECT_EQ(context.redraws, 0);
     context.scrolling = false;
     context.dataEvent.Set();
     clock.WaitUntil([&] { return context.redraws == 1 && context.dataEvent.Waiting() == 1; });
-    EXPECT_EQ(context.fix.Flag(), NewFix::kNone);
-    EXPECT_EQ(context.position.fix.latitude, 0.8);
+    EXPECT_EQ(context.navigation.fix.Flag(), NewFix::kNone);
+    EXPECT_EQ(context.navigation.position.fix.latitude, 0.8);
     GpsOff();
 }
 

@@ -3,16 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "cellwriter/zip_writer.h"
+#include "core/map/angle_units.h"
 #include "support/coverage_map.h"
 #include "support/error_log_capture.h"
 #include "support/scripted_heap.h"
 #include "support/temp_dir.h"
-#include "support/test_numbers.h"
 
 namespace mv {
 namespace {
-
-using test::kDegree;
 
 using test::Box;
 
@@ -34,7 +32,7 @@ protected:
 
     bool Choose(f64 latitude, f64 longitude) {
         atlas.chosen = -1;
-        return ChooseAtlasMap(atlas, latitude * kDegree, longitude * kDegree);
+        return ChooseAtlasMap(atlas, latitude * kRadiansPerDegree, longitude * kRadiansPerDegree);
     }
 
     test::TempDir dir;
@@ -49,9 +47,9 @@ TEST_F(Atlas, ReadsTheRingInArcseconds) {
     EXPECT_EQ(entry.path, path);
     ASSERT_EQ(entry.points.size(), 6u);
     // The reversed line continues the ring from where the first one ended.
-    EXPECT_NEAR(entry.points[3].x, ToArcseconds(47.0 * kDegree), 2);
-    EXPECT_NEAR(entry.points[3].y, ToArcseconds(9.7 * kDegree), 2);
-    EXPECT_NEAR(entry.points[4].y, ToArcseconds(9.4 * kDegree), 2);
+    EXPECT_NEAR(entry.points[3].x, ToArcseconds(47.0 * kRadiansPerDegree), 2);
+    EXPECT_NEAR(entry.points[3].y, ToArcseconds(9.7 * kRadiansPerDegree), 2);
+    EXPECT_NEAR(entry.points[4].y, ToArcseconds(9.4 * kRadiansPerDegree), 2);
     EXPECT_NEAR(entry.maxLatitude, 47.3 * 3600, 2);
     EXPECT_NEAR(entry.minLongitude, 9.4 * 3600, 2);
 

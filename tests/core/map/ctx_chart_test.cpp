@@ -5,15 +5,13 @@
 #include <fstream>
 #include <vector>
 
+#include "core/map/angle_units.h"
 #include "core/map/context.h"
 #include "core/map/hand_cell.h"
 #include "support/temp_dir.h"
-#include "support/test_numbers.h"
 
 namespace mv {
 namespace {
-
-using test::kDegree;
 
 class AttachedCharts : public ::testing::Test {
 protected:
@@ -98,14 +96,14 @@ TEST_F(AttachedCharts, TransformFollowsTheView) {
         EXPECT_NEAR(got.x, want.x, 0.01) << step;
         EXPECT_NEAR(got.y, want.y, 0.01) << step;
         context.ZoomIn();
-        context.SetRotation(120, 160, 30 * kDegree * (step + 1));
+        context.SetRotation(120, 160, 30 * kRadiansPerDegree * (step + 1));
     }
 }
 
 TEST_F(AttachedCharts, TheTurnedViewPutsTheChartsNorthOnTheLeft) {
     jCtxChart* chart = NewChart();
     ASSERT_TRUE(chart->Attach(context));
-    context.SetRotation(120, 160, 90 * kDegree);
+    context.SetRotation(120, 160, 90 * kRadiansPerDegree);
     GeoPoint centre;
     context.ScreenToGeo(120, 160, centre);
     const auto pixelOf = [&](f64 latitude, f64 longitude) {
@@ -125,7 +123,7 @@ TEST_F(AttachedCharts, TheTurnedViewPutsTheChartsNorthOnTheLeft) {
 TEST_F(AttachedCharts, BoundsCoverAllFourCorners) {
     jCtxChart* chart = NewChart();
     ASSERT_TRUE(chart->Attach(context));
-    context.SetRotation(120, 160, 45 * kDegree);
+    context.SetRotation(120, 160, 45 * kRadiansPerDegree);
     DoublePoint min, max;
     ASSERT_TRUE(TransformedBounds(*chart->Transform(), 0, 0, 239, 319, min, max));
     // Every pixel of the view maps inside the chart box.

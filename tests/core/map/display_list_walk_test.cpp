@@ -4,6 +4,7 @@
 
 #include "cellwriter/cell_writer.h"
 #include "cellwriter/synthetic_cell.h"
+#include "core/map/angle_units.h"
 #include "core/map/context.h"
 #include "core/map/ctx_chart.h"
 #include "core/map/list_only_presentation.h"
@@ -11,12 +12,9 @@
 #include "core/map/zoom_scales.h"
 #include "platform/program_folder.h"
 #include "support/temp_dir.h"
-#include "support/test_numbers.h"
 
 namespace mv {
 namespace {
-
-using test::kDegree;
 
 TEST(DisplayListWalk, PansPastEveryEdgeAndZoomsOverTheScaleTable) {
     test::TempDir dir;
@@ -42,7 +40,7 @@ TEST(DisplayListWalk, PansPastEveryEdgeAndZoomsOverTheScaleTable) {
                 for (f64 longitude : longitudes) {
                     context.SetScale(scale);
                     context.MoveToGeoPoint(latitude, longitude);
-                    context.SetRotation(120, 160, rotation * kDegree);
+                    context.SetRotation(120, 160, rotation * kRadiansPerDegree);
                     const ViewRect view = context.GetViewRect();
                     presentation.BuildDisplayList(view.left, view.top, view.right, view.bottom);
                     for (const jVertexBuffer& buffer : presentation.VertexBuffers()) {

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "core/map/angle_units.h"
 #include "core/map/trans_merc2merc.h"
 #include "support/test_numbers.h"
 
 namespace mv {
 namespace {
 
-using test::kDegree;
 using test::kPi;
 
 // The ellipsoidal Mercator ordinate in metres, written in the atanh form so that it checks the
@@ -34,9 +34,10 @@ TEST_P(MercatorOnDatum, ForwardMatchesTheEllipsoidalFormulasToAMillimetre) {
     for (f64 latitude = -85.0; latitude <= 85.0; latitude += 2.5) {
         for (f64 longitude : {-179.5, -60.0, 0.0, 9.52, 179.9}) {
             DoublePoint plane;
-            ASSERT_TRUE(geo.Forward(latitude * kDegree, longitude * kDegree, plane));
-            EXPECT_NEAR(plane.x, ellipsoid.semiMajorAxis * longitude * kDegree, 1e-3);
-            EXPECT_NEAR(plane.y, -ReferenceNorthing(latitude * kDegree, ellipsoid), 1e-3)
+            ASSERT_TRUE(
+                geo.Forward(latitude * kRadiansPerDegree, longitude * kRadiansPerDegree, plane));
+            EXPECT_NEAR(plane.x, ellipsoid.semiMajorAxis * longitude * kRadiansPerDegree, 1e-3);
+            EXPECT_NEAR(plane.y, -ReferenceNorthing(latitude * kRadiansPerDegree, ellipsoid), 1e-3)
                 << latitude;
         }
     }
@@ -45,22 +46,24 @@ TEST_P(MercatorOnDatum, ForwardMatchesTheEllipsoidalFormulasToAMillimetre) {
 TEST_P(MercatorOnDatum, RoundTripsWithinTheIterationTolerance) {
     for (i32 rotation : {0, 90}) {
         jGeoMercator geo(0.0, 100000.0, 4.0, GetParam());
-        geo.SetRotation(rotation * kDegree);
-        ASSERT_TRUE(geo.SetParameters(120.0, -40.0, 47.1 * kDegree, 9.5 * kDegree));
+        geo.SetRotation(rotation * kRadiansPerDegree);
+        ASSERT_TRUE(
+            geo.SetParameters(120.0, -40.0, 47.1 * kRadiansPerDegree, 9.5 * kRadiansPerDegree));
         // The inverse stops once its residual is below a tenth of a plane unit.
         const f64 tolerance = 0.1;
         for (f64 latitude = -85.0; latitude <= 85.0; latitude += 0.77) {
             for (f64 longitude = -180.0; longitude <= 180.0; longitude += 11.3) {
                 DoublePoint plane;
-                ASSERT_TRUE(geo.Forward(latitude * kDegree, longitude * kDegree, plane));
+                ASSERT_TRUE(geo.Forward(latitude * kRadiansPerDegree, longitude * kRadiansPerDegree,
+                                        plane));
                 GeoPoint back;
                 ASSERT_TRUE(geo.Inverse(plane.x, plane.y, back));
                 DoublePoint again;
                 geo.Forward(back.latitude, back.longitude, again);
                 EXPECT_NEAR(again.x, plane.x, tolerance);
                 EXPECT_NEAR(again.y, plane.y, tolerance);
-                EXPECT_NEAR(back.longitude, longitude * kDegree, 1e-9);
-                EXPECT_NEAR(back.latitude, latitude * kDegree, 1e-6);
+                EXPECT_NEAR(back.longitude, longitude * kRadiansPerDegree, 1e-9);
+                EXPECT_NEAR(back.latitude, latitude * kRadiansPerDegree, 1e-6);
             }
         }
     }
@@ -80,13 +83,14 @@ TEST(Mercator, UnknownDatumTakesWgs84) {
 
 TEST(Mercator, ReferencePointLiesAtItsPlanePoint) {
     jGeoMercator geo(0.0, 50000.0, 3.78, "W84");
-    ASSERT_TRUE(geo.SetParameters(100.0, 200.0, 47.14 * kDegree, 9.52 * kDegree));
+    ASSERT_TRUE(
+        geo.SetParameters(100.0, 200.0, 47.14 * kRadiansPerDegree, 9.52 * kRadiansPerDegree));
     DoublePoint plane;
-    ASSERT_TRUE(geo.Forward(47.14 * kDegree, 9.52 * kDegree, plane));
+    ASSERT_TRUE(geo.Forward(47.14 * kRadiansPerDegree, 9.52 * kRadiansPerDegree, plane));
     EXPECT_NEAR(plane.x, 100.0, 1e-6);
     EXPECT_NEAR(plane.y, 200.0, 1e-6);
     // Larger latitudes lie higher on the plane.
-    geo.Forward(47.2 * kDegree, 9.52 * kDegree, plane);
+    geo.Forward(47.2 * kRadiansPerDegree, 9.52 * kRadiansPerDegree, plane);
     EXPECT_LT(plane.y, 200.0);
 }
 
@@ -125,23 +129,23 @@ TEST(Mercator, RotationIsKeptInWholeDegrees) {
         f64 radians;
         i32 degrees;
     };
-    for (const Case& c :
-         {Case{-kPi / 2, 270}, Case{2 * kPi, 0}, Case{0.3 * kDegree, 0}, Case{271 * kDegree, 271},
-          Case{-721 * kDegree, 359}, Case{std::nan(""), 0}}) {
+    for (const Case& c : {Case{-kPi / 2, 270}, Case{2 * kPi, 0}, Case{0.3 * kRadiansPerDegree, 0},
+                          Case{271 * kRadiansPerDegree, 271}, Case{-721 * kRadiansPerDegree, 359},
+                          Case{std::nan(""), 0}}) {
         geo.SetRotation(c.radians);
         EXPECT_EQ(geo.RotationDeg(), c.degrees) << c.radians;
-        EXPECT_DOUBLE_EQ(geo.RotationRad(), c.degrees * 0.017453292519943295);
+        EXPECT_DOUBLE_EQ(geo.RotationRad(), c.degrees * kRadiansPerDegree);
     }
 }
 
 TEST(Mercator, BoundsAreTheBoxOfThePlaneCorners) {
     jGeoMercator geo(0.0, 100000.0, 4.0, "W84");
-    ASSERT_TRUE(geo.SetParameters(0.0, 0.0, 47.2 * kDegree, 9.4 * kDegree));
+    ASSERT_TRUE(geo.SetParameters(0.0, 0.0, 47.2 * kRadiansPerDegree, 9.4 * kRadiansPerDegree));
     geo.SetBounds(239.0, 319.0, 0.0, 0.0);
     f64 north, west, south, east;
     geo.GetBounds(north, west, south, east);
-    EXPECT_NEAR(north, 47.2 * kDegree, 1e-7);
-    EXPECT_NEAR(west, 9.4 * kDegree, 1e-12);
+    EXPECT_NEAR(north, 47.2 * kRadiansPerDegree, 1e-7);
+    EXPECT_NEAR(west, 9.4 * kRadiansPerDegree, 1e-12);
     EXPECT_LT(south, north);
     EXPECT_GT(east, west);
     f64 minX, minY, maxX, maxY;
@@ -152,7 +156,7 @@ TEST(Mercator, BoundsAreTheBoxOfThePlaneCorners) {
 
 TEST(Mercator, UpdateMovesTheStandardParallelToTheCentre) {
     jGeoMercator geo(0.0, 10000.0, 1.0, "W84");
-    ASSERT_TRUE(geo.SetParameters(0.0, 0.0, 60.0 * kDegree, 10.0 * kDegree));
+    ASSERT_TRUE(geo.SetParameters(0.0, 0.0, 60.0 * kRadiansPerDegree, 10.0 * kRadiansPerDegree));
     geo.SetBounds(0.0, 0.0, 1000.0, 1000.0);
     GeoPoint centre;
     geo.Inverse(500.0, 500.0, centre);
@@ -171,12 +175,13 @@ TEST(Mercator, UpdateMovesTheStandardParallelToTheCentre) {
 }
 
 TEST(TransMerc2Merc, MatchesTheRouteThroughGeographicCoordinates) {
-    jGeoMercator cell(47.0 * kDegree, 10000.0, 100.0, "W84");
-    ASSERT_TRUE(cell.SetParameters(0.0, 0.0, 47.3 * kDegree, 9.4 * kDegree));
+    jGeoMercator cell(47.0 * kRadiansPerDegree, 10000.0, 100.0, "W84");
+    ASSERT_TRUE(cell.SetParameters(0.0, 0.0, 47.3 * kRadiansPerDegree, 9.4 * kRadiansPerDegree));
     for (i32 rotation : {0, 90, 271}) {
         jGeoMercator view(0.0, 25000.0, 3.78, "W84");
-        view.SetRotation(rotation * kDegree);
-        ASSERT_TRUE(view.SetParameters(0.0, 0.0, 47.2 * kDegree, 9.5 * kDegree));
+        view.SetRotation(rotation * kRadiansPerDegree);
+        ASSERT_TRUE(
+            view.SetParameters(0.0, 0.0, 47.2 * kRadiansPerDegree, 9.5 * kRadiansPerDegree));
         jTransMerc2Merc transform(cell, view);
         for (const DoublePoint& p :
              {DoublePoint{0, 0}, DoublePoint{123456, -98765}, DoublePoint{-500000, 700000}}) {
@@ -192,7 +197,8 @@ TEST(TransMerc2Merc, MatchesTheRouteThroughGeographicCoordinates) {
             EXPECT_NEAR(back.y, p.y, 1.0);
         }
         // A later view change is picked up only by Reinit.
-        ASSERT_TRUE(view.SetParameters(10.0, 10.0, 47.2 * kDegree, 9.5 * kDegree));
+        ASSERT_TRUE(
+            view.SetParameters(10.0, 10.0, 47.2 * kRadiansPerDegree, 9.5 * kRadiansPerDegree));
         transform.Reinit(cell, view);
         DoublePoint direct;
         DoublePoint viaGeo;
@@ -203,13 +209,14 @@ TEST(TransMerc2Merc, MatchesTheRouteThroughGeographicCoordinates) {
 }
 
 TEST(TransMerc2Merc, ForwardPointsGivesForwardsResultsUntilOneLeavesTheRange) {
-    jGeoMercator cell(47.0 * kDegree, 10000.0, 100.0, "W84");
-    ASSERT_TRUE(cell.SetParameters(0.0, 0.0, 47.3 * kDegree, 9.4 * kDegree));
+    jGeoMercator cell(47.0 * kRadiansPerDegree, 10000.0, 100.0, "W84");
+    ASSERT_TRUE(cell.SetParameters(0.0, 0.0, 47.3 * kRadiansPerDegree, 9.4 * kRadiansPerDegree));
     const std::vector<IntPoint> points{{0, 0}, {123456, -98765}, {-500000, 700000}, {-7, 3}};
     for (i32 rotation : {0, 90, 271, 360}) {
         jGeoMercator view(0.0, 25000.0, 3.78, "W84");
-        view.SetRotation(rotation * kDegree);
-        ASSERT_TRUE(view.SetParameters(0.0, 0.0, 47.2 * kDegree, 9.5 * kDegree));
+        view.SetRotation(rotation * kRadiansPerDegree);
+        ASSERT_TRUE(
+            view.SetParameters(0.0, 0.0, 47.2 * kRadiansPerDegree, 9.5 * kRadiansPerDegree));
         const jTransMerc2Merc transform(cell, view);
         std::vector<DoublePoint> out(points.size());
         ASSERT_TRUE(transform.ForwardPoints(points, out)) << rotation;
@@ -222,7 +229,7 @@ TEST(TransMerc2Merc, ForwardPointsGivesForwardsResultsUntilOneLeavesTheRange) {
     }
     // Zoomed in far: the third point leaves the 32-bit range.
     jGeoMercator close(0.0, 10.0, 1000.0, "W84");
-    ASSERT_TRUE(close.SetParameters(0.0, 0.0, 47.3 * kDegree, 9.4 * kDegree));
+    ASSERT_TRUE(close.SetParameters(0.0, 0.0, 47.3 * kRadiansPerDegree, 9.4 * kRadiansPerDegree));
     const jTransMerc2Merc zoomed(cell, close);
     std::vector<DoublePoint> out(points.size());
     DoublePoint one;

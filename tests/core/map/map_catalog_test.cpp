@@ -8,18 +8,16 @@
 #include "cellwriter/cell_writer.h"
 #include "cellwriter/synthetic_cell.h"
 #include "cellwriter/zip_writer.h"
+#include "core/map/angle_units.h"
 #include "core/map/context.h"
 #include "core/map/ctx_chart.h"
 #include "core/map/packed_record.h"
 #include "support/error_log_capture.h"
 #include "support/scripted_heap.h"
 #include "support/temp_dir.h"
-#include "support/test_numbers.h"
 
 namespace mv {
 namespace {
-
-using test::kDegree;
 
 std::vector<u8> Bytes(std::string_view text) {
     return {text.begin(), text.end()};
@@ -55,8 +53,8 @@ TEST_F(Catalog, DirectivesAndCells) {
     EXPECT_EQ(catalog.version, 7);
     EXPECT_EQ(catalog.subversion, 3);
     EXPECT_EQ(catalog.scale, 25000);
-    EXPECT_NEAR(catalog.extent[0], 47.3 * kDegree, 1e-12);
-    EXPECT_NEAR(catalog.extent[3], 9.7 * kDegree, 1e-12);
+    EXPECT_NEAR(catalog.extent[0], 47.3 * kRadiansPerDegree, 1e-12);
+    EXPECT_NEAR(catalog.extent[3], 9.7 * kRadiansPerDegree, 1e-12);
     ASSERT_EQ(catalog.cells.size(), 2u);
     const CatalogCell& all = catalog.cells[0];
     EXPECT_TRUE(all.HasStarFlag() && all.HasAmpFlag() && all.IsRoutingCell());
@@ -64,7 +62,7 @@ TEST_F(Catalog, DirectivesAndCells) {
     EXPECT_EQ(all.maxScale, 0x7fffffff);
     EXPECT_EQ(all.drawOrder, 3);
     EXPECT_EQ(catalog.starCellCount, 1);
-    EXPECT_FLOAT_EQ(all.north, static_cast<f32>(47.2 * kDegree));
+    EXPECT_FLOAT_EQ(all.north, static_cast<f32>(47.2 * kRadiansPerDegree));
     const CatalogCell& plain = catalog.cells[1];
     EXPECT_FALSE(plain.HasStarFlag() || plain.HasAmpFlag() || plain.IsRoutingCell());
     EXPECT_EQ(plain.minScale, 10000);
@@ -80,12 +78,14 @@ TEST_F(Catalog, DirectivesAndCells) {
          {Case{50000, 47.2, 9.5, 47.1, 9.6, true}, Case{10000, 47.2, 9.5, 47.1, 9.6, false},
           Case{200000, 47.2, 9.5, 47.1, 9.6, true}, Case{200001, 47.2, 9.5, 47.1, 9.6, false},
           Case{50000, 46.9, 9.5, 46.8, 9.6, false}}) {
-        EXPECT_EQ(plain.MatchesView(c.scale, c.north * kDegree, c.west * kDegree, c.south * kDegree,
-                                    c.east * kDegree),
-                  c.shown)
+        EXPECT_EQ(
+            plain.MatchesView(c.scale, c.north * kRadiansPerDegree, c.west * kRadiansPerDegree,
+                              c.south * kRadiansPerDegree, c.east * kRadiansPerDegree),
+            c.shown)
             << c.scale;
     }
-    EXPECT_TRUE(all.MatchesView(1e9, 47.2 * kDegree, 9.5 * kDegree, 47.1 * kDegree, 9.6 * kDegree));
+    EXPECT_TRUE(all.MatchesView(1e9, 47.2 * kRadiansPerDegree, 9.5 * kRadiansPerDegree,
+                                47.1 * kRadiansPerDegree, 9.6 * kRadiansPerDegree));
 }
 
 TEST_F(Catalog, Results) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/map/angle_units.h"
 #include "core/map/context.h"
 #include "core/map/ctx_chart.h"
 #include "core/map/hand_cell.h"
@@ -13,15 +14,12 @@
 #include "support/scoped_env.h"
 #include "support/scripted_heap.h"
 #include "support/temp_dir.h"
-#include "support/test_numbers.h"
 
 namespace mv {
 namespace {
 
 using test::ReadFile;
 using test::WriteFile;
-
-using test::kDegree;
 
 std::vector<std::u16string> Names(const BookmarkList& list) {
     std::vector<std::u16string> names;
@@ -108,8 +106,8 @@ TEST_F(BookmarksFile, TextFormLoadsNewestFirstAndSavesInListOrder) {
               "no second bar|47.0\nnothing here\n");
     ASSERT_EQ(context.LoadBookmarks(path), 1);
     EXPECT_EQ(Names(context.bookmarks), (std::vector<std::u16string>{u"Work", u"Home"}));
-    EXPECT_NEAR(context.bookmarks.back().latitude, 47.14 * kDegree, 1e-12);
-    EXPECT_NEAR(context.bookmarks.back().longitude, 9.52 * kDegree, 1e-12);
+    EXPECT_NEAR(context.bookmarks.back().latitude, 47.14 * kRadiansPerDegree, 1e-12);
+    EXPECT_NEAR(context.bookmarks.back().longitude, 9.52 * kRadiansPerDegree, 1e-12);
 
     test::ScopedEnv codePage("MARAVEL_CODEPAGE", "1252");
     ASSERT_EQ(context.SaveBookmarks(path), 1);

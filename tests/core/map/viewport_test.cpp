@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/map/angle_units.h"
 #include "core/map/context.h"
 #include "core/map/zoom_scales.h"
 #include "support/test_numbers.h"
@@ -9,7 +10,6 @@
 namespace mv {
 namespace {
 
-using test::kDegree;
 using test::kPi;
 // The inverse projection stops within a tenth of a pixel, some 1e-8 radians at these scales.
 constexpr f64 kLatitudeTolerance = 1e-7;
@@ -20,7 +20,7 @@ protected:
     Viewport() : context(4.0) {
         context.SetScreenSize(240, 320);
         context.SetScale(25000.0);
-        context.MoveToGeoPoint(47.14 * kDegree, 9.52 * kDegree);
+        context.MoveToGeoPoint(47.14 * kRadiansPerDegree, 9.52 * kRadiansPerDegree);
         context.ClearHistory();
     }
 
@@ -54,10 +54,10 @@ TEST_F(Viewport, SetViewWithoutScaleOrPointChangesNothing) {
 }
 
 TEST_F(Viewport, SetViewPlacesThePointAtThePixel) {
-    ASSERT_TRUE(
-        context.SetView(10000.0, GeoPoint{47.1 * kDegree, 9.5 * kDegree}, IntPoint{50, 70}));
+    ASSERT_TRUE(context.SetView(
+        10000.0, GeoPoint{47.1 * kRadiansPerDegree, 9.5 * kRadiansPerDegree}, IntPoint{50, 70}));
     IntPoint pixel;
-    ASSERT_TRUE(context.GeoToScreen(47.1 * kDegree, 9.5 * kDegree, pixel));
+    ASSERT_TRUE(context.GeoToScreen(47.1 * kRadiansPerDegree, 9.5 * kRadiansPerDegree, pixel));
     EXPECT_EQ(pixel, (IntPoint{50, 70}));
     EXPECT_EQ(context.Projection().RefPlane(), (DoublePoint{0.0, 0.0}));
 }
@@ -112,8 +112,8 @@ TEST_F(Viewport, ZoomToScreenRect) {
 }
 
 TEST_F(Viewport, ZoomToGeoRectFitsTheRectangle) {
-    const GeoPoint a{47.05 * kDegree, 9.47 * kDegree};
-    const GeoPoint b{47.25 * kDegree, 9.60 * kDegree};
+    const GeoPoint a{47.05 * kRadiansPerDegree, 9.47 * kRadiansPerDegree};
+    const GeoPoint b{47.25 * kRadiansPerDegree, 9.60 * kRadiansPerDegree};
     ASSERT_TRUE(context.ZoomToGeoRect(a.latitude, a.longitude, b.latitude, b.longitude, 1.0));
     IntPoint pa;
     IntPoint pb;
@@ -129,8 +129,8 @@ TEST_F(Viewport, ZoomToGeoRectFitsTheRectangle) {
 
 TEST_F(Viewport, ZoomToGeoRectRefusesCornersThatCannotBeShown) {
     const f64 scale = context.GetScale();
-    EXPECT_FALSE(
-        context.ZoomToGeoRect(std::nan(""), 9.5 * kDegree, 47.0 * kDegree, 9.6 * kDegree, 1.0));
+    EXPECT_FALSE(context.ZoomToGeoRect(std::nan(""), 9.5 * kRadiansPerDegree,
+                                       47.0 * kRadiansPerDegree, 9.6 * kRadiansPerDegree, 1.0));
     EXPECT_EQ(context.GetScale(), scale);
     jContext empty(4.0);  // no screen size yet
     EXPECT_FALSE(empty.ZoomToGeoRect(0.1, 0.1, 0.2, 0.2, 1.0));
@@ -187,14 +187,14 @@ TEST_F(Viewport, MovesByHalfAScreen) {
 
 TEST_F(Viewport, WrapLongitudeBringsTheWesternEdgeBack) {
     context.SetScale(1000000.0);
-    ASSERT_TRUE(context.SetView(0.0, GeoPoint{0.2, -190.0 * kDegree}, std::nullopt));
+    ASSERT_TRUE(context.SetView(0.0, GeoPoint{0.2, -190.0 * kRadiansPerDegree}, std::nullopt));
     f64 north, west, south, east;
     context.GetProjectionBounds(north, west, south, east);
-    EXPECT_NEAR(west, 170.0 * kDegree, 1e-9);
+    EXPECT_NEAR(west, 170.0 * kRadiansPerDegree, 1e-9);
     ASSERT_TRUE(context.MoveToGeoPoint(0.2, 0.1));
-    ASSERT_TRUE(context.SetView(0.0, GeoPoint{0.2, 530.0 * kDegree}, std::nullopt));
+    ASSERT_TRUE(context.SetView(0.0, GeoPoint{0.2, 530.0 * kRadiansPerDegree}, std::nullopt));
     context.GetProjectionBounds(north, west, south, east);
-    EXPECT_NEAR(west, 170.0 * kDegree, 1e-9);
+    EXPECT_NEAR(west, 170.0 * kRadiansPerDegree, 1e-9);
 }
 
 TEST_F(Viewport, SetScreenSizeReportsChanges) {
@@ -207,7 +207,7 @@ TEST_F(Viewport, SetScreenSizeReportsChanges) {
 
 TEST_F(Viewport, ScreenToGeoAndBackAtRotations) {
     for (i32 degrees : {0, 90, 271}) {
-        EXPECT_EQ(context.SetRotation(120, 160, degrees * kDegree), degrees != 0);
+        EXPECT_EQ(context.SetRotation(120, 160, degrees * kRadiansPerDegree), degrees != 0);
         EXPECT_EQ(context.Projection().RotationDeg(), degrees);
         for (i32 x = -50; x <= 290; x += 17) {
             for (i32 y = -50; y <= 370; y += 23) {
@@ -228,12 +228,12 @@ TEST_F(Viewport, RotationTurnsAboutThePixel) {
     ASSERT_TRUE(context.GeoToScreen(pivot.latitude + 0.0001, pivot.longitude, northBefore));
     const i32 distance = 200 - northBefore.y;
     ASSERT_GT(distance, 10);
-    ASSERT_TRUE(context.SetRotation(100, 200, 90 * kDegree));
+    ASSERT_TRUE(context.SetRotation(100, 200, 90 * kRadiansPerDegree));
     IntPoint pixel;
     ASSERT_TRUE(context.GeoToScreen(pivot.latitude, pivot.longitude, pixel));
     EXPECT_EQ(pixel, (IntPoint{100, 200}));
     // Turning to the same angle again is no change.
-    EXPECT_FALSE(context.SetRotation(100, 200, 90 * kDegree));
+    EXPECT_FALSE(context.SetRotation(100, 200, 90 * kRadiansPerDegree));
     // The map turns counter-clockwise with the angle: north, which was up, is now on the left,
     // as far from the pivot as before, and the pixel above the pivot lies east of it.
     IntPoint north;

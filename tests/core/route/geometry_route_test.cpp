@@ -15,6 +15,7 @@
 
 #include "core/draw/portrayal/pres_inform.h"
 #include "core/map/alloc.h"
+#include "core/map/angle_units.h"
 #include "core/map/ctx_chart.h"
 #include "core/route/route_view.h"
 #include "core/route/router.h"
@@ -22,13 +23,11 @@
 #include "platform/program_folder.h"
 #include "platform/text.h"
 #include "support/routing_context.h"
-#include "support/test_numbers.h"
 
 namespace mv {
 namespace {
 
 constexpr f64 kUnreached = std::numeric_limits<f64>::infinity();
-using test::kDegree;
 
 struct Point {
     f64 x, y;
@@ -235,10 +234,11 @@ TEST(GeometryRoutes, RoutesThatIgnoreSpeedAreTheShortestWaysAlongTheRoads) {
             const GeoPoint from = somewhere(), to = somewhere();
             const f64 expected = network.ShortestWay(network.Place(plane(from)),
                                                      network.Place(plane(to)), type.ignoreOneWay);
-            SCOPED_TRACE(testing::Message()
-                         << "mode " << mode << " pair " << pair << " from "
-                         << from.latitude / kDegree << "," << from.longitude / kDegree << " to "
-                         << to.latitude / kDegree << "," << to.longitude / kDegree);
+            SCOPED_TRACE(testing::Message() << "mode " << mode << " pair " << pair << " from "
+                                            << from.latitude / kRadiansPerDegree << ","
+                                            << from.longitude / kRadiansPerDegree << " to "
+                                            << to.latitude / kRadiansPerDegree << ","
+                                            << to.longitude / kRadiansPerDegree);
             const bool found = context.CalculateRoute(*chart, from, to, kNoHeading);
             ASSERT_EQ(found, expected != kUnreached);
             if (!found) continue;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cellwriter/road_cell.h"
+#include "core/map/angle_units.h"
 #include "core/map/rounding.h"
 #include "core/route/router.h"
 #include "support/error_log_capture.h"
@@ -106,7 +107,7 @@ TEST(RoadGraph, TJunctionNodesEdgesCostsAndWeightsWorkedOutByHand) {
     chart->Geo()->GetBounds(north, west, south, east);
     DoublePoint centre, above;
     chart->Geo()->Forward((north + south) / 2, (west + east) / 2, centre);
-    chart->Geo()->Forward((north + south) / 2 + 0.1 * M_PI / 180, (west + east) / 2, above);
+    chart->Geo()->Forward((north + south) / 2 + 0.1 * kRadiansPerDegree, (west + east) / 2, above);
     const f64 unitsPerMetre = std::abs(above.y - centre.y) / (0.1 * 60 * 1852);
     EXPECT_GT(router.TurnPenalty(), 0);
     EXPECT_NEAR(router.TurnPenalty(), 30 * unitsPerMetre, 0.5);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cellwriter/road_cell.h"
+#include "core/map/angle_units.h"
 #include "core/map/context.h"
 #include "core/map/rounding.h"
 #include "core/route/route_following.h"
@@ -171,14 +172,13 @@ TEST_F(RouteFollowing, ANoWayBranchIsAClosedBranch) {
 // The vehicle, still heading along line 1, passes the junction onto line 2, which bends away by
 // `bend` degrees: it moves on to line 2 only when the bend is below 30 degrees, either way.
 TEST_F(RouteFollowing, TheVehicleMovesOnToALineBendingLessThan30DegreesWhateverItsCourse) {
-    constexpr f64 kRadians = 0.017453292519943295;
     for (const f64 bend : {29.5, 30.5, -29.5, -30.5}) {
         SCOPED_TRACE(bend);
         cellwriter::RoadCell cell;
         const u32 first = cell.AddLine({{0, 0}, {10000, 0}});
         const auto at = [&](f64 distance) {
-            return IntPoint{10000 + RoundToInt(distance * std::cos(bend * kRadians)),
-                            RoundToInt(distance * std::sin(bend * kRadians))};
+            return IntPoint{10000 + RoundToInt(distance * std::cos(bend * kRadiansPerDegree)),
+                            RoundToInt(distance * std::sin(bend * kRadiansPerDegree))};
         };
         const u32 second = cell.AddLine({{10000, 0}, at(10000)});
         cell.AddRoad({Along(first), Along(second)}, 1, 50);

@@ -9,6 +9,7 @@
 #include "core/draw/context/win_context.h"
 #include "core/draw/portrayal/pres_inform.h"
 #include "core/map/alloc.h"
+#include "core/map/angle_units.h"
 #include "core/map/context.h"
 #include "core/map/ctx_chart.h"
 #include "core/map/plane_geometry.h"
@@ -20,12 +21,9 @@
 #include "platform/text.h"
 #include "support/route_fixtures.h"
 #include "support/routing_context.h"
-#include "support/test_numbers.h"
 
 namespace mv {
 namespace {
-
-using test::kDegree;
 
 using test::RoutingContext;
 
@@ -125,8 +123,8 @@ TEST_F(SampleMapRoutes, OptimalSearchAgreesWithTextbookDijkstraAndLeavesTheGraph
 }
 
 TEST_F(SampleMapRoutes, WalkingRuggellToBalzers) {
-    const GeoPoint ruggell{47.2380 * kDegree, 9.5250 * kDegree};
-    const GeoPoint balzers{47.0660 * kDegree, 9.5030 * kDegree};
+    const GeoPoint ruggell{47.2380 * kRadiansPerDegree, 9.5250 * kRadiansPerDegree};
+    const GeoPoint balzers{47.0660 * kRadiansPerDegree, 9.5030 * kRadiansPerDegree};
     ASSERT_TRUE(context.CalculateRoute(*chart, ruggell, balzers, kNoHeading));
     const RouteView view(*router);
     const std::vector<DoublePoint> route = Polyline();
@@ -201,8 +199,8 @@ TEST_F(SampleMapRoutes, WalkingRuggellToBalzers) {
 }
 
 TEST_F(SampleMapRoutes, AJumpPastMoreJunctionsThanTheListHoldsRebuildsIt) {
-    const GeoPoint ruggell{47.2380 * kDegree, 9.5250 * kDegree};
-    const GeoPoint balzers{47.0660 * kDegree, 9.5030 * kDegree};
+    const GeoPoint ruggell{47.2380 * kRadiansPerDegree, 9.5250 * kRadiansPerDegree};
+    const GeoPoint balzers{47.0660 * kRadiansPerDegree, 9.5030 * kRadiansPerDegree};
     ASSERT_TRUE(context.CalculateRoute(*chart, ruggell, balzers, kNoHeading));
     const RouteView view(*router);
     ASSERT_GT(view.CurrentStep(), 2 * kMaxJunctionRecords);

@@ -12,7 +12,7 @@
 
 #include "core/draw/navigation/edge_transit.h"
 #include "core/draw/navigation/fix_pass.h"
-#include "core/draw/navigation/gps_fix.h"
+#include "core/draw/navigation/navigation_state.h"
 #include "core/draw/overlays/navigation_panel.h"
 #include "core/draw/portrayal/frame_stats.h"
 #include "core/map/alloc.h"
@@ -41,28 +41,6 @@ struct DayNightPalette {
     ColourRef background = 0;
 };
 
-// The processed vehicle position, written by the per-fix processing.
-struct NavPosition {
-    GeoPoint fix;  // the last real fix
-    GeoPoint displayed;
-    GeoPoint predicted;  // 1500 ms ahead
-    GeoPoint stop;       // where the vehicle stopped; 0 none
-    f64 course = kNoHeading;
-    f64 speed = 0.0;
-    f64 previousSpeed = 0.0;  // the speed before the last real fix
-    // Receive tick of the last real fix (for a fix without position, the tick of its
-    // processing), and the one before.
-    u32 fixTick = 0;
-    u32 previousFixTick = 0;
-    f64 quality = -3.0;
-};
-
-// The voice guidance's progress along the followed route; a new route finish clears it.
-struct PromptState {
-    // Metres to the next manoeuvre: at least 1 while a route is followed, 0 otherwise.
-    u32 maneuverDistance = 0;
-};
-
 // The road edge that a position was matched to while no route is followed.
 struct EdgeChoice {
     u32 line = 0;
@@ -71,12 +49,6 @@ struct EdgeChoice {
     DoublePoint point;  // cell units
     // Length along the line from its first point to `point`, cell units.
     i32 offset = 0;
-};
-
-// One step of the slow-movement window: the distance driven and the time of its fix.
-struct SlowMovementStep {
-    f32 distance = 0.0f;
-    u32 time = 0;
 };
 
 // The drawing layer of the map context: one frame of the map (the cells the view needs, in
@@ -410,37 +382,15 @@ public:
     // Durations of the last full frame and of its copy, in ms; the receiver's threads read them.
     std::atomic<u32> lastRedrawTime{0};
     std::atomic<u32> lastBlitTime{0};
-    // Written under the position lock.
-    NavPosition position;
-    SharedGpsFix fix;
+    // What the receiver's thread and the position processing keep for the drawing.
+    NavigationState navigation;
     u32 silenceTimeout = 15000;
-    PromptState prompt;
-    // The announcement state of the last real fix, which dead-reckoned passes show again.
-    PromptState savedPrompt;
-    // The edge transits of the position processing: the open one first, then the closed ones
-    // newest first, jam reports at the end; the transits lock guards them.
-    EngineVector<EdgeTransit> edgeTransits{EngineAllocator<EdgeTransit>(MV_ALLOC_TAG)};
-    // The most records the list holds (its count is 16-bit); then the oldest falls off.
-    static constexpr std::size_t kMaxEdgeTransits = 32767;
     u32 roadEditBits = 0;
     u32 jamsDisplayMode = 2;
     // Real fixes processed while an atlas is loaded; every tenth asks the atlas for the map.
     u32 atlasFixCount = 0;
     // The last processed fix tick at which the view was last centred on the vehicle.
     u32 lastCentringTick = 0;
-    // Tick of the last failed route search from the vehicle's position; none while the last
-    // search did not fail.
-    std::optional<u32> routeFailureTick;
-    // The slow-movement window: its steps (none while the detection is off), the signed edge it
-    // runs on and the number of steps taken.
-    std::unique_ptr<std::array<SlowMovementStep, 180>> slowMovement;
-    i32 slowMovementEdge = 0;
-    // The road edge (line) of the last match without a route; 0 none.
-    i32 matchedEdge = 0;
-    i16 slowMovementCount = 0;
-    // The routing chart the window belongs to, and the position at its previous step.
-    const jCtxChart* slowMovementChart = nullptr;
-    GeoPoint slowMovementStart;
     i8 showScale = 1;
     // 0 map, 1 perspective, 2 perspective while following the GPS.
     i8 screenMode = 0;
@@ -452,9 +402,6 @@ public:
     FontSet* fontSet = nullptr;
     RasterCanvas* mapSurface = nullptr;
     RasterCanvas* overlaySurface = nullptr;
-    GeoPoint routeStart{kUnsetLatitude, 0.0};
-    GeoPoint routeFinish{kUnsetLatitude, 0.0};
-    f64 startCourse = kNoHeading;
     f64 tolerance = 50.0;  // metres
     // Speed in m/s above which the course of a fix is trusted.
     f64 courseTrustSpeed = 1.0;
@@ -475,15 +422,7 @@ public:
     bool horizontalText = false;
     bool rotationStep = false;
     bool rotationPending = false;
-    // A route put back by the position processing: the next paint draws the frame's overlays
-    // again even when the map itself is not marked.
-    std::atomic<bool> routeRedraw{false};
     bool autoZoom = true;
-    // The receiver threads are to run.
-    std::atomic<bool> receiverRunning{false};
-    // A good sentence came since the last reset; fixes are dropped while a map is switched.
-    std::atomic<bool> fixSeen{false};
-    std::atomic<bool> mapSwitching{false};
     // Setting NextTurnMode: how the next turn is shown.
     u8 nextTurnMode = 0;
     i8 autoZoomLevel = 4;
@@ -491,18 +430,12 @@ public:
     u8 perspectiveFrame = 0;
     // 2 the moving scheme: only the routing cell with its route is drawn.
     u8 displayMode = 0;
-    // 0 none; 1 taken by a fix or a frame's layers; 2 the vehicle was drawn since.
-    std::atomic<u8> vehiclePositionTaken{0};
-    bool routeCalculationRequested = false;
     u8 toleranceLevel = 1;
     ViewRect keptFrame{-1, -1, -1, -1};
     i32 horizonLine = 0;
     bool skyShown = false;
     // What the last frame of the map drew.
     FrameStats frameStats;
-
-    // A route end whose latitude is this or more is not set.
-    static constexpr f64 kUnsetLatitude = 3.141592653589793;
 
 protected:
     // The cells DrawCells chooses for the view, in drawing order.

@@ -77,8 +77,8 @@ public:
     jPresentation* CreateInformPresentation(jCtxChart& chart) override;
     bool LockCharts(bool enter) override { return Lock(chartsLock_, enter); }
     bool LockView(bool enter) override { return Lock(viewLock_, enter); }
-    bool LockPosition(bool enter) override { return Lock(positionLock_, enter); }
-    bool LockTransits(bool enter) override { return Lock(transitsLock_, enter); }
+    bool LockPosition(bool enter) override { return Lock(navigation.positionLock, enter); }
+    bool LockTransits(bool enter) override { return Lock(navigation.transitsLock, enter); }
     // The message bubble: a progress text centred a quarter down the view.
     void DrawMessage(HDC dc, std::u16string_view text) override;
     // Map texts for display: transliterated unless the interface speaks the map's language.
@@ -121,9 +121,7 @@ private:
     void DestroyBuffers();
 
     platform::CriticalSection chartsLock_;
-    platform::CriticalSection positionLock_;
     platform::CriticalSection viewLock_;
-    platform::CriticalSection transitsLock_;
     platform::CriticalSection networkLock_;
     HDC mapDC_ = nullptr;
     HDC overlayDC_ = nullptr;

@@ -11,7 +11,7 @@
 #include "core/draw/portrayal/pres1650.h"
 #include "core/draw/view/tilted_view.h"
 #include "core/graphics/text_state.h"
-#include "core/map/ctx_chart.h"
+#include "core/map/angle_units.h"
 #include "core/map/numeric.h"
 #include "core/map/rounding.h"
 
@@ -35,13 +35,11 @@ void jPres1650::DrawTextObject(platform::HDC dc, i32 x, i32 y, i32 extraAngle, D
     f64 factor = 1.0;
     i64 objectColour = -1;
     const bool shown = VisitAttributes(object, [&](const ObjectAttribute& attribute) {
+        if (TakeStyleAttribute(attribute, styleText, objectColour)) return;
         const u32 raw = mv::GetAttributeValue(attribute);
         switch (GetAttributeCode(attribute)) {
             case kAttributeAngle:
                 angle = static_cast<i32>(raw);
-                break;
-            case kAttributeStyle:
-                if (GetAttributeType(attribute) == kAttributeText) styleText = Chart().TextAt(raw);
                 break;
             case kAttributeOffsetX:
                 shiftX = RoundToInt(GetAttributeValue(attribute, k));
@@ -51,9 +49,6 @@ void jPres1650::DrawTextObject(platform::HDC dc, i32 x, i32 y, i32 extraAngle, D
                 break;
             case kAttributeSizeFactor:
                 factor = GetAttributeF32(attribute);
-                break;
-            case kAttributeColour:
-                objectColour = static_cast<i32>(raw);
                 break;
             default:
                 break;
@@ -72,8 +67,7 @@ void jPres1650::DrawTextObject(platform::HDC dc, i32 x, i32 y, i32 extraAngle, D
         f64 ox = style.x * k;
         f64 oy = style.y * k;
         if (style.o != 0.0) {
-            i32 degrees = RoundToInt(style.o) % 360;
-            if (degrees < 0) degrees += 360;
+            const i32 degrees = WholeDegrees(style.o);
             const f64 c = CosDeg(degrees);
             const f64 s = SinDeg(degrees);
             const f64 turnedX = ox * c + oy * s;

@@ -32,8 +32,8 @@ i32 TravelWithin(f64 course, f64 against, u8 directionCode) {
 }  // namespace
 
 f64 jDrawContext::TrustedCourse() const {
-    const f64 course = position.course;
-    if (!(position.speed > courseTrustSpeed) || RouteTypeOf(*this).Pedestrian() ||
+    const f64 course = navigation.position.course;
+    if (!(navigation.position.speed > courseTrustSpeed) || RouteTypeOf(*this).Pedestrian() ||
         !std::isfinite(course)) {
         return kNoHeading;
     }
@@ -45,13 +45,13 @@ u32 jDrawContext::ChooseRoadEdge(jCtxChart* chart, EdgeChoice* choice) {
                           ? GetChartRouter(*chart)
                           : nullptr;
     if (router == nullptr || !router->HasGraph() || chart->Geo() == nullptr) return 0;
-    if (chart != slowMovementChart) {
+    if (chart != navigation.slowMovementChart) {
         // Edges of another map mean nothing here, nor does a window begun on it.
-        slowMovementCount = 0;
-        matchedEdge = 0;
-        slowMovementChart = chart;
+        navigation.slowMovementCount = 0;
+        navigation.matchedEdge = 0;
+        navigation.slowMovementChart = chart;
     }
-    const GeoPoint at = position.predicted;
+    const GeoPoint at = navigation.position.predicted;
     DoublePoint plane;
     chart->Geo()->Forward(at.latitude, at.longitude, plane);
     const f64 distance = MetresInCellUnits(*chart, at, tolerance);
@@ -70,11 +70,11 @@ u32 jDrawContext::ChooseRoadEdge(jCtxChart* chart, EdgeChoice* choice) {
     };
     i32 chosen = -1;
     EdgeChoice found;
-    if (course == kNoHeading && matchedEdge > 0) {
+    if (course == kNoHeading && navigation.matchedEdge > 0) {
         // Standing or crawling, the vehicle stays on its edge while that is near enough.
         for (i32 i = 0; i < count && chosen < 0; ++i) {
             f64 against = 0.0;
-            if (lines[i] == static_cast<u32>(matchedEdge) &&
+            if (lines[i] == static_cast<u32>(navigation.matchedEdge) &&
                 project(lines[i], found.point, against))
                 chosen = i;
         }
@@ -92,8 +92,8 @@ u32 jDrawContext::ChooseRoadEdge(jCtxChart* chart, EdgeChoice* choice) {
         }
     }
     if (chosen < 0) {
-        matchedEdge = 0;
-        slowMovementCount = 0;
+        navigation.matchedEdge = 0;
+        navigation.slowMovementCount = 0;
         return 0;
     }
     found.line = lines[chosen];
@@ -104,21 +104,22 @@ u32 jDrawContext::ChooseRoadEdge(jCtxChart* chart, EdgeChoice* choice) {
     chart->Geo()->Inverse(found.point.x, found.point.y, displayed);
     {
         const ScopedLock lock(*this, &jDrawContext::LockPosition);
-        if (lock.held()) position.displayed = displayed;
+        if (lock.held()) navigation.position.displayed = displayed;
     }
     const i32 line = static_cast<i32>(found.line);
-    if (line == matchedEdge) {
+    if (line == navigation.matchedEdge) {
         DetectSlowMovement();
         return found.line;
     }
-    const i32 direction = matchedEdge != 0 ? OnEdgeTransit(matchedEdge, line, 0) : 0;
-    matchedEdge = line;
+    const i32 direction =
+        navigation.matchedEdge != 0 ? OnEdgeTransit(navigation.matchedEdge, line, 0) : 0;
+    navigation.matchedEdge = line;
     const ScopedLock lock(*this, &jDrawContext::LockPosition);
-    if (lock.held() && slowMovement && direction != 0) {
-        slowMovementEdge = direction == -1 ? line : -line;
-        slowMovementCount = 1;
-        (*slowMovement)[0] = {0.0f, position.fixTick};
-        slowMovementStart = position.fix;
+    if (lock.held() && navigation.slowMovement && direction != 0) {
+        navigation.slowMovementEdge = direction == -1 ? line : -line;
+        navigation.slowMovementCount = 1;
+        (*navigation.slowMovement)[0] = {0.0f, navigation.position.fixTick};
+        navigation.slowMovementStart = navigation.position.fix;
     }
     return found.line;
 }

@@ -89,7 +89,8 @@ i32 jDrawContext::OnEdgeTransit(i32 fromEdge, i32 toEdge, i32 routeSteps) {
         const IntPoint entry = to > 0 ? newEnds->first : newEnds->last;
         if (exit != entry) {
             const ScopedLock lock(*this, &jDrawContext::LockTransits);
-            if (lock.held() && !edgeTransits.empty()) edgeTransits[0].edge = 0;
+            if (lock.held() && !navigation.edgeTransits.empty())
+                navigation.edgeTransits[0].edge = 0;
             return 0;
         }
         passage = {static_cast<i32>(from), static_cast<i32>(to)};
@@ -105,8 +106,8 @@ i32 jDrawContext::OnEdgeTransit(i32 fromEdge, i32 toEdge, i32 routeSteps) {
     const ScopedLock lock(*this, &jDrawContext::LockTransits);
     if (!lock.held()) return answer;
     try {
-        if (!edgeTransits.empty() && edgeTransits[0].edge == passage.from) {
-            EdgeTransit& open = edgeTransits[0];
+        if (!navigation.edgeTransits.empty() && navigation.edgeTransits[0].edge == passage.from) {
+            EdgeTransit& open = navigation.edgeTransits[0];
             open.endTime = now;
             // A clock set back gives no duration: nothing is learnt of the speed.
             if (now > open.startTime) {
@@ -122,17 +123,18 @@ i32 jDrawContext::OnEdgeTransit(i32 fromEdge, i32 toEdge, i32 routeSteps) {
                 achievedSpeedSum += std::min(achieved, classSpeed) * length;
             }
             const bool keepOldest =
-                edgeTransits.size() < kMaxEdgeTransits &&
-                i64{now} - i64{edgeTransits.back().endTime} < kTransitAgeSeconds;
+                navigation.edgeTransits.size() < NavigationState::kMaxEdgeTransits &&
+                i64{now} - i64{navigation.edgeTransits.back().endTime} < kTransitAgeSeconds;
             if (keepOldest) {
-                edgeTransits.insert(edgeTransits.begin(), EdgeTransit{});
+                navigation.edgeTransits.insert(navigation.edgeTransits.begin(), EdgeTransit{});
             } else {
-                std::rotate(edgeTransits.begin(), edgeTransits.end() - 1, edgeTransits.end());
+                std::rotate(navigation.edgeTransits.begin(), navigation.edgeTransits.end() - 1,
+                            navigation.edgeTransits.end());
             }
-        } else if (edgeTransits.empty()) {
-            edgeTransits.emplace_back();
+        } else if (navigation.edgeTransits.empty()) {
+            navigation.edgeTransits.emplace_back();
         }
-        edgeTransits[0] = {now, 0, passage.to};
+        navigation.edgeTransits[0] = {now, 0, passage.to};
     } catch (const std::bad_alloc&) {
         TrimEdgeTransits(true);
     }
@@ -140,19 +142,20 @@ i32 jDrawContext::OnEdgeTransit(i32 fromEdge, i32 toEdge, i32 routeSteps) {
 }
 
 std::span<const EdgeTransit> jDrawContext::GetEdgeTransits() const {
-    if (edgeTransits.size() < 2 || !KeepsRoadRules()) return {};
-    return std::span<const EdgeTransit>(edgeTransits).subspan(1);
+    if (navigation.edgeTransits.size() < 2 || !KeepsRoadRules()) return {};
+    return std::span<const EdgeTransit>(navigation.edgeTransits).subspan(1);
 }
 
 bool jDrawContext::AddJamReport(const EdgeTransit& report) {
     const ScopedLock lock(*this, &jDrawContext::LockTransits);
     if (!lock.held()) return false;
     try {
-        if (edgeTransits.empty()) {
-            edgeTransits.push_back({jWinContext::CurrentLocalTime(), 0, report.edge});
+        if (navigation.edgeTransits.empty()) {
+            navigation.edgeTransits.push_back({jWinContext::CurrentLocalTime(), 0, report.edge});
         }
-        if (edgeTransits.size() >= kMaxEdgeTransits) edgeTransits.erase(edgeTransits.end() - 1);
-        edgeTransits.push_back(report);
+        if (navigation.edgeTransits.size() >= NavigationState::kMaxEdgeTransits)
+            navigation.edgeTransits.erase(navigation.edgeTransits.end() - 1);
+        navigation.edgeTransits.push_back(report);
         return true;
     } catch (const std::bad_alloc&) {
         TrimEdgeTransits(true);
@@ -162,10 +165,10 @@ bool jDrawContext::AddJamReport(const EdgeTransit& report) {
 
 void jDrawContext::TrimEdgeTransits(bool all) {
     if (all) {
-        edgeTransits.clear();
-        edgeTransits.shrink_to_fit();
-    } else if (edgeTransits.size() > 1) {
-        edgeTransits.resize(1);
+        navigation.edgeTransits.clear();
+        navigation.edgeTransits.shrink_to_fit();
+    } else if (navigation.edgeTransits.size() > 1) {
+        navigation.edgeTransits.resize(1);
     }
 }
 

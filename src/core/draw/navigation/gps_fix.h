@@ -21,10 +21,14 @@ struct GpsFix {
     f64 quality = -3.0;
 };
 
+// At or below this speed (m/s) the vehicle stands still: it shows no course and its speed
+// counts as none.
+inline constexpr f64 kStandingSpeed = 0.5;
+
 // Whether a speed (m/s) is one a position may be carried on at: standing still or a broken
 // reading gives no dead reckoning.
 inline bool MovesForDeadReckoning(f64 speed) {
-    return speed > 0.5 && speed < 70.0;
+    return speed > kStandingSpeed && speed < 70.0;
 }
 
 // The quality as it is kept: the nearest single-precision value.

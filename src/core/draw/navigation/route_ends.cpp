@@ -12,16 +12,16 @@ namespace mv {
 void jDrawContext::SetRouteStart(f64 latitude, f64 longitude, f64 course) {
     // The GPS thread reads the route ends under the view lock.
     const ScopedLock view(*this, &jDrawContext::LockView);
-    routeStart = {latitude, longitude};
-    prompt = {};
-    startCourse = course > 180.0 ? course - 360.0 : course;
+    navigation.routeStart = {latitude, longitude};
+    navigation.prompt = {};
+    navigation.startCourse = course > 180.0 ? course - 360.0 : course;
 }
 
 void jDrawContext::ClearRoute() {
     {
         const ScopedLock view(*this, &jDrawContext::LockView);
-        routeStart.latitude = kUnsetLatitude;
-        SetRouteFinish(kUnsetLatitude, kUnsetLatitude);
+        navigation.routeStart.latitude = NavigationState::kUnsetLatitude;
+        SetRouteFinish(NavigationState::kUnsetLatitude, NavigationState::kUnsetLatitude);
     }
     if (jCtxChart* routing = GetLoadedRoutingChart()) {
         jRouter* router = GetChartRouter(*routing);
@@ -65,14 +65,14 @@ bool jDrawContext::CalculateRouteToFinish(bool useStartCourse) {
     jCtxChart* routing = LoadRoutingChart();
     if (routing == nullptr) return false;
     redraw = true;
-    const bool found = CalculateRoute(*routing, routeStart, routeFinish,
-                                      useStartCourse ? startCourse : kNoHeading);
+    const bool found = CalculateRoute(*routing, navigation.routeStart, navigation.routeFinish,
+                                      useStartCourse ? navigation.startCourse : kNoHeading);
     if (!found) return false;
     {
         const ScopedLock view(*this, &jDrawContext::LockView);
-        routeCalculationRequested = false;
+        navigation.routeCalculationRequested = false;
     }
-    if (routing != slowMovementChart) slowMovementCount = 0;
+    if (routing != navigation.slowMovementChart) navigation.slowMovementCount = 0;
     if (followGps && displayMode == 1) {
         displayMode = 2;
         redraw = true;

@@ -21,59 +21,63 @@ constexpr f64 kMaxSlowDistance = 400.0;
 void jDrawContext::EnableJamSuspicion(bool on) {
     const ScopedLock lock(*this, &jDrawContext::LockPosition);
     if (!on) {
-        slowMovement.reset();
-    } else if (!slowMovement) {
-        slowMovement.reset(new (std::nothrow) std::array<SlowMovementStep, 180>{});
+        navigation.slowMovement.reset();
+    } else if (!navigation.slowMovement) {
+        navigation.slowMovement.reset(new (std::nothrow) std::array<SlowMovementStep, 180>{});
     }
-    slowMovementCount = 0;
-    slowMovementChart = nullptr;
+    navigation.slowMovementCount = 0;
+    navigation.slowMovementChart = nullptr;
 }
 
 void jDrawContext::DetectSlowMovement() {
     const ScopedLock lock(*this, &jDrawContext::LockPosition);
-    if (slowMovementCount <= 0 || !slowMovement) return;
-    auto& window = *slowMovement;
-    const u32 now = position.fixTick;
-    window[slowMovementCount - 1].distance =
-        static_cast<f32>(FixDistanceMetres(slowMovementStart, position.fix, position.fix.latitude));
+    if (navigation.slowMovementCount <= 0 || !navigation.slowMovement) return;
+    auto& window = *navigation.slowMovement;
+    const u32 now = navigation.position.fixTick;
+    window[navigation.slowMovementCount - 1].distance = static_cast<f32>(FixDistanceMetres(
+        navigation.slowMovementStart, navigation.position.fix, navigation.position.fix.latitude));
 
     f64 driven = 0.0;
-    for (i16 i = 0; i < slowMovementCount; ++i)
+    for (i16 i = 0; i < navigation.slowMovementCount; ++i)
         driven += window[i].distance;
     // Unsigned differences of ticks hold across the wrap of the tick count.
     if (now - window[0].time > kWindowMilliseconds && driven > kMinSlowDistance &&
         driven < kMaxSlowDistance && KeepsRoadRules()) {
-        OnSlowMovement(slowMovementEdge);
-        slowMovementCount = 0;
+        OnSlowMovement(navigation.slowMovementEdge);
+        navigation.slowMovementCount = 0;
         const ScopedLock transits(*this, &jDrawContext::LockTransits);
         // The slow passage is reported as a jam, not uploaded as a normal transit.
-        if (transits.held() && !edgeTransits.empty() &&
-            std::abs(i64{edgeTransits[0].edge}) == std::abs(i64{slowMovementEdge})) {
-            edgeTransits[0].edge = 0;
+        if (transits.held() && !navigation.edgeTransits.empty() &&
+            std::abs(i64{navigation.edgeTransits[0].edge}) ==
+                std::abs(i64{navigation.slowMovementEdge})) {
+            navigation.edgeTransits[0].edge = 0;
         }
         return;
     }
 
-    slowMovementStart = position.fix;
-    window[slowMovementCount] = {0.0f, now};
-    ++slowMovementCount;
+    navigation.slowMovementStart = navigation.position.fix;
+    window[navigation.slowMovementCount] = {0.0f, now};
+    ++navigation.slowMovementCount;
 
     i16 old = 0;
-    while (old < slowMovementCount && now - window[old].time > kWindowMilliseconds)
+    while (old < navigation.slowMovementCount && now - window[old].time > kWindowMilliseconds)
         ++old;
-    if (old == 0 && slowMovementCount >= kMaxWindowSteps) old = 1;
+    if (old == 0 && navigation.slowMovementCount >= kMaxWindowSteps) old = 1;
     if (old > 0) {
-        std::copy(window.begin() + old, window.begin() + slowMovementCount, window.begin());
-        slowMovementCount = static_cast<i16>(slowMovementCount - old);
+        std::copy(window.begin() + old, window.begin() + navigation.slowMovementCount,
+                  window.begin());
+        navigation.slowMovementCount = static_cast<i16>(navigation.slowMovementCount - old);
     }
 }
 
 bool jDrawContext::GetVehiclePosition(GeoPoint* point, f64* course, f64* speed) {
-    if (GetGpsState() == 0 || vehiclePositionTaken == 0 || position.quality < 0.0) return false;
+    if (GetGpsState() == 0 || navigation.vehiclePositionTaken == 0 ||
+        navigation.position.quality < 0.0)
+        return false;
     const ScopedLock lock(*this, &jDrawContext::LockPosition);
-    if (point != nullptr) *point = position.fix;
-    if (course != nullptr) *course = position.course;
-    if (speed != nullptr) *speed = position.speed;
+    if (point != nullptr) *point = navigation.position.fix;
+    if (course != nullptr) *course = navigation.position.course;
+    if (speed != nullptr) *speed = navigation.position.speed;
     return true;
 }
 

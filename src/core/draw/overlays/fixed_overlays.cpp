@@ -88,7 +88,7 @@ void jDrawContext::DrawRouteFlag(HDC dc, i32 x, i32 y, const char16_t* caption) 
 }
 
 i32 jDrawContext::GetFixState() const {
-    const f64 q = position.quality;
+    const f64 q = navigation.position.quality;
     // A quality that is not a number is no measurement: no fix, not a perfect one.
     if (std::isnan(q)) return 1;
     if (q < -1.0) return 2;
@@ -112,31 +112,34 @@ void jDrawContext::DrawVehicleNoFix(HDC dc, i32 x, i32 y) {
 }
 
 void jDrawContext::DrawVehicle(HDC dc, i32 left, i32 top, i32 right, i32 bottom) {
-    if (!receiverRunning || vehiclePositionTaken == 0) return;
+    if (!navigation.receiverRunning || navigation.vehiclePositionTaken == 0) return;
     RasterCanvas* canvas = GetSurface(dc);
     const bool night = GetNightPalette();
     const f64 pt = GetPixelsPerPoint();
     // A position the view cannot place is not drawn, and its kept pixel stays as it was.
     IntPoint predicted, vehicle, fixPoint;
-    if (GeoToScreen(position.predicted.latitude, position.predicted.longitude, predicted)) {
+    if (GeoToScreen(navigation.position.predicted.latitude, navigation.position.predicted.longitude,
+                    predicted)) {
         predictedScreenPoint = predicted;
     }
-    const bool vehicleKnown =
-        GeoToScreen(position.displayed.latitude, position.displayed.longitude, vehicle);
+    const bool vehicleKnown = GeoToScreen(navigation.position.displayed.latitude,
+                                          navigation.position.displayed.longitude, vehicle);
     if (vehicleKnown) vehicleScreenPoint = vehicle;
-    const bool fixKnown = GeoToScreen(position.fix.latitude, position.fix.longitude, fixPoint);
-    const bool courseKnown = position.course != kNoHeading && std::isfinite(position.course);
+    const bool fixKnown =
+        GeoToScreen(navigation.position.fix.latitude, navigation.position.fix.longitude, fixPoint);
+    const bool courseKnown =
+        navigation.position.course != kNoHeading && std::isfinite(navigation.position.course);
     const f64 rotation = Projection().RotationRad();
     f64 heading = 0.0;
     if (!IsPerspective()) {
-        heading = rotation * kDegreesPerRadian - position.course;
+        heading = rotation * kDegreesPerRadian - navigation.position.course;
     } else {
         IntPoint flatVehicle = vehicle;
         PerspectiveProjectInt(vehicle.x, vehicle.y, vehicle.x, vehicle.y);
         PerspectiveProjectInt(fixPoint.x, fixPoint.y, fixPoint.x, fixPoint.y);
         if (courseKnown) {
-            const i32 a =
-                WholeDegrees((rotation - position.course * kRadiansPerDegree) * kDegreesPerRadian);
+            const i32 a = WholeDegrees((rotation - navigation.position.course * kRadiansPerDegree) *
+                                       kDegreesPerRadian);
             IntPoint ahead{RoundToInt(flatVehicle.x + 10.0 * SinDeg(a)),
                            RoundToInt(flatVehicle.y + 10.0 * CosDeg(a))};
             PerspectiveProjectInt(ahead.x, ahead.y, ahead.x, ahead.y);
@@ -148,7 +151,9 @@ void jDrawContext::DrawVehicle(HDC dc, i32 left, i32 top, i32 right, i32 bottom)
     vehicleDrawnAt.reset();
     if (canvas != nullptr) {
         CanvasSetTextAlign(canvas, kAlignBaseline);
-        const f64 glyphAngle = position.speed > 0.5 && courseKnown ? SaturateToInt(heading) : 0.0;
+        const f64 glyphAngle = navigation.position.speed > kStandingSpeed && courseKnown
+                                   ? SaturateToInt(heading)
+                                   : 0.0;
         const f64 size = RoundToInt(190.0 * pt);
         const ColourRef outline = night ? MakeColour(128, 128, 128) : MakeColour(255, 255, 255);
         const ColourRef body = night ? MakeColour(128, 0, 0) : MakeColour(192, 0, 0);
@@ -163,7 +168,7 @@ void jDrawContext::DrawVehicle(HDC dc, i32 left, i32 top, i32 right, i32 bottom)
             vehicleDrawnAt = vehicle;
             if (GetFixState() != 0) {
                 DrawVehicleNoFix(dc, vehicle.x, vehicle.y);
-                vehiclePositionTaken = 2;
+                navigation.vehiclePositionTaken = 2;
                 return;
             }
             if (IsPerspective() &&
@@ -177,7 +182,7 @@ void jDrawContext::DrawVehicle(HDC dc, i32 left, i32 top, i32 right, i32 bottom)
             }
         }
     }
-    vehiclePositionTaken = 2;
+    navigation.vehiclePositionTaken = 2;
 }
 
 std::optional<std::u16string> jDrawContext::ScaleBarText() {

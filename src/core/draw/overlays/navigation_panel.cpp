@@ -94,7 +94,7 @@ i32 PanelSpeed(f64 metresPerSecond) {
 std::optional<NavigationPanelRequest> jDrawContext::NavigationPanelFor() {
     NavigationPanelRequest request;
     const i32 fixState = GetFixState();
-    if (fixState == 0) request.speed = std::max(PanelSpeed(position.speed), 0);
+    if (fixState == 0) request.speed = std::max(PanelSpeed(navigation.position.speed), 0);
     jCtxChart* chart = GetLoadedRoutingChart();
     if (chart == nullptr) return std::nullopt;
     // The street texts and the guidance change with each fix under this lock.
@@ -102,8 +102,8 @@ std::optional<NavigationPanelRequest> jDrawContext::NavigationPanelFor() {
     if (!lock.held()) return std::nullopt;
     const PanelTexts& texts = PanelTextsFor(displayCodePage);
     jRouter* router = GetChartRouter(*chart);
-    if (prompt.maneuverDistance != 0) {
-        request.distanceToManeuver = PanelClamp(prompt.maneuverDistance);
+    if (navigation.prompt.maneuverDistance != 0) {
+        request.distanceToManeuver = PanelClamp(navigation.prompt.maneuverDistance);
         const std::u16string_view next = StreetName(nextStreet);
         request.headlineText =
             next.empty() ? std::u16string(texts.noNameStreet) : ConvertDisplayText(next);
@@ -125,7 +125,8 @@ std::optional<NavigationPanelRequest> jDrawContext::NavigationPanelFor() {
         }
         return request;
     }
-    if (routeStart.latitude >= kUnsetLatitude || routeFinish.latitude >= kUnsetLatitude) {
+    if (navigation.routeStart.latitude >= NavigationState::kUnsetLatitude ||
+        navigation.routeFinish.latitude >= NavigationState::kUnsetLatitude) {
         return std::nullopt;
     }
     const f64 length = router != nullptr ? RouteView(*router).RouteLength() : 0.0;
@@ -142,7 +143,7 @@ std::optional<NavigationPanelRequest> jDrawContext::NavigationPanelFor() {
             break;
         default:
             request.headlineText =
-                routeFailureTick.has_value() ? texts.routeNotFound : texts.offRoute;
+                navigation.routeFailureTick.has_value() ? texts.routeNotFound : texts.offRoute;
             request.maneuverKind = kPanelOffRoute;
             break;
     }

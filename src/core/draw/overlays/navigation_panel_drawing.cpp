@@ -2,7 +2,6 @@
 // column, with the manoeuvre symbol, the distances, the times, the speed and the streets.
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <string>
 
 #include "core/draw/context/draw_context.h"
@@ -16,6 +15,7 @@
 #include "core/graphics/text_layout.h"
 #include "core/graphics/text_state.h"
 #include "core/graphics/thick_line.h"
+#include "core/map/angle_units.h"
 #include "core/map/numeric.h"
 #include "core/map/rounding.h"
 #include "core/route/route_records.h"
@@ -161,7 +161,7 @@ private:
         f64 jx = x, jy = y, glyph = 25.0 * u_;
         f64 angle = 0.0;
         if (kind >= 3 && kind <= 9) {
-            const f64 a = maneuver->routeAngle * std::numbers::pi / 180.0;
+            const f64 a = maneuver->routeAngle * kRadiansPerDegree;
             ClipTo(SaturateToInt(x - 22.0 * u_), SaturateToInt(y - 22.0 * u_), x + 22.0 * u_,
                    SaturateToInt(y + 22.0 * u_));
             const f64 k = 8.0 * u_ * std::cos(a) - 4.0 * u_;
@@ -169,8 +169,7 @@ private:
             jy = y + SaturateToInt(k);
             const auto branches = [&](const auto& angles, i32 count, ColourRef colour) {
                 for (i32 i = count - 1; i >= 0; --i) {
-                    i32 b = angles[static_cast<std::size_t>(i)] % 360;
-                    if (b < 0) b += 360;
+                    const i32 b = WholeDegrees(angles[static_cast<std::size_t>(i)]);
                     if (b == 180) continue;  // the road of arrival
                     CanvasDrawFlatLineF(canvas_, jx, jy, jx + 48.0 * u_ * SinDeg(b),
                                         jy - 48.0 * u_ * CosDeg(b), 4.0 * u_, colour);

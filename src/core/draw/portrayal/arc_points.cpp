@@ -1,4 +1,5 @@
 #include "core/draw/portrayal/arc_points.h"
+#include "core/map/angle_units.h"
 
 #include <cmath>
 
@@ -19,7 +20,7 @@ f64 DrawingAngle(i32 tenths, i32 rotation) {
         w %= 3600;
         if (w < 0) w += 3600;
     }
-    return (360.0 - static_cast<f64>(w) * 0.1) * 0.017453292519943295;
+    return (360.0 - static_cast<f64>(w) * 0.1) * kRadiansPerDegree;
 }
 
 DoublePoint PointAtAngle(DoublePoint centre, f64 distance, f64 angle) {

@@ -40,11 +40,8 @@ void jPres1650::DrawArea(platform::HDC dc, DrawWorkArea& work, bool quick,
     i64 objectColour = -1;
     std::u16string_view styleText;
     const bool shown = VisitAttributes(object, [&](const ObjectAttribute& attribute) {
-        const u32 raw = mv::GetAttributeValue(attribute);
+        if (TakeStyleAttribute(attribute, styleText, objectColour)) return;
         switch (GetAttributeCode(attribute)) {
-            case kAttributeStyle:
-                if (GetAttributeType(attribute) == kAttributeText) styleText = Chart().TextAt(raw);
-                break;
             case kAttributeColumnStep:
                 pattern.horizontalStep = RoundToInt(GetAttributeValue(attribute, k));
                 break;
@@ -53,9 +50,6 @@ void jPres1650::DrawArea(platform::HDC dc, DrawWorkArea& work, bool quick,
                 break;
             case kAttributeSizeFactor:
                 pattern.glyphFactor = GetAttributeF32(attribute);
-                break;
-            case kAttributeColour:
-                objectColour = static_cast<i32>(raw);
                 break;
             default:
                 break;

@@ -20,4 +20,19 @@ f64 jPres1650::GetAttributeValue(const ObjectAttribute& attribute, f64 factor) c
     }
 }
 
+bool jPres1650::TakeStyleAttribute(const ObjectAttribute& attribute, std::u16string_view& styleText,
+                                   i64& colour) const {
+    const u32 raw = mv::GetAttributeValue(attribute);
+    switch (GetAttributeCode(attribute)) {
+        case kAttributeStyle:
+            if (GetAttributeType(attribute) == kAttributeText) styleText = Chart().TextAt(raw);
+            return true;
+        case kAttributeColour:
+            colour = static_cast<i32>(raw);
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace mv

@@ -14,8 +14,7 @@ constexpr f64 kPlanOutline = 1.0;
 constexpr f64 kPerspectiveOutline = 0.15;
 
 bool IsDrawable(const DashPiece& piece) {
-    return std::isfinite(piece.start.x) && std::isfinite(piece.start.y) &&
-           std::isfinite(piece.end.x) && std::isfinite(piece.end.y) && piece.start != piece.end;
+    return IsFinite(piece.start) && IsFinite(piece.end) && piece.start != piece.end;
 }
 
 // Projects the points in place; false as soon as one fails or lands outside `clip`.

@@ -40,8 +40,7 @@ struct Segment {
 
 // A segment the offset can follow: both ends finite and apart.
 bool HasDirection(DoublePoint a, DoublePoint b) {
-    return std::isfinite(a.x) && std::isfinite(a.y) && std::isfinite(b.x) && std::isfinite(b.y) &&
-           (a.x != b.x || a.y != b.y);
+    return IsFinite(a) && IsFinite(b) && (a.x != b.x || a.y != b.y);
 }
 
 f64 Direction(DoublePoint a, DoublePoint b) {

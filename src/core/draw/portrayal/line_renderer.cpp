@@ -15,7 +15,6 @@
 #include "core/draw/view/tilted_view.h"
 #include "core/graphics/raster_canvas.h"
 #include "core/graphics/thick_line.h"
-#include "core/map/ctx_chart.h"
 #include "core/map/rounding.h"
 
 namespace mv {
@@ -38,19 +37,13 @@ void jPres1650::DrawLine(platform::HDC dc, DrawWorkArea& work, std::span<const D
     LineAttributes attributes;
     std::u16string_view styleText;
     const bool shown = VisitAttributes(object, [&](const ObjectAttribute& attribute) {
-        const u32 raw = mv::GetAttributeValue(attribute);
+        if (TakeStyleAttribute(attribute, styleText, attributes.colour)) return;
         switch (GetAttributeCode(attribute)) {
-            case kAttributeStyle:
-                if (GetAttributeType(attribute) == kAttributeText) styleText = Chart().TextAt(raw);
-                break;
             case kAttributeOffsetY:
                 attributes.offset = GetAttributeValue(attribute, k);
                 break;
             case kAttributeWidth:
                 attributes.width = GetAttributeValue(attribute, k);
-                break;
-            case kAttributeColour:
-                attributes.colour = static_cast<i32>(raw);
                 break;
             default:
                 break;

@@ -1,7 +1,6 @@
 #include "core/draw/portrayal/polyline_clipper.h"
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 #include <vector>
 

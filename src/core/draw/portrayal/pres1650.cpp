@@ -189,15 +189,22 @@ bool jPres1650::MapCentre(u32 point, DoublePoint& centre) const {
     return Chart().Transform()->transform->Forward(p.x, p.y, centre);
 }
 
+std::optional<f64> jPres1650::ShownLength(const ChartObject& object) const {
+    if (GetAttributeCount(object) == 0) return std::nullopt;
+    const auto length = FindAttribute(object, kAttributeLength);
+    const f64 pixels = length ? GetAttributeValue(*length, pixelsPerHundredthMm) : 0.0;
+    if (!(pixels != 0.0) || ScaleAbove(IntegerAttribute(object, kAttributeMaxScale, 0)) ||
+        ScaleAtMost(IntegerAttribute(object, kAttributeMinScale, 0))) {
+        return std::nullopt;
+    }
+    return pixels;
+}
+
 void jPres1650::DrawArc(platform::HDC dc, DrawWorkArea& work, u32 point, const ChartObject& object,
                         const ViewRect& frame) {
-    if (GetAttributeCount(object) == 0) return;
-    const auto length = FindAttribute(object, kAttributeLength);
-    const f64 radius = length ? GetAttributeValue(*length, pixelsPerHundredthMm) : 0.0;
-    if (!(radius != 0.0) || ScaleAbove(IntegerAttribute(object, kAttributeMaxScale, 0)) ||
-        ScaleAtMost(IntegerAttribute(object, kAttributeMinScale, 0))) {
-        return;
-    }
+    const std::optional<f64> shown = ShownLength(object);
+    if (!shown) return;
+    const f64 radius = *shown;
     DoublePoint c;
     if (!MapCentre(point, c)) return;
     if (c.x + radius < frame.left - 25.0 || c.y + radius < frame.top - 25.0 ||
@@ -213,17 +220,12 @@ void jPres1650::DrawArc(platform::HDC dc, DrawWorkArea& work, u32 point, const C
 
 void jPres1650::DrawRay(platform::HDC dc, DrawWorkArea& work, u32 point, const ChartObject& object,
                         const ViewRect& frame) {
-    if (GetAttributeCount(object) == 0) return;
-    const auto length = FindAttribute(object, kAttributeLength);
-    const f64 l = length ? GetAttributeValue(*length, pixelsPerHundredthMm) : 0.0;
-    if (!(l != 0.0) || ScaleAbove(IntegerAttribute(object, kAttributeMaxScale, 0)) ||
-        ScaleAtMost(IntegerAttribute(object, kAttributeMinScale, 0))) {
-        return;
-    }
+    const std::optional<f64> length = ShownLength(object);
+    if (!length) return;
     const f64 a = DrawingAngle(IntegerAttribute(object, kAttributeAngle, 0), mapRotation_);
     DoublePoint c;
     if (!MapCentre(point, c)) return;
-    const DoublePoint end = PointAtAngle(c, l, a);
+    const DoublePoint end = PointAtAngle(c, *length, a);
     if (std::min(c.x, end.x) > frame.right + 25.0 || std::max(c.x, end.x) < frame.left - 25.0 ||
         std::min(c.y, end.y) > frame.bottom + 25.0 || std::max(c.y, end.y) < frame.top - 25.0) {
         return;

@@ -131,6 +131,10 @@ public:
     // An attribute's value as a number times `factor`: f32 and f64 values as they are, texts and
     // bytes 0 (they hold no number), any other type as a signed integer.
     f64 GetAttributeValue(const ObjectAttribute& attribute, f64 factor) const;
+    // True for the attributes that choose an object's styles: its style text, which goes into
+    // `styleText` when the attribute is a text, and its own colour, which goes into `colour`.
+    bool TakeStyleAttribute(const ObjectAttribute& attribute, std::u16string_view& styleText,
+                            i64& colour) const;
     // The middle of a polyline and its direction there, turned so that a text there reads from
     // left to right; the first point and angle 0 for a line without length, none without points.
     static std::optional<LabelPlacement> GetLabelPlacement(std::span<const DoublePoint> points);
@@ -164,6 +168,9 @@ private:
                  const ViewRect& frame);
     // The centre of a ray or an arc in flat view pixels; false when it cannot be mapped.
     bool MapCentre(u32 point, DoublePoint& centre) const;
+    // The length of a ray or the radius of an arc in pixels; nothing for an object without
+    // attributes or a length, or one that a scale limit hides.
+    std::optional<f64> ShownLength(const ChartObject& object) const;
 
     // One polyline of one line style, in the canvas pen and colour: solid, dashed with `lengths`
     // (pixels, dash first), or glyphs along it. `width` is the pen width; thick lines (2 pixels

@@ -5,19 +5,16 @@
 #include <limits>
 #include <string>
 
+#include "platform/text.h"
+
 namespace mv {
 namespace {
 
-bool IsSpace(char16_t c) {
-    return c == u' ' || (c >= u'\t' && c <= u'\r');
-}
-
-bool IsDigit(char16_t c) {
-    return c >= u'0' && c <= u'9';
-}
+using platform::IsAsciiDigit;
+using platform::IsAsciiSpace;
 
 bool IsHexDigit(char16_t c) {
-    return IsDigit(c) || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+    return IsAsciiDigit(c) || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
 }
 
 char16_t Lower(char16_t c) {
@@ -25,7 +22,7 @@ char16_t Lower(char16_t c) {
 }
 
 u32 DigitValue(char16_t c) {
-    if (IsDigit(c)) return c - u'0';
+    if (IsAsciiDigit(c)) return c - u'0';
     const char16_t lower = Lower(c);
     if (lower >= u'a' && lower <= u'z') return lower - u'a' + 10;
     return 36;
@@ -34,7 +31,7 @@ u32 DigitValue(char16_t c) {
 // Where the number proper begins: after white space and a sign.
 std::size_t SkipSpaceAndSign(std::u16string_view text, bool& negative) {
     std::size_t i = 0;
-    while (i < text.size() && IsSpace(text[i]))
+    while (i < text.size() && IsAsciiSpace(text[i]))
         ++i;
     negative = false;
     if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
@@ -57,7 +54,7 @@ std::size_t NanPayloadLength(std::u16string_view text) {
     if (text.empty() || text[0] != u'(') return 0;
     for (std::size_t k = 1; k < text.size(); ++k) {
         if (text[k] == u')') return k + 1;
-        if (!(IsDigit(text[k]) || (Lower(text[k]) >= u'a' && Lower(text[k]) <= u'z') ||
+        if (!(IsAsciiDigit(text[k]) || (Lower(text[k]) >= u'a' && Lower(text[k]) <= u'z') ||
               text[k] == u'_')) {
             return 0;
         }
@@ -87,8 +84,8 @@ std::size_t ScanMantissa(std::u16string_view text, bool (*digit)(char16_t), char
     if (k < text.size() && Lower(text[k]) == exponent) {
         std::size_t e = k + 1;
         if (e < text.size() && (text[e] == u'+' || text[e] == u'-')) ++e;
-        if (e < text.size() && IsDigit(text[e])) {
-            while (e < text.size() && IsDigit(text[e]))
+        if (e < text.size() && IsAsciiDigit(text[e])) {
+            while (e < text.size() && IsAsciiDigit(text[e]))
                 ++e;
             k = e;
         }
@@ -131,7 +128,7 @@ std::size_t ReadDecimal(std::u16string_view text, f64& value) {
         number = Convert(rest.substr(2, digits), std::chars_format::hex);
         length = 2 + digits;
     } else {
-        length = ScanMantissa(rest, IsDigit, u'e');
+        length = ScanMantissa(rest, IsAsciiDigit, u'e');
         number = Convert(rest.substr(0, length), std::chars_format::general);
     }
     if (length == 0) return 0;

@@ -30,8 +30,6 @@ namespace mv {
 namespace {
 
 constexpr f64 kHundredFiftyDegrees = 2.617993877991494;
-// One arc minute of latitude: a nautical mile.
-constexpr f64 kArcMinute = 0.0002908882086657216;
 // A nautical mile in units of 50 m.
 constexpr f64 kFiftyMetreSteps = 37.04;
 
@@ -343,7 +341,7 @@ void jDrawContext::DrawRouteLine(HDC dc, std::span<const DoublePoint> points) {
     GeoPoint corner;
     IntPoint north;
     if (!ScreenToGeo(0, 0, corner) ||
-        !GeoToScreen(corner.latitude + kArcMinute, corner.longitude, north)) {
+        !GeoToScreen(corner.latitude + kRadiansPerArcMinute, corner.longitude, north)) {
         return;
     }
     const f64 pixelsPerMile =

@@ -139,7 +139,8 @@ void jDrawContext::SetFollowGps(bool on, i32) {
             redraw = true;
         }
     }
-    if (vehiclePositionTaken != 0 && CenterOnVehicle(position.predicted)) RequestRedraw(1);
+    if (navigation.vehiclePositionTaken != 0 && CenterOnVehicle(navigation.position.predicted))
+        RequestRedraw(1);
 }
 
 void jDrawContext::TogglePerspective() {
@@ -174,26 +175,26 @@ void jDrawContext::TogglePerspective() {
 }
 
 bool jDrawContext::GetRouteStart(GeoPoint* point) const {
-    if (routeStart.latitude >= kUnsetLatitude) return false;
-    if (point != nullptr) *point = routeStart;
+    if (navigation.routeStart.latitude >= NavigationState::kUnsetLatitude) return false;
+    if (point != nullptr) *point = navigation.routeStart;
     return true;
 }
 
 bool jDrawContext::GetRouteFinish(GeoPoint* point) const {
-    if (routeFinish.latitude >= kUnsetLatitude) return false;
-    if (point != nullptr) *point = routeFinish;
+    if (navigation.routeFinish.latitude >= NavigationState::kUnsetLatitude) return false;
+    if (point != nullptr) *point = navigation.routeFinish;
     return true;
 }
 
 bool jDrawContext::SetRouteFinish(f64 latitude, f64 longitude) {
     // The GPS thread reads the finish and the request under the view lock.
     const ScopedLock view(*this, &jDrawContext::LockView);
-    routeFinish = {latitude, longitude};
+    navigation.routeFinish = {latitude, longitude};
     // Nothing of a route to the old finish is announced any more, nor does its failed search
     // hold back a search for the new one.
-    prompt = {};
-    routeFailureTick.reset();
-    routeCalculationRequested = true;
+    navigation.prompt = {};
+    navigation.routeFailureTick.reset();
+    navigation.routeCalculationRequested = true;
     return true;
 }
 

@@ -43,7 +43,8 @@ void jDrawContext::SetAutoZoom(bool on) {
     autoZoom = on;
     f64 speed = 0.0;
     // The current scale stays; it is taken as the one for the speed driven now.
-    const bool moving = on && GetVehiclePosition(nullptr, nullptr, &speed) && speed > 0.5;
+    const bool moving =
+        on && GetVehiclePosition(nullptr, nullptr, &speed) && speed > kStandingSpeed;
     autoZoomSpeed = moving ? speed : 0.0;
 }
 

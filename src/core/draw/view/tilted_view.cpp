@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/map/angle_units.h"
 #include "core/map/numeric.h"
 #include "core/map/rounding.h"
 
@@ -23,6 +24,17 @@ bool Finite(f64 x, f64 y) {
     return std::isfinite(x) && std::isfinite(y);
 }
 
+// `step` from a whole pixel, its result rounded to whole pixels; gives what `step` gives.
+template <typename Step>
+bool OnWholePixels(i32 x, i32 y, i32& outX, i32& outY, Step step) {
+    f64 fx = x;
+    f64 fy = y;
+    const bool done = step(fx, fy);
+    outX = RoundToInt(fx);
+    outY = RoundToInt(fy);
+    return done;
+}
+
 }  // namespace
 
 bool PerspectiveTransform::SetTilt(f64 degrees) {
@@ -41,8 +53,8 @@ bool PerspectiveTransform::Setup(i32 width, i32 height) {
     f64 angle = fields_.tilt + kAspectTilt * height / width;
     if (angle > kMaxViewAngle) angle = kMaxViewAngle;
     const f64 eyeDistance = IntSqrt(static_cast<u32>(diagonalSquared)) /
-                            std::tan(fields_.fieldOfView * kPerspectiveDegree) * 0.5;
-    const f64 radians = angle * kPerspectiveDegree;
+                            std::tan(fields_.fieldOfView * kShortPiRadiansPerDegree) * 0.5;
+    const f64 radians = angle * kShortPiRadiansPerDegree;
 
     fields_.centreX = 0.5 * width;
     fields_.height = height;
@@ -69,21 +81,12 @@ bool PerspectiveTransform::Unproject(f64 x, f64 y, f64& outX, f64& outY) const {
 }
 
 bool PerspectiveTransform::ProjectInt(i32 x, i32 y, i32& outX, i32& outY) const {
-    f64 fx = x;
-    f64 fy = y;
-    const bool projected = Project(x, y, fx, fy);
-    outX = RoundToInt(fx);
-    outY = RoundToInt(fy);
-    return projected;
+    return OnWholePixels(x, y, outX, outY, [&](f64& fx, f64& fy) { return Project(x, y, fx, fy); });
 }
 
 bool PerspectiveTransform::UnprojectInt(i32 x, i32 y, i32& outX, i32& outY) const {
-    f64 fx = x;
-    f64 fy = y;
-    const bool unprojected = Unproject(x, y, fx, fy);
-    outX = RoundToInt(fx);
-    outY = RoundToInt(fy);
-    return unprojected;
+    return OnWholePixels(x, y, outX, outY,
+                         [&](f64& fx, f64& fy) { return Unproject(x, y, fx, fy); });
 }
 
 void PerspectiveTransform::ProjectPolyline(std::span<DoublePoint> points) const {

@@ -15,10 +15,6 @@
 
 namespace mv {
 
-// Degrees to radians with the factor the perspective view has always used: 3.1415926 / 180, a
-// little short of the exact pi / 180, so that views and stored positions match older frames.
-inline constexpr f64 kPerspectiveDegree = 0.017453292222222222;
-
 // Below this a point is treated as lying on the horizon: its projection would be unbounded.
 inline constexpr f64 kHorizonEpsilon = 0.01;
 

@@ -6,19 +6,17 @@
 #include "core/draw/labels/label_box_buffer.h"
 #include "core/draw/test_contexts.h"
 #include "core/draw/view/tilted_view.h"
-#include "support/test_numbers.h"
+#include "core/map/angle_units.h"
 
 namespace mv {
 namespace {
-
-using test::kDegree;
 
 class DrawContext : public ::testing::Test {
 protected:
     DrawContext() {
         context.SetScreenSize(240, 320);
         context.SetScale(25000);
-        context.MoveToGeoPoint(47.14 * kDegree, 9.52 * kDegree);
+        context.MoveToGeoPoint(47.14 * kRadiansPerDegree, 9.52 * kRadiansPerDegree);
     }
     ~DrawContext() override { GetPerspectiveTransform() = PerspectiveTransform(); }
 
@@ -39,7 +37,7 @@ TEST_F(DrawContext, StartsAsDocumented) {
     EXPECT_TRUE(context.labelCollision);
     EXPECT_NE(context.fontSet, nullptr) << "the program font file did not load";
     EXPECT_EQ(context.courseTrustSpeed, 1.0);
-    EXPECT_EQ(context.slowMovement, nullptr) << "slow-movement detection starts off";
+    EXPECT_EQ(context.navigation.slowMovement, nullptr) << "slow-movement detection starts off";
     EXPECT_EQ(context.GetPixelsPerPoint(), context.Projection().UnitsPerMm() * 0.35278);
 }
 
@@ -103,16 +101,16 @@ TEST_F(DrawContext, UserMovesEndFollowing) {
 }
 
 TEST_F(DrawContext, ANewRouteFinishStartsTheGuidanceAfresh) {
-    context.prompt.maneuverDistance = 350;
-    context.routeFailureTick = 1234;
+    context.navigation.prompt.maneuverDistance = 350;
+    context.navigation.routeFailureTick = 1234;
     EXPECT_TRUE(context.SetRouteFinish(0.8, 0.16));
     GeoPoint finish;
     ASSERT_TRUE(context.GetRouteFinish(&finish));
     EXPECT_EQ(finish.latitude, 0.8);
     EXPECT_EQ(finish.longitude, 0.16);
-    EXPECT_EQ(context.prompt.maneuverDistance, 0u);
-    EXPECT_FALSE(context.routeFailureTick);
-    EXPECT_TRUE(context.routeCalculationRequested);
+    EXPECT_EQ(context.navigation.prompt.maneuverDistance, 0u);
+    EXPECT_FALSE(context.navigation.routeFailureTick);
+    EXPECT_TRUE(context.navigation.routeCalculationRequested);
 }
 
 TEST_F(DrawContext, TheKeyRepeatCountStopsAtItsLimit) {
@@ -178,7 +176,7 @@ GeoPoint CentreOf(jContext& context) {
 
 TEST_F(DrawContext, TheFirstPerspectiveMovesBeforeAnyFrameKeepTheViewWhole) {
     context.autoZoom = false;
-    const GeoPoint vaduz{47.14 * kDegree, 9.52 * kDegree};
+    const GeoPoint vaduz{47.14 * kRadiansPerDegree, 9.52 * kRadiansPerDegree};
     context.TogglePerspective();
     IntPoint flatCentre;
     ASSERT_TRUE(PerspectiveUnprojectInt(120, 160, flatCentre.x, flatCentre.y));
@@ -199,8 +197,8 @@ TEST_F(DrawContext, TheFirstPerspectiveMovesBeforeAnyFrameKeepTheViewWhole) {
     GetPerspectiveTransform() = PerspectiveTransform();
     following.screenMode = 2;
     following.gpsState = 1;
-    following.vehiclePositionTaken = 1;
-    following.position.predicted = {vaduz.latitude - 0.0005, vaduz.longitude};
+    following.navigation.vehiclePositionTaken = 1;
+    following.navigation.position.predicted = {vaduz.latitude - 0.0005, vaduz.longitude};
     following.SetFollowGps(true, 0);
     ASSERT_TRUE(following.IsPerspective());
     EXPECT_FALSE(std::isnan(CentreOf(following).latitude));
@@ -260,7 +258,7 @@ protected:
     static void Prepare(test::TestWinContext& context) {
         context.SetScreenSize(240, 320);
         context.SetScale(25000);
-        context.MoveToGeoPoint(47.14 * kDegree, 9.52 * kDegree);
+        context.MoveToGeoPoint(47.14 * kRadiansPerDegree, 9.52 * kRadiansPerDegree);
         context.autoZoom = false;
         context.TogglePerspective();
     }
@@ -335,9 +333,15 @@ TEST_F(PerspectiveView, ZoomToGeoRectFitsTheProjectedRectangleBelowTheSky) {
         const char* name;
         GeoPoint corner1, corner2;
     } cases[] = {
-        {"wide", {47.13 * kDegree, 9.46 * kDegree}, {47.15 * kDegree, 9.58 * kDegree}},
-        {"square", {47.16 * kDegree, 9.50 * kDegree}, {47.12 * kDegree, 9.56 * kDegree}},
-        {"tall", {47.04 * kDegree, 9.51 * kDegree}, {47.24 * kDegree, 9.53 * kDegree}},
+        {"wide",
+         {47.13 * kRadiansPerDegree, 9.46 * kRadiansPerDegree},
+         {47.15 * kRadiansPerDegree, 9.58 * kRadiansPerDegree}},
+        {"square",
+         {47.16 * kRadiansPerDegree, 9.50 * kRadiansPerDegree},
+         {47.12 * kRadiansPerDegree, 9.56 * kRadiansPerDegree}},
+        {"tall",
+         {47.04 * kRadiansPerDegree, 9.51 * kRadiansPerDegree},
+         {47.24 * kRadiansPerDegree, 9.53 * kRadiansPerDegree}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -5,13 +5,11 @@
 
 #include "core/draw/test_contexts.h"
 #include "core/graphics/raster_canvas.h"
+#include "core/map/angle_units.h"
 #include "platform/window.h"
-#include "support/test_numbers.h"
 
 namespace mv {
 namespace {
-
-using test::kDegree;
 
 // A window context on a headless screen of 240 x 320 (or as given), showing Vaduz at 1:10,000
 // with the map buffer painted once.
@@ -21,7 +19,7 @@ protected:
         : display(platform::MakeHeadlessBackend(), size), context(power) {
         context.SetScreenSize(size.cx, size.cy);
         context.SetScale(10000);
-        context.MoveToGeoPoint(47.14 * kDegree, 9.52 * kDegree);
+        context.MoveToGeoPoint(47.14 * kRadiansPerDegree, 9.52 * kRadiansPerDegree);
         context.ClearHistory();
         Paint();
     }

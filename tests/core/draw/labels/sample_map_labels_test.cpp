@@ -8,16 +8,14 @@
 
 #include "core/draw/context/win_context.h"
 #include "core/draw/labels/label_box_buffer.h"
+#include "core/map/angle_units.h"
 #include "core/map/points.h"
 #include "platform/power_notifications.h"
 #include "platform/program_folder.h"
 #include "platform/text.h"
-#include "support/test_numbers.h"
 
 namespace mv {
 namespace {
-
-using test::kDegree;
 
 // The window context as the program's shell completes it, without a receiver.
 class SampleMapWindow final : public jWinContext {
@@ -105,7 +103,7 @@ TEST(SampleMapLabels, NamesOverVaduzNeitherCollideNorStandOnTheirHeads) {
         ASSERT_EQ(window.OpenDocument(platform::Utf8ToUtf16(path)), 0);
         window.SetScreenSize(480, 640);
         window.SetScale(view.scale);
-        window.MoveToGeoPoint(47.14 * kDegree, 9.52 * kDegree);
+        window.MoveToGeoPoint(47.14 * kRadiansPerDegree, 9.52 * kRadiansPerDegree);
         window.horizontalText = view.horizontalText;
         if (view.perspective) {
             window.autoZoom = false;

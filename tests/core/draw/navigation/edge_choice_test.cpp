@@ -51,11 +51,11 @@ protected:
     u32 Choose(f64 x, f64 y, f64 course, f64 speed, EdgeChoice* choice = nullptr) {
         GeoPoint at;
         routing->Geo()->Inverse(x, y, at);
-        context.position.fix = at;
-        context.position.predicted = at;
-        context.position.course = course;
-        context.position.speed = speed;
-        context.position.fixTick = clock.ticks;
+        context.navigation.position.fix = at;
+        context.navigation.position.predicted = at;
+        context.navigation.position.course = course;
+        context.navigation.position.speed = speed;
+        context.navigation.position.fixTick = clock.ticks;
         return context.ChooseRoadEdge(routing, choice);
     }
 
@@ -95,10 +95,10 @@ TEST_F(EdgeChoiceTest, TheCourseChoosesAmongTheCandidates) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        context.matchedEdge = 0;
+        context.navigation.matchedEdge = 0;
         EdgeChoice choice;
         EXPECT_EQ(Choose(c.x, c.y, c.course, c.speed, &choice), c.line);
-        EXPECT_EQ(context.matchedEdge, static_cast<i32>(c.line));
+        EXPECT_EQ(context.navigation.matchedEdge, static_cast<i32>(c.line));
         if (c.line != 0) {
             EXPECT_EQ(choice.travel, c.travel);
         }
@@ -117,8 +117,8 @@ TEST_F(EdgeChoiceTest, TheMatchMovesTheDisplayedPositionOntoTheLine) {
     EXPECT_DOUBLE_EQ(choice.point.y, 0);
     EXPECT_EQ(choice.offset, 4000);
     DoublePoint shown;
-    routing->Geo()->Forward(context.position.displayed.latitude,
-                            context.position.displayed.longitude, shown);
+    routing->Geo()->Forward(context.navigation.position.displayed.latitude,
+                            context.navigation.position.displayed.longitude, shown);
     EXPECT_NEAR(shown.x, 4000, 0.01);
     EXPECT_NEAR(shown.y, 0, 0.01);
 }
@@ -129,47 +129,47 @@ TEST_F(EdgeChoiceTest, StandingStillKeepsTheEdgeWhileItIsWithinTheTolerance) {
     EXPECT_EQ(Choose(5000, -350, 0, 0.5), kEast);
     // 70 m off the current edge: the nearest that projects.
     EXPECT_EQ(Choose(5000, -700, 0, 0.5), kSlant);
-    context.matchedEdge = 0;
+    context.navigation.matchedEdge = 0;
     EXPECT_EQ(Choose(5000, -350, 0, 0.5), kSlant);
 }
 
 TEST_F(EdgeChoiceTest, EnteringTheNextEdgeRecordsTheTransitAndStartsTheSlowWindow) {
     clock.ticks = 1000;
     ASSERT_EQ(Choose(60500, -20, 90, 10), kFirst);
-    EXPECT_EQ(context.slowMovementCount, 0);
+    EXPECT_EQ(context.navigation.slowMovementCount, 0);
     clock.ticks = 2000;
     ASSERT_EQ(Choose(61500, -20, 90, 10), kSecond);
-    EXPECT_EQ(context.slowMovementEdge, static_cast<i32>(kSecond));
-    EXPECT_EQ(context.slowMovementCount, 1);
-    EXPECT_EQ((*context.slowMovement)[0].time, 2000u);
-    EXPECT_FALSE(context.edgeTransits.empty());
+    EXPECT_EQ(context.navigation.slowMovementEdge, static_cast<i32>(kSecond));
+    EXPECT_EQ(context.navigation.slowMovementCount, 1);
+    EXPECT_EQ((*context.navigation.slowMovement)[0].time, 2000u);
+    EXPECT_FALSE(context.navigation.edgeTransits.empty());
     // Staying on the edge runs the window on.
     clock.ticks = 3000;
     ASSERT_EQ(Choose(61600, -20, 90, 10), kSecond);
-    EXPECT_EQ(context.slowMovementCount, 2);
+    EXPECT_EQ(context.navigation.slowMovementCount, 2);
     // Driven the other way, the window runs on the negated edge.
     ASSERT_EQ(Choose(60500, -20, 270, 10), kFirst);
     ASSERT_EQ(Choose(61500, -20, 270, 10), kSecond);
     ASSERT_EQ(Choose(60500, -20, 270, 10), kFirst);
-    EXPECT_EQ(context.slowMovementEdge, -static_cast<i32>(kFirst));
+    EXPECT_EQ(context.navigation.slowMovementEdge, -static_cast<i32>(kFirst));
 }
 
 TEST_F(EdgeChoiceTest, AnotherChartStartsWithoutAnEdgeOrATransit) {
     ASSERT_EQ(Choose(60500, -20, 90, 10), kFirst);
-    context.slowMovementCount = 5;
+    context.navigation.slowMovementCount = 5;
     // The edge belongs to a chart that is gone.
-    context.slowMovementChart = nullptr;
+    context.navigation.slowMovementChart = nullptr;
     ASSERT_EQ(Choose(61500, -20, 90, 10), kSecond);
-    EXPECT_TRUE(context.edgeTransits.empty());
-    EXPECT_EQ(context.slowMovementCount, 0);
-    EXPECT_EQ(context.slowMovementChart, routing);
+    EXPECT_TRUE(context.navigation.edgeTransits.empty());
+    EXPECT_EQ(context.navigation.slowMovementCount, 0);
+    EXPECT_EQ(context.navigation.slowMovementChart, routing);
 }
 
 TEST_F(EdgeChoiceTest, NothingIsMatchedWithoutARoutableChart) {
     EXPECT_EQ(context.ChooseRoadEdge(nullptr), 0u);
     routing->flags &= static_cast<u16>(~jCtxChart::kFlagRoutable);
     EXPECT_EQ(Choose(5000, -100, 90, 10), 0u);
-    EXPECT_EQ(context.slowMovementChart, nullptr);
+    EXPECT_EQ(context.navigation.slowMovementChart, nullptr);
 }
 
 }  // namespace

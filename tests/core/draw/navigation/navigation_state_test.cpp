@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cmath>
-#include <numbers>
 #include <string_view>
 #include <vector>
 
@@ -11,7 +9,7 @@
 #include "cellwriter/zip_writer.h"
 #include "core/draw/context/win_context.h"
 #include "core/draw/navigation/edge_transit.h"
-#include "core/draw/overlays/arrow_head.h"
+#include "core/map/angle_units.h"
 #include "core/map/ctx_chart.h"
 #include "core/map/numeric.h"
 #include "core/route/router.h"
@@ -119,8 +117,8 @@ protected:
 
 TEST_F(NavigationState, TransitOntoAMeetingEdgeOpensARecordThatTheNextTransitCloses) {
     EXPECT_EQ(context.OnEdgeTransit(1, 2, 0), -1);
-    ASSERT_EQ(context.edgeTransits.size(), 1u);
-    EXPECT_EQ(context.edgeTransits[0], (EdgeTransit{Now(), 0, 2}));
+    ASSERT_EQ(context.navigation.edgeTransits.size(), 1u);
+    EXPECT_EQ(context.navigation.edgeTransits[0], (EdgeTransit{Now(), 0, 2}));
 
     const f64 lengthBefore = context.lengthSum;
     const f64 classBefore = context.classSpeedSum;
@@ -128,9 +126,9 @@ TEST_F(NavigationState, TransitOntoAMeetingEdgeOpensARecordThatTheNextTransitClo
     const u32 entered = Now();
     Pass(200);
     EXPECT_EQ(context.OnEdgeTransit(2, 3, 0), -1);
-    ASSERT_EQ(context.edgeTransits.size(), 2u);
-    EXPECT_EQ(context.edgeTransits[0], (EdgeTransit{Now(), 0, 3}));
-    EXPECT_EQ(context.edgeTransits[1], (EdgeTransit{entered, Now(), 2}));
+    ASSERT_EQ(context.navigation.edgeTransits.size(), 2u);
+    EXPECT_EQ(context.navigation.edgeTransits[0], (EdgeTransit{Now(), 0, 3}));
+    EXPECT_EQ(context.navigation.edgeTransits[1], (EdgeTransit{entered, Now(), 2}));
     const f64 length = LineMetres(2);
     const f64 classSpeed = 50 * 0.2777777777777778;
     EXPECT_DOUBLE_EQ(context.lengthSum, lengthBefore + length);
@@ -141,9 +139,9 @@ TEST_F(NavigationState, TransitOntoAMeetingEdgeOpensARecordThatTheNextTransitClo
     // Turning back onto line 2 leaves line 3 against its points: not the open record's way.
     Pass(10);
     EXPECT_EQ(context.OnEdgeTransit(3, 2, 0), 1);
-    ASSERT_EQ(context.edgeTransits.size(), 2u);
-    EXPECT_EQ(context.edgeTransits[0], (EdgeTransit{Now(), 0, -2}));
-    EXPECT_EQ(WriteEdgeTransits(context.edgeTransits).size(), 24u);
+    ASSERT_EQ(context.navigation.edgeTransits.size(), 2u);
+    EXPECT_EQ(context.navigation.edgeTransits[0], (EdgeTransit{Now(), 0, -2}));
+    EXPECT_EQ(WriteEdgeTransits(context.navigation.edgeTransits).size(), 24u);
 }
 
 TEST_F(NavigationState, TransitsThatRecordNothing) {
@@ -158,18 +156,19 @@ TEST_F(NavigationState, TransitsThatRecordNothing) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(context.OnEdgeTransit(c.from, c.to, 0), 0) << c.why;
-        EXPECT_TRUE(context.edgeTransits.empty()) << c.why;
+        EXPECT_TRUE(context.navigation.edgeTransits.empty()) << c.why;
     }
 }
 
 TEST_F(NavigationState, RouteStepsRecordTheDirectionAndBreakTheOpenRecordWhenTheyDoNotMeet) {
     // Route steps carry the opposite sign: -1 is line 1 along its points.
     EXPECT_EQ(context.OnEdgeTransit(-1, -2, 1), 0);
-    ASSERT_EQ(context.edgeTransits.size(), 1u);
-    EXPECT_EQ(context.edgeTransits[0].edge, 2);
+    ASSERT_EQ(context.navigation.edgeTransits.size(), 1u);
+    EXPECT_EQ(context.navigation.edgeTransits[0].edge, 2);
     EXPECT_EQ(context.OnEdgeTransit(-2, -4, 1), 0);
-    ASSERT_EQ(context.edgeTransits.size(), 1u);
-    EXPECT_EQ(context.edgeTransits[0].edge, 0) << "the open record no longer names an edge";
+    ASSERT_EQ(context.navigation.edgeTransits.size(), 1u);
+    EXPECT_EQ(context.navigation.edgeTransits[0].edge, 0)
+        << "the open record no longer names an edge";
 }
 
 TEST_F(NavigationState, TransitsAreHiddenForEmergencyAndPedestrianRoutes) {
@@ -193,49 +192,50 @@ TEST_F(NavigationState, AClockSetBackLeavesTheTravelStatisticsAlone) {
     context.OnEdgeTransit(2, 3, 0);
     EXPECT_EQ(context.lengthSum, lengthBefore);
     EXPECT_EQ(context.achievedSpeedSum, achievedBefore);
-    EXPECT_EQ(context.edgeTransits.size(), 2u) << "the transit itself is kept";
+    EXPECT_EQ(context.navigation.edgeTransits.size(), 2u) << "the transit itself is kept";
 }
 
 TEST_F(NavigationState, OldTransitsFallOffAndTheListStaysWithinItsCount) {
     context.OnEdgeTransit(7, 8, 0);
     Pass(10);
     context.OnEdgeTransit(8, 9, 0);
-    ASSERT_EQ(context.edgeTransits.size(), 2u);
+    ASSERT_EQ(context.navigation.edgeTransits.size(), 2u);
     // The oldest closed record ended 3601 s ago: it makes room for the next one.
     Pass(3601);
     context.OnEdgeTransit(9, 10, 0);
-    ASSERT_EQ(context.edgeTransits.size(), 2u);
-    EXPECT_EQ(context.edgeTransits[0].edge, 10);
-    EXPECT_EQ(context.edgeTransits[1].edge, 9);
+    ASSERT_EQ(context.navigation.edgeTransits.size(), 2u);
+    EXPECT_EQ(context.navigation.edgeTransits[0].edge, 10);
+    EXPECT_EQ(context.navigation.edgeTransits[1].edge, 9);
     Pass(3600);
     context.OnEdgeTransit(10, 7, 0);
-    ASSERT_EQ(context.edgeTransits.size(), 3u) << "3600 s is young enough";
-    EXPECT_EQ(context.edgeTransits[2].edge, 9);
+    ASSERT_EQ(context.navigation.edgeTransits.size(), 3u) << "3600 s is young enough";
+    EXPECT_EQ(context.navigation.edgeTransits[2].edge, 9);
 
     // A clock set back keeps every record young: the count holds the list.
-    context.edgeTransits.assign(jDrawContext::kMaxEdgeTransits, EdgeTransit{Now(), Now(), 3});
-    context.edgeTransits[0] = {Now(), 0, 7};
+    context.navigation.edgeTransits.assign(mv::NavigationState::kMaxEdgeTransits,
+                                           EdgeTransit{Now(), Now(), 3});
+    context.navigation.edgeTransits[0] = {Now(), 0, 7};
     Pass(-100);
     context.OnEdgeTransit(7, 8, 0);
-    ASSERT_EQ(context.edgeTransits.size(), jDrawContext::kMaxEdgeTransits);
-    EXPECT_EQ(context.edgeTransits[0].edge, 8);
-    EXPECT_EQ(context.edgeTransits[1].edge, 7);
+    ASSERT_EQ(context.navigation.edgeTransits.size(), mv::NavigationState::kMaxEdgeTransits);
+    EXPECT_EQ(context.navigation.edgeTransits[0].edge, 8);
+    EXPECT_EQ(context.navigation.edgeTransits[1].edge, 7);
 }
 
 TEST_F(NavigationState, ARefusedTransitsLockSkipsTheRecordButNotTheAnswer) {
     context.transitsRefused = true;
     EXPECT_EQ(context.OnEdgeTransit(1, 2, 0), -1);
-    EXPECT_TRUE(context.edgeTransits.empty());
+    EXPECT_TRUE(context.navigation.edgeTransits.empty());
     EXPECT_FALSE(context.AddJamReport({1, 2, 3}));
 }
 
 TEST_F(NavigationState, JamReportsOpenTheListAndGoAtItsEnd) {
     ASSERT_TRUE(context.AddJamReport({100, 200, -4}));
-    ASSERT_EQ(context.edgeTransits.size(), 2u);
-    EXPECT_EQ(context.edgeTransits[0], (EdgeTransit{Now(), 0, -4}));
-    EXPECT_EQ(context.edgeTransits[1], (EdgeTransit{100, 200, -4}));
+    ASSERT_EQ(context.navigation.edgeTransits.size(), 2u);
+    EXPECT_EQ(context.navigation.edgeTransits[0], (EdgeTransit{Now(), 0, -4}));
+    EXPECT_EQ(context.navigation.edgeTransits[1], (EdgeTransit{100, 200, -4}));
     ASSERT_TRUE(context.AddJamReport({300, 400, 2}));
-    EXPECT_EQ(context.edgeTransits.back(), (EdgeTransit{300, 400, 2}));
+    EXPECT_EQ(context.navigation.edgeTransits.back(), (EdgeTransit{300, 400, 2}));
 }
 
 TEST(EdgeTransitRecords, TwelveLittleEndianBytesEach) {
@@ -247,12 +247,12 @@ TEST(EdgeTransitRecords, TwelveLittleEndianBytesEach) {
 
 // One fix every `step` ms, `metres` apart eastwards, on the slow-movement window.
 void Creep(NavigationContext& context, test::ManualClock& clock, i32 fixes, u32 step, f64 metres) {
-    const f64 radians =
-        metres / (57.29577951308232 * 111120.0) / std::cos(context.position.fix.latitude);
+    const f64 radians = metres / (kDegreesPerRadian * 111120.0) /
+                        std::cos(context.navigation.position.fix.latitude);
     for (i32 i = 0; i < fixes; ++i) {
         clock.Advance(step);
-        context.position.fixTick = clock.ticks;
-        context.position.fix.longitude += radians;
+        context.navigation.position.fixTick = clock.ticks;
+        context.navigation.position.fix.longitude += radians;
         context.DetectSlowMovement();
     }
 }
@@ -262,13 +262,13 @@ protected:
     SlowMovement() {
         context.EnableJamSuspicion(true);
         clock.ticks = 0xfffff000u;  // the window runs across the wrap of the tick count
-        context.position.fix = {47.1 * std::numbers::pi / 180, 9.5 * std::numbers::pi / 180};
-        context.position.fixTick = clock.ticks;
+        context.navigation.position.fix = {47.1 * kRadiansPerDegree, 9.5 * kRadiansPerDegree};
+        context.navigation.position.fixTick = clock.ticks;
         // The window starts on entering edge 2.
-        context.slowMovementEdge = 2;
-        context.slowMovementStart = context.position.fix;
-        (*context.slowMovement)[0] = {0.0f, clock.ticks};
-        context.slowMovementCount = 1;
+        context.navigation.slowMovementEdge = 2;
+        context.navigation.slowMovementStart = context.navigation.position.fix;
+        (*context.navigation.slowMovement)[0] = {0.0f, clock.ticks};
+        context.navigation.slowMovementCount = 1;
         context.OnEdgeTransit(1, 2, 0);
     }
 };
@@ -276,8 +276,8 @@ protected:
 TEST_F(SlowMovement, SixtyMetresInAHundredAndTwentyFiveSecondsIsReportedOnce) {
     Creep(context, clock, 125, 1000, 60.0 / 125);
     EXPECT_EQ(context.slowEdges, (std::vector<i32>{2}));
-    EXPECT_EQ(context.slowMovementCount, 0);
-    EXPECT_EQ(context.edgeTransits[0].edge, 0) << "the slow passage is not uploaded";
+    EXPECT_EQ(context.navigation.slowMovementCount, 0);
+    EXPECT_EQ(context.navigation.edgeTransits[0].edge, 0) << "the slow passage is not uploaded";
     Creep(context, clock, 30, 1000, 1);
     EXPECT_EQ(context.slowEdges.size(), 1u);
 }
@@ -285,13 +285,13 @@ TEST_F(SlowMovement, SixtyMetresInAHundredAndTwentyFiveSecondsIsReportedOnce) {
 TEST_F(SlowMovement, FortyOrFourHundredAndFiftyMetresAreNot) {
     Creep(context, clock, 125, 1000, 40.0 / 125);
     EXPECT_TRUE(context.slowEdges.empty());
-    EXPECT_LE(context.slowMovementCount, 179);
+    EXPECT_LE(context.navigation.slowMovementCount, 179);
 }
 
 TEST_F(SlowMovement, FastDrivingIsNotSlow) {
     Creep(context, clock, 125, 1000, 450.0 / 125);
     EXPECT_TRUE(context.slowEdges.empty());
-    EXPECT_EQ(context.edgeTransits[0].edge, 2);
+    EXPECT_EQ(context.navigation.edgeTransits[0].edge, 2);
 }
 
 TEST_F(SlowMovement, NotReportedForEmergencyRoutes) {
@@ -302,20 +302,20 @@ TEST_F(SlowMovement, NotReportedForEmergencyRoutes) {
 
 TEST_F(SlowMovement, TheWindowHoldsAtMost179Steps) {
     Creep(context, clock, 400, 100, 0.0);
-    EXPECT_LT(context.slowMovementCount, 180);
-    EXPECT_GE(context.slowMovementCount, 178);
+    EXPECT_LT(context.navigation.slowMovementCount, 180);
+    EXPECT_GE(context.navigation.slowMovementCount, 178);
     // Switching the detection off and on empties the window.
     context.EnableJamSuspicion(false);
-    EXPECT_EQ(context.slowMovement, nullptr);
+    EXPECT_EQ(context.navigation.slowMovement, nullptr);
     context.EnableJamSuspicion(true);
-    EXPECT_NE(context.slowMovement, nullptr);
-    EXPECT_EQ(context.slowMovementCount, 0);
+    EXPECT_NE(context.navigation.slowMovement, nullptr);
+    EXPECT_EQ(context.navigation.slowMovementCount, 0);
 }
 
 TEST_F(NavigationState, PredictionAtCourse90MovesOnlyTheLongitude) {
-    const f64 latitude = 47.1 * std::numbers::pi / 180;
-    context.position.speed = 10.0;
-    context.position.course = 90.0;
+    const f64 latitude = 47.1 * kRadiansPerDegree;
+    context.navigation.position.speed = 10.0;
+    context.navigation.position.course = 90.0;
     f64 lat = 0, lon = 0;
     ASSERT_TRUE(context.PredictPosition(latitude, 0.2, 1500, lat, lon));
     EXPECT_EQ(lat, latitude);
@@ -323,17 +323,17 @@ TEST_F(NavigationState, PredictionAtCourse90MovesOnlyTheLongitude) {
 }
 
 TEST_F(NavigationState, PredictionMends) {
-    context.position.speed = 10.0;
-    context.position.course = 0.0;
+    context.navigation.position.speed = 10.0;
+    context.navigation.position.course = 0.0;
     f64 lat = 0, lon = 0;
     // Two fixes at the same tick tell nothing of slowing down.
-    context.position.previousSpeed = 20.0;
-    context.position.fixTick = context.position.previousFixTick = 5000;
+    context.navigation.position.previousSpeed = 20.0;
+    context.navigation.position.fixTick = context.navigation.position.previousFixTick = 5000;
     ASSERT_TRUE(context.PredictPosition(0.5, 0.2, 1000, lat, lon));
     EXPECT_DOUBLE_EQ(lat, 0.5 + 10 * 1.5706706731410453e-7);
     // At a latitude that rounds to 90 degrees the longitude stays.
-    context.position.course = 45.0;
-    const f64 pole = 89.7 * std::numbers::pi / 180;
+    context.navigation.position.course = 45.0;
+    const f64 pole = 89.7 * kRadiansPerDegree;
     ASSERT_TRUE(context.PredictPosition(pole, 0.2, 1000, lat, lon));
     EXPECT_GT(lat, pole);
     EXPECT_EQ(lon, 0.2);
@@ -341,21 +341,21 @@ TEST_F(NavigationState, PredictionMends) {
 }
 
 TEST_F(NavigationState, VehiclePositionOnlyWithARunningGpsAndAGoodFix) {
-    context.position.fix = {0.8, 0.16};
-    context.position.course = 12.0;
-    context.position.speed = 3.0;
-    context.position.quality = 1.0;
-    context.vehiclePositionTaken = 1;
+    context.navigation.position.fix = {0.8, 0.16};
+    context.navigation.position.course = 12.0;
+    context.navigation.position.speed = 3.0;
+    context.navigation.position.quality = 1.0;
+    context.navigation.vehiclePositionTaken = 1;
     GeoPoint point;
     f64 course = 0, speed = 0;
     EXPECT_FALSE(context.GetVehiclePosition(&point, &course, &speed)) << "GPS off";
     context.gpsState = 2;
     ASSERT_TRUE(context.GetVehiclePosition(&point, &course, &speed));
-    EXPECT_EQ(point, context.position.fix);
+    EXPECT_EQ(point, context.navigation.position.fix);
     EXPECT_EQ(course, 12.0);
     EXPECT_EQ(speed, 3.0);
     EXPECT_TRUE(context.GetVehiclePosition(nullptr, nullptr, nullptr));
-    context.position.quality = -1.0;
+    context.navigation.position.quality = -1.0;
     EXPECT_FALSE(context.GetVehiclePosition(&point, nullptr, nullptr));
 }
 
@@ -366,19 +366,6 @@ TEST_F(NavigationState, ToleranceLevels) {
         context.SetToleranceLevel(levels[i]);
         EXPECT_EQ(context.tolerance, expected[i]) << levels[i];
     }
-}
-
-TEST(ArrowHead, PointsAtTheRoundedAngle) {
-    std::array<IntPoint, 4> points;
-    EXPECT_EQ(MakeArrowHead({100, 100}, 10.0, 89.5, points), 4);
-    EXPECT_EQ(points[0], (IntPoint{100, 100}));
-    // 90 degrees: sin 1, cos 0.
-    EXPECT_EQ(points[2], (IntPoint{90, 100}));
-    // -30 brought to 330: sin -0.5, cos 0.866.
-    EXPECT_EQ(points[1], (IntPoint{105, 91}));
-    EXPECT_EQ(points[3], (IntPoint{105, 109}));
-    MakeArrowHead({0, 0}, 10.0, -0.5, points);
-    EXPECT_EQ(points[2], (IntPoint{0, -10})) << "-0.5 rounds to -1, brought to 359";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "core/draw/portrayal/pres_inform.h"
 #include "core/map/alloc.h"
+#include "core/map/angle_units.h"
 #include "core/map/ctx_chart.h"
 #include "core/map/rounding.h"
 #include "core/route/route_records.h"
@@ -26,7 +27,6 @@
 namespace mv {
 namespace {
 
-using test::kDegree;
 using test::kPi;
 
 class RouteEnds : public ::testing::Test {
@@ -72,10 +72,10 @@ TEST_F(RouteEnds, TheStartCourseIsKeptWithinAHalfTurn) {
     };
     for (const Case c : {Case{270, -90}, Case{540, 180}, Case{180, 180}, Case{-90, -90},
                          Case{kNoHeading, kNoHeading}}) {
-        context.prompt.maneuverDistance = 9;
+        context.navigation.prompt.maneuverDistance = 9;
         context.SetRouteStart(0.8, 0.16, c.course);
-        EXPECT_EQ(context.startCourse, c.stored) << c.course;
-        EXPECT_EQ(context.prompt.maneuverDistance, 0u);
+        EXPECT_EQ(context.navigation.startCourse, c.stored) << c.course;
+        EXPECT_EQ(context.navigation.prompt.maneuverDistance, 0u);
     }
     GeoPoint start;
     ASSERT_TRUE(context.GetRouteStart(&start));
@@ -175,14 +175,14 @@ TEST_F(RouteEnds, ARouteToTheFinishNeedsBothEndsAndARoutingCell) {
     context.followGps = true;
     context.displayMode = 1;
     ASSERT_TRUE(context.CalculateRouteToFinish(false));
-    EXPECT_FALSE(context.routeCalculationRequested);
+    EXPECT_FALSE(context.navigation.routeCalculationRequested);
     EXPECT_EQ(context.displayMode, 2);
     const i32 steps = router->RouteStepCount();
     EXPECT_GE(steps, 3);
-    EXPECT_GT(context.prompt.maneuverDistance, 0u);
+    EXPECT_GT(context.navigation.prompt.maneuverDistance, 0u);
 
     // Without a start nothing is touched.
-    context.routeStart.latitude = kPi;
+    context.navigation.routeStart.latitude = kPi;
     EXPECT_FALSE(context.CalculateRouteToFinish(false));
     EXPECT_EQ(router->RouteStepCount(), steps);
 
@@ -285,8 +285,8 @@ TEST(SampleMapRouteStart, TheStartCourseChoosesTheWayAlongTheFirstLine) {
     jCtxChart* routing = context.LoadRoutingChart();
     ASSERT_NE(routing, nullptr);
     jRouter* router = context.GetChartRouter(*routing);
-    const GeoPoint start{47.1400 * kDegree, 9.5203 * kDegree};
-    const GeoPoint finish{47.1650 * kDegree, 9.5100 * kDegree};
+    const GeoPoint start{47.1400 * kRadiansPerDegree, 9.5203 * kRadiansPerDegree};
+    const GeoPoint finish{47.1650 * kRadiansPerDegree, 9.5100 * kRadiansPerDegree};
     ASSERT_TRUE(context.CalculateRoute(*routing, start, finish, kNoHeading));
     const RouteView free(*router);
     const i32 line = free.Steps().back().line;

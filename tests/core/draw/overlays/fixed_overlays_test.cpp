@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <limits>
-#include <numbers>
 #include <string>
 
 #include "core/draw/overlays/navigation_panel.h"
@@ -12,6 +11,7 @@
 #include "core/graphics/font_set.h"
 #include "core/graphics/raster_canvas.h"
 #include "core/graphics/text_state.h"
+#include "core/map/angle_units.h"
 #include "support/test_numbers.h"
 
 namespace mv {
@@ -34,7 +34,7 @@ TEST(FixState, QualityDecidesBetweenFixNoFixAndNoSignal) {
                  // Not a number is no measurement: no fix, never a perfect one.
                  {kNaN, 1}};
     for (const auto& c : cases) {
-        scene.context.position.quality = c.quality;
+        scene.context.navigation.position.quality = c.quality;
         EXPECT_EQ(scene.context.GetFixState(), c.state) << c.quality;
     }
 }
@@ -60,8 +60,7 @@ TEST(ScaleText, DistancesAndNumericScales) {
         EXPECT_EQ(NumericScaleText(s.scale), s.text) << s.scale;
     EXPECT_EQ(ScaleBarLength(ViewRect{0, 0, 239, 319}), 60);
     // One arc minute of latitude is 1852 m.
-    EXPECT_NEAR(GroundDistance({0.8, 0.16}, {0.8 + std::numbers::pi / 10800.0, 0.16}), 1852.0,
-                1e-6);
+    EXPECT_NEAR(GroundDistance({0.8, 0.16}, {0.8 + kRadiansPerArcMinute, 0.16}), 1852.0, 1e-6);
 }
 
 TEST(ScaleBar, ABarAQuarterOfTheViewWideWithItsTicksInBlackOrRedWithAutoZoom) {
@@ -98,7 +97,7 @@ TEST(Compass, TheRoseTurnsWithTheViewInWholeDegrees) {
     } cases[] = {{0.0, 0.0}, {-0.5, 359.0}, {30.0, 30.0}, {359.6, 0.0}};
     for (const auto& c : cases) {
         test::OverlayScene scene(240, 320);
-        scene.context.SetRotation(120, 160, c.degrees * std::numbers::pi / 180.0);
+        scene.context.SetRotation(120, 160, c.degrees * kRadiansPerDegree);
         RasterCanvas* canvas = scene.PaintMap();
         scene.context.DrawCompass(scene.Overlay());
         EXPECT_EQ(canvas->text.angle, c.angle) << c.degrees;
@@ -119,8 +118,8 @@ TEST(RouteFlags, FinishThenStartWithinFiftyPixelsAndFromTheRoutingCellWithARoute
     for (const auto& c : cases) {
         const GeoPoint start = scene.ScreenPoint(c.start.x, c.start.y);
         const GeoPoint finish = scene.ScreenPoint(c.finish.x, c.finish.y);
-        scene.context.routeStart = start;
-        scene.context.routeFinish = finish;
+        scene.context.navigation.routeStart = start;
+        scene.context.navigation.routeFinish = finish;
         scene.context.flags.clear();
         scene.PaintMap();
         if (c.drawn) {
@@ -133,8 +132,8 @@ TEST(RouteFlags, FinishThenStartWithinFiftyPixelsAndFromTheRoutingCellWithARoute
         }
     }
     ASSERT_TRUE(scene.CalculateRoute());
-    scene.context.routeStart = scene.ScreenPoint(100, 100);
-    scene.context.routeFinish = scene.ScreenPoint(120, 100);
+    scene.context.navigation.routeStart = scene.ScreenPoint(100, 100);
+    scene.context.navigation.routeFinish = scene.ScreenPoint(120, 100);
     scene.context.flags.clear();
     scene.PaintMap();
     // With a route the routing cell draws them, once each, the start first.
@@ -144,16 +143,16 @@ TEST(RouteFlags, FinishThenStartWithinFiftyPixelsAndFromTheRoutingCellWithARoute
 class VehicleMarker : public ::testing::Test {
 protected:
     VehicleMarker() {
-        scene.context.vehiclePositionTaken = 1;
-        scene.context.position.quality = 1.0;
-        scene.context.position.course = 90.0;
-        scene.context.position.speed = 10.0;
+        scene.context.navigation.vehiclePositionTaken = 1;
+        scene.context.navigation.position.quality = 1.0;
+        scene.context.navigation.position.course = 90.0;
+        scene.context.navigation.position.speed = 10.0;
     }
     void PlaceAt(i32 x, i32 y) {
         const GeoPoint at = scene.ScreenPoint(x, y);
-        scene.context.position.fix = at;
-        scene.context.position.displayed = at;
-        scene.context.position.predicted = at;
+        scene.context.navigation.position.fix = at;
+        scene.context.navigation.position.displayed = at;
+        scene.context.navigation.position.predicted = at;
     }
     RasterCanvas* Draw() {
         RasterCanvas* canvas = scene.PaintMap();
@@ -172,10 +171,10 @@ TEST_F(VehicleMarker, DrawnWithinFiftyPixelsOfTheWindowOnEachSide) {
                  {{120, -49}, true}, {{120, -50}, false}, {{120, 368}, true}, {{120, 369}, false}};
     for (const auto& c : cases) {
         PlaceAt(c.at.x, c.at.y);
-        scene.context.vehiclePositionTaken = 1;
+        scene.context.navigation.vehiclePositionTaken = 1;
         Draw();
         EXPECT_EQ(scene.context.vehicleDrawnAt.has_value(), c.drawn) << c.at.x << " " << c.at.y;
-        EXPECT_EQ(scene.context.vehiclePositionTaken, 2);
+        EXPECT_EQ(scene.context.navigation.vehiclePositionTaken, 2);
         EXPECT_EQ(scene.context.vehicleScreenPoint, c.at);
     }
 }
@@ -186,10 +185,10 @@ TEST_F(VehicleMarker, TurnedOnlyAboveHalfAMetreASecondWithAKnownCourse) {
         f64 speed, course;
         bool turned;
     } cases[] = {
-        {10.0, 90.0, true}, {0.5, 90.0, false}, {0.51, 90.0, true}, {10.0, -7200.0, false}};
+        {10.0, 90.0, true}, {0.5, 90.0, false}, {0.51, 90.0, true}, {10.0, kNoHeading, false}};
     for (const auto& c : cases) {
-        scene.context.position.speed = c.speed;
-        scene.context.position.course = c.course;
+        scene.context.navigation.position.speed = c.speed;
+        scene.context.navigation.position.course = c.course;
         RasterCanvas* canvas = Draw();
         // Plan view, map north up: the heading is minus the course.
         EXPECT_EQ(canvas->text.angle != 0.0, c.turned) << c.speed << " " << c.course;
@@ -200,24 +199,24 @@ TEST_F(VehicleMarker, TheFixDotOnlyWhereTheFixAndTheMarkerDiffer) {
     PlaceAt(120, 160);
     const std::vector<u16> alone = test::Pixels(Draw());
     // A fix a hair away from the displayed position falls on the same pixel: no dot.
-    scene.context.position.fix.latitude += 1e-12;
+    scene.context.navigation.position.fix.latitude += 1e-12;
     EXPECT_EQ(test::Pixels(Draw()), alone);
-    scene.context.position.fix = scene.ScreenPoint(150, 200);
+    scene.context.navigation.position.fix = scene.ScreenPoint(150, 200);
     EXPECT_NE(test::Pixels(Draw()), alone);
 }
 
 TEST_F(VehicleMarker, NothingWithoutTheReceiverOrAPositionAndAQuestionMarkWithoutAFix) {
     PlaceAt(120, 160);
     const std::vector<u16> blank = test::Pixels(scene.PaintMap());
-    scene.context.receiverRunning = false;
+    scene.context.navigation.receiverRunning = false;
     EXPECT_EQ(test::Pixels(Draw()), blank);
-    scene.context.receiverRunning = true;
-    scene.context.vehiclePositionTaken = 0;
+    scene.context.navigation.receiverRunning = true;
+    scene.context.navigation.vehiclePositionTaken = 0;
     EXPECT_EQ(test::Pixels(Draw()), blank);
-    EXPECT_EQ(scene.context.vehiclePositionTaken, 0);
-    scene.context.vehiclePositionTaken = 1;
+    EXPECT_EQ(scene.context.navigation.vehiclePositionTaken, 0);
+    scene.context.navigation.vehiclePositionTaken = 1;
     for (const f64 quality : {-1.0, -1.5, kNaN}) {
-        scene.context.position.quality = quality;
+        scene.context.navigation.position.quality = quality;
         const std::vector<u16> marker = test::Pixels(Draw());
         RasterCanvas* canvas = scene.PaintMap();
         scene.context.DrawVehicleNoFix(scene.Overlay(), 120, 160);
@@ -232,7 +231,7 @@ protected:
     // The bars filled, from the leftmost (shortest) to the rightmost, as a string of 'F'
     // (filled in the colour), 'H' (hollow) and '.' (neither).
     std::string Bars(f64 quality, i32 r, i32 g, i32 b) {
-        scene.context.position.quality = quality;
+        scene.context.navigation.position.quality = quality;
         RasterCanvas* canvas = scene.PaintMap();
         scene.context.DrawGpsStatus(scene.Overlay(), -7, -5);
         std::string bars;
@@ -275,11 +274,11 @@ TEST_F(ReceiverBars, TheRightmostBarSpansItsPinnedPixels) {
 }
 
 TEST_F(ReceiverBars, NothingAfterAResetAndTheSymbolWhenTheSignalIsLost) {
-    scene.context.position.quality = -3.0;
+    scene.context.navigation.position.quality = -3.0;
     const std::vector<u16> blank = test::Pixels(scene.PaintMap());
     scene.context.DrawGpsStatus(scene.Overlay(), -7, -5);
     EXPECT_EQ(test::Pixels(scene.context.overlaySurface), blank);
-    scene.context.position.quality = -1.5;
+    scene.context.navigation.position.quality = -1.5;
     scene.context.DrawGpsStatus(scene.Overlay(), -7, -5);
     EXPECT_NE(test::Pixels(scene.context.overlaySurface), blank);
 }
@@ -328,15 +327,15 @@ TEST(VehicleHeading, ThePerspectiveHeadingFollowsTheProjectedCourse) {
     for (const bool perspective : {false, true}) {
         test::OverlayScene scene(240, 320);
         if (perspective) scene.context.TogglePerspective();
-        scene.context.vehiclePositionTaken = 1;
-        scene.context.position.quality = 1.0;
-        scene.context.position.speed = 10.0;
+        scene.context.navigation.vehiclePositionTaken = 1;
+        scene.context.navigation.position.quality = 1.0;
+        scene.context.navigation.position.speed = 10.0;
         const GeoPoint at = scene.ScreenPoint(120, 240);
-        scene.context.position.fix = at;
-        scene.context.position.displayed = at;
-        scene.context.position.predicted = at;
+        scene.context.navigation.position.fix = at;
+        scene.context.navigation.position.displayed = at;
+        scene.context.navigation.position.predicted = at;
         for (const auto& [course, angle] : {std::pair{90.0, -90.0}, std::pair{0.0, 0.0}}) {
-            scene.context.position.course = course;
+            scene.context.navigation.position.course = course;
             RasterCanvas* canvas = scene.PaintMap();
             scene.context.DrawVehicle(scene.Overlay(), 0, 0, 240, 320);
             ASSERT_TRUE(scene.context.vehicleDrawnAt);
@@ -376,14 +375,14 @@ TEST(RouteFlagCaption, ARefusedSizeLeavesTheCaptionOut) {
 
 TEST(VehicleUnplaceable, APositionTheViewCannotPlaceIsNotDrawnAndKeepsItsPixel) {
     test::OverlayScene scene(240, 320);
-    scene.context.vehiclePositionTaken = 1;
-    scene.context.position.quality = 1.0;
+    scene.context.navigation.vehiclePositionTaken = 1;
+    scene.context.navigation.position.quality = 1.0;
     scene.context.vehicleScreenPoint = {7, 8};
     scene.context.predictedScreenPoint = {9, 10};
     const GeoPoint nowhere{std::numeric_limits<f64>::quiet_NaN(), 0.0};
-    scene.context.position.fix = nowhere;
-    scene.context.position.displayed = nowhere;
-    scene.context.position.predicted = nowhere;
+    scene.context.navigation.position.fix = nowhere;
+    scene.context.navigation.position.displayed = nowhere;
+    scene.context.navigation.position.predicted = nowhere;
     const std::vector<u16> blank = test::Pixels(scene.PaintMap());
     scene.context.DrawVehicle(scene.Overlay(), 0, 0, 240, 320);
     EXPECT_EQ(test::Pixels(scene.context.overlaySurface), blank);

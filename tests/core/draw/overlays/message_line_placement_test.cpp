@@ -32,10 +32,10 @@ TEST(MessageLinePlacement, NoPixelOfThePanelLiesWhereTheMessageIsWritten) {
         context.showScale = 0;
         context.panelStyle = c.style;
         context.showSpeed = c.showSpeed;
-        context.routeStart = scene.CellPoint(100, 0);
-        context.routeFinish = scene.CellPoint(3900, 0);
-        context.position.quality = 1.0;
-        context.position.speed = 10.0;
+        context.navigation.routeStart = scene.CellPoint(100, 0);
+        context.navigation.routeFinish = scene.CellPoint(3900, 0);
+        context.navigation.position.quality = 1.0;
+        context.navigation.position.speed = 10.0;
         RasterCanvas* canvas = scene.PaintMap();
         ASSERT_NE(canvas, nullptr);
 

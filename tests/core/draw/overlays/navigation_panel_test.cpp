@@ -67,8 +67,8 @@ TEST(PanelLayout, OnlyAViewWiderThanHighIsLandscape) {
 TEST(PanelWithoutRouting, NothingIsShown) {
     platform::PowerNotifications power;
     test::OverlayContext context(power);
-    context.routeStart = {0.8, 0.16};
-    context.routeFinish = {0.8, 0.17};
+    context.navigation.routeStart = {0.8, 0.16};
+    context.navigation.routeFinish = {0.8, 0.17};
     EXPECT_EQ(context.NavigationPanelFor(), std::nullopt);
 }
 
@@ -79,9 +79,9 @@ protected:
 
 TEST_F(PanelRequest, NotFollowingTheStateDecidesTheKindAndTheHeadline) {
     EXPECT_EQ(scene.context.NavigationPanelFor(), std::nullopt);
-    scene.context.routeStart = scene.CellPoint(100, 0);
+    scene.context.navigation.routeStart = scene.CellPoint(100, 0);
     EXPECT_EQ(scene.context.NavigationPanelFor(), std::nullopt);
-    scene.context.routeFinish = scene.CellPoint(3900, 0);
+    scene.context.navigation.routeFinish = scene.CellPoint(3900, 0);
     const struct {
         f64 quality;
         u32 failureTick;
@@ -98,11 +98,11 @@ TEST_F(PanelRequest, NotFollowingTheStateDecidesTheKindAndTheHeadline) {
                  {-1.0, 0, 1251, kPanelNoFix, u"<Нет позиции GPS>"},
                  {-1.5, 0, 1251, kPanelNoSignal, u"<Нет сигнала GPS>"}};
     for (const auto& c : cases) {
-        scene.context.position.quality = c.quality;
-        scene.context.position.speed = 10.0;
+        scene.context.navigation.position.quality = c.quality;
+        scene.context.navigation.position.speed = 10.0;
         // 0 none.
-        scene.context.routeFailureTick.reset();
-        if (c.failureTick != 0) scene.context.routeFailureTick = c.failureTick;
+        scene.context.navigation.routeFailureTick.reset();
+        if (c.failureTick != 0) scene.context.navigation.routeFailureTick = c.failureTick;
         scene.context.displayCodePage = c.codePage;
         const std::optional<NavigationPanelRequest> request = scene.context.NavigationPanelFor();
         ASSERT_TRUE(request);
@@ -129,9 +129,9 @@ TEST_F(PanelRequest, FollowingTheGuidanceGivesTheStreetsDistancesAndTheManoeuvre
     GuidanceState& guidance = router->Guidance();
     const RouteView view(*router);
     ASSERT_GE(view.Junctions().size(), 1u);
-    scene.context.position.quality = 1.0;
-    scene.context.position.speed = kNaN;
-    scene.context.prompt.maneuverDistance = 0xFFFFFFFFu;
+    scene.context.navigation.position.quality = 1.0;
+    scene.context.navigation.position.speed = kNaN;
+    scene.context.navigation.prompt.maneuverDistance = 0xFFFFFFFFu;
     guidance.distanceToFinish = 3800;
     guidance.timeToFinish = 300;
     guidance.nextKind = 4;
@@ -158,7 +158,7 @@ TEST_F(PanelRequest, FollowingTheGuidanceGivesTheStreetsDistancesAndTheManoeuvre
     EXPECT_EQ(scene.context.NavigationPanelFor()->maneuver, nullptr);
 
     // Without a fix the street is not shown; Russian names a nameless street in Russian.
-    scene.context.position.quality = -1.0;
+    scene.context.navigation.position.quality = -1.0;
     scene.context.displayCodePage = 1251;
     SetStreet(scene.context.nextStreet, u"");
     request = scene.context.NavigationPanelFor();

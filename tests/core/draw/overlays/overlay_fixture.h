@@ -66,7 +66,7 @@ public:
         context.SetScreenSize(width, height);
         context.autoZoom = false;
         context.followGps = true;
-        context.receiverRunning = true;
+        context.navigation.receiverRunning = true;
         // The view shows the ladder from (0, -1000) to (4000, 1000) of the cell.
         context.SetView(30000.0, CellPoint(2000, 0), std::nullopt);
     }

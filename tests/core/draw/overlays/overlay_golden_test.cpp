@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <numbers>
 #include <string>
 
 #include "core/draw/overlays/navigation_panel.h"
 #include "core/draw/overlays/overlay_fixture.h"
 #include "core/draw/portrayal_fixture.h"
 #include "core/draw/view/tilted_view.h"
+#include "core/map/angle_units.h"
 #include "core/route/route_records.h"
 #include "support/contact_sheet.h"
 #include "support/golden_image.h"
@@ -40,20 +40,20 @@ TEST(OverlayGolden, FixedOverlays) {
     for (i32 i = 0; i < 5; ++i) {
         test::OverlayScene scene(240, 320);
         test::OverlayContext& context = scene.context;
-        context.SetRotation(120, 160, 30.0 * std::numbers::pi / 180.0);
+        context.SetRotation(120, 160, 30.0 * kRadiansPerDegree);
         context.SetNightMode(tiles[i].night);
         context.showScale = tiles[i].scale;
         if (tiles[i].perspective) context.TogglePerspective();
         context.autoZoom = tiles[i].autoZoom;
-        context.routeStart = scene.ScreenPoint(60, 250);
-        context.routeFinish = scene.ScreenPoint(190, 120);
-        context.vehiclePositionTaken = 1;
-        context.position.quality = 3.0;
-        context.position.course = 45.0;
-        context.position.speed = 12.0;
-        context.position.displayed = scene.ScreenPoint(120, 200);
-        context.position.predicted = context.position.displayed;
-        context.position.fix = scene.ScreenPoint(100, 185);
+        context.navigation.routeStart = scene.ScreenPoint(60, 250);
+        context.navigation.routeFinish = scene.ScreenPoint(190, 120);
+        context.navigation.vehiclePositionTaken = 1;
+        context.navigation.position.quality = 3.0;
+        context.navigation.position.course = 45.0;
+        context.navigation.position.speed = 12.0;
+        context.navigation.position.displayed = scene.ScreenPoint(120, 200);
+        context.navigation.position.predicted = context.navigation.position.displayed;
+        context.navigation.position.fix = scene.ScreenPoint(100, 185);
         RasterCanvas* canvas = scene.PaintMap();
         DrawFrameOverlays(scene);
         context.DrawVehicleNoFix(scene.Overlay(), 60, 120);
@@ -75,7 +75,7 @@ TEST(OverlayGolden, ReceiverBars) {
                 test::OverlayScene scene(80, 60, dpi);
                 scene.context.showScale = 0;
                 scene.context.SetNightMode(night);
-                scene.context.position.quality = qualities[i];
+                scene.context.navigation.position.quality = qualities[i];
                 RasterCanvas* canvas = scene.PaintMap();
                 scene.context.DrawGpsStatus(scene.Overlay(), -7, -5);
                 sheet.Put(i, row, canvas);
@@ -135,7 +135,7 @@ void PanelSheet(i32 width, i32 height, const char* dpi, i8 style, bool showSpeed
         scene.context.SetNightMode(row == 1);
         for (i32 i = 0; i < 8; ++i) {
             scene.context.displayCodePage = i == 7 ? 1251 : 1252;
-            scene.context.position.quality = i == 6 ? -1.5 : i == 5 ? -1.0 : 1.0;
+            scene.context.navigation.position.quality = i == 6 ? -1.5 : i == 5 ? -1.0 : 1.0;
             RasterCanvas* canvas = scene.PaintMap();
             scene.context.DrawNavigationPanel(scene.Overlay(), requests[i]);
             sheet.Put(i, row, canvas);

@@ -5,24 +5,26 @@
 #include <cmath>
 #include <string>
 
+#include "core/map/angle_units.h"
 #include "core/route/router.h"
-#include "support/test_numbers.h"
 
 namespace mv {
 namespace {
-
-using test::kDegree;
 
 TEST(RoadEditRules, TurnGlyphsByAngle) {
     const struct {
         f64 angle;
         std::u16string_view glyphs;
     } cases[] = {
-        {0.0, u"rin"},           {-0.0, u"rin"},
-        {20 * kDegree, u"rin"},  {std::nextafter(20 * kDegree, 1.0), u"lin"},
-        {90 * kDegree, u"lin"},  {-1e-9, u"spq"},
-        {-20 * kDegree, u"spq"}, {std::nextafter(-20 * kDegree, -1.0), u"opq"},
-        {-90 * kDegree, u"opq"},
+        {0.0, u"rin"},
+        {-0.0, u"rin"},
+        {20 * kRadiansPerDegree, u"rin"},
+        {std::nextafter(20 * kRadiansPerDegree, 1.0), u"lin"},
+        {90 * kRadiansPerDegree, u"lin"},
+        {-1e-9, u"spq"},
+        {-20 * kRadiansPerDegree, u"spq"},
+        {std::nextafter(-20 * kRadiansPerDegree, -1.0), u"opq"},
+        {-90 * kRadiansPerDegree, u"opq"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.angle);

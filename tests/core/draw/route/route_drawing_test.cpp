@@ -102,7 +102,7 @@ protected:
 
     // From the west end of the south street to the east end of the north street.
     bool Route() {
-        return CalculateRouteOnChart(*context, *chart, Geo({0, 2000}), Geo({3000, 0}), -7200.0);
+        return CalculateRouteOnChart(*context, *chart, Geo({0, 2000}), Geo({3000, 0}), kNoHeading);
     }
 
     // Draws the routing cell with its overlays; how many pixels have the colour.
@@ -162,7 +162,7 @@ TEST_F(RouteDrawing, ARouteAlongOneLineIsTheCutBetweenItsEndsAndHasNoSideStreets
     ASSERT_NE(chart, nullptr);
     // Along the one-way middle of the second row.
     ASSERT_TRUE(
-        CalculateRouteOnChart(*context, *chart, Geo({1200, 1000}), Geo({1800, 1000}), -7200.0));
+        CalculateRouteOnChart(*context, *chart, Geo({1200, 1000}), Geo({1800, 1000}), kNoHeading));
     ASSERT_EQ(Router().RouteStepCount(), 2);
     i32 count = 0;
     IntPoint* points = Presentation().GetRoutePolyline(count);
@@ -198,7 +198,7 @@ TEST_F(RouteDrawing, TheRoutePolylineRunsFromTheFinishToTheStartWhateverTheLines
          {{500, 3000}, {1000, 3000}, {2000, 3000}, {2500, 3000}}},
     };
     for (const Case& c : cases) {
-        ASSERT_TRUE(CalculateRouteOnChart(*context, *chart, Geo(c.from), Geo(c.to), -7200.0))
+        ASSERT_TRUE(CalculateRouteOnChart(*context, *chart, Geo(c.from), Geo(c.to), kNoHeading))
             << c.what;
         i32 count = 0;
         IntPoint* points = Presentation().GetRoutePolyline(count);
@@ -330,8 +330,8 @@ TEST_F(RouteDrawing, GoldenPictures) {
                                         std::vector<i32>{10, -1, 40, 0}),
               0);
     ASSERT_TRUE(Route());
-    context->routeStart = Geo({0, 2000});
-    context->routeFinish = Geo({3000, 0});
+    context->navigation.routeStart = Geo({0, 2000});
+    context->navigation.routeFinish = Geo({3000, 0});
     const auto golden = [&](const std::string& name) {
         Pixels(0, 0, 0);
         return test::MatchesGolden(context->mapSurface->bitmap, MARAVEL_GOLDEN_DIR, name);

@@ -7,12 +7,10 @@
 
 #include "core/draw/portrayal/pres_inform.h"
 #include "core/draw/route/road_sign.h"
-#include "support/test_numbers.h"
+#include "core/map/angle_units.h"
 
 namespace mv {
 namespace {
-
-using test::kDegree;
 
 TEST(RouteArrowSpacing, FiftyMetresTimesThePowerOfTwoThatReachesTheSmallestSpacing) {
     // 50 m are 37.04 parts of a mile: at 1852 pixels a mile they are 50 pixels.
@@ -77,8 +75,8 @@ TEST(TurnArrowLegs, AnglesBetweenTwentyAndHundredFiftyDegreesWithRoomForTheLegs)
         // Arriving from `after` along +x toward the junction, leaving toward `before`.
         const DoublePoint at{0, 0};
         const DoublePoint from{-after, 0};
-        const DoublePoint to{before * std::cos(degrees * kDegree),
-                             before * std::sin(degrees * kDegree)};
+        const DoublePoint to{before * std::cos(degrees * kRadiansPerDegree),
+                             before * std::sin(degrees * kRadiansPerDegree)};
         return TurnArrowLegsAt(to, at, from, sizes.headLeg, sizes.tailLeg).has_value();
     };
     EXPECT_TRUE(turning(20.1));
@@ -108,7 +106,7 @@ TEST(TurnArrowLegs, EveryTurnOutsideTwentyToHundredFiftyDegreesHasNone) {
                           {150.9, false}, {151.1, false}, {170.0, false}, {180.0, false}};
     for (const Case& c : cases) {
         for (const f64 side : {1.0, -1.0}) {
-            const f64 angle = side * c.degrees * kDegree;
+            const f64 angle = side * c.degrees * kRadiansPerDegree;
             // Arriving along +x, legs of 40 and 30.
             const DoublePoint before{40.0 * std::cos(angle), 40.0 * std::sin(angle)};
             const bool arrow =

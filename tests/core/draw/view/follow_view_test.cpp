@@ -9,6 +9,7 @@
 #include "core/draw/portrayal/pres_inform.h"
 #include "core/draw/view/tilted_view.h"
 #include "core/map/alloc.h"
+#include "core/map/angle_units.h"
 #include "core/map/ctx_chart.h"
 #include "core/map/zoom_scales.h"
 #include "core/route/router.h"
@@ -20,12 +21,9 @@
 #include "support/route_fixtures.h"
 #include "support/routing_context.h"
 #include "support/temp_dir.h"
-#include "support/test_numbers.h"
 
 namespace mv {
 namespace {
-
-using test::kDegree;
 
 class FollowView : public ::testing::Test {
 protected:
@@ -37,9 +35,9 @@ protected:
     // A vehicle position taken from a good fix, at `speed` m/s.
     void Vehicle(f64 speed) {
         context.gpsState = 3;
-        context.vehiclePositionTaken = 1;
-        context.position.quality = 1.0;
-        context.position.speed = speed;
+        context.navigation.vehiclePositionTaken = 1;
+        context.navigation.position.quality = 1.0;
+        context.navigation.position.speed = speed;
     }
 
     const test::ErrorLogCapture log;
@@ -134,8 +132,8 @@ TEST_F(FollowView, TheVehicleSitsAtTheCentreOrLowInCourseUp) {
     }
     // Following switched on centres on the predicted position.
     context.courseUp = false;
-    context.vehiclePositionTaken = 1;
-    context.position.predicted = {0.8232, 0.1662};
+    context.navigation.vehiclePositionTaken = 1;
+    context.navigation.position.predicted = {0.8232, 0.1662};
     context.redrawRequests = 0;
     context.SetFollowGps(true, 0);
     IntPoint screen;
@@ -244,8 +242,8 @@ protected:
         ASSERT_EQ(context.OpenDocument(platform::Utf8ToUtf16(map.string())), 0);
         routing = context.LoadRoutingChart();
         ASSERT_NE(routing, nullptr);
-        context.SetRouteStart(47.0660 * kDegree, 9.5030 * kDegree, kNoHeading);
-        context.SetRouteFinish(47.2380 * kDegree, 9.5270 * kDegree);
+        context.SetRouteStart(47.0660 * kRadiansPerDegree, 9.5030 * kRadiansPerDegree, kNoHeading);
+        context.SetRouteFinish(47.2380 * kRadiansPerDegree, 9.5270 * kRadiansPerDegree);
         ASSERT_TRUE(context.CalculateRouteToFinish(false));
     }
 

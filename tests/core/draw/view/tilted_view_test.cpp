@@ -1,4 +1,5 @@
 #include "core/draw/view/tilted_view.h"
+#include "core/map/angle_units.h"
 
 #include <gtest/gtest.h>
 
@@ -83,7 +84,7 @@ TEST(PerspectiveTransform, SetupOf240x320) {
     EXPECT_NEAR(f.eyeDistance, 3.4910, 5e-5);
     EXPECT_NEAR(f.eyeDistanceSin, 3.4736, 5e-5);
     EXPECT_NEAR(f.cosAngle, 0.09990, 5e-6);
-    EXPECT_NEAR(std::acos(f.cosAngle) / kPerspectiveDegree, 84.2667, 5e-5);
+    EXPECT_NEAR(std::acos(f.cosAngle) / kShortPiRadiansPerDegree, 84.2667, 5e-5);
     EXPECT_EQ(f.horizonMargin, 5.0);
     // Set-up never touches these.
     EXPECT_EQ(f.magnification, 10.0);
@@ -94,7 +95,7 @@ TEST(PerspectiveTransform, SetupOf240x320) {
 TEST(PerspectiveTransform, ViewAngleIsCappedAt89Degrees) {
     // 88 + 3.2 x 320 / 240 would be 92.27.
     const PerspectiveFields f = SetUp240x320(88.0).Fields();
-    EXPECT_NEAR(std::acos(f.cosAngle) / kPerspectiveDegree, 89.0, 1e-9);
+    EXPECT_NEAR(std::acos(f.cosAngle) / kShortPiRadiansPerDegree, 89.0, 1e-9);
 }
 
 TEST(PerspectiveTransform, SetupRefusesFramesWithoutAreaAndKeepsThePreviousOne) {

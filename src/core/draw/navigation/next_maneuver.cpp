@@ -1,0 +1,18 @@
+// The hand-over of the processed speed to the voice guidance, which answers the distance to the
+// next manoeuvre.
+#include <algorithm>
+
+#include "core/draw/context/draw_context.h"
+#include "core/map/rounding.h"
+#include "core/route/router.h"
+
+namespace mv {
+void jDrawContext::AnnounceNextManeuver(jCtxChart& chart) {
+    jRouter* router = GetChartRouter(chart);
+    if (router == nullptr) return;
+    i32 distance = 0;
+    router->AnnounceManeuver(*this, distance, RoundToInt(navigation.position.speed));
+    navigation.prompt.maneuverDistance = static_cast<u32>(std::max(distance, 0));
+}
+
+}  // namespace mv
