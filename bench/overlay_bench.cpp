@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "core/draw/context/scoped_context_lock.h"
 #include "core/draw/context/win_context.h"
 #include "core/map/angle_units.h"
 #include "core/map/ctx_chart.h"
@@ -41,8 +42,15 @@ void BM_OverlayPaints(benchmark::State& state) {
         state.SkipWithError("no route across Vaduz");
         return;
     }
-    context.navigation.routeStart = start;
-    context.navigation.routeFinish = finish;
+    {
+        const mv::ScopedLock view(context.ViewLock());
+        if (!view.held()) {
+            state.SkipWithError("the view lock was refused");
+            return;
+        }
+        context.navigation.routeStart = start;
+        context.navigation.routeFinish = finish;
+    }
     context.SetScreenSize(480, 640);
     context.SetScale(10000);
     context.autoZoom = false;
@@ -53,12 +61,19 @@ void BM_OverlayPaints(benchmark::State& state) {
     context.MoveToGeoPoint(vehicle.latitude, vehicle.longitude);
     context.navigation.receiverRunning = true;
     context.navigation.vehiclePositionTaken = 1;
-    context.navigation.position.fix = vehicle;
-    context.navigation.position.displayed = vehicle;
-    context.navigation.position.predicted = vehicle;
-    context.navigation.position.course = 60.0;
-    context.navigation.position.speed = 12.0;
-    context.navigation.position.quality = 1.0;
+    {
+        const mv::ScopedLock position(context.PositionLock());
+        if (!position.held()) {
+            state.SkipWithError("the position lock was refused");
+            return;
+        }
+        context.navigation.position.fix = vehicle;
+        context.navigation.position.displayed = vehicle;
+        context.navigation.position.predicted = vehicle;
+        context.navigation.position.course = 60.0;
+        context.navigation.position.speed = 12.0;
+        context.navigation.position.quality = 1.0;
+    }
     mv::DoublePoint plane;
     chart->Geo()->Forward(vehicle.latitude, vehicle.longitude, plane);
     mv::jRouter* router = context.GetChartRouter(*chart);

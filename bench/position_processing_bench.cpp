@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/draw/context/scoped_context_lock.h"
 #include "core/draw/context/win_context.h"
 #include "core/draw/portrayal/pres_inform.h"
 #include "core/map/alloc.h"
@@ -104,9 +105,14 @@ struct Drive {
     void DeadReckoned(mv::u32 milliseconds) {
         clock.Advance(200);
         mv::GeoPoint at;
-        context.PredictPosition(context.navigation.position.fix.latitude,
-                                context.navigation.position.fix.longitude, milliseconds,
-                                at.latitude, at.longitude);
+        {
+            const mv::ScopedLock position(context.PositionLock());
+            if (position.held()) {
+                context.PredictPosition(context.navigation.position.fix.latitude,
+                                        context.navigation.position.fix.longitude, milliseconds,
+                                        at.latitude, at.longitude);
+            }
+        }
         context.navigation.fix.Write(mv::NewFix::kDeadReckoned, [&](mv::GpsFix& f) {
             f.latitude = at.latitude;
             f.longitude = at.longitude;

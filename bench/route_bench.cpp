@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/draw/context/scoped_context_lock.h"
 #include "core/draw/context/win_context.h"
 #include "core/draw/portrayal/pres_inform.h"
 #include "core/map/alloc.h"
@@ -146,9 +147,16 @@ void BM_EdgeChoice(benchmark::State& state) {
     mv::i64 matched = 0;
     std::size_t next = 0;
     for (auto _ : state) {
-        map.context.navigation.position.predicted = positions[next];
-        map.context.navigation.position.course = static_cast<double>((next * 37) % 360);
-        map.context.navigation.position.speed = 10.0;
+        {
+            const mv::ScopedLock position(map.context.PositionLock());
+            if (!position.held()) {
+                state.SkipWithError("the position lock was refused");
+                return;
+            }
+            map.context.navigation.position.predicted = positions[next];
+            map.context.navigation.position.course = static_cast<double>((next * 37) % 360);
+            map.context.navigation.position.speed = 10.0;
+        }
         matched += map.context.ChooseRoadEdge(map.chart) != 0;
         next = (next + 1) % positions.size();
     }

@@ -24,7 +24,7 @@ public:
     }
     SystemTime LocalTime() override { return Now(false); }
     SystemTime UtcTime() override { return Now(true); }
-    bool WaitFor(std::condition_variable& changed, std::unique_lock<std::mutex>& lock, u32 since,
+    bool WaitFor(std::condition_variable_any& changed, LockGuard<Mutex>& lock, u32 since,
                  std::chrono::milliseconds timeout, const std::function<bool()>& done) override {
         if (timeout == std::chrono::milliseconds::max()) {
             changed.wait(lock, done);
@@ -61,7 +61,7 @@ void Clock::Sleep(u32 milliseconds) {
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
-bool Clock::WaitFor(std::condition_variable& changed, std::unique_lock<std::mutex>& lock, u32 since,
+bool Clock::WaitFor(std::condition_variable_any& changed, LockGuard<Mutex>& lock, u32 since,
                     std::chrono::milliseconds timeout, const std::function<bool()>& done) {
     if (timeout == std::chrono::milliseconds::max()) {
         changed.wait(lock, done);

@@ -3,10 +3,11 @@
 #include <chrono>
 #include <condition_variable>
 #include <functional>
-#include <mutex>
 #include <string>
 
 #include "platform/int_types.h"
+#include "platform/lock_guard.h"
+#include "platform/mutex.h"
 
 namespace mv::platform {
 
@@ -36,9 +37,8 @@ public:
     // has passed since the tick `since`; std::chrono::milliseconds::max() waits without limit.
     // Returns `done()`. Every wait of an event goes through here, so that time-outs follow the
     // clock.
-    virtual bool WaitFor(std::condition_variable& changed, std::unique_lock<std::mutex>& lock,
-                         u32 since, std::chrono::milliseconds timeout,
-                         const std::function<bool()>& done);
+    virtual bool WaitFor(std::condition_variable_any& changed, LockGuard<Mutex>& lock, u32 since,
+                         std::chrono::milliseconds timeout, const std::function<bool()>& done);
 };
 
 // The process-wide clock; the system clock unless a test installed another one.

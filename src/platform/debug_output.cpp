@@ -2,13 +2,15 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <mutex>
+
+#include "platform/lock_guard.h"
+#include "platform/mutex.h"
 
 namespace mv::platform {
 namespace {
 
-std::mutex hookMutex;
-std::function<void(std::string_view)> debugHook;
+Mutex hookMutex;
+std::function<void(std::string_view)> debugHook GUARDED_BY(hookMutex);
 
 bool DebugOutputEnabled() {
     static const bool enabled = [] {
@@ -22,7 +24,7 @@ bool DebugOutputEnabled() {
 
 void DebugOutput(std::string_view text) {
     {
-        std::lock_guard lock(hookMutex);
+        const LockGuard lock(hookMutex);
         if (debugHook) {
             debugHook(text);
             return;
@@ -34,7 +36,7 @@ void DebugOutput(std::string_view text) {
 }
 
 void SetDebugOutputHook(std::function<void(std::string_view text)> hook) {
-    std::lock_guard lock(hookMutex);
+    const LockGuard lock(hookMutex);
     debugHook = std::move(hook);
 }
 

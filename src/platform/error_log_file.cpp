@@ -2,17 +2,19 @@
 
 #include <cstdio>
 #include <memory>
-#include <mutex>
 #include <string>
 
 #include "platform/file_closer.h"
+#include "platform/lock_guard.h"
+#include "platform/mutex.h"
 #include "platform/program_folder.h"
 
 namespace mv::platform {
 namespace {
 
-std::mutex& AppendMutex() {
-    static std::mutex mutex;
+// Lines of two threads do not interleave.
+Mutex& AppendMutex() {
+    static Mutex mutex;
     return mutex;
 }
 
@@ -23,7 +25,7 @@ void AppendErrorLogLine(std::string_view line) {
     text.push_back('\n');
     const std::string path = ProgramPathWithExtension("errors.txt").string();
 
-    const std::lock_guard lock(AppendMutex());
+    const LockGuard lock(AppendMutex());
     const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "a"));
     if (!file) return;
     std::fwrite(text.data(), 1, text.size(), file.get());

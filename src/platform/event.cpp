@@ -2,22 +2,23 @@
 
 #include <algorithm>
 #include <condition_variable>
-#include <mutex>
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/lock_guard.h"
+#include "platform/mutex.h"
 
 namespace mv::platform {
 
 // A thread in WaitAny: every event it waits on wakes it when set, and it then looks which.
 struct Event::Watcher {
-    std::mutex mutex;
-    std::condition_variable woken;
-    bool signalled = false;
+    Mutex mutex;
+    std::condition_variable_any woken;
+    bool signalled GUARDED_BY(mutex) = false;
 
     void Wake() {
         {
-            std::lock_guard lock(mutex);
+            const LockGuard lock(mutex);
             signalled = true;
         }
         woken.notify_one();
@@ -29,16 +30,16 @@ struct Event::State {
         : reset(resetKind), signalled(initiallySignalled) {}
 
     const EventReset reset;
-    bool signalled;
+    Mutex mutex;
+    bool signalled GUARDED_BY(mutex);
     // Threads in Wait.
-    std::size_t waiters = 0;
-    std::mutex mutex;
-    std::condition_variable changed;
+    std::size_t waiters GUARDED_BY(mutex) = 0;
+    std::condition_variable_any changed;
     // Threads in WaitAny. An event's mutex is taken before a watcher's, never the other way.
-    std::vector<Watcher*> watchers;
+    std::vector<Watcher*> watchers GUARDED_BY(mutex);
 
-    // Called with `mutex` held once the event is known to be signalled.
-    void Take() {
+    // Once the event is known to be signalled.
+    void Take() REQUIRES(mutex) {
         if (reset == EventReset::kAuto) signalled = false;
     }
 };
@@ -56,7 +57,7 @@ Event::Event(EventReset reset, bool signalled)
 
 void Event::Set() {
     {
-        std::lock_guard lock(state_->mutex);
+        const LockGuard lock(state_->mutex);
         state_->signalled = true;
         for (Watcher* watcher : state_->watchers)
             watcher->Wake();
@@ -69,12 +70,12 @@ void Event::Set() {
 }
 
 void Event::Reset() {
-    std::lock_guard lock(state_->mutex);
+    const LockGuard lock(state_->mutex);
     state_->signalled = false;
 }
 
 bool Event::Wait(std::chrono::milliseconds timeout) {
-    std::unique_lock lock(state_->mutex);
+    LockGuard lock(state_->mutex);
     bool signalled = state_->signalled;
     if (!signalled && timeout > std::chrono::milliseconds::zero()) {
         Clock& clock = CurrentClock();
@@ -83,7 +84,7 @@ bool Event::Wait(std::chrono::milliseconds timeout) {
         ++state_->waiters;
         signalled = clock.WaitFor(state_->changed, lock, since,
                                   timeout > kLongestTimedWait ? kInfinite : timeout,
-                                  [this] { return state_->signalled; });
+                                  [this]() REQUIRES(state_->mutex) { return state_->signalled; });
         --state_->waiters;
     }
     if (signalled) state_->Take();
@@ -95,7 +96,7 @@ void Event::Wait() {
 }
 
 std::size_t Event::Waiting() const {
-    std::lock_guard lock(state_->mutex);
+    const LockGuard lock(state_->mutex);
     return state_->signalled ? 0 : state_->waiters;
 }
 
@@ -108,28 +109,28 @@ std::optional<std::size_t> Event::WaitAny(std::span<const Event> events,
     // it still wakes the sleep.
     Watcher watcher;
     for (const Event& event : events) {
-        std::lock_guard lock(event.state_->mutex);
+        const LockGuard lock(event.state_->mutex);
         event.state_->watchers.push_back(&watcher);
     }
     std::optional<std::size_t> taken;
     while (!taken) {
         for (std::size_t i = 0; i < events.size() && !taken; ++i) {
             State& state = *events[i].state_;
-            std::lock_guard lock(state.mutex);
+            const LockGuard lock(state.mutex);
             if (state.signalled) {
                 state.Take();
                 taken = i;
             }
         }
         if (taken) break;
-        std::unique_lock lock(watcher.mutex);
+        LockGuard lock(watcher.mutex);
         if (!clock.WaitFor(watcher.woken, lock, start, forever ? kInfinite : timeout,
-                           [&watcher] { return watcher.signalled; }))
+                           [&watcher]() REQUIRES(watcher.mutex) { return watcher.signalled; }))
             break;
         watcher.signalled = false;
     }
     for (const Event& event : events) {
-        std::lock_guard lock(event.state_->mutex);
+        const LockGuard lock(event.state_->mutex);
         std::erase(event.state_->watchers, &watcher);
     }
     return taken;

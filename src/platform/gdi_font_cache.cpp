@@ -5,12 +5,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "platform/gdi_font_files.h"
+#include "platform/lock_guard.h"
+#include "platform/mutex.h"
 
 namespace mv::platform {
 namespace {
@@ -47,7 +48,7 @@ public:
     FontCache& operator=(const FontCache&) = delete;
 
     bool Use(const Font& font, const std::function<void(FT_Face, const FontSize&)>& use) {
-        std::lock_guard lock(mutex_);
+        const LockGuard lock(mutex_);
         FT_Face face = Face(font.weight >= kLightestBoldWeight, font.italic);
         if (face == nullptr || !FT_IS_SCALABLE(face) || face->units_per_EM == 0) return false;
         const i64 ascender = face->ascender;
@@ -67,7 +68,7 @@ public:
 
 private:
     // The face of a style, opened on first use; null when it cannot be.
-    FT_Face Face(bool bold, bool italic) {
+    FT_Face Face(bool bold, bool italic) REQUIRES(mutex_) {
         if (library_ == nullptr) return nullptr;
         std::optional<std::filesystem::path>& file = files_[Style(bold, italic)];
         if (!file) file = FindFontFile(bold, italic).value_or(std::filesystem::path());
@@ -80,7 +81,7 @@ private:
     }
 
     // Makes the size of `em` pixels the face's current one, creating it the first time.
-    bool Activate(FT_Face face, i32 em) {
+    bool Activate(FT_Face face, i32 em) REQUIRES(mutex_) {
         const auto [entry, added] = sizes_.try_emplace(std::pair(face, em), nullptr);
         if (added) {
             FT_Size size = nullptr;
@@ -102,12 +103,13 @@ private:
 
     static std::size_t Style(bool bold, bool italic) { return (bold ? 2 : 0) + (italic ? 1 : 0); }
 
-    std::mutex mutex_;
-    FT_Library library_ = nullptr;
+    // FreeType's objects are not to be used by two threads at once.
+    Mutex mutex_;
+    FT_Library library_ GUARDED_BY(mutex_) = nullptr;
     // Per style: not looked up yet, or the file found (empty when none was).
-    std::optional<std::filesystem::path> files_[4];
-    std::map<std::string, FT_Face> faces_;
-    std::map<std::pair<FT_Face, i32>, FT_Size> sizes_;
+    std::optional<std::filesystem::path> files_[4] GUARDED_BY(mutex_);
+    std::map<std::string, FT_Face> faces_ GUARDED_BY(mutex_);
+    std::map<std::pair<FT_Face, i32>, FT_Size> sizes_ GUARDED_BY(mutex_);
 };
 
 FontCache& Cache() {

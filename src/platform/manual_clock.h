@@ -4,10 +4,11 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <mutex>
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/lock_guard.h"
+#include "platform/mutex.h"
 
 namespace mv::platform {
 
@@ -25,8 +26,8 @@ public:
     SystemTime LocalTime() override { return local; }
     SystemTime UtcTime() override { return utc; }
     void Sleep(u32 milliseconds) override {
-        std::unique_lock lock(mutex_);
-        sleeps.push_back(milliseconds);
+        LockGuard lock(mutex_);
+        sleeps_.push_back(milliseconds);
         if (sleepMovesTime) {
             ticks += milliseconds;
             return;
@@ -44,7 +45,7 @@ public:
     // Moves the clock on and wakes the sleepers whose time has come.
     void Advance(u32 milliseconds) {
         {
-            const std::lock_guard lock(mutex_);
+            const LockGuard lock(mutex_);
             ticks += milliseconds;
         }
         moved_.notify_all();
@@ -52,13 +53,22 @@ public:
 
     // How many sleeps were asked for; safe while others sleep.
     std::size_t SleepCount() {
-        const std::lock_guard lock(mutex_);
-        return sleeps.size();
+        const LockGuard lock(mutex_);
+        return sleeps_.size();
+    }
+    // Every sleep asked for, in order, and forgetting them.
+    std::vector<u32> Sleeps() {
+        const LockGuard lock(mutex_);
+        return sleeps_;
+    }
+    void ForgetSleeps() {
+        const LockGuard lock(mutex_);
+        sleeps_.clear();
     }
 
     // Threads in Sleep now.
     std::size_t Sleepers() {
-        const std::lock_guard lock(mutex_);
+        const LockGuard lock(mutex_);
         return sleepers_;
     }
 
@@ -73,12 +83,10 @@ public:
     template <typename Condition>
     bool WaitUntil(Condition condition, std::chrono::steady_clock::duration bound) {
         const auto start = std::chrono::steady_clock::now();
-        std::unique_lock lock(mutex_);
         while (true) {
-            lock.unlock();
             if (condition()) return true;
             if (std::chrono::steady_clock::now() - start >= bound) return false;
-            lock.lock();
+            LockGuard lock(mutex_);
             moved_.wait_for(lock, std::chrono::milliseconds(1));
         }
     }
@@ -88,7 +96,7 @@ public:
     // the threads that an event would wake until the work that sets it is whole.
     std::atomic<bool> holdEventWaits{false};
 
-    bool WaitFor(std::condition_variable& changed, std::unique_lock<std::mutex>& lock, u32 since,
+    bool WaitFor(std::condition_variable_any& changed, LockGuard<Mutex>& lock, u32 since,
                  std::chrono::milliseconds timeout, const std::function<bool()>& done) override {
         // The passed time is summed up so that the tick count may wrap meanwhile; neither the
         // hold nor its end wakes `changed`, so the waiter looks now and then.
@@ -110,14 +118,13 @@ public:
     std::atomic<u32> ticks{0};
     SystemTime local{2007, 11, 3, 14, 5, 9, 0};
     SystemTime utc{2007, 11, 3, 11, 5, 9, 0};
-    bool sleepMovesTime = false;
-    // Every sleep asked for, in order.
-    std::vector<u32> sleeps;
+    std::atomic<bool> sleepMovesTime{false};
 
 private:
-    std::mutex mutex_;
-    std::condition_variable moved_;
-    std::size_t sleepers_ = 0;
+    Mutex mutex_;
+    std::condition_variable_any moved_;
+    std::vector<u32> sleeps_ GUARDED_BY(mutex_);
+    std::size_t sleepers_ GUARDED_BY(mutex_) = 0;
 };
 
 }  // namespace mv::platform

@@ -2,15 +2,17 @@
 
 #include <malloc.h>
 
-#include <mutex>
 #include <utility>
+
+#include "platform/lock_guard.h"
+#include "platform/mutex.h"
 
 namespace mv::platform {
 namespace {
 
 struct HookSlot {
-    std::mutex mutex;
-    std::function<bool(u32)> hook;
+    Mutex mutex;
+    std::function<bool(u32)> hook GUARDED_BY(mutex);
 };
 
 HookSlot& Slot() {
@@ -23,8 +25,9 @@ HookSlot& Slot() {
 bool ShellReleaseMemory(u32 bytes) {
     std::function<bool(u32)> hook;
     {
-        const std::lock_guard lock(Slot().mutex);
-        hook = Slot().hook;
+        HookSlot& slot = Slot();
+        const LockGuard lock(slot.mutex);
+        hook = slot.hook;
     }
     // Called outside the lock: a hook may itself allocate or release memory.
     if (hook) return hook(bytes);
@@ -32,8 +35,9 @@ bool ShellReleaseMemory(u32 bytes) {
 }
 
 void SetMemoryReleaseHook(std::function<bool(u32 bytes)> hook) {
-    const std::lock_guard lock(Slot().mutex);
-    Slot().hook = std::move(hook);
+    HookSlot& slot = Slot();
+    const LockGuard lock(slot.mutex);
+    slot.hook = std::move(hook);
 }
 
 }  // namespace mv::platform

@@ -1,22 +1,23 @@
 #include "platform/message_box.h"
 
-#include <mutex>
 #include <string>
 
 #include "platform/debug_output.h"
+#include "platform/lock_guard.h"
+#include "platform/mutex.h"
 #include "platform/text.h"
 
 namespace mv::platform {
 namespace {
 
-std::mutex messageBoxHookMutex;
-MessageBoxHook messageBoxHook;
+Mutex messageBoxHookMutex;
+MessageBoxHook messageBoxHook GUARDED_BY(messageBoxHookMutex);
 
 }  // namespace
 
 i32 MessageBoxW(std::u16string_view text, std::u16string_view caption, u32 flags) {
     {
-        std::lock_guard lock(messageBoxHookMutex);
+        const LockGuard lock(messageBoxHookMutex);
         if (messageBoxHook) return messageBoxHook(text, caption, flags);
     }
     DebugOutput("message box: " + Utf16ToUtf8(caption) + ": " + Utf16ToUtf8(text) + "\n");
@@ -24,7 +25,7 @@ i32 MessageBoxW(std::u16string_view text, std::u16string_view caption, u32 flags
 }
 
 void SetMessageBoxHook(MessageBoxHook hook) {
-    std::lock_guard lock(messageBoxHookMutex);
+    const LockGuard lock(messageBoxHookMutex);
     messageBoxHook = std::move(hook);
 }
 

@@ -2,13 +2,15 @@
 
 #include <vector>
 
+#include "platform/lock_guard.h"
+
 namespace mv::platform {
 namespace {
 
 // The open queues. Its lock is taken before a queue's own, never the other way.
 struct OpenQueues {
-    std::mutex mutex;
-    std::vector<PowerNotifications*> queues;
+    Mutex mutex;
+    std::vector<PowerNotifications*> queues GUARDED_BY(mutex);
 };
 
 OpenQueues& Open() {
@@ -19,13 +21,15 @@ OpenQueues& Open() {
 }  // namespace
 
 PowerNotifications::PowerNotifications(std::size_t capacity) : capacity_(capacity) {
-    std::lock_guard lock(Open().mutex);
-    Open().queues.push_back(this);
+    OpenQueues& open = Open();
+    const LockGuard lock(open.mutex);
+    open.queues.push_back(this);
 }
 
 PowerNotifications::~PowerNotifications() {
-    std::lock_guard lock(Open().mutex);
-    std::erase(Open().queues, this);
+    OpenQueues& open = Open();
+    const LockGuard lock(open.mutex);
+    std::erase(open.queues, this);
 }
 
 PowerWait PowerNotifications::Wait(const Event& stop) {
@@ -34,7 +38,7 @@ PowerWait PowerNotifications::Wait(const Event& stop) {
 }
 
 bool PowerNotifications::Read(PowerMessage& message) {
-    std::lock_guard lock(mutex_);
+    const LockGuard lock(mutex_);
     if (messages_.empty()) return false;
     message = messages_.front();
     messages_.pop_front();
@@ -43,13 +47,14 @@ bool PowerNotifications::Read(PowerMessage& message) {
 }
 
 void PowerNotifications::Post(PowerMessageType type) {
-    std::lock_guard lock(Open().mutex);
-    for (PowerNotifications* queue : Open().queues)
+    OpenQueues& open = Open();
+    const LockGuard lock(open.mutex);
+    for (PowerNotifications* queue : open.queues)
         queue->Deliver(PowerMessage{type});
 }
 
 void PowerNotifications::Deliver(PowerMessage message) {
-    std::lock_guard lock(mutex_);
+    const LockGuard lock(mutex_);
     if (messages_.size() >= capacity_) return;
     messages_.push_back(message);
     ready_.Set();

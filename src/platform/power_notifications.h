@@ -2,10 +2,10 @@
 
 #include <cstddef>
 #include <deque>
-#include <mutex>
 
 #include "platform/event.h"
 #include "platform/int_types.h"
+#include "platform/mutex.h"
 
 namespace mv::platform {
 
@@ -49,8 +49,8 @@ public:
 private:
     void Deliver(PowerMessage message);
 
-    std::mutex mutex_;
-    std::deque<PowerMessage> messages_;
+    Mutex mutex_;
+    std::deque<PowerMessage> messages_ GUARDED_BY(mutex_);
     std::size_t capacity_;
     Event ready_{EventReset::kManual};  // set while messages wait
 };

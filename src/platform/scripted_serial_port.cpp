@@ -5,32 +5,33 @@
 #include <cstring>
 
 #include "platform/clock.h"
+#include "platform/lock_guard.h"
 
 namespace mv::platform {
 
 void ScriptedSerialPort::AddChunk(u32 tick, std::span<const u8> bytes) {
     if (bytes.empty()) return;
-    const std::lock_guard lock(mutex_);
+    const LockGuard lock(mutex_);
     chunks_.push_back({tick, std::vector<u8>(bytes.begin(), bytes.end()), 0});
 }
 
 void ScriptedSerialPort::SetReadLimit(std::size_t bytes) {
-    const std::lock_guard lock(mutex_);
+    const LockGuard lock(mutex_);
     readLimit_ = std::max<std::size_t>(bytes, 1);
 }
 
 void ScriptedSerialPort::FailReads(int error) {
-    const std::lock_guard lock(mutex_);
+    const LockGuard lock(mutex_);
     readError_ = error;
 }
 
 void ScriptedSerialPort::SetReadHook(std::function<void()> hook) {
-    const std::lock_guard lock(mutex_);
+    const LockGuard lock(mutex_);
     hook_ = std::move(hook);
 }
 
 std::size_t ScriptedSerialPort::PendingBytes() {
-    const std::lock_guard lock(mutex_);
+    const LockGuard lock(mutex_);
     std::size_t pending = 0;
     for (const Chunk& chunk : chunks_)
         pending += chunk.bytes.size() - chunk.taken;
@@ -39,14 +40,14 @@ std::size_t ScriptedSerialPort::PendingBytes() {
 
 std::optional<std::size_t> ScriptedSerialPort::Read(std::span<u8> buffer) {
     std::function<void()> hook;
+    ++reads;
     {
-        const std::lock_guard lock(mutex_);
-        ++reads;
+        const LockGuard lock(mutex_);
         hook = hook_;
     }
     if (hook) hook();
     const u32 now = TickCount();
-    const std::lock_guard lock(mutex_);
+    const LockGuard lock(mutex_);
     if (readError_ != 0) {
         lastError_ = readError_;
         return std::nullopt;
@@ -65,10 +66,20 @@ std::optional<std::size_t> ScriptedSerialPort::Read(std::span<u8> buffer) {
     return count;
 }
 
+int ScriptedSerialPort::LastError() const {
+    const LockGuard lock(mutex_);
+    return lastError_;
+}
+
+void ScriptedSerialPort::SetLastError(int error) {
+    const LockGuard lock(mutex_);
+    lastError_ = error;
+}
+
 std::optional<SerialLineState> ScriptedSerialPort::GetState() {
     if (stateReadFailures > 0) {
         --stateReadFailures;
-        lastError_ = stateReadError;
+        SetLastError(stateReadError);
         return std::nullopt;
     }
     return state;
@@ -77,7 +88,7 @@ std::optional<SerialLineState> ScriptedSerialPort::GetState() {
 bool ScriptedSerialPort::SetState(const SerialLineState& wanted) {
     ++stateSets;
     if (refuseState || wanted.baudRate <= 0) {
-        lastError_ = EINVAL;
+        SetLastError(EINVAL);
         return false;
     }
     state = wanted;
@@ -86,7 +97,7 @@ bool ScriptedSerialPort::SetState(const SerialLineState& wanted) {
 
 std::optional<SerialTimeouts> ScriptedSerialPort::GetTimeouts() {
     if (failTimeoutRead) {
-        lastError_ = EIO;
+        SetLastError(EIO);
         return std::nullopt;
     }
     return timeouts;
@@ -95,7 +106,7 @@ std::optional<SerialTimeouts> ScriptedSerialPort::GetTimeouts() {
 bool ScriptedSerialPort::SetTimeouts(const SerialTimeouts& wanted) {
     ++timeoutSets;
     if (refuseTimeouts) {
-        lastError_ = EINVAL;
+        SetLastError(EINVAL);
         return false;
     }
     timeouts = wanted;

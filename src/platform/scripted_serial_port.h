@@ -1,13 +1,14 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <deque>
 #include <functional>
-#include <mutex>
 #include <optional>
 #include <span>
 #include <vector>
 
+#include "platform/mutex.h"
 #include "platform/serial_port.h"
 
 namespace mv::platform {
@@ -34,7 +35,7 @@ public:
     bool SetState(const SerialLineState& state) override;
     std::optional<SerialTimeouts> GetTimeouts() override;
     bool SetTimeouts(const SerialTimeouts& timeouts) override;
-    int LastError() const override { return lastError_; }
+    int LastError() const override;
 
     // The line as the port holds it; tests set the refusals and read what was set.
     SerialLineState state{9600};
@@ -47,7 +48,7 @@ public:
     bool refuseTimeouts = false;
     int stateSets = 0;
     int timeoutSets = 0;
-    int reads = 0;
+    std::atomic<int> reads{0};
 
 private:
     struct Chunk {
@@ -56,12 +57,15 @@ private:
         std::size_t taken = 0;
     };
 
-    std::mutex mutex_;
-    std::deque<Chunk> chunks_;
-    std::size_t readLimit_ = static_cast<std::size_t>(-1);
-    int readError_ = 0;
-    std::function<void()> hook_;
-    int lastError_ = 0;
+    // Written by the failing call's thread, read by whoever asks after it.
+    void SetLastError(int error);
+
+    mutable Mutex mutex_;
+    std::deque<Chunk> chunks_ GUARDED_BY(mutex_);
+    std::size_t readLimit_ GUARDED_BY(mutex_) = static_cast<std::size_t>(-1);
+    int readError_ GUARDED_BY(mutex_) = 0;
+    std::function<void()> hook_ GUARDED_BY(mutex_);
+    int lastError_ GUARDED_BY(mutex_) = 0;
 };
 
 }  // namespace mv::platform

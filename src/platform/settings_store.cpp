@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/atomic_file.h"
+#include "platform/lock_guard.h"
 #include "platform/program_folder.h"
 
 namespace mv::platform {
@@ -44,7 +45,7 @@ SettingPlace SettingsStore::PlaceOf(std::u16string_view section, std::u16string_
 template <typename T>
 T SettingsStore::Get(std::u16string_view section, std::u16string_view name, T defaultValue) const {
     const SettingPlace place = PlaceOf(section, name);
-    std::lock_guard lock(mutex_);
+    const LockGuard lock(mutex_);
     const auto found = values_.find(place);
     if (found == values_.end()) return defaultValue;
     const T* value = std::get_if<T>(&found->second);
@@ -53,7 +54,7 @@ T SettingsStore::Get(std::u16string_view section, std::u16string_view name, T de
 
 void SettingsStore::Set(std::u16string_view section, std::u16string_view name, SettingValue value) {
     SettingPlace place = PlaceOf(section, name);
-    std::lock_guard lock(mutex_);
+    const LockGuard lock(mutex_);
     values_.insert_or_assign(std::move(place), std::move(value));
 }
 
@@ -77,7 +78,7 @@ void SettingsStore::SetString(std::u16string_view section, std::u16string_view n
 }
 
 bool SettingsStore::Flush() {
-    std::lock_guard lock(mutex_);
+    const LockGuard lock(mutex_);
     return WriteFileAtomically(file_, FormatSettings(values_));
 }
 

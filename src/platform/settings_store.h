@@ -1,11 +1,11 @@
 #pragma once
 
 #include <filesystem>
-#include <mutex>
 #include <string>
 #include <string_view>
 
 #include "platform/int_types.h"
+#include "platform/mutex.h"
 #include "platform/settings_format.h"
 
 namespace mv::platform {
@@ -45,8 +45,8 @@ private:
 
     const std::filesystem::path file_;
     const std::u16string applicationKey_;
-    mutable std::mutex mutex_;
-    Settings values_;
+    mutable Mutex mutex_;
+    Settings values_ GUARDED_BY(mutex_);
 };
 
 }  // namespace mv::platform

@@ -1,6 +1,7 @@
 #include "platform/window.h"
 
 #include "platform/clock.h"
+#include "platform/lock_guard.h"
 
 namespace mv::platform {
 namespace {
@@ -87,7 +88,7 @@ void Display::InjectInput(const Message& input) {
 
 void Display::PostMessage(u32 id, i64 param) {
     {
-        const std::lock_guard lock(postedMutex_);
+        const LockGuard lock(postedMutex_);
         posted_.push_back(Message{.kind = MessageKind::kPosted, .id = id, .param = param});
     }
     backend_->Wake();
@@ -168,7 +169,7 @@ bool Display::HandleOnePending() {
     }
     std::optional<Message> post;
     {
-        const std::lock_guard lock(postedMutex_);
+        const LockGuard lock(postedMutex_);
         if (!posted_.empty()) {
             post = posted_.front();
             posted_.pop_front();
@@ -202,7 +203,7 @@ void Display::PumpMessages(u32 waitMs) {
         wait = std::min<u32>(wait, left > 0 ? static_cast<u32>(left) : 0);
     }
     {
-        const std::lock_guard lock(postedMutex_);
+        const LockGuard lock(postedMutex_);
         if (!input_.empty() || !posted_.empty() || window_->invalid_) wait = 0;
     }
     backend_->Poll(polled_, wait);

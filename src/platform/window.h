@@ -5,10 +5,10 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <vector>
 
+#include "platform/mutex.h"
 #include "platform/screen.h"
 #include "platform/video_backend.h"
 #include "platform/window_message.h"
@@ -67,8 +67,8 @@ private:
     std::unique_ptr<Window> window_;
     std::deque<Message> input_;
     std::vector<Message> polled_;
-    std::mutex postedMutex_;
-    std::deque<Message> posted_;
+    Mutex postedMutex_;
+    std::deque<Message> posted_ GUARDED_BY(postedMutex_);
     bool stylusDown_ = false;
     Point lastStylus_;
     bool drawn_ = false;

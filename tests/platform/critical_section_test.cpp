@@ -1,4 +1,5 @@
 #include "platform/critical_section.h"
+#include "platform/lock_guard.h"
 
 #include <gtest/gtest.h>
 
@@ -7,21 +8,25 @@
 namespace mv {
 namespace {
 
+// Enters the section and leaves it again; false when it is held by another thread.
+bool EnterAndLeave(platform::CriticalSection& section) {
+    if (!section.try_lock()) return false;
+    section.unlock();
+    return true;
+}
+
 TEST(CriticalSection, HolderMayEnterAgainWhileOthersWait) {
     platform::CriticalSection section;
     const auto othersCanEnter = [&section] {
         bool entered = false;
-        std::thread([&] {
-            entered = section.try_lock();
-            if (entered) section.unlock();
-        }).join();
+        std::thread([&] { entered = EnterAndLeave(section); }).join();
         return entered;
     };
-    section.lock();
-    ASSERT_TRUE(section.try_lock());  // a plain mutex would refuse or deadlock here
-    section.unlock();
-    EXPECT_FALSE(othersCanEnter());  // still held once
-    section.unlock();
+    {
+        const platform::LockGuard held(section);
+        EXPECT_TRUE(EnterAndLeave(section));  // a plain mutex would refuse or deadlock here
+        EXPECT_FALSE(othersCanEnter());       // still held once
+    }
     EXPECT_TRUE(othersCanEnter());
 }
 

@@ -156,7 +156,7 @@ int RunDrive(Arguments& args) {
     {
         // Switching on resets the following, as the GPS command does: the view follows from
         // here, before the first fix. The GPS thread reads it under the view lock.
-        const ScopedLock view(context, &jDrawContext::LockView);
+        const ScopedLock view(context.ViewLock());
         context.SetFollowGps(true, 0);
     }
     if (!rig->Run(context, options.tailSeconds, paint) || !rig->SwitchOff(context))

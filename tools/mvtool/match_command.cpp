@@ -7,6 +7,7 @@
 #include <string>
 
 #include "commands.h"
+#include "core/draw/context/scoped_context_lock.h"
 #include "core/draw/navigation/fix_distance.h"
 #include "core/map/ctx_chart.h"
 #include "core/route/match_candidates.h"
@@ -115,12 +116,20 @@ int RunMatch(Arguments& args) {
     SetRouteMode(context, request.mode);
     context.SetToleranceLevel(request.toleranceLevel);
 
-    context.navigation.position.fix = request.fix;
-    context.navigation.position.course = request.course;
-    context.navigation.position.speed = request.speed;
-    GeoPoint& predicted = context.navigation.position.predicted;
-    context.PredictPosition(request.fix.latitude, request.fix.longitude, kPredictionMilliseconds,
-                            predicted.latitude, predicted.longitude);
+    GeoPoint predicted;
+    {
+        // The fix is processed as the GPS thread processes it.
+        const ScopedLock lock(context.PositionLock());
+        if (!lock.held()) return 1;
+        NavPosition& position = context.navigation.position;
+        position.fix = request.fix;
+        position.course = request.course;
+        position.speed = request.speed;
+        context.PredictPosition(request.fix.latitude, request.fix.longitude,
+                                kPredictionMilliseconds, position.predicted.latitude,
+                                position.predicted.longitude);
+        predicted = position.predicted;
+    }
     const f64 course = context.TrustedCourse();
     const f64 latitude = request.fix.latitude;
     std::printf("fix\t%.7f\t%.7f\t%s\n", predicted.latitude / kRadiansPerDegree,
@@ -132,7 +141,7 @@ int RunMatch(Arguments& args) {
         if (context.ChooseRoadEdge(chart, &choice) == 0) {
             std::printf("edge\tnone\n");
         } else {
-            const GeoPoint at = context.navigation.position.displayed;
+            const GeoPoint at = context.ProcessedPosition().value_or(NavPosition{}).displayed;
             const char* travel = choice.travel > 0   ? "along"
                                  : choice.travel < 0 ? "against"
                                                      : "any";

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "commands.h"
+#include "core/draw/context/scoped_context_lock.h"
 #include "core/draw/portrayal/pres_inform.h"
 #include "core/map/ctx_chart.h"
 #include "core/map/plane_geometry.h"
@@ -111,7 +112,10 @@ int RunPrompts(Arguments& args) {
 
     const PromptTexts texts = ReadPromptTexts();
     const f64 speed = speedKmh / 3.6;
-    context.navigation.position.speed = speed;
+    {
+        const ScopedLock lock(context.PositionLock());
+        if (lock.held()) context.navigation.position.speed = speed;
+    }
     const f64 tolerance = 30.0 / metresPerUnit;
     Decision shown;
     WalkPolyline(route, speed / metresPerUnit, [&](const WalkPosition& place) {

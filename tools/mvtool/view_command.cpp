@@ -9,6 +9,7 @@
 
 #include "commands.h"
 #include "core/draw/context/draw_context.h"
+#include "core/draw/context/scoped_context_lock.h"
 #include "core/map/angle_units.h"
 #include "core/map/context.h"
 #include "platform/power_notifications.h"
@@ -129,12 +130,18 @@ int RunView(Arguments& args) {
     if (drawing != nullptr) {
         // The scale given is the one chosen at rest; the vehicle's speed widens it.
         drawing->courseUp = courseUp;
-        drawing->navigation.position.course = follow->course;
-        drawing->navigation.position.speed = follow->speed / 3.6;
+        const f64 speed = follow->speed / 3.6;
+        {
+            const ScopedLock lock(drawing->PositionLock());
+            if (lock.held()) {
+                drawing->navigation.position.course = follow->course;
+                drawing->navigation.position.speed = speed;
+            }
+        }
         drawing->autoZoom = autoZoomLevel.has_value();
         if (autoZoomLevel) {
             drawing->autoZoomLevel = static_cast<i8>(*autoZoomLevel);
-            drawing->autoZoomSpeed = drawing->navigation.position.speed;
+            drawing->autoZoomSpeed = speed;
             drawing->SetScale(AutoZoomScale(drawing->autoZoomLevel, drawing->autoZoomSpeed, 0.0,
                                             context.GetScale()));
         }

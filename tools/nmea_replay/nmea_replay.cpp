@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/draw/context/scoped_context_lock.h"
 #include "core/map/angle_units.h"
 #include "platform/manual_clock.h"
 
@@ -31,6 +32,8 @@ bool ReplayGpsContext::TakeFix() {
     if (navigation.fix.Flag() == NewFix::kNone) return false;
     const GpsFix taken = navigation.fix.Read();
     navigation.fix.ClearFlag();
+    const ScopedLock lock(PositionLock());
+    if (!lock.held()) return true;
     navigation.position.previousFixTick = navigation.position.fixTick;
     navigation.position.fixTick = taken.quality >= 0.0 ? taken.receiveTick : GetTickCount();
     navigation.position.quality = taken.quality;
@@ -81,8 +84,8 @@ void ReplayNmea(std::span<const u8> bytes, const ReplayOptions& options,
         for (; timeoutsPrinted < context.timeoutTicks.size(); ++timeoutsPrinted)
             print("timeout tick " + std::to_string(context.timeoutTicks[timeoutsPrinted]));
         if (context.TakeFix()) {
-            print(
-                FormatFixLine(context.navigation.fix.Read(), context.navigation.position.fixTick));
+            print(FormatFixLine(context.navigation.fix.Read(),
+                                context.ProcessedPosition().value_or(NavPosition{}).fixTick));
             ++fixes;
         }
         if (context.port->PendingBytes() == 0) ++silentPolls;

@@ -46,7 +46,7 @@ i32 jGPSContext::MessageLineTop() {
 
 void jGPSContext::Paint(HDC dc, const platform::Rect& rect) {
     if (dragActive) return;
-    const ScopedLock view(*this, &jDrawContext::LockView);
+    const ScopedLock view(ViewLock());
     if (!view.held()) return;
     PrepareBuffers(dc, rect.right, rect.bottom);
     u32 start = GetTickCount();
@@ -104,7 +104,7 @@ IntPoint jGPSContext::CentreForTurn(IntPoint centre) {
     if (GetGpsState() == 0 || navigation.vehiclePositionTaken == 0) return centre;
     GeoPoint shown;
     {
-        const ScopedLock lock(*this, &jDrawContext::LockPosition);
+        const ScopedLock lock(PositionLock());
         if (!lock.held() || navigation.position.quality < 0.0) return centre;
         shown = navigation.position.displayed;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/draw/context/scoped_context_lock.h"
 #include "core/map/scoped_presentation_lock.h"
 
 namespace mv {
@@ -33,15 +34,19 @@ void jGPSContext::OnNewRoute() {
 }
 
 i32 jGPSContext::OpenDocument(std::u16string_view path) {
-    if (!LockTransits(true)) return 7;
+    const ScopedLock transits(TransitsLock());
+    if (!transits.held()) return 7;
     const i32 result = jWinContext::OpenDocument(path);
     if (result == 0) TrimEdgeTransits(true);
-    LockTransits(false);
     return result;
 }
 
 bool jGPSContext::IsGuidanceStreet(std::u16string_view name) {
-    if (navigation.prompt.maneuverDistance == 0 || GetFixState() != 0) return false;
+    {
+        const ScopedLock view(ViewLock());
+        if (!view.held() || navigation.prompt.maneuverDistance == 0) return false;
+    }
+    if (GetFixState() != 0) return false;
     // The position processing writes the street texts under the routing chart's presentation
     // lock; without the chart nothing writes them.
     const ScopedPresentationLock lock(GetLoadedRoutingChart());

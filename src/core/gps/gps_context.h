@@ -3,7 +3,6 @@
 #include <array>
 #include <atomic>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string_view>
 
@@ -11,6 +10,8 @@
 #include "core/gps/nmea_sentences.h"
 #include "platform/bluetooth_radio.h"
 #include "platform/event.h"
+#include "platform/lock_guard.h"
+#include "platform/mutex.h"
 #include "platform/serial_port.h"
 #include "platform/thread.h"
 
@@ -89,7 +90,7 @@ public:
     void ShutDownReceiver();
 
     bool IsComPortOpen() const {
-        const std::lock_guard lock(portMutex_);
+        const platform::LockGuard lock(portMutex_);
         return port_ != nullptr;
     }
     // Only while the port is closed: the port number (negative stored as 0) and baud index.
@@ -171,16 +172,16 @@ private:
     // The open port; null when closed. A reader keeps its copy for the read, so a port closed
     // meanwhile is closed for good only once the reader has let go of it.
     std::shared_ptr<platform::SerialPort> Port() const {
-        const std::lock_guard lock(portMutex_);
+        const platform::LockGuard lock(portMutex_);
         return port_;
     }
     void SetPort(std::shared_ptr<platform::SerialPort> port) {
-        const std::lock_guard lock(portMutex_);
+        const platform::LockGuard lock(portMutex_);
         port_ = std::move(port);
     }
 
-    mutable std::mutex portMutex_;
-    std::shared_ptr<platform::SerialPort> port_;
+    mutable platform::Mutex portMutex_;
+    std::shared_ptr<platform::SerialPort> port_ GUARDED_BY(portMutex_);
     std::unique_ptr<platform::Thread> comPortThread_;
     std::unique_ptr<platform::Thread> gpsThread_;
 };

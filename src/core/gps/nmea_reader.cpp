@@ -2,6 +2,7 @@
 // and GGA of each read step, dead reckoning between fixes and the silence of the receiver.
 #include <algorithm>
 
+#include "core/draw/context/scoped_context_lock.h"
 #include "core/gps/gps_context.h"
 #include "core/gps/nmea_sentences.h"
 #include "core/map/angle_units.h"
@@ -36,7 +37,9 @@ i32 jGPSContext::HandleNmeaSentence(std::u16string_view text) {
 }
 
 void jGPSContext::PredictBetweenFixes(u32 now) {
-    if (navigation.fix.Flag() != NewFix::kNone || !LockPosition(true)) return;
+    if (navigation.fix.Flag() != NewFix::kNone) return;
+    const ScopedLock lock(PositionLock());
+    if (!lock.held()) return;
     if (MovesForDeadReckoning(navigation.position.speed) &&
         navigation.position.course != kNoHeading) {
         const u32 interval = std::max<u32>(lastRedrawTime, 100);
@@ -54,7 +57,6 @@ void jGPSContext::PredictBetweenFixes(u32 now) {
             dataEvent.Set();
         }
     }
-    LockPosition(false);
 }
 
 void jGPSContext::TakeByte(u8 byte, u32 now) {
@@ -128,11 +130,7 @@ bool jGPSContext::NoSentence(bool emptyRead, u32 now) {
         SetFixQuality(-1.0);
         result = true;
     }
-    u32 lastFixTick = 0;
-    if (LockPosition(true)) {
-        lastFixTick = navigation.position.fixTick;
-        LockPosition(false);
-    }
+    const u32 lastFixTick = ProcessedPosition().value_or(NavPosition{}).fixTick;
     if (now - lastFixTick > silenceTimeout && now - lastSilenceReport > silenceTimeout) {
         if (emptyRead) {
             if (navigation.receiverRunning && navigation.fixSeen && lastFixTick != 0 &&

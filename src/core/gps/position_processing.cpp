@@ -59,15 +59,29 @@ StepPair FirstSteps(const jRouter& router) {
     return {StepLine(router, count - 2), StepLine(router, count - 1)};
 }
 
-// One pass over a fix that has a position; the context's view lock is held throughout.
+// Whether a fix has a position: one without changes only the processed quality.
+bool HasPosition(const GpsFix& fix) {
+    return !(fix.quality < 0.0 || (fix.latitude == 0.0 && fix.longitude == 0.0));
+}
+
+// One pass of the per-fix processing; the context's view lock is held throughout.
 class FixPassRun {
 public:
-    FixPassRun(jDrawContext& context, NewFix kind) : c_(context) { pass_.kind = kind; }
+    explicit FixPassRun(jDrawContext& context) : c_(context) {}
 
-    bool DeadReckoned();
-    bool Real();
+    bool Run();
 
 private:
+    // A fix without a position into the processed position: its quality, with the tick of its
+    // processing. Whether the quality changed.
+    bool TakeQuality(const GpsFix& fix) REQUIRES(c_.PositionLock());
+    // A fix with a position into the processed position, predicted and shown ahead.
+    void TakePosition(const AnnouncedFix& taken) REQUIRES(c_.PositionLock());
+    bool DeadReckoned() REQUIRES(c_.ViewLock());
+    bool Real() REQUIRES(c_.ViewLock());
+    // The processed position as it stands: only this pass changes it meanwhile, but the other
+    // threads read it under its lock. As the pass took it when the lock is refused.
+    NavPosition Position() const;
     // The routing chart that is loaded, routable and has a road graph; null otherwise.
     jCtxChart* RoutingChart();
     // Half the distance from the processed to the predicted position plus the tolerance, in
@@ -77,12 +91,12 @@ private:
     GeoPoint FromChart(DoublePoint point) const;
     void ShowAt(GeoPoint at);
     void SnapDeadReckoned();
-    void FollowRoute();
-    void Reroute(DoublePoint predicted, f64 distance);
-    void CalculateFromPosition(RouteTrigger trigger);
+    void FollowRoute() REQUIRES(c_.ViewLock());
+    void Reroute(DoublePoint predicted, f64 distance) REQUIRES(c_.ViewLock());
+    void CalculateFromPosition(RouteTrigger trigger) REQUIRES(c_.ViewLock());
     // A route calculation from candidate `index` at `point`, the route in force put back when it
     // fails. True when the next candidate is to be tried.
-    bool TryCandidate(i32 index, DoublePoint point);
+    bool TryCandidate(i32 index, DoublePoint point) REQUIRES(c_.ViewLock());
     void NoteAttempt(RouteTrigger trigger, i32 candidate, bool found);
     void AllowPrompts();
     void FollowView(IntPoint screen);
@@ -91,6 +105,7 @@ private:
 
     jDrawContext& c_;
     FixPass pass_;
+    NavPosition taken_;
     jCtxChart* routing_ = nullptr;
     jRouter* router_ = nullptr;
     // The direction the map turns to: the fix's course, or the route's where the vehicle is on it.
@@ -108,8 +123,12 @@ jCtxChart* FixPassRun::RoutingChart() {
     return router_ != nullptr && router_->HasGraph() ? chart : nullptr;
 }
 
+NavPosition FixPassRun::Position() const {
+    return c_.ProcessedPosition().value_or(taken_);
+}
+
 f64 FixPassRun::SearchDistance() const {
-    const NavPosition& p = c_.navigation.position;
+    const NavPosition p = Position();
     const f64 metres = FixDistanceMetres(p.fix, p.predicted, p.fix.latitude) * 0.5 + c_.tolerance;
     return MetresInCellUnits(*routing_, p.predicted, metres);
 }
@@ -127,13 +146,14 @@ GeoPoint FixPassRun::FromChart(DoublePoint point) const {
 }
 
 void FixPassRun::ShowAt(GeoPoint at) {
-    const ScopedLock lock(c_, &jDrawContext::LockPosition);
+    const ScopedLock lock(c_.PositionLock());
     if (lock.held()) c_.navigation.position.displayed = at;
 }
 
 bool FixPassRun::Finish(bool result) {
-    pass_.processed = c_.navigation.position.fix;
-    pass_.displayed = c_.navigation.position.displayed;
+    const NavPosition p = Position();
+    pass_.processed = p.fix;
+    pass_.displayed = p.displayed;
     if (router_ != nullptr && routing_ != nullptr) {
         const ScopedPresentationLock lock(*routing_);
         const GuidanceState& guidance = router_->Guidance();
@@ -152,11 +172,17 @@ bool FixPassRun::Finish(bool result) {
 // without changing what the guidance knows.
 void FixPassRun::SnapDeadReckoned() {
     const f64 distance = SearchDistance();
-    const DoublePoint at = InChart(c_.navigation.position.predicted);
+    const DoublePoint at = InChart(Position().predicted);
+    bool matchedHere = false;
+    {
+        // The edge was matched on the chart that the slow-movement window belongs to.
+        const ScopedLock position(c_.PositionLock());
+        matchedHere = position.held() && routing_ == c_.navigation.slowMovementChart;
+    }
     const ScopedPresentationLock lock(*routing_);
     if (!lock.held()) return;
     if (router_->RouteStepCount() == 0) {
-        if (c_.navigation.matchedEdge <= 0 || routing_ != c_.navigation.slowMovementChart ||
+        if (c_.navigation.matchedEdge <= 0 || !matchedHere ||
             static_cast<u32>(c_.navigation.matchedEdge) >= routing_->LineCount()) {
             return;
         }
@@ -185,16 +211,16 @@ void FixPassRun::SnapDeadReckoned() {
 }
 
 bool FixPassRun::DeadReckoned() {
-    const GeoPoint predicted = c_.navigation.position.predicted;
+    const GeoPoint predicted = Position().predicted;
     IntPoint screen;
     c_.GeoToScreen(predicted.latitude, predicted.longitude, screen);
     routing_ = RoutingChart();
     if (routing_ != nullptr) SnapDeadReckoned();
     c_.navigation.prompt = c_.navigation.savedPrompt;
     bool centred = false;
-    if (c_.followGps && c_.navigation.position.fixTick - c_.navigation.position.previousFixTick >
-                            c_.lastRedrawTime.load()) {
-        c_.CenterOnVehicle(c_.navigation.position.displayed);
+    const NavPosition p = Position();
+    if (c_.followGps && p.fixTick - p.previousFixTick > c_.lastRedrawTime.load()) {
+        c_.CenterOnVehicle(p.displayed);
         centred = true;
     }
     return Finish(screen != c_.vehicleScreenPoint || centred);
@@ -214,20 +240,20 @@ void FixPassRun::NoteAttempt(RouteTrigger trigger, i32 candidate, bool found) {
 
 void FixPassRun::FollowRoute() {
     const f64 distance = SearchDistance();
-    const DoublePoint predicted = InChart(c_.navigation.position.predicted);
+    const NavPosition p = Position();
+    const DoublePoint predicted = InChart(p.predicted);
     if (!c_.GetRouteStart(nullptr)) {
         // A finish without a start: the route starts here.
         routeNeeded_ = true;
         Reroute(predicted, distance);
         return;
     }
-    const NavPosition& p = c_.navigation.position;
     GeoPoint followed = p.predicted;
     if (p.previousSpeed <= kStandingSpeed && p.speed <= kStandingSpeed &&
         (p.stop.latitude != 0.0 || p.stop.longitude != 0.0) && !RouteTypeOf(c_).Pedestrian()) {
         // Standing, the receiver's drift must not move the vehicle along the route.
         if (FixDistanceMetres(p.stop, p.fix, p.fix.latitude) >= kStopDriftMetres) {
-            const ScopedLock lock(c_, &jDrawContext::LockPosition);
+            const ScopedLock lock(c_.PositionLock());
             if (lock.held()) c_.navigation.position.stop = c_.navigation.position.fix;
         } else {
             followed = p.stop;
@@ -251,13 +277,13 @@ void FixPassRun::FollowRoute() {
         }
     }
     if (newStep == previousStep) {
-        if (c_.navigation.slowMovementCount != 0) c_.DetectSlowMovement();
+        c_.DetectSlowMovement();
     } else {
         c_.OnEdgeTransit(previousStep, newStep, 1);
         if (newStep == 0) {
-            c_.navigation.slowMovementCount = 0;
+            c_.ClearSlowMovement();
         } else {
-            const ScopedLock lock(c_, &jDrawContext::LockPosition);
+            const ScopedLock lock(c_.PositionLock());
             if (lock.held() && c_.navigation.slowMovement) {
                 c_.navigation.slowMovementEdge = -newStep;
                 c_.navigation.slowMovementCount = 1;
@@ -277,7 +303,7 @@ void FixPassRun::CalculateFromPosition(RouteTrigger trigger) {
         const ScopedPresentationLock lock(*routing_);
         if (lock.held()) before = StepsAround(*router_);
     }
-    const GeoPoint shown = c_.navigation.position.displayed;
+    const GeoPoint shown = Position().displayed;
     c_.SetRouteStart(shown.latitude, shown.longitude, routeCourse_);
     c_.DrawMessage(nullptr, c_.GetSeekingText());
     const bool found = c_.CalculateRouteToFinish(routeCourse_ != kNoHeading);
@@ -324,8 +350,9 @@ bool FixPassRun::TryCandidate(i32 index, DoublePoint point) {
     if (found) {
         if (renewed) c_.OnNewRoute();
     } else {
-        ShowAt(c_.navigation.position.predicted);
-        routeCourse_ = c_.navigation.position.course;
+        const NavPosition p = Position();
+        ShowAt(p.predicted);
+        routeCourse_ = p.course;
     }
     NoteAttempt(RouteTrigger::kCandidate, index, found);
     return !found;
@@ -347,7 +374,8 @@ void FixPassRun::Reroute(DoublePoint predicted, f64 distance) {
     std::array<f64, kMaxRerouteCandidates> headings{};
     std::array<u8, kMaxRerouteCandidates> directions{};
     i32 count = 0;
-    if (!requested && c_.navigation.position.speed > c_.courseTrustSpeed) {
+    const NavPosition p = Position();
+    if (!requested && p.speed > c_.courseTrustSpeed) {
         const ScopedPresentationLock lock(*routing_);
         if (lock.held()) {
             count = CollectMatchCandidates(*routing_, predicted.x, predicted.y,
@@ -361,7 +389,7 @@ void FixPassRun::Reroute(DoublePoint predicted, f64 distance) {
     if (requested || (count == 0 && c_.navigation.vehiclePositionTaken == 0)) {
         CalculateFromPosition(requested ? RouteTrigger::kRequest : RouteTrigger::kPosition);
     }
-    const f64 course = c_.navigation.position.course;
+    const f64 course = p.course;
     for (i32 i = 0; i < count; ++i) {
         if (course != kNoHeading && !ReroutingHeadingFits(course, headings[i], directions[i])) {
             continue;
@@ -371,7 +399,7 @@ void FixPassRun::Reroute(DoublePoint predicted, f64 distance) {
 }
 
 void FixPassRun::AllowPrompts() {
-    const NavPosition& p = c_.navigation.position;
+    const NavPosition p = Position();
     if (routing_ == nullptr || routeCourse_ == kNoHeading || p.course == kNoHeading) return;
     const ScopedPresentationLock lock(*routing_);
     if (!lock.held() || router_->Guidance().onRoute) return;
@@ -385,11 +413,11 @@ void FixPassRun::AllowPrompts() {
 }
 
 void FixPassRun::CentreView() {
-    c_.CenterOnVehicle(c_.navigation.position.displayed);
+    c_.CenterOnVehicle(Position().displayed);
 }
 
 void FixPassRun::FollowView(IntPoint screen) {
-    const NavPosition& p = c_.navigation.position;
+    const NavPosition p = Position();
     bool centre = p.fixTick - p.previousFixTick > c_.lastRedrawTime.load() ||
                   p.fixTick - c_.lastCentringTick > kCentringMilliseconds;
     if (!centre) {
@@ -423,7 +451,7 @@ void FixPassRun::FollowView(IntPoint screen) {
 }
 
 bool FixPassRun::Real() {
-    routeCourse_ = c_.navigation.position.course;
+    routeCourse_ = Position().course;
     routing_ = RoutingChart();
     c_.OnTrackPoint();
     if (!c_.GetRouteFinish(nullptr)) {
@@ -443,8 +471,8 @@ bool FixPassRun::Real() {
         return Finish(true);
     }
     IntPoint screen;
-    c_.GeoToScreen(c_.navigation.position.displayed.latitude,
-                   c_.navigation.position.displayed.longitude, screen);
+    const GeoPoint shown = Position().displayed;
+    c_.GeoToScreen(shown.latitude, shown.longitude, screen);
     AllowPrompts();
     if (c_.followGps) {
         // Following moves the view on every fix: none of it goes into the history.
@@ -456,56 +484,79 @@ bool FixPassRun::Real() {
     return Finish(true);
 }
 
-}  // namespace
+bool FixPassRun::TakeQuality(const GpsFix& fix) {
+    NavPosition& position = c_.navigation.position;
+    const bool changed = fix.quality != position.quality;
+    position.quality = fix.quality;
+    position.fixTick = c_.GetTickCount();
+    return changed;
+}
 
-bool jDrawContext::ProcessFix() {
-    const NewFix flag = navigation.fix.Flag();
-    if (flag == NewFix::kNone) return false;
-    if (navigation.mapSwitching) {
-        navigation.fix.ClearFlag(flag);
+void FixPassRun::TakePosition(const AnnouncedFix& taken) {
+    NavPosition& position = c_.navigation.position;
+    const GpsFix& fix = taken.fix;
+    position.quality = fix.quality;
+    if (taken.flag == NewFix::kReal) {
+        position.course = fix.course;
+        position.previousFixTick = position.fixTick;
+        position.fixTick = fix.receiveTick;
+        position.previousSpeed = position.speed;
+        position.speed = fix.speed;
+        position.fix = {fix.latitude, fix.longitude};
+        if (c_.coverage.current >= 0 && ++c_.atlasFixCount % 10 == 0)
+            ChooseAtlasMap(c_.coverage, fix.latitude, fix.longitude);
+        if (position.previousSpeed > kStandingSpeed && position.speed <= kStandingSpeed)
+            position.stop = position.fix;
+    }
+    c_.PredictPosition(fix.latitude, fix.longitude, kPredictionMilliseconds,
+                       position.predicted.latitude, position.predicted.longitude);
+    position.displayed = position.predicted;
+    taken_ = position;
+}
+
+bool FixPassRun::Run() {
+    const NewFix announced = c_.navigation.fix.Flag();
+    if (announced == NewFix::kNone) return false;
+    if (c_.navigation.mapSwitching) {
+        c_.navigation.fix.ClearFlag(announced);
         return false;
     }
-    const ScopedLock view(*this, &jDrawContext::LockView);
+    const ScopedLock view(c_.ViewLock());
     if (!view.held()) return false;
     // The shell swaps the documents under the view lock: a switch that began while this pass
     // waited for the lock drops the fix too, before any cell of the old map is touched.
-    if (navigation.mapSwitching) {
-        navigation.fix.ClearFlag(flag);
+    if (c_.navigation.mapSwitching) {
+        c_.navigation.fix.ClearFlag(announced);
         return false;
     }
-    if (!LockPosition(true)) return false;
-    const GpsFix taken = navigation.fix.Read();
-    if (taken.quality < 0.0 || (taken.latitude == 0.0 && taken.longitude == 0.0)) {
-        const bool changed = taken.quality != navigation.position.quality;
-        navigation.position.quality = taken.quality;
-        navigation.position.fixTick = GetTickCount();
-        LockPosition(false);
-        navigation.fix.ClearFlag(flag);
-        OnTrackPoint();
-        return changed;
+    AnnouncedFix taken;
+    bool qualityChanged = false;
+    {
+        const ScopedLock position(c_.PositionLock());
+        if (!position.held()) return false;
+        // The flag is read with the fix it announces only now that the locks are held: a real
+        // fix that came while the pass waited for them is taken as real, not dead-reckoned.
+        taken = c_.navigation.fix.Take();
+        if (taken.flag == NewFix::kNone) return false;
+        if (HasPosition(taken.fix)) {
+            TakePosition(taken);
+        } else {
+            qualityChanged = TakeQuality(taken.fix);
+        }
     }
-    navigation.position.quality = taken.quality;
-    if (flag == NewFix::kReal) {
-        navigation.position.course = taken.course;
-        navigation.position.previousFixTick = navigation.position.fixTick;
-        navigation.position.fixTick = taken.receiveTick;
-        navigation.position.previousSpeed = navigation.position.speed;
-        navigation.position.speed = taken.speed;
-        navigation.position.fix = {taken.latitude, taken.longitude};
-        if (coverage.current >= 0 && ++atlasFixCount % 10 == 0)
-            ChooseAtlasMap(coverage, taken.latitude, taken.longitude);
-        if (navigation.position.previousSpeed > kStandingSpeed &&
-            navigation.position.speed <= kStandingSpeed)
-            navigation.position.stop = navigation.position.fix;
+    if (!HasPosition(taken.fix)) {
+        c_.navigation.fix.ClearFlag(taken.flag);
+        c_.OnTrackPoint();
+        return qualityChanged;
     }
-    PredictPosition(taken.latitude, taken.longitude, kPredictionMilliseconds,
-                    navigation.position.predicted.latitude,
-                    navigation.position.predicted.longitude);
-    navigation.position.displayed = navigation.position.predicted;
-    LockPosition(false);
+    pass_.kind = taken.flag;
+    return taken.flag == NewFix::kDeadReckoned ? DeadReckoned() : Real();
+}
 
-    FixPassRun run(*this, flag);
-    return flag == NewFix::kDeadReckoned ? run.DeadReckoned() : run.Real();
+}  // namespace
+
+bool jDrawContext::ProcessFix() {
+    return FixPassRun(*this).Run();
 }
 
 }  // namespace mv

@@ -91,8 +91,8 @@ bool jGPSContext::StartGpsThreads() {
     }
     if (GetRouteFinish(nullptr)) {
         // The GPS thread runs already and reads the request under the view lock.
-        const ScopedLock view(*this, &jDrawContext::LockView);
-        navigation.routeCalculationRequested = true;
+        const ScopedLock view(ViewLock());
+        if (view.held()) navigation.routeCalculationRequested = true;
     }
     return navigation.receiverRunning;
 }

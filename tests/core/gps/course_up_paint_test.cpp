@@ -20,6 +20,7 @@
 #include "support/error_log_capture.h"
 #include "support/fake_bluetooth_radio.h"
 #include "support/golden_image.h"
+#include "support/held_context_lock.h"
 #include "support/manual_clock.h"
 #include "support/scripted_heap.h"
 
@@ -84,6 +85,7 @@ protected:
     void VehicleShownAt(GeoPoint at) {
         context.navigation.receiverRunning = true;
         context.navigation.vehiclePositionTaken = 2;
+        const test::HeldContextLock position(context.PositionLock());
         context.navigation.position.quality = 1.0;
         context.navigation.position.speed = 10.0;
         context.navigation.position.course = 90.0;
@@ -366,7 +368,7 @@ TEST(CourseUpPaintThreads, FramesTurnWhileFixesArrive) {
     context.followGps = true;
     std::atomic<int> turns = 0;
     context.redrawHook = [&] {
-        const ScopedLock view(context, &jDrawContext::LockView);
+        const ScopedLock view(context.ViewLock());
         context.RequestRotation(kVehiclePixel.x, kVehiclePixel.y,
                                 (turns++ % 4) * 50.0 * kRadiansPerDegree);
     };

@@ -6,6 +6,7 @@
 #include "core/map/angle_units.h"
 #include "core/map/numeric.h"
 #include "platform/program_folder.h"
+#include "support/held_context_lock.h"
 #include "support/manual_clock.h"
 
 namespace mv {
@@ -65,11 +66,15 @@ TEST_F(GpsContext, NewRouteIsSaidAtMostOnceInFiveSeconds) {
 }
 
 TEST_F(GpsContext, OpeningADocumentFreesTheTransitsOnlyWhenItOpens) {
-    context.navigation.edgeTransits = {{1, 2, 3}, {4, 5, 6}};
+    {
+        const test::HeldContextLock transits(context.TransitsLock());
+        context.navigation.edgeTransits = {{1, 2, 3}, {4, 5, 6}};
+    }
     context.transitsLockRefused = true;
     EXPECT_EQ(context.OpenDocument(u"/no/such/map.qmf"), 7);
-    EXPECT_EQ(context.navigation.edgeTransits.size(), 2u);
     context.transitsLockRefused = false;
+    const test::HeldContextLock transits(context.TransitsLock());
+    EXPECT_EQ(context.navigation.edgeTransits.size(), 2u);
     EXPECT_NE(context.OpenDocument(u"/no/such/map.qmf"), 0);
     EXPECT_EQ(context.navigation.edgeTransits.size(), 2u);
     const std::u16string sample = (platform::ProgramFolder() / "liechtenstein.qmf").u16string();
@@ -78,6 +83,8 @@ TEST_F(GpsContext, OpeningADocumentFreesTheTransitsOnlyWhenItOpens) {
 }
 
 TEST_F(GpsContext, GuidanceStreets) {
+    const test::HeldContextLock view(context.ViewLock());
+    const test::HeldContextLock position(context.PositionLock());
     const auto setStreet = [](auto& street, std::u16string_view name) {
         street.fill(u'\0');
         std::copy(name.begin(), name.end(), street.begin());
@@ -106,6 +113,7 @@ TEST_F(GpsContext, GuidanceStreets) {
 }
 
 TEST_F(GpsContext, PredictPosition) {
+    const test::HeldContextLock position(context.PositionLock());
     const f64 latitude = 47.1 * kRadiansPerDegree;
     const f64 longitude = 9.5 * kRadiansPerDegree;
     f64 outLatitude = 0.0;
@@ -140,6 +148,7 @@ TEST_F(GpsContext, PredictPosition) {
 }
 
 TEST_F(GpsContext, ResetPositionStateKeepsOnlyTheFixPosition) {
+    const test::HeldContextLock position(context.PositionLock());
     context.SetFix(0.8, 0.16, 12.0, 45.0);
     context.SetFixQuality(1.5);
     context.navigation.position.speed = 12.0;
@@ -168,6 +177,7 @@ TEST_F(GpsContext, ResetPositionStateKeepsOnlyTheFixPosition) {
 }
 
 TEST_F(GpsContext, TrimEdgeTransits) {
+    const test::HeldContextLock transits(context.TransitsLock());
     context.navigation.edgeTransits = {{1, 0, 3}, {4, 5, 6}, {7, 8, 9}};
     context.TrimEdgeTransits(false);
     ASSERT_EQ(context.navigation.edgeTransits.size(), 1u);

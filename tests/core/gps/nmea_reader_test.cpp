@@ -10,6 +10,7 @@
 #include "core/gps/test_gps_context.h"
 #include "core/map/angle_units.h"
 #include "core/map/numeric.h"
+#include "support/held_context_lock.h"
 #include "support/manual_clock.h"
 
 namespace mv {
@@ -189,7 +190,7 @@ TEST_F(NmeaReader, SilenceGivesNoSignalAndThenTheTimeOut) {
     context.Send(kRmc + "\r\n");
     ASSERT_TRUE(Poll());
     ASSERT_TRUE(context.TakeFix());
-    const u32 fixTick = context.navigation.position.fixTick;
+    const u32 fixTick = context.ProcessedPosition()->fixTick;
     EXPECT_EQ(fixTick, 1100u);
     // Nothing more comes: more than 15 s after the fix the receiver has no signal, and the
     // first silence only records its tick.
@@ -263,10 +264,14 @@ TEST_F(NmeaReader, DeadReckoningMovesTheLastFixAlongItsCourse) {
     ASSERT_TRUE(Poll());
     context.TakeFix();
     const u32 received = context.navigation.fix.Read().receiveTick;
-    context.navigation.position.fix = {context.navigation.fix.Read().latitude,
-                                       context.navigation.fix.Read().longitude};
-    context.navigation.position.speed = 10.0;
-    context.navigation.position.course = 90.0;
+    const GeoPoint processed{context.navigation.fix.Read().latitude,
+                             context.navigation.fix.Read().longitude};
+    {
+        const test::HeldContextLock position(context.PositionLock());
+        context.navigation.position.fix = processed;
+        context.navigation.position.speed = 10.0;
+        context.navigation.position.course = 90.0;
+    }
     context.lastRedrawTime = 300;
     // Not before the frame interval has passed.
     EXPECT_FALSE(Poll(200));
@@ -274,8 +279,7 @@ TEST_F(NmeaReader, DeadReckoningMovesTheLastFixAlongItsCourse) {
     EXPECT_FALSE(Poll(200));
     EXPECT_EQ(context.navigation.fix.Flag(), NewFix::kDeadReckoned);
     EXPECT_TRUE(context.dataEvent.Wait(std::chrono::milliseconds(0)));
-    const f64 moved =
-        context.navigation.fix.Read().longitude - context.navigation.position.fix.longitude;
+    const f64 moved = context.navigation.fix.Read().longitude - processed.longitude;
     const u32 age = clock.ticks - received;
     EXPECT_NEAR(moved, 10.0 * age / 1000 * 1.5706706731410453e-7 / CosDeg(56), 1e-18);
     // Not again while a position waits, nor beyond 6 s.
@@ -291,10 +295,13 @@ TEST_F(NmeaReader, DeadReckoningComesAtMostOncePerFrameInterval) {
         SCOPED_TRACE(frameMs);
         test::TestGpsContext receiver;
         TakeAGoodFix(receiver);
-        receiver.navigation.position.fix = {receiver.navigation.fix.Read().latitude,
-                                            receiver.navigation.fix.Read().longitude};
-        receiver.navigation.position.speed = 10.0;
-        receiver.navigation.position.course = 90.0;
+        {
+            const test::HeldContextLock position(receiver.PositionLock());
+            receiver.navigation.position.fix = {receiver.navigation.fix.Read().latitude,
+                                                receiver.navigation.fix.Read().longitude};
+            receiver.navigation.position.speed = 10.0;
+            receiver.navigation.position.course = 90.0;
+        }
         receiver.lastRedrawTime = frameMs;
         std::vector<u32> reckoned;
         for (int poll = 0; poll < 200; ++poll) {

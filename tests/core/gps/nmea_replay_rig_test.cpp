@@ -92,8 +92,8 @@ std::vector<u32> ReplayedFixTicks(const std::string& log) {
     EXPECT_TRUE(rig.SwitchOn(context));
     std::vector<u32> ticks;
     EXPECT_TRUE(rig.Run(context, 2, [&] {
-        if (ticks.empty() || ticks.back() != context.navigation.position.fixTick)
-            ticks.push_back(context.navigation.position.fixTick);
+        const u32 tick = context.ProcessedPosition()->fixTick;
+        if (ticks.empty() || ticks.back() != tick) ticks.push_back(tick);
     }));
     rig.SwitchOff(context);
     return ticks;
@@ -130,9 +130,7 @@ TEST(NmeaReplayRig, PacedByAScaledClockEveryEpochIsProcessedInOrder) {
     EXPECT_TRUE(rig.Run(context, 1, [&] {
         ++looks;
         // The GPS thread runs meanwhile: the position is read under its lock.
-        if (!context.LockPosition(true)) return;
-        const u32 tick = context.navigation.position.fixTick;
-        context.LockPosition(false);
+        const u32 tick = context.ProcessedPosition()->fixTick;
         if (tick != 0 && (ticks.empty() || ticks.back() != tick)) ticks.push_back(tick);
     }));
     rig.SwitchOff(context);

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -18,6 +19,7 @@
 #include "platform/power_notifications.h"
 #include "platform/text.h"
 #include "support/error_log_capture.h"
+#include "support/held_context_lock.h"
 #include "support/manual_clock.h"
 #include "support/road_archive.h"
 #include "support/route_fixtures.h"
@@ -49,7 +51,8 @@ cellwriter::RoadCell PassCell() {
 }
 
 // The window context with the shell's redraw and the observations the tests make: passes,
-// new-route announcements, messages, track points, and locks that can be refused.
+// new-route announcements, messages, track points, locks that can be refused, and what happens
+// while the pass waits for the view lock.
 class PassContext final : public jWinContext {
 public:
     explicit PassContext(platform::PowerNotifications& power) : jWinContext(power) {}
@@ -61,6 +64,7 @@ public:
         jWinContext::DrawMessage(dc, text);
     }
     bool LockView(bool enter) override {
+        if (enter && whileViewLockAwaited) std::exchange(whileViewLockAwaited, nullptr)();
         return enter && viewRefused ? false : jWinContext::LockView(enter);
     }
     bool LockPosition(bool enter) override {
@@ -73,6 +77,8 @@ public:
     int trackPoints = 0;
     bool viewRefused = false;
     bool positionRefused = false;
+    // Runs once, the next time the view lock is asked for.
+    std::function<void()> whileViewLockAwaited;
     std::vector<std::u16string> messages;
     std::vector<FixPass> passes;
 };
@@ -105,7 +111,7 @@ protected:
         routing->Geo()->Forward(at.latitude, at.longitude, point);
         return point;
     }
-    DoublePoint Shown() const { return Plane(context.navigation.position.displayed); }
+    DoublePoint Shown() const { return Plane(context.ProcessedPosition()->displayed); }
     void Finish(f64 x, f64 y) {
         const GeoPoint at = Geo(x, y);
         context.SetRouteFinish(at.latitude, at.longitude);
@@ -161,14 +167,14 @@ TEST_F(PositionProcessing, AFixWithoutAPositionAnswersOnlyAChangeOfQuality) {
         clock.Advance(1000);
         context.SetFixQuality(-1.5);
         EXPECT_EQ(context.ProcessFix(), changed);
-        EXPECT_EQ(context.navigation.position.fixTick, clock.ticks.load());
+        EXPECT_EQ(context.ProcessedPosition()->fixTick, clock.ticks.load());
     }
     // Exactly 0, 0 is no position either.
     clock.Advance(1000);
     context.SetFix(0.0, 0.0, 10, 90);
     context.SetFixQuality(2.0);
     EXPECT_TRUE(context.ProcessFix());
-    EXPECT_EQ(context.navigation.position.quality, 2.0);
+    EXPECT_EQ(context.ProcessedPosition()->quality, 2.0);
     EXPECT_EQ(context.passes.size(), 1u);
     EXPECT_EQ(context.navigation.fix.Flag(), NewFix::kNone);
     EXPECT_EQ(context.trackPoints, 4);
@@ -191,6 +197,28 @@ TEST_F(PositionProcessing, ARefusedLockKeepsTheFixForTheNextWakeUp) {
     EXPECT_EQ(context.passes.size(), 1u);
 }
 
+// The receiver's thread writes a real fix over a dead-reckoned one while the pass that the
+// dead-reckoned one woke waits for the view lock: the pass takes the real fix, as real.
+TEST_F(PositionProcessing, AFixThatComesWhileThePassWaitsForTheViewLockIsTakenAsItIs) {
+    ASSERT_TRUE(Drive(2000, 0, 10, 90));
+    clock.Advance(200);
+    const GeoPoint reckoned = Geo(2020, 0);
+    context.navigation.fix.Write(NewFix::kDeadReckoned, [&](GpsFix& f) {
+        f.latitude = reckoned.latitude;
+        f.longitude = reckoned.longitude;
+    });
+    const GeoPoint real = Geo(2100, 0);
+    context.whileViewLockAwaited = [&] {
+        clock.Advance(300);
+        context.SetFix(real.latitude, real.longitude, 10, 90);
+    };
+    ASSERT_TRUE(context.ProcessFix());
+    EXPECT_EQ(Last().kind, NewFix::kReal);
+    EXPECT_EQ(Last().processed, real);
+    EXPECT_EQ(context.ProcessedPosition()->fixTick, clock.ticks.load());
+    EXPECT_EQ(context.navigation.fix.Flag(), NewFix::kNone);
+}
+
 TEST_F(PositionProcessing, TheFirstFixTakesThePositionAndFollowingWaitsForTheVehicleToBeDrawn) {
     context.followGps = true;
     context.lastRedrawTime = 5000;
@@ -207,15 +235,18 @@ TEST_F(PositionProcessing, TheFirstFixTakesThePositionAndFollowingWaitsForTheVeh
     context.navigation.vehiclePositionTaken = 2;
     EXPECT_TRUE(Drive(40300, 20000, 10, 90));
     EXPECT_EQ(context.navigation.vehiclePositionTaken, 2);
-    EXPECT_EQ(context.lastCentringTick, context.navigation.position.fixTick);
+    const NavPosition processed = *context.ProcessedPosition();
+    EXPECT_EQ(context.lastCentringTick, processed.fixTick);
     IntPoint screen;
-    ASSERT_TRUE(context.GeoToScreen(context.navigation.position.displayed.latitude,
-                                    context.navigation.position.displayed.longitude, screen));
+    ASSERT_TRUE(
+        context.GeoToScreen(processed.displayed.latitude, processed.displayed.longitude, screen));
     EXPECT_NEAR(screen.x, 120, 1);
     EXPECT_NEAR(screen.y, 160, 1);
 }
 
 TEST_F(PositionProcessing, ARequestedRouteIsCalculatedFromTheVehicleAndFollowed) {
+    const test::HeldContextLock view(context.ViewLock());
+    const test::HeldContextLock position(context.PositionLock());
     Finish(29000, 0);
     ASSERT_TRUE(Drive(2000, 30, 10, 90));
     ASSERT_EQ(Last().attemptCount, 1u);
@@ -254,6 +285,7 @@ TEST_F(PositionProcessing, ARequestedRouteIsCalculatedFromTheVehicleAndFollowed)
 }
 
 TEST_F(PositionProcessing, AFailedCalculationHoldsTheNextOneBackFor15Seconds) {
+    const test::HeldContextLock view(context.ViewLock());
     // From the lone lane no road leads to Main; the first failure may come at tick 0.
     for (const u32 failure : {0u, 50000u}) {
         SCOPED_TRACE(failure);
@@ -282,6 +314,7 @@ TEST_F(PositionProcessing, AFailedCalculationHoldsTheNextOneBackFor15Seconds) {
 }
 
 TEST_F(PositionProcessing, LeavingTheRouteTriesTheRoadsNearInTurn) {
+    const test::HeldContextLock view(context.ViewLock());
     OnRoute();
     const std::vector<i32> before = Steps();
     const int announced = context.newRoutes;
@@ -316,6 +349,7 @@ TEST_F(PositionProcessing, CandidatesAreSoughtWithinSevenTenthsOfTheSearchDistan
 }
 
 TEST_F(PositionProcessing, ACandidateWhoseRouteFailsPutsTheRouteBack) {
+    const test::HeldContextLock view(context.ViewLock());
     OnRoute();
     const std::vector<i32> before = Steps();
     GeoPoint start;
@@ -382,7 +416,7 @@ TEST_F(PositionProcessing, AStandingVehicleKeepsToWhereItStopped) {
     ASSERT_TRUE(Drive(3000, 0, 10, 90));
     // Stopped: the stop position is the fix, shown on the route.
     ASSERT_TRUE(Drive(3100, 0, 0.3, 90));
-    EXPECT_NEAR(Plane(context.navigation.position.stop).x, 3100, 0.01);
+    EXPECT_NEAR(Plane(context.ProcessedPosition()->stop).x, 3100, 0.01);
     struct Case {
         const char* what;
         f64 x, speed;
@@ -417,6 +451,7 @@ TEST_F(PositionProcessing, ANewRouteThatBeginsAsTheOldOneGoesOnIsNotAnnounced) {
 }
 
 TEST_F(PositionProcessing, ADeadReckonedPositionIsShownOnTheRouteWithoutMovingTheGuidance) {
+    const test::HeldContextLock view(context.ViewLock());
     OnRoute();
     ASSERT_TRUE(Drive(9700, 0, 10, 90));
     const GuidanceState guidance = router->Guidance();
@@ -464,7 +499,10 @@ TEST_F(PositionProcessing, ADeadReckonedPositionWithoutARouteIsShownOnItsEdge) {
     context.vehicleScreenPoint = {};
     IntPoint screen;
     const GeoPoint at = Geo(12500, 2000);
-    context.navigation.position.speed = 0.0;
+    {
+        const test::HeldContextLock position(context.PositionLock());
+        context.navigation.position.speed = 0.0;
+    }
     ASSERT_TRUE(context.GeoToScreen(at.latitude, at.longitude, screen));
     context.vehicleScreenPoint = screen;
     EXPECT_FALSE(DeadReckon(12500, 2000));
@@ -609,15 +647,16 @@ TEST_F(PositionProcessingThreads, APassAndAFrameNeverSeeEachOtherHalfDone) {
     int frames = 0;
     while (processed < kFixes) {
         if (frames % 50 == 0) Finish(29000, 0);
-        ASSERT_TRUE(context.LockView(true));
-        context.NavigationPanelFor();
-        IntPoint screen;
-        context.GeoToScreen(context.navigation.position.displayed.latitude,
-                            context.navigation.position.displayed.longitude, screen);
-        context.vehicleScreenPoint = screen;
-        context.navigation.vehiclePositionTaken = 2;
-        context.navigation.routeRedraw = false;
-        context.LockView(false);
+        {
+            const test::HeldContextLock view(context.ViewLock());
+            context.NavigationPanelFor();
+            const GeoPoint shown = context.ProcessedPosition()->displayed;
+            IntPoint screen;
+            context.GeoToScreen(shown.latitude, shown.longitude, screen);
+            context.vehicleScreenPoint = screen;
+            context.navigation.vehiclePositionTaken = 2;
+            context.navigation.routeRedraw = false;
+        }
         ++frames;
     }
     gps.join();

@@ -138,7 +138,7 @@ TEST_F(OnPty, AFailedOpenIsRetriedOnlyWhenThisProgramSwitchedTheRadioOn) {
     context.baudIndex = 0;
     EXPECT_FALSE(context.OpenComPort());
     EXPECT_EQ(opens, 1);
-    EXPECT_TRUE(clock.sleeps.empty());
+    EXPECT_TRUE(clock.Sleeps().empty());
 
     // The device appears while the program waits for the radio.
     context.radioSwitchedOn = true;
@@ -148,7 +148,7 @@ TEST_F(OnPty, AFailedOpenIsRetriedOnlyWhenThisProgramSwitchedTheRadioOn) {
     };
     EXPECT_TRUE(context.OpenComPort());
     EXPECT_EQ(opens, 3);
-    EXPECT_EQ(clock.sleeps, std::vector<u32>{500});
+    EXPECT_EQ(clock.Sleeps(), std::vector<u32>{500});
 }
 
 TEST_F(OnPty, DevNullHasNoLineState) {
@@ -204,14 +204,14 @@ TEST(OnPtyReplay, RandomWritesGiveTheFixesOfTheReplayAndSilenceFollowsTheHangUp)
         context.ReadGpsData();
         if (context.TakeFix())
             lines.push_back(tool::FormatFixLine(context.navigation.fix.Read(),
-                                                context.navigation.position.fixTick));
+                                                context.ProcessedPosition()->fixTick));
     }
     EXPECT_EQ(lines, expected);
     ASSERT_TRUE(context.navigation.fixSeen);
 
     // The receiver goes away: no signal 15 s after the last fix, the time-out 15 s later.
     pty.CloseMaster();
-    const u32 lastFix = context.navigation.position.fixTick;
+    const u32 lastFix = context.ProcessedPosition()->fixTick;
     while (context.navigation.fix.Read().quality != -1.5 && clock.ticks - lastFix < 60000) {
         clock.Advance(100);
         context.ReadGpsData();

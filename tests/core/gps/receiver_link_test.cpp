@@ -54,12 +54,12 @@ TEST_F(ReceiverLink, BaudIndexes) {
                          Case{8, 115200}, Case{9, 9}, Case{100, 100}}) {
         SCOPED_TRACE(static_cast<int>(c.index));
         context.baudIndex = c.index;
-        clock.sleeps.clear();
+        clock.ForgetSleeps();
         ASSERT_TRUE(context.OpenComPort());
         EXPECT_EQ(context.port->state.baudRate, c.baud);
         EXPECT_EQ(context.port->timeouts.minimumBytes, 0);
         EXPECT_EQ(context.port->timeouts.waitTenths, 0);
-        EXPECT_EQ(clock.sleeps, std::vector<u32>{100});
+        EXPECT_EQ(clock.Sleeps(), std::vector<u32>{100});
         context.CloseComPort();
     }
     // Index 0 keeps the port as it is, without waiting.
@@ -68,12 +68,12 @@ TEST_F(ReceiverLink, BaudIndexes) {
     context.port->timeouts = {1, 5};
     const int sets = context.port->stateSets;
     const int timeoutSets = context.port->timeoutSets;
-    clock.sleeps.clear();
+    clock.ForgetSleeps();
     ASSERT_TRUE(context.OpenComPort());
     EXPECT_EQ(context.port->stateSets, sets);
     EXPECT_EQ(context.port->timeoutSets, timeoutSets);
     EXPECT_EQ(context.port->state.baudRate, 600);
-    EXPECT_TRUE(clock.sleeps.empty());
+    EXPECT_TRUE(clock.Sleeps().empty());
     EXPECT_TRUE(log.Contents().empty());
 }
 
@@ -82,7 +82,7 @@ TEST_F(ReceiverLink, TheStateIsReadFiveTimesAtMost) {
     context.port->stateReadError = 25;
     EXPECT_TRUE(context.OpenComPort());
     EXPECT_EQ(context.openedNames.size(), 5u);
-    EXPECT_EQ(clock.sleeps, (std::vector<u32>{100, 1000, 1000, 1000, 1000}));
+    EXPECT_EQ(clock.Sleeps(), (std::vector<u32>{100, 1000, 1000, 1000, 1000}));
     context.CloseComPort();
 
     context.port->stateReadFailures = 5;
@@ -137,14 +137,14 @@ TEST_F(ReceiverLink, AFailedOpenIsRetriedOnlyAfterThisProgramSwitchedTheRadioOn)
     context.opensRefused = 1;
     EXPECT_FALSE(context.OpenComPort());
     EXPECT_EQ(context.openedNames.size(), 1u);
-    EXPECT_TRUE(clock.sleeps.empty());
+    EXPECT_TRUE(clock.Sleeps().empty());
 
     context.opensRefused = 1;
     context.radioSwitchedOn = true;
     context.baudIndex = 0;
     EXPECT_TRUE(context.OpenComPort());
     EXPECT_EQ(context.openedNames.size(), 3u);
-    EXPECT_EQ(clock.sleeps, std::vector<u32>{500});
+    EXPECT_EQ(clock.Sleeps(), std::vector<u32>{500});
 
     context.CloseComPort();
     context.opensRefused = 2;
@@ -161,12 +161,12 @@ TEST_F(ReceiverLink, SwitchingTheRadioOnThroughTheTray) {
     radio.stackStatus = 5;
     EXPECT_TRUE(context.SwitchBluetoothOn());
     EXPECT_FALSE(context.radioSwitchedOn);
-    EXPECT_TRUE(clock.sleeps.empty());
+    EXPECT_TRUE(clock.Sleeps().empty());
 
     radio.stackStatus = 4;
     EXPECT_TRUE(context.SwitchBluetoothOn());
     EXPECT_TRUE(context.radioSwitchedOn);
-    EXPECT_EQ(clock.sleeps, std::vector<u32>{4000});
+    EXPECT_EQ(clock.Sleeps(), std::vector<u32>{4000});
     EXPECT_TRUE(radio.modesSet.empty());
 
     radio.radioOnAnswer = 0;
@@ -190,7 +190,7 @@ TEST_F(ReceiverLink, SwitchingTheRadioOnThroughTheUtilityCalls) {
     EXPECT_TRUE(context.SwitchBluetoothOn());
     EXPECT_TRUE(context.radioSwitchedOn);
     EXPECT_EQ(radio.modesSet, (std::vector<u32>{1, 1}));
-    EXPECT_EQ(clock.sleeps, std::vector<u32>{4000});
+    EXPECT_EQ(clock.Sleeps(), std::vector<u32>{4000});
     EXPECT_EQ(log.Lines(),
               (std::vector<std::string>{"14:05 03.11.2007 -- cannot get Bluetooth: 13",
                                         "14:05 03.11.2007 -- cannot set Bluetooth: 19"}));

@@ -9,6 +9,7 @@
 #include "core/map/angle_units.h"
 #include "support/error_log_capture.h"
 #include "support/fake_bluetooth_radio.h"
+#include "support/held_context_lock.h"
 #include "support/manual_clock.h"
 
 namespace mv {
@@ -86,7 +87,7 @@ TEST_F(ReceiverThreads, GpsOnStartsBothThreadsAndGpsOffStopsThem) {
     context.Send(test::WithChecksum("GPRMC,080000,A,4710.0000,N,00930.0000,E,20.0,90.0,010613,,") +
                  "\r\n");
     AdvanceUntil([&] { return context.redraws > 0; });
-    EXPECT_NEAR(context.navigation.position.fix.latitude, 47.1666667 * kRadiansPerDegree, 1e-8);
+    EXPECT_NEAR(context.ProcessedPosition()->fix.latitude, 47.1666667 * kRadiansPerDegree, 1e-8);
     EXPECT_EQ(context.navigation.vehiclePositionTaken, 1);
     EXPECT_TRUE(context.paintAsked);
 
@@ -128,16 +129,22 @@ TEST_F(ReceiverThreads, AThreadThatCannotStartLeavesTheGpsOff) {
 }
 
 TEST_F(ReceiverThreads, StartWithAFinishAsksForARouteAndStopKeepsTheFinish) {
+    // The GPS thread reads the request under the view lock.
+    const auto requested = [&](std::optional<bool> next = std::nullopt) {
+        const test::HeldContextLock view(context.ViewLock());
+        const bool was = context.navigation.routeCalculationRequested;
+        if (next) context.navigation.routeCalculationRequested = *next;
+        return was;
+    };
     context.SetRouteFinish(0.8, 0.16);
-    context.navigation.routeCalculationRequested = false;
+    requested(false);
     ASSERT_TRUE(context.GpsOn());
-    EXPECT_TRUE(context.navigation.routeCalculationRequested);
-    context.navigation.routeCalculationRequested = false;
+    EXPECT_TRUE(requested(false));
     GpsOff();
     GeoPoint finish;
     ASSERT_TRUE(context.GetRouteFinish(&finish));
     EXPECT_EQ(finish, (GeoPoint{0.8, 0.16}));
-    EXPECT_TRUE(context.navigation.routeCalculationRequested);
+    EXPECT_TRUE(requested());
     EXPECT_EQ(context.redraws, 1);  // GpsOff's own
 }
 
@@ -162,7 +169,7 @@ TEST_F(ReceiverThreads, SeveralSetsMakeOnePass) {
     }
     heldPass.Set();
     clock.WaitUntil([&] { return context.redraws == 2 && context.dataEvent.Waiting() == 1; });
-    EXPECT_EQ(context.navigation.position.fix.latitude, 0.83);
+    EXPECT_EQ(context.ProcessedPosition()->fix.latitude, 0.83);
     GpsOff();
 }
 
@@ -181,7 +188,7 @@ TEST_F(ReceiverThreads, NoFixIsTakenWhileTheMapIsScrolled) {
     context.dataEvent.Set();
     clock.WaitUntil([&] { return context.redraws == 1 && context.dataEvent.Waiting() == 1; });
     EXPECT_EQ(context.navigation.fix.Flag(), NewFix::kNone);
-    EXPECT_EQ(context.navigation.position.fix.latitude, 0.8);
+    EXPECT_EQ(context.ProcessedPosition()->fix.latitude, 0.8);
     GpsOff();
 }
 

@@ -69,7 +69,7 @@ u32 jDrawContext::DrawCells(HDC dc, i32 left, i32 top, i32 right, i32 bottom) {
             return 1;
         }
     }
-    const ScopedLock charts(*this, &jDrawContext::LockCharts);
+    const ScopedLock charts(ChartsLock());
     if (!charts.held()) {
         FinishFrameEarly();
         return 0;

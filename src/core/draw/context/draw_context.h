@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/draw/context/context_lock.h"
 #include "core/draw/navigation/edge_transit.h"
 #include "core/draw/navigation/fix_pass.h"
 #include "core/draw/navigation/navigation_state.h"
@@ -142,10 +143,24 @@ public:
     virtual u32 GetTickCount() = 0;
     virtual bool GetNightPalette() = 0;
     virtual jPresentation* CreateInformPresentation(jCtxChart& chart) = 0;
+    // Enter (or leave) one of the locks below; false when it is refused.
     virtual bool LockCharts(bool enter) = 0;
     virtual bool LockView(bool enter) = 0;
     virtual bool LockPosition(bool enter) = 0;
     virtual bool LockTransits(bool enter) = 0;
+    // The locks the receiver's threads share with the drawing, named for the analysis and taken
+    // with ScopedLock; the navigation state says what each guards. The view lock is taken
+    // before the position lock, never after it.
+    ContextLock& ChartsLock() const RETURN_CAPABILITY(chartsLock_) { return chartsLock_; }
+    ContextLock& ViewLock() const RETURN_CAPABILITY(navigation.viewLock) {
+        return navigation.viewLock;
+    }
+    ContextLock& PositionLock() const RETURN_CAPABILITY(navigation.positionLock) {
+        return navigation.positionLock;
+    }
+    ContextLock& TransitsLock() const RETURN_CAPABILITY(navigation.transitsLock) {
+        return navigation.transitsLock;
+    }
     virtual void DrawMessage(HDC dc, std::u16string_view text) = 0;
     virtual void DrawCrossHair(HDC dc) = 0;
     // Colours of map data for the palette in force: lines and symbols keep theirs; texts and
@@ -286,23 +301,21 @@ public:
     // position and the view follows it. True when the map should be redrawn.
     bool ProcessFix();
     // Dead reckoning: where the processed speed and course take (latitude, longitude) in
-    // `milliseconds`. False, with the position copied, when no prediction can be made. The
-    // caller holds the position lock.
+    // `milliseconds`. False, with the position copied, when no prediction can be made.
     bool PredictPosition(f64 latitude, f64 longitude, u32 milliseconds, f64& outLatitude,
-                         f64& outLongitude) const;
+                         f64& outLongitude) const REQUIRES(navigation.positionLock);
     // Hands the processed speed in whole m/s to the voice guidance of `chart`'s router and keeps
     // the distance to the next manoeuvre.
     void AnnounceNextManeuver(jCtxChart& chart);
-    // With `all` frees the transit list; without, cuts it to its open record. The caller holds
-    // the transits lock.
-    void TrimEdgeTransits(bool all);
+    // With `all` frees the transit list; without, cuts it to its open record.
+    void TrimEdgeTransits(bool all) REQUIRES(navigation.transitsLock);
     // Records the passage from one road edge to another: matched edges (`routeSteps` 0) or two
     // route steps (1). For matched edges -1 when the new edge is driven along its line's point
     // order, 1 against it, 0 when the edges do not meet; for route steps 0.
     i32 OnEdgeTransit(i32 fromEdge, i32 toEdge, i32 routeSteps) override;
     // The closed transits to upload (all but the open record), for the Optimal and Shortest
-    // route types only; empty otherwise. The caller holds the transits lock.
-    std::span<const EdgeTransit> GetEdgeTransits() const;
+    // route types only; empty otherwise.
+    std::span<const EdgeTransit> GetEdgeTransits() const REQUIRES(navigation.transitsLock);
     // Appends a jam report to the transit list, opening it with a record of the report's edge
     // when empty. False when the transits lock is refused or memory runs out (the list is then
     // empty).
@@ -311,9 +324,13 @@ public:
     void EnableJamSuspicion(bool on);
     // One step of the slow-movement window on a fix that stays on its edge.
     void DetectSlowMovement();
+    // Empties the window: the vehicle has left its edge, its route or its map.
+    void ClearSlowMovement();
     // The processed position, course and speed (each output optional) when the GPS runs, the
     // position has been taken and the processed quality is not negative; false otherwise.
     bool GetVehiclePosition(GeoPoint* point, f64* course, f64* speed);
+    // The processed position as it stands, read under its lock; none when the lock is refused.
+    std::optional<NavPosition> ProcessedPosition() const;
     // Whether the route type is Optimal or Shortest: no-turn restrictions and one-way rules
     // kept. Only those routes' transits and slow passages are reported.
     bool KeepsRoadRules() const { return routeOption2 == 0 && routeOption3 == 0; }
@@ -383,7 +400,7 @@ public:
     std::atomic<u32> lastRedrawTime{0};
     std::atomic<u32> lastBlitTime{0};
     // What the receiver's thread and the position processing keep for the drawing.
-    NavigationState navigation;
+    NavigationState navigation{*this};
     u32 silenceTimeout = 15000;
     u32 roadEditBits = 0;
     u32 jamsDisplayMode = 2;
@@ -474,6 +491,8 @@ private:
     // The colour with its lightness and saturation scaled at night; as it is by day.
     ColourRef DimAtNight(ColourRef colour, f64 lightnessFactor);
 
+    // Taken by const readers too.
+    mutable ContextLock chartsLock_{*this, &jDrawContext::LockCharts};
     // The projection's bounds while BeginFrameRect has narrowed them.
     std::optional<ClipRect> keptBounds_;
     std::u16string documentPath_;

@@ -77,17 +77,8 @@ bool jWinContext::StopPowerThread(std::chrono::milliseconds timeout) {
     return stopped;
 }
 
-bool jWinContext::Lock(platform::CriticalSection& lock, bool enter) {
-    if (enter) {
-        lock.lock();
-    } else {
-        lock.unlock();
-    }
-    return true;
-}
-
 bool jWinContext::SetNetworkBusy(bool busy) {
-    return Lock(networkLock_, busy);
+    return platform::EnterOrLeave(networkSection_, busy);
 }
 
 u32 jWinContext::GetTickCount() {

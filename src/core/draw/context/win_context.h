@@ -75,10 +75,14 @@ public:
     u32 GetTickCount() override;
     bool GetNightPalette() override { return Palette().night; }
     jPresentation* CreateInformPresentation(jCtxChart& chart) override;
-    bool LockCharts(bool enter) override { return Lock(chartsLock_, enter); }
-    bool LockView(bool enter) override { return Lock(viewLock_, enter); }
-    bool LockPosition(bool enter) override { return Lock(navigation.positionLock, enter); }
-    bool LockTransits(bool enter) override { return Lock(navigation.transitsLock, enter); }
+    bool LockCharts(bool enter) override { return platform::EnterOrLeave(chartsSection_, enter); }
+    bool LockView(bool enter) override { return platform::EnterOrLeave(viewSection_, enter); }
+    bool LockPosition(bool enter) override {
+        return platform::EnterOrLeave(positionSection_, enter);
+    }
+    bool LockTransits(bool enter) override {
+        return platform::EnterOrLeave(transitsSection_, enter);
+    }
     // The message bubble: a progress text centred a quarter down the view.
     void DrawMessage(HDC dc, std::u16string_view text) override;
     // Map texts for display: transliterated unless the interface speaks the map's language.
@@ -115,14 +119,15 @@ public:
     std::unique_ptr<RubberBand> rubberBand;
 
 private:
-    static bool Lock(platform::CriticalSection& lock, bool enter);
     struct PowerListener;
 
     void DestroyBuffers();
 
-    platform::CriticalSection chartsLock_;
-    platform::CriticalSection viewLock_;
-    platform::CriticalSection networkLock_;
+    platform::CriticalSection chartsSection_;
+    platform::CriticalSection positionSection_;
+    platform::CriticalSection viewSection_;
+    platform::CriticalSection transitsSection_;
+    platform::CriticalSection networkSection_;
     HDC mapDC_ = nullptr;
     HDC overlayDC_ = nullptr;
     i16 bufferWidth_ = 0;

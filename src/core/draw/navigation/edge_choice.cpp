@@ -32,12 +32,12 @@ i32 TravelWithin(f64 course, f64 against, u8 directionCode) {
 }  // namespace
 
 f64 jDrawContext::TrustedCourse() const {
-    const f64 course = navigation.position.course;
-    if (!(navigation.position.speed > courseTrustSpeed) || RouteTypeOf(*this).Pedestrian() ||
-        !std::isfinite(course)) {
+    const std::optional<NavPosition> p = ProcessedPosition();
+    if (!p || !(p->speed > courseTrustSpeed) || RouteTypeOf(*this).Pedestrian() ||
+        !std::isfinite(p->course)) {
         return kNoHeading;
     }
-    return course;
+    return p->course;
 }
 
 u32 jDrawContext::ChooseRoadEdge(jCtxChart* chart, EdgeChoice* choice) {
@@ -45,13 +45,18 @@ u32 jDrawContext::ChooseRoadEdge(jCtxChart* chart, EdgeChoice* choice) {
                           ? GetChartRouter(*chart)
                           : nullptr;
     if (router == nullptr || !router->HasGraph() || chart->Geo() == nullptr) return 0;
-    if (chart != navigation.slowMovementChart) {
-        // Edges of another map mean nothing here, nor does a window begun on it.
-        navigation.slowMovementCount = 0;
-        navigation.matchedEdge = 0;
-        navigation.slowMovementChart = chart;
+    GeoPoint at;
+    {
+        const ScopedLock lock(PositionLock());
+        if (!lock.held()) return 0;
+        if (chart != navigation.slowMovementChart) {
+            // Edges of another map mean nothing here, nor does a window begun on it.
+            navigation.slowMovementCount = 0;
+            navigation.matchedEdge = 0;
+            navigation.slowMovementChart = chart;
+        }
+        at = navigation.position.predicted;
     }
-    const GeoPoint at = navigation.position.predicted;
     DoublePoint plane;
     chart->Geo()->Forward(at.latitude, at.longitude, plane);
     const f64 distance = MetresInCellUnits(*chart, at, tolerance);
@@ -93,7 +98,7 @@ u32 jDrawContext::ChooseRoadEdge(jCtxChart* chart, EdgeChoice* choice) {
     }
     if (chosen < 0) {
         navigation.matchedEdge = 0;
-        navigation.slowMovementCount = 0;
+        ClearSlowMovement();
         return 0;
     }
     found.line = lines[chosen];
@@ -103,7 +108,7 @@ u32 jDrawContext::ChooseRoadEdge(jCtxChart* chart, EdgeChoice* choice) {
     GeoPoint displayed;
     chart->Geo()->Inverse(found.point.x, found.point.y, displayed);
     {
-        const ScopedLock lock(*this, &jDrawContext::LockPosition);
+        const ScopedLock lock(PositionLock());
         if (lock.held()) navigation.position.displayed = displayed;
     }
     const i32 line = static_cast<i32>(found.line);
@@ -114,7 +119,7 @@ u32 jDrawContext::ChooseRoadEdge(jCtxChart* chart, EdgeChoice* choice) {
     const i32 direction =
         navigation.matchedEdge != 0 ? OnEdgeTransit(navigation.matchedEdge, line, 0) : 0;
     navigation.matchedEdge = line;
-    const ScopedLock lock(*this, &jDrawContext::LockPosition);
+    const ScopedLock lock(PositionLock());
     if (lock.held() && navigation.slowMovement && direction != 0) {
         navigation.slowMovementEdge = direction == -1 ? line : -line;
         navigation.slowMovementCount = 1;

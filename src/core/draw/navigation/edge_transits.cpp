@@ -88,7 +88,7 @@ i32 jDrawContext::OnEdgeTransit(i32 fromEdge, i32 toEdge, i32 routeSteps) {
         const IntPoint exit = from > 0 ? oldEnds->last : oldEnds->first;
         const IntPoint entry = to > 0 ? newEnds->first : newEnds->last;
         if (exit != entry) {
-            const ScopedLock lock(*this, &jDrawContext::LockTransits);
+            const ScopedLock lock(TransitsLock());
             if (lock.held() && !navigation.edgeTransits.empty())
                 navigation.edgeTransits[0].edge = 0;
             return 0;
@@ -103,7 +103,7 @@ i32 jDrawContext::OnEdgeTransit(i32 fromEdge, i32 toEdge, i32 routeSteps) {
     }
 
     const u32 now = jWinContext::CurrentLocalTime();
-    const ScopedLock lock(*this, &jDrawContext::LockTransits);
+    const ScopedLock lock(TransitsLock());
     if (!lock.held()) return answer;
     try {
         if (!navigation.edgeTransits.empty() && navigation.edgeTransits[0].edge == passage.from) {
@@ -147,7 +147,7 @@ std::span<const EdgeTransit> jDrawContext::GetEdgeTransits() const {
 }
 
 bool jDrawContext::AddJamReport(const EdgeTransit& report) {
-    const ScopedLock lock(*this, &jDrawContext::LockTransits);
+    const ScopedLock lock(TransitsLock());
     if (!lock.held()) return false;
     try {
         if (navigation.edgeTransits.empty()) {

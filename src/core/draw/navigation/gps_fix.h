@@ -1,10 +1,11 @@
 #pragma once
 
 #include <atomic>
-#include <mutex>
 
 #include "core/map/angle_units.h"
 #include "platform/int_types.h"
+#include "platform/lock_guard.h"
+#include "platform/mutex.h"
 
 namespace mv {
 
@@ -43,23 +44,32 @@ enum class NewFix : u8 {
     kReal = 2,          // a real fix or a new quality waits
 };
 
+// A fix with the new-fix flag that announced it.
+struct AnnouncedFix {
+    NewFix flag = NewFix::kNone;
+    GpsFix fix;
+};
+
 // The fix as two threads share it: the receiver's thread writes it, the position processing
-// reads it. Both go through one small lock, so no reader sees parts of two fixes; the new-fix
-// flag is stored after the values it announces.
+// reads it. Both go through one small lock, so no reader sees parts of two fixes, nor a flag
+// with values it does not announce; the flag may also be looked at without the lock.
 class SharedGpsFix {
 public:
     // The whole fix at one moment.
     GpsFix Read() const {
-        const std::lock_guard lock(mutex_);
+        const platform::LockGuard lock(mutex_);
         return fix_;
     }
-    // Changes the fix under the lock with `change(GpsFix&)`, then raises the flag to `flag`.
+    // The flag and the fix it announces, at one moment.
+    AnnouncedFix Take() const {
+        const platform::LockGuard lock(mutex_);
+        return {newFix_.load(std::memory_order_relaxed), fix_};
+    }
+    // Changes the fix with `change(GpsFix&)` and raises the flag to `flag`, under the lock.
     template <typename Change>
     void Write(NewFix flag, Change change) {
-        {
-            const std::lock_guard lock(mutex_);
-            change(fix_);
-        }
+        const platform::LockGuard lock(mutex_);
+        change(fix_);
         newFix_.store(flag, std::memory_order_release);
     }
     NewFix Flag() const { return newFix_.load(std::memory_order_acquire); }
@@ -71,8 +81,8 @@ public:
     }
 
 private:
-    mutable std::mutex mutex_;
-    GpsFix fix_;
+    mutable platform::Mutex mutex_;
+    GpsFix fix_ GUARDED_BY(mutex_);
     std::atomic<NewFix> newFix_{NewFix::kNone};
 };
 

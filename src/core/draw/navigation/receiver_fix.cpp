@@ -1,6 +1,7 @@
 // The drawing context's share of the receiver's state: the fix setters and the reset when the
 // GPS is switched.
 #include "core/draw/context/draw_context.h"
+#include "core/draw/context/scoped_context_lock.h"
 #include "core/map/angle_units.h"
 #include "core/route/router.h"
 
@@ -36,17 +37,24 @@ void jDrawContext::ResetPositionState() {
         f.speed = 0.0;
         f.quality = -3.0;
     });
-    if (LockPosition(true)) {
-        navigation.position = NavPosition{};
-        LockPosition(false);
+    {
+        const ScopedLock lock(PositionLock());
+        if (lock.held()) {
+            navigation.position = NavPosition{};
+            navigation.slowMovementCount = 0;
+        }
     }
     autoZoomSpeed = 0.0;
-    navigation.routeFailureTick.reset();
+    {
+        const ScopedLock view(ViewLock());
+        if (view.held()) {
+            navigation.routeFailureTick.reset();
+            navigation.prompt = {};
+        }
+    }
     navigation.vehiclePositionTaken = 0;
     SetFollowGps(false, 0);
-    navigation.prompt = {};
     navigation.fixSeen = false;
-    navigation.slowMovementCount = 0;
     if (jCtxChart* routing = GetLoadedRoutingChart()) {
         currentStreet.fill(u'\0');
         nextStreet.fill(u'\0');

@@ -11,7 +11,8 @@ namespace mv {
 
 void jDrawContext::SetRouteStart(f64 latitude, f64 longitude, f64 course) {
     // The GPS thread reads the route ends under the view lock.
-    const ScopedLock view(*this, &jDrawContext::LockView);
+    const ScopedLock view(ViewLock());
+    if (!view.held()) return;
     navigation.routeStart = {latitude, longitude};
     navigation.prompt = {};
     navigation.startCourse = course > 180.0 ? course - 360.0 : course;
@@ -19,8 +20,9 @@ void jDrawContext::SetRouteStart(f64 latitude, f64 longitude, f64 course) {
 
 void jDrawContext::ClearRoute() {
     {
-        const ScopedLock view(*this, &jDrawContext::LockView);
-        navigation.routeStart.latitude = NavigationState::kUnsetLatitude;
+        // Both ends change at once for the GPS thread.
+        const ScopedLock view(ViewLock());
+        if (view.held()) navigation.routeStart.latitude = NavigationState::kUnsetLatitude;
         SetRouteFinish(NavigationState::kUnsetLatitude, NavigationState::kUnsetLatitude);
     }
     if (jCtxChart* routing = GetLoadedRoutingChart()) {
@@ -61,18 +63,28 @@ bool jDrawContext::CalculateRoute(jCtxChart& chart, GeoPoint start, GeoPoint fin
 }
 
 bool jDrawContext::CalculateRouteToFinish(bool useStartCourse) {
-    if (!GetRouteStart(nullptr) || !GetRouteFinish(nullptr)) return false;
+    GeoPoint start;
+    GeoPoint finish;
+    f64 course = kNoHeading;
+    {
+        const ScopedLock view(ViewLock());
+        if (!view.held() || !GetRouteStart(&start) || !GetRouteFinish(&finish)) return false;
+        if (useStartCourse) course = navigation.startCourse;
+    }
     jCtxChart* routing = LoadRoutingChart();
     if (routing == nullptr) return false;
     redraw = true;
-    const bool found = CalculateRoute(*routing, navigation.routeStart, navigation.routeFinish,
-                                      useStartCourse ? navigation.startCourse : kNoHeading);
+    const bool found = CalculateRoute(*routing, start, finish, course);
     if (!found) return false;
     {
-        const ScopedLock view(*this, &jDrawContext::LockView);
-        navigation.routeCalculationRequested = false;
+        const ScopedLock view(ViewLock());
+        if (view.held()) navigation.routeCalculationRequested = false;
     }
-    if (routing != navigation.slowMovementChart) navigation.slowMovementCount = 0;
+    {
+        const ScopedLock lock(PositionLock());
+        if (lock.held() && routing != navigation.slowMovementChart)
+            navigation.slowMovementCount = 0;
+    }
     if (followGps && displayMode == 1) {
         displayMode = 2;
         redraw = true;

@@ -19,7 +19,8 @@ constexpr f64 kMaxSlowDistance = 400.0;
 }  // namespace
 
 void jDrawContext::EnableJamSuspicion(bool on) {
-    const ScopedLock lock(*this, &jDrawContext::LockPosition);
+    const ScopedLock lock(PositionLock());
+    if (!lock.held()) return;
     if (!on) {
         navigation.slowMovement.reset();
     } else if (!navigation.slowMovement) {
@@ -30,8 +31,8 @@ void jDrawContext::EnableJamSuspicion(bool on) {
 }
 
 void jDrawContext::DetectSlowMovement() {
-    const ScopedLock lock(*this, &jDrawContext::LockPosition);
-    if (navigation.slowMovementCount <= 0 || !navigation.slowMovement) return;
+    const ScopedLock lock(PositionLock());
+    if (!lock.held() || navigation.slowMovementCount <= 0 || !navigation.slowMovement) return;
     auto& window = *navigation.slowMovement;
     const u32 now = navigation.position.fixTick;
     window[navigation.slowMovementCount - 1].distance = static_cast<f32>(FixDistanceMetres(
@@ -45,7 +46,7 @@ void jDrawContext::DetectSlowMovement() {
         driven < kMaxSlowDistance && KeepsRoadRules()) {
         OnSlowMovement(navigation.slowMovementEdge);
         navigation.slowMovementCount = 0;
-        const ScopedLock transits(*this, &jDrawContext::LockTransits);
+        const ScopedLock transits(TransitsLock());
         // The slow passage is reported as a jam, not uploaded as a normal transit.
         if (transits.held() && !navigation.edgeTransits.empty() &&
             std::abs(i64{navigation.edgeTransits[0].edge}) ==
@@ -70,15 +71,25 @@ void jDrawContext::DetectSlowMovement() {
     }
 }
 
+void jDrawContext::ClearSlowMovement() {
+    const ScopedLock lock(PositionLock());
+    if (lock.held()) navigation.slowMovementCount = 0;
+}
+
 bool jDrawContext::GetVehiclePosition(GeoPoint* point, f64* course, f64* speed) {
-    if (GetGpsState() == 0 || navigation.vehiclePositionTaken == 0 ||
-        navigation.position.quality < 0.0)
-        return false;
-    const ScopedLock lock(*this, &jDrawContext::LockPosition);
-    if (point != nullptr) *point = navigation.position.fix;
-    if (course != nullptr) *course = navigation.position.course;
-    if (speed != nullptr) *speed = navigation.position.speed;
+    if (GetGpsState() == 0 || navigation.vehiclePositionTaken == 0) return false;
+    const std::optional<NavPosition> p = ProcessedPosition();
+    if (!p || p->quality < 0.0) return false;
+    if (point != nullptr) *point = p->fix;
+    if (course != nullptr) *course = p->course;
+    if (speed != nullptr) *speed = p->speed;
     return true;
+}
+
+std::optional<NavPosition> jDrawContext::ProcessedPosition() const {
+    const ScopedLock lock(PositionLock());
+    if (!lock.held()) return std::nullopt;
+    return navigation.position;
 }
 
 }  // namespace mv

@@ -88,9 +88,11 @@ void jDrawContext::DrawRouteFlag(HDC dc, i32 x, i32 y, const char16_t* caption) 
 }
 
 i32 jDrawContext::GetFixState() const {
-    const f64 q = navigation.position.quality;
-    // A quality that is not a number is no measurement: no fix, not a perfect one.
-    if (std::isnan(q)) return 1;
+    const std::optional<NavPosition> p = ProcessedPosition();
+    // A quality that is not a number is no measurement: no fix, not a perfect one; nor is a
+    // position that cannot be read.
+    if (!p || std::isnan(p->quality)) return 1;
+    const f64 q = p->quality;
     if (q < -1.0) return 2;
     return q < 0.0 ? 1 : 0;
 }
@@ -113,33 +115,31 @@ void jDrawContext::DrawVehicleNoFix(HDC dc, i32 x, i32 y) {
 
 void jDrawContext::DrawVehicle(HDC dc, i32 left, i32 top, i32 right, i32 bottom) {
     if (!navigation.receiverRunning || navigation.vehiclePositionTaken == 0) return;
+    const std::optional<NavPosition> p = ProcessedPosition();
+    if (!p) return;
     RasterCanvas* canvas = GetSurface(dc);
     const bool night = GetNightPalette();
     const f64 pt = GetPixelsPerPoint();
     // A position the view cannot place is not drawn, and its kept pixel stays as it was.
     IntPoint predicted, vehicle, fixPoint;
-    if (GeoToScreen(navigation.position.predicted.latitude, navigation.position.predicted.longitude,
-                    predicted)) {
+    if (GeoToScreen(p->predicted.latitude, p->predicted.longitude, predicted)) {
         predictedScreenPoint = predicted;
     }
-    const bool vehicleKnown = GeoToScreen(navigation.position.displayed.latitude,
-                                          navigation.position.displayed.longitude, vehicle);
+    const bool vehicleKnown = GeoToScreen(p->displayed.latitude, p->displayed.longitude, vehicle);
     if (vehicleKnown) vehicleScreenPoint = vehicle;
-    const bool fixKnown =
-        GeoToScreen(navigation.position.fix.latitude, navigation.position.fix.longitude, fixPoint);
-    const bool courseKnown =
-        navigation.position.course != kNoHeading && std::isfinite(navigation.position.course);
+    const bool fixKnown = GeoToScreen(p->fix.latitude, p->fix.longitude, fixPoint);
+    const bool courseKnown = p->course != kNoHeading && std::isfinite(p->course);
     const f64 rotation = Projection().RotationRad();
     f64 heading = 0.0;
     if (!IsPerspective()) {
-        heading = rotation * kDegreesPerRadian - navigation.position.course;
+        heading = rotation * kDegreesPerRadian - p->course;
     } else {
         IntPoint flatVehicle = vehicle;
         PerspectiveProjectInt(vehicle.x, vehicle.y, vehicle.x, vehicle.y);
         PerspectiveProjectInt(fixPoint.x, fixPoint.y, fixPoint.x, fixPoint.y);
         if (courseKnown) {
-            const i32 a = WholeDegrees((rotation - navigation.position.course * kRadiansPerDegree) *
-                                       kDegreesPerRadian);
+            const i32 a =
+                WholeDegrees((rotation - p->course * kRadiansPerDegree) * kDegreesPerRadian);
             IntPoint ahead{RoundToInt(flatVehicle.x + 10.0 * SinDeg(a)),
                            RoundToInt(flatVehicle.y + 10.0 * CosDeg(a))};
             PerspectiveProjectInt(ahead.x, ahead.y, ahead.x, ahead.y);
@@ -151,9 +151,8 @@ void jDrawContext::DrawVehicle(HDC dc, i32 left, i32 top, i32 right, i32 bottom)
     vehicleDrawnAt.reset();
     if (canvas != nullptr) {
         CanvasSetTextAlign(canvas, kAlignBaseline);
-        const f64 glyphAngle = navigation.position.speed > kStandingSpeed && courseKnown
-                                   ? SaturateToInt(heading)
-                                   : 0.0;
+        const f64 glyphAngle =
+            p->speed > kStandingSpeed && courseKnown ? SaturateToInt(heading) : 0.0;
         const f64 size = RoundToInt(190.0 * pt);
         const ColourRef outline = night ? MakeColour(128, 128, 128) : MakeColour(255, 255, 255);
         const ColourRef body = night ? MakeColour(128, 0, 0) : MakeColour(192, 0, 0);

@@ -16,7 +16,9 @@ i32 HollowGpsBars(f64 quality) {
 }
 
 void jDrawContext::DrawGpsStatus(HDC dc, i32 dx, i32 dy) {
-    const f64 q = navigation.position.quality;
+    const std::optional<NavPosition> p = ProcessedPosition();
+    if (!p) return;
+    const f64 q = p->quality;
     // A quality that is not a number is no measurement: shown as no fix.
     const bool noFix = std::isnan(q);
     if (!noFix && q < -2.0) return;

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "core/draw/context/draw_context.h"
+#include "core/draw/context/scoped_context_lock.h"
 #include "core/map/ctx_chart.h"
 #include "core/map/rounding.h"
 #include "core/map/scoped_presentation_lock.h"
@@ -94,7 +95,20 @@ i32 PanelSpeed(f64 metresPerSecond) {
 std::optional<NavigationPanelRequest> jDrawContext::NavigationPanelFor() {
     NavigationPanelRequest request;
     const i32 fixState = GetFixState();
-    if (fixState == 0) request.speed = std::max(PanelSpeed(navigation.position.speed), 0);
+    if (const std::optional<NavPosition> p = ProcessedPosition(); p && fixState == 0) {
+        request.speed = std::max(PanelSpeed(p->speed), 0);
+    }
+    bool routeEndsSet = false;
+    bool routeFailed = false;
+    PromptState prompt;
+    {
+        const ScopedLock view(ViewLock());
+        if (!view.held()) return std::nullopt;
+        routeEndsSet = navigation.routeStart.latitude < NavigationState::kUnsetLatitude &&
+                       navigation.routeFinish.latitude < NavigationState::kUnsetLatitude;
+        routeFailed = navigation.routeFailureTick.has_value();
+        prompt = navigation.prompt;
+    }
     jCtxChart* chart = GetLoadedRoutingChart();
     if (chart == nullptr) return std::nullopt;
     // The street texts and the guidance change with each fix under this lock.
@@ -102,8 +116,8 @@ std::optional<NavigationPanelRequest> jDrawContext::NavigationPanelFor() {
     if (!lock.held()) return std::nullopt;
     const PanelTexts& texts = PanelTextsFor(displayCodePage);
     jRouter* router = GetChartRouter(*chart);
-    if (navigation.prompt.maneuverDistance != 0) {
-        request.distanceToManeuver = PanelClamp(navigation.prompt.maneuverDistance);
+    if (prompt.maneuverDistance != 0) {
+        request.distanceToManeuver = PanelClamp(prompt.maneuverDistance);
         const std::u16string_view next = StreetName(nextStreet);
         request.headlineText =
             next.empty() ? std::u16string(texts.noNameStreet) : ConvertDisplayText(next);
@@ -125,10 +139,7 @@ std::optional<NavigationPanelRequest> jDrawContext::NavigationPanelFor() {
         }
         return request;
     }
-    if (navigation.routeStart.latitude >= NavigationState::kUnsetLatitude ||
-        navigation.routeFinish.latitude >= NavigationState::kUnsetLatitude) {
-        return std::nullopt;
-    }
+    if (!routeEndsSet) return std::nullopt;
     const f64 length = router != nullptr ? RouteView(*router).RouteLength() : 0.0;
     request.distanceToFinish =
         std::max(RoundToInt(length / (chart->GetGeoParameter() * 1000.0) * chart->GetScale()), 0);
@@ -142,8 +153,7 @@ std::optional<NavigationPanelRequest> jDrawContext::NavigationPanelFor() {
             request.maneuverKind = kPanelNoSignal;
             break;
         default:
-            request.headlineText =
-                navigation.routeFailureTick.has_value() ? texts.routeNotFound : texts.offRoute;
+            request.headlineText = routeFailed ? texts.routeNotFound : texts.offRoute;
             request.maneuverKind = kPanelOffRoute;
             break;
     }
@@ -152,7 +162,10 @@ std::optional<NavigationPanelRequest> jDrawContext::NavigationPanelFor() {
 
 void jDrawContext::DrawNavigationStatus(HDC dc) {
     // The request points into the guidance's junctions: the position processing may not change
-    // them before the panel is drawn.
+    // them before the panel is drawn. The view lock, which the request reads under, is taken
+    // before the presentation's, as the position processing takes them.
+    const ScopedLock view(ViewLock());
+    if (!view.held()) return;
     const ScopedPresentationLock lock(GetLoadedRoutingChart());
     if (!lock.held()) return;
     if (const std::optional<NavigationPanelRequest> request = NavigationPanelFor()) {

@@ -27,12 +27,7 @@ u32 jPresInform::Draw(platform::HDC dc, i32 left, i32 top, i32 right, i32 bottom
 }
 
 bool jPresInform::Lock(bool enter) {
-    if (enter) {
-        lock_.lock();
-    } else {
-        lock_.unlock();
-    }
-    return true;
+    return platform::EnterOrLeave(lock_, enter);
 }
 
 void jPresInform::BeginDraw(platform::HDC dc, i32, i32, i32, i32) {

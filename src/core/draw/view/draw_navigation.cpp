@@ -38,7 +38,7 @@ bool jDrawContext::ZoomOut() {
 
 bool jDrawContext::AutoZoomStep(bool (*next)(f64&)) {
     // Steps through the table with the speed's share of the scale taken out, then put back.
-    const ScopedLock lock(*this, &jDrawContext::LockView);
+    const ScopedLock lock(ViewLock());
     if (!lock.held()) return false;
     f64 scale = AutoZoomScale(autoZoomLevel, 0.0, autoZoomSpeed, GetScale());
     if (!next(scale)) return false;
@@ -139,14 +139,15 @@ void jDrawContext::SetFollowGps(bool on, i32) {
             redraw = true;
         }
     }
-    if (navigation.vehiclePositionTaken != 0 && CenterOnVehicle(navigation.position.predicted))
-        RequestRedraw(1);
+    if (navigation.vehiclePositionTaken == 0) return;
+    const std::optional<NavPosition> p = ProcessedPosition();
+    if (p && CenterOnVehicle(p->predicted)) RequestRedraw(1);
 }
 
 void jDrawContext::TogglePerspective() {
     // The scale and the perspective value change together, so that no other thread sees the
     // doubled scale of one view in the other.
-    const ScopedLock lock(*this, &jDrawContext::LockView);
+    const ScopedLock lock(ViewLock());
     if (!lock.held()) return;
     WithoutHistory([&] {
         const bool toPerspective = !IsPerspective();
@@ -175,20 +176,25 @@ void jDrawContext::TogglePerspective() {
 }
 
 bool jDrawContext::GetRouteStart(GeoPoint* point) const {
-    if (navigation.routeStart.latitude >= NavigationState::kUnsetLatitude) return false;
+    const ScopedLock view(ViewLock());
+    if (!view.held() || navigation.routeStart.latitude >= NavigationState::kUnsetLatitude)
+        return false;
     if (point != nullptr) *point = navigation.routeStart;
     return true;
 }
 
 bool jDrawContext::GetRouteFinish(GeoPoint* point) const {
-    if (navigation.routeFinish.latitude >= NavigationState::kUnsetLatitude) return false;
+    const ScopedLock view(ViewLock());
+    if (!view.held() || navigation.routeFinish.latitude >= NavigationState::kUnsetLatitude)
+        return false;
     if (point != nullptr) *point = navigation.routeFinish;
     return true;
 }
 
 bool jDrawContext::SetRouteFinish(f64 latitude, f64 longitude) {
     // The GPS thread reads the finish and the request under the view lock.
-    const ScopedLock view(*this, &jDrawContext::LockView);
+    const ScopedLock view(ViewLock());
+    if (!view.held()) return false;
     navigation.routeFinish = {latitude, longitude};
     // Nothing of a route to the old finish is announced any more, nor does its failed search
     // hold back a search for the new one.
@@ -225,7 +231,7 @@ jCtxChart* jDrawContext::LoadSearchChart(CatalogCell& cell, bool routing, bool& 
 
 jCtxChart* jDrawContext::LoadRoutingChart() {
     if (jCtxChart* loaded = GetLoadedRoutingChart()) return loaded;
-    const ScopedLock lock(*this, &jDrawContext::LockCharts);
+    const ScopedLock lock(ChartsLock());
     if (!lock.held()) return nullptr;
     for (std::size_t i = catalog.cells.size(); i-- > 0;) {
         CatalogCell& cell = catalog.cells[i];
@@ -249,7 +255,7 @@ bool jDrawContext::LoadDocumentCells() {
     const bool savedRedraw = redraw;
     bool any = false;
     {
-        const ScopedLock lock(*this, &jDrawContext::LockCharts);
+        const ScopedLock lock(ChartsLock());
         if (!lock.held()) return false;
         for (std::size_t i = catalog.cells.size(); i-- > 0;) {
             CatalogCell& cell = catalog.cells[i];

@@ -38,7 +38,7 @@ void jDrawContext::SetAutoZoom(bool on) {
         autoZoom = on;
         return;
     }
-    const ScopedLock lock(*this, &jDrawContext::LockView);
+    const ScopedLock lock(ViewLock());
     if (!lock.held()) return;
     autoZoom = on;
     f64 speed = 0.0;
@@ -49,7 +49,7 @@ void jDrawContext::SetAutoZoom(bool on) {
 }
 
 void jDrawContext::StopFollowGps() {
-    const ScopedLock lock(*this, &jDrawContext::LockView);
+    const ScopedLock lock(ViewLock());
     SetFollowGps(false, 0);
 }
 

@@ -7,6 +7,7 @@
 #include "core/draw/test_contexts.h"
 #include "core/draw/view/tilted_view.h"
 #include "core/map/angle_units.h"
+#include "support/held_context_lock.h"
 
 namespace mv {
 namespace {
@@ -37,7 +38,10 @@ TEST_F(DrawContext, StartsAsDocumented) {
     EXPECT_TRUE(context.labelCollision);
     EXPECT_NE(context.fontSet, nullptr) << "the program font file did not load";
     EXPECT_EQ(context.courseTrustSpeed, 1.0);
-    EXPECT_EQ(context.navigation.slowMovement, nullptr) << "slow-movement detection starts off";
+    {
+        const test::HeldContextLock position(context.PositionLock());
+        EXPECT_EQ(context.navigation.slowMovement, nullptr) << "slow-movement detection starts off";
+    }
     EXPECT_EQ(context.GetPixelsPerPoint(), context.Projection().UnitsPerMm() * 0.35278);
 }
 
@@ -101,6 +105,7 @@ TEST_F(DrawContext, UserMovesEndFollowing) {
 }
 
 TEST_F(DrawContext, ANewRouteFinishStartsTheGuidanceAfresh) {
+    const test::HeldContextLock view(context.ViewLock());
     context.navigation.prompt.maneuverDistance = 350;
     context.navigation.routeFailureTick = 1234;
     EXPECT_TRUE(context.SetRouteFinish(0.8, 0.16));
@@ -198,7 +203,10 @@ TEST_F(DrawContext, TheFirstPerspectiveMovesBeforeAnyFrameKeepTheViewWhole) {
     following.screenMode = 2;
     following.gpsState = 1;
     following.navigation.vehiclePositionTaken = 1;
-    following.navigation.position.predicted = {vaduz.latitude - 0.0005, vaduz.longitude};
+    {
+        const test::HeldContextLock position(following.PositionLock());
+        following.navigation.position.predicted = {vaduz.latitude - 0.0005, vaduz.longitude};
+    }
     following.SetFollowGps(true, 0);
     ASSERT_TRUE(following.IsPerspective());
     EXPECT_FALSE(std::isnan(CentreOf(following).latitude));

@@ -9,6 +9,7 @@
 #include "platform/power_notifications.h"
 #include "platform/text.h"
 #include "support/error_log_capture.h"
+#include "support/held_context_lock.h"
 #include "support/manual_clock.h"
 #include "support/road_archive.h"
 #include "support/route_fixtures.h"
@@ -51,6 +52,7 @@ protected:
     u32 Choose(f64 x, f64 y, f64 course, f64 speed, EdgeChoice* choice = nullptr) {
         GeoPoint at;
         routing->Geo()->Inverse(x, y, at);
+        const test::HeldContextLock position(context.PositionLock());
         context.navigation.position.fix = at;
         context.navigation.position.predicted = at;
         context.navigation.position.course = course;
@@ -111,6 +113,7 @@ TEST_F(EdgeChoiceTest, PedestriansAreMatchedWithoutACourse) {
 }
 
 TEST_F(EdgeChoiceTest, TheMatchMovesTheDisplayedPositionOntoTheLine) {
+    const test::HeldContextLock position(context.PositionLock());
     EdgeChoice choice;
     ASSERT_EQ(Choose(4000, -123, 90, 10, &choice), kEast);
     EXPECT_DOUBLE_EQ(choice.point.x, 4000);
@@ -134,6 +137,8 @@ TEST_F(EdgeChoiceTest, StandingStillKeepsTheEdgeWhileItIsWithinTheTolerance) {
 }
 
 TEST_F(EdgeChoiceTest, EnteringTheNextEdgeRecordsTheTransitAndStartsTheSlowWindow) {
+    const test::HeldContextLock position(context.PositionLock());
+    const test::HeldContextLock transits(context.TransitsLock());
     clock.ticks = 1000;
     ASSERT_EQ(Choose(60500, -20, 90, 10), kFirst);
     EXPECT_EQ(context.navigation.slowMovementCount, 0);
@@ -155,6 +160,8 @@ TEST_F(EdgeChoiceTest, EnteringTheNextEdgeRecordsTheTransitAndStartsTheSlowWindo
 }
 
 TEST_F(EdgeChoiceTest, AnotherChartStartsWithoutAnEdgeOrATransit) {
+    const test::HeldContextLock position(context.PositionLock());
+    const test::HeldContextLock transits(context.TransitsLock());
     ASSERT_EQ(Choose(60500, -20, 90, 10), kFirst);
     context.navigation.slowMovementCount = 5;
     // The edge belongs to a chart that is gone.
@@ -166,6 +173,7 @@ TEST_F(EdgeChoiceTest, AnotherChartStartsWithoutAnEdgeOrATransit) {
 }
 
 TEST_F(EdgeChoiceTest, NothingIsMatchedWithoutARoutableChart) {
+    const test::HeldContextLock position(context.PositionLock());
     EXPECT_EQ(context.ChooseRoadEdge(nullptr), 0u);
     routing->flags &= static_cast<u16>(~jCtxChart::kFlagRoutable);
     EXPECT_EQ(Choose(5000, -100, 90, 10), 0u);

@@ -16,6 +16,7 @@
 #include "platform/power_notifications.h"
 #include "platform/text.h"
 #include "support/error_log_capture.h"
+#include "support/held_context_lock.h"
 #include "support/manual_clock.h"
 #include "support/temp_dir.h"
 
@@ -116,6 +117,7 @@ protected:
 };
 
 TEST_F(NavigationState, TransitOntoAMeetingEdgeOpensARecordThatTheNextTransitCloses) {
+    const test::HeldContextLock transits(context.TransitsLock());
     EXPECT_EQ(context.OnEdgeTransit(1, 2, 0), -1);
     ASSERT_EQ(context.navigation.edgeTransits.size(), 1u);
     EXPECT_EQ(context.navigation.edgeTransits[0], (EdgeTransit{Now(), 0, 2}));
@@ -145,6 +147,7 @@ TEST_F(NavigationState, TransitOntoAMeetingEdgeOpensARecordThatTheNextTransitClo
 }
 
 TEST_F(NavigationState, TransitsThatRecordNothing) {
+    const test::HeldContextLock transits(context.TransitsLock());
     struct Case {
         i32 from, to;
         const char* why;
@@ -161,6 +164,7 @@ TEST_F(NavigationState, TransitsThatRecordNothing) {
 }
 
 TEST_F(NavigationState, RouteStepsRecordTheDirectionAndBreakTheOpenRecordWhenTheyDoNotMeet) {
+    const test::HeldContextLock transits(context.TransitsLock());
     // Route steps carry the opposite sign: -1 is line 1 along its points.
     EXPECT_EQ(context.OnEdgeTransit(-1, -2, 1), 0);
     ASSERT_EQ(context.navigation.edgeTransits.size(), 1u);
@@ -172,6 +176,7 @@ TEST_F(NavigationState, RouteStepsRecordTheDirectionAndBreakTheOpenRecordWhenThe
 }
 
 TEST_F(NavigationState, TransitsAreHiddenForEmergencyAndPedestrianRoutes) {
+    const test::HeldContextLock transits(context.TransitsLock());
     context.OnEdgeTransit(1, 2, 0);
     Pass(30);
     context.OnEdgeTransit(2, 3, 0);
@@ -185,6 +190,7 @@ TEST_F(NavigationState, TransitsAreHiddenForEmergencyAndPedestrianRoutes) {
 }
 
 TEST_F(NavigationState, AClockSetBackLeavesTheTravelStatisticsAlone) {
+    const test::HeldContextLock transits(context.TransitsLock());
     context.OnEdgeTransit(1, 2, 0);
     const f64 lengthBefore = context.lengthSum;
     const f64 achievedBefore = context.achievedSpeedSum;
@@ -196,6 +202,7 @@ TEST_F(NavigationState, AClockSetBackLeavesTheTravelStatisticsAlone) {
 }
 
 TEST_F(NavigationState, OldTransitsFallOffAndTheListStaysWithinItsCount) {
+    const test::HeldContextLock transits(context.TransitsLock());
     context.OnEdgeTransit(7, 8, 0);
     Pass(10);
     context.OnEdgeTransit(8, 9, 0);
@@ -225,11 +232,14 @@ TEST_F(NavigationState, OldTransitsFallOffAndTheListStaysWithinItsCount) {
 TEST_F(NavigationState, ARefusedTransitsLockSkipsTheRecordButNotTheAnswer) {
     context.transitsRefused = true;
     EXPECT_EQ(context.OnEdgeTransit(1, 2, 0), -1);
-    EXPECT_TRUE(context.navigation.edgeTransits.empty());
     EXPECT_FALSE(context.AddJamReport({1, 2, 3}));
+    context.transitsRefused = false;
+    const test::HeldContextLock transits(context.TransitsLock());
+    EXPECT_TRUE(context.navigation.edgeTransits.empty());
 }
 
 TEST_F(NavigationState, JamReportsOpenTheListAndGoAtItsEnd) {
+    const test::HeldContextLock transits(context.TransitsLock());
     ASSERT_TRUE(context.AddJamReport({100, 200, -4}));
     ASSERT_EQ(context.navigation.edgeTransits.size(), 2u);
     EXPECT_EQ(context.navigation.edgeTransits[0], (EdgeTransit{Now(), 0, -4}));
@@ -247,6 +257,7 @@ TEST(EdgeTransitRecords, TwelveLittleEndianBytesEach) {
 
 // One fix every `step` ms, `metres` apart eastwards, on the slow-movement window.
 void Creep(NavigationContext& context, test::ManualClock& clock, i32 fixes, u32 step, f64 metres) {
+    const test::HeldContextLock position(context.PositionLock());
     const f64 radians = metres / (kDegreesPerRadian * 111120.0) /
                         std::cos(context.navigation.position.fix.latitude);
     for (i32 i = 0; i < fixes; ++i) {
@@ -262,18 +273,23 @@ protected:
     SlowMovement() {
         context.EnableJamSuspicion(true);
         clock.ticks = 0xfffff000u;  // the window runs across the wrap of the tick count
-        context.navigation.position.fix = {47.1 * kRadiansPerDegree, 9.5 * kRadiansPerDegree};
-        context.navigation.position.fixTick = clock.ticks;
-        // The window starts on entering edge 2.
-        context.navigation.slowMovementEdge = 2;
-        context.navigation.slowMovementStart = context.navigation.position.fix;
-        (*context.navigation.slowMovement)[0] = {0.0f, clock.ticks};
-        context.navigation.slowMovementCount = 1;
+        {
+            const test::HeldContextLock position(context.PositionLock());
+            context.navigation.position.fix = {47.1 * kRadiansPerDegree, 9.5 * kRadiansPerDegree};
+            context.navigation.position.fixTick = clock.ticks;
+            // The window starts on entering edge 2.
+            context.navigation.slowMovementEdge = 2;
+            context.navigation.slowMovementStart = context.navigation.position.fix;
+            (*context.navigation.slowMovement)[0] = {0.0f, clock.ticks};
+            context.navigation.slowMovementCount = 1;
+        }
         context.OnEdgeTransit(1, 2, 0);
     }
 };
 
 TEST_F(SlowMovement, SixtyMetresInAHundredAndTwentyFiveSecondsIsReportedOnce) {
+    const test::HeldContextLock position(context.PositionLock());
+    const test::HeldContextLock transits(context.TransitsLock());
     Creep(context, clock, 125, 1000, 60.0 / 125);
     EXPECT_EQ(context.slowEdges, (std::vector<i32>{2}));
     EXPECT_EQ(context.navigation.slowMovementCount, 0);
@@ -283,12 +299,15 @@ TEST_F(SlowMovement, SixtyMetresInAHundredAndTwentyFiveSecondsIsReportedOnce) {
 }
 
 TEST_F(SlowMovement, FortyOrFourHundredAndFiftyMetresAreNot) {
+    const test::HeldContextLock position(context.PositionLock());
     Creep(context, clock, 125, 1000, 40.0 / 125);
     EXPECT_TRUE(context.slowEdges.empty());
     EXPECT_LE(context.navigation.slowMovementCount, 179);
 }
 
 TEST_F(SlowMovement, FastDrivingIsNotSlow) {
+    const test::HeldContextLock position(context.PositionLock());
+    const test::HeldContextLock transits(context.TransitsLock());
     Creep(context, clock, 125, 1000, 450.0 / 125);
     EXPECT_TRUE(context.slowEdges.empty());
     EXPECT_EQ(context.navigation.edgeTransits[0].edge, 2);
@@ -301,6 +320,7 @@ TEST_F(SlowMovement, NotReportedForEmergencyRoutes) {
 }
 
 TEST_F(SlowMovement, TheWindowHoldsAtMost179Steps) {
+    const test::HeldContextLock position(context.PositionLock());
     Creep(context, clock, 400, 100, 0.0);
     EXPECT_LT(context.navigation.slowMovementCount, 180);
     EXPECT_GE(context.navigation.slowMovementCount, 178);
@@ -313,6 +333,7 @@ TEST_F(SlowMovement, TheWindowHoldsAtMost179Steps) {
 }
 
 TEST_F(NavigationState, PredictionAtCourse90MovesOnlyTheLongitude) {
+    const test::HeldContextLock position(context.PositionLock());
     const f64 latitude = 47.1 * kRadiansPerDegree;
     context.navigation.position.speed = 10.0;
     context.navigation.position.course = 90.0;
@@ -323,6 +344,7 @@ TEST_F(NavigationState, PredictionAtCourse90MovesOnlyTheLongitude) {
 }
 
 TEST_F(NavigationState, PredictionMends) {
+    const test::HeldContextLock position(context.PositionLock());
     context.navigation.position.speed = 10.0;
     context.navigation.position.course = 0.0;
     f64 lat = 0, lon = 0;
@@ -341,6 +363,7 @@ TEST_F(NavigationState, PredictionMends) {
 }
 
 TEST_F(NavigationState, VehiclePositionOnlyWithARunningGpsAndAGoodFix) {
+    const test::HeldContextLock position(context.PositionLock());
     context.navigation.position.fix = {0.8, 0.16};
     context.navigation.position.course = 12.0;
     context.navigation.position.speed = 3.0;

@@ -17,6 +17,7 @@
 #include "platform/program_folder.h"
 #include "platform/text.h"
 #include "support/error_log_capture.h"
+#include "support/held_context_lock.h"
 #include "support/road_archive.h"
 #include "support/route_fixtures.h"
 #include "support/routing_context.h"
@@ -67,6 +68,7 @@ protected:
 };
 
 TEST_F(RouteEnds, TheStartCourseIsKeptWithinAHalfTurn) {
+    const test::HeldContextLock view(context.ViewLock());
     struct Case {
         f64 course, stored;
     };
@@ -167,6 +169,7 @@ TEST_F(RouteEnds, ARouteSentAwayFromTheFinishIsDrawnThroughItsTurn) {
 }
 
 TEST_F(RouteEnds, ARouteToTheFinishNeedsBothEndsAndARoutingCell) {
+    const test::HeldContextLock view(context.ViewLock());
     Open(test::LadderCell(test::LadderVariant::Plain));
     Load();
     context.SetRouteStart(At(500, 0).latitude, At(500, 0).longitude, kNoHeading);

@@ -12,6 +12,7 @@
 #include "core/graphics/raster_canvas.h"
 #include "core/graphics/text_state.h"
 #include "core/map/angle_units.h"
+#include "support/held_context_lock.h"
 #include "support/test_numbers.h"
 
 namespace mv {
@@ -33,6 +34,7 @@ TEST(FixState, QualityDecidesBetweenFixNoFixAndNoSignal) {
                  {-3.0, 2},
                  // Not a number is no measurement: no fix, never a perfect one.
                  {kNaN, 1}};
+    const test::HeldContextLock position(scene.context.PositionLock());
     for (const auto& c : cases) {
         scene.context.navigation.position.quality = c.quality;
         EXPECT_EQ(scene.context.GetFixState(), c.state) << c.quality;
@@ -106,6 +108,7 @@ TEST(Compass, TheRoseTurnsWithTheViewInWholeDegrees) {
 
 TEST(RouteFlags, FinishThenStartWithinFiftyPixelsAndFromTheRoutingCellWithARoute) {
     test::OverlayScene scene(240, 320);
+    const test::HeldContextLock view(scene.context.ViewLock());
     // Each end 49 pixels outside one side of the painted rectangle (0, 0)-(240, 320) is drawn;
     // 50 pixels outside is not.
     const struct {
@@ -144,12 +147,14 @@ class VehicleMarker : public ::testing::Test {
 protected:
     VehicleMarker() {
         scene.context.navigation.vehiclePositionTaken = 1;
+        const test::HeldContextLock position(scene.context.PositionLock());
         scene.context.navigation.position.quality = 1.0;
         scene.context.navigation.position.course = 90.0;
         scene.context.navigation.position.speed = 10.0;
     }
     void PlaceAt(i32 x, i32 y) {
         const GeoPoint at = scene.ScreenPoint(x, y);
+        const test::HeldContextLock position(scene.context.PositionLock());
         scene.context.navigation.position.fix = at;
         scene.context.navigation.position.displayed = at;
         scene.context.navigation.position.predicted = at;
@@ -180,6 +185,7 @@ TEST_F(VehicleMarker, DrawnWithinFiftyPixelsOfTheWindowOnEachSide) {
 }
 
 TEST_F(VehicleMarker, TurnedOnlyAboveHalfAMetreASecondWithAKnownCourse) {
+    const test::HeldContextLock position(scene.context.PositionLock());
     PlaceAt(120, 160);
     const struct {
         f64 speed, course;
@@ -196,6 +202,7 @@ TEST_F(VehicleMarker, TurnedOnlyAboveHalfAMetreASecondWithAKnownCourse) {
 }
 
 TEST_F(VehicleMarker, TheFixDotOnlyWhereTheFixAndTheMarkerDiffer) {
+    const test::HeldContextLock position(scene.context.PositionLock());
     PlaceAt(120, 160);
     const std::vector<u16> alone = test::Pixels(Draw());
     // A fix a hair away from the displayed position falls on the same pixel: no dot.
@@ -206,6 +213,7 @@ TEST_F(VehicleMarker, TheFixDotOnlyWhereTheFixAndTheMarkerDiffer) {
 }
 
 TEST_F(VehicleMarker, NothingWithoutTheReceiverOrAPositionAndAQuestionMarkWithoutAFix) {
+    const test::HeldContextLock position(scene.context.PositionLock());
     PlaceAt(120, 160);
     const std::vector<u16> blank = test::Pixels(scene.PaintMap());
     scene.context.navigation.receiverRunning = false;
@@ -231,6 +239,7 @@ protected:
     // The bars filled, from the leftmost (shortest) to the rightmost, as a string of 'F'
     // (filled in the colour), 'H' (hollow) and '.' (neither).
     std::string Bars(f64 quality, i32 r, i32 g, i32 b) {
+        const test::HeldContextLock position(scene.context.PositionLock());
         scene.context.navigation.position.quality = quality;
         RasterCanvas* canvas = scene.PaintMap();
         scene.context.DrawGpsStatus(scene.Overlay(), -7, -5);
@@ -274,6 +283,7 @@ TEST_F(ReceiverBars, TheRightmostBarSpansItsPinnedPixels) {
 }
 
 TEST_F(ReceiverBars, NothingAfterAResetAndTheSymbolWhenTheSignalIsLost) {
+    const test::HeldContextLock position(scene.context.PositionLock());
     scene.context.navigation.position.quality = -3.0;
     const std::vector<u16> blank = test::Pixels(scene.PaintMap());
     scene.context.DrawGpsStatus(scene.Overlay(), -7, -5);
@@ -328,6 +338,7 @@ TEST(VehicleHeading, ThePerspectiveHeadingFollowsTheProjectedCourse) {
         test::OverlayScene scene(240, 320);
         if (perspective) scene.context.TogglePerspective();
         scene.context.navigation.vehiclePositionTaken = 1;
+        const test::HeldContextLock position(scene.context.PositionLock());
         scene.context.navigation.position.quality = 1.0;
         scene.context.navigation.position.speed = 10.0;
         const GeoPoint at = scene.ScreenPoint(120, 240);
@@ -376,6 +387,7 @@ TEST(RouteFlagCaption, ARefusedSizeLeavesTheCaptionOut) {
 TEST(VehicleUnplaceable, APositionTheViewCannotPlaceIsNotDrawnAndKeepsItsPixel) {
     test::OverlayScene scene(240, 320);
     scene.context.navigation.vehiclePositionTaken = 1;
+    const test::HeldContextLock position(scene.context.PositionLock());
     scene.context.navigation.position.quality = 1.0;
     scene.context.vehicleScreenPoint = {7, 8};
     scene.context.predictedScreenPoint = {9, 10};

@@ -4,6 +4,7 @@
 
 #include "core/draw/overlays/overlay_fixture.h"
 #include "support/drawn_pixels.h"
+#include "support/held_context_lock.h"
 
 namespace mv {
 namespace {
@@ -32,8 +33,10 @@ TEST(MessageLinePlacement, NoPixelOfThePanelLiesWhereTheMessageIsWritten) {
         context.showScale = 0;
         context.panelStyle = c.style;
         context.showSpeed = c.showSpeed;
+        const test::HeldContextLock view(context.ViewLock());
         context.navigation.routeStart = scene.CellPoint(100, 0);
         context.navigation.routeFinish = scene.CellPoint(3900, 0);
+        const test::HeldContextLock position(context.PositionLock());
         context.navigation.position.quality = 1.0;
         context.navigation.position.speed = 10.0;
         RasterCanvas* canvas = scene.PaintMap();

@@ -9,6 +9,7 @@
 #include "core/map/rounding.h"
 #include "core/route/route_records.h"
 #include "core/route/route_view.h"
+#include "support/held_context_lock.h"
 #include "support/test_numbers.h"
 
 namespace mv {
@@ -67,6 +68,7 @@ TEST(PanelLayout, OnlyAViewWiderThanHighIsLandscape) {
 TEST(PanelWithoutRouting, NothingIsShown) {
     platform::PowerNotifications power;
     test::OverlayContext context(power);
+    const test::HeldContextLock view(context.ViewLock());
     context.navigation.routeStart = {0.8, 0.16};
     context.navigation.routeFinish = {0.8, 0.17};
     EXPECT_EQ(context.NavigationPanelFor(), std::nullopt);
@@ -78,6 +80,8 @@ protected:
 };
 
 TEST_F(PanelRequest, NotFollowingTheStateDecidesTheKindAndTheHeadline) {
+    const test::HeldContextLock view(scene.context.ViewLock());
+    const test::HeldContextLock position(scene.context.PositionLock());
     EXPECT_EQ(scene.context.NavigationPanelFor(), std::nullopt);
     scene.context.navigation.routeStart = scene.CellPoint(100, 0);
     EXPECT_EQ(scene.context.NavigationPanelFor(), std::nullopt);
@@ -124,6 +128,8 @@ TEST_F(PanelRequest, NotFollowingTheStateDecidesTheKindAndTheHeadline) {
 }
 
 TEST_F(PanelRequest, FollowingTheGuidanceGivesTheStreetsDistancesAndTheManoeuvre) {
+    const test::HeldContextLock viewLock(scene.context.ViewLock());
+    const test::HeldContextLock positionLock(scene.context.PositionLock());
     ASSERT_TRUE(scene.CalculateRoute());
     jRouter* router = scene.context.GetChartRouter(*scene.routing);
     GuidanceState& guidance = router->Guidance();

@@ -10,6 +10,7 @@
 #include "core/route/route_records.h"
 #include "support/contact_sheet.h"
 #include "support/golden_image.h"
+#include "support/held_context_lock.h"
 
 namespace mv {
 namespace {
@@ -45,9 +46,11 @@ TEST(OverlayGolden, FixedOverlays) {
         context.showScale = tiles[i].scale;
         if (tiles[i].perspective) context.TogglePerspective();
         context.autoZoom = tiles[i].autoZoom;
+        const test::HeldContextLock view(context.ViewLock());
         context.navigation.routeStart = scene.ScreenPoint(60, 250);
         context.navigation.routeFinish = scene.ScreenPoint(190, 120);
         context.navigation.vehiclePositionTaken = 1;
+        const test::HeldContextLock position(context.PositionLock());
         context.navigation.position.quality = 3.0;
         context.navigation.position.course = 45.0;
         context.navigation.position.speed = 12.0;
@@ -75,6 +78,7 @@ TEST(OverlayGolden, ReceiverBars) {
                 test::OverlayScene scene(80, 60, dpi);
                 scene.context.showScale = 0;
                 scene.context.SetNightMode(night);
+                const test::HeldContextLock position(scene.context.PositionLock());
                 scene.context.navigation.position.quality = qualities[i];
                 RasterCanvas* canvas = scene.PaintMap();
                 scene.context.DrawGpsStatus(scene.Overlay(), -7, -5);
@@ -135,6 +139,7 @@ void PanelSheet(i32 width, i32 height, const char* dpi, i8 style, bool showSpeed
         scene.context.SetNightMode(row == 1);
         for (i32 i = 0; i < 8; ++i) {
             scene.context.displayCodePage = i == 7 ? 1251 : 1252;
+            const test::HeldContextLock position(scene.context.PositionLock());
             scene.context.navigation.position.quality = i == 6 ? -1.5 : i == 5 ? -1.0 : 1.0;
             RasterCanvas* canvas = scene.PaintMap();
             scene.context.DrawNavigationPanel(scene.Overlay(), requests[i]);

@@ -23,6 +23,7 @@
 #include "platform/power_notifications.h"
 #include "platform/text.h"
 #include "support/golden_image.h"
+#include "support/held_context_lock.h"
 #include "support/route_fixtures.h"
 #include "support/routing_context.h"
 #include "support/temp_dir.h"
@@ -330,6 +331,7 @@ TEST_F(RouteDrawing, GoldenPictures) {
                                         std::vector<i32>{10, -1, 40, 0}),
               0);
     ASSERT_TRUE(Route());
+    const test::HeldContextLock view(context->ViewLock());
     context->navigation.routeStart = Geo({0, 2000});
     context->navigation.routeFinish = Geo({3000, 0});
     const auto golden = [&](const std::string& name) {

@@ -17,6 +17,7 @@
 #include "platform/program_folder.h"
 #include "platform/text.h"
 #include "support/error_log_capture.h"
+#include "support/held_context_lock.h"
 #include "support/road_archive.h"
 #include "support/route_fixtures.h"
 #include "support/routing_context.h"
@@ -36,6 +37,7 @@ protected:
     void Vehicle(f64 speed) {
         context.gpsState = 3;
         context.navigation.vehiclePositionTaken = 1;
+        const test::HeldContextLock position(context.PositionLock());
         context.navigation.position.quality = 1.0;
         context.navigation.position.speed = speed;
     }
@@ -133,7 +135,10 @@ TEST_F(FollowView, TheVehicleSitsAtTheCentreOrLowInCourseUp) {
     // Following switched on centres on the predicted position.
     context.courseUp = false;
     context.navigation.vehiclePositionTaken = 1;
-    context.navigation.position.predicted = {0.8232, 0.1662};
+    {
+        const test::HeldContextLock position(context.PositionLock());
+        context.navigation.position.predicted = {0.8232, 0.1662};
+    }
     context.redrawRequests = 0;
     context.SetFollowGps(true, 0);
     IntPoint screen;
