@@ -15,7 +15,7 @@ SystemTime FromTm(const std::tm& tm, i32 millisecond) {
                       tm.tm_min,         tm.tm_sec,     millisecond};
 }
 
-class SystemClock final : public Clock {
+class OperatingSystemClock final : public Clock {
 public:
     u32 TickCount() override {
         const auto since = std::chrono::steady_clock::now().time_since_epoch();
@@ -52,7 +52,7 @@ private:
     }
 };
 
-SystemClock systemClock;
+OperatingSystemClock systemClock;
 std::atomic<Clock*> installedClock{nullptr};
 
 }  // namespace

@@ -4,16 +4,13 @@
 #include <memory>
 #include <string>
 
+#include "platform/file_closer.h"
 #include "platform/lock_guard.h"
 #include "platform/mutex.h"
 #include "platform/program_folder.h"
 
 namespace mv::platform {
 namespace {
-
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
 
 // Lines of two threads do not interleave.
 Mutex& AppendMutex() {

@@ -9,10 +9,9 @@
 #include "platform/mutex.h"
 
 namespace mv::platform {
-namespace {
 
 // A thread in WaitAny: every event it waits on wakes it when set, and it then looks which.
-struct Watcher {
+struct Event::Watcher {
     Mutex mutex;
     std::condition_variable_any woken;
     bool signalled GUARDED_BY(mutex) = false;
@@ -25,8 +24,6 @@ struct Watcher {
         woken.notify_one();
     }
 };
-
-}  // namespace
 
 struct Event::State {
     State(EventReset resetKind, bool initiallySignalled)

@@ -40,6 +40,7 @@ public:
 
 private:
     struct State;
+    struct Watcher;
     std::shared_ptr<State> state_;
 };
 

@@ -10,14 +10,14 @@
 namespace mv::platform {
 namespace {
 
-Mutex hookMutex;
-MessageBoxHook messageBoxHook GUARDED_BY(hookMutex);
+Mutex messageBoxHookMutex;
+MessageBoxHook messageBoxHook GUARDED_BY(messageBoxHookMutex);
 
 }  // namespace
 
 i32 MessageBoxW(std::u16string_view text, std::u16string_view caption, u32 flags) {
     {
-        const LockGuard lock(hookMutex);
+        const LockGuard lock(messageBoxHookMutex);
         if (messageBoxHook) return messageBoxHook(text, caption, flags);
     }
     DebugOutput("message box: " + Utf16ToUtf8(caption) + ": " + Utf16ToUtf8(text) + "\n");
@@ -25,7 +25,7 @@ i32 MessageBoxW(std::u16string_view text, std::u16string_view caption, u32 flags
 }
 
 void SetMessageBoxHook(MessageBoxHook hook) {
-    const LockGuard lock(hookMutex);
+    const LockGuard lock(messageBoxHookMutex);
     messageBoxHook = std::move(hook);
 }
 

@@ -4,14 +4,9 @@
 #include <cstdio>
 #include <memory>
 
+#include "platform/file_closer.h"
+
 namespace mv::platform {
-namespace {
-
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
-}  // namespace
 
 std::optional<std::vector<u8>> ReadWholeFile(const std::string& path) {
     // Plain C I/O: a standard stream throws when it is asked to read a folder.

@@ -9,6 +9,7 @@
 
 #include "platform/gdi_span_mask.h"
 #include "support/bitmap_surface.h"
+#include "support/test_colours.h"
 
 namespace mv {
 namespace {
@@ -29,10 +30,10 @@ using test::BitmapSurface;
 
 using Picture = std::vector<std::string>;
 
-constexpr ColourRef kWhite = RgbColour(255, 255, 255);
-constexpr ColourRef kBlack = RgbColour(0, 0, 0);
-constexpr ColourRef kRed = RgbColour(255, 0, 0);
-constexpr ColourRef kBlue = RgbColour(0, 0, 255);
+using test::kBlack;
+using test::kBlue;
+using test::kRed;
+using test::kWhite;
 constexpr i32 kMin = std::numeric_limits<i32>::min();
 constexpr i32 kMax = std::numeric_limits<i32>::max();
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "support/bitmap_surface.h"
+#include "support/test_colours.h"
 
 namespace mv {
 namespace {
@@ -27,9 +28,9 @@ using platform::TextMetrics;
 using platform::TextOutOptions;
 using test::BitmapSurface;
 
-constexpr ColourRef kWhite = RgbColour(255, 255, 255);
-constexpr ColourRef kRed = RgbColour(255, 0, 0);
-constexpr ColourRef kBlue = RgbColour(0, 0, 255);
+using test::kBlue;
+using test::kRed;
+using test::kWhite;
 
 Size Extent(platform::HDC dc, std::u16string_view text) {
     Size size{-1, -1};

@@ -15,6 +15,7 @@
 #include "search/content_enumerator.h"
 #include "search/search_host.h"
 #include "support/temp_dir.h"
+#include "support/test_numbers.h"
 
 namespace mv::test {
 

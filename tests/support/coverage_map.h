@@ -9,6 +9,7 @@
 #include "cellwriter/zip_writer.h"
 #include "core/map/angle_units.h"
 #include "core/map/geo_mercator.h"
+#include "support/test_numbers.h"
 
 namespace mv::test {
 

@@ -22,7 +22,7 @@
 namespace mv {
 namespace {
 
-std::string SampleMap() {
+std::string SampleMapPath() {
     return (platform::ProgramFolder() / "liechtenstein.qmf").string();
 }
 
@@ -45,16 +45,17 @@ std::string EditLines(const std::string& out) {
 
 TEST(MvtoolRoad, TapsTheRoadWithItsRestrictedTurns) {
     // Beside the sample map's restriction from line 2598 (one-way) onto 200.
-    const test::ToolRun run = Mvtool({"road", SampleMap(), "47.21078,9.50298", "--scale", "1000"});
+    const test::ToolRun run =
+        Mvtool({"road", SampleMapPath(), "47.21078,9.50298", "--scale", "1000"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "road -2598\nspeed 50 50\noneway 1\nnoturn 2598 200\n");
-    EXPECT_EQ(Mvtool({"road", SampleMap(), "47.0,9.0"}).out, "road 0\n");
+    EXPECT_EQ(Mvtool({"road", SampleMapPath(), "47.0,9.0"}).out, "road 0\n");
 }
 
 TEST(MvtoolRoadEdits, ActionsPrintTheirResultsAndTheEditsFollow) {
-    EXPECT_EQ(Mvtool({"road-edits", SampleMap()}).out, "");
+    EXPECT_EQ(Mvtool({"road-edits", SampleMapPath()}).out, "");
     const test::ToolRun run =
-        Mvtool({"road-edits", SampleMap(), "--noturn", "2598:200", "--noturn", "200:2729",
+        Mvtool({"road-edits", SampleMapPath(), "--noturn", "2598:200", "--noturn", "200:2729",
                 "--oneway", "2729:0", "--speed", "200:30:-1", "--speed", "2729:20:20", "--reset",
                 "speed", "--speed", "2400:0:0"});
     EXPECT_EQ(run.status, 0);
@@ -70,15 +71,15 @@ TEST(MvtoolRoadEdits, SavedEditsReadBackAndDecode) {
     const test::TempDir folder;
     const std::string file = (folder.path() / "user.upd").string();
     const test::ToolRun saved =
-        Mvtool({"road-edits", SampleMap(), "--noturn", "2598:200", "--oneway", "2729:1", "--speed",
-                "200:30:-1", "--save", file});
+        Mvtool({"road-edits", SampleMapPath(), "--noturn", "2598:200", "--oneway", "2729:1",
+                "--speed", "200:30:-1", "--save", file});
     ASSERT_EQ(saved.status, 0);
     const std::string edits = EditLines(saved.out);
     EXPECT_EQ(edits,
               "edit speed 200 forward 30\nedit noturn removed 2598 200\nedit oneway 2729 1\n");
     EXPECT_TRUE(saved.out.ends_with("saved " + file + "\n"));
 
-    const test::ToolRun loaded = Mvtool({"road-edits", SampleMap(), "--corrections", file});
+    const test::ToolRun loaded = Mvtool({"road-edits", SampleMapPath(), "--corrections", file});
     EXPECT_EQ(loaded.status, 0);
     EXPECT_EQ(loaded.out, "load " + file + " 1\n" + edits);
 
@@ -91,9 +92,9 @@ TEST(MvtoolRoadEdits, SavedEditsReadBackAndDecode) {
     // Another map's identifier: refused, and the load exits 1.
     EXPECT_EQ(Mvtool({"upd-info", file, "--map-id", "2"}).out, "result other-map\n");
     const test::ToolRun other =
-        Mvtool({"road-edits", SampleMap(), "--map-id", "2", "--save", file});
+        Mvtool({"road-edits", SampleMapPath(), "--map-id", "2", "--save", file});
     EXPECT_EQ(other.status, 0);
-    const test::ToolRun refused = Mvtool({"road-edits", SampleMap(), "--corrections", file});
+    const test::ToolRun refused = Mvtool({"road-edits", SampleMapPath(), "--corrections", file});
     EXPECT_EQ(refused.status, 1);
     EXPECT_EQ(refused.out, "load " + file + " 0\n");
 }
@@ -102,7 +103,7 @@ TEST(MvtoolRoadEdits, SavedEditsReadBackAndDecode) {
 class MvtoolRouteEdits : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_EQ(context.OpenDocument(platform::Utf8ToUtf16(SampleMap())), 0);
+        ASSERT_EQ(context.OpenDocument(platform::Utf8ToUtf16(SampleMapPath())), 0);
         jCtxChart* chart = context.LoadRoutingChart();
         ASSERT_NE(chart, nullptr);
         router = context.GetChartRouter(*chart);
@@ -118,8 +119,8 @@ protected:
     }
 
     test::ToolRun Route(std::vector<std::string> edits) {
-        std::vector<std::string> arguments = {"route",      SampleMap(), "--from",
-                                              "47.14,9.52", "--to",      "47.21,9.50"};
+        std::vector<std::string> arguments = {"route",      SampleMapPath(), "--from",
+                                              "47.14,9.52", "--to",          "47.21,9.50"};
         arguments.insert(arguments.end(), edits.begin(), edits.end());
         return Mvtool(arguments);
     }

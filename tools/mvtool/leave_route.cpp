@@ -13,10 +13,6 @@
 namespace mv::tool {
 namespace {
 
-DoublePoint AsDouble(IntPoint point) {
-    return {static_cast<f64>(point.x), static_cast<f64>(point.y)};
-}
-
 // The points of `line` (travel-signed: negative against its point order) in travel order.
 std::vector<DoublePoint> TravelPoints(const jChart& chart, i32 line) {
     std::vector<DoublePoint> points;

@@ -73,7 +73,7 @@ SearchOptions ParseSearchOptions(Arguments& args) {
     return options;
 }
 
-std::string Degrees(f64 radians) {
+std::string RadiansInDegrees(f64 radians) {
     char text[32];
     std::snprintf(text, sizeof text, "%.6f", radians / kRadiansPerDegree);
     return text;
@@ -89,13 +89,14 @@ std::string Position(const ContentEntry& entry, u32 listNumber) {
             ObjectDisplayPoint(*cell, GetFeatureGeoRef(cell->GetFeature(entry.a)));
         GeoPoint at;
         if (!cell->Geo()->Inverse(point.x, point.y, at)) return "|";
-        return Degrees(at.latitude) + "|" + Degrees(at.longitude);
+        return RadiansInDegrees(at.latitude) + "|" + RadiansInDegrees(at.longitude);
     }
     const MapCatalog* catalog = SearchHost::Instance().GetMapCatalog();
     const std::optional<ListLine> line =
         ReadListLine(entry.a, catalog->styles[listNumber - 1].source);
     if (!line || !line->position) return "|";
-    return Degrees(line->position->latitude) + "|" + Degrees(line->position->longitude);
+    return RadiansInDegrees(line->position->latitude) + "|" +
+           RadiansInDegrees(line->position->longitude);
 }
 
 // The lower-cased query words (in T9 keys when `t9`) and the words of an entry to rank them by.
@@ -167,7 +168,7 @@ int SearchHouses(ContentIndex& content, const SearchOptions& options) {
         const GeoPoint& at = positions[n];
         std::printf("%u|house|%s, %s|%s|%s\n", Bucket(houses, n, words, options.t9),
                     streetName.c_str(), platform::Utf16ToUtf8(houses.Entry(n).Name()).c_str(),
-                    Degrees(at.latitude).c_str(), Degrees(at.longitude).c_str());
+                    RadiansInDegrees(at.latitude).c_str(), RadiansInDegrees(at.longitude).c_str());
     }
     return 0;
 }

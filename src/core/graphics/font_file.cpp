@@ -46,9 +46,9 @@ struct FileCloser {
 };
 using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
 
-class FileSource final : public ByteSource {
+class FontFileSource final : public ByteSource {
 public:
-    explicit FileSource(FileHandle file) : file_(std::move(file)) {
+    explicit FontFileSource(FileHandle file) : file_(std::move(file)) {
         if (std::fseek(file_.get(), 0, SEEK_END) == 0) {
             const long size = std::ftell(file_.get());
             remaining_ = size > 0 ? static_cast<u64>(size) : 0;
@@ -194,7 +194,7 @@ FontSet* FontSetLoad(const char16_t* name) {
         platform::DebugOutput("Font file not found.\n");
         return nullptr;
     }
-    FileSource source(std::move(file));
+    FontFileSource source(std::move(file));
     return Load(source);
 }
 

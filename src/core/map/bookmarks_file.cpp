@@ -28,9 +28,9 @@ constexpr std::size_t kMaxFileSize = std::size_t{16} << 20;
 
 using FileBytes = EngineVector<u8>;
 
-class ByteReader {
+class BookmarkReader {
 public:
-    explicit ByteReader(const FileBytes& bytes) : bytes_(bytes) {}
+    explicit BookmarkReader(const FileBytes& bytes) : bytes_(bytes) {}
     bool Take(std::size_t count, const u8*& data) {
         if (!FitsInside(bytes_.size(), position_, count)) return false;
         data = bytes_.data() + position_;
@@ -53,7 +53,7 @@ bool AddNamedBookmark(jContext& context, f64 latitude, f64 longitude, std::u16st
 }
 
 void LoadBinary(jContext& context, const FileBytes& bytes) {
-    ByteReader reader(bytes);
+    BookmarkReader reader(bytes);
     const u8* data = nullptr;
     reader.Take(2, data);
     if (!reader.Take(2, data)) return;

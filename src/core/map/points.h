@@ -27,6 +27,9 @@ struct GeoPoint {
     friend constexpr bool operator==(const GeoPoint&, const GeoPoint&) = default;
 };
 
+constexpr DoublePoint AsDouble(IntPoint point) {
+    return {static_cast<f64>(point.x), static_cast<f64>(point.y)};
+}
 inline bool IsFinite(const DoublePoint& p) {
     return std::isfinite(p.x) && std::isfinite(p.y);
 }

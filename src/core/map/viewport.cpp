@@ -89,9 +89,8 @@ void jContext::WrapLongitude() {
                       IntPoint{RoundToInt(plane.x), RoundToInt(plane.y)});
         }
     };
-    constexpr f64 kPi = std::numbers::pi;
-    wrapBy(2 * kPi, [](f64 west) { return west < -kPi; });
-    wrapBy(-2 * kPi, [](f64 west) { return west > kPi; });
+    wrapBy(2 * std::numbers::pi, [](f64 west) { return west < -std::numbers::pi; });
+    wrapBy(-2 * std::numbers::pi, [](f64 west) { return west > std::numbers::pi; });
     for (jCtxChart* chart = attachedCharts; chart != nullptr; chart = chart->Next()) {
         chart->RenewTransform();
     }

@@ -30,15 +30,6 @@ u64 PointKey(IntPoint point) {
     return key;
 }
 
-// What the graph knows of one junction point: the signed lines arriving there and the signed
-// lines leaving it, each in descending line order.
-struct PointLists {
-    u32 arrivalsBegin = 0;
-    u32 departuresBegin = 0;
-    u32 arrivals = 0;
-    u32 departures = 0;
-};
-
 }  // namespace
 
 // The steps of the build over one chart, with the work arrays they share.
@@ -269,6 +260,15 @@ private:
             }
         }
     }
+
+    // What the graph knows of one junction point: the signed lines arriving there and the signed
+    // lines leaving it, each in descending line order.
+    struct PointLists {
+        u32 arrivalsBegin = 0;
+        u32 departuresBegin = 0;
+        u32 arrivals = 0;
+        u32 departures = 0;
+    };
 
     jRouter& router_;
     const jChart& chart_;

@@ -12,14 +12,6 @@
 #include "core/route/router.h"
 
 namespace mv {
-namespace {
-
-DoublePoint AsDouble(IntPoint point) {
-    return {static_cast<f64>(point.x), static_cast<f64>(point.y)};
-}
-
-}  // namespace
-
 i32 CollectMatchCandidates(const jChart& chart, f64 x, f64 y, i32 maxCount, std::span<u32> edges,
                            std::span<DoublePoint> points, std::span<i32> offsets,
                            std::span<f64> headings, f64 distance, const RoadLineBoxes* lineBoxes) {

@@ -12,10 +12,6 @@
 namespace mv {
 namespace {
 
-DoublePoint AsDouble(IntPoint point) {
-    return {static_cast<f64>(point.x), static_cast<f64>(point.y)};
-}
-
 // Calls `visit(line)` for each line of a road object's feature.
 template <typename Visit>
 void ForEachRoadLine(const jChart& chart, u32 reference, Visit visit) {

@@ -19,13 +19,8 @@
 namespace mv {
 namespace {
 
-constexpr f64 kMetresPerSecondPerKmh = 0.2777777777777778;
 constexpr f64 kReverseCourse = 160.0;
 constexpr f64 kMoveOnAngle = 30.0;
-
-DoublePoint AsDouble(IntPoint point) {
-    return {static_cast<f64>(point.x), static_cast<f64>(point.y)};
-}
 
 // The position lies within `tolerance` of the line's box on every side.
 bool LineQualifies(const ChartLine& line, f64 x, f64 y, f64 tolerance) {

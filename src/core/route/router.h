@@ -73,6 +73,9 @@ inline constexpr i32 kLinkTwoWay = 1;
 inline constexpr i32 kLinkOneWay = 2;
 inline constexpr i32 kLinkOneWayAgainst = 3;
 inline constexpr i32 kLinkNoTurn = 4;
+// Metres a second in a kilometre an hour, the unit of the speed classes.
+inline constexpr f64 kMetresPerSecondPerKmh = 0.2777777777777778;
+
 // A speed class byte that holds no speed; such lines are taken at 50 km/h.
 inline constexpr u8 kSpeedAbsent = 0xff;
 inline constexpr u8 kDefaultSpeedClass = 50;

@@ -12,7 +12,8 @@
 namespace mv {
 namespace {
 
-const PixelFormat k565 = PixelFormatFromScreen(platform::ScreenFormat{16, 0xF800, 0x07E0, 0x001F});
+const PixelFormat kFormat565 =
+    PixelFormatFromScreen(platform::ScreenFormat{16, 0xF800, 0x07E0, 0x001F});
 
 // The blends run with 16-pixel blocks where the processor has AVX2 and with 8-pixel blocks of
 // SSE2 otherwise: each test runs both ways (the wide one falling back to the narrow one on
@@ -64,7 +65,7 @@ TEST_P(BlendRow, EveryPixelIsTheGeneralBlendAndThoseBeyondTheRowStay) {
             weights[i] = static_cast<u8>(round % 3 == 0 ? byte(random) : byte(random) % 18);
         std::vector<u16> expected = pixels;
         for (i32 i = 0; i < count; ++i)
-            expected[i] = BlendPixelValue(k565, pixels[i], weights[i], colour);
+            expected[i] = BlendPixelValue(kFormat565, pixels[i], weights[i], colour);
         BlendRow565(pixels.data(), weights.data(), count, reach, colour);
         ASSERT_EQ(pixels, expected);
     }
@@ -92,7 +93,7 @@ TEST_P(BlendRow, SummedWeightsBlendAsTheirSumsAndAreEmptied) {
                                                                                : change);
             run += steps[i];
             cells[i] = static_cast<u8>(round % 3 == 0 ? byte(random) % 240 : byte(random) % 17);
-            expected[i] = BlendPixelValue(k565, pixels[i], cells[i] + run, colour);
+            expected[i] = BlendPixelValue(kFormat565, pixels[i], cells[i] + run, colour);
         }
         SumAndBlendRow565(pixels.data(), cells.data(), steps.data(), count, reach, colour);
         ASSERT_EQ(pixels, expected);
@@ -127,7 +128,7 @@ std::vector<u16> BlendedByCoverage(const std::vector<u16>& pixels, const std::ve
     std::vector<u16> blended = pixels;
     for (std::size_t c = 0; c < pixels.size(); ++c) {
         if (coverage[c] > 0)
-            blended[c] = BlendPixelValue(k565, pixels[c], std::min(coverage[c], 16), colour);
+            blended[c] = BlendPixelValue(kFormat565, pixels[c], std::min(coverage[c], 16), colour);
     }
     return blended;
 }

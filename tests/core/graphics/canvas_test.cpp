@@ -10,6 +10,7 @@
 #include "core/map/alloc.h"
 #include "platform/memory_release.h"
 #include "support/error_log_capture.h"
+#include "support/test_colours.h"
 
 namespace mv {
 namespace {
@@ -18,8 +19,8 @@ using platform::RgbColour;
 using test::MakeCanvas;
 using test::PixelAt;
 
-constexpr ColourRef kWhite = RgbColour(255, 255, 255);
-constexpr ColourRef kBlack = RgbColour(0, 0, 0);
+using test::kBlack;
+using test::kWhite;
 
 // The pixels of a canvas as rows of characters: '.' for `background`, '#' for anything else.
 std::vector<std::string> Picture(const RasterCanvas* canvas, u16 background = 0) {

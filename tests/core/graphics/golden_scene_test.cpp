@@ -22,18 +22,19 @@
 #include "core/graphics/thick_line.h"
 #include "core/graphics/thin_line.h"
 #include "support/golden_image.h"
+#include "support/test_colours.h"
 
 namespace mv {
 namespace {
 
 using platform::RgbColour;
 
-constexpr ColourRef kBlack = RgbColour(0, 0, 0);
-constexpr ColourRef kWhite = RgbColour(255, 255, 255);
-constexpr ColourRef kRed = RgbColour(220, 30, 30);
-constexpr ColourRef kGreen = RgbColour(0, 150, 60);
-constexpr ColourRef kBlue = RgbColour(20, 60, 210);
-constexpr ColourRef kYellow = RgbColour(255, 220, 0);
+using test::kBlack;
+using test::kWhite;
+constexpr ColourRef kSceneRed = RgbColour(220, 30, 30);
+constexpr ColourRef kSceneGreen = RgbColour(0, 150, 60);
+constexpr ColourRef kSceneBlue = RgbColour(20, 60, 210);
+constexpr ColourRef kSceneYellow = RgbColour(255, 220, 0);
 
 void AddPolygon(RasterCanvas* canvas, std::initializer_list<std::pair<f64, f64>> points) {
     u8 kind = kPointMove;
@@ -54,23 +55,23 @@ void AddCircle(RasterCanvas* canvas, f64 cx, f64 cy, f64 r) {
 }
 
 void DrawRectangles(RasterCanvas* canvas) {
-    CanvasFillRect(canvas, 10, 10, 90, 70, kBlue);
-    CanvasFrameRect(canvas, 100, 10, 170, 70, kRed);
-    CanvasFrameRect(canvas, 103, 13, 167, 67, kGreen);
-    CanvasFillRectAlpha(canvas, 40, 40, 140, 100, kYellow, 160);
-    CanvasFillRectAlpha(canvas, 70, 55, 160, 120, kGreen, 96);
+    CanvasFillRect(canvas, 10, 10, 90, 70, kSceneBlue);
+    CanvasFrameRect(canvas, 100, 10, 170, 70, kSceneRed);
+    CanvasFrameRect(canvas, 103, 13, 167, 67, kSceneGreen);
+    CanvasFillRectAlpha(canvas, 40, 40, 140, 100, kSceneYellow, 160);
+    CanvasFillRectAlpha(canvas, 70, 55, 160, 120, kSceneGreen, 96);
     CanvasFrameRectAlpha(canvas, 20, 80, 60, 120, kBlack, 128);
-    CanvasHLineAlpha(canvas, 10, 170, 128, kRed, 200);
-    CanvasVLineAlpha(canvas, 175, 10, 130, kBlue, 64);
+    CanvasHLineAlpha(canvas, 10, 170, 128, kSceneRed, 200);
+    CanvasVLineAlpha(canvas, 175, 10, 130, kSceneBlue, 64);
     CanvasHLine(canvas, 10, 170, 133, kBlack);
     CanvasVLine(canvas, 178, 10, 130, kBlack);
 }
 
 void DrawGradients(RasterCanvas* canvas) {
-    CanvasGradientRect(canvas, 190, 10, 250, 130, kBlue, kWhite);
-    CanvasGradientRect(canvas, 260, 130, 320, 10, kBlue, kWhite);  // y2 above y1: c2 on top
-    CanvasFillRect(canvas, 330, 10, 470, 130, kGreen);
-    CanvasGradientRectAlpha(canvas, 340, 20, 460, 120, kYellow, kRed, 256, 0);
+    CanvasGradientRect(canvas, 190, 10, 250, 130, kSceneBlue, kWhite);
+    CanvasGradientRect(canvas, 260, 130, 320, 10, kSceneBlue, kWhite);  // y2 above y1: c2 on top
+    CanvasFillRect(canvas, 330, 10, 470, 130, kSceneGreen);
+    CanvasGradientRectAlpha(canvas, 340, 20, 460, 120, kSceneYellow, kSceneRed, 256, 0);
     CanvasGradientRectAlpha(canvas, 400, 30, 450, 110, kWhite, kWhite, 0, 256);
 }
 
@@ -88,16 +89,16 @@ void DrawPolygons(RasterCanvas* canvas) {
                         {5, 190},
                         {45, 190}});
     AddPolygon(canvas, {{50, 195}, {70, 195}, {70, 215}, {50, 215}});
-    CanvasFillPath(canvas, kRed);
+    CanvasFillPath(canvas, kSceneRed);
     CanvasBeginPath(canvas);
     AddCircle(canvas, 160, 200, 45);
     AddCircle(canvas, 168.3, 195.6, 22.5);
-    CanvasFillPath(canvas, kBlue);
+    CanvasFillPath(canvas, kSceneBlue);
     // Two overlapping squares in one path leave their overlap empty.
     CanvasBeginPath(canvas);
     AddPolygon(canvas, {{220, 160}, {270, 160}, {270, 210}, {220, 210}});
     AddPolygon(canvas, {{245, 185}, {295, 185}, {295, 235}, {245, 235}});
-    CanvasSetColour(canvas, kGreen);
+    CanvasSetColour(canvas, kSceneGreen);
     CanvasFillPath(canvas, kCurrentColour);
     // Stripes painted only where the mask holds a circle.
     CanvasClearMask(canvas, 0);
@@ -109,7 +110,7 @@ void DrawPolygons(RasterCanvas* canvas) {
         CanvasBeginPath(canvas);
         const f64 x = 300 + i * 14;
         AddPolygon(canvas, {{x, 160}, {x + 7, 160}, {x + 27, 250}, {x + 20, 250}});
-        CanvasFillPath(canvas, i % 2 == 0 ? kBlack : kYellow);
+        CanvasFillPath(canvas, i % 2 == 0 ? kBlack : kSceneYellow);
     }
     CanvasSetMaskMode(canvas, 0);
 }
@@ -121,17 +122,17 @@ void DrawLines(RasterCanvas* canvas) {
                            250 - static_cast<i32>(90 * std::sin(a)), kBlack);
     }
     for (int w = 2; w <= 8; ++w) {
-        CanvasDrawLine(canvas, 10, 250 + 8 * w, 130, 270 + 6 * w, w, kBlue);
+        CanvasDrawLine(canvas, 10, 250 + 8 * w, 130, 270 + 6 * w, w, kSceneBlue);
     }
     CanvasSetPenWidth(canvas, 6);
-    CanvasDrawLine(canvas, 150, 320, 200, 270, -1, kRed);
+    CanvasDrawLine(canvas, 150, 320, 200, 270, -1, kSceneRed);
     for (int i = 0; i < 4; ++i) {
         CanvasDrawChamferedLine(canvas, 220 + 30 * i, 275, 240 + 35 * i, 330 - 10 * i, 4 + 3 * i,
-                                kGreen);
+                                kSceneGreen);
     }
     CanvasDrawLineF(canvas, 360.3, 280.7, 470.6, 300.2, 7.5, kBlack);
     CanvasDrawFlatLineF(canvas, 360.3, 310.7, 470.6, 330.2, 7.5, kBlack);
-    CanvasDrawLineF(canvas, 360.0, 295.0, 470.0, 315.0, 1.0, kRed);
+    CanvasDrawLineF(canvas, 360.0, 295.0, 470.0, 315.0, 1.0, kSceneRed);
 }
 
 // Nine alignments of one angle around reference points marked with a small cross.
@@ -144,8 +145,8 @@ void DrawAlignments(RasterCanvas* canvas, i32 left, i32 top, f64 angle) {
         for (int column = 0; column < 3; ++column) {
             const i32 x = left + 30 + column * 50 - (angle == 90.0 ? 20 : 0);
             const i32 y = top + 20 + row * 55;
-            CanvasHLine(canvas, x - 3, x + 3, y, kRed);
-            CanvasVLine(canvas, x, y - 3, y + 3, kRed);
+            CanvasHLine(canvas, x - 3, x + 3, y, kSceneRed);
+            CanvasVLine(canvas, x, y - 3, y + 3, kSceneRed);
             CanvasSetTextAlign(canvas, kVertical[row] | kHorizontal[column]);
             CanvasDrawText(canvas, x, y, kNames[column], -1);
         }
@@ -157,15 +158,15 @@ void DrawTexts(RasterCanvas* canvas) {
     DrawAlignments(canvas, 160, 335, 30.0);
     DrawAlignments(canvas, 330, 335, 90.0);
 
-    CanvasSelectFont(canvas, u"Tahoma", 1, 0, 1, 0, 16.0, 0.0, kBlue);
+    CanvasSelectFont(canvas, u"Tahoma", 1, 0, 1, 0, 16.0, 0.0, kSceneBlue);
     CanvasSetTextAlign(canvas, kAlignCentre);
     CanvasDrawText(canvas, 90, 510, u"Bold, underlined\nи две строки", -1);
     CanvasFillRect(canvas, 175, 500, 320, 540, RgbColour(60, 60, 80));
     CanvasSelectFont(canvas, u"tahoma", 0, 0, 0, 0, 20.0, 0.0, kBlack);
     CanvasSetTextAlign(canvas, kAlignBaseline);
-    CanvasDrawOutlinedText(canvas, 190, 530, u"Outlined Ёж", -1, 0, 0, 0, kWhite, kRed);
+    CanvasDrawOutlinedText(canvas, 190, 530, u"Outlined Ёж", -1, 0, 0, 0, kWhite, kSceneRed);
     CanvasSelectFont(canvas, u"Tahoma", 1, 0, 0, 0, 13.0, -15.0, kBlack);
-    CanvasDrawOutlinedText(canvas, 340, 520, u"Halo 1:25 000", -1, 1, 0, 0, kYellow, kBlack);
+    CanvasDrawOutlinedText(canvas, 340, 520, u"Halo 1:25 000", -1, 1, 0, 0, kSceneYellow, kBlack);
 }
 
 // The symbol font: the first whose name begins with "S52-", as the renderers select it.
@@ -237,21 +238,21 @@ void DrawSymbols(RasterCanvas* canvas, const Font& font) {
     // Symbols as the overlays layer them: the compass, a route flag, a turn restriction and
     // the vehicle marker with its halo, turned.
     CanvasSelectFont(canvas, u"S52-C", 0, 0, 0, 0, 160.0, 25.0, kBlack);
-    CanvasDrawOutlinedPlainText(canvas, 300, 610, u",", 1, kBlue, kWhite);
-    CanvasSetTextColour(canvas, kBlue);
+    CanvasDrawOutlinedPlainText(canvas, 300, 610, u",", 1, kSceneBlue, kWhite);
+    CanvasSetTextColour(canvas, kSceneBlue);
     CanvasDrawText(canvas, 300, 610, u"2", 1);
-    CanvasSetTextColour(canvas, kRed);
+    CanvasSetTextColour(canvas, kSceneRed);
     CanvasDrawText(canvas, 300, 610, u"3", 1);
-    CanvasSelectFont(canvas, u"S52-4", 0, 0, 0, 0, 120.0, 0.0, kYellow);
+    CanvasSelectFont(canvas, u"S52-4", 0, 0, 0, 0, 120.0, 0.0, kSceneYellow);
     CanvasDrawText(canvas, 345, 610, u",", 1);
     CanvasSetTextSize(canvas, 80.0);
-    CanvasSetTextColour(canvas, kBlue);
+    CanvasSetTextColour(canvas, kSceneBlue);
     CanvasDrawText(canvas, 345, 610, u">", 1);
-    CanvasSelectFont(canvas, u"S52-C", 0, 0, 0, 0, 28.0, 120.0, kYellow);
+    CanvasSelectFont(canvas, u"S52-C", 0, 0, 0, 0, 28.0, 120.0, kSceneYellow);
     CanvasDrawText(canvas, 390, 610, u"n", 1);
     CanvasSetTextColour(canvas, kBlack);
     CanvasDrawText(canvas, 390, 610, u"l", 1);
-    CanvasSetTextColour(canvas, kRed);
+    CanvasSetTextColour(canvas, kSceneRed);
     CanvasDrawText(canvas, 390, 610, u"i", 1);
     CanvasSelectFont(canvas, u"S52-C", 0, 0, 0, 0, 250.0, -40.0, kBlack);
     CanvasDrawOutlinedPlainText(canvas, 445, 605, u"\"", 1, kWhite, RgbColour(192, 0, 0));

@@ -7,6 +7,8 @@
 #include "canvas_fixture.h"
 #include "core/graphics/thick_line.h"
 #include "core/graphics/thin_line.h"
+#include "support/test_colours.h"
+#include "support/test_numbers.h"
 
 namespace mv {
 namespace {
@@ -17,9 +19,9 @@ using test::PathPoint;
 using test::PathPoints;
 using test::PixelAt;
 
-constexpr ColourRef kWhite = RgbColour(255, 255, 255);
-constexpr f64 kNaN = std::numeric_limits<f64>::quiet_NaN();
-constexpr f64 kInfinity = std::numeric_limits<f64>::infinity();
+using test::kInf;
+using test::kNaN;
+using test::kWhite;
 
 // White blended on black by weight w of 16.
 u16 Weight(u32 w) {
@@ -177,7 +179,7 @@ TEST(ThickLine, ShortOrBrokenLinesDrawNothing) {
     CanvasDrawLine(canvas.get(), 5, 5, 5, 5, 3, kWhite);
     CanvasDrawLineF(canvas.get(), 5.0, 5.0, 5.1, 5.0, 3.0, kWhite);  // under a quarter pixel
     CanvasDrawLineF(canvas.get(), kNaN, 5.0, 10.0, 5.0, 3.0, kWhite);
-    CanvasDrawFlatLineF(canvas.get(), 1.0, 5.0, kInfinity, 5.0, 3.0, kWhite);
+    CanvasDrawFlatLineF(canvas.get(), 1.0, 5.0, kInf, 5.0, 3.0, kWhite);
     CanvasDrawFlatLineF(canvas.get(), 1.0, 5.0, 10.0, 5.0, kNaN, kWhite);
     CanvasDrawLineF(canvas.get(), 1.0, 5.0, 10.0, 5.0, 1.0, kWhite);  // the thin line
     const auto thin = MakeCanvas(20, 20);
@@ -225,7 +227,7 @@ TEST(Pen, WidthsInQuarterPixels) {
     };
     const Case arguments[] = {{-1.0, 8},   {-1.9, 8},  {-0.5, -1}, {0.0, -1},
                               {0.1, 0},    {1.0, 4},   {1.1, 4},   {200.0, 800},
-                              {200.1, -1}, {-2.0, -1}, {kNaN, -1}, {kInfinity, -1}};
+                              {200.1, -1}, {-2.0, -1}, {kNaN, -1}, {kInf, -1}};
     for (const Case& c : arguments)
         EXPECT_EQ(PenWidthToQuarters(canvas.get(), c.pixels), c.quarters) << c.pixels;
 
@@ -236,7 +238,7 @@ TEST(Pen, WidthsInQuarterPixels) {
     };
     const PenCase pens[] = {{0, false, 4},     {-5, false, 4},   {200, false, 800},
                             {201, false, 800}, {0.5, true, 4},   {2.6, true, 10},
-                            {200.5, true, 10}, {kNaN, true, 10}, {-kInfinity, true, 4}};
+                            {200.5, true, 10}, {kNaN, true, 10}, {-kInf, true, 4}};
     for (const PenCase& c : pens) {
         if (c.asDouble) {
             CanvasSetPenWidthF(canvas.get(), c.pixels);

@@ -19,6 +19,8 @@
 #include "reference_fill.h"
 #include "support/error_log_capture.h"
 #include "support/scripted_heap.h"
+#include "support/test_colours.h"
+#include "support/test_numbers.h"
 
 namespace mv {
 namespace {
@@ -29,7 +31,8 @@ using test::PathPoint;
 using test::PathPoints;
 using test::PixelAt;
 
-constexpr ColourRef kWhite = RgbColour(255, 255, 255);
+using test::kInf;
+using test::kWhite;
 
 // A rectangle in whole pixels as one closed figure.
 void AddRect(RasterCanvas* canvas, i32 left, i32 top, i32 right, i32 bottom) {
@@ -40,7 +43,7 @@ void AddRect(RasterCanvas* canvas, i32 left, i32 top, i32 right, i32 bottom) {
     CanvasEndFigure(canvas);
 }
 
-std::vector<u16> Row(const RasterCanvas* canvas, i32 y) {
+std::vector<u16> RowPixels(const RasterCanvas* canvas, i32 y) {
     return std::vector<u16>(canvas->pixels + y * canvas->width,
                             canvas->pixels + (y + 1) * canvas->width);
 }
@@ -67,7 +70,6 @@ TEST(CanvasPath, PointsAreQuarterPixelsClampedAndNotRepeated) {
 // Points added at once land where adding them one by one puts them: rounding, clamping, refusing
 // what is not finite, not repeating, with the path's storage growing or failing to.
 TEST(CanvasPath, PointsAddedAtOnceAreThoseAddedOneByOne) {
-    constexpr f64 kInf = std::numeric_limits<f64>::infinity();
     std::vector<DoublePoint> points = {{std::nan(""), 1.0}, {1.3, -1.3},       {1.3, -1.3},
                                        {-0.125, -0.2},      {-0.375, 0.375},   {1e300, -1e300},
                                        {kInf, 2.0},         {2.0, -kInf},      {8000.1, -8000.2},
@@ -180,12 +182,13 @@ TEST(PolygonFill, WholePixelRectangleIsSolidInsideAndBlendedAtItsEdgeRows) {
     // last quarter column is not counted: the top row is 12/16 covered, the bottom row 4/16,
     // column 6 not at all.
     const u16 top = 0xBDF7, bottom = 0x39E7, full = 0xFFFF;
-    EXPECT_EQ(Row(canvas.get(), 1), std::vector<u16>(8, 0));
-    EXPECT_EQ(Row(canvas.get(), 2), (std::vector<u16>{0, 0, top, top, top, top, 0, 0}));
-    EXPECT_EQ(Row(canvas.get(), 3), (std::vector<u16>{0, 0, full, full, full, full, 0, 0}));
-    EXPECT_EQ(Row(canvas.get(), 4), (std::vector<u16>{0, 0, full, full, full, full, 0, 0}));
-    EXPECT_EQ(Row(canvas.get(), 5), (std::vector<u16>{0, 0, bottom, bottom, bottom, bottom, 0, 0}));
-    EXPECT_EQ(Row(canvas.get(), 6), std::vector<u16>(8, 0));
+    EXPECT_EQ(RowPixels(canvas.get(), 1), std::vector<u16>(8, 0));
+    EXPECT_EQ(RowPixels(canvas.get(), 2), (std::vector<u16>{0, 0, top, top, top, top, 0, 0}));
+    EXPECT_EQ(RowPixels(canvas.get(), 3), (std::vector<u16>{0, 0, full, full, full, full, 0, 0}));
+    EXPECT_EQ(RowPixels(canvas.get(), 4), (std::vector<u16>{0, 0, full, full, full, full, 0, 0}));
+    EXPECT_EQ(RowPixels(canvas.get(), 5),
+              (std::vector<u16>{0, 0, bottom, bottom, bottom, bottom, 0, 0}));
+    EXPECT_EQ(RowPixels(canvas.get(), 6), std::vector<u16>(8, 0));
     for (i32 i = 0; i < canvas->width; ++i)
         EXPECT_EQ(canvas->coverage[i], 0) << "coverage is empty again";
 }
@@ -399,7 +402,7 @@ TEST(PolygonFill, NonZeroFillsOverlapsOnceAndCancelsOppositeTurns) {
     CanvasEndFigure(outline.get());
     CanvasFillPath(outline.get(), kWhite);
     for (i32 y = 0; y < 12; ++y)
-        EXPECT_EQ(Row(both.get(), y), Row(outline.get(), y)) << y;
+        EXPECT_EQ(RowPixels(both.get(), y), RowPixels(outline.get(), y)) << y;
 
     const auto opposite = MakeCanvas(12, 12);
     AddRect(opposite.get(), 1, 1, 7, 7);
@@ -529,7 +532,7 @@ TEST(PolygonFill, NonZeroRowsOfOneSpanPaintAsTheCoverageRowDoes) {
             CanvasFillPathNonZero(canvas, RgbColour(200, 120, 40));
         }
         for (i32 y = 0; y < 17; ++y)
-            EXPECT_EQ(Row(straight.get(), y), Row(masked.get(), y)) << y;
+            EXPECT_EQ(RowPixels(straight.get(), y), RowPixels(masked.get(), y)) << y;
     }
 }
 
@@ -611,7 +614,7 @@ TEST(PolygonFill, TwoPointFigureFillsNothing) {
     CanvasAddPointInt(canvas.get(), 6, 6, kPointLine);
     CanvasFillPath(canvas.get(), kWhite);
     for (i32 y = 0; y < 8; ++y)
-        EXPECT_EQ(Row(canvas.get(), y), std::vector<u16>(8, 0));
+        EXPECT_EQ(RowPixels(canvas.get(), y), std::vector<u16>(8, 0));
 }
 
 TEST(PolygonFill, MaskModePaintsOnlyMaskedPixels) {
@@ -628,14 +631,15 @@ TEST(PolygonFill, MaskModePaintsOnlyMaskedPixels) {
     CanvasBeginPath(canvas.get());
     AddRect(canvas.get(), -1, -1, 9, 9);
     CanvasFillPath(canvas.get(), kWhite);
-    EXPECT_EQ(Row(canvas.get(), 1), std::vector<u16>(8, 0));
-    EXPECT_EQ(Row(canvas.get(), 2), (std::vector<u16>{0, 0, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0, 0}));
+    EXPECT_EQ(RowPixels(canvas.get(), 1), std::vector<u16>(8, 0));
+    EXPECT_EQ(RowPixels(canvas.get(), 2),
+              (std::vector<u16>{0, 0, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0, 0}));
 
     CanvasClearMask(canvas.get(), 0);
     CanvasClear(canvas.get(), 0);
     CanvasFillPath(canvas.get(), kWhite);
     for (i32 y = 0; y < 6; ++y)
-        EXPECT_EQ(Row(canvas.get(), y), std::vector<u16>(8, 0)) << "row " << y;
+        EXPECT_EQ(RowPixels(canvas.get(), y), std::vector<u16>(8, 0)) << "row " << y;
 }
 
 // Many thin slivers give one row more crossings than its list holds, so the list must grow.
@@ -679,7 +683,7 @@ TEST(PolygonFill, FailedGrowthLeavesNoCrossingsForTheNextFill) {
                 fill(canvas, RgbColour(255, 0, 0));
             }
             for (i32 y = 0; y < 8; ++y)
-                EXPECT_EQ(Row(failed.get(), y), Row(clean.get(), y)) << "row " << y;
+                EXPECT_EQ(RowPixels(failed.get(), y), RowPixels(clean.get(), y)) << "row " << y;
         }
     }
 }

@@ -11,6 +11,8 @@
 #include "core/graphics/text_state.h"
 #include "platform/text.h"
 #include "support/debug_output_capture.h"
+#include "support/test_colours.h"
+#include "support/test_numbers.h"
 #include "test_font.h"
 
 namespace mv {
@@ -21,9 +23,9 @@ using test::FontSetPtr;
 using test::MakeCanvas;
 using test::PixelAt;
 
-constexpr ColourRef kWhite = RgbColour(255, 255, 255);
-constexpr f64 kNaN = std::numeric_limits<f64>::quiet_NaN();
-constexpr f64 kInfinity = std::numeric_limits<f64>::infinity();
+using test::kInf;
+using test::kNaN;
+using test::kWhite;
 
 FontSetPtr ThreeFonts() {
     return test::LoadTestFonts(
@@ -111,12 +113,11 @@ TEST(SelectFont, ValuesOutOfRangeChangeNothing) {
         i32 result;
     };
     const Case cases[] = {
-        {2.9, 95, 5, 0, 0},    {3.0, 95, 5, 0, 1},         {1500.0, 95, 5, 0, 1},
-        {1500.5, 95, 5, 0, 0}, {kNaN, 95, 5, 0, 0},        {kInfinity, 95, 5, 0, 0},
-        {14, 29.9, 5, 0, 0},   {14, 30.0, 5, 0, 1},        {14, 300.0, 5, 0, 1},
-        {14, 300.1, 5, 0, 0},  {14, kNaN, 5, 0, 0},        {14, 95, -70.0, 0, 1},
-        {14, 95, -70.1, 0, 0}, {14, 95, 300.0, 0, 1},      {14, 95, 300.1, 0, 0},
-        {14, 95, 5, kNaN, 0},  {14, 95, 5, -kInfinity, 0}, {14, 95, 5, 1e9, 1},
+        {2.9, 95, 5, 0, 0},    {3.0, 95, 5, 0, 1},    {1500.0, 95, 5, 0, 1}, {1500.5, 95, 5, 0, 0},
+        {kNaN, 95, 5, 0, 0},   {kInf, 95, 5, 0, 0},   {14, 29.9, 5, 0, 0},   {14, 30.0, 5, 0, 1},
+        {14, 300.0, 5, 0, 1},  {14, 300.1, 5, 0, 0},  {14, kNaN, 5, 0, 0},   {14, 95, -70.0, 0, 1},
+        {14, 95, -70.1, 0, 0}, {14, 95, 300.0, 0, 1}, {14, 95, 300.1, 0, 0}, {14, 95, 5, kNaN, 0},
+        {14, 95, 5, -kInf, 0}, {14, 95, 5, 1e9, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message()
@@ -131,7 +132,7 @@ TEST(SelectFont, ValuesOutOfRangeChangeNothing) {
     }
     EXPECT_EQ(CanvasSetTextSize(canvas.get(), 2.9), 0);
     EXPECT_EQ(CanvasSetTextSize(canvas.get(), kNaN), 0);
-    EXPECT_EQ(CanvasSetTextAngle(canvas.get(), kInfinity), 0);
+    EXPECT_EQ(CanvasSetTextAngle(canvas.get(), kInf), 0);
     EXPECT_EQ(canvas->text.size, 14.0);  // from the last accepted selection
 }
 
@@ -294,7 +295,7 @@ TEST(TextDraw, ReferencePointsBeyondTheLimitDrawNothing) {
     const auto canvas = MakeCanvas(100, 100, fonts.get());
     SelectLarge(canvas.get(), 0);
     CanvasDrawTextF(canvas.get(), kNaN, 10.0, u"B", -1);
-    CanvasDrawTextF(canvas.get(), 10.0, kInfinity, u"B", -1);
+    CanvasDrawTextF(canvas.get(), 10.0, kInf, u"B", -1);
     CanvasDrawText(canvas.get(), 8192, 10, u"B", -1);
     CanvasDrawText(canvas.get(), 10, -8192, u"B", -1);
     CanvasDrawText(canvas.get(), 10, 10, nullptr, -1);

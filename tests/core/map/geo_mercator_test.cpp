@@ -3,17 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 #include <string>
 #include <vector>
 
 #include "core/map/angle_units.h"
 #include "core/map/trans_merc2merc.h"
+#include "support/test_numbers.h"
 
 namespace mv {
 namespace {
 
-constexpr f64 kPi = std::numbers::pi;
+using test::kPi;
 
 // The ellipsoidal Mercator ordinate in metres, written in the atanh form so that it checks the
 // projection's own logarithm form independently.

@@ -5,12 +5,13 @@
 #include <bit>
 #include <cmath>
 #include <limits>
-#include <numbers>
+
+#include "support/test_numbers.h"
 
 namespace mv {
 namespace {
 
-constexpr f64 kPi = std::numbers::pi;
+using test::kPi;
 
 TEST(Numeric, SineAndCosineAtTheQuadrants) {
     struct Case {

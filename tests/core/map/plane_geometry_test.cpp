@@ -4,16 +4,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
-#include <numbers>
 #include <vector>
+
+#include "support/test_numbers.h"
 
 namespace mv {
 namespace {
 
-constexpr i32 kMin = std::numeric_limits<i32>::min();
-constexpr i32 kMax = std::numeric_limits<i32>::max();
-constexpr f64 kPi = std::numbers::pi;
+using test::kIntMax;
+using test::kIntMin;
+using test::kPi;
 
 TEST(PlaneGeometry, OrientationIsExactForEveryCoordinate) {
     struct Case {
@@ -25,12 +25,12 @@ TEST(PlaneGeometry, OrientationIsExactForEveryCoordinate) {
         {{0, 0}, {1, 0}, {1, -1}, -1},  // right turn
         {{0, 0}, {1, 0}, {5, 0}, 0},
         {{0, 0}, {5, 0}, {1, 0}, 0},  // folds back: still collinear
-        {{kMin, kMin}, {kMax, kMax}, {0, 0}, 0},
-        {{kMin, kMin}, {kMax, kMax}, {kMin, kMax}, 1},
-        {{kMin, kMax}, {kMax, kMin}, {kMax, kMax}, 1},
+        {{kIntMin, kIntMin}, {kIntMax, kIntMax}, {0, 0}, 0},
+        {{kIntMin, kIntMin}, {kIntMax, kIntMax}, {kIntMin, kIntMax}, 1},
+        {{kIntMin, kIntMax}, {kIntMax, kIntMin}, {kIntMax, kIntMax}, 1},
         // Differences near 2^32 whose cross products differ by one: needs more than 64 bits.
-        {{kMax, kMax - 1}, {kMin, kMin}, {kMax - 1, kMax - 2}, 1},
-        {{kMax - 1, kMax - 2}, {kMin, kMin}, {kMax, kMax - 1}, -1},
+        {{kIntMax, kIntMax - 1}, {kIntMin, kIntMin}, {kIntMax - 1, kIntMax - 2}, 1},
+        {{kIntMax - 1, kIntMax - 2}, {kIntMin, kIntMin}, {kIntMax, kIntMax - 1}, -1},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Orientation(c.a, c.b, c.c), c.expected)
@@ -53,8 +53,8 @@ TEST(PlaneGeometry, PointOnAndInsideSegment) {
         {{0, 0}, {11, 11}, {10, 10}, false, false},  // on the line, past the end
         {{0, 0}, {5, 6}, {10, 10}, false, false},
         {{3, 3}, {3, 3}, {3, 3}, true, false},
-        {{kMin, 0}, {0, 0}, {kMax, 0}, true, true},
-        {{kMin, kMin}, {0, 1}, {kMax, kMax}, false, false},
+        {{kIntMin, 0}, {0, 0}, {kIntMax, 0}, true, true},
+        {{kIntMin, kIntMin}, {0, 1}, {kIntMax, kIntMax}, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.b.x << "," << c.b.y);
@@ -94,9 +94,9 @@ TEST(PlaneGeometry, SegmentsIntersectClassifiesTheTouch) {
         {{0, 0}, {1, 1}, {2, 2}, {3, 3}, 0},
         {{0, 0}, {0, 10}, {0, 20}, {0, 30}, 0},
         // Differences beyond 32 bits.
-        {{kMin, kMin}, {kMax, kMax}, {kMin, kMax}, {kMax, kMin}, 256},
-        {{kMin, 0}, {kMax, 0}, {0, kMin}, {0, 0}, 128},
-        {{kMin, kMin}, {kMax, kMax}, {kMin, kMin + 1}, {kMax - 1, kMax}, 0},
+        {{kIntMin, kIntMin}, {kIntMax, kIntMax}, {kIntMin, kIntMax}, {kIntMax, kIntMin}, 256},
+        {{kIntMin, 0}, {kIntMax, 0}, {0, kIntMin}, {0, 0}, 128},
+        {{kIntMin, kIntMin}, {kIntMax, kIntMax}, {kIntMin, kIntMin + 1}, {kIntMax - 1, kIntMax}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message()
@@ -217,7 +217,7 @@ TEST(PlaneGeometry, TurnAngleStaysWithinHalfATurn) {
         // Heading just below +pi, then just above -pi: a slight left turn, not almost a full one.
         {{0, 0}, {-10, 1}, {-20, 0}, slight},
         {{0, 0}, {-10, -1}, {-20, 0}, -slight},
-        {{kMin, 0}, {kMax, 0}, {kMax, kMax}, kPi / 2},
+        {{kIntMin, 0}, {kIntMax, 0}, {kIntMax, kIntMax}, kPi / 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message()
@@ -261,7 +261,7 @@ TEST(PlaneGeometry, PolylineLengthRoundsTheTotal) {
         {{{0, 0}, {3, 4}, {3, 10}}, 11},
         {{{0, 0}, {1, 1}}, 1},
         {{{0, 0}, {1, 1}, {2, 2}}, 3},  // 2.83: rounded once, not per segment
-        {{{kMin, 0}, {kMax, 0}}, kMax},
+        {{{kIntMin, 0}, {kIntMax, 0}}, kIntMax},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(PolylineLength(c.points), c.expected) << c.points.size() << " points";

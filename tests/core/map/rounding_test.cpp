@@ -2,15 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
+#include "support/test_numbers.h"
 
 namespace mv {
 namespace {
 
-constexpr i32 kMax = std::numeric_limits<i32>::max();
-constexpr i32 kMin = std::numeric_limits<i32>::min();
-constexpr f64 kNaN = std::numeric_limits<f64>::quiet_NaN();
-constexpr f64 kInfinity = std::numeric_limits<f64>::infinity();
+using test::kInf;
+using test::kIntMax;
+using test::kIntMin;
+using test::kNaN;
 
 TEST(Rounding, RoundToIntRoundsHalfAwayFromZeroAndSaturates) {
     struct Case {
@@ -26,14 +26,14 @@ TEST(Rounding, RoundToIntRoundsHalfAwayFromZeroAndSaturates) {
         {-0.5, -1},
         {1.49999, 1},
         {-1.5, -2},
-        {2147483646.6, kMax},
-        {2147483647.0, kMax},
-        {1e10, kMax},
-        {kInfinity, kMax},
-        {-2147483647.6, kMin},
-        {-2147483648.0, kMin},
-        {-1e10, kMin},
-        {-kInfinity, kMin},
+        {2147483646.6, kIntMax},
+        {2147483647.0, kIntMax},
+        {1e10, kIntMax},
+        {kInf, kIntMax},
+        {-2147483647.6, kIntMin},
+        {-2147483648.0, kIntMin},
+        {-1e10, kIntMin},
+        {-kInf, kIntMin},
         {kNaN, 0},
     };
     for (const Case& c : cases)
@@ -46,8 +46,13 @@ TEST(Rounding, SaturateToIntTruncatesTowardZero) {
         i32 expected;
     };
     const Case cases[] = {
-        {2.9, 2},     {-2.9, -2}, {2147483647.9, kMax}, {3e9, kMax}, {-2147483648.9, kMin},
-        {-3e9, kMin}, {kNaN, 0},
+        {2.9, 2},
+        {-2.9, -2},
+        {2147483647.9, kIntMax},
+        {3e9, kIntMax},
+        {-2147483648.9, kIntMin},
+        {-3e9, kIntMin},
+        {kNaN, 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(SaturateToInt(c.value), c.expected) << c.value;

@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 
 #include "core/map/angle_units.h"
 #include "core/map/context.h"
 #include "core/map/zoom_scales.h"
+#include "support/test_numbers.h"
 
 namespace mv {
 namespace {
 
-constexpr f64 kPi = std::numbers::pi;
+using test::kPi;
 // The inverse projection stops within a tenth of a pixel, some 1e-8 radians at these scales.
 constexpr f64 kLatitudeTolerance = 1e-7;
 

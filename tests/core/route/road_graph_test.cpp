@@ -9,6 +9,7 @@
 #include "core/route/router.h"
 #include "support/error_log_capture.h"
 #include "support/road_chart.h"
+#include "support/route_fixtures.h"
 #include "support/scripted_heap.h"
 
 namespace mv {
@@ -18,9 +19,7 @@ using cellwriter::GeoRef;
 using cellwriter::kRefLine;
 using cellwriter::kRefReversed;
 
-constexpr u32 Along(u32 line) {
-    return GeoRef(line, kRefLine);
-}
+using test::Along;
 constexpr u32 Against(u32 line) {
     return GeoRef(line, kRefLine | kRefReversed);
 }

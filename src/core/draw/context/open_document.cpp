@@ -17,7 +17,7 @@ constexpr i32 kCannotOpen = 1;
 constexpr i32 kTooShort = 3;
 constexpr i32 kNoPresentation = 5;
 
-bool EndsWithIgnoringCase(std::u16string_view path, std::u16string_view extension) {
+bool HasExtension(std::u16string_view path, std::u16string_view extension) {
     // A path no longer than the extension is compared whole.
     const std::u16string_view tail =
         path.size() <= extension.size() ? path : path.substr(path.size() - extension.size());
@@ -34,7 +34,7 @@ i32 jDrawContext::OpenDocument(std::u16string_view path) {
     const std::filesystem::path file(platform::Utf16ToUtf8(path));
 
     DocumentKind kind = DocumentKind::Cell;
-    if (EndsWithIgnoringCase(path, u".qmf")) {
+    if (HasExtension(path, u".qmf")) {
         std::FILE* stream = std::fopen(file.c_str(), "rb");
         if (stream == nullptr) return kCannotOpen;
         char signature[2];
@@ -42,7 +42,7 @@ i32 jDrawContext::OpenDocument(std::u16string_view path) {
         std::fclose(stream);
         if (read < 2) return kTooShort;
         if (signature[0] == 'P' && signature[1] == 'K') kind = DocumentKind::Archive;
-    } else if (EndsWithIgnoringCase(path, u".qmz") || EndsWithIgnoringCase(path, u".zip")) {
+    } else if (HasExtension(path, u".qmz") || HasExtension(path, u".zip")) {
         kind = DocumentKind::Archive;
     }
 

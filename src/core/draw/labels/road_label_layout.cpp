@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/draw/labels/label_box.h"
+#include "core/draw/labels/text_angle.h"
 #include "core/map/rounding.h"
 
 namespace mv {
@@ -11,7 +12,6 @@ namespace {
 constexpr f64 kRoomPerCharacter = 0.5714285714285714;  // 4/7
 constexpr f64 kHalfHeight = 0.38461538461538464;       // 5/13 of the size
 constexpr f64 kHorizontalLift = 1.6;
-constexpr f64 kTenthsPerRadian = 572.9577951308232;
 
 i32 ReadingAngle(f64 dx, f64 dy) {
     i32 a = -RoundToInt(FastAtan2(dy, dx) * kTenthsPerRadian);

@@ -15,7 +15,6 @@
 namespace mv {
 namespace {
 
-constexpr f64 kPointsPerMillimetre = 0.35278;
 // The mark of a level road label on its road point: a glyph of the symbol font, 3.5 points in
 // whole pixels.
 constexpr char16_t kRoadPointMark = u'#';

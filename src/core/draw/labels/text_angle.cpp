@@ -7,9 +7,7 @@
 namespace mv {
 namespace {
 
-constexpr i32 kFullTurn = 3600;
 constexpr i32 kHalfTurn = 1800;
-constexpr f64 kTenthsPerRadian = 572.9577951308232;
 // Flat pixels from the point to the neighbour that gives the direction on the screen: far
 // enough for whole-pixel rounding not to matter, near enough to stay on the visible ground.
 constexpr f64 kDirectionReach = 25.0;
@@ -17,9 +15,9 @@ constexpr f64 kDirectionReach = 25.0;
 }  // namespace
 
 i32 UprightAngle(i64 tenths) {
-    i64 a = tenths % kFullTurn;
-    if (a < 0) a += kFullTurn;
-    if (a > 900 && a < 2700) a = (a + kHalfTurn) % kFullTurn;
+    i64 a = tenths % kTenthsPerTurn;
+    if (a < 0) a += kTenthsPerTurn;
+    if (a > 900 && a < 2700) a = (a + kHalfTurn) % kTenthsPerTurn;
     return static_cast<i32>(a);
 }
 

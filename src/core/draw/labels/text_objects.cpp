@@ -18,12 +18,10 @@
 namespace mv {
 namespace {
 
-constexpr i64 kFullTurn = 3600;
-
 // The running angle of a text object after a style's turn of `degrees`: the glyphs turn
 // clockwise by it, relative to the glyph before.
 i64 TurnedBy(i64 angle, f64 degrees) {
-    return (angle + RoundToInt(kFullTurn - 10.0 * degrees)) % kFullTurn;
+    return (angle + RoundToInt(kTenthsPerTurn - 10.0 * degrees)) % kTenthsPerTurn;
 }
 
 }  // namespace
@@ -78,8 +76,8 @@ void jPres1650::DrawTextObject(platform::HDC dc, i32 x, i32 y, i32 extraAngle, D
             angle = TurnedBy(angle, style.o);
         }
         // Each glyph stands relative to the one before: angle and shift carry over.
-        angle = (angle + extraAngle) % kFullTurn;
-        if (angle < 0) angle += kFullTurn;
+        angle = (angle + extraAngle) % kTenthsPerTurn;
+        if (angle < 0) angle += kTenthsPerTurn;
         shiftX += RoundToInt(ox);
         shiftY += RoundToInt(oy);
 

@@ -13,11 +13,10 @@
 namespace mv {
 namespace {
 
-constexpr f64 kMetresPerSecondPerKmh = 0.2777777777777778;
 // A closed transit older than this many seconds falls off when the next one is closed.
 constexpr i64 kTransitAgeSeconds = 3601;
 
-struct LineEnds {
+struct LineEndPoints {
     IntPoint first;
     IntPoint last;
 };
@@ -27,12 +26,12 @@ u32 LineOf(i64 edge) {
     return static_cast<u32>(std::min<i64>(edge < 0 ? -edge : edge, 0xffffffff));
 }
 
-std::optional<LineEnds> EndsOf(const jChart& chart, u32 line) {
+std::optional<LineEndPoints> EndsOf(const jChart& chart, u32 line) {
     if (line == 0 || line >= chart.LineCount()) return std::nullopt;
     const ChartLine record = chart.GetLine(line);
     const u32 count = GetLinePointCount(record);
     if (count == 0) return std::nullopt;
-    return LineEnds{GetLinePoint(record, 0), GetLinePoint(record, count - 1)};
+    return LineEndPoints{GetLinePoint(record, 0), GetLinePoint(record, count - 1)};
 }
 
 // The signed edges of a passage from `from` to `to` (positive = along the point order), with
@@ -44,8 +43,8 @@ struct Passage {
 
 // Matched edges: the end points they share tell the directions. None for edges that do not
 // meet or that close a loop.
-std::optional<Passage> MatchedPassage(const LineEnds& old, const LineEnds& now, i32 oldLine,
-                                      i32 newLine) {
+std::optional<Passage> MatchedPassage(const LineEndPoints& old, const LineEndPoints& now,
+                                      i32 oldLine, i32 newLine) {
     struct Case {
         bool meets;
         bool otherPair;

@@ -9,7 +9,7 @@
 namespace mv {
 namespace {
 
-std::u16string Widen(const char* text) {
+std::u16string WidenAscii(const char* text) {
     return std::u16string(text, text + std::char_traits<char>::length(text));
 }
 
@@ -18,7 +18,7 @@ std::u16string Widen(const char* text) {
 std::u16string NumericScaleText(f64 scale) {
     char digits[16];
     std::snprintf(digits, sizeof digits, "%d", RoundToInt(scale));
-    const std::u16string plain = Widen(digits);
+    const std::u16string plain = WidenAscii(digits);
     std::u16string text = u"1 : ";
     const std::size_t lead = plain.size() % 3 == 0 ? 3 : plain.size() % 3;
     text += plain.substr(0, lead);
@@ -40,7 +40,7 @@ std::u16string ScaleDistanceText(f64 metres) {
     } else {
         std::snprintf(text, sizeof text, "%d km", RoundToInt(metres * 0.001));
     }
-    return Widen(text);
+    return WidenAscii(text);
 }
 
 i32 ScaleBarLength(const ViewRect& view) {

@@ -18,7 +18,6 @@
 namespace mv {
 namespace {
 
-constexpr f64 kPointsPerMillimetre = 0.35278;
 constexpr f64 kNotShownX = -2147483647.0;
 
 i32 IntegerAttribute(const ChartObject& object, u16 code, i32 fallback) {

@@ -11,6 +11,9 @@
 
 namespace mv {
 
+// Millimetres in a typographic point, in which the styles give text and mark sizes.
+inline constexpr f64 kPointsPerMillimetre = 0.35278;
+
 class jDrawContext;
 struct RasterCanvas;
 struct TextAlongLineParams;

@@ -10,9 +10,7 @@ namespace mv {
 namespace {
 
 // Segments shorter than this (by the fast square root) have no direction worth a band.
-constexpr f64 kShortestSegment = 0.05;
-// Projected side corners beyond this are too far off for the path's coordinates.
-constexpr f64 kFarCorner = 32000.0;
+constexpr f64 kShortestBandSegment = 0.05;
 
 DoublePoint Middle(DoublePoint a, DoublePoint b) {
     return {(a.x + b.x) * 0.5, (a.y + b.y) * 0.5};
@@ -33,7 +31,7 @@ void jDrawContext::DrawWidePolyline3D(RasterCanvas* canvas, std::span<const Doub
         const f64 dx = p1.x - p0.x;
         const f64 dy = p1.y - p0.y;
         const f64 length = FastSqrt(dx * dx + dy * dy);
-        if (!(length >= kShortestSegment)) continue;
+        if (!(length >= kShortestBandSegment)) continue;
         const f64 kx = halfWidth / length * dx;
         const f64 ky = halfWidth / length * dy;
         // The band's sides at both ends, and the points one half width beyond each end.

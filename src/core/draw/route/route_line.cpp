@@ -46,9 +46,6 @@ bool BothOnOneSide(DoublePoint a, DoublePoint b, const ClipRect& r) {
 // How a segment of the band in perspective may show.
 enum class SegmentView : u8 { Hidden, Beyond, Reaching };
 
-// Side corners beyond this, in pixels, are too far off for the path's coordinates.
-constexpr f64 kFarCorner = 32000.0;
-
 // The corners of the rectangle around the segment from a to b, reaching s past its ends and k to
 // its sides (both scaled from the segment's direction).
 std::array<DoublePoint, 4> AroundSegment(DoublePoint a, DoublePoint b, DoublePoint s,

@@ -15,7 +15,7 @@ constexpr f64 kPerspectiveInset = 0.2;
 // a border f wide on head sides that run at 45 degrees to the arm.
 constexpr f64 kTipInsetFactor = 0.707;
 
-f64 Length(DoublePoint v) {
+f64 FastLength(DoublePoint v) {
     return FastSqrt(v.x * v.x + v.y * v.y);
 }
 
@@ -36,7 +36,7 @@ std::vector<DoublePoint> BuildTurnArrow(DoublePoint junction, DoublePoint outgoi
         !std::isfinite(halfWidth)) {
         return {};
     }
-    const f64 outgoingLength = Length(outgoing);
+    const f64 outgoingLength = FastLength(outgoing);
     if (!(outgoingLength > 0.0)) return {};
 
     DoublePoint outgoingArm = outgoing;
@@ -44,7 +44,7 @@ std::vector<DoublePoint> BuildTurnArrow(DoublePoint junction, DoublePoint outgoi
     f64 g = halfWidth;
     if (inset) {
         const f64 f = perspective ? kPerspectiveInset : kPlanInset;
-        const f64 incomingLength = Length(incoming);
+        const f64 incomingLength = FastLength(incoming);
         if (incomingLength > 0.0)
             incoming = Scaled(incoming, (incomingLength - f) / incomingLength);
         g -= f;

@@ -22,6 +22,9 @@ inline constexpr f64 kHorizonEpsilon = 0.01;
 inline constexpr f64 kBeyondHorizonY = 2147483647.0;
 inline constexpr f64 kAboveHorizonY = -2147483648.0;
 
+// Projected corners of a band beyond this, in pixels, are too far off for a path's coordinates.
+inline constexpr f64 kFarCorner = 32000.0;
+
 // The values of the projection, in the order the transform keeps them, with the values it holds
 // before its first set-up.
 struct PerspectiveFields {

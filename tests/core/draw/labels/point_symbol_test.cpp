@@ -13,23 +13,24 @@
 #include "core/draw/labels/text_angle.h"
 #include "core/draw/portrayal_fixture.h"
 #include "core/graphics/raster_canvas.h"
+#include "support/test_colours.h"
 
 namespace mv {
 namespace {
 
 using test::IntAttribute;
 
-constexpr ColourRef kBackground = 0xFFFFFF;
-constexpr ColourRef kRed = 0x0000FF;
+constexpr ColourRef kSymbolBackground = 0xFFFFFF;
+using test::kRed;
 constexpr ColourRef kGreen = 0x00FF00;
-constexpr ColourRef kBlue = 0xFF0000;
+using test::kBlue;
 constexpr i32 kBold = 1;
 
 class PointSymbols : public test::PortrayalFixture {
 protected:
     // One frame of the cell; the map buffer's pixels.
     std::vector<u16> Frame(const test::PixelCell& cell) {
-        const RasterCanvas* map = DrawFrame(cell, kBackground);
+        const RasterCanvas* map = DrawFrame(cell, kSymbolBackground);
         return std::vector<u16>(map->pixels, map->pixels + map->width * map->height);
     }
     bool Shows(const std::vector<u16>& pixels, ColourRef colour) const {

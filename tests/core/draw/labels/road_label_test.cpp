@@ -14,7 +14,7 @@ namespace {
 
 using test::IntAttribute;
 
-constexpr ColourRef kBackground = 0xFFFFFF;
+constexpr ColourRef kLabelBackground = 0xFFFFFF;
 
 class RoadLabels : public test::PortrayalFixture {
 protected:
@@ -27,8 +27,8 @@ protected:
     }
     // The pixels one frame of the cell inks.
     std::vector<IntPoint> Inked(const test::PixelCell& cell) {
-        const RasterCanvas* map = DrawFrame(cell, kBackground);
-        const u16 background = ColourTo16(map, kBackground);
+        const RasterCanvas* map = DrawFrame(cell, kLabelBackground);
+        const u16 background = ColourTo16(map, kLabelBackground);
         std::vector<IntPoint> inked;
         for (i32 y = 0; y < map->height; ++y) {
             for (i32 x = 0; x < map->width; ++x) {

@@ -18,9 +18,9 @@ namespace mv {
 namespace {
 
 // The window context as the program's shell completes it, without a receiver.
-class MapWindow final : public jWinContext {
+class SampleMapWindow final : public jWinContext {
 public:
-    explicit MapWindow(platform::PowerNotifications& power) : jWinContext(power) {}
+    explicit SampleMapWindow(platform::PowerNotifications& power) : jWinContext(power) {}
     u32 GetGpsState() override { return 0; }
     void OnNewRoute() override {}
     void RequestRedraw(i32) override { redraw = true; }
@@ -98,7 +98,7 @@ TEST(SampleMapLabels, NamesOverVaduzNeitherCollideNorStandOnTheirHeads) {
         SCOPED_TRACE(::testing::Message() << "1:" << view.scale << " perspective "
                                           << view.perspective << " level " << view.horizontalText);
         platform::PowerNotifications power;
-        MapWindow window(power);
+        SampleMapWindow window(power);
         const std::string path = (platform::ProgramFolder() / "liechtenstein.qmf").string();
         ASSERT_EQ(window.OpenDocument(platform::Utf8ToUtf16(path)), 0);
         window.SetScreenSize(480, 640);

@@ -48,7 +48,7 @@ public:
     std::vector<i32> slowEdges;
 };
 
-constexpr std::string_view kCatalog =
+constexpr std::string_view kNavigationCatalog =
     "#title:Town\n#loctitle:Stadt\n#copyright:(c) us\n#codepage:1252\n#version:3\n"
     "#subversion:2\n#scale:10000\n1 47.2 9.4 47.0 9.6\n*@roads 47.2 9.4 47.0 9.6 0 0 100\n";
 
@@ -79,7 +79,8 @@ protected:
     NavigationState() {
         const auto map = dir.path() / "town.qmf";
         EXPECT_TRUE(cellwriter::WriteZipArchive(
-            map, {{"Catalog", std::vector<u8>(kCatalog.begin(), kCatalog.end()), false},
+            map, {{"Catalog", std::vector<u8>(kNavigationCatalog.begin(), kNavigationCatalog.end()),
+                   false},
                   {"roads", cellwriter::WriteCell(Roads().Contents()), true}}));
         EXPECT_EQ(context.OpenDocument(platform::Utf8ToUtf16(map.string())), 0);
         routing = context.LoadRoutingChart();

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <numbers>
 #include <vector>
 
 #include "core/draw/portrayal/pres_inform.h"
@@ -24,11 +23,12 @@
 #include "support/routing_context.h"
 #include "support/scripted_heap.h"
 #include "support/temp_dir.h"
+#include "support/test_numbers.h"
 
 namespace mv {
 namespace {
 
-constexpr f64 kPi = std::numbers::pi;
+using test::kPi;
 
 class RouteEnds : public ::testing::Test {
 protected:

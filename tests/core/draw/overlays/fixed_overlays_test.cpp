@@ -13,11 +13,12 @@
 #include "core/graphics/text_state.h"
 #include "core/map/angle_units.h"
 #include "support/held_context_lock.h"
+#include "support/test_numbers.h"
 
 namespace mv {
 namespace {
 
-constexpr f64 kNaN = std::numeric_limits<f64>::quiet_NaN();
+using test::kNaN;
 
 TEST(FixState, QualityDecidesBetweenFixNoFixAndNoSignal) {
     test::OverlayScene scene(240, 320);

@@ -10,7 +10,7 @@ namespace mv {
 namespace {
 
 // A colour that neither the panel nor the message uses, so that every pixel they draw shows.
-constexpr ColourRef kBackground = platform::RgbColour(255, 0, 255);
+constexpr ColourRef kLineBackground = platform::RgbColour(255, 0, 255);
 
 TEST(MessageLinePlacement, NoPixelOfThePanelLiesWhereTheMessageIsWritten) {
     const struct {
@@ -43,13 +43,13 @@ TEST(MessageLinePlacement, NoPixelOfThePanelLiesWhereTheMessageIsWritten) {
         ASSERT_NE(canvas, nullptr);
 
         const std::optional<platform::Rect> message = test::MessageLineBox(
-            context, scene.Overlay(), *canvas, kBackground, u"<< CANNOT READ FILE >>");
+            context, scene.Overlay(), *canvas, kLineBackground, u"<< CANNOT READ FILE >>");
         ASSERT_TRUE(message);
 
-        CanvasClear(canvas, kBackground);
+        CanvasClear(canvas, kLineBackground);
         context.DrawNavigationStatus(scene.Overlay());
-        ASSERT_TRUE(test::DrawnBox(*canvas, kBackground));
-        EXPECT_FALSE(test::DrawnWithin(*canvas, kBackground, *message));
+        ASSERT_TRUE(test::DrawnBox(*canvas, kLineBackground));
+        EXPECT_FALSE(test::DrawnWithin(*canvas, kLineBackground, *message));
     }
 }
 
@@ -58,7 +58,7 @@ TEST(MessageLinePlacement, WithoutAPanelTheMessageStandsInTheTopLeftCorner) {
     RasterCanvas* canvas = scene.PaintMap();
     ASSERT_NE(canvas, nullptr);
     const std::optional<platform::Rect> message = test::MessageLineBox(
-        scene.context, scene.Overlay(), *canvas, kBackground, u"<< NO MEMORY >>");
+        scene.context, scene.Overlay(), *canvas, kLineBackground, u"<< NO MEMORY >>");
     ASSERT_TRUE(message);
     EXPECT_LE(message->left, 4);
     EXPECT_LE(message->top, 4);

@@ -10,11 +10,12 @@
 #include "core/route/route_records.h"
 #include "core/route/route_view.h"
 #include "support/held_context_lock.h"
+#include "support/test_numbers.h"
 
 namespace mv {
 namespace {
 
-constexpr f64 kNaN = std::numeric_limits<f64>::quiet_NaN();
+using test::kNaN;
 constexpr i32 kMaxI32 = std::numeric_limits<i32>::max();
 
 void SetStreet(std::array<char16_t, jContext::kStreetNameSize>& street, std::u16string_view name) {

@@ -2,16 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
 #include <vector>
+
+#include "support/test_numbers.h"
 
 namespace mv {
 namespace {
 
-constexpr f64 kNaN = std::numeric_limits<f64>::quiet_NaN();
-constexpr f64 kInf = std::numeric_limits<f64>::infinity();
-constexpr i32 kIntMax = std::numeric_limits<i32>::max();
-constexpr i32 kIntMin = std::numeric_limits<i32>::min();
+using test::kInf;
+using test::kIntMax;
+using test::kIntMin;
+using test::kNaN;
 
 std::vector<DashPiece> Walk(const std::vector<DoublePoint>& line, const std::vector<f64>& pattern,
                             bool emitEnds) {

@@ -2,15 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
 #include <vector>
+
+#include "support/test_numbers.h"
 
 namespace mv {
 namespace {
 
-constexpr f64 kNaN = std::numeric_limits<f64>::quiet_NaN();
+using test::kNaN;
 
-PerspectiveTransform SetUp240x320() {
+PerspectiveTransform Perspective240x320() {
     PerspectiveTransform transform;
     EXPECT_TRUE(transform.Setup(240, 320));
     return transform;
@@ -69,7 +70,7 @@ TEST(ArrowPiecePolygon, PlanView) {
 }
 
 TEST(ArrowPiecePolygon, PerspectiveViewProjectsAndClips) {
-    const PerspectiveTransform transform = SetUp240x320();
+    const PerspectiveTransform transform = Perspective240x320();
     // The hollow outline is 0.15 wide here: inner tip 20.2 / 3 x 0.15 along, inner base half
     // width 3 - 23.2 / 20 x 0.15.
     const f64 tip = 110 + 20.2 / 3 * 0.15;
@@ -123,7 +124,7 @@ TEST(ArrowPiecePolygon, NothingForDegeneratePieces) {
 }
 
 TEST(BandPiecePolygon, CornersInTheOrderB1B0A0A1) {
-    const PerspectiveTransform transform = SetUp240x320();
+    const PerspectiveTransform transform = Perspective240x320();
     const std::optional<std::array<DoublePoint, 4>> band =
         BandPiecePolygon({{100, 300}, {120, 300}}, Style(2, false, true), transform);
     ASSERT_TRUE(band);
@@ -133,7 +134,7 @@ TEST(BandPiecePolygon, CornersInTheOrderB1B0A0A1) {
 }
 
 TEST(BandPiecePolygon, NothingOutsideTheClipOrInThePlanView) {
-    const PerspectiveTransform transform = SetUp240x320();
+    const PerspectiveTransform transform = Perspective240x320();
     struct Case {
         const char* what;
         DashPiece piece;

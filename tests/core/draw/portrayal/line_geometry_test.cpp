@@ -3,15 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <limits>
 #include <vector>
+
+#include "support/test_numbers.h"
 
 namespace mv {
 namespace {
 
-constexpr f64 kNaN = std::numeric_limits<f64>::quiet_NaN();
-constexpr i32 kIntMax = std::numeric_limits<i32>::max();
-constexpr i32 kIntMin = std::numeric_limits<i32>::min();
+using test::kIntMax;
+using test::kIntMin;
+using test::kNaN;
 
 TEST(IntersectLines, CrossingsAndParallels) {
     struct Case {

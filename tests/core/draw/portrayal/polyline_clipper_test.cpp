@@ -2,15 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
 #include <vector>
+
+#include "support/test_numbers.h"
 
 namespace mv {
 namespace {
 
 using Piece = std::vector<DoublePoint>;
-constexpr f64 kNaN = std::numeric_limits<f64>::quiet_NaN();
-constexpr f64 kInf = std::numeric_limits<f64>::infinity();
+using test::kInf;
+using test::kNaN;
 
 std::vector<Piece> Clip(const std::vector<DoublePoint>& line, const ClipRect& rect) {
     std::vector<Piece> pieces;

@@ -3,15 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <limits>
-#include <numbers>
 
+#include "core/map/angle_units.h"
 #include "core/map/numeric.h"
+#include "support/test_numbers.h"
 
 namespace mv {
 namespace {
 
-constexpr f64 kPi = std::numbers::pi;
-constexpr f64 kRadiansPerDegree = kPi / 180.0;
+using test::kPi;
 
 TEST(TableTrig, RoundsToTheWholeDegreeInTheTables) {
     struct Case {

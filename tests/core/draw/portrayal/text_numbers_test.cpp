@@ -13,7 +13,7 @@ std::wstring Wide(std::u16string_view text) {
     return std::wstring(text.begin(), text.end());
 }
 
-std::string Show(std::u16string_view text) {
+std::string Narrow(std::u16string_view text) {
     return std::string(text.begin(), text.end());
 }
 
@@ -28,12 +28,12 @@ TEST(ReadDecimal, ReadsAsTheCLibraryDoes) {
         const f64 expected = std::wcstod(wide.c_str(), &end);
         f64 value = -1.0;
         const std::size_t read = ReadDecimal(text, value);
-        EXPECT_EQ(read, static_cast<std::size_t>(end - wide.c_str())) << Show(text);
+        EXPECT_EQ(read, static_cast<std::size_t>(end - wide.c_str())) << Narrow(text);
         if (std::isnan(expected)) {
-            EXPECT_TRUE(std::isnan(value)) << Show(text);
+            EXPECT_TRUE(std::isnan(value)) << Narrow(text);
         } else {
-            EXPECT_EQ(value, expected) << Show(text);
-            EXPECT_EQ(std::signbit(value), std::signbit(expected)) << Show(text);
+            EXPECT_EQ(value, expected) << Narrow(text);
+            EXPECT_EQ(std::signbit(value), std::signbit(expected)) << Narrow(text);
         }
     }
 }
@@ -52,8 +52,8 @@ TEST(ReadUnsigned, ReadsAsTheCLibraryDoesWithin32Bits) {
         const u32 expected = static_cast<u32>(std::wcstoul(wide.c_str(), &end, c.base));
         u32 value = 99;
         EXPECT_EQ(ReadUnsigned(c.text, c.base, value), static_cast<std::size_t>(end - wide.c_str()))
-            << Show(c.text);
-        EXPECT_EQ(value, expected) << Show(c.text);
+            << Narrow(c.text);
+        EXPECT_EQ(value, expected) << Narrow(c.text);
     }
 }
 

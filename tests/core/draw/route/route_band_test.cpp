@@ -15,12 +15,13 @@
 #include "core/graphics/polygon_fill.h"
 #include "core/graphics/raster_canvas.h"
 #include "core/graphics/thick_line.h"
+#include "support/test_colours.h"
 
 namespace mv {
 namespace {
 
 constexpr i32 kSize = 96;
-constexpr ColourRef kWhite = 0xFFFFFF;
+using test::kWhite;
 
 struct CanvasDeleter {
     void operator()(RasterCanvas* canvas) const { CanvasDestroy(canvas); }
@@ -147,12 +148,12 @@ TEST(RouteBand, RunsMeasuredOnceTraceAsEachRunAlone) {
         {{10, 70}, {30, 20}, {30, 20}, {45, 75}, {60, 25}, {85, 70}},
         {{10, 30}, {70, 30}, {72, 34}, {10, 38}},
     };
-    struct Piece {
+    struct BandPiece {
         std::vector<DoublePoint> points;
         bool first;
-        bool operator==(const Piece&) const = default;
+        bool operator==(const BandPiece&) const = default;
     };
-    const auto collect = [](std::vector<Piece>& into) {
+    const auto collect = [](std::vector<BandPiece>& into) {
         return [&into](std::span<DoublePoint> points, bool first) {
             into.push_back({{points.begin(), points.end()}, first});
         };
@@ -166,8 +167,8 @@ TEST(RouteBand, RunsMeasuredOnceTraceAsEachRunAlone) {
         for (const f64 halfWidth : {3.0, 0.5, 12.0}) {
             for (std::size_t i = 0; i < runs.size(); ++i) {
                 SCOPED_TRACE(testing::Message() << "run " << i << " half width " << halfWidth);
-                std::vector<Piece> alone;
-                std::vector<Piece> shared;
+                std::vector<BandPiece> alone;
+                std::vector<BandPiece> shared;
                 TraceRouteBand(runs[i], halfWidth, cap, collect(alone));
                 measured.Trace(i, halfWidth, cap, collect(shared));
                 EXPECT_EQ(shared, alone);

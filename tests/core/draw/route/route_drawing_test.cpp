@@ -33,7 +33,7 @@ namespace {
 
 constexpr i32 kWidth = 240;
 constexpr i32 kHeight = 320;
-constexpr std::string_view kCatalog =
+constexpr std::string_view kRouteCatalog =
     "#title:Grid\n#loctitle:Grid\n#copyright:(c) us\n#codepage:1252\n#version:1\n"
     "#subversion:1\n#scale:10000\n1 47.2 9.4 47.0 9.6\n*@roads 47.2 9.4 47.0 9.6 0 0 100\n";
 
@@ -78,7 +78,7 @@ class RouteDrawing : public ::testing::Test {
 protected:
     RouteDrawing() {
         const std::vector<u8> roads = cellwriter::WriteCell(GridCell().Contents());
-        const std::vector<u8> catalog(kCatalog.begin(), kCatalog.end());
+        const std::vector<u8> catalog(kRouteCatalog.begin(), kRouteCatalog.end());
         EXPECT_TRUE(cellwriter::WriteZipArchive(
             dir.path() / "grid.qmf", {{"Catalog", catalog, false}, {"roads", roads, true}}));
         context = std::make_unique<test::RoutingContext>(power);

@@ -2,13 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
 #include <vector>
+
+#include "support/test_numbers.h"
 
 namespace mv {
 namespace {
 
-constexpr f64 kNaN = std::numeric_limits<f64>::quiet_NaN();
+using test::kNaN;
 
 TEST(BuildTurnArrow, Outlines) {
     struct Case {

@@ -5,17 +5,18 @@
 
 #include <cmath>
 #include <cstring>
-#include <limits>
 #include <random>
 #include <vector>
+
+#include "support/test_numbers.h"
 
 namespace mv {
 namespace {
 
-constexpr f64 kNaN = std::numeric_limits<f64>::quiet_NaN();
-constexpr f64 kInf = std::numeric_limits<f64>::infinity();
-constexpr i32 kIntMax = std::numeric_limits<i32>::max();
-constexpr i32 kIntMin = std::numeric_limits<i32>::min();
+using test::kInf;
+using test::kIntMax;
+using test::kIntMin;
+using test::kNaN;
 
 PerspectiveTransform SetUp240x320(f64 tilt = 80.0) {
     PerspectiveTransform transform;
