@@ -17,11 +17,7 @@ constexpr std::u16string_view kProductEditName = u"prod.upd";
 
 std::filesystem::path InProgramFolder(std::u16string_view path) {
     const std::size_t nameStart = path.find_last_of(u"/\\") + 1;
-    return platform::ProgramFolder() / platform::Utf16ToUtf8(path.substr(nameStart));
-}
-
-std::filesystem::path FilePath(std::u16string_view path) {
-    return platform::Utf16ToUtf8(path);
+    return platform::ProgramFolder() / platform::PathFromText(path.substr(nameStart));
 }
 
 }  // namespace
@@ -101,7 +97,7 @@ i32 AppContext::OpenDocument(std::u16string_view path) {
     }
     userEditPath_ = EditFilePath(path, kUserEditName);
     const std::u16string product = ProductEditPath();
-    i64 date = ReadUpdateFileStamp(catalog.version, FilePath(product));
+    i64 date = ReadUpdateFileStamp(catalog.version, platform::PathFromText(product));
     if (date == 0) date = ReadUpdateFileStamp(catalog.version, InProgramFolder(product));
     if (date > 0) catalog.correctionDate = static_cast<i32>(date);
     return result;
@@ -115,13 +111,14 @@ void AppContext::OnRoutingChartLoaded() {
     routingChartGeneration_.fetch_add(1);
     const std::u16string product = ProductEditPath();
     i64 date = 0;
-    if (LoadRoadEdits(*this, catalog.version, FilePath(product), true, &date) == 0) {
+    if (LoadRoadEdits(*this, catalog.version, platform::PathFromText(product), true, &date) == 0) {
         LoadRoadEdits(*this, catalog.version, InProgramFolder(product), true, &date);
     }
     if (date > 0) catalog.correctionDate = static_cast<i32>(date);
     // Named again: the chart may load while the document opens.
-    LoadRoadEdits(*this, catalog.version, FilePath(EditFilePath(GetDocumentPath(), kUserEditName)),
-                  false, nullptr);
+    LoadRoadEdits(*this, catalog.version,
+                  platform::PathFromText(EditFilePath(GetDocumentPath(), kUserEditName)), false,
+                  nullptr);
 }
 
 }  // namespace mv

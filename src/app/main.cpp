@@ -7,10 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/maravel_doc.h"
-#include "app/maravel_view.h"
+#include "app/maravel_app.h"
 #include "platform/input_script.h"
-#include "platform/program_folder.h"
+#include "platform/text.h"
 
 namespace {
 
@@ -36,8 +35,9 @@ std::optional<std::string> ReadScript(const char* path) {
     return text;
 }
 
-// Headless: paints, plays $MARAVEL_SCRIPT, writes $MARAVEL_SCREENSHOT.
-int RunHeadless(platform::Display& display, platform::ManualClock& clock) {
+// Headless: paints, plays $MARAVEL_SCRIPT, writes $MARAVEL_SCREENSHOT, then closes the main
+// window as the user does; 3 when it stays open.
+int RunHeadless(platform::Display& display, platform::ManualClock& clock, MaravelApp& app) {
     display.PumpMessages();
     if (const char* path = std::getenv("MARAVEL_SCRIPT")) {
         const std::optional<std::string> text = ReadScript(path);
@@ -62,7 +62,7 @@ int RunHeadless(platform::Display& display, platform::ManualClock& clock) {
             return 1;
         }
     }
-    return 0;
+    return app.MainWindowOpen() && !app.CloseMainWindow() ? 3 : 0;
 }
 
 }  // namespace
@@ -72,9 +72,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: maravel [DOCUMENT]\n");
         return 1;
     }
-    const std::filesystem::path document = argc == 2
-                                               ? std::filesystem::path(argv[1])
-                                               : platform::ProgramFolder() / "liechtenstein.qmf";
+    MaravelApp app;
     const bool headless = EnvIs("MARAVEL_VIDEO", "headless");
     // Headless time is the script's: it moves only by its waits.
     std::optional<platform::ManualClock> clock;
@@ -96,16 +94,13 @@ int main(int argc, char** argv) {
         return 1;
     }
     platform::Display display(std::move(backend), size);
-    MaravelDoc doc;
-    if (const i32 result = doc.Open(document, size.cx, size.cy); result != 0) {
-        std::fprintf(stderr, "maravel: cannot open %s (result %d)\n", document.string().c_str(),
-                     result);
+    std::optional<std::u16string> document;
+    if (argc == 2) document = platform::Utf8ToUtf16(argv[1]);
+    if (!app.InitInstance(display, document, error)) {
+        std::fprintf(stderr, "maravel: %s\n", error.c_str());
         return 1;
     }
-    MaravelView view(doc, display.MainWindow(), EnvIs("MARAVEL_TRACE", "1"));
-    display.MainWindow().SetHandler(
-        [&view](platform::Window&, const platform::Message& m) { view.Handle(m); });
-    view.OnSize(size.cx, size.cy);
-    display.MainWindow().Invalidate();
-    return headless ? RunHeadless(display, *clock) : display.Run();
+    const int result = headless ? RunHeadless(display, *clock, app) : display.Run();
+    app.ExitInstance();
+    return result;
 }

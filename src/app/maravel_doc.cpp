@@ -1,8 +1,257 @@
 #include "app/maravel_doc.h"
 
+#include <numbers>
+#include <vector>
+
+#include "app/app_settings.h"
+#include "app/resources/command_ids.h"
+#include "app/ui_code_page.h"
+#include "core/map/ctx_chart.h"
+#include "core/route/correction_files.h"
+#include "platform/code_page.h"
+#include "platform/message_box.h"
+#include "platform/program_folder.h"
 #include "platform/text.h"
 
 namespace mv {
+namespace {
+
+MaravelDoc* activeDoc = nullptr;
+
+// Load results of a map document and what the user is told of each.
+std::u16string_view LoadResultText(i32 result) {
+    switch (result) {
+        case 0:
+            return u"OK";
+        case 1:
+            return u"no file";
+        case 2:
+            return u"failure";
+        case 3:
+            return u"I/O error";
+        case 4:
+            return u"not enough memory";
+        case 5:
+            return u"not supported property";
+        default:
+            return u"failure";
+    }
+}
+
+void Call(const std::function<void()>& hook) {
+    if (hook) hook();
+}
+
+// The paths of the atlas setting, cut at each "|" in order.
+std::vector<std::filesystem::path> AtlasPaths(std::u16string_view value) {
+    std::vector<std::filesystem::path> paths;
+    if (value.empty()) return paths;
+    for (std::size_t start = 0;;) {
+        const std::size_t bar = value.find(u'|', start);
+        paths.push_back(platform::PathFromText(value.substr(start, bar - start)));
+        if (bar == std::u16string_view::npos) break;
+        start = bar + 1;
+    }
+    return paths;
+}
+
+}  // namespace
+
+MaravelDoc* GetActiveDoc() {
+    return activeDoc;
+}
+
+AppContext& GetAppContext() {
+    return activeDoc->context;
+}
+
+MaravelDoc::MaravelDoc(DocumentHooks hooks) : context(power), hooks_(std::move(hooks)) {
+    context.document = this;
+    activeDoc = this;
+    context.displayCodePage = static_cast<u32>(UiCodePage());
+    Call(hooks_.startNetworkWorkers);
+    Call(hooks_.langManagerStartup);
+}
+
+MaravelDoc::~MaravelDoc() {
+    Stop();
+    if (activeDoc == this) activeDoc = nullptr;
+}
+
+bool MaravelDoc::OnNewDocument() {
+    context.DrawMessage(nullptr, context.GetLoadingText());
+    ReadAtlasAndBookmarks();
+    Call(hooks_.updateMenuStates);
+    return true;
+}
+
+void MaravelDoc::ReadAtlasAndBookmarks() {
+    if (platform::SettingsStore* settings = AppSettings()) {
+        const std::vector<std::filesystem::path> atlas =
+            AtlasPaths(settings->GetString(kSettingsSection, u"Atlas", u""));
+        if (!atlas.empty()) context.SelectDocuments(nullptr, atlas);
+    }
+    context.LoadBookmarks(platform::ProgramFolder() / "bookmarks.dat");
+}
+
+bool MaravelDoc::OnOpenDocument(std::u16string_view path) {
+    RequestRedraw();
+    const bool wasOpen = !context.GetDocumentPath().empty();
+    context.navigation.mapSwitching = true;
+    if (!LoadMaps(path)) {
+        context.navigation.mapSwitching = false;
+        return false;
+    }
+    nextJamExpiry = 0;
+    context.ClearTrafficJams();
+    if (context.roadEditBits != 0 && context.LoadRoutingChart() == nullptr) {
+        context.SetRoadEditDisplay(0);
+    }
+    if (context.GetRouteStart(nullptr) && context.GetRouteFinish(nullptr)) {
+        if (context.GetGpsState() != 0) {
+            // The next fix routes from the vehicle to the kept finish.
+            context.SetRouteStart(2 * std::numbers::pi, 2 * std::numbers::pi, kNoHeading);
+        } else {
+            context.CalculateRouteToFinish(false);
+        }
+    }
+    PlaceViewOnNewMap(wasOpen);
+    context.navigation.mapSwitching = false;
+    RequestRedraw();
+    return true;
+}
+
+void MaravelDoc::PlaceViewOnNewMap(bool wasOpen) {
+    if (!wasOpen) {
+        context.ShowWholeMap();
+        return;
+    }
+    f64 north = 0, west = 0, south = 0, east = 0;
+    if (context.catalog.HasDocument()) {
+        north = context.catalog.extent[0];
+        west = context.catalog.extent[1];
+        south = context.catalog.extent[2];
+        east = context.catalog.extent[3];
+    } else if (context.attachedCharts != nullptr && context.attachedCharts->Geo() != nullptr) {
+        context.attachedCharts->Geo()->GetBounds(north, west, south, east);
+    } else {
+        return;
+    }
+    f64 viewNorth = 0, viewWest = 0, viewSouth = 0, viewEast = 0;
+    context.GetProjectionBounds(viewNorth, viewWest, viewSouth, viewEast);
+    // Touching edges count as overlapping.
+    const bool overlaps =
+        viewSouth <= north && south <= viewNorth && viewWest <= east && west <= viewEast;
+    if (!overlaps) context.MoveToGeoPoint((north + south) / 2, (west + east) / 2);
+}
+
+bool MaravelDoc::LoadMaps(std::u16string_view path) {
+    context.DrawMessage(nullptr, context.GetLoadingText());
+    const i32 result = context.OpenDocument(path);
+    if (result != 0) {
+        RequestRedraw();
+        loadError = std::u16string(path) + u": " + std::u16string(LoadResultText(result));
+        ShowMessage(loadError, platform::kMessageBoxIconStop);
+        return false;
+    }
+    if (hooks_.applyLayers) hooks_.applyLayers(nullptr);
+    if (platform::SettingsStore* settings = AppSettings()) {
+        settings->SetString(kSettingsSection, u"RecentFile", path);
+        settings->Flush();
+    }
+    return true;
+}
+
+bool MaravelDoc::SaveModified() {
+    if (!modified) return true;
+    const i32 answer = ShowMessageId(
+        kIdsSaveTraffic, platform::kMessageBoxYesNoCancel | platform::kMessageBoxIconQuestion);
+    if (answer == platform::kMessageBoxAnswerCancel) return false;
+    if (answer == platform::kMessageBoxAnswerNo) return true;
+    platform::ShowWaitCursor(true);
+    const bool saved = SaveRoadEdits(context, static_cast<i16>(context.catalog.version),
+                                     platform::PathFromText(context.UserEditPath())) != 0;
+    platform::ShowWaitCursor(false);
+    if (saved) return true;
+    ShowMessage(u"Error writing file", platform::kMessageBoxIconStop);
+    return false;
+}
+
+void MaravelDoc::OnCloseDocument() {
+    Stop();
+}
+
+void MaravelDoc::Stop() {
+    if (closed_) return;
+    context.GpsOff(0);
+    Call(hooks_.stopNetworkWorkers);
+    Call(hooks_.shutdownSearchUi);
+    closed_ = true;
+}
+
+i32 MaravelDoc::ShowMessage(std::u16string_view text, u32 flags) {
+    const bool fullScreen = restoreFullScreen && hooks_.isFullScreen && hooks_.isFullScreen();
+    const i32 answer = platform::MessageBoxW(text, u"Maravel", flags);
+    if (fullScreen && hooks_.setFullScreen) hooks_.setFullScreen(true);
+    return answer;
+}
+
+i32 MaravelDoc::ShowMessageId(StringPair text, u32 flags) {
+    const bool fullScreen = restoreFullScreen && hooks_.isFullScreen && hooks_.isFullScreen();
+    const i32 answer = ShowMessage(LoadResourceString(LocalisedId(text)).value_or(u""), flags);
+    if (!fullScreen) RequestRedraw();
+    return answer;
+}
+
+bool MaravelDoc::OnCommand(u32 id) {
+    switch (id) {
+        case kCommandGps:
+            OnGps();
+            return true;
+        case kCommandPosition:
+            ShowPosition();
+            return true;
+        default:
+            return false;
+    }
+}
+
+void MaravelDoc::OnGps() {
+    if (!HasComPort()) return;
+    if (context.GetGpsState() != 0) {
+        context.GpsOff(0);
+    } else {
+        RequestRedraw();
+        context.DrawMessage(nullptr, Localised(u"Connecting GPS...", u"Включение GPS..."));
+        if (!context.GpsOn()) {
+            RequestRedraw();
+            ShowMessageId(kIdsCannotOpenComPort, platform::kMessageBoxIconStop);
+            return;
+        }
+        Call(hooks_.bringToForeground);
+    }
+    if (context.touchButtons != 0 && (context.touchButtons & 1) == 0) context.redraw = true;
+    RequestRedraw();
+}
+
+void MaravelDoc::ShowPosition() {
+    if (!HasComPort()) return;
+    if (context.GetGpsState() == 0) {
+        OnGps();
+    } else if (context.GetFixState() == 2) {
+        context.DrawMessage(nullptr, Localised(u"Reconnecting GPS...", u"Включение GPS..."));
+        OnGps();
+        OnGps();
+        RequestRedraw();
+    }
+    if (context.GetGpsState() == 0) return;
+    if (!context.followGps) {
+        context.SetFollowGps(true, 0);
+    } else {
+        context.SetMovingScheme(context.displayMode != 2);
+        RequestRedraw();
+    }
+}
 
 i32 MaravelDoc::Open(const std::filesystem::path& path, i32 width, i32 height) {
     context.SetScreenSize(width, height);

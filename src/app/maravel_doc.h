@@ -1,23 +1,97 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <string>
 
 #include "app/app_context.h"
+#include "app/resources/string_table.h"
 #include "platform/power_notifications.h"
 
 namespace mv {
 
+// What the document asks of the parts of the program around it: the main frame, the jams and
+// layers files, the menus, the network and the language packs. Each is optional; an unset one
+// does nothing. Tests record them.
+struct DocumentHooks {
+    std::function<void(HDC dc)> applyLayers;
+    std::function<void(i32 redraw)> applyJams;
+    std::function<void()> updateMenuStates;
+    std::function<void()> onUpdateDone;
+    std::function<void()> langManagerStartup;
+    std::function<void()> startNetworkWorkers;
+    std::function<void()> stopNetworkWorkers;
+    std::function<void()> shutdownSearchUi;
+    std::function<bool()> isFullScreen;
+    std::function<void(bool on)> setFullScreen;
+    std::function<void(u32 command, bool checked)> checkToolbarButton;
+    std::function<void()> bringToForeground;
+};
+
 // The document: the map context and, with it, the whole context chain, which lives and dies
-// with it.
+// with it; the settings the document keeps; the commands of the document.
 class MaravelDoc {
 public:
-    MaravelDoc() : context(power) {}
+    explicit MaravelDoc(DocumentHooks hooks = {});
+    ~MaravelDoc();
+    MaravelDoc(const MaravelDoc&) = delete;
+    MaravelDoc& operator=(const MaravelDoc&) = delete;
+
+    // The program started without a document: the atlas and the bookmarks are read.
+    bool OnNewDocument();
+    // Opens the map document at `path` as the document, keeping the view where the new map
+    // overlaps it.
+    bool OnOpenDocument(std::u16string_view path);
+    // Loads the map document with its layers, or says why it could not; true when loaded.
+    bool LoadMaps(std::u16string_view path);
+    // Whether the document may close: unsaved road edits are saved, dropped or keep it open.
+    bool SaveModified();
+    // Stops the workers, writes the view state and the settings.
+    void OnCloseDocument();
+    // Ends the threads of the shell once; later calls do nothing.
+    void Stop();
+
+    // A message box; its answer.
+    i32 ShowMessage(std::u16string_view text, u32 flags);
+    i32 ShowMessageId(StringPair text, u32 flags);
+
+    // The document's share of the commands.
+    static bool TakesCommand(u32 id);
+    void OnCommand(u32 id);
+    void OnGps();
+    void ShowPosition();
 
     // Opens the map document at `path` and shows the whole map; the context's result (0 opened).
+    // For tools and tests that want a map without the document's life around it.
     i32 Open(const std::filesystem::path& path, i32 width, i32 height);
 
     platform::PowerNotifications power;
     AppContext context;
+    // What the last failed load told the user.
+    std::u16string loadError;
+    // The road edits changed and are not saved.
+    bool modified = false;
+    // Time of day (hh x 10000 + mm x 100 + ss) at which the applied jams expire; 0 none.
+    u32 nextJamExpiry = 0;
+    // 1 when the device's system is older than version 5: a message box leaves full screen.
+    bool restoreFullScreen = false;
+    // The "Select View by Stylus" state.
+    bool stylusSelect = false;
+
+private:
+    bool HasComPort() const { return context.comPort != 0; }
+    void RequestRedraw() { context.RequestRedraw(1); }
+    // Reads the atlas and the bookmarks that the program keeps apart from any map document.
+    void ReadAtlasAndBookmarks();
+    // The view stays where the new map overlaps it, else moves to the middle of the map.
+    void PlaceViewOnNewMap(bool wasOpen);
+
+    DocumentHooks hooks_;
+    bool closed_ = false;
 };
+
+// The document of the running program; none before it is made.
+MaravelDoc* GetActiveDoc();
+AppContext& GetAppContext();
 
 }  // namespace mv

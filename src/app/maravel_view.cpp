@@ -1,4 +1,5 @@
 #include "app/maravel_view.h"
+#include "app/trace.h"
 #include "core/map/angle_units.h"
 
 #include <cstdio>
@@ -71,8 +72,6 @@ void MaravelView::Handle(const platform::Message& m) {
             OnTimer(m.id);
             break;
         case MessageKind::kClose:
-            window_.GetDisplay().Quit(0);
-            break;
         case MessageKind::kPosted:
         case MessageKind::kFocusLost:
             break;
@@ -84,9 +83,7 @@ void MaravelView::OnDraw(HDC dc) {
     if (!trace_) return;
     std::string line = TraceLine();
     if (line == lastTrace_) return;
-    std::fputs(line.c_str(), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
+    Trace(line);
     lastTrace_ = std::move(line);
 }
 
@@ -104,6 +101,7 @@ std::string MaravelView::TraceLine() {
 }
 
 void MaravelView::OnSize(i32 cx, i32 cy) {
+    Trace("size " + std::to_string(cx) + ' ' + std::to_string(cy));
     context_.SetScreenSize(cx, cy);
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <system_error>
 
+#include "platform/text.h"
+
 namespace mv::platform {
 namespace {
 
@@ -95,6 +97,10 @@ std::optional<std::filesystem::path> FindFileIgnoringCase(const std::filesystem:
         current = *next;
     }
     return current;
+}
+
+std::filesystem::path PathFromText(std::u16string_view path) {
+    return Utf16ToUtf8(path);
 }
 
 }  // namespace mv::platform

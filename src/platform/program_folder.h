@@ -13,6 +13,9 @@ std::filesystem::path ProgramFile();
 // The folder that holds the program and the data files that ship beside it.
 std::filesystem::path ProgramFolder();
 
+// A path the program holds as wide text (settings, the command line, the engine's calls).
+std::filesystem::path PathFromText(std::u16string_view path);
+
 // True when `name` ('/' or '\' separated) names something inside a folder it is joined to: it
 // is relative (no leading separator, no drive) and has no empty part and no ".." part. Names that
 // come from data must pass this before they are joined to a folder.

@@ -1,0 +1,107 @@
+#include "app/maravel_app.h"
+
+#include <ctime>
+
+#include "app/resources/command_ids.h"
+#include "app/trace.h"
+#include "app/ui_code_page.h"
+#include "platform/device_info.h"
+#include "platform/message_box.h"
+
+namespace mv {
+namespace {
+
+constexpr u32 kWmCommand = 0x0111;
+
+}  // namespace
+
+MaravelApp::MaravelApp() : settings_(platform::SettingsFilePath()), scopedSettings_(settings_) {
+    tzset();
+}
+
+MaravelApp::~MaravelApp() {
+    view_.reset();
+    doc_.reset();
+}
+
+void MaravelApp::ChooseLanguage() {
+    const i32 chosen = settings_.GetInt(kSettingsSection, u"Language", UiCodePage());
+    if (chosen != 0) {
+        SetUiCodePage(chosen);
+        return;
+    }
+    const std::u16string name = platform::SystemLanguageName();
+    if (name == u"Russian") {
+        SetUiCodePage(kRussianCodePage);
+        return;
+    }
+    SetUiCodePage(kEnglishCodePage);
+    if (name == u"English") return;
+    // The choice is kept, so the box is shown once.
+    settings_.SetInt(kSettingsSection, u"Language", kEnglishCodePage);
+    settings_.Flush();
+    platform::MessageBoxW(name + u" language is not supported, English is used.", u"Maravel",
+                          platform::kMessageBoxIconExclamation);
+}
+
+bool MaravelApp::InitInstance(platform::Display& display,
+                              const std::optional<std::u16string>& document, std::string& error) {
+    display_ = &display;
+    ChooseLanguage();
+    doc_.emplace();
+    view_.emplace(*doc_, display.MainWindow(), TraceOn());
+    display.MainWindow().SetHandler(
+        [this](platform::Window& window, const platform::Message& m) { Handle(window, m); });
+    const platform::Rect client = display.MainWindow().ClientRect();
+    view_->OnSize(client.right - client.left, client.bottom - client.top);
+    const bool made = document ? doc_->OnOpenDocument(*document) : doc_->OnNewDocument();
+    if (!made) {
+        error = platform::Utf16ToUtf8(doc_->loadError);
+        view_.reset();
+        doc_.reset();
+        return false;
+    }
+    doc_->context.redraw = true;
+    doc_->context.RequestRedraw(1);
+    return true;
+}
+
+i32 MaravelApp::ExitInstance() {
+    return 0;
+}
+
+void MaravelApp::OnCommand(u32 id) {
+    // The takers in the framework's order: view, document, frame, application.
+    if (doc_ && MaravelDoc::TakesCommand(id)) {
+        Trace("command " + std::to_string(id) + " doc");
+        doc_->OnCommand(id);
+    } else if (id == kCommandExit) {
+        Trace("command " + std::to_string(id) + " app");
+        CloseMainWindow();
+    } else {
+        Trace("command " + std::to_string(id) + " none");
+    }
+}
+
+bool MaravelApp::CloseMainWindow() {
+    if (!doc_) return true;
+    // Asked first: a user who keeps the program open keeps its workers running.
+    if (!doc_->SaveModified()) return false;
+    doc_->OnCloseDocument();
+    view_.reset();
+    doc_.reset();
+    display_->Quit(0);
+    return true;
+}
+
+void MaravelApp::Handle(platform::Window&, const platform::Message& m) {
+    if (m.kind == platform::MessageKind::kPosted && m.id == kWmCommand) {
+        OnCommand(static_cast<u32>(m.wParam & 0xFFFF));
+    } else if (m.kind == platform::MessageKind::kClose) {
+        CloseMainWindow();
+    } else if (view_) {
+        view_->Handle(m);
+    }
+}
+
+}  // namespace mv

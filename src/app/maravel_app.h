@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "app/app_settings.h"
+#include "app/maravel_doc.h"
+#include "app/maravel_view.h"
+#include "platform/settings_store.h"
+#include "platform/window.h"
+
+namespace mv {
+
+// The application object: it chooses the language, makes the document and its view from the
+// command line, takes the commands that reach the main window and closes it as the user does.
+class MaravelApp {
+public:
+    // Runs before anything else of the program: the local-time conversions take the zone.
+    MaravelApp();
+    ~MaravelApp();
+    MaravelApp(const MaravelApp&) = delete;
+    MaravelApp& operator=(const MaravelApp&) = delete;
+
+    // Start-up on `display`: the settings, the language, the document (opening `document` when
+    // given), the view. False when the document could not be made or opened; the reason was
+    // shown and is in `error`.
+    bool InitInstance(platform::Display& display, const std::optional<std::u16string>& document,
+                      std::string& error);
+    // The end of the program; its exit code.
+    i32 ExitInstance();
+
+    // A command of a menu, the command bar, a tap zone or a key, to its first taker.
+    void OnCommand(u32 id);
+    // Closes the main window as the user does; false when the user kept it open.
+    bool CloseMainWindow();
+    bool MainWindowOpen() const { return doc_.has_value(); }
+
+    MaravelDoc* Document() { return doc_ ? &*doc_ : nullptr; }
+
+private:
+    // The user interface's code page: the setting, else the system's language.
+    void ChooseLanguage();
+    void Handle(platform::Window& window, const platform::Message& message);
+
+    platform::SettingsStore settings_;
+    ScopedAppSettings scopedSettings_;
+    platform::Display* display_ = nullptr;
+    std::optional<MaravelDoc> doc_;
+    std::optional<MaravelView> view_;
+    // The load failures of a document on the command line, which the program reports on exit.
+    std::u16string lastMessage_;
+};
+
+}  // namespace mv

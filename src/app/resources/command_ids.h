@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/int_types.h"
+
+namespace mv {
+
+// Command identifiers of the menus, the command bar, the tap zones and the hardware keys.
+inline constexpr u32 kCommandGps = 32799;
+inline constexpr u32 kCommandPosition = 32801;
+inline constexpr u32 kCommandExit = 57665;
+
+}  // namespace mv
