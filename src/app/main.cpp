@@ -7,8 +7,11 @@
 #include <string>
 #include <string_view>
 
+#include "app/device_reports.h"
 #include "app/maravel_doc.h"
 #include "app/maravel_view.h"
+#include "app/nmea_feed.h"
+#include "platform/headless_clock.h"
 #include "platform/input_script.h"
 #include "platform/program_folder.h"
 
@@ -37,7 +40,7 @@ std::optional<std::string> ReadScript(const char* path) {
 }
 
 // Headless: paints, plays $MARAVEL_SCRIPT, writes $MARAVEL_SCREENSHOT.
-int RunHeadless(platform::Display& display, platform::ManualClock& clock) {
+int RunHeadless(platform::Display& display, platform::ScriptTime& time) {
     display.PumpMessages();
     if (const char* path = std::getenv("MARAVEL_SCRIPT")) {
         const std::optional<std::string> text = ReadScript(path);
@@ -51,7 +54,7 @@ int RunHeadless(platform::Display& display, platform::ManualClock& clock) {
             std::fprintf(stderr, "maravel: %s: %s\n", path, error.c_str());
             return 2;
         }
-        if (!platform::RunInputScript(display, clock, *steps, error)) {
+        if (!platform::RunInputScript(display, time, *steps, error)) {
             std::fprintf(stderr, "maravel: %s\n", error.c_str());
             return 1;
         }
@@ -76,9 +79,28 @@ int main(int argc, char** argv) {
                                                ? std::filesystem::path(argv[1])
                                                : platform::ProgramFolder() / "liechtenstein.qmf";
     const bool headless = EnvIs("MARAVEL_VIDEO", "headless");
-    // Headless time is the script's: it moves only by its waits.
-    std::optional<platform::ManualClock> clock;
-    if (headless) clock.emplace();
+    std::string error;
+    // Headless time is the script's: it moves only by its waits, unless it is to run faster
+    // than the wall's. A recorded NMEA file may stand for the receiver beside it.
+    std::optional<platform::HeadlessClock> clock;
+    std::unique_ptr<NmeaFeed> feed;
+    if (headless) {
+        const std::optional<platform::HeadlessTimeSettings> time =
+            platform::ReadHeadlessTimeSettings(error);
+        if (!time) {
+            std::fprintf(stderr, "maravel: %s\n", error.c_str());
+            return 2;
+        }
+        clock.emplace(*time);
+        if (const char* nmea = std::getenv("MARAVEL_NMEA")) {
+            feed = NmeaFeed::Open(nmea, *clock, error);
+            if (!feed) {
+                std::fprintf(stderr, "maravel: %s\n", error.c_str());
+                return 1;
+            }
+        }
+    }
+    TraceDeviceReports();
 
     const std::optional<platform::Size> screen = platform::ScreenSize();
     if (!screen) {
@@ -89,7 +111,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     const platform::Size size = *screen;
-    std::string error;
     std::unique_ptr<platform::VideoBackend> backend = platform::MakeVideoBackend(size, error);
     if (!backend) {
         std::fprintf(stderr, "maravel: %s\n", error.c_str());
@@ -107,5 +128,6 @@ int main(int argc, char** argv) {
         [&view](platform::Window&, const platform::Message& m) { view.Handle(m); });
     view.OnSize(size.cx, size.cy);
     display.MainWindow().Invalidate();
-    return headless ? RunHeadless(display, *clock) : display.Run();
+    if (feed) feed->Attach(doc.context);
+    return headless ? RunHeadless(display, feed ? feed->Time() : clock->Time()) : display.Run();
 }

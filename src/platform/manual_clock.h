@@ -4,8 +4,10 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <thread>
 #include <vector>
 
+#include "platform/calendar.h"
 #include "platform/clock.h"
 #include "platform/lock_guard.h"
 #include "platform/mutex.h"
@@ -23,12 +25,22 @@ public:
     ManualClock& operator=(const ManualClock&) = delete;
 
     u32 TickCount() override { return ticks; }
-    SystemTime LocalTime() override { return local; }
-    SystemTime UtcTime() override { return utc; }
+    SystemTime LocalTime() override {
+        return calendarRuns_ ? RunningCalendar{local, utc, calendarTick_}.LocalAt(ticks) : local;
+    }
+    SystemTime UtcTime() override {
+        return calendarRuns_ ? RunningCalendar{local, utc, calendarTick_}.UtcAt(ticks) : utc;
+    }
+    // From now on the local time and UTC move on with the ticks, from `local` and `utc` at the
+    // tick count of now; until then they stand as set.
+    void RunCalendar() {
+        calendarTick_ = ticks.load();
+        calendarRuns_ = true;
+    }
     void Sleep(u32 milliseconds) override {
         LockGuard lock(mutex_);
         sleeps_.push_back(milliseconds);
-        if (sleepMovesTime) {
+        if (sleepMovesTime || std::this_thread::get_id() == movingThread.load()) {
             ticks += milliseconds;
             return;
         }
@@ -119,8 +131,13 @@ public:
     SystemTime local{2007, 11, 3, 14, 5, 9, 0};
     SystemTime utc{2007, 11, 3, 11, 5, 9, 0};
     std::atomic<bool> sleepMovesTime{false};
+    // A sleep on this thread moves the clock, as with `sleepMovesTime`: the thread that moves
+    // the clock (a script's) would otherwise wait for itself.
+    std::atomic<std::thread::id> movingThread{};
 
 private:
+    std::atomic<bool> calendarRuns_{false};
+    std::atomic<u32> calendarTick_{0};
     Mutex mutex_;
     std::condition_variable_any moved_;
     std::vector<u32> sleeps_ GUARDED_BY(mutex_);
