@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/input_script.h"
+#include "platform/message_box.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace mv::platform;
@@ -23,5 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         window.GetDC();
     });
     RunInputScript(display, clock, *steps, error);
+    // Answers that no box took would pile up from one input to the next.
+    ClearMessageBoxAnswers();
     return 0;
 }

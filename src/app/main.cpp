@@ -7,7 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "app/device_reports.h"
 #include "app/maravel_app.h"
+#include "app/nmea_feed.h"
+#include "platform/headless_clock.h"
 #include "platform/input_script.h"
 #include "platform/text.h"
 
@@ -37,7 +40,7 @@ std::optional<std::string> ReadScript(const char* path) {
 
 // Headless: paints, plays $MARAVEL_SCRIPT, writes $MARAVEL_SCREENSHOT, then closes the main
 // window as the user does; 3 when it stays open.
-int RunHeadless(platform::Display& display, platform::ManualClock& clock, MaravelApp& app) {
+int RunHeadless(platform::Display& display, platform::ScriptTime& time, MaravelApp& app) {
     display.PumpMessages();
     if (const char* path = std::getenv("MARAVEL_SCRIPT")) {
         const std::optional<std::string> text = ReadScript(path);
@@ -51,7 +54,7 @@ int RunHeadless(platform::Display& display, platform::ManualClock& clock, Marave
             std::fprintf(stderr, "maravel: %s: %s\n", path, error.c_str());
             return 2;
         }
-        if (!platform::RunInputScript(display, clock, *steps, error)) {
+        if (!platform::RunInputScript(display, time, *steps, error)) {
             std::fprintf(stderr, "maravel: %s\n", error.c_str());
             return 1;
         }
@@ -74,9 +77,28 @@ int main(int argc, char** argv) {
     }
     MaravelApp app;
     const bool headless = EnvIs("MARAVEL_VIDEO", "headless");
-    // Headless time is the script's: it moves only by its waits.
-    std::optional<platform::ManualClock> clock;
-    if (headless) clock.emplace();
+    std::string error;
+    // Headless time is the script's: it moves only by its waits, unless it is to run faster
+    // than the wall's. A recorded NMEA file may stand for the receiver beside it.
+    std::optional<platform::HeadlessClock> clock;
+    std::unique_ptr<NmeaFeed> feed;
+    if (headless) {
+        const std::optional<platform::HeadlessTimeSettings> time =
+            platform::ReadHeadlessTimeSettings(error);
+        if (!time) {
+            std::fprintf(stderr, "maravel: %s\n", error.c_str());
+            return 2;
+        }
+        clock.emplace(*time);
+        if (const char* nmea = std::getenv("MARAVEL_NMEA")) {
+            feed = NmeaFeed::Open(nmea, *clock, error);
+            if (!feed) {
+                std::fprintf(stderr, "maravel: %s\n", error.c_str());
+                return 1;
+            }
+        }
+    }
+    TraceDeviceReports();
 
     const std::optional<platform::Size> screen = platform::ScreenSize();
     if (!screen) {
@@ -87,7 +109,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     const platform::Size size = *screen;
-    std::string error;
     std::unique_ptr<platform::VideoBackend> backend = platform::MakeVideoBackend(size, error);
     if (!backend) {
         std::fprintf(stderr, "maravel: %s\n", error.c_str());
@@ -100,7 +121,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "maravel: %s\n", error.c_str());
         return 1;
     }
-    const int result = headless ? RunHeadless(display, *clock, app) : display.Run();
+    if (feed) feed->Attach(app.Document()->context);
+    const int result =
+        headless ? RunHeadless(display, feed ? feed->Time() : clock->Time(), app) : display.Run();
     app.ExitInstance();
     return result;
 }

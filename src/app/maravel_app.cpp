@@ -9,12 +9,6 @@
 #include "platform/message_box.h"
 
 namespace mv {
-namespace {
-
-constexpr u32 kWmCommand = 0x0111;
-
-}  // namespace
-
 MaravelApp::MaravelApp() : settings_(platform::SettingsFilePath()), scopedSettings_(settings_) {
     tzset();
 }
@@ -95,7 +89,7 @@ bool MaravelApp::CloseMainWindow() {
 }
 
 void MaravelApp::Handle(platform::Window&, const platform::Message& m) {
-    if (m.kind == platform::MessageKind::kPosted && m.id == kWmCommand) {
+    if (m.kind == platform::MessageKind::kPosted && m.id == platform::message::kCommand) {
         OnCommand(static_cast<u32>(m.wParam & 0xFFFF));
     } else if (m.kind == platform::MessageKind::kClose) {
         CloseMainWindow();

@@ -154,7 +154,7 @@ bool MaravelDoc::LoadMaps(std::u16string_view path) {
         ShowMessage(loadError, platform::kMessageBoxIconStop);
         return false;
     }
-    if (hooks_.applyLayers) hooks_.applyLayers(nullptr);
+    ApplyLayers(nullptr);
     if (platform::SettingsStore* settings = AppSettings()) {
         settings->SetString(kSettingsSection, u"RecentFile", path);
         settings->Flush();
@@ -203,17 +203,13 @@ i32 MaravelDoc::ShowMessageId(StringPair text, u32 flags) {
     return answer;
 }
 
-bool MaravelDoc::OnCommand(u32 id) {
-    switch (id) {
-        case kCommandGps:
-            OnGps();
-            return true;
-        case kCommandPosition:
-            ShowPosition();
-            return true;
-        default:
-            return false;
-    }
+bool MaravelDoc::TakesCommand(u32 id) {
+    return id == kCommandGps || id == kCommandPosition;
+}
+
+void MaravelDoc::OnCommand(u32 id) {
+    if (id == kCommandGps) OnGps();
+    if (id == kCommandPosition) ShowPosition();
 }
 
 void MaravelDoc::OnGps() {

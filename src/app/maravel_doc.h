@@ -16,6 +16,7 @@ namespace mv {
 struct DocumentHooks {
     std::function<void(HDC dc)> applyLayers;
     std::function<void(i32 redraw)> applyJams;
+    std::function<void(i32 interactive)> startUpdateTimer;
     std::function<void()> updateMenuStates;
     std::function<void()> onUpdateDone;
     std::function<void()> langManagerStartup;
@@ -61,6 +62,19 @@ public:
     void OnGps();
     void ShowPosition();
 
+    // The layers file over the loaded map, drawing on `dc` (none: the screen).
+    void ApplyLayers(HDC dc) {
+        if (hooks_.applyLayers) hooks_.applyLayers(dc);
+    }
+    // The jams file of the map, applied again.
+    void ApplyJams(i32 redraw) {
+        if (hooks_.applyJams) hooks_.applyJams(redraw);
+    }
+    // The update cycle.
+    void StartUpdateTimer(i32 interactive) {
+        if (hooks_.startUpdateTimer) hooks_.startUpdateTimer(interactive);
+    }
+
     // Opens the map document at `path` and shows the whole map; the context's result (0 opened).
     // For tools and tests that want a map without the document's life around it.
     i32 Open(const std::filesystem::path& path, i32 width, i32 height);
@@ -75,6 +89,8 @@ public:
     u32 nextJamExpiry = 0;
     // 1 when the device's system is older than version 5: a message box leaves full screen.
     bool restoreFullScreen = false;
+    // Minutes between automatic update checks; 0 none.
+    u16 updatePeriod = 0;
     // The "Select View by Stylus" state.
     bool stylusSelect = false;
 

@@ -1,6 +1,9 @@
 #include "app/maravel_view.h"
+#include "app/app_settings.h"
+#include "app/resources/command_ids.h"
 #include "app/trace.h"
 #include "core/map/angle_units.h"
+#include "platform/calendar.h"
 
 #include <cstdio>
 
@@ -38,7 +41,7 @@ u32 ZoomHoldOf(u32 code) {
 }  // namespace
 
 MaravelView::MaravelView(MaravelDoc& doc, platform::Window& window, bool trace)
-    : context_(doc.context), window_(window), trace_(trace) {
+    : doc_(doc), context_(doc.context), window_(window), trace_(trace) {
     context_.viewWindow = &window_;
 }
 
@@ -80,11 +83,44 @@ void MaravelView::Handle(const platform::Message& m) {
 
 void MaravelView::OnDraw(HDC dc) {
     context_.Paint(dc, window_.ClientRect());
+    CatchUpDueWork();
+    if (firstPaintPending_) {
+        firstPaintPending_ = false;
+        ReopenRecentMap(dc);
+    }
     if (!trace_) return;
     std::string line = TraceLine();
     if (line == lastTrace_) return;
     Trace(line);
     lastTrace_ = std::move(line);
+}
+
+void MaravelView::CatchUpDueWork() {
+    const i64 now = platform::CalendarSeconds(platform::LocalTime());
+    if (updateDue != 0 && now > updateDue) {
+        updateDue = 0;
+        if (doc_.updatePeriod != 0) doc_.StartUpdateTimer(0);
+    }
+    if (jamsDue != 0 && now > jamsDue) {
+        jamsDue = 0;
+        doc_.ApplyJams(0);
+    }
+}
+
+void MaravelView::ReopenRecentMap(HDC dc) {
+    platform::SettingsStore* settings = AppSettings();
+    if (settings == nullptr) return;
+    const std::u16string recent = settings->GetString(kSettingsSection, u"RecentFile", u"");
+    if (recent.empty()) return;
+    context_.DrawMessage(dc, context_.GetLoadingText());
+    if (context_.OpenDocument(recent) == 0) {
+        context_.Paint(dc, window_.ClientRect());
+        doc_.ApplyLayers(dc);
+        context_.SetRoadEditDisplay(static_cast<u32>(settings->GetInt(
+            kSettingsSection, u"ShowTraffic", static_cast<i32>(context_.roadEditBits))));
+        if (settings->GetInt(kSettingsSection, u"JamsApplyed", 0) != 0) doc_.ApplyJams(0);
+    }
+    context_.Paint(dc, window_.ClientRect());
 }
 
 std::string MaravelView::TraceLine() {
@@ -165,6 +201,8 @@ void MaravelView::OnKeyUp(u32 code) {
 }
 
 void MaravelView::OnTimer(u32 id) {
+    if (id == kJamsTimer) doc_.ApplyJams(0);
+    if (id == kUpdateTimer) doc_.StartUpdateTimer(0);
     if (id == ZoneHold::kZoomIn || id == ZoneHold::kZoomOut) hold_.Tick(&window_, context_, id);
 }
 

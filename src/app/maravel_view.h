@@ -30,15 +30,28 @@ public:
     void OnKeyUp(u32 key);
     void OnTimer(u32 id);
 
+    // Moments (local time in seconds) at which the update cycle and the jams file are due; 0
+    // none. A paint after a moment that passed without its timer's action catches it up.
+    i64 updateDue = 0;
+    i64 jamsDue = 0;
+
     // The trace line of the view shown: "view LAT LON scale N rotation D perspective 0|1
     // night 0|1".
     std::string TraceLine();
 
 private:
+    // Reopens the map that was open when the program last closed, with its layers, road-edit
+    // display and jams.
+    void ReopenRecentMap(HDC dc);
+    // Runs the timed work whose moment has passed.
+    void CatchUpDueWork();
+
+    MaravelDoc& doc_;
     AppContext& context_;
     platform::Window& window_;
     bool trace_;
     std::string lastTrace_;
+    bool firstPaintPending_ = true;
     bool leftDown_ = false;
     u32 keyPending_ = 0;
     ZoneHold hold_;

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string>
 
+#include "platform/message_box.h"
 #include "platform/text_lines.h"
 
 namespace mv::platform {
@@ -12,6 +13,8 @@ namespace {
 constexpr u32 kLongestWait = 86'400'000;
 // The most presses one key-down line may stand for.
 constexpr u32 kMostRepeats = 10'000;
+// Command ids are the low word of the command message's parameter.
+constexpr u32 kLargestCommand = 0xFFFF;
 
 std::vector<std::string_view> Words(std::string_view line) {
     std::vector<std::string_view> words;
@@ -72,25 +75,19 @@ bool ParseLine(const std::vector<std::string_view>& words, ScriptStep& step) {
         step.file = std::string(words[1]);
         return true;
     }
+    if (verb == "answer") {
+        step.kind = Kind::kAnswer;
+        const std::optional<i32> answer =
+            words.size() == 2 ? MessageBoxAnswerOfName(words[1]) : std::nullopt;
+        if (answer) step.answer = *answer;
+        return answer.has_value();
+    }
+    if (verb == "command") {
+        step.kind = Kind::kCommand;
+        return words.size() == 2 && ParseNumber<u32>(words[1], 0, kLargestCommand, step.command);
+    }
     step.kind = Kind::kQuit;
     return verb == "quit" && words.size() == 1;
-}
-
-void Pump(Display& display) {
-    display.PumpMessages(0);
-}
-
-// Moves the clock on by `ms`, stopping at each timer's time so that every tick is handled.
-void Wait(Display& display, ManualClock& clock, u32 ms) {
-    const u32 end = clock.TickCount() + ms;
-    while (!display.QuitRequested()) {
-        const std::optional<u32> due = display.NextTimerDue();
-        if (!due || static_cast<i32>(end - *due) < 0) break;
-        if (static_cast<i32>(*due - clock.TickCount()) > 0) clock.ticks = *due;
-        Pump(display);
-    }
-    clock.ticks = end;
-    Pump(display);
 }
 
 }  // namespace
@@ -132,6 +129,12 @@ std::optional<std::vector<ScriptStep>> ParseInputScript(std::string_view text, s
 
 bool RunInputScript(Display& display, ManualClock& clock, std::span<const ScriptStep> steps,
                     std::string& error) {
+    ManualScriptTime time(clock);
+    return RunInputScript(display, time, steps, error);
+}
+
+bool RunInputScript(Display& display, ScriptTime& time, std::span<const ScriptStep> steps,
+                    std::string& error) {
     using Kind = ScriptStep::Kind;
     for (const ScriptStep& step : steps) {
         if (display.QuitRequested()) return true;
@@ -157,7 +160,7 @@ bool RunInputScript(Display& display, ManualClock& clock, std::span<const Script
                 display.InjectInput(Message{.kind = MessageKind::kKeyUp, .key = step.key});
                 break;
             case Kind::kWait:
-                Wait(display, clock, step.ms);
+                if (!time.Wait(display, step.ms, error)) return false;
                 continue;
             case Kind::kShot:
                 if (!display.GetScreen().WritePng(step.file)) {
@@ -165,10 +168,16 @@ bool RunInputScript(Display& display, ManualClock& clock, std::span<const Script
                     return false;
                 }
                 break;
+            case Kind::kAnswer:
+                QueueMessageBoxAnswer(step.answer);
+                break;
+            case Kind::kCommand:
+                display.PostMessage(message::kCommand, step.command);
+                break;
             case Kind::kQuit:
                 return true;
         }
-        Pump(display);
+        display.PumpMessages(0);
     }
     return true;
 }

@@ -7,13 +7,26 @@
 #include <vector>
 
 #include "platform/manual_clock.h"
+#include "platform/script_time.h"
 #include "platform/window.h"
 
 namespace mv::platform {
 
 // One line of an input script.
 struct ScriptStep {
-    enum class Kind { kDown, kMove, kUp, kKey, kKeyDown, kKeyUp, kWait, kShot, kQuit };
+    enum class Kind {
+        kDown,
+        kMove,
+        kUp,
+        kKey,
+        kKeyDown,
+        kKeyUp,
+        kWait,
+        kShot,
+        kAnswer,
+        kCommand,
+        kQuit
+    };
     Kind kind = Kind::kQuit;
     i32 x = 0;
     i32 y = 0;
@@ -21,6 +34,10 @@ struct ScriptStep {
     u32 repeat = 1;
     u32 ms = 0;
     std::string file;
+    // A message box's answer.
+    i32 answer = 0;
+    // A command's id.
+    u32 command = 0;
 };
 
 // The device code of a key name: "Left", "Up", "Right", "Down", "Action", "App1".."App4", or one
@@ -28,14 +45,19 @@ struct ScriptStep {
 std::optional<u32> KeyCodeOfName(std::string_view name);
 
 // Reads a script, one step a line: "down X Y", "move X Y", "up X Y", "key NAME",
-// "keydown NAME [N]", "keyup NAME", "wait MS", "shot FILE.png", "quit"; empty lines and lines
-// starting with '#' are skipped. None, with `error` naming the first bad line by number, when a
-// line cannot be read.
+// "keydown NAME [N]", "keyup NAME", "wait MS", "shot FILE.png", "answer ok|cancel|yes|no" (the
+// answer of a message box to come), "command ID" (a command posted to the window, ID 0 to
+// 65535), "quit"; empty lines and lines starting with '#' are skipped. None, with `error` naming
+// the first bad line by number, when a line cannot be read.
 std::optional<std::vector<ScriptStep>> ParseInputScript(std::string_view text, std::string& error);
 
-// Plays the steps on the display, handling the pending messages after each; "wait" moves the
-// clock on, firing each timer as its time comes. Stops after "quit" or when the display was asked
-// to quit. False, with `error` set, when a screen shot cannot be written.
+// Plays the steps on the display, handling the pending messages after each; "wait" lets `time`
+// pass. Stops after "quit" or when the display was asked to quit. False, with `error` set, when a
+// screen shot cannot be written or time could not pass.
+bool RunInputScript(Display& display, ScriptTime& time, std::span<const ScriptStep> steps,
+                    std::string& error);
+// The same on the script's own clock, which each "wait" moves on, firing each timer as its time
+// comes.
 bool RunInputScript(Display& display, ManualClock& clock, std::span<const ScriptStep> steps,
                     std::string& error);
 

@@ -4,8 +4,11 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <optional>
+#include <thread>
 #include <vector>
 
+#include "platform/calendar.h"
 #include "platform/clock.h"
 #include "platform/lock_guard.h"
 #include "platform/mutex.h"
@@ -23,22 +26,35 @@ public:
     ManualClock& operator=(const ManualClock&) = delete;
 
     u32 TickCount() override { return ticks; }
-    SystemTime LocalTime() override { return local; }
-    SystemTime UtcTime() override { return utc; }
+    SystemTime LocalTime() override {
+        return calendarRuns_ ? RunningCalendar{local, utc, calendarTick_}.LocalAt(ticks) : local;
+    }
+    SystemTime UtcTime() override {
+        return calendarRuns_ ? RunningCalendar{local, utc, calendarTick_}.UtcAt(ticks) : utc;
+    }
+    // From now on the local time and UTC move on with the ticks, from `local` and `utc` at the
+    // tick count of now; until then they stand as set.
+    void RunCalendar() {
+        calendarTick_ = ticks.load();
+        calendarRuns_ = true;
+    }
     void Sleep(u32 milliseconds) override {
         LockGuard lock(mutex_);
         sleeps_.push_back(milliseconds);
-        if (sleepMovesTime) {
+        if (sleepMovesTime || std::this_thread::get_id() == movingThread.load()) {
             ticks += milliseconds;
             return;
         }
         const u32 start = ticks;
+        const u32 wakeup = start + milliseconds;
         ++sleepers_;
+        wakeups_.push_back(wakeup);
         moved_.notify_all();
         // The owner may also set `ticks` directly, so a sleeper looks again now and then.
         while (static_cast<u32>(ticks - start) < milliseconds)
             moved_.wait_for(lock, std::chrono::milliseconds(1));
         --sleepers_;
+        wakeups_.erase(std::find(wakeups_.begin(), wakeups_.end(), wakeup));
         moved_.notify_all();
     }
 
@@ -111,6 +127,8 @@ public:
             passed += static_cast<u32>(now - last);
             last = now;
             if (!held && !forever && passed >= limit) return false;
+            if (!held && std::this_thread::get_id() == movingThread.load())
+                MoveToNextWakeup(forever ? limit : limit - passed);
             changed.wait_for(lock, std::chrono::milliseconds(1));
         }
     }
@@ -119,12 +137,37 @@ public:
     SystemTime local{2007, 11, 3, 14, 5, 9, 0};
     SystemTime utc{2007, 11, 3, 11, 5, 9, 0};
     std::atomic<bool> sleepMovesTime{false};
+    // The thread that moves the clock (a script's), which would otherwise wait for itself: a
+    // sleep on it moves the clock, as with `sleepMovesTime`, and while it waits on an event the
+    // clock moves on from one sleeper's wake-up to the next (the receiver threads that it stops
+    // wake from their sleeps) until the event comes or the wait times out.
+    std::atomic<std::thread::id> movingThread{};
 
 private:
+    // Run by the thread that moves the clock while it waits for others: nobody else would move
+    // it, so it moves on to the earliest wake-up of a sleeper, at most `most`.
+    void MoveToNextWakeup(u64 most) {
+        {
+            const LockGuard lock(mutex_);
+            std::optional<u32> next;
+            for (const u32 wakeup : wakeups_) {
+                const u32 ahead = wakeup - ticks;
+                if (static_cast<i32>(ahead) > 0 && (!next || ahead < *next)) next = ahead;
+            }
+            if (!next) return;
+            ticks += static_cast<u32>(std::min<u64>(*next, most));
+        }
+        moved_.notify_all();
+    }
+
+    std::atomic<bool> calendarRuns_{false};
+    std::atomic<u32> calendarTick_{0};
     Mutex mutex_;
     std::condition_variable_any moved_;
     std::vector<u32> sleeps_ GUARDED_BY(mutex_);
     std::size_t sleepers_ GUARDED_BY(mutex_) = 0;
+    // The tick each sleeper wakes at.
+    std::vector<u32> wakeups_ GUARDED_BY(mutex_);
 };
 
 }  // namespace mv::platform

@@ -1,36 +1,53 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "platform/int_types.h"
 
 namespace mv::platform {
 
-// Icons and buttons of a message box, as the callers pass them.
+// The buttons of a message box (the low four bits of its flags), as the callers pass them.
 inline constexpr u32 kMessageBoxOk = 0x00;
 inline constexpr u32 kMessageBoxOkCancel = 0x01;
 inline constexpr u32 kMessageBoxYesNoCancel = 0x03;
 inline constexpr u32 kMessageBoxYesNo = 0x04;
+// Its icon (the next four bits).
+inline constexpr u32 kMessageBoxIconHand = 0x10;
 inline constexpr u32 kMessageBoxIconStop = 0x10;
 inline constexpr u32 kMessageBoxIconQuestion = 0x20;
 inline constexpr u32 kMessageBoxIconExclamation = 0x30;
+inline constexpr u32 kMessageBoxIconAsterisk = 0x40;
 inline constexpr u32 kMessageBoxIconInformation = 0x40;
 
-// Answers of a message box.
+// Its answers: the button that closed it.
 inline constexpr i32 kMessageBoxAnswerOk = 1;
 inline constexpr i32 kMessageBoxAnswerCancel = 2;
 inline constexpr i32 kMessageBoxAnswerYes = 6;
 inline constexpr i32 kMessageBoxAnswerNo = 7;
 
-// Tells the user `text` under `caption` and waits for the answer. Until the dialogs have a
-// window to show it in, the message goes to the debugger output and is answered OK.
+// Tells the user `text` under `caption` and waits for the answer. Until the dialogs are drawn,
+// nobody sees the box: it takes the oldest queued answer, else its first button, and its text
+// goes to the debugger output. A box with buttons other than those above shows OK alone.
 i32 MessageBoxW(std::u16string_view text, std::u16string_view caption, u32 flags);
 
-// Sends every message box to `hook` instead, which gives the answer; nullptr restores the
-// default. For tests.
-using MessageBoxHook =
-    std::function<i32(std::u16string_view text, std::u16string_view caption, u32 flags)>;
-void SetMessageBoxHook(MessageBoxHook hook);
+// Queues the answer of a box yet to come (scripted input); the boxes take them in order.
+void QueueMessageBoxAnswer(i32 answer);
+// Forgets the answers that no box took.
+void ClearMessageBoxAnswers();
+
+// Hears of every box once it is answered; nullptr stops that. For the program's trace and tests.
+using MessageBoxObserver = std::function<void(std::u16string_view text, u32 flags, i32 answer)>;
+void SetMessageBoxObserver(MessageBoxObserver observer);
+
+// The words that name a box's icon ("none", "stop", "question", "exclamation", "information"),
+// its buttons ("ok", "okcancel", "yesno", "yesnocancel") and an answer ("ok", "cancel", "yes",
+// "no"; empty for another value).
+std::string_view MessageBoxIconName(u32 flags);
+std::string_view MessageBoxButtonsName(u32 flags);
+std::string_view MessageBoxAnswerName(i32 answer);
+// The answer a word names; none for another word.
+std::optional<i32> MessageBoxAnswerOfName(std::string_view name);
 
 }  // namespace mv::platform

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "platform/input_script.h"
+#include "platform/message_box.h"
 #include "support/manual_clock.h"
 
 namespace mv::platform {
@@ -218,10 +219,10 @@ TEST(InputScriptTest, ReadsEveryKindOfLineAndNamesTheFirstBadOne) {
     std::string error;
     const auto steps = ParseInputScript(
         "# a stroke\ndown 1 2\nmove -3 4\nup 5 6\nkey Left\nkeydown App1 3\nkeyup s\n"
-        "wait 750\nshot out.png\n\nquit\n",
+        "wait 750\nshot out.png\n\nanswer no\ncommand 32799\nquit\n",
         error);
     ASSERT_TRUE(steps) << error;
-    ASSERT_EQ(steps->size(), 9u);
+    ASSERT_EQ(steps->size(), 11u);
     EXPECT_EQ((*steps)[1].x, -3);
     EXPECT_EQ((*steps)[3].key, key::kLeft);
     EXPECT_EQ((*steps)[4].key, key::kApp1);
@@ -229,6 +230,8 @@ TEST(InputScriptTest, ReadsEveryKindOfLineAndNamesTheFirstBadOne) {
     EXPECT_EQ((*steps)[5].key, u32{'S'});
     EXPECT_EQ((*steps)[6].ms, 750u);
     EXPECT_EQ((*steps)[7].file, "out.png");
+    EXPECT_EQ((*steps)[8].answer, kMessageBoxAnswerNo);
+    EXPECT_EQ((*steps)[9].command, 32799u);
 
     for (const auto& [text, line] :
          std::vector<std::pair<std::string, std::string>>{{"down 1\n", "line 1"},
@@ -236,10 +239,44 @@ TEST(InputScriptTest, ReadsEveryKindOfLineAndNamesTheFirstBadOne) {
                                                           {"quit\n\nwait -1\n", "line 3"},
                                                           {"keydown Up 0\n", "line 1"},
                                                           {"move 1 2 3\n", "line 1"},
-                                                          {"jump\n", "line 1"}}) {
+                                                          {"jump\n", "line 1"},
+                                                          {"answer\n", "line 1"},
+                                                          {"answer maybe\n", "line 1"},
+                                                          {"answer yes no\n", "line 1"},
+                                                          {"answer Yes\n", "line 1"},
+                                                          {"command\n", "line 1"},
+                                                          {"command -1\n", "line 1"},
+                                                          {"command 65536\n", "line 1"},
+                                                          {"command 0x111\n", "line 1"},
+                                                          {"command 1 2\n", "line 1"}}) {
         EXPECT_FALSE(ParseInputScript(text, error)) << text;
         EXPECT_TRUE(error.starts_with(line + ":")) << error;
     }
+}
+
+TEST(InputScriptTest, AnswersWaitForTheBoxesToComeAndCommandsReachTheWindowInTurn) {
+    ManualClock clock;
+    Recorder r;
+    std::vector<i32> answers;
+    r.display.MainWindow().SetHandler([&](Window&, const Message& m) {
+        r.seen.push_back(m);
+        if (m.kind == K::kPosted) answers.push_back(MessageBoxW(u"Sure?", u"", kMessageBoxYesNo));
+    });
+    std::string error;
+    const auto steps = ParseInputScript(
+        "answer no\nanswer cancel\ncommand 57665\ncommand 0\ncommand 65535\n", error);
+    ASSERT_TRUE(steps) << error;
+    ASSERT_TRUE(RunInputScript(r.display, clock, *steps, error));
+    ASSERT_EQ(r.seen.size(), 3u);
+    for (const auto& [message, command] : std::vector<std::pair<Message, u32>>{
+             {r.seen[0], 57665}, {r.seen[1], 0}, {r.seen[2], 65535}}) {
+        EXPECT_EQ(message.kind, K::kPosted);
+        EXPECT_EQ(message.id, message::kCommand);
+        EXPECT_EQ(message.wParam, command);
+    }
+    // Both queued answers went to the first two boxes; the third had its first button.
+    EXPECT_EQ(answers, (std::vector<i32>{kMessageBoxAnswerNo, kMessageBoxAnswerCancel,
+                                         kMessageBoxAnswerYes}));
 }
 
 }  // namespace

@@ -98,10 +98,9 @@ TEST(ReadArchiveEntry, GivesTheWholeMemberWithANul) {
     test::SearchMap map;
     map.Open({{"places", "1|Places|1252|S52-C:16|44\nVaduz|47.14|9.52\n"}});
     std::vector<std::u16string> shown;
-    platform::SetMessageBoxHook([&](std::u16string_view text, std::u16string_view, u32 flags) {
+    platform::SetMessageBoxObserver([&](std::u16string_view text, u32 flags, i32) {
         shown.emplace_back(text);
         EXPECT_EQ(flags, platform::kMessageBoxIconStop);
-        return platform::kMessageBoxAnswerOk;
     });
     const auto member = ReadArchiveEntry(map.context.catalog.Archive(), "PLACES");
     ASSERT_TRUE(member);
@@ -109,7 +108,7 @@ TEST(ReadArchiveEntry, GivesTheWholeMemberWithANul) {
     EXPECT_FALSE(ReadArchiveEntry(map.context.catalog.Archive(), "missing"));
     EXPECT_FALSE(ReadArchiveEntry(nullptr, "places"));
     EXPECT_TRUE(shown.empty());  // only members that are there but cannot be held or read tell
-    platform::SetMessageBoxHook(nullptr);
+    platform::SetMessageBoxObserver(nullptr);
 }
 
 TEST(MarkListLine, NamesTheSymbolOfTheLineOrTheList) {

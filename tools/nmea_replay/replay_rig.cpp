@@ -14,9 +14,9 @@ constexpr auto kPacedLook = std::chrono::milliseconds(1);
 
 }  // namespace
 
-ReplayRig::ReplayRig(platform::ManualClock& clock, std::span<const u8> log)
+ReplayRig::ReplayRig(platform::ManualClock& clock, std::span<const u8> log, u32 startTick)
     : clock_(&clock), epochs_(SplitNmeaEpochs(log)) {
-    clock_->ticks = kStartTick;
+    clock_->ticks = startTick;
 }
 
 ReplayRig::ReplayRig(platform::ScaledClock&, std::span<const u8> log)
@@ -34,6 +34,10 @@ bool ReplayRig::SwitchOn(jGPSContext& context) {
     context.OpenComPort();
     clock_->sleepMovesTime = false;
     if (!context.GpsOn()) return Fail("the GPS did not switch on");
+    return WaitForRest(context);
+}
+
+bool ReplayRig::WaitForRest(jGPSContext& context) {
     return WaitFor("the receiver threads did not start",
                    [&] { return clock_->Sleepers() == 1 && context.dataEvent.Waiting() == 1; });
 }
@@ -83,36 +87,63 @@ bool ReplayRig::Step(jGPSContext& context) {
                    [&] { return clock_->Sleepers() == 1 && context.dataEvent.Waiting() == 1; });
 }
 
-bool ReplayRig::WriteInLockstep(jGPSContext& context, std::span<const u8> bytes,
-                                const std::function<void()>& atRest) {
-    for (std::span<const u8> left = bytes; !left.empty();) {
+void ReplayRig::StartEpochs() {
+    nextDue_ = platform::TickCount() + (EpochsDone() ? 0 : epochs_[next_].delayMs);
+}
+
+std::span<const u8> ReplayRig::NextBytesLeft() const {
+    return std::span<const u8>(epochs_[next_].bytes).subspan(nextWritten_);
+}
+
+bool ReplayRig::TakeNextBytes(std::size_t taken) {
+    nextWritten_ += taken;
+    if (nextWritten_ < epochs_[next_].bytes.size()) return false;
+    nextWritten_ = 0;
+    if (++next_ < epochs_.size()) nextDue_ += epochs_[next_].delayMs;
+    return true;
+}
+
+bool ReplayRig::NextEpochDue() const {
+    return !EpochsDone() && static_cast<i32>(platform::TickCount() - nextDue_) >= 0;
+}
+
+bool ReplayRig::WriteDue() {
+    while (NextEpochDue()) {
+        const std::span<const u8> left = NextBytesLeft();
         const std::optional<std::size_t> taken =
             terminal_.WriteSome(left.first(std::min(left.size(), PseudoTerminal::kPiece)));
         if (!taken) return Fail("the line refused the bytes");
-        left = left.subspan(*taken);
         // The reader took all before at its last step; now the line holds this piece.
         if (!WaitFor("the line did not take the bytes",
                      [&] { return terminal_.Waiting() >= *taken; })) {
             return false;
         }
-        if (!left.empty()) {
-            if (!Step(context)) return false;
-            atRest();
-        }
+        if (!TakeNextBytes(*taken)) return true;
+    }
+    return true;
+}
+
+bool ReplayRig::WriteDueNow() {
+    while (NextEpochDue()) {
+        const std::span<const u8> left = NextBytesLeft();
+        const std::optional<std::size_t> taken =
+            terminal_.WriteSome(left.first(std::min(left.size(), PseudoTerminal::kPiece)));
+        if (!taken) return Fail("the line refused the bytes");
+        // A line that took less is full until the reader's next poll.
+        if (!TakeNextBytes(*taken) && *taken < std::min(left.size(), PseudoTerminal::kPiece))
+            return true;
     }
     return true;
 }
 
 bool ReplayRig::Run(jGPSContext& context, u32 tailSeconds, const std::function<void()>& atRest) {
     if (clock_ == nullptr) return RunPaced(tailSeconds, atRest);
-    u32 due = clock_->ticks;
-    for (const NmeaEpoch& epoch : epochs_) {
-        due += epoch.delayMs;
-        while (static_cast<i32>(clock_->ticks - due) < 0) {
-            if (!Step(context)) return false;
-            atRest();
-        }
-        if (!WriteInLockstep(context, epoch.bytes, atRest)) return false;
+    StartEpochs();
+    while (true) {
+        if (!WriteDue()) return false;
+        if (EpochsDone()) break;
+        if (!Step(context)) return false;
+        atRest();
     }
     for (u32 step = 0; step <= tailSeconds * (1000 / kStep); ++step) {
         if (!Step(context)) return false;

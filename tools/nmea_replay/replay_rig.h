@@ -26,13 +26,15 @@ public:
     static constexpr u32 kStartTick = 100000;
     static constexpr u32 kStep = 100;
 
-    // Installs `clock` at the start tick and cuts `log` (kept by the caller) into epochs.
-    ReplayRig(platform::ManualClock& clock, std::span<const u8> log);
+    // Sets `clock` to `startTick` and cuts `log` (kept by the caller) into epochs.
+    ReplayRig(platform::ManualClock& clock, std::span<const u8> log, u32 startTick = kStartTick);
     // Paced by `clock` (which the caller started at the start tick); cuts `log` into epochs.
     ReplayRig(platform::ScaledClock& clock, std::span<const u8> log);
 
     // False when no pseudo-terminal could be had.
     bool ok() const { return terminal_.ok(); }
+    // The device that a reader of the line opens.
+    const std::string& LinePath() const { return terminal_.slavePath(); }
     // Points COM1 ($MARAVEL_COM1) at the slave and sets `context` to read it at baud index 3.
     void Attach(jGPSContext& context);
 
@@ -53,15 +55,33 @@ public:
     // Why the last call that answered false did; one line.
     const std::string& Failure() const { return failure_; }
 
-private:
+    // A step at a time, for a caller that moves the clock itself. In lockstep:
+    // Waits until both receiver threads of `context` rest, as they do once switched on. False
+    // when the rig stalled.
+    bool WaitForRest(jGPSContext& context);
+    // The first epoch is due now, each further one its delay after the one before.
+    void StartEpochs();
+    // Writes what is due by now: every epoch whose time has come, until a piece is left that
+    // must wait for the reader's next step. False when the line refused the bytes or the rig
+    // stalled.
+    bool WriteDue();
     // Moves the clock one step and waits until the COM-port thread of `context` sleeps again;
     // then lets the GPS thread take what the step brought and waits until it rests. False when
     // the rig stalled.
     bool Step(jGPSContext& context);
-    // Writes `bytes` at most a piece at a time, a step after each piece but the last (whose
-    // step is the caller's). False when the line refused them or the rig stalled.
-    bool WriteInLockstep(jGPSContext& context, std::span<const u8> bytes,
-                         const std::function<void()>& atRest);
+    // Paced, without waiting: writes what is due by now as far as the line takes it; the rest
+    // waits for the next call. False when the line refused the bytes.
+    bool WriteDueNow();
+    // Every epoch was written.
+    bool EpochsDone() const { return next_ == epochs_.size(); }
+
+private:
+    // The bytes of the next epoch not yet written.
+    std::span<const u8> NextBytesLeft() const;
+    // Notes that `taken` more bytes of the next epoch were written; true when it is whole.
+    bool TakeNextBytes(std::size_t taken);
+    // The next epoch's time has come.
+    bool NextEpochDue() const;
     // Run by the scaled clock: waits for each epoch's time and writes it, a piece whenever the
     // line has room.
     bool RunPaced(u32 tailSeconds, const std::function<void()>& atRest);
@@ -79,6 +99,10 @@ private:
     platform::ManualClock* clock_;
     PseudoTerminal terminal_;
     std::vector<NmeaEpoch> epochs_;
+    // The epoch to write next, how much of it is written, and its time.
+    std::size_t next_ = 0;
+    std::size_t nextWritten_ = 0;
+    u32 nextDue_ = 0;
     std::string failure_;
 };
 

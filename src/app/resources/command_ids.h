@@ -9,4 +9,8 @@ inline constexpr u32 kCommandGps = 32799;
 inline constexpr u32 kCommandPosition = 32801;
 inline constexpr u32 kCommandExit = 57665;
 
+// The document's timers on the view's window.
+inline constexpr u32 kJamsTimer = 16;
+inline constexpr u32 kUpdateTimer = 23;
+
 }  // namespace mv
