@@ -9,13 +9,14 @@
 namespace mv {
 
 // The most derived context: what the shell gives the engine. So far the redraw request, which
-// invalidates the view, the road edits among the map's layers and the language packs'
-// transliteration of map texts.
+// invalidates the view, the road edits among the map's layers, the language packs'
+// transliteration of map texts and the user's settings, read when it is made.
 class AppContext final : public jGPSContext {
 public:
     explicit AppContext(platform::PowerNotifications& power) : jGPSContext(power) {
         SetDisplayTransliteration(
             std::bind_front(&LangManager::Transliterate, &LangManager::Instance()));
+        ReadSettings();
         StartPowerThread();
     }
     // The receiver first: its threads call this class's overrides until they have stopped.
@@ -29,9 +30,17 @@ public:
     void RequestRedraw(i32 argument) override;
     // The map and its layers, then the road edits over them.
     void DrawLayers(HDC dc, i32 left, i32 top, i32 right, i32 bottom) override;
+    // The finish, stored in the program's settings for the next start.
+    bool SetRouteFinish(f64 latitude, f64 longitude) override;
 
     // The window the redraw requests invalidate; none before the view is made.
     std::atomic<HWND> viewWindow{nullptr};
+    // The on-map tap zones shown (TouchButtons).
+    u32 touchButtons = 252;
+
+private:
+    // The program's settings into the context; without a program store it keeps its values.
+    void ReadSettings();
 };
 
 }  // namespace mv

@@ -9,6 +9,7 @@
 
 #include "app/maravel_doc.h"
 #include "app/maravel_view.h"
+#include "app/settings/program_settings.h"
 #include "platform/input_script.h"
 #include "platform/program_folder.h"
 
@@ -96,6 +97,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     platform::Display display(std::move(backend), size);
+    platform::SettingsStore settings(platform::SettingsFilePath());
+    TraceSettings(settings);
+    const ProgramSettingsScope programSettings(settings);
     MaravelDoc doc;
     if (const i32 result = doc.Open(document, size.cx, size.cy); result != 0) {
         std::fprintf(stderr, "maravel: cannot open %s (result %d)\n", document.string().c_str(),

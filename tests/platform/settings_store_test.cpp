@@ -1,11 +1,15 @@
 #include "platform/settings_store.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/program_folder.h"
 #include "platform/text.h"
 #include "support/file_contents.h"
 #include "support/temp_dir.h"
@@ -189,16 +193,85 @@ TEST(SettingsStore, MalformedLinesAreSkipped) {
     }
 }
 
-TEST(SettingsStore, FailedFlushLeavesTheOldFileWhole) {
+TEST(SettingsStore, FailedFlushLeavesTheOldFileWholeAndSaysSo) {
     test::TempDir folder;
+    const test::ScopedProgramHome home(folder.path());
     const auto file = test::LongestName(folder.path());
     test::WriteFile(file, "old\n");
     SettingsStore store(file);
+    std::vector<bool> flushes;
+    store.Observe({.written = {}, .flushed = [&flushes](bool ok) { flushes.push_back(ok); }});
     store.SetInt(u"Settings", u"Value", 2);
     EXPECT_FALSE(store.Flush());
     EXPECT_EQ(ReadFile(file), "old\n");
     // The value is still held.
     EXPECT_EQ(store.GetInt(u"Settings", u"Value", 0), 2);
+    EXPECT_EQ(flushes, std::vector<bool>{false});
+    EXPECT_EQ(ReadFile(platform::ProgramPathWithExtension("errors.txt")),
+              "settings file " + file.string() + " cannot be written\n");
+}
+
+// What is not a settings file of ours in its place (a FIFO, which would block a plain reader, a
+// folder, a file too large) is not read, and the flush puts the settings file in its place.
+TEST(SettingsStore, WhatIsNotASettingsFileIsNotReadAndIsReplacedByTheFlush) {
+    const std::string header = "[Software\\\\Ulvarin\\\\Maravel\\\\Settings]\nValue=dword:7\n";
+    // Pads `header` with a skipped line to `size` bytes.
+    const auto fileOfSize = [&header](std::size_t size) {
+        return header + std::string(size - header.size() - 1, '#') + '\n';
+    };
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> make;
+        bool read;
+    };
+    const Case cases[] = {
+        {"a FIFO", [](const auto& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }, false},
+        {"an empty folder", [](const auto& file) { std::filesystem::create_directory(file); },
+         false},
+        {"a file one byte too large",
+         [&](const auto& file) {
+             test::WriteFile(file, fileOfSize(platform::kLargestSettingsFile + 1));
+         },
+         false},
+        {"a file of the largest size",
+         [&](const auto& file) {
+             test::WriteFile(file, fileOfSize(platform::kLargestSettingsFile));
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempDir folder;
+        const test::ScopedProgramHome home(folder.path());
+        const auto file = folder.path() / "maravel.settings";
+        c.make(file);
+        SettingsStore store(file);
+        EXPECT_EQ(store.GetInt(u"Settings", u"Value", -1), c.read ? 7 : -1);
+        const std::string log = ReadFile(platform::ProgramPathWithExtension("errors.txt"));
+        EXPECT_EQ(log, c.read ? ""
+                              : "settings file " + file.string() +
+                                    " is not a regular file of at most 1048576 bytes: not read\n");
+        store.SetInt(u"Settings", u"Other", 1);
+        ASSERT_TRUE(store.Flush());
+        EXPECT_TRUE(std::filesystem::is_regular_file(file));
+        EXPECT_EQ(SettingsStore(file).GetInt(u"Settings", u"Other", 0), 1);
+    }
+}
+
+TEST(SettingsStore, ObserverSeesEachValueAsTheFileHoldsItAndEachFlush) {
+    test::TempDir folder;
+    SettingsStore store(folder.path() / "maravel.settings");
+    std::vector<std::string> seen;
+    store.Observe({
+        .written = [&seen](std::string_view line) { seen.emplace_back(line); },
+        .flushed = [&seen](bool ok) { seen.emplace_back(ok ? "flushed" : "failed"); },
+    });
+    store.SetInt(u"Settings", u"WarnTime", -30);
+    store.SetString(u"Settings", u"MapperDir", u"\\Storage Card\n=[");
+    ASSERT_TRUE(store.Flush());
+    EXPECT_EQ(seen, (std::vector<std::string>{"WarnTime=dword:-30",
+                                              "MapperDir=string:\\\\Storage Card\\u000A\\=\\[",
+                                              "flushed"}));
 }
 
 TEST(SettingsStore, FlushIntoAVanishedFolderFails) {
