@@ -150,6 +150,8 @@ TEST(SettingsStore, SameValuesGiveTheSameFileWhateverTheirOrder) {
 
 TEST(SettingsStore, MissingOrUnreadableFileGivesAnEmptyStore) {
     test::TempDir folder;
+    // The error log of what follows lands there too.
+    const test::ScopedProgramHome home(folder.path());
     EXPECT_EQ(SettingsStore(folder.path() / "absent").GetInt(u"Settings", u"A", 5), 5);
     // A folder where the file should be.
     EXPECT_EQ(SettingsStore(folder.path()).GetInt(u"Settings", u"A", 5), 5);
@@ -276,6 +278,8 @@ TEST(SettingsStore, ObserverSeesEachValueAsTheFileHoldsItAndEachFlush) {
 
 TEST(SettingsStore, FlushIntoAVanishedFolderFails) {
     test::TempDir folder;
+    // The error log of what follows lands there too.
+    const test::ScopedProgramHome home(folder.path());
     const auto inner = folder.path() / "program";
     std::filesystem::create_directory(inner);
     SettingsStore store(inner / "maravel.settings");
