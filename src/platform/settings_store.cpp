@@ -16,23 +16,26 @@
 namespace mv::platform {
 namespace {
 
-// What the file holds, or an empty text for a missing or unreadable one. Opened without
-// blocking, so that a FIFO put in its place cannot stop the program, and read no further than
-// the size allowed, whatever the file does meanwhile.
-std::string ReadSettingsText(const std::filesystem::path& file, bool& folderInTheWay) {
-    std::string text;
+// What the file holds; none for a missing or unreadable one. Opened without blocking, so that a
+// FIFO put in its place cannot stop the program, and read no further than the size allowed,
+// whatever the file does meanwhile.
+std::optional<std::string> ReadSettingsText(const std::filesystem::path& file,
+                                            bool& folderInTheWay) {
     const int descriptor = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0) return text;
+    if (descriptor < 0) return std::nullopt;
+    std::optional<std::string> text;
     struct stat status {};
     const bool statted = ::fstat(descriptor, &status) == 0;
     if (statted && S_ISREG(status.st_mode) &&
         static_cast<std::uintmax_t>(status.st_size) <= kLargestSettingsFile) {
+        text.emplace();
         std::array<char, 16384> chunk;
-        while (text.size() <= kLargestSettingsFile) {
+        while (text->size() <= kLargestSettingsFile) {
             const ssize_t got = ::read(descriptor, chunk.data(), chunk.size());
             if (got < 0 && errno == EINTR) continue;
+            if (got < 0) text.reset();
             if (got <= 0) break;
-            text.append(chunk.data(), static_cast<std::size_t>(got));
+            text->append(chunk.data(), static_cast<std::size_t>(got));
         }
     } else if (statted) {
         folderInTheWay = S_ISDIR(status.st_mode);
@@ -41,8 +44,16 @@ std::string ReadSettingsText(const std::filesystem::path& file, bool& folderInTh
     }
     ::close(descriptor);
     // A file that grew past the limit while it was read is not taken in part.
-    if (text.size() > kLargestSettingsFile) text.clear();
+    if (text && text->size() > kLargestSettingsFile) text.reset();
     return text;
+}
+
+// Whether `file` is still the regular file of `text`'s size that the store last saw: one removed
+// or replaced meanwhile is written again.
+bool StillHolds(const std::filesystem::path& file, const std::string& text) {
+    struct stat status {};
+    return ::stat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+           static_cast<std::uintmax_t>(status.st_size) == text.size();
 }
 
 }  // namespace
@@ -54,10 +65,12 @@ std::filesystem::path SettingsFilePath() {
 SettingsStore::SettingsStore(std::filesystem::path file, std::u16string_view applicationKey)
     : file_(std::move(file)), applicationKey_(applicationKey) {
     bool folderInTheWay = false;
-    Settings values = ParseSettings(ReadSettingsText(file_, folderInTheWay));
+    std::optional<std::string> text = ReadSettingsText(file_, folderInTheWay);
+    Settings values = ParseSettings(text.value_or(""));
     const LockGuard lock(mutex_);
     values_ = std::move(values);
     folderInTheWay_ = folderInTheWay;
+    fileText_ = std::move(text);
 }
 
 SettingPlace SettingsStore::PlaceOf(std::u16string_view section, std::u16string_view name) const {
@@ -107,7 +120,11 @@ bool SettingsStore::WriteFile() {
     const LockGuard lock(mutex_);
     // Only an empty folder goes: one that holds anything is not ours to remove.
     if (folderInTheWay_ && ::rmdir(file_.c_str()) == 0) folderInTheWay_ = false;
-    return WriteFileAtomically(file_, FormatSettings(values_));
+    std::string text = FormatSettings(values_);
+    if (text == fileText_ && StillHolds(file_, text)) return true;
+    if (!WriteFileAtomically(file_, text)) return false;
+    fileText_ = std::move(text);
+    return true;
 }
 
 bool SettingsStore::Flush() {

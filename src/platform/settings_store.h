@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -50,7 +51,9 @@ public:
                    std::u16string_view value);
 
     // Writes every value to the file atomically; false when that failed (the file is as it was,
-    // an error-log line says so, and the values stay held for the next flush).
+    // an error-log line says so, and the values stay held for the next flush). A file that holds
+    // the values already, as this store read or wrote it, is left as it is: most saves change
+    // nothing, and each write waits for the disk.
     bool Flush();
 
     // Installed before the store is shared between threads; it is called outside the store's
@@ -71,6 +74,8 @@ private:
     Settings values_ GUARDED_BY(mutex_);
     // An empty folder found where the file belongs; the next flush removes it to take its place.
     bool folderInTheWay_ GUARDED_BY(mutex_) = false;
+    // The file's text as this store last read or wrote it; none when it holds no settings file.
+    std::optional<std::string> fileText_ GUARDED_BY(mutex_);
 };
 
 }  // namespace mv::platform

@@ -260,6 +260,49 @@ TEST(SettingsStore, WhatIsNotASettingsFileIsNotReadAndIsReplacedByTheFlush) {
     }
 }
 
+// A save that changes nothing does not wait for the disk; one that changes a value, or finds
+// the file gone, writes it.
+TEST(SettingsStore, AFlushWritesTheFileOnlyWhenItWouldChange) {
+    test::TempDir folder;
+    const auto file = folder.path() / "maravel.settings";
+    // Each write puts a new file in place; a second name keeps the file that was there, so that
+    // the new one cannot take its number.
+    const auto before = folder.path() / "before";
+    const auto keepFile = [&] {
+        std::filesystem::remove(before);
+        std::filesystem::create_hard_link(file, before);
+    };
+    const auto replaced = [&] { return !std::filesystem::equivalent(file, before); };
+    SettingsStore store(file);
+    store.SetInt(u"Settings", u"Value", 1);
+    ASSERT_TRUE(store.Flush());
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        bool written;
+    } steps[] = {
+        {"nothing changed", [] {}, false},
+        {"the same value again", [&store] { store.SetInt(u"Settings", u"Value", 1); }, false},
+        {"another value", [&store] { store.SetInt(u"Settings", u"Value", 2); }, true},
+        {"the file removed", [&file] { std::filesystem::remove(file); }, true},
+        {"the file changed meanwhile", [&file] { test::WriteFile(file, "other\n"); }, true},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        keepFile();
+        step.change();
+        ASSERT_TRUE(store.Flush());
+        EXPECT_EQ(replaced(), step.written);
+        EXPECT_EQ(SettingsStore(file).GetInt(u"Settings", u"Value", 0),
+                  store.GetInt(u"Settings", u"Value", 0));
+    }
+    // A store that read the file as it is writes nothing either.
+    SettingsStore reader(file);
+    keepFile();
+    ASSERT_TRUE(reader.Flush());
+    EXPECT_FALSE(replaced());
+}
+
 TEST(SettingsStore, ObserverSeesEachValueAsTheFileHoldsItAndEachFlush) {
     test::TempDir folder;
     SettingsStore store(folder.path() / "maravel.settings");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <type_traits>
 
 #include "app/app_context.h"
 #include "app/settings/atlas_setting.h"
@@ -98,662 +99,278 @@ void TakeButtons(SettingsSubject& subject, bool asked) {
     if (asked && subject.takeButtons && subject.takeButtons()) state = Buttons::kTaken;
 }
 
+// A member's working value as a number: a flag as 0 or 1, any other member as it is.
+template <typename Member>
+Stored AsStored(Member value) {
+    if constexpr (std::is_same_v<Member, bool>)
+        return StoredFlag(value);
+    else
+        return static_cast<i32>(value);
+}
+template <auto member>
+Stored ContextMember(SettingsSubject& subject) {
+    return AsStored(ContextOf(subject).*member);
+}
+template <auto member>
+Stored DocumentMember(SettingsSubject& subject) {
+    return AsStored(DocumentOf(subject).*member);
+}
+
+// A number read into a member: a flag set by any value but 0, any other member cut to its type.
+template <typename Member>
+void StoreInto(Member& member, const SettingValue& value) {
+    if constexpr (std::is_same_v<Member, bool>)
+        member = IsSettingSet(value);
+    else
+        member = static_cast<Member>(SettingNumber(value));
+}
+template <auto member>
+void SetContextMember(SettingsSubject& subject, const SettingValue& value) {
+    StoreInto(ContextOf(subject).*member, value);
+}
+template <auto member>
+void SetDocumentMember(SettingsSubject& subject, const SettingValue& value) {
+    StoreInto(DocumentOf(subject).*member, value);
+}
+template <auto member>
+void SetDocumentText(SettingsSubject& subject, const SettingValue& value) {
+    DocumentOf(subject).*member = SettingText(value);
+}
+
+using StoredFunction = Stored (*)(SettingsSubject&);
+using ApplyFunction = void (*)(SettingsSubject&, const SettingValue&);
+
+constexpr SettingEntry Number(std::u16string_view name, SettingDefault rule, i32 fixed,
+                              SettingReader reader, SettingWriter writer, u8 step,
+                              StoredFunction stored, ApplyFunction apply) {
+    return {name, kNumber, rule, fixed, {}, reader, writer, step, stored, apply};
+}
+constexpr SettingEntry Text(std::u16string_view name, std::u16string_view fixed,
+                            SettingReader reader, SettingWriter writer, u8 step,
+                            StoredFunction stored, ApplyFunction apply) {
+    return {name, kText, kFixed, 0, fixed, reader, writer, step, stored, apply};
+}
+// A number that the context keeps in a member and the bulk writer stores.
+template <auto member>
+constexpr SettingEntry ContextNumber(std::u16string_view name, u8 step) {
+    return Number(name, kCurrent, 0, kContext, kBulk, step, ContextMember<member>,
+                  SetContextMember<member>);
+}
+// A number that the document keeps in a member.
+template <auto member>
+constexpr SettingEntry DocumentNumber(std::u16string_view name, i32 fixed, SettingWriter writer,
+                                      u8 step) {
+    return Number(name, kFixed, fixed, kDocument, writer, step,
+                  writer == kNever ? nullptr : DocumentMember<member>, SetDocumentMember<member>);
+}
+// One of the limits of the turns, which nothing writes.
+template <std::size_t which>
+constexpr SettingEntry TurnLimit(std::u16string_view name) {
+    return Number(
+        name, kFixed, -1, kContext, kNever, 0, nullptr,
+        [](SettingsSubject& s, const SettingValue& v) { SetLimit(s, which, SettingNumber(v)); });
+}
+
+Stored CornerLatitude(SettingsSubject& subject) {
+    const std::optional<GeoPoint> corner = ViewCorner(subject);
+    if (!corner) return std::nullopt;
+    return StoredAngle(corner->latitude);
+}
+Stored CornerLongitude(SettingsSubject& subject) {
+    const std::optional<GeoPoint> corner = ViewCorner(subject);
+    if (!corner) return std::nullopt;
+    return StoredAngle(corner->longitude);
+}
+
+void ShowStartView(SettingsSubject& subject, const SettingValue& scale) {
+    const GeoPoint corner{AngleFromStored(subject.startLatitude),
+                          AngleFromStored(subject.startLongitude)};
+    ContextOf(subject).SetView(SettingNumber(scale), corner, IntPoint{0, 0});
+    ContextOf(subject).ClearHistory();
+}
+
+void SetStoredFinish(SettingsSubject& subject, const SettingValue& longitude) {
+    // The context's own SetRouteFinish, which stores both values again.
+    if (subject.finishLatitude == 0) return;
+    ContextOf(subject).SetRouteFinish(AngleFromStored(subject.finishLatitude),
+                                      AngleFromStored(SettingNumber(longitude)));
+}
+
+void ReadLogin(SettingsSubject& subject, const SettingValue& stored) {
+    ServiceLogin decoded = DecodeLogin(SettingText(stored), kLoginKey);
+    DocumentOf(subject).login = std::move(decoded.login);
+    DocumentOf(subject).password = std::move(decoded.password);
+}
+
+using C = AppContext;
+using D = DocumentSettings;
+using S = SettingsSubject;
+using V = SettingValue;
+
 constexpr SettingEntry kTable[] = {
     // The start-up's.
-    {u"Language", kNumber, kFixed, 0, {}, kStartUp, kOwn, 0, nullptr, nullptr},
-    {u"FullScreen",
-     kNumber,
-     kFixed,
-     0,
-     {},
-     kStartUp,
-     kClose,
-     4,
-     [](SettingsSubject& s) { return StoredFlag(s.fullScreen); },
-     nullptr},
+    Number(u"Language", kFixed, 0, kStartUp, kOwn, 0, nullptr, nullptr),
+    Number(
+        u"FullScreen", kFixed, 0, kStartUp, kClose, 4,
+        [](S& s) { return StoredFlag(s.fullScreen); }, nullptr),
 
     // The context's, in the order its constructor reads them.
-    {u"No1PixLine",
-     kNumber,
-     kDevice,
-     0,
-     {},
-     kContext,
-     kNever,
-     0,
-     [](SettingsSubject& s) {
-         return StoredFlag(std::ranges::count(kThinLineDevices, s.oemInfo) != 0);
-     },
-     [](SettingsSubject& s, const SettingValue& v) {
-         ContextOf(s).no1PixLine = IsSettingSet(v) ? 1 : 0;
-     }},
-    {u"StartLat",
-     kNumber,
-     kFixed,
-     104719755,
-     {},
-     kContext,
-     kClose,
-     1,
-     [](SettingsSubject& s) -> Stored {
-         const std::optional<GeoPoint> corner = ViewCorner(s);
-         if (!corner) return std::nullopt;
-         return StoredAngle(corner->latitude);
-     },
-     [](SettingsSubject& s, const SettingValue& v) { s.startLatitude = SettingNumber(v); }},
-    {u"StartLon",
-     kNumber,
-     kFixed,
-     52941653,
-     {},
-     kContext,
-     kClose,
-     2,
-     [](SettingsSubject& s) -> Stored {
-         const std::optional<GeoPoint> corner = ViewCorner(s);
-         if (!corner) return std::nullopt;
-         return StoredAngle(corner->longitude);
-     },
-     [](SettingsSubject& s, const SettingValue& v) { s.startLongitude = SettingNumber(v); }},
-    {u"StartScale",
-     kNumber,
-     kFixed,
-     1000000,
-     {},
-     kContext,
-     kClose,
-     3,
-     [](SettingsSubject& s) -> Stored { return RoundToInt(ContextOf(s).GetScale()); },
-     [](SettingsSubject& s, const SettingValue& v) {
-         const GeoPoint corner{AngleFromStored(s.startLatitude), AngleFromStored(s.startLongitude)};
-         ContextOf(s).SetView(SettingNumber(v), corner, IntPoint{0, 0});
-         ContextOf(s).ClearHistory();
-     }},
-    {u"Orienter",
-     kNumber,
-     kCurrent,
-     0,
-     {},
-     kContext,
-     kBulk,
-     5,
-     [](SettingsSubject& s) { return StoredFlag(ContextOf(s).courseUp); },
-     [](SettingsSubject& s, const SettingValue& v) { ContextOf(s).SetCourseUp(IsSettingSet(v)); }},
-    {u"Restart",
-     kNumber,
-     kCurrent,
-     0,
-     {},
-     kContext,
-     kBulk,
-     22,
-     [](SettingsSubject& s) { return StoredFlag(ContextOf(s).restartOnTimeout); },
-     [](SettingsSubject& s, const SettingValue& v) {
-         ContextOf(s).restartOnTimeout = IsSettingSet(v);
-     }},
-    {u"RerouteDist",
-     kNumber,
-     kCurrent,
-     0,
-     {},
-     kContext,
-     kBulk,
-     6,
-     [](SettingsSubject& s) -> Stored { return ContextOf(s).toleranceLevel; },
-     [](SettingsSubject& s, const SettingValue& v) {
-         ContextOf(s).SetToleranceLevel(SettingNumber(v));
-     }},
-    {u"ShowScale",
-     kNumber,
-     kCurrent,
-     0,
-     {},
-     kContext,
-     kBulk,
-     4,
-     [](SettingsSubject& s) -> Stored { return ContextOf(s).showScale; },
-     [](SettingsSubject& s, const SettingValue& v) {
-         ContextOf(s).showScale = static_cast<i8>(SettingNumber(v));
-     }},
-    {u"WaitCursor",
-     kNumber,
-     kFixed,
-     0,
-     {},
-     kContext,
-     kNever,
-     0,
-     nullptr,
-     [](SettingsSubject&, const SettingValue& v) { WaitCursorScope::Enable(IsSettingSet(v)); }},
-    {u"WarnNewRoute",
-     kNumber,
-     kCurrent,
-     0,
-     {},
-     kContext,
-     kBulk,
-     8,
-     [](SettingsSubject& s) { return StoredFlag(ContextOf(s).warnNewRoute != 0); },
-     [](SettingsSubject& s, const SettingValue& v) {
-         ContextOf(s).SetRouteDefaults(ContextOf(s).warnTime, IsSettingSet(v) ? 1 : 0);
-     }},
-    {u"WarnTime",
-     kNumber,
-     kCurrent,
-     0,
-     {},
-     kContext,
-     kBulk,
-     9,
-     [](SettingsSubject& s) -> Stored { return ContextOf(s).warnTime; },
-     [](SettingsSubject& s, const SettingValue& v) {
-         ContextOf(s).SetRouteDefaults(static_cast<u16>(SettingNumber(v)),
-                                       ContextOf(s).warnNewRoute);
-     }},
-    {u"COMbaud",
-     kNumber,
-     kCurrent,
-     0,
-     {},
-     kContext,
-     kBulk,
-     3,
-     [](SettingsSubject& s) -> Stored { return ContextOf(s).baudIndex; },
-     [](SettingsSubject& s, const SettingValue& v) {
-         ContextOf(s).SetComPort(ContextOf(s).comPort, SettingNumber(v));
-     }},
-    {u"COMport",
-     kNumber,
-     kFixed,
-     0,
-     {},
-     kContext,
-     kBulk,
-     2,
-     [](SettingsSubject& s) -> Stored { return ContextOf(s).comPort; },
-     [](SettingsSubject& s, const SettingValue& v) {
-         ContextOf(s).SetComPort(SettingNumber(v), ContextOf(s).baudIndex);
-     }},
-    {u"TouchButtons",
-     kNumber,
-     kFixed,
-     252,
-     {},
-     kContext,
-     kBulk,
-     17,
-     [](SettingsSubject& s) -> Stored { return static_cast<i32>(ContextOf(s).touchButtons); },
-     [](SettingsSubject& s, const SettingValue& v) {
-         ContextOf(s).touchButtons = TouchButtonsFromStored(SettingNumber(v));
-     }},
-    {u"Palette",
-     kNumber,
-     kFixed,
-     0,
-     {},
-     kContext,
-     kClose,
-     6,
-     [](SettingsSubject& s) { return StoredFlag(ContextOf(s).GetNightPalette()); },
-     [](SettingsSubject& s, const SettingValue& v) { ContextOf(s).SetNightMode(IsSettingSet(v)); }},
-    {u"NextTurnMode",
-     kNumber,
-     kFixed,
-     0,
-     {},
-     kContext,
-     kBulk,
-     19,
-     [](SettingsSubject& s) -> Stored { return static_cast<i8>(ContextOf(s).nextTurnMode); },
-     [](SettingsSubject& s, const SettingValue& v) {
-         ContextOf(s).nextTurnMode = static_cast<u8>(static_cast<i8>(SettingNumber(v)));
-     }},
-    {u"Cross2UTurn",
-     kNumber,
-     kFixed,
-     -1,
-     {},
-     kContext,
-     kNever,
-     0,
-     nullptr,
-     [](SettingsSubject& s, const SettingValue& v) { SetLimit(s, 3, SettingNumber(v)); }},
-    {u"Cross2Forward",
-     kNumber,
-     kFixed,
-     -1,
-     {},
-     kContext,
-     kNever,
-     0,
-     nullptr,
-     [](SettingsSubject& s, const SettingValue& v) { SetLimit(s, 2, SettingNumber(v)); }},
-    {u"Cross2Right",
-     kNumber,
-     kFixed,
-     -1,
-     {},
-     kContext,
-     kNever,
-     0,
-     nullptr,
-     [](SettingsSubject& s, const SettingValue& v) { SetLimit(s, 1, SettingNumber(v)); }},
-    {u"Cross2Left",
-     kNumber,
-     kFixed,
-     -1,
-     {},
-     kContext,
-     kNever,
-     0,
-     nullptr,
-     [](SettingsSubject& s, const SettingValue& v) { SetLimit(s, 0, SettingNumber(v)); }},
-    {u"Screen",
-     kNumber,
-     kFixed,
-     0,
-     {},
-     kContext,
-     kClose,
-     8,
-     [](SettingsSubject& s) -> Stored { return ContextOf(s).screenMode; },
-     [](SettingsSubject& s, const SettingValue& v) {
-         ContextOf(s).SetScreenMode(SettingNumber(v));
-     }},
-    {u"FinishLat",
-     kNumber,
-     kFixed,
-     0,
-     {},
-     kContext,
-     kOwn,
-     0,
-     nullptr,
-     [](SettingsSubject& s, const SettingValue& v) { s.finishLatitude = SettingNumber(v); }},
-    {u"FinishLon",
-     kNumber,
-     kFixed,
-     0,
-     {},
-     kContext,
-     kOwn,
-     0,
-     nullptr,
-     [](SettingsSubject& s, const SettingValue& v) {
-         // The context's own SetRouteFinish, which stores both values again.
-         if (s.finishLatitude != 0) {
-             ContextOf(s).SetRouteFinish(AngleFromStored(s.finishLatitude),
-                                         AngleFromStored(SettingNumber(v)));
-         }
-     }},
-    {u"TextHoriz",
-     kNumber,
-     kFixed,
-     0,
-     {},
-     kContext,
-     kBulk,
-     23,
-     [](SettingsSubject& s) { return StoredFlag(ContextOf(s).horizontalText); },
-     [](SettingsSubject& s, const SettingValue& v) {
-         ContextOf(s).horizontalText = IsSettingSet(v);
-     }},
-    {u"RouteMode",
-     kNumber,
-     kFixed,
-     0,
-     {},
-     kContext,
-     kBulk,
-     24,
-     [](SettingsSubject& s) -> Stored { return RouteModeBits(ContextOf(s)); },
-     [](SettingsSubject& s, const SettingValue& v) {
-         SetRouteModeBits(ContextOf(s), SettingNumber(v));
-     }},
-    {u"AutoZoom",
-     kNumber,
-     kCurrent,
-     0,
-     {},
-     kContext,
-     kClose,
-     9,
-     [](SettingsSubject& s) { return StoredFlag(ContextOf(s).autoZoom); },
-     [](SettingsSubject& s, const SettingValue& v) { ContextOf(s).SetAutoZoom(IsSettingSet(v)); }},
-    {u"AutoZoomScale",
-     kNumber,
-     kCurrent,
-     0,
-     {},
-     kContext,
-     kBulk,
-     25,
-     [](SettingsSubject& s) -> Stored { return ContextOf(s).autoZoomLevel; },
-     [](SettingsSubject& s, const SettingValue& v) {
-         ContextOf(s).autoZoomLevel = AutoZoomStepFromStored(SettingNumber(v));
-     }},
-    {u"RouteScheme",
-     kNumber,
-     kCurrent,
-     0,
-     {},
-     kContext,
-     kClose,
-     10,
-     [](SettingsSubject& s) { return StoredFlag(ContextOf(s).displayMode != 0); },
-     [](SettingsSubject& s, const SettingValue& v) {
-         ContextOf(s).SetMovingScheme(IsSettingSet(v));
-     }},
-    {u"ShowSpeed",
-     kNumber,
-     kCurrent,
-     0,
-     {},
-     kContext,
-     kBulk,
-     26,
-     [](SettingsSubject& s) { return StoredFlag(ContextOf(s).showSpeed); },
-     [](SettingsSubject& s, const SettingValue& v) { ContextOf(s).showSpeed = IsSettingSet(v); }},
-    {u"UseBth",
-     kNumber,
-     kCurrent,
-     0,
-     {},
-     kContext,
-     kBulk,
-     27,
-     [](SettingsSubject& s) { return StoredFlag(ContextOf(s).useBluetooth); },
-     [](SettingsSubject& s, const SettingValue& v) {
-         ContextOf(s).useBluetooth = IsSettingSet(v);
-     }},
-    {u"MapperDir",
-     kText,
-     kFixed,
-     0,
-     {},
-     kContext,
-     kNever,
-     0,
-     nullptr,
-     [](SettingsSubject& s, const SettingValue& v) { CopyMapperDir(s, SettingText(v)); }},
-    {u"ShowJams",
-     kNumber,
-     kCurrent,
-     0,
-     {},
-     kContext,
-     kBulk,
-     28,
-     [](SettingsSubject& s) -> Stored { return static_cast<i32>(ContextOf(s).jamsDisplayMode); },
-     [](SettingsSubject& s, const SettingValue& v) {
-         ContextOf(s).jamsDisplayMode = static_cast<u32>(SettingNumber(v));
-     }},
-    {u"NavPanStyle",
-     kNumber,
-     kCurrent,
-     0,
-     {},
-     kContext,
-     kBulk,
-     29,
-     [](SettingsSubject& s) -> Stored { return ContextOf(s).panelStyle; },
-     [](SettingsSubject& s, const SettingValue& v) {
-         ContextOf(s).panelStyle = static_cast<i8>(SettingNumber(v));
-     }},
-    {u"CameraElevation",
-     kNumber,
-     kCurrent,
-     0,
-     {},
-     kContext,
-     kBulk,
-     30,
-     [](SettingsSubject&) -> Stored { return StoredTilt(GetPerspectiveTransform().GetTilt()); },
-     [](SettingsSubject&, const SettingValue& v) {
-         // A tilt outside what the view can show is refused and the current one kept.
-         GetPerspectiveTransform().SetTilt(TiltFromStored(SettingNumber(v)));
-     }},
+    Number(
+        u"No1PixLine", kDevice, 0, kContext, kNever, 0,
+        [](S& s) { return StoredFlag(std::ranges::count(kThinLineDevices, s.oemInfo) != 0); },
+        SetContextMember<&C::no1PixLine>),
+    Number(u"StartLat", kFixed, 104719755, kContext, kClose, 1, CornerLatitude,
+           [](S& s, const V& v) { s.startLatitude = SettingNumber(v); }),
+    Number(u"StartLon", kFixed, 52941653, kContext, kClose, 2, CornerLongitude,
+           [](S& s, const V& v) { s.startLongitude = SettingNumber(v); }),
+    Number(
+        u"StartScale", kFixed, 1000000, kContext, kClose, 3,
+        [](S& s) -> Stored { return RoundToInt(ContextOf(s).GetScale()); }, ShowStartView),
+    Number(u"Orienter", kCurrent, 0, kContext, kBulk, 5, ContextMember<&C::courseUp>,
+           [](S& s, const V& v) { ContextOf(s).SetCourseUp(IsSettingSet(v)); }),
+    ContextNumber<&C::restartOnTimeout>(u"Restart", 22),
+    Number(u"RerouteDist", kCurrent, 0, kContext, kBulk, 6, ContextMember<&C::toleranceLevel>,
+           [](S& s, const V& v) { ContextOf(s).SetToleranceLevel(SettingNumber(v)); }),
+    ContextNumber<&C::showScale>(u"ShowScale", 4),
+    Number(u"WaitCursor", kFixed, 0, kContext, kNever, 0, nullptr,
+           [](S&, const V& v) { WaitCursorScope::Enable(IsSettingSet(v)); }),
+    Number(
+        u"WarnNewRoute", kCurrent, 0, kContext, kBulk, 8,
+        [](S& s) { return StoredFlag(ContextOf(s).warnNewRoute != 0); },
+        [](S& s, const V& v) {
+            ContextOf(s).SetRouteDefaults(ContextOf(s).warnTime, IsSettingSet(v) ? 1 : 0);
+        }),
+    Number(u"WarnTime", kCurrent, 0, kContext, kBulk, 9, ContextMember<&C::warnTime>,
+           [](S& s, const V& v) {
+               ContextOf(s).SetRouteDefaults(static_cast<u16>(SettingNumber(v)),
+                                             ContextOf(s).warnNewRoute);
+           }),
+    Number(
+        u"COMbaud", kCurrent, 0, kContext, kBulk, 3, ContextMember<&C::baudIndex>,
+        [](S& s, const V& v) { ContextOf(s).SetComPort(ContextOf(s).comPort, SettingNumber(v)); }),
+    Number(u"COMport", kFixed, 0, kContext, kBulk, 2, ContextMember<&C::comPort>,
+           [](S& s, const V& v) {
+               ContextOf(s).SetComPort(SettingNumber(v), ContextOf(s).baudIndex);
+           }),
+    Number(u"TouchButtons", kFixed, 252, kContext, kBulk, 17, ContextMember<&C::touchButtons>,
+           [](S& s, const V& v) {
+               ContextOf(s).touchButtons = TouchButtonsFromStored(SettingNumber(v));
+           }),
+    Number(
+        u"Palette", kFixed, 0, kContext, kClose, 6,
+        [](S& s) { return StoredFlag(ContextOf(s).GetNightPalette()); },
+        [](S& s, const V& v) { ContextOf(s).SetNightMode(IsSettingSet(v)); }),
+    // Kept as a signed byte.
+    Number(
+        u"NextTurnMode", kFixed, 0, kContext, kBulk, 19,
+        [](S& s) -> Stored { return static_cast<i8>(ContextOf(s).nextTurnMode); },
+        [](S& s, const V& v) {
+            ContextOf(s).nextTurnMode = static_cast<u8>(static_cast<i8>(SettingNumber(v)));
+        }),
+    TurnLimit<3>(u"Cross2UTurn"),
+    TurnLimit<2>(u"Cross2Forward"),
+    TurnLimit<1>(u"Cross2Right"),
+    TurnLimit<0>(u"Cross2Left"),
+    Number(u"Screen", kFixed, 0, kContext, kClose, 8, ContextMember<&C::screenMode>,
+           [](S& s, const V& v) { ContextOf(s).SetScreenMode(SettingNumber(v)); }),
+    Number(u"FinishLat", kFixed, 0, kContext, kOwn, 0, nullptr,
+           [](S& s, const V& v) { s.finishLatitude = SettingNumber(v); }),
+    Number(u"FinishLon", kFixed, 0, kContext, kOwn, 0, nullptr, SetStoredFinish),
+    Number(u"TextHoriz", kFixed, 0, kContext, kBulk, 23, ContextMember<&C::horizontalText>,
+           SetContextMember<&C::horizontalText>),
+    Number(
+        u"RouteMode", kFixed, 0, kContext, kBulk, 24,
+        [](S& s) -> Stored { return RouteModeBits(ContextOf(s)); },
+        [](S& s, const V& v) { SetRouteModeBits(ContextOf(s), SettingNumber(v)); }),
+    Number(u"AutoZoom", kCurrent, 0, kContext, kClose, 9, ContextMember<&C::autoZoom>,
+           [](S& s, const V& v) { ContextOf(s).SetAutoZoom(IsSettingSet(v)); }),
+    Number(u"AutoZoomScale", kCurrent, 0, kContext, kBulk, 25, ContextMember<&C::autoZoomLevel>,
+           [](S& s, const V& v) {
+               ContextOf(s).autoZoomLevel = AutoZoomStepFromStored(SettingNumber(v));
+           }),
+    Number(
+        u"RouteScheme", kCurrent, 0, kContext, kClose, 10,
+        [](S& s) { return StoredFlag(ContextOf(s).displayMode != 0); },
+        [](S& s, const V& v) { ContextOf(s).SetMovingScheme(IsSettingSet(v)); }),
+    ContextNumber<&C::showSpeed>(u"ShowSpeed", 26),
+    ContextNumber<&C::useBluetooth>(u"UseBth", 27),
+    Text(u"MapperDir", {}, kContext, kNever, 0, nullptr,
+         [](S& s, const V& v) { CopyMapperDir(s, SettingText(v)); }),
+    ContextNumber<&C::jamsDisplayMode>(u"ShowJams", 28),
+    ContextNumber<&C::panelStyle>(u"NavPanStyle", 29),
+    Number(
+        u"CameraElevation", kCurrent, 0, kContext, kBulk, 30,
+        [](S&) -> Stored { return StoredTilt(GetPerspectiveTransform().GetTilt()); },
+        [](S&, const V& v) {
+            // A tilt outside what the view can show is refused and the current one kept.
+            GetPerspectiveTransform().SetTilt(TiltFromStored(SettingNumber(v)));
+        }),
 
     // The document's, in the order its constructor reads them.
-    {u"HoldInternet",
-     kNumber,
-     kFixed,
-     1,
-     {},
-     kDocument,
-     kBulk,
-     20,
-     [](SettingsSubject& s) { return StoredFlag(DocumentOf(s).holdInternet); },
-     [](SettingsSubject& s, const SettingValue& v) {
-         DocumentOf(s).holdInternet = IsSettingSet(v);
-     }},
-    {u"SendTrafficPeriod",
-     kNumber,
-     kFixed,
-     0,
-     {},
-     kDocument,
-     kBulk,
-     18,
-     [](SettingsSubject& s) -> Stored { return ContextOf(s).sendTrafficPeriod.load(); },
-     [](SettingsSubject& s, const SettingValue& v) {
-         ContextOf(s).SetSendTrafficPeriod(static_cast<u16>(SettingNumber(v)));
-     }},
-    {u"JamSuspicion",
-     kNumber,
-     kFixed,
-     0,
-     {},
-     kDocument,
-     kBulk,
-     21,
-     [](SettingsSubject& s) { return StoredFlag(JamSuspicionOn(s)); },
-     [](SettingsSubject& s, const SettingValue& v) {
-         // Slow passages are reported by the traffic service: without it there is no point.
-         ContextOf(s).EnableJamSuspicion(ContextOf(s).sendTrafficPeriod != 0 && IsSettingSet(v));
-     }},
-    {u"ClearJams",
-     kNumber,
-     kFixed,
-     1,
-     {},
-     kDocument,
-     kNever,
-     0,
-     nullptr,
-     [](SettingsSubject& s, const SettingValue& v) { DocumentOf(s).clearJams = IsSettingSet(v); }},
-    {u"UpdServer", kText, kFixed, 0, kServiceHost, kDocument, kNever, 0, nullptr,
-     [](SettingsSubject& s, const SettingValue& v) {
-         DocumentOf(s).updateServer = SettingText(v);
-     }},
-    {u"UpdLogin",
-     kText,
-     kFixed,
-     0,
-     {},
-     kDocument,
-     kBulk,
-     15,
-     [](SettingsSubject& s) -> Stored {
-         return EncodeLogin(DocumentOf(s).login, DocumentOf(s).password, kLoginKey);
-     },
-     [](SettingsSubject& s, const SettingValue& v) {
-         ServiceLogin decoded = DecodeLogin(SettingText(v), kLoginKey);
-         DocumentOf(s).login = std::move(decoded.login);
-         DocumentOf(s).password = std::move(decoded.password);
-     }},
-    {u"UpdLog",
-     kNumber,
-     kFixed,
-     1,
-     {},
-     kDocument,
-     kNever,
-     0,
-     nullptr,
-     [](SettingsSubject& s, const SettingValue& v) { DocumentOf(s).updateLog = IsSettingSet(v); }},
-    {u"UpdPeriod",
-     kNumber,
-     kFixed,
-     0,
-     {},
-     kDocument,
-     kBulk,
-     16,
-     [](SettingsSubject& s) -> Stored { return DocumentOf(s).updatePeriod; },
-     [](SettingsSubject& s, const SettingValue& v) {
-         // The update checks travel with the traffic service.
-         DocumentOf(s).updatePeriod =
-             ContextOf(s).sendTrafficPeriod != 0 ? static_cast<u16>(SettingNumber(v)) : 0;
-     }},
-    {u"UpdPort",
-     kNumber,
-     kFixed,
-     1965,
-     {},
-     kDocument,
-     kNever,
-     0,
-     nullptr,
-     [](SettingsSubject& s, const SettingValue& v) {
-         DocumentOf(s).updatePort = static_cast<u16>(SettingNumber(v));
-     }},
-    {u"TrafficServer", kText, kFixed, 0, kServiceHost, kDocument, kNever, 0, nullptr,
-     [](SettingsSubject& s, const SettingValue& v) {
-         DocumentOf(s).trafficServer = SettingText(v);
-     }},
-    {u"TrafficPort",
-     kNumber,
-     kFixed,
-     1966,
-     {},
-     kDocument,
-     kNever,
-     0,
-     nullptr,
-     [](SettingsSubject& s, const SettingValue& v) {
-         DocumentOf(s).trafficPort = static_cast<u16>(SettingNumber(v));
-     }},
-    {u"GestControl",
-     kNumber,
-     kFixed,
-     0,
-     {},
-     kDocument,
-     kClose,
-     7,
-     [](SettingsSubject& s) { return StoredFlag(DocumentOf(s).stylusSelect); },
-     [](SettingsSubject& s, const SettingValue& v) {
-         DocumentOf(s).stylusSelect = IsSettingSet(v);
-     }},
-    {u"UseButtons",
-     kNumber,
-     kFixed,
-     1,
-     {},
-     kDocument,
-     kBulk,
-     10,
-     [](SettingsSubject& s) {
-         return StoredFlag(DocumentOf(s).hardwareButtons !=
-                           DocumentSettings::Buttons::kNotRequested);
-     },
-     [](SettingsSubject& s, const SettingValue& v) { TakeButtons(s, IsSettingSet(v)); }},
-    {u"Buttons", kText, kFixed, 0, u"C1 C2 C3 C4", kDocument, kBulk, 13,
-     [](SettingsSubject& s) -> Stored { return FormatButtons(DocumentOf(s).keys); },
-     [](SettingsSubject& s, const SettingValue& v) {
-         ReadButtons(SettingText(v), DocumentOf(s).keys);
-     }},
+    DocumentNumber<&D::holdInternet>(u"HoldInternet", 1, kBulk, 20),
+    Number(
+        u"SendTrafficPeriod", kFixed, 0, kDocument, kBulk, 18,
+        [](S& s) -> Stored { return ContextOf(s).sendTrafficPeriod.load(); },
+        [](S& s, const V& v) {
+            ContextOf(s).SetSendTrafficPeriod(static_cast<u16>(SettingNumber(v)));
+        }),
+    Number(
+        u"JamSuspicion", kFixed, 0, kDocument, kBulk, 21,
+        [](S& s) { return StoredFlag(JamSuspicionOn(s)); },
+        [](S& s, const V& v) {
+            // Slow passages are reported by the traffic service: without it they are not
+            // looked for.
+            ContextOf(s).EnableJamSuspicion(ContextOf(s).sendTrafficPeriod != 0 && IsSettingSet(v));
+        }),
+    DocumentNumber<&D::clearJams>(u"ClearJams", 1, kNever, 0),
+    Text(u"UpdServer", kServiceHost, kDocument, kNever, 0, nullptr,
+         SetDocumentText<&D::updateServer>),
+    Text(
+        u"UpdLogin", {}, kDocument, kBulk, 15,
+        [](S& s)
+            -> Stored { return EncodeLogin(DocumentOf(s).login, DocumentOf(s).password, kLoginKey); },
+        ReadLogin),
+    DocumentNumber<&D::updateLog>(u"UpdLog", 1, kNever, 0),
+    Number(u"UpdPeriod", kFixed, 0, kDocument, kBulk, 16, DocumentMember<&D::updatePeriod>,
+           [](S& s, const V& v) {
+               // The update checks travel with the traffic service.
+               DocumentOf(s).updatePeriod =
+                   ContextOf(s).sendTrafficPeriod != 0 ? static_cast<u16>(SettingNumber(v)) : 0;
+           }),
+    DocumentNumber<&D::updatePort>(u"UpdPort", 1965, kNever, 0),
+    Text(u"TrafficServer", kServiceHost, kDocument, kNever, 0, nullptr,
+         SetDocumentText<&D::trafficServer>),
+    DocumentNumber<&D::trafficPort>(u"TrafficPort", 1966, kNever, 0),
+    DocumentNumber<&D::stylusSelect>(u"GestControl", 0, kClose, 7),
+    Number(
+        u"UseButtons", kFixed, 1, kDocument, kBulk, 10,
+        [](S& s) { return StoredFlag(DocumentOf(s).hardwareButtons != D::Buttons::kNotRequested); },
+        [](S& s, const V& v) { TakeButtons(s, IsSettingSet(v)); }),
+    Text(
+        u"Buttons", u"C1 C2 C3 C4", kDocument, kBulk, 13,
+        [](S& s) -> Stored { return FormatButtons(DocumentOf(s).keys); },
+        [](S& s, const V& v) { ReadButtons(SettingText(v), DocumentOf(s).keys); }),
     // Enter and the four arrow keys.
-    {u"Joystick", kText, kFixed, 0, u"D 25 26 27 28", kDocument, kBulk, 14,
-     [](SettingsSubject& s) -> Stored { return FormatKeyList(DocumentOf(s).keys.joystick); },
-     [](SettingsSubject& s, const SettingValue& v) {
-         ReadKeyList(SettingText(v), DocumentOf(s).keys.joystick);
-     }},
-    {u"ConnectAttemptNum",
-     kNumber,
-     kFixed,
-     3,
-     {},
-     kDocument,
-     kNever,
-     0,
-     nullptr,
-     [](SettingsSubject& s, const SettingValue& v) {
-         DocumentOf(s).connectAttempts = static_cast<u16>(SettingNumber(v));
-     }},
-    {u"ConnectAttemptWait",
-     kNumber,
-     kFixed,
-     1,
-     {},
-     kDocument,
-     kNever,
-     0,
-     nullptr,
-     [](SettingsSubject& s, const SettingValue& v) {
-         DocumentOf(s).attemptWait = static_cast<u16>(SettingNumber(v));
-     }},
-    {u"ConnectTimeout",
-     kNumber,
-     kFixed,
-     60,
-     {},
-     kDocument,
-     kNever,
-     0,
-     nullptr,
-     [](SettingsSubject& s, const SettingValue& v) {
-         DocumentOf(s).connectTimeout = static_cast<u16>(SettingNumber(v));
-     }},
-    {u"FastFind",
-     kNumber,
-     kFixed,
-     1,
-     {},
-     kDocument,
-     kBulk,
-     11,
-     [](SettingsSubject& s) { return StoredFlag(DocumentOf(s).fastFind); },
-     [](SettingsSubject& s, const SettingValue& v) { DocumentOf(s).fastFind = IsSettingSet(v); }},
-    {u"WarnErrUpd",
-     kNumber,
-     kFixed,
-     0,
-     {},
-     kDocument,
-     kBulk,
-     12,
-     [](SettingsSubject& s) { return StoredFlag(DocumentOf(s).warnOnUpdateError); },
-     [](SettingsSubject& s, const SettingValue& v) {
-         DocumentOf(s).warnOnUpdateError = IsSettingSet(v);
-     }},
+    Text(
+        u"Joystick", u"D 25 26 27 28", kDocument, kBulk, 14,
+        [](S& s) -> Stored { return FormatKeyList(DocumentOf(s).keys.joystick); },
+        [](S& s, const V& v) { ReadKeyList(SettingText(v), DocumentOf(s).keys.joystick); }),
+    DocumentNumber<&D::connectAttempts>(u"ConnectAttemptNum", 3, kNever, 0),
+    DocumentNumber<&D::attemptWait>(u"ConnectAttemptWait", 1, kNever, 0),
+    DocumentNumber<&D::connectTimeout>(u"ConnectTimeout", 60, kNever, 0),
+    DocumentNumber<&D::fastFind>(u"FastFind", 1, kBulk, 11),
+    DocumentNumber<&D::warnOnUpdateError>(u"WarnErrUpd", 0, kBulk, 12),
 
     // Read elsewhere.
-    {u"RecentFile", kText, kFixed, 0, {}, kFirstPaint, kOwn, 0, nullptr, nullptr},
-    {u"ShowTraffic",
-     kNumber,
-     kCurrent,
-     0,
-     {},
-     kFirstPaint,
-     kBulk,
-     7,
-     [](SettingsSubject& s) -> Stored { return static_cast<i32>(ContextOf(s).roadEditBits); },
-     nullptr},
-    {u"JamsApplyed",
-     kNumber,
-     kFixed,
-     0,
-     {},
-     kFirstPaint,
-     kClose,
-     5,
-     [](SettingsSubject& s) { return StoredFlag(s.jamsApplied); },
-     nullptr},
-    {u"Atlas", kText, kFixed, 0, {}, kNewDocument, kBulk, 1, AtlasText, nullptr},
-    {u"KeyScanEnabled", kText, kFixed, 0, {}, kKeyDialog, kNever, 0, nullptr, nullptr},
-    {u"KeyScanDisabled", kText, kFixed, 0, {}, kKeyDialog, kNever, 0, nullptr, nullptr},
+    Text(u"RecentFile", {}, kFirstPaint, kOwn, 0, nullptr, nullptr),
+    Number(u"ShowTraffic", kCurrent, 0, kFirstPaint, kBulk, 7, ContextMember<&C::roadEditBits>,
+           nullptr),
+    Number(
+        u"JamsApplyed", kFixed, 0, kFirstPaint, kClose, 5,
+        [](S& s) { return StoredFlag(s.jamsApplied); }, nullptr),
+    Text(u"Atlas", {}, kNewDocument, kBulk, 1, AtlasText, nullptr),
+    Text(u"KeyScanEnabled", {}, kKeyDialog, kNever, 0, nullptr, nullptr),
+    Text(u"KeyScanDisabled", {}, kKeyDialog, kNever, 0, nullptr, nullptr),
 };
 
 }  // namespace

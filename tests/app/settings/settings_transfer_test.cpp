@@ -186,10 +186,11 @@ TEST_F(Settings, TheTrafficServiceCarriesTheUpdatesAndTheSlowMovement) {
         SettingsSubject subject(*context, &document);
         ReadDocumentSettings(store, subject);
         EXPECT_EQ(document.updatePeriod, c.updatePeriod);
-        {
-            const ScopedLock lock(context->PositionLock());
-            EXPECT_EQ(context->navigation.slowMovement != nullptr, c.slowMovement);
-        }
+        const bool slowMovement = [&read = *context] {
+            const ScopedLock lock(read.PositionLock());
+            return lock.held() && read.navigation.slowMovement != nullptr;
+        }();
+        EXPECT_EQ(slowMovement, c.slowMovement);
         ASSERT_TRUE(SaveSettings(store, subject));
         EXPECT_EQ(store.GetInt(kSettingsSection, u"UpdPeriod", -1), c.updatePeriod);
         EXPECT_EQ(store.GetInt(kSettingsSection, u"JamSuspicion", -1), c.slowMovement ? 1 : 0);
