@@ -3,30 +3,24 @@
 #include <algorithm>
 #include <optional>
 
+#include "app/settings/hex_digit.h"
+
 namespace mv {
 namespace {
 
 constexpr std::size_t kLongestKeyCode = 8;
 
-bool IsBlank(char16_t unit) {
+bool IsKeyListBlank(char16_t unit) {
     return unit == u' ' || unit == u'\t';
 }
 
-std::optional<u32> HexValue(std::u16string_view token) {
+std::optional<u32> KeyCodeValue(std::u16string_view token) {
     if (token.empty() || token.size() > kLongestKeyCode) return std::nullopt;
     u32 value = 0;
     for (const char16_t unit : token) {
-        u32 digit = 0;
-        if (unit >= u'0' && unit <= u'9') {
-            digit = unit - u'0';
-        } else if (unit >= u'a' && unit <= u'f') {
-            digit = unit - u'a' + 10;
-        } else if (unit >= u'A' && unit <= u'F') {
-            digit = unit - u'A' + 10;
-        } else {
-            return std::nullopt;
-        }
-        value = value << 4 | digit;
+        const std::optional<u8> digit = HexDigitValue(unit);
+        if (!digit) return std::nullopt;
+        value = value << 4 | *digit;
     }
     return value;
 }
@@ -38,10 +32,11 @@ std::size_t ReadKeyList(std::u16string_view text, std::span<u32> codes) {
     std::size_t read = 0;
     std::size_t at = 0;
     while (read < codes.size()) {
-        while (at < text.size() && IsBlank(text[at]))
+        while (at < text.size() && IsKeyListBlank(text[at]))
             ++at;
-        const std::size_t end = std::find_if(text.begin() + at, text.end(), IsBlank) - text.begin();
-        const std::optional<u32> value = HexValue(text.substr(at, end - at));
+        const std::size_t end =
+            std::find_if(text.begin() + at, text.end(), IsKeyListBlank) - text.begin();
+        const std::optional<u32> value = KeyCodeValue(text.substr(at, end - at));
         if (!value) break;
         codes[read++] = *value;
         at = end;

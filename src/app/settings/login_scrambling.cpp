@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "app/settings/hex_digit.h"
 #include "platform/code_page.h"
 #include "platform/int_types.h"
 
@@ -23,13 +24,6 @@ std::string AnsiBytes(std::u16string_view text) {
 
 std::string KeyBytes(std::u16string_view key) {
     return AnsiBytes(key.empty() ? kFallbackLoginKey : key);
-}
-
-std::optional<u8> HexDigitValue(char16_t unit) {
-    if (unit >= u'0' && unit <= u'9') return static_cast<u8>(unit - u'0');
-    if (unit >= u'a' && unit <= u'f') return static_cast<u8>(unit - u'a' + 10);
-    if (unit >= u'A' && unit <= u'F') return static_cast<u8>(unit - u'A' + 10);
-    return std::nullopt;
 }
 
 // The pair at `at`: two digits, or a single last one; none when a digit is not hexadecimal.

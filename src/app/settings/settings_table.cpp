@@ -140,33 +140,34 @@ void SetDocumentText(SettingsSubject& subject, const SettingValue& value) {
 using StoredFunction = Stored (*)(SettingsSubject&);
 using ApplyFunction = void (*)(SettingsSubject&, const SettingValue&);
 
-constexpr SettingEntry Number(std::u16string_view name, SettingDefault rule, i32 fixed,
-                              SettingReader reader, SettingWriter writer, u8 step,
-                              StoredFunction stored, ApplyFunction apply) {
+constexpr SettingEntry NumberEntry(std::u16string_view name, SettingDefault rule, i32 fixed,
+                                   SettingReader reader, SettingWriter writer, u8 step,
+                                   StoredFunction stored, ApplyFunction apply) {
     return {name, kNumber, rule, fixed, {}, reader, writer, step, stored, apply};
 }
-constexpr SettingEntry Text(std::u16string_view name, std::u16string_view fixed,
-                            SettingReader reader, SettingWriter writer, u8 step,
-                            StoredFunction stored, ApplyFunction apply) {
+constexpr SettingEntry TextEntry(std::u16string_view name, std::u16string_view fixed,
+                                 SettingReader reader, SettingWriter writer, u8 step,
+                                 StoredFunction stored, ApplyFunction apply) {
     return {name, kText, kFixed, 0, fixed, reader, writer, step, stored, apply};
 }
 // A number that the context keeps in a member and the bulk writer stores.
 template <auto member>
 constexpr SettingEntry ContextNumber(std::u16string_view name, u8 step) {
-    return Number(name, kCurrent, 0, kContext, kBulk, step, ContextMember<member>,
-                  SetContextMember<member>);
+    return NumberEntry(name, kCurrent, 0, kContext, kBulk, step, ContextMember<member>,
+                       SetContextMember<member>);
 }
 // A number that the document keeps in a member.
 template <auto member>
 constexpr SettingEntry DocumentNumber(std::u16string_view name, i32 fixed, SettingWriter writer,
                                       u8 step) {
-    return Number(name, kFixed, fixed, kDocument, writer, step,
-                  writer == kNever ? nullptr : DocumentMember<member>, SetDocumentMember<member>);
+    return NumberEntry(name, kFixed, fixed, kDocument, writer, step,
+                       writer == kNever ? nullptr : DocumentMember<member>,
+                       SetDocumentMember<member>);
 }
 // One of the limits of the turns, which nothing writes.
 template <std::size_t which>
 constexpr SettingEntry TurnLimit(std::u16string_view name) {
-    return Number(
+    return NumberEntry(
         name, kFixed, -1, kContext, kNever, 0, nullptr,
         [](SettingsSubject& s, const SettingValue& v) { SetLimit(s, which, SettingNumber(v)); });
 }
@@ -202,175 +203,201 @@ void ReadLogin(SettingsSubject& subject, const SettingValue& stored) {
     DocumentOf(subject).password = std::move(decoded.password);
 }
 
-using C = AppContext;
-using D = DocumentSettings;
-using S = SettingsSubject;
-using V = SettingValue;
+// Short names for the table's lines.
+using TableCtx = AppContext;
+using TableDoc = DocumentSettings;
+using TableSubject = SettingsSubject;
+using TableValue = SettingValue;
 
 constexpr SettingEntry kTable[] = {
     // The start-up's.
-    Number(u"Language", kFixed, 0, kStartUp, kOwn, 0, nullptr, nullptr),
-    Number(
+    NumberEntry(u"Language", kFixed, 0, kStartUp, kOwn, 0, nullptr, nullptr),
+    NumberEntry(
         u"FullScreen", kFixed, 0, kStartUp, kClose, 4,
-        [](S& s) { return StoredFlag(s.fullScreen); }, nullptr),
+        [](TableSubject& s) { return StoredFlag(s.fullScreen); }, nullptr),
 
     // The context's, in the order its constructor reads them.
-    Number(
+    NumberEntry(
         u"No1PixLine", kDevice, 0, kContext, kNever, 0,
-        [](S& s) { return StoredFlag(std::ranges::count(kThinLineDevices, s.oemInfo) != 0); },
-        SetContextMember<&C::no1PixLine>),
-    Number(u"StartLat", kFixed, 104719755, kContext, kClose, 1, CornerLatitude,
-           [](S& s, const V& v) { s.startLatitude = SettingNumber(v); }),
-    Number(u"StartLon", kFixed, 52941653, kContext, kClose, 2, CornerLongitude,
-           [](S& s, const V& v) { s.startLongitude = SettingNumber(v); }),
-    Number(
+        [](TableSubject& s) {
+            return StoredFlag(std::ranges::count(kThinLineDevices, s.oemInfo) != 0);
+        },
+        SetContextMember<&TableCtx::no1PixLine>),
+    NumberEntry(u"StartLat", kFixed, 104719755, kContext, kClose, 1, CornerLatitude,
+                [](TableSubject& s, const TableValue& v) { s.startLatitude = SettingNumber(v); }),
+    NumberEntry(u"StartLon", kFixed, 52941653, kContext, kClose, 2, CornerLongitude,
+                [](TableSubject& s, const TableValue& v) { s.startLongitude = SettingNumber(v); }),
+    NumberEntry(
         u"StartScale", kFixed, 1000000, kContext, kClose, 3,
-        [](S& s) -> Stored { return RoundToInt(ContextOf(s).GetScale()); }, ShowStartView),
-    Number(u"Orienter", kCurrent, 0, kContext, kBulk, 5, ContextMember<&C::courseUp>,
-           [](S& s, const V& v) { ContextOf(s).SetCourseUp(IsSettingSet(v)); }),
-    ContextNumber<&C::restartOnTimeout>(u"Restart", 22),
-    Number(u"RerouteDist", kCurrent, 0, kContext, kBulk, 6, ContextMember<&C::toleranceLevel>,
-           [](S& s, const V& v) { ContextOf(s).SetToleranceLevel(SettingNumber(v)); }),
-    ContextNumber<&C::showScale>(u"ShowScale", 4),
-    Number(u"WaitCursor", kFixed, 0, kContext, kNever, 0, nullptr,
-           [](S&, const V& v) { WaitCursorScope::Enable(IsSettingSet(v)); }),
-    Number(
+        [](TableSubject& s) -> Stored { return RoundToInt(ContextOf(s).GetScale()); },
+        ShowStartView),
+    NumberEntry(
+        u"Orienter", kCurrent, 0, kContext, kBulk, 5, ContextMember<&TableCtx::courseUp>,
+        [](TableSubject& s, const TableValue& v) { ContextOf(s).SetCourseUp(IsSettingSet(v)); }),
+    ContextNumber<&TableCtx::restartOnTimeout>(u"Restart", 22),
+    NumberEntry(u"RerouteDist", kCurrent, 0, kContext, kBulk, 6,
+                ContextMember<&TableCtx::toleranceLevel>,
+                [](TableSubject& s, const TableValue& v) {
+                    ContextOf(s).SetToleranceLevel(SettingNumber(v));
+                }),
+    ContextNumber<&TableCtx::showScale>(u"ShowScale", 4),
+    NumberEntry(
+        u"WaitCursor", kFixed, 0, kContext, kNever, 0, nullptr,
+        [](TableSubject&, const TableValue& v) { WaitCursorScope::Enable(IsSettingSet(v)); }),
+    NumberEntry(
         u"WarnNewRoute", kCurrent, 0, kContext, kBulk, 8,
-        [](S& s) { return StoredFlag(ContextOf(s).warnNewRoute != 0); },
-        [](S& s, const V& v) {
+        [](TableSubject& s) { return StoredFlag(ContextOf(s).warnNewRoute != 0); },
+        [](TableSubject& s, const TableValue& v) {
             ContextOf(s).SetRouteDefaults(ContextOf(s).warnTime, IsSettingSet(v) ? 1 : 0);
         }),
-    Number(u"WarnTime", kCurrent, 0, kContext, kBulk, 9, ContextMember<&C::warnTime>,
-           [](S& s, const V& v) {
-               ContextOf(s).SetRouteDefaults(static_cast<u16>(SettingNumber(v)),
-                                             ContextOf(s).warnNewRoute);
-           }),
-    Number(
-        u"COMbaud", kCurrent, 0, kContext, kBulk, 3, ContextMember<&C::baudIndex>,
-        [](S& s, const V& v) { ContextOf(s).SetComPort(ContextOf(s).comPort, SettingNumber(v)); }),
-    Number(u"COMport", kFixed, 0, kContext, kBulk, 2, ContextMember<&C::comPort>,
-           [](S& s, const V& v) {
-               ContextOf(s).SetComPort(SettingNumber(v), ContextOf(s).baudIndex);
-           }),
-    Number(u"TouchButtons", kFixed, 252, kContext, kBulk, 17, ContextMember<&C::touchButtons>,
-           [](S& s, const V& v) {
-               ContextOf(s).touchButtons = TouchButtonsFromStored(SettingNumber(v));
-           }),
-    Number(
+    NumberEntry(u"WarnTime", kCurrent, 0, kContext, kBulk, 9, ContextMember<&TableCtx::warnTime>,
+                [](TableSubject& s, const TableValue& v) {
+                    ContextOf(s).SetRouteDefaults(static_cast<u16>(SettingNumber(v)),
+                                                  ContextOf(s).warnNewRoute);
+                }),
+    NumberEntry(u"COMbaud", kCurrent, 0, kContext, kBulk, 3, ContextMember<&TableCtx::baudIndex>,
+                [](TableSubject& s, const TableValue& v) {
+                    ContextOf(s).SetComPort(ContextOf(s).comPort, SettingNumber(v));
+                }),
+    NumberEntry(u"COMport", kFixed, 0, kContext, kBulk, 2, ContextMember<&TableCtx::comPort>,
+                [](TableSubject& s, const TableValue& v) {
+                    ContextOf(s).SetComPort(SettingNumber(v), ContextOf(s).baudIndex);
+                }),
+    NumberEntry(u"TouchButtons", kFixed, 252, kContext, kBulk, 17,
+                ContextMember<&TableCtx::touchButtons>,
+                [](TableSubject& s, const TableValue& v) {
+                    ContextOf(s).touchButtons = TouchButtonsFromStored(SettingNumber(v));
+                }),
+    NumberEntry(
         u"Palette", kFixed, 0, kContext, kClose, 6,
-        [](S& s) { return StoredFlag(ContextOf(s).GetNightPalette()); },
-        [](S& s, const V& v) { ContextOf(s).SetNightMode(IsSettingSet(v)); }),
+        [](TableSubject& s) { return StoredFlag(ContextOf(s).GetNightPalette()); },
+        [](TableSubject& s, const TableValue& v) { ContextOf(s).SetNightMode(IsSettingSet(v)); }),
     // Kept as a signed byte.
-    Number(
+    NumberEntry(
         u"NextTurnMode", kFixed, 0, kContext, kBulk, 19,
-        [](S& s) -> Stored { return static_cast<i8>(ContextOf(s).nextTurnMode); },
-        [](S& s, const V& v) {
+        [](TableSubject& s) -> Stored { return static_cast<i8>(ContextOf(s).nextTurnMode); },
+        [](TableSubject& s, const TableValue& v) {
             ContextOf(s).nextTurnMode = static_cast<u8>(static_cast<i8>(SettingNumber(v)));
         }),
     TurnLimit<3>(u"Cross2UTurn"),
     TurnLimit<2>(u"Cross2Forward"),
     TurnLimit<1>(u"Cross2Right"),
     TurnLimit<0>(u"Cross2Left"),
-    Number(u"Screen", kFixed, 0, kContext, kClose, 8, ContextMember<&C::screenMode>,
-           [](S& s, const V& v) { ContextOf(s).SetScreenMode(SettingNumber(v)); }),
-    Number(u"FinishLat", kFixed, 0, kContext, kOwn, 0, nullptr,
-           [](S& s, const V& v) { s.finishLatitude = SettingNumber(v); }),
-    Number(u"FinishLon", kFixed, 0, kContext, kOwn, 0, nullptr, SetStoredFinish),
-    Number(u"TextHoriz", kFixed, 0, kContext, kBulk, 23, ContextMember<&C::horizontalText>,
-           SetContextMember<&C::horizontalText>),
-    Number(
+    NumberEntry(
+        u"Screen", kFixed, 0, kContext, kClose, 8, ContextMember<&TableCtx::screenMode>,
+        [](TableSubject& s, const TableValue& v) { ContextOf(s).SetScreenMode(SettingNumber(v)); }),
+    NumberEntry(u"FinishLat", kFixed, 0, kContext, kOwn, 0, nullptr,
+                [](TableSubject& s, const TableValue& v) { s.finishLatitude = SettingNumber(v); }),
+    NumberEntry(u"FinishLon", kFixed, 0, kContext, kOwn, 0, nullptr, SetStoredFinish),
+    NumberEntry(u"TextHoriz", kFixed, 0, kContext, kBulk, 23,
+                ContextMember<&TableCtx::horizontalText>,
+                SetContextMember<&TableCtx::horizontalText>),
+    NumberEntry(
         u"RouteMode", kFixed, 0, kContext, kBulk, 24,
-        [](S& s) -> Stored { return RouteModeBits(ContextOf(s)); },
-        [](S& s, const V& v) { SetRouteModeBits(ContextOf(s), SettingNumber(v)); }),
-    Number(u"AutoZoom", kCurrent, 0, kContext, kClose, 9, ContextMember<&C::autoZoom>,
-           [](S& s, const V& v) { ContextOf(s).SetAutoZoom(IsSettingSet(v)); }),
-    Number(u"AutoZoomScale", kCurrent, 0, kContext, kBulk, 25, ContextMember<&C::autoZoomLevel>,
-           [](S& s, const V& v) {
-               ContextOf(s).autoZoomLevel = AutoZoomStepFromStored(SettingNumber(v));
-           }),
-    Number(
+        [](TableSubject& s) -> Stored { return RouteModeBits(ContextOf(s)); },
+        [](TableSubject& s, const TableValue& v) {
+            SetRouteModeBits(ContextOf(s), SettingNumber(v));
+        }),
+    NumberEntry(
+        u"AutoZoom", kCurrent, 0, kContext, kClose, 9, ContextMember<&TableCtx::autoZoom>,
+        [](TableSubject& s, const TableValue& v) { ContextOf(s).SetAutoZoom(IsSettingSet(v)); }),
+    NumberEntry(u"AutoZoomScale", kCurrent, 0, kContext, kBulk, 25,
+                ContextMember<&TableCtx::autoZoomLevel>,
+                [](TableSubject& s, const TableValue& v) {
+                    ContextOf(s).autoZoomLevel = AutoZoomStepFromStored(SettingNumber(v));
+                }),
+    NumberEntry(
         u"RouteScheme", kCurrent, 0, kContext, kClose, 10,
-        [](S& s) { return StoredFlag(ContextOf(s).displayMode != 0); },
-        [](S& s, const V& v) { ContextOf(s).SetMovingScheme(IsSettingSet(v)); }),
-    ContextNumber<&C::showSpeed>(u"ShowSpeed", 26),
-    ContextNumber<&C::useBluetooth>(u"UseBth", 27),
-    Text(u"MapperDir", {}, kContext, kNever, 0, nullptr,
-         [](S& s, const V& v) { CopyMapperDir(s, SettingText(v)); }),
-    ContextNumber<&C::jamsDisplayMode>(u"ShowJams", 28),
-    ContextNumber<&C::panelStyle>(u"NavPanStyle", 29),
-    Number(
+        [](TableSubject& s) { return StoredFlag(ContextOf(s).displayMode != 0); },
+        [](TableSubject& s, const TableValue& v) {
+            ContextOf(s).SetMovingScheme(IsSettingSet(v));
+        }),
+    ContextNumber<&TableCtx::showSpeed>(u"ShowSpeed", 26),
+    ContextNumber<&TableCtx::useBluetooth>(u"UseBth", 27),
+    TextEntry(u"MapperDir", {}, kContext, kNever, 0, nullptr,
+              [](TableSubject& s, const TableValue& v) { CopyMapperDir(s, SettingText(v)); }),
+    ContextNumber<&TableCtx::jamsDisplayMode>(u"ShowJams", 28),
+    ContextNumber<&TableCtx::panelStyle>(u"NavPanStyle", 29),
+    NumberEntry(
         u"CameraElevation", kCurrent, 0, kContext, kBulk, 30,
-        [](S&) -> Stored { return StoredTilt(GetPerspectiveTransform().GetTilt()); },
-        [](S&, const V& v) {
+        [](TableSubject&) -> Stored { return StoredTilt(GetPerspectiveTransform().GetTilt()); },
+        [](TableSubject&, const TableValue& v) {
             // A tilt outside what the view can show is refused and the current one kept.
             GetPerspectiveTransform().SetTilt(TiltFromStored(SettingNumber(v)));
         }),
 
     // The document's, in the order its constructor reads them.
-    DocumentNumber<&D::holdInternet>(u"HoldInternet", 1, kBulk, 20),
-    Number(
+    DocumentNumber<&TableDoc::holdInternet>(u"HoldInternet", 1, kBulk, 20),
+    NumberEntry(
         u"SendTrafficPeriod", kFixed, 0, kDocument, kBulk, 18,
-        [](S& s) -> Stored { return ContextOf(s).sendTrafficPeriod.load(); },
-        [](S& s, const V& v) {
+        [](TableSubject& s) -> Stored { return ContextOf(s).sendTrafficPeriod.load(); },
+        [](TableSubject& s, const TableValue& v) {
             ContextOf(s).SetSendTrafficPeriod(static_cast<u16>(SettingNumber(v)));
         }),
-    Number(
+    NumberEntry(
         u"JamSuspicion", kFixed, 0, kDocument, kBulk, 21,
-        [](S& s) { return StoredFlag(JamSuspicionOn(s)); },
-        [](S& s, const V& v) {
+        [](TableSubject& s) { return StoredFlag(JamSuspicionOn(s)); },
+        [](TableSubject& s, const TableValue& v) {
             // Slow passages are reported by the traffic service: without it they are not
             // looked for.
             ContextOf(s).EnableJamSuspicion(ContextOf(s).sendTrafficPeriod != 0 && IsSettingSet(v));
         }),
-    DocumentNumber<&D::clearJams>(u"ClearJams", 1, kNever, 0),
-    Text(u"UpdServer", kServiceHost, kDocument, kNever, 0, nullptr,
-         SetDocumentText<&D::updateServer>),
-    Text(
+    DocumentNumber<&TableDoc::clearJams>(u"ClearJams", 1, kNever, 0),
+    TextEntry(u"UpdServer", kServiceHost, kDocument, kNever, 0, nullptr,
+              SetDocumentText<&TableDoc::updateServer>),
+    TextEntry(
         u"UpdLogin", {}, kDocument, kBulk, 15,
-        [](S& s)
+        [](TableSubject& s)
             -> Stored { return EncodeLogin(DocumentOf(s).login, DocumentOf(s).password, kLoginKey); },
         ReadLogin),
-    DocumentNumber<&D::updateLog>(u"UpdLog", 1, kNever, 0),
-    Number(u"UpdPeriod", kFixed, 0, kDocument, kBulk, 16, DocumentMember<&D::updatePeriod>,
-           [](S& s, const V& v) {
-               // The update checks travel with the traffic service.
-               DocumentOf(s).updatePeriod =
-                   ContextOf(s).sendTrafficPeriod != 0 ? static_cast<u16>(SettingNumber(v)) : 0;
-           }),
-    DocumentNumber<&D::updatePort>(u"UpdPort", 1965, kNever, 0),
-    Text(u"TrafficServer", kServiceHost, kDocument, kNever, 0, nullptr,
-         SetDocumentText<&D::trafficServer>),
-    DocumentNumber<&D::trafficPort>(u"TrafficPort", 1966, kNever, 0),
-    DocumentNumber<&D::stylusSelect>(u"GestControl", 0, kClose, 7),
-    Number(
+    DocumentNumber<&TableDoc::updateLog>(u"UpdLog", 1, kNever, 0),
+    NumberEntry(
+        u"UpdPeriod", kFixed, 0, kDocument, kBulk, 16, DocumentMember<&TableDoc::updatePeriod>,
+        [](TableSubject& s, const TableValue& v) {
+            // The update checks travel with the traffic service.
+            DocumentOf(s).updatePeriod =
+                ContextOf(s).sendTrafficPeriod != 0 ? static_cast<u16>(SettingNumber(v)) : 0;
+        }),
+    DocumentNumber<&TableDoc::updatePort>(u"UpdPort", 1965, kNever, 0),
+    TextEntry(u"TrafficServer", kServiceHost, kDocument, kNever, 0, nullptr,
+              SetDocumentText<&TableDoc::trafficServer>),
+    DocumentNumber<&TableDoc::trafficPort>(u"TrafficPort", 1966, kNever, 0),
+    DocumentNumber<&TableDoc::stylusSelect>(u"GestControl", 0, kClose, 7),
+    NumberEntry(
         u"UseButtons", kFixed, 1, kDocument, kBulk, 10,
-        [](S& s) { return StoredFlag(DocumentOf(s).hardwareButtons != D::Buttons::kNotRequested); },
-        [](S& s, const V& v) { TakeButtons(s, IsSettingSet(v)); }),
-    Text(
+        [](TableSubject& s) {
+            return StoredFlag(DocumentOf(s).hardwareButtons != TableDoc::Buttons::kNotRequested);
+        },
+        [](TableSubject& s, const TableValue& v) { TakeButtons(s, IsSettingSet(v)); }),
+    TextEntry(
         u"Buttons", u"C1 C2 C3 C4", kDocument, kBulk, 13,
-        [](S& s) -> Stored { return FormatButtons(DocumentOf(s).keys); },
-        [](S& s, const V& v) { ReadButtons(SettingText(v), DocumentOf(s).keys); }),
+        [](TableSubject& s) -> Stored { return FormatButtons(DocumentOf(s).keys); },
+        [](TableSubject& s, const TableValue& v) {
+            ReadButtons(SettingText(v), DocumentOf(s).keys);
+        }),
     // Enter and the four arrow keys.
-    Text(
+    TextEntry(
         u"Joystick", u"D 25 26 27 28", kDocument, kBulk, 14,
-        [](S& s) -> Stored { return FormatKeyList(DocumentOf(s).keys.joystick); },
-        [](S& s, const V& v) { ReadKeyList(SettingText(v), DocumentOf(s).keys.joystick); }),
-    DocumentNumber<&D::connectAttempts>(u"ConnectAttemptNum", 3, kNever, 0),
-    DocumentNumber<&D::attemptWait>(u"ConnectAttemptWait", 1, kNever, 0),
-    DocumentNumber<&D::connectTimeout>(u"ConnectTimeout", 60, kNever, 0),
-    DocumentNumber<&D::fastFind>(u"FastFind", 1, kBulk, 11),
-    DocumentNumber<&D::warnOnUpdateError>(u"WarnErrUpd", 0, kBulk, 12),
+        [](TableSubject& s) -> Stored { return FormatKeyList(DocumentOf(s).keys.joystick); },
+        [](TableSubject& s, const TableValue& v) {
+            ReadKeyList(SettingText(v), DocumentOf(s).keys.joystick);
+        }),
+    DocumentNumber<&TableDoc::connectAttempts>(u"ConnectAttemptNum", 3, kNever, 0),
+    DocumentNumber<&TableDoc::attemptWait>(u"ConnectAttemptWait", 1, kNever, 0),
+    DocumentNumber<&TableDoc::connectTimeout>(u"ConnectTimeout", 60, kNever, 0),
+    DocumentNumber<&TableDoc::fastFind>(u"FastFind", 1, kBulk, 11),
+    DocumentNumber<&TableDoc::warnOnUpdateError>(u"WarnErrUpd", 0, kBulk, 12),
 
     // Read elsewhere.
-    Text(u"RecentFile", {}, kFirstPaint, kOwn, 0, nullptr, nullptr),
-    Number(u"ShowTraffic", kCurrent, 0, kFirstPaint, kBulk, 7, ContextMember<&C::roadEditBits>,
-           nullptr),
-    Number(
+    TextEntry(u"RecentFile", {}, kFirstPaint, kOwn, 0, nullptr, nullptr),
+    NumberEntry(u"ShowTraffic", kCurrent, 0, kFirstPaint, kBulk, 7,
+                ContextMember<&TableCtx::roadEditBits>, nullptr),
+    NumberEntry(
         u"JamsApplyed", kFixed, 0, kFirstPaint, kClose, 5,
-        [](S& s) { return StoredFlag(s.jamsApplied); }, nullptr),
-    Text(u"Atlas", {}, kNewDocument, kBulk, 1, AtlasText, nullptr),
-    Text(u"KeyScanEnabled", {}, kKeyDialog, kNever, 0, nullptr, nullptr),
-    Text(u"KeyScanDisabled", {}, kKeyDialog, kNever, 0, nullptr, nullptr),
+        [](TableSubject& s) { return StoredFlag(s.jamsApplied); }, nullptr),
+    TextEntry(u"Atlas", {}, kNewDocument, kBulk, 1, AtlasText, nullptr),
+    TextEntry(u"KeyScanEnabled", {}, kKeyDialog, kNever, 0, nullptr, nullptr),
+    TextEntry(u"KeyScanDisabled", {}, kKeyDialog, kNever, 0, nullptr, nullptr),
 };
 
 }  // namespace

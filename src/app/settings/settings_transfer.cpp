@@ -16,8 +16,8 @@ SettingValue DefaultOf(const SettingEntry& entry, SettingsSubject& subject) {
     return std::u16string(entry.fixedText);
 }
 
-void ReadEntries(const platform::SettingsStore& store, SettingsSubject& subject,
-                 SettingReader reader) {
+void ReadTableEntries(const platform::SettingsStore& store, SettingsSubject& subject,
+                      SettingReader reader) {
     for (const SettingEntry& entry : SettingsTable()) {
         if (entry.reader != reader || entry.apply == nullptr) continue;
         SettingValue fallback = DefaultOf(entry, subject);
@@ -40,7 +40,8 @@ std::vector<const SettingEntry*> WriterOrder(SettingWriter writer) {
     return entries;
 }
 
-void WriteEntries(platform::SettingsStore& store, SettingsSubject& subject, SettingWriter writer) {
+void WriteTableEntries(platform::SettingsStore& store, SettingsSubject& subject,
+                       SettingWriter writer) {
     static const std::vector<const SettingEntry*> bulk = WriterOrder(SettingWriter::kBulk);
     static const std::vector<const SettingEntry*> close = WriterOrder(SettingWriter::kClose);
     for (const SettingEntry* entry : writer == SettingWriter::kBulk ? bulk : close) {
@@ -57,20 +58,20 @@ void WriteEntries(platform::SettingsStore& store, SettingsSubject& subject, Sett
 }  // namespace
 
 void ReadContextSettings(const platform::SettingsStore& store, SettingsSubject& subject) {
-    ReadEntries(store, subject, SettingReader::kContext);
+    ReadTableEntries(store, subject, SettingReader::kContext);
 }
 
 void ReadDocumentSettings(const platform::SettingsStore& store, SettingsSubject& subject) {
-    ReadEntries(store, subject, SettingReader::kDocument);
+    ReadTableEntries(store, subject, SettingReader::kDocument);
 }
 
 bool SaveSettings(platform::SettingsStore& store, SettingsSubject& subject) {
-    WriteEntries(store, subject, SettingWriter::kBulk);
+    WriteTableEntries(store, subject, SettingWriter::kBulk);
     return store.Flush();
 }
 
 void WriteCloseSettings(platform::SettingsStore& store, SettingsSubject& subject) {
-    WriteEntries(store, subject, SettingWriter::kClose);
+    WriteTableEntries(store, subject, SettingWriter::kClose);
 }
 
 }  // namespace mv
