@@ -5,6 +5,7 @@
 #include "app/settings/atlas_setting.h"
 #include "app/settings/setting_conversions.h"
 #include "app/settings/settings_table.h"
+#include "app/ui_code_page.h"
 
 namespace mv {
 
@@ -27,14 +28,12 @@ bool WriteLanguage(platform::SettingsStore& store, i32 codePage) {
 
 InterfaceLanguage ChooseInterfaceLanguage(platform::SettingsStore& store,
                                           std::u16string_view deviceLanguage) {
-    constexpr i32 kRussian = 1251;
-    constexpr i32 kEnglish = 1252;
-    const i32 stored = store.GetInt(kSettingsSection, u"Language", 0);
+    const i32 stored = store.GetInt(kSettingsSection, u"Language", UiCodePage());
     if (stored != 0) return {stored, false};
-    if (deviceLanguage == u"Russian") return {kRussian, false};
-    if (deviceLanguage == u"English") return {kEnglish, false};
-    WriteLanguage(store, kEnglish);
-    return {kEnglish, true};
+    if (deviceLanguage == u"Russian") return {kRussianCodePage, false};
+    if (deviceLanguage == u"English") return {kEnglishCodePage, false};
+    WriteLanguage(store, kEnglishCodePage);
+    return {kEnglishCodePage, true};
 }
 
 std::vector<std::filesystem::path> ReadAtlasPaths(const platform::SettingsStore& store) {

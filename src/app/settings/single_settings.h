@@ -27,8 +27,9 @@ struct InterfaceLanguage {
     bool unsupported = false;
 };
 
-// The Language setting when it names a code page; otherwise by `deviceLanguage`, the English
-// name of the device's language: "Russian" 1251, "English" 1252, anything else 1252, stored.
+// The Language setting when it names a code page (its default the code page chosen so far);
+// otherwise by `deviceLanguage`, the English name of the device's language: "Russian" 1251,
+// "English" 1252, anything else 1252, stored.
 InterfaceLanguage ChooseInterfaceLanguage(platform::SettingsStore& store,
                                           std::u16string_view deviceLanguage);
 
