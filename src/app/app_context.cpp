@@ -25,6 +25,7 @@ std::filesystem::path InProgramFolder(std::u16string_view path) {
 AppContext::AppContext(platform::PowerNotifications& power) : jGPSContext(power) {
     SetDisplayTransliteration(
         std::bind_front(&LangManager::Transliterate, &LangManager::Instance()));
+    ReadSettings();
     StartPowerThread();
 }
 

@@ -55,6 +55,8 @@ public:
     void DrawMessage(HDC dc, std::u16string_view text) override;
     // The map and its layers, then the road edits over them.
     void DrawLayers(HDC dc, i32 left, i32 top, i32 right, i32 bottom) override;
+    // The finish, stored in the program's settings for the next start.
+    bool SetRouteFinish(f64 latitude, f64 longitude) override;
     void OnPowerResume() override;
     void OnGpsDataTimeout() override;
     virtual void SetNightPalette(bool on);
@@ -90,6 +92,9 @@ private:
     bool fullDetail_ = true;
     std::u16string userEditPath_;
     std::atomic<u32> routingChartGeneration_{0};
+
+    // The program's settings into the context; without a program store it keeps its values.
+    void ReadSettings();
 };
 
 }  // namespace mv

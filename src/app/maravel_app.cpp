@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "app/resources/command_ids.h"
+#include "app/settings/single_settings.h"
 #include "app/trace.h"
 #include "app/ui_code_page.h"
 #include "platform/device_info.h"
@@ -11,6 +12,7 @@
 namespace mv {
 MaravelApp::MaravelApp() : settings_(platform::SettingsFilePath()), scopedSettings_(settings_) {
     tzset();
+    TraceSettings(settings_);
 }
 
 MaravelApp::~MaravelApp() {
@@ -19,23 +21,13 @@ MaravelApp::~MaravelApp() {
 }
 
 void MaravelApp::ChooseLanguage() {
-    const i32 chosen = settings_.GetInt(kSettingsSection, u"Language", UiCodePage());
-    if (chosen != 0) {
-        SetUiCodePage(chosen);
-        return;
-    }
     const std::u16string name = platform::SystemLanguageName();
-    if (name == u"Russian") {
-        SetUiCodePage(kRussianCodePage);
-        return;
+    const InterfaceLanguage language = ChooseInterfaceLanguage(settings_, name);
+    SetUiCodePage(language.codePage);
+    if (language.unsupported) {
+        platform::MessageBoxW(name + u" language is not supported, English is used.", u"Maravel",
+                              platform::kMessageBoxIconExclamation);
     }
-    SetUiCodePage(kEnglishCodePage);
-    if (name == u"English") return;
-    // The choice is kept, so the box is shown once.
-    settings_.SetInt(kSettingsSection, u"Language", kEnglishCodePage);
-    settings_.Flush();
-    platform::MessageBoxW(name + u" language is not supported, English is used.", u"Maravel",
-                          platform::kMessageBoxIconExclamation);
 }
 
 bool MaravelApp::InitInstance(platform::Display& display,

@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "app/app_settings.h"
 #include "app/maravel_doc.h"
 #include "app/maravel_view.h"
+#include "app/settings/program_settings.h"
 #include "platform/settings_store.h"
 #include "platform/window.h"
 
@@ -43,7 +43,7 @@ private:
     void Handle(platform::Window& window, const platform::Message& message);
 
     platform::SettingsStore settings_;
-    ScopedAppSettings scopedSettings_;
+    ProgramSettingsScope scopedSettings_;
     platform::Display* display_ = nullptr;
     std::optional<MaravelDoc> doc_;
     std::optional<MaravelView> view_;

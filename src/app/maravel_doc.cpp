@@ -3,12 +3,15 @@
 #include <numbers>
 #include <vector>
 
-#include "app/app_settings.h"
 #include "app/resources/command_ids.h"
+#include "app/settings/program_settings.h"
+#include "app/settings/settings_transfer.h"
+#include "app/settings/single_settings.h"
 #include "app/ui_code_page.h"
 #include "core/map/ctx_chart.h"
 #include "core/route/correction_files.h"
-#include "platform/code_page.h"
+#include "platform/device_info.h"
+#include "platform/hardware_buttons.h"
 #include "platform/message_box.h"
 #include "platform/program_folder.h"
 #include "platform/text.h"
@@ -42,19 +45,6 @@ void Call(const std::function<void()>& hook) {
     if (hook) hook();
 }
 
-// The paths of the atlas setting, cut at each "|" in order.
-std::vector<std::filesystem::path> AtlasPaths(std::u16string_view value) {
-    std::vector<std::filesystem::path> paths;
-    if (value.empty()) return paths;
-    for (std::size_t start = 0;;) {
-        const std::size_t bar = value.find(u'|', start);
-        paths.push_back(platform::PathFromText(value.substr(start, bar - start)));
-        if (bar == std::u16string_view::npos) break;
-        start = bar + 1;
-    }
-    return paths;
-}
-
 }  // namespace
 
 MaravelDoc* GetActiveDoc() {
@@ -69,7 +59,13 @@ MaravelDoc::MaravelDoc(DocumentHooks hooks) : context(power), hooks_(std::move(h
     context.document = this;
     activeDoc = this;
     context.displayCodePage = static_cast<u32>(UiCodePage());
+    if (const platform::SettingsStore* store = ProgramSettings()) {
+        SettingsSubject subject(context, &settings);
+        subject.takeButtons = platform::GXOpenInput;
+        ReadDocumentSettings(*store, subject);
+    }
     Call(hooks_.startNetworkWorkers);
+    restoreFullScreen = platform::OsMajorVersion() < 5;
     Call(hooks_.langManagerStartup);
 }
 
@@ -86,9 +82,8 @@ bool MaravelDoc::OnNewDocument() {
 }
 
 void MaravelDoc::ReadAtlasAndBookmarks() {
-    if (platform::SettingsStore* settings = AppSettings()) {
-        const std::vector<std::filesystem::path> atlas =
-            AtlasPaths(settings->GetString(kSettingsSection, u"Atlas", u""));
+    if (const platform::SettingsStore* store = ProgramSettings()) {
+        const std::vector<std::filesystem::path> atlas = ReadAtlasPaths(*store);
         if (!atlas.empty()) context.SelectDocuments(nullptr, atlas);
     }
     context.LoadBookmarks(platform::ProgramFolder() / "bookmarks.dat");
@@ -155,10 +150,7 @@ bool MaravelDoc::LoadMaps(std::u16string_view path) {
         return false;
     }
     ApplyLayers(nullptr);
-    if (platform::SettingsStore* settings = AppSettings()) {
-        settings->SetString(kSettingsSection, u"RecentFile", path);
-        settings->Flush();
-    }
+    if (platform::SettingsStore* store = ProgramSettings()) WriteRecentFile(*store, path);
     return true;
 }
 
@@ -179,10 +171,18 @@ bool MaravelDoc::SaveModified() {
 
 void MaravelDoc::OnCloseDocument() {
     Stop();
+    platform::SettingsStore* store = ProgramSettings();
+    if (store == nullptr) return;
+    SettingsSubject subject(context, &settings);
+    subject.fullScreen = hooks_.isFullScreen && hooks_.isFullScreen();
+    WriteCloseSettings(*store, subject);
+    SaveSettings(*store, subject);
 }
 
 void MaravelDoc::Stop() {
     if (closed_) return;
+    if (settings.hardwareButtons == DocumentSettings::Buttons::kTaken && platform::GXCloseInput())
+        settings.hardwareButtons = DocumentSettings::Buttons::kRequested;
     context.GpsOff(0);
     Call(hooks_.stopNetworkWorkers);
     Call(hooks_.shutdownSearchUi);

@@ -6,6 +6,7 @@
 
 #include "app/app_context.h"
 #include "app/resources/string_table.h"
+#include "app/settings/document_settings.h"
 #include "platform/power_notifications.h"
 
 namespace mv {
@@ -89,10 +90,7 @@ public:
     u32 nextJamExpiry = 0;
     // 1 when the device's system is older than version 5: a message box leaves full screen.
     bool restoreFullScreen = false;
-    // Minutes between automatic update checks; 0 none.
-    u16 updatePeriod = 0;
-    // The "Select View by Stylus" state.
-    bool stylusSelect = false;
+    DocumentSettings settings;
 
 private:
     bool HasComPort() const { return context.comPort != 0; }

@@ -1,6 +1,7 @@
 #include "app/maravel_view.h"
-#include "app/app_settings.h"
 #include "app/resources/command_ids.h"
+#include "app/settings/program_settings.h"
+#include "app/settings/settings_table.h"
 #include "app/trace.h"
 #include "core/map/angle_units.h"
 #include "platform/calendar.h"
@@ -99,7 +100,7 @@ void MaravelView::CatchUpDueWork() {
     const i64 now = platform::CalendarSeconds(platform::LocalTime());
     if (updateDue != 0 && now > updateDue) {
         updateDue = 0;
-        if (doc_.updatePeriod != 0) doc_.StartUpdateTimer(0);
+        if (doc_.settings.updatePeriod != 0) doc_.StartUpdateTimer(0);
     }
     if (jamsDue != 0 && now > jamsDue) {
         jamsDue = 0;
@@ -108,7 +109,7 @@ void MaravelView::CatchUpDueWork() {
 }
 
 void MaravelView::ReopenRecentMap(HDC dc) {
-    platform::SettingsStore* settings = AppSettings();
+    platform::SettingsStore* settings = ProgramSettings();
     if (settings == nullptr) return;
     const std::u16string recent = settings->GetString(kSettingsSection, u"RecentFile", u"");
     if (recent.empty()) return;

@@ -138,9 +138,13 @@ std::string FormatSettings(const Settings& settings) {
             out += '[' + Escape(place.key) + "]\n";
             currentKey = &place.key;
         }
-        out += Escape(place.name) + '=' + FormatValue(value) + '\n';
+        out += FormatSettingLine(place.name, value) + '\n';
     }
     return out;
+}
+
+std::string FormatSettingLine(std::u16string_view name, const SettingValue& value) {
+    return Escape(name) + '=' + FormatValue(value);
 }
 
 Settings ParseSettings(std::string_view text) {

@@ -36,4 +36,7 @@ std::string FormatSettings(const Settings& settings);
 // Lines that do not follow the format above are skipped, as are values under a malformed header.
 Settings ParseSettings(std::string_view text);
 
+// One value's line as the file holds it, without the line end: "WarnTime=dword:30".
+std::string FormatSettingLine(std::u16string_view name, const SettingValue& value);
+
 }  // namespace mv::platform

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,15 +16,28 @@ namespace mv::platform {
 // The application's key in the current user's settings; both editions share it.
 inline constexpr std::u16string_view kApplicationKey = u"Software\\Ulvarin\\Maravel";
 
+// A settings file larger than this is not one the program wrote: it is not read.
+inline constexpr std::uintmax_t kLargestSettingsFile = 1 << 20;
+
 // "maravel.settings" in the program folder: the one settings file of both editions.
 std::filesystem::path SettingsFilePath();
+
+// What a store reports of its changes; the program traces them. Either may be empty.
+struct SettingsObserver {
+    // Each value written, as the file holds it: "WarnTime=dword:30".
+    std::function<void(std::string_view line)> written;
+    // Each flush, with whether the file was written.
+    std::function<void(bool ok)> flushed;
+};
 
 // The device registry's part that the program uses: integers and strings by section and name
 // under one application key, kept in a file. Changes reach the file on Flush. Safe to use from
 // several threads.
 class SettingsStore {
 public:
-    // Reads `file`; a missing or unreadable file gives an empty store.
+    // Reads `file`; a missing or unreadable file gives an empty store. What is not a regular file
+    // of at most kLargestSettingsFile bytes is not read at all (an error-log line says so) and is
+    // replaced by the next flush: a FIFO would block the reader, a huge file exhaust it.
     explicit SettingsStore(std::filesystem::path file,
                            std::u16string_view applicationKey = kApplicationKey);
 
@@ -34,19 +50,32 @@ public:
     void SetString(std::u16string_view section, std::u16string_view name,
                    std::u16string_view value);
 
-    // Writes every value to the file atomically; false when that failed (the file is as it was).
+    // Writes every value to the file atomically; false when that failed (the file is as it was,
+    // an error-log line says so, and the values stay held for the next flush). A file that holds
+    // the values already, as this store read or wrote it, is left as it is: most saves change
+    // nothing, and each write waits for the disk.
     bool Flush();
+
+    // Installed before the store is shared between threads; it is called outside the store's
+    // lock, so it may read the store.
+    void Observe(SettingsObserver observer) { observer_ = std::move(observer); }
 
 private:
     SettingPlace PlaceOf(std::u16string_view section, std::u16string_view name) const;
     template <typename T>
     T Get(std::u16string_view section, std::u16string_view name, T defaultValue) const;
     void Set(std::u16string_view section, std::u16string_view name, SettingValue value);
+    bool WriteFile();
 
     const std::filesystem::path file_;
     const std::u16string applicationKey_;
+    SettingsObserver observer_;
     mutable Mutex mutex_;
     Settings values_ GUARDED_BY(mutex_);
+    // An empty folder found where the file belongs; the next flush removes it to take its place.
+    bool folderInTheWay_ GUARDED_BY(mutex_) = false;
+    // The file's text as this store last read or wrote it; none when it holds no settings file.
+    std::optional<std::string> fileText_ GUARDED_BY(mutex_);
 };
 
 }  // namespace mv::platform

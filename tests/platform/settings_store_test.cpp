@@ -1,11 +1,15 @@
 #include "platform/settings_store.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/program_folder.h"
 #include "platform/text.h"
 #include "support/file_contents.h"
 #include "support/temp_dir.h"
@@ -146,6 +150,8 @@ TEST(SettingsStore, SameValuesGiveTheSameFileWhateverTheirOrder) {
 
 TEST(SettingsStore, MissingOrUnreadableFileGivesAnEmptyStore) {
     test::TempDir folder;
+    // The error log of what follows lands there too.
+    const test::ScopedProgramHome home(folder.path());
     EXPECT_EQ(SettingsStore(folder.path() / "absent").GetInt(u"Settings", u"A", 5), 5);
     // A folder where the file should be.
     EXPECT_EQ(SettingsStore(folder.path()).GetInt(u"Settings", u"A", 5), 5);
@@ -189,20 +195,134 @@ TEST(SettingsStore, MalformedLinesAreSkipped) {
     }
 }
 
-TEST(SettingsStore, FailedFlushLeavesTheOldFileWhole) {
+TEST(SettingsStore, FailedFlushLeavesTheOldFileWholeAndSaysSo) {
     test::TempDir folder;
+    const test::ScopedProgramHome home(folder.path());
     const auto file = test::LongestName(folder.path());
     test::WriteFile(file, "old\n");
     SettingsStore store(file);
+    std::vector<bool> flushes;
+    store.Observe({.written = {}, .flushed = [&flushes](bool ok) { flushes.push_back(ok); }});
     store.SetInt(u"Settings", u"Value", 2);
     EXPECT_FALSE(store.Flush());
     EXPECT_EQ(ReadFile(file), "old\n");
     // The value is still held.
     EXPECT_EQ(store.GetInt(u"Settings", u"Value", 0), 2);
+    EXPECT_EQ(flushes, std::vector<bool>{false});
+    EXPECT_EQ(ReadFile(platform::ProgramPathWithExtension("errors.txt")),
+              "settings file " + file.string() + " cannot be written\n");
+}
+
+// What is not a settings file of ours in its place (a FIFO, which would block a plain reader, a
+// folder, a file too large) is not read, and the flush puts the settings file in its place.
+TEST(SettingsStore, WhatIsNotASettingsFileIsNotReadAndIsReplacedByTheFlush) {
+    const std::string header = "[Software\\\\Ulvarin\\\\Maravel\\\\Settings]\nValue=dword:7\n";
+    // Pads `header` with a skipped line to `size` bytes.
+    const auto fileOfSize = [&header](std::size_t size) {
+        return header + std::string(size - header.size() - 1, '#') + '\n';
+    };
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> make;
+        bool read;
+    };
+    const Case cases[] = {
+        {"a FIFO", [](const auto& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }, false},
+        {"an empty folder", [](const auto& file) { std::filesystem::create_directory(file); },
+         false},
+        {"a file one byte too large",
+         [&](const auto& file) {
+             test::WriteFile(file, fileOfSize(platform::kLargestSettingsFile + 1));
+         },
+         false},
+        {"a file of the largest size",
+         [&](const auto& file) {
+             test::WriteFile(file, fileOfSize(platform::kLargestSettingsFile));
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempDir folder;
+        const test::ScopedProgramHome home(folder.path());
+        const auto file = folder.path() / "maravel.settings";
+        c.make(file);
+        SettingsStore store(file);
+        EXPECT_EQ(store.GetInt(u"Settings", u"Value", -1), c.read ? 7 : -1);
+        const std::string log = ReadFile(platform::ProgramPathWithExtension("errors.txt"));
+        EXPECT_EQ(log, c.read ? ""
+                              : "settings file " + file.string() +
+                                    " is not a regular file of at most 1048576 bytes: not read\n");
+        store.SetInt(u"Settings", u"Other", 1);
+        ASSERT_TRUE(store.Flush());
+        EXPECT_TRUE(std::filesystem::is_regular_file(file));
+        EXPECT_EQ(SettingsStore(file).GetInt(u"Settings", u"Other", 0), 1);
+    }
+}
+
+// A save that changes nothing does not wait for the disk; one that changes a value, or finds
+// the file gone, writes it.
+TEST(SettingsStore, AFlushWritesTheFileOnlyWhenItWouldChange) {
+    test::TempDir folder;
+    const auto file = folder.path() / "maravel.settings";
+    // Each write puts a new file in place; a second name keeps the file that was there, so that
+    // the new one cannot take its number.
+    const auto before = folder.path() / "before";
+    const auto keepFile = [&] {
+        std::filesystem::remove(before);
+        std::filesystem::create_hard_link(file, before);
+    };
+    const auto replaced = [&] { return !std::filesystem::equivalent(file, before); };
+    SettingsStore store(file);
+    store.SetInt(u"Settings", u"Value", 1);
+    ASSERT_TRUE(store.Flush());
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        bool written;
+    } steps[] = {
+        {"nothing changed", [] {}, false},
+        {"the same value again", [&store] { store.SetInt(u"Settings", u"Value", 1); }, false},
+        {"another value", [&store] { store.SetInt(u"Settings", u"Value", 2); }, true},
+        {"the file removed", [&file] { std::filesystem::remove(file); }, true},
+        {"the file changed meanwhile", [&file] { test::WriteFile(file, "other\n"); }, true},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        keepFile();
+        step.change();
+        ASSERT_TRUE(store.Flush());
+        EXPECT_EQ(replaced(), step.written);
+        EXPECT_EQ(SettingsStore(file).GetInt(u"Settings", u"Value", 0),
+                  store.GetInt(u"Settings", u"Value", 0));
+    }
+    // A store that read the file as it is writes nothing either.
+    SettingsStore reader(file);
+    keepFile();
+    ASSERT_TRUE(reader.Flush());
+    EXPECT_FALSE(replaced());
+}
+
+TEST(SettingsStore, ObserverSeesEachValueAsTheFileHoldsItAndEachFlush) {
+    test::TempDir folder;
+    SettingsStore store(folder.path() / "maravel.settings");
+    std::vector<std::string> seen;
+    store.Observe({
+        .written = [&seen](std::string_view line) { seen.emplace_back(line); },
+        .flushed = [&seen](bool ok) { seen.emplace_back(ok ? "flushed" : "failed"); },
+    });
+    store.SetInt(u"Settings", u"WarnTime", -30);
+    store.SetString(u"Settings", u"MapperDir", u"\\Storage Card\n=[");
+    ASSERT_TRUE(store.Flush());
+    EXPECT_EQ(seen, (std::vector<std::string>{"WarnTime=dword:-30",
+                                              "MapperDir=string:\\\\Storage Card\\u000A\\=\\[",
+                                              "flushed"}));
 }
 
 TEST(SettingsStore, FlushIntoAVanishedFolderFails) {
     test::TempDir folder;
+    // The error log of what follows lands there too.
+    const test::ScopedProgramHome home(folder.path());
     const auto inner = folder.path() / "program";
     std::filesystem::create_directory(inner);
     SettingsStore store(inner / "maravel.settings");
