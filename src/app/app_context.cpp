@@ -1,5 +1,11 @@
 #include "app/app_context.h"
 
+#include <string>
+
+#include "app/sound_queue.h"
+#include "platform/code_page.h"
+#include "platform/program_folder.h"
+
 namespace mv {
 
 void AppContext::RequestRedraw(i32 argument) {
@@ -11,6 +17,14 @@ void AppContext::RequestRedraw(i32 argument) {
 void AppContext::DrawLayers(HDC dc, i32 left, i32 top, i32 right, i32 bottom) {
     jGPSContext::DrawLayers(dc, left, top, right, bottom);
     DrawRoadEditLayer(MapDC() != nullptr ? MapDC() : dc, left, top, right, bottom);
+}
+
+void AppContext::PlayVoicePrompt(std::string_view word, bool moreFollow) {
+    if (soundQueue == nullptr) return;
+    // The context's user-interface code page; the device's until it has been given one.
+    const u32 codePage = displayCodePage != 0 ? displayCodePage : platform::AnsiCodePage();
+    const std::string file = std::string(word) + (codePage == 1251 ? ".ru.wav" : ".en.wav");
+    soundQueue->Queue(platform::ProgramFolder() / "Voice" / file, !moreFollow);
 }
 
 }  // namespace mv

@@ -8,6 +8,8 @@
 
 namespace mv {
 
+class SoundQueue;
+
 // The most derived context: what the shell gives the engine. So far the redraw request, which
 // invalidates the view, the road edits among the map's layers and the language packs'
 // transliteration of map texts.
@@ -30,6 +32,12 @@ public:
     // The map and its layers, then the road edits over them.
     void DrawLayers(HDC dc, i32 left, i32 top, i32 right, i32 bottom) override;
 
+    // Queues the word's recording, "Voice/<word>.ru.wav" under code page 1251 and ".en.wav"
+    // otherwise, for the sound thread, which `moreFollow` false starts; it never plays here.
+    void PlayVoicePrompt(std::string_view word, bool moreFollow) override;
+
+    // Where the voice prompts go, none when null; the document sets it before any thread runs.
+    SoundQueue* soundQueue = nullptr;
     // The window the redraw requests invalidate; none before the view is made.
     std::atomic<HWND> viewWindow{nullptr};
 };
