@@ -20,7 +20,8 @@ struct SampleFormat {
 inline constexpr std::size_t kLargestSamples = std::size_t{64} << 20;
 
 // The samples of the RIFF/WAVE file `file` in the layout `output`; nothing when the file is no
-// wave file that can be read and converted, or its samples would exceed kLargestSamples.
+// wave file that can be read and converted, a chunk claims more bytes than the file holds, or its
+// samples would exceed kLargestSamples.
 std::optional<std::vector<u8>> DecodeWave(std::span<const u8> file, const SampleFormat& output);
 
 }  // namespace mv::platform

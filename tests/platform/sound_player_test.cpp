@@ -80,10 +80,14 @@ TEST(WaveSamples, RefusesWhatIsNoWaveFile) {
     noFormat[12] = 'x';  // "fmt " is no longer there
     std::vector<u8> noChannels = PcmWave(1, 22050, 16, 100);
     noChannels[22] = 0;
+    // A short file whose data chunk claims two gigabytes: SDL's reader would allocate them.
+    std::vector<u8> overlong = PcmWave(1, 22050, 16, 100);
+    overlong[43] = 0x77;
     const std::vector<u8> garbage(300, 0xA5);
     std::vector<u8> headerOnly = PcmWave(1, 22050, 16, 0);
     headerOnly.resize(20);
-    for (const auto& file : {noFormat, noChannels, garbage, headerOnly, std::vector<u8>{}})
+    for (const auto& file :
+         {noFormat, noChannels, overlong, garbage, headerOnly, std::vector<u8>{}})
         EXPECT_FALSE(platform::DecodeWave(file, mono16));
 }
 
