@@ -67,8 +67,9 @@ SoundQueue::~SoundQueue() {
 }
 
 void SoundQueue::Queue(std::filesystem::path file, bool wake) {
-    if (TraceOn()) Trace("sound queue " + TracedSoundFile(file) + (wake ? " 1" : " 0"));
     const platform::LockGuard threadLock(threadLock_);
+    // Under the lock, so that the trace shows the order of the queue.
+    if (TraceOn()) Trace("sound queue " + TracedSoundFile(file) + (wake ? " 1" : " 0"));
     if (thread_ == nullptr) {
         pending_ = std::make_shared<Pending>(player_);
         thread_ = std::make_unique<platform::Thread>(

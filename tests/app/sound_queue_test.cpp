@@ -72,9 +72,11 @@ TEST(SoundQueue, AQueueCallDuringAPlayReturnsWhileThePlayGoesOn) {
     sounds.Queue("Left.en.wav", true);
     ASSERT_TRUE(player->WaitForPlays(1));
     auto queued = std::async(std::launch::async, [&] { sounds.Queue("Right.en.wav", true); });
-    ASSERT_EQ(queued.wait_for(kBound), std::future_status::ready);
-    EXPECT_EQ(player->HeldPlays(), 1u);
+    const bool returned = queued.wait_for(kBound) == std::future_status::ready;
+    const std::size_t held = player->HeldPlays();
     player->Release();
+    ASSERT_TRUE(returned);
+    EXPECT_EQ(held, 1u);
     ASSERT_TRUE(player->WaitForEnds(2));
     EXPECT_EQ(player->Played(), (Files{"Left.en.wav", "Right.en.wav"}));
 }
