@@ -4,7 +4,6 @@
 
 #include "app/sound_queue.h"
 #include "platform/code_page.h"
-#include "platform/program_folder.h"
 
 namespace mv {
 
@@ -24,7 +23,7 @@ void AppContext::PlayVoicePrompt(std::string_view word, bool moreFollow) {
     // The context's user-interface code page; the device's until it has been given one.
     const u32 codePage = displayCodePage != 0 ? displayCodePage : platform::AnsiCodePage();
     const std::string file = std::string(word) + (codePage == 1251 ? ".ru.wav" : ".en.wav");
-    soundQueue->Queue(platform::ProgramFolder() / "Voice" / file, !moreFollow);
+    soundQueue->Queue(voiceFolder / file, !moreFollow);
 }
 
 }  // namespace mv

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 
 #include "core/gps/gps_context.h"
+#include "platform/program_folder.h"
 #include "platform/window.h"
 #include "ui/lang_manager.h"
 
@@ -38,6 +40,9 @@ public:
 
     // Where the voice prompts go, none when null; the document sets it before any thread runs.
     SoundQueue* soundQueue = nullptr;
+    // The recorded prompts, found once: the GPS thread should not ask the system for the
+    // program's path at every word.
+    const std::filesystem::path voiceFolder = platform::ProgramFolder() / "Voice";
     // The window the redraw requests invalidate; none before the view is made.
     std::atomic<HWND> viewWindow{nullptr};
 };
