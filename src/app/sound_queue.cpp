@@ -1,5 +1,6 @@
 #include "app/sound_queue.h"
 
+#include <chrono>
 #include <deque>
 #include <string>
 #include <string_view>
@@ -29,6 +30,9 @@ struct SoundQueue::Pending {
 };
 
 namespace {
+
+// How long a stop waits for the sound thread.
+constexpr std::chrono::milliseconds kSoundStopTimeout{5000};
 
 // `file` as the trace shows it: relative to the program folder when it lies inside it.
 std::string TracedSoundFile(const std::filesystem::path& file) {
@@ -106,7 +110,7 @@ void SoundQueue::Stop() {
     pending->wake.Set();
     // A thread that was never woken starts now, to play what waits.
     thread->Resume();
-    thread->Stop(kStopTimeout);
+    thread->Stop(kSoundStopTimeout);
 }
 
 void SoundQueue::PlayReleased(Pending& pending) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <filesystem>
 #include <memory>
 
@@ -31,9 +30,6 @@ public:
     // process clock for it. A thread that takes longer is logged ("cannot stop sound thread")
     // and left to finish on its own.
     void Stop();
-
-    // How long Stop waits for the thread.
-    static constexpr std::chrono::milliseconds kStopTimeout{5000};
 
 private:
     struct Pending;
