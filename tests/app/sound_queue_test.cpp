@@ -12,13 +12,13 @@
 
 #include "app/app_context.h"
 #include "app/trace.h"
+#include "app/ui_code_page.h"
 #include "platform/power_notifications.h"
 #include "platform/program_folder.h"
 #include "platform/recording_sound_player.h"
 #include "platform/thread.h"
 #include "support/error_log_capture.h"
 #include "support/manual_clock.h"
-#include "support/scoped_env.h"
 
 namespace mv {
 namespace {
@@ -147,34 +147,36 @@ TEST(SoundQueue, AStopThatOutlastsItsTimeOutIsLoggedAndTheThreadLeftToEnd) {
     EXPECT_EQ(log.Lines().size(), 1u);
 }
 
-// The context turns a word into the file of its language and queues it, starting the thread
-// with the last word of an announcement.
-TEST(SoundQueueVoicePrompt, PlaysTheRecordingOfTheWordInTheLanguageOfTheCodePage) {
+// The context turns a word into the file of the user interface's language and queues it,
+// starting the thread with the last word of an announcement.
+TEST(SoundQueueVoicePrompt, PlaysTheRecordingOfTheWordInTheLanguageOfTheUserInterface) {
     const std::filesystem::path voice = platform::ProgramFolder() / "Voice";
     const struct {
-        u32 contextCodePage;
-        const char* deviceCodePage;
+        i32 codePage;
         const char* language;
     } cases[] = {
-        {1251, "1252", ".ru.wav"}, {1252, "1251", ".en.wav"}, {0, "1251", ".ru.wav"},
-        {0, "1252", ".en.wav"},    {874, "1251", ".en.wav"},
+        {kRussianCodePage, ".ru.wav"},
+        {kEnglishCodePage, ".en.wav"},
+        {0, ".en.wav"},
+        {874, ".en.wav"},
     };
+    const i32 before = UiCodePage();
     for (const auto& c : cases) {
-        const test::ScopedEnv device("MARAVEL_CODEPAGE", c.deviceCodePage);
+        SetUiCodePage(c.codePage);
         const auto player = std::make_shared<RecordingSoundPlayer>();
         SoundQueue sounds(player);
         platform::PowerNotifications power;
         AppContext context(power);
         context.soundQueue = &sounds;
-        context.displayCodePage = c.contextCodePage;
         context.PlayVoicePrompt("in0100", true);
         context.PlayVoicePrompt("Left", false);
         ASSERT_TRUE(player->WaitForEnds(2));
         const std::string language = c.language;
         EXPECT_EQ(player->Played(),
                   (Files{voice / ("in0100" + language), voice / ("Left" + language)}))
-            << c.contextCodePage << " " << c.deviceCodePage;
+            << c.codePage;
     }
+    SetUiCodePage(before);
 }
 
 // Run by its own test with MARAVEL_TRACE=1. Files inside the program folder are traced relative
