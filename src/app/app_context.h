@@ -1,15 +1,18 @@
 #pragma once
 
 #include <atomic>
+#include <filesystem>
 #include <string>
 
 #include "app/resources/string_table.h"
 #include "core/gps/gps_context.h"
+#include "platform/program_folder.h"
 #include "platform/window.h"
 
 namespace mv {
 
 class MaravelDoc;
+class SoundQueue;
 
 // Posted to the main window by the engine's workers, handled there on the user-interface thread.
 inline constexpr u32 kWmAskSendJam = 1025;  // wParam the road edge, lParam the chart's load
@@ -60,6 +63,17 @@ public:
     void OnPowerResume() override;
     void OnGpsDataTimeout() override;
     virtual void SetNightPalette(bool on);
+
+    // Queues the word's recording, "Voice/<word>.ru.wav" under the user interface's code page
+    // 1251 and ".en.wav" otherwise, for the sound thread, which `moreFollow` false starts; it
+    // never plays here.
+    void PlayVoicePrompt(std::string_view word, bool moreFollow) override;
+
+    // Where the voice prompts go, none when null; the document sets it before any thread runs.
+    SoundQueue* soundQueue = nullptr;
+    // The recorded prompts, found once: the GPS thread should not ask the system for the
+    // program's path at every word.
+    const std::filesystem::path voiceFolder = platform::ProgramFolder() / "Voice";
 
     // Opens the track log when closed, closes it when open.
     void WriteTrackMark();

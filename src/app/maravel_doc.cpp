@@ -57,6 +57,7 @@ AppContext& GetAppContext() {
 
 MaravelDoc::MaravelDoc(DocumentHooks hooks) : context(power), hooks_(std::move(hooks)) {
     context.document = this;
+    context.soundQueue = &sounds;
     activeDoc = this;
     context.displayCodePage = static_cast<u32>(UiCodePage());
     if (const platform::SettingsStore* store = ProgramSettings()) {
@@ -185,6 +186,7 @@ void MaravelDoc::Stop() {
         settings.hardwareButtons = DocumentSettings::Buttons::kRequested;
     context.GpsOff(0);
     Call(hooks_.stopNetworkWorkers);
+    sounds.Stop();
     Call(hooks_.shutdownSearchUi);
     closed_ = true;
 }

@@ -7,6 +7,7 @@
 #include "app/app_context.h"
 #include "app/resources/string_table.h"
 #include "app/settings/document_settings.h"
+#include "app/sound_queue.h"
 #include "platform/power_notifications.h"
 
 namespace mv {
@@ -81,6 +82,8 @@ public:
     i32 Open(const std::filesystem::path& path, i32 width, i32 height);
 
     platform::PowerNotifications power;
+    // Made before the context and gone after it, whose receiver threads announce into it.
+    SoundQueue sounds;
     AppContext context;
     // What the last failed load told the user.
     std::u16string loadError;
