@@ -1,6 +1,45 @@
 #include "app/app_context.h"
 
+#include <functional>
+
+#include "app/edit_file_path.h"
+#include "app/trace.h"
+#include "core/route/correction_files.h"
+#include "platform/program_folder.h"
+#include "platform/text.h"
+#include "ui/lang_manager.h"
+
 namespace mv {
+namespace {
+
+constexpr std::u16string_view kUserEditName = u"user.upd";
+constexpr std::u16string_view kProductEditName = u"prod.upd";
+
+std::filesystem::path InProgramFolder(std::u16string_view path) {
+    const std::size_t nameStart = path.find_last_of(u"/\\") + 1;
+    return platform::ProgramFolder() / platform::Utf16ToUtf8(path.substr(nameStart));
+}
+
+std::filesystem::path FilePath(std::u16string_view path) {
+    return platform::Utf16ToUtf8(path);
+}
+
+}  // namespace
+
+AppContext::AppContext(platform::PowerNotifications& power) : jGPSContext(power) {
+    SetDisplayTransliteration(
+        std::bind_front(&LangManager::Transliterate, &LangManager::Instance()));
+    StartPowerThread();
+}
+
+AppContext::~AppContext() {
+    ShutDownReceiver();
+    StopPowerThread();
+}
+
+bool AppContext::IsFullDetail() {
+    return fullDetail_ && jGPSContext::IsFullDetail();
+}
 
 void AppContext::RequestRedraw(i32 argument) {
     if (argument == 0 && GetScrollOffset(nullptr, nullptr)) return;
@@ -8,9 +47,81 @@ void AppContext::RequestRedraw(i32 argument) {
     if (const HWND window = viewWindow.load()) window->Invalidate();
 }
 
+void AppContext::PostToMainWindow(u32 message, i64 wParam, i64 lParam) {
+    const HWND window = viewWindow.load();
+    if (window == nullptr) return;
+    Trace("post " + std::to_string(message) + ' ' + std::to_string(wParam) + ' ' +
+          std::to_string(lParam));
+    window->GetDisplay().PostMessage(message, wParam, lParam);
+}
+
+i32 AppContext::OnSlowMovement(i32 edge) {
+    PostToMainWindow(kWmAskSendJam, edge,
+                     GetLoadedRoutingChart() != nullptr ? RoutingChartGeneration() : 0);
+    return 1;
+}
+
+void AppContext::OnPowerResume() {
+    PostToMainWindow(kWmPowerResumed, 0, 0);
+}
+
+void AppContext::OnGpsDataTimeout() {
+    PostToMainWindow(kWmGpsTimeout, 0, 0);
+}
+
+void AppContext::SetNightPalette(bool on) {
+    SetNightMode(on);
+}
+
+void AppContext::WriteTrackMark() {
+    trackLogOpen_ = !trackLogOpen_;
+}
+
+void AppContext::DrawMessage(HDC dc, std::u16string_view text) {
+    if (text.empty()) return;
+    if (dc != nullptr) {
+        jGPSContext::DrawMessage(dc, text);
+        return;
+    }
+    const std::unique_ptr<platform::DeviceContext> windowDC = platform::GetDC(viewWindow.load());
+    jGPSContext::DrawMessage(windowDC.get(), text);
+}
+
 void AppContext::DrawLayers(HDC dc, i32 left, i32 top, i32 right, i32 bottom) {
     jGPSContext::DrawLayers(dc, left, top, right, bottom);
     DrawRoadEditLayer(MapDC() != nullptr ? MapDC() : dc, left, top, right, bottom);
+}
+
+i32 AppContext::OpenDocument(std::u16string_view path) {
+    const i32 result = jGPSContext::OpenDocument(path);
+    Trace("open " + TraceQuoted(path) + ' ' + std::to_string(result));
+    if (result != 0) {
+        userEditPath_.clear();
+        return result;
+    }
+    userEditPath_ = EditFilePath(path, kUserEditName);
+    const std::u16string product = ProductEditPath();
+    i64 date = ReadUpdateFileStamp(catalog.version, FilePath(product));
+    if (date == 0) date = ReadUpdateFileStamp(catalog.version, InProgramFolder(product));
+    if (date > 0) catalog.correctionDate = static_cast<i32>(date);
+    return result;
+}
+
+std::u16string AppContext::ProductEditPath() const {
+    return EditFilePath(GetDocumentPath(), kProductEditName);
+}
+
+void AppContext::OnRoutingChartLoaded() {
+    routingChartGeneration_.fetch_add(1);
+    const std::u16string product = ProductEditPath();
+    i64 date = 0;
+    if (LoadRoadEdits(*this, catalog.version, FilePath(product), true, &date) == 0) {
+        LoadRoadEdits(*this, catalog.version, InProgramFolder(product), true, &date);
+    }
+    if (date > 0) catalog.correctionDate = static_cast<i32>(date);
+    // Named again: the chart may load while the document opens.
+    LoadRoadEdits(*this, catalog.version, FilePath(EditFilePath(GetDocumentPath(), kUserEditName)),
+                  false, nullptr);
 }
 
 }  // namespace mv

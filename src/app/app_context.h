@@ -1,37 +1,95 @@
 #pragma once
 
-#include <functional>
+#include <atomic>
+#include <string>
 
+#include "app/resources/string_table.h"
 #include "core/gps/gps_context.h"
 #include "platform/window.h"
-#include "ui/lang_manager.h"
 
 namespace mv {
 
-// The most derived context: what the shell gives the engine. So far the redraw request, which
-// invalidates the view, the road edits among the map's layers and the language packs'
-// transliteration of map texts.
+class MaravelDoc;
+
+// Posted to the main window by the engine's workers, handled there on the user-interface thread.
+inline constexpr u32 kWmAskSendJam = 1025;  // wParam the road edge, lParam the chart's load
+inline constexpr u32 kWmPowerResumed = 1026;
+inline constexpr u32 kWmGpsTimeout = 1027;
+
+// The most derived context: what the shell gives the engine. It lives and dies with the
+// document that embeds it.
 class AppContext final : public jGPSContext {
 public:
-    explicit AppContext(platform::PowerNotifications& power) : jGPSContext(power) {
-        SetDisplayTransliteration(
-            std::bind_front(&LangManager::Transliterate, &LangManager::Instance()));
-        StartPowerThread();
-    }
+    explicit AppContext(platform::PowerNotifications& power);
     // The receiver first: its threads call this class's overrides until they have stopped.
-    ~AppContext() override {
-        ShutDownReceiver();
-        StopPowerThread();
-    }
+    ~AppContext() override;
 
+    // Busy texts: each view change that happened leaves its text for the next drawing.
+    bool StepBack() override;
+    bool ZoomToScreenRect(i32 x1, i32 y1, i32 x2, i32 y2, f64 factor) override;
+    bool MoveLeft() override;
+    bool MoveUp() override;
+    bool MoveRight() override;
+    bool MoveDown() override;
+    bool ZoomIn() override;
+    bool ZoomOut() override;
+    bool MoveToScreenPoint(i32 x, i32 y) override;
+    // The pending busy text, once; empty when there is none.
+    std::u16string_view GetDrawingText() override;
+    std::u16string_view GetSeekingText() override;
+    std::u16string_view GetIndexingText() override;
+    std::u16string_view GetScanningText() override;
+    std::u16string_view GetLoadingText() override;
+
+    bool IsFullDetail() override;
+    // Offers to send a jam report from the main window; 1.
+    i32 OnSlowMovement(i32 edge) override;
+    // The product's and the user's road edits over the routing chart just loaded.
+    void OnRoutingChartLoaded() override;
     // Any thread: marks the map for drawing again (a nonzero argument) and invalidates the view.
     // 0 does nothing while a scroll is in progress.
     void RequestRedraw(i32 argument) override;
+    // Opens the map and, when it opened, names its correction files and takes their date.
+    i32 OpenDocument(std::u16string_view path) override;
+    // Without a DC, on the view's window (the one window covers the screen).
+    void DrawMessage(HDC dc, std::u16string_view text) override;
     // The map and its layers, then the road edits over them.
     void DrawLayers(HDC dc, i32 left, i32 top, i32 right, i32 bottom) override;
+    void OnPowerResume() override;
+    void OnGpsDataTimeout() override;
+    virtual void SetNightPalette(bool on);
 
+    // Opens the track log when closed, closes it when open.
+    void WriteTrackMark();
+    bool TrackLogOpen() const { return trackLogOpen_; }
+    // The user's correction file of the open map; empty while none is open.
+    const std::u16string& UserEditPath() const { return userEditPath_; }
+    // The routing chart's load count, which a jam prompt carries instead of the chart's address:
+    // a later chart may live at the same address.
+    u32 RoutingChartGeneration() const { return routingChartGeneration_.load(); }
+
+    MaravelDoc* document = nullptr;
     // The window the redraw requests invalidate; none before the view is made.
     std::atomic<HWND> viewWindow{nullptr};
+    // The line of the routing chart drawn highlighted once; 0 none.
+    i32 highlightLine = 0;
+    // The on-screen buttons (TouchButtons bits).
+    u32 touchButtons = 252;
+
+private:
+    // Leaves the busy text of `pair` when `changed`; `changed`.
+    bool NoteBusy(bool changed, StringPair pair);
+    static std::u16string_view LoadText(u32 id, std::u16string_view fallback);
+    // The path of the product's correction file beside the map, and in the program folder.
+    std::u16string ProductEditPath() const;
+    // Posts to the main window, on which worker thread ever.
+    void PostToMainWindow(u32 message, i64 wParam, i64 lParam);
+
+    std::atomic<u32> pendingTextId_{0};
+    bool trackLogOpen_ = false;
+    bool fullDetail_ = true;
+    std::u16string userEditPath_;
+    std::atomic<u32> routingChartGeneration_{0};
 };
 
 }  // namespace mv

@@ -86,10 +86,11 @@ void Display::InjectInput(const Message& input) {
     input_.push_back(input);
 }
 
-void Display::PostMessage(u32 id, i64 param) {
+void Display::PostMessage(u32 id, i64 wParam, i64 lParam) {
     {
         const LockGuard lock(postedMutex_);
-        posted_.push_back(Message{.kind = MessageKind::kPosted, .id = id, .param = param});
+        posted_.push_back(
+            Message{.kind = MessageKind::kPosted, .id = id, .wParam = wParam, .lParam = lParam});
     }
     backend_->Wake();
 }

@@ -44,7 +44,7 @@ public:
     void InjectInput(const Message& input);
     // Any thread: the message reaches the window's handler on the user-interface thread. Nothing
     // is lost, and one thread's messages keep their order.
-    void PostMessage(u32 id, i64 param);
+    void PostMessage(u32 id, i64 wParam, i64 lParam = 0);
     // The tick at which the next timer is due; none without timers.
     std::optional<u32> NextTimerDue() const;
     // How many times the screen was shown.

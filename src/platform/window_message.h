@@ -47,9 +47,10 @@ struct Message {
     // Key messages: the device code and, for a key down, how many presses it stands for.
     u32 key = 0;
     u32 repeat = 1;
-    // Timer messages: the timer's id; posted messages: the poster's id and parameter.
+    // Timer messages: the timer's id; posted messages: the message and its two parameters.
     u32 id = 0;
-    i64 param = 0;
+    i64 wParam = 0;
+    i64 lParam = 0;
 };
 
 }  // namespace mv::platform

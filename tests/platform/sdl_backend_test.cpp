@@ -88,7 +88,7 @@ TEST_F(SdlBackendTest, PostsBeyondSdlsQueueAllArriveInOrder) {
     Display display(std::move(backend), {240, 320});
     std::vector<i64> seen;
     display.MainWindow().SetHandler([&](Window&, const Message& m) {
-        if (m.kind == MessageKind::kPosted) seen.push_back(m.param);
+        if (m.kind == MessageKind::kPosted) seen.push_back(m.wParam);
     });
     constexpr int kPosts = 70000;  // SDL's own queue holds 65535 events
     std::thread poster([&display] {

@@ -54,7 +54,7 @@ TEST(WindowTest, PostsFromManyThreadsArriveAllAndInOrderPerThread) {
     std::vector<i64> next(kThreads, 0);
     for (const Message& m : r.seen) {
         ASSERT_EQ(m.kind, K::kPosted);
-        ASSERT_EQ(m.param, next[m.id]++);
+        ASSERT_EQ(m.wParam, next[m.id]++);
     }
 }
 

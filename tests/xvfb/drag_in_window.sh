@@ -8,17 +8,21 @@ maravel=$1 mvtool=$2 close_window=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-has_lines() {  # has_lines N SECONDS: whether the trace reaches N lines within SECONDS
+views() {  # the view lines of the trace, without the program's other trace lines
+    grep '^view ' "$work/trace" || true
+}
+
+has_lines() {  # has_lines N SECONDS: whether the trace shows N views within SECONDS
     for _ in $(seq $(($2 * 10))); do
-        [ "$(wc -l < "$work/trace")" -ge "$1" ] && return 0
+        [ "$(views | wc -l)" -ge "$1" ] && return 0
         sleep 0.1
     done
     return 1
 }
 
-wait_lines() {  # wait_lines N: until the trace has N lines (10 s at most)
+wait_lines() {  # wait_lines N: until the trace shows N views (10 s at most)
     has_lines "$1" 10 && return 0
-    echo "the trace has fewer than $1 lines:"; cat "$work/trace"; exit 1
+    echo "the trace shows fewer than $1 views:"; cat "$work/trace"; exit 1
 }
 
 MARAVEL_TRACE=1 "$maravel" > "$work/trace" &
@@ -28,8 +32,8 @@ window=$(xdotool search --sync --onlyvisible --name '^Maravel$' | head -1)
 # The window is mapped; the first paint has been shown.
 sleep 0.5
 xwd -root -silent > "$work/before.xwd"
-read -r _ lat lon _ scale _ < "$work/trace"
-grep -q '^view .* perspective 0 night 0$' "$work/trace"
+read -r _ lat lon _ scale _ < <(views | head -1)
+views | head -1 | grep -q 'perspective 0 night 0$'
 
 drag() {
     xdotool mousemove --window "$window" 100 100 mousedown 1
@@ -52,7 +56,7 @@ if cmp -s "$work/before.xwd" "$work/after.xwd"; then
 fi
 
 # The new centre is what lay under (cx - 40, cy - 40) before, within a pixel.
-read -r _ lat2 lon2 _ < <(sed -n 2p "$work/trace")
+read -r _ lat2 lon2 _ < <(views | sed -n 2p)
 "$mvtool" view --size 240x320 --center "$lat,$lon" --scale "$scale" 80,120 81,121 > "$work/view"
 awk -v lat="$lat2" -v lon="$lon2" '
     NR == 2 { la = $2; lo = $3 }
