@@ -78,8 +78,8 @@ int main(int argc, char** argv) {
     MaravelApp app;
     const bool headless = EnvIs("MARAVEL_VIDEO", "headless");
     std::string error;
-    // Headless time is the script's: it moves only by its waits, unless it is to run faster
-    // than the wall's. A recorded NMEA file may stand for the receiver beside it.
+    // Headless time is the script's: it moves only by its waits, unless MARAVEL_SPEEDUP runs
+    // it at a multiple of the wall's pace. A recorded NMEA file may stand for the receiver.
     std::optional<platform::HeadlessClock> clock;
     std::unique_ptr<NmeaFeed> feed;
     if (headless) {

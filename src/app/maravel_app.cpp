@@ -81,7 +81,7 @@ bool MaravelApp::CloseMainWindow() {
 }
 
 void MaravelApp::Handle(platform::Window&, const platform::Message& m) {
-    if (m.kind == platform::MessageKind::kPosted && m.id == platform::message::kCommand) {
+    if (m.kind == platform::MessageKind::kPosted && m.id == platform::kWmCommand) {
         OnCommand(static_cast<u32>(m.wParam & 0xFFFF));
     } else if (m.kind == platform::MessageKind::kClose) {
         CloseMainWindow();

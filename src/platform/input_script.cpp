@@ -172,7 +172,7 @@ bool RunInputScript(Display& display, ScriptTime& time, std::span<const ScriptSt
                 QueueMessageBoxAnswer(step.answer);
                 break;
             case Kind::kCommand:
-                display.PostMessage(message::kCommand, step.command);
+                display.PostMessage(kWmCommand, step.command);
                 break;
             case Kind::kQuit:
                 return true;

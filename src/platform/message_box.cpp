@@ -16,16 +16,37 @@ namespace {
 constexpr u32 kButtonsMask = 0x0F;
 constexpr u32 kIconMask = 0xF0;
 
-struct AnswerName {
-    i32 answer;
+template <typename Value>
+struct NamedValue {
+    Value value;
     std::string_view name;
 };
-constexpr std::array kAnswerNames = {
-    AnswerName{kMessageBoxAnswerOk, "ok"},
-    AnswerName{kMessageBoxAnswerCancel, "cancel"},
-    AnswerName{kMessageBoxAnswerYes, "yes"},
-    AnswerName{kMessageBoxAnswerNo, "no"},
-};
+constexpr std::array<NamedValue<i32>, 4> kAnswerNames = {{
+    {kMessageBoxAnswerOk, "ok"},
+    {kMessageBoxAnswerCancel, "cancel"},
+    {kMessageBoxAnswerYes, "yes"},
+    {kMessageBoxAnswerNo, "no"},
+}};
+constexpr std::array<NamedValue<u32>, 4> kIconNames = {{
+    {kMessageBoxIconStop, "stop"},
+    {kMessageBoxIconQuestion, "question"},
+    {kMessageBoxIconExclamation, "exclamation"},
+    {kMessageBoxIconInformation, "information"},
+}};
+constexpr std::array<NamedValue<u32>, 3> kButtonsNames = {{
+    {kMessageBoxOkCancel, "okcancel"},
+    {kMessageBoxYesNoCancel, "yesnocancel"},
+    {kMessageBoxYesNo, "yesno"},
+}};
+
+template <typename Value, std::size_t Size>
+std::string_view NameOf(const std::array<NamedValue<Value>, Size>& names, Value value,
+                        std::string_view otherwise) {
+    for (const NamedValue<Value>& known : names) {
+        if (known.value == value) return known.name;
+    }
+    return otherwise;
+}
 
 Mutex messageBoxMutex;
 std::deque<i32> queuedAnswers GUARDED_BY(messageBoxMutex);
@@ -76,43 +97,20 @@ void SetMessageBoxObserver(MessageBoxObserver observer) {
 }
 
 std::string_view MessageBoxIconName(u32 flags) {
-    switch (flags & kIconMask) {
-        case kMessageBoxIconStop:
-            return "stop";
-        case kMessageBoxIconQuestion:
-            return "question";
-        case kMessageBoxIconExclamation:
-            return "exclamation";
-        case kMessageBoxIconInformation:
-            return "information";
-        default:
-            return "none";
-    }
+    return NameOf(kIconNames, flags & kIconMask, "none");
 }
 
 std::string_view MessageBoxButtonsName(u32 flags) {
-    switch (flags & kButtonsMask) {
-        case kMessageBoxOkCancel:
-            return "okcancel";
-        case kMessageBoxYesNoCancel:
-            return "yesnocancel";
-        case kMessageBoxYesNo:
-            return "yesno";
-        default:
-            return "ok";
-    }
+    return NameOf(kButtonsNames, flags & kButtonsMask, "ok");
 }
 
 std::string_view MessageBoxAnswerName(i32 answer) {
-    for (const AnswerName& known : kAnswerNames) {
-        if (known.answer == answer) return known.name;
-    }
-    return {};
+    return NameOf(kAnswerNames, answer, {});
 }
 
 std::optional<i32> MessageBoxAnswerOfName(std::string_view name) {
-    for (const AnswerName& known : kAnswerNames) {
-        if (known.name == name) return known.answer;
+    for (const NamedValue<i32>& known : kAnswerNames) {
+        if (known.name == name) return known.value;
     }
     return std::nullopt;
 }

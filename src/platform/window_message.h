@@ -33,11 +33,8 @@ inline constexpr u32 kApp3 = 0xC3;
 inline constexpr u32 kApp4 = 0xC4;
 }  // namespace key
 
-// Posted message ids of the device.
-namespace message {
-// A command from a menu, a button or a key: the parameter is the command's id.
-inline constexpr u32 kCommand = 0x0111;
-}  // namespace message
+// A command from a menu, a button or a key, posted with the command's id as wParam.
+inline constexpr u32 kWmCommand = 0x0111;
 
 struct Message {
     MessageKind kind = MessageKind::kPaint;

@@ -271,7 +271,7 @@ TEST(InputScriptTest, AnswersWaitForTheBoxesToComeAndCommandsReachTheWindowInTur
     for (const auto& [message, command] : std::vector<std::pair<Message, u32>>{
              {r.seen[0], 57665}, {r.seen[1], 0}, {r.seen[2], 65535}}) {
         EXPECT_EQ(message.kind, K::kPosted);
-        EXPECT_EQ(message.id, message::kCommand);
+        EXPECT_EQ(message.id, kWmCommand);
         EXPECT_EQ(message.wParam, command);
     }
     // Both queued answers went to the first two boxes; the third had its first button.

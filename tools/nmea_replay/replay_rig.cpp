@@ -91,10 +91,6 @@ void ReplayRig::StartEpochs() {
     nextDue_ = platform::TickCount() + (EpochsDone() ? 0 : epochs_[next_].delayMs);
 }
 
-std::span<const u8> ReplayRig::NextBytesLeft() const {
-    return std::span<const u8>(epochs_[next_].bytes).subspan(nextWritten_);
-}
-
 bool ReplayRig::TakeNextBytes(std::size_t taken) {
     nextWritten_ += taken;
     if (nextWritten_ < epochs_[next_].bytes.size()) return false;
@@ -107,12 +103,20 @@ bool ReplayRig::NextEpochDue() const {
     return !EpochsDone() && static_cast<i32>(platform::TickCount() - nextDue_) >= 0;
 }
 
+std::optional<std::size_t> ReplayRig::WriteNextPiece(std::size_t& offered) {
+    const std::span<const u8> left =
+        std::span<const u8>(epochs_[next_].bytes).subspan(nextWritten_);
+    offered = std::min(left.size(), PseudoTerminal::kPiece);
+    const std::optional<std::size_t> taken = terminal_.WriteSome(left.first(offered));
+    if (!taken) Fail("the line refused the bytes");
+    return taken;
+}
+
 bool ReplayRig::WriteDue() {
     while (NextEpochDue()) {
-        const std::span<const u8> left = NextBytesLeft();
-        const std::optional<std::size_t> taken =
-            terminal_.WriteSome(left.first(std::min(left.size(), PseudoTerminal::kPiece)));
-        if (!taken) return Fail("the line refused the bytes");
+        std::size_t offered = 0;
+        const std::optional<std::size_t> taken = WriteNextPiece(offered);
+        if (!taken) return false;
         // The reader took all before at its last step; now the line holds this piece.
         if (!WaitFor("the line did not take the bytes",
                      [&] { return terminal_.Waiting() >= *taken; })) {
@@ -125,13 +129,11 @@ bool ReplayRig::WriteDue() {
 
 bool ReplayRig::WriteDueNow() {
     while (NextEpochDue()) {
-        const std::span<const u8> left = NextBytesLeft();
-        const std::optional<std::size_t> taken =
-            terminal_.WriteSome(left.first(std::min(left.size(), PseudoTerminal::kPiece)));
-        if (!taken) return Fail("the line refused the bytes");
+        std::size_t offered = 0;
+        const std::optional<std::size_t> taken = WriteNextPiece(offered);
+        if (!taken) return false;
         // A line that took less is full until the reader's next poll.
-        if (!TakeNextBytes(*taken) && *taken < std::min(left.size(), PseudoTerminal::kPiece))
-            return true;
+        if (!TakeNextBytes(*taken) && *taken < offered) return true;
     }
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -76,8 +77,9 @@ public:
     bool EpochsDone() const { return next_ == epochs_.size(); }
 
 private:
-    // The bytes of the next epoch not yet written.
-    std::span<const u8> NextBytesLeft() const;
+    // Writes what the line takes now of the next epoch's bytes not yet written, at most a
+    // piece (`offered`); how much it took, none (kept as the failure) when it refused them.
+    std::optional<std::size_t> WriteNextPiece(std::size_t& offered);
     // Notes that `taken` more bytes of the next epoch were written; true when it is whole.
     bool TakeNextBytes(std::size_t taken);
     // The next epoch's time has come.
