@@ -40,7 +40,15 @@ bool MaravelApp::InitInstance(platform::Display& display,
         [this](platform::Window& window, const platform::Message& m) { Handle(window, m); });
     const platform::Rect client = display.MainWindow().ClientRect();
     view_->OnSize(client.right - client.left, client.bottom - client.top);
-    const bool made = document ? doc_->OnOpenDocument(*document) : doc_->OnNewDocument();
+    bool made = false;
+    if (document) {
+        // Read as a new document reads them, or the close would store an empty atlas and the
+        // next bookmark save would lose the bookmarks kept.
+        doc_->ReadAtlasAndBookmarks();
+        made = doc_->OnOpenDocument(*document);
+    } else {
+        made = doc_->OnNewDocument();
+    }
     if (!made) {
         error = platform::Utf16ToUtf8(doc_->loadError);
         view_.reset();

@@ -42,6 +42,8 @@ public:
 
     // The program started without a document: the atlas and the bookmarks are read.
     bool OnNewDocument();
+    // Reads the atlas and the bookmarks that the program keeps apart from any map document.
+    void ReadAtlasAndBookmarks();
     // Opens the map document at `path` as the document, keeping the view where the new map
     // overlaps it.
     bool OnOpenDocument(std::u16string_view path);
@@ -98,8 +100,6 @@ public:
 private:
     bool HasComPort() const { return context.comPort != 0; }
     void RequestRedraw() { context.RequestRedraw(1); }
-    // Reads the atlas and the bookmarks that the program keeps apart from any map document.
-    void ReadAtlasAndBookmarks();
     // The view stays where the new map overlaps it, else moves to the middle of the map.
     void PlaceViewOnNewMap(bool wasOpen);
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "support/tool_run.h"
+#include "app/program_run.h"
 
 namespace mv {
 namespace {
@@ -29,8 +29,8 @@ TEST(HeadlessTimeVariables, AreTakenOrEndTheProgramWithOneLineNamingTheVariable)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.variables);
-        const test::ToolRun run = test::RunCommand("MARAVEL_VIDEO=headless " + c.variables + " '" +
-                                                   MARAVEL_PROGRAM + "' 2>&1 < /dev/null");
+        const test::ProgramHomeLinks home;
+        const test::ToolRun run = test::RunProgram(home, c.variables, "2>&1");
         EXPECT_EQ(run.status, c.status);
         EXPECT_EQ(run.out, c.out);
     }

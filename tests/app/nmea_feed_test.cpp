@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/app_context.h"
+#include "app/program_run.h"
 #include "core/gps/nmea_text.h"
 #include "platform/power_notifications.h"
 #include "support/scoped_env.h"
@@ -79,9 +80,9 @@ TEST(NmeaFeed, AnUnreadableFileEndsTheProgramWithOneLine) {
     test::TempDir folder;
     for (const std::string& nmea :
          {(folder.path() / "missing.nmea").string(), folder.path().string()}) {
+        const test::ProgramHomeLinks home;
         const test::ToolRun run =
-            test::RunCommand("MARAVEL_VIDEO=headless MARAVEL_NMEA='" + nmea + "' '" +
-                             MARAVEL_PROGRAM + "' 2>&1 >/dev/null </dev/null");
+            test::RunProgram(home, "MARAVEL_NMEA='" + nmea + "'", "2>&1 >/dev/null");
         EXPECT_EQ(run.status, 1) << nmea;
         EXPECT_EQ(run.out, "maravel: cannot read the NMEA file " + nmea + "\n");
     }

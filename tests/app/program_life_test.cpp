@@ -2,11 +2,17 @@
 // close, each run in a program folder of its own.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
+#include "app/maravel_app.h"
 #include "app/program_run.h"
+#include "app/settings/settings_table.h"
+#include "platform/text.h"
+#include "support/file_contents.h"
 
 namespace mv {
 namespace {
@@ -57,6 +63,82 @@ TEST(ProgramLife, TheExitCommandClosesTheProgram) {
                          "'" + home.SampleMap().string() + "'");
     EXPECT_EQ(run.status, 0);
     EXPECT_TRUE(Has(run.out, "command 57665 app\n")) << run.out;
+}
+
+// The view line of a trace: latitude, longitude and scale.
+struct ViewLine {
+    double latitude = 0;
+    double longitude = 0;
+    double scale = 0;
+};
+
+std::optional<ViewLine> LastView(const std::string& trace) {
+    const std::size_t at = trace.rfind("\nview ");
+    if (at == std::string::npos) return std::nullopt;
+    ViewLine view;
+    if (std::sscanf(trace.c_str() + at, "\nview %lf %lf scale %lf", &view.latitude, &view.longitude,
+                    &view.scale) != 3)
+        return std::nullopt;
+    return view;
+}
+
+TEST(ProgramLife, AnEmptyStoreGivesTheWholeFileAtClose) {
+    const test::ProgramHomeLinks home;
+    const test::ToolRun run =
+        test::RunProgram(home, "LANG=C", "'" + home.SampleMap().string() + "' 2>&1");
+    ASSERT_EQ(run.status, 0) << run.out;
+    const std::string file = test::ReadFile(home.path() / "maravel.settings");
+    for (const SettingEntry& entry : SettingsTable()) {
+        if (entry.writer != SettingWriter::kBulk && entry.writer != SettingWriter::kClose) continue;
+        EXPECT_TRUE(Has(file, "\n" + platform::Utf16ToUtf8(entry.name) + "=")) << file;
+    }
+    EXPECT_TRUE(Has(file, "\nRecentFile=string:" + home.SampleMap().string() + "\n")) << file;
+    EXPECT_TRUE(Has(file, "\nButtons=string:C1 C2 C3 C4 0 0 0 0 0 0 0 0 0 0 0 0 0\n")) << file;
+    EXPECT_TRUE(Has(file, "\nJoystick=string:D 25 26 27 28\n")) << file;
+}
+
+TEST(ProgramLife, WithoutArgumentsTheRecentMapReopensAtTheSavedView) {
+    const test::ProgramHomeLinks home;
+    const std::filesystem::path script = home.path() / "script";
+    { std::ofstream(script) << "keydown Right\nkeyup Right\nwait 100\n"; }
+    const test::ToolRun first =
+        test::RunProgram(home, "LANG=C MARAVEL_TRACE=1 MARAVEL_SCRIPT='" + script.string() + "'",
+                         "'" + home.SampleMap().string() + "'");
+    ASSERT_EQ(first.status, 0) << first.out;
+    const test::ToolRun second = test::RunProgram(home, "LANG=C MARAVEL_TRACE=1", "");
+    ASSERT_EQ(second.status, 0) << second.out;
+    EXPECT_TRUE(Has(second.out, "open \"" + home.SampleMap().string() + "\" 0\n")) << second.out;
+    const std::optional<ViewLine> closed = LastView(first.out);
+    const std::optional<ViewLine> reopened = LastView(second.out);
+    ASSERT_TRUE(closed && reopened) << first.out << second.out;
+    EXPECT_NEAR(reopened->latitude, closed->latitude, 1e-5);
+    EXPECT_NEAR(reopened->longitude, closed->longitude, 1e-5);
+    EXPECT_NEAR(reopened->scale, closed->scale, 1.0);
+}
+
+// A map on the command line does not take the place of a new document's reads: the atlas and
+// the bookmarks kept are read before it opens, so the close stores the atlas again and the
+// bookmarks stay to be saved with the next change.
+TEST(ProgramLife, AMapArgumentKeepsTheAtlasAndTheBookmarks) {
+    const test::ProgramHomeLinks home;
+    const std::string map = home.SampleMap().string();
+    test::WriteFile(home.path() / "maravel.settings",
+                    "[Software\\\\Ulvarin\\\\Maravel\\\\Settings]\nAtlas=string:" + map + "\n");
+    const std::string bookmarks = "1|bookmark|1252\nVaduz|47.14000000|9.52000000\n";
+    test::WriteFile(home.path() / "bookmarks.dat", bookmarks);
+    const test::ScopedProgramHome scopedHome(home.path());
+    {
+        platform::Display display(platform::MakeHeadlessBackend(), {240, 320});
+        MaravelApp app;
+        std::string error;
+        ASSERT_TRUE(app.InitInstance(display, platform::Utf8ToUtf16(map), error)) << error;
+        const std::filesystem::path saved = home.path() / "saved.dat";
+        ASSERT_EQ(app.Document()->context.SaveBookmarks(saved), 1);
+        EXPECT_TRUE(Has(test::ReadFile(saved), "Vaduz")) << test::ReadFile(saved);
+        ASSERT_TRUE(app.CloseMainWindow());
+    }
+    EXPECT_TRUE(
+        Has(test::ReadFile(home.path() / "maravel.settings"), "\nAtlas=string:" + map + "\n"));
 }
 
 }  // namespace

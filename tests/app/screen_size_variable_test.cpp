@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "app/program_run.h"
 #include "platform/screen.h"
-#include "support/tool_run.h"
 
 namespace mv {
 namespace {
@@ -11,8 +11,8 @@ namespace {
 // The program headless with MARAVEL_SCREEN set to `value`: what it printed on standard output
 // and standard error, and its exit status.
 test::ToolRun RunWithScreen(const std::string& value) {
-    return test::RunCommand("MARAVEL_VIDEO=headless MARAVEL_SCREEN='" + value + "' '" +
-                            MARAVEL_PROGRAM + "' 2>&1 < /dev/null");
+    const test::ProgramHomeLinks home;
+    return test::RunProgram(home, "MARAVEL_SCREEN='" + value + "'", "2>&1");
 }
 
 // A screen size the program cannot take ends it before it shows anything, saying which sizes it

@@ -4,9 +4,10 @@
 #   drag_in_window.sh MARAVEL MVTOOL CLOSE_WINDOW
 set -euo pipefail
 source "$(dirname "$0")/in_xvfb.sh"
+source "$(dirname "$0")/program_home.sh"
 maravel=$1 mvtool=$2 close_window=$3
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap 'rm -rf "$work" "$program_home"' EXIT
 
 views() {  # the view lines of the trace, without the program's other trace lines
     grep '^view ' "$work/trace" || true
@@ -25,7 +26,7 @@ wait_lines() {  # wait_lines N: until the trace shows N views (10 s at most)
     echo "the trace shows fewer than $1 views:"; cat "$work/trace"; exit 1
 }
 
-MARAVEL_TRACE=1 "$maravel" > "$work/trace" &
+MARAVEL_TRACE=1 "$maravel" "$sample_map" > "$work/trace" &
 pid=$!
 wait_lines 1
 window=$(xdotool search --sync --onlyvisible --name '^Maravel$' | head -1)

@@ -5,37 +5,31 @@
 
 #include <string>
 
-#include "platform/program_folder.h"
+#include "app/program_run.h"
 #include "support/file_contents.h"
-#include "support/temp_dir.h"
-#include "support/tool_run.h"
 
 namespace mv {
 namespace {
 
 // A finish kept from the last run is set again at start, which stores it again at once; the
-// trace shows each value as the file holds it and the flush.
+// trace shows each value as the file holds it and the flush. The names keep their spelling.
 TEST(ProgramSettings, TheProgramTracesWhatItStores) {
-    test::TempDir home;
+    const test::ProgramHomeLinks home;
     const auto file = home.path() / "maravel.settings";
     test::WriteFile(file,
                     "[Software\\\\Ulvarin\\\\Maravel\\\\Settings]\r\n"
                     "finishlat=dword:83000000\r\n"
                     "FINISHLON=dword:-16600000\r\n");
-    const std::string map = (platform::ProgramFolder() / "liechtenstein.qmf").string();
-    const test::ToolRun run = test::RunCommand(
-        "MARAVEL_VIDEO=headless MARAVEL_TRACE=1 MARAVEL_HOME='" + home.path().string() + "' '" +
-        MARAVEL_PROGRAM + "' '" + map + "' 2>&1 < /dev/null");
+    const test::ToolRun run =
+        test::RunProgram(home, "MARAVEL_TRACE=1", "'" + home.SampleMap().string() + "' 2>&1");
     EXPECT_EQ(run.status, 0) << run.out;
     EXPECT_NE(run.out.find("setting FinishLat=dword:83000000\n"
                            "setting FinishLon=dword:-16600000\n"
                            "settings flush ok\n"),
               std::string::npos)
         << run.out;
-    EXPECT_EQ(test::ReadFile(file),
-              "[Software\\\\Ulvarin\\\\Maravel\\\\Settings]\n"
-              "finishlat=dword:83000000\n"
-              "FINISHLON=dword:-16600000\n");
+    EXPECT_NE(test::ReadFile(file).find("finishlat=dword:83000000\nFINISHLON=dword:-16600000\n"),
+              std::string::npos);
 }
 
 }  // namespace
