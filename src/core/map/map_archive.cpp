@@ -11,7 +11,17 @@ namespace mv {
 
 static_assert(std::is_same_v<ArchiveHandle, unzFile>);
 
-MapArchive::MapArchive(const std::filesystem::path& path) : handle_(unzOpen64(path.c_str())) {}
+namespace {
+
+// Only a file is opened: a FIFO or a device would hold the program until someone writes to it.
+unzFile OpenFile(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error) ? unzOpen64(path.c_str()) : nullptr;
+}
+
+}  // namespace
+
+MapArchive::MapArchive(const std::filesystem::path& path) : handle_(OpenFile(path)) {}
 
 MapArchive::~MapArchive() {
     Close();

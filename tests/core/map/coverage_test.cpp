@@ -1,6 +1,7 @@
 #include "core/map/coverage.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "cellwriter/zip_writer.h"
 #include "core/map/angle_units.h"
@@ -64,6 +65,9 @@ TEST_F(Atlas, ReadsTheRingInArcseconds) {
 TEST_F(Atlas, UnusableMapsAreRefused) {
     CoverageEntry entry;
     EXPECT_EQ(ReadMapCoverage(entry, dir.path() / "none.qmf"), kCoverageNotArchive);
+    // A FIFO would hold the program until someone wrote to it.
+    ASSERT_EQ(mkfifo((dir.path() / "fifo.qmf").c_str(), 0600), 0);
+    EXPECT_EQ(ReadMapCoverage(entry, dir.path() / "fifo.qmf"), kCoverageNotArchive);
     const std::string noCoverage = "#scale:1000\n";
     ASSERT_TRUE(cellwriter::WriteZipArchive(
         dir.path() / "plain.qmf", {{"Catalog", {noCoverage.begin(), noCoverage.end()}, false}}));

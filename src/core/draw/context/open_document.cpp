@@ -32,6 +32,9 @@ i32 jDrawContext::OpenDocument(std::u16string_view path) {
     if (path.size() > kMaxDocumentPath) return kCannotOpen;
     const bool wasOpen = catalog.HasDocument() || attachedCharts != nullptr;
     const std::filesystem::path file(platform::Utf16ToUtf8(path));
+    // Only a file is read: a FIFO or a device would hold the program until someone writes to it.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) return kCannotOpen;
 
     DocumentKind kind = DocumentKind::Cell;
     if (HasExtension(path, u".qmf")) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdint>
 #include <fstream>
@@ -90,6 +91,16 @@ TEST_F(OpenDocument, RefusalsKeepTheOpenDocument) {
     EXPECT_EQ(context.OpenDocument(std::u16string(300, u'x')), 1);
     EXPECT_EQ(context.GetDocumentPath(), Path("cell.dat"));
     EXPECT_NE(context.attachedCharts, nullptr);
+}
+
+// What is not a file is not read: a FIFO would hold the program until someone wrote to it.
+TEST_F(OpenDocument, WhatIsNotAFileIsNotRead) {
+    ASSERT_EQ(mkfifo((dir.path() / "fifo.qmf").c_str(), 0600), 0);
+    ASSERT_EQ(mkfifo((dir.path() / "fifo.dat").c_str(), 0600), 0);
+    std::filesystem::create_directory(dir.path() / "folder.qmf");
+    for (const char* name : {"fifo.qmf", "fifo.dat", "folder.qmf"})
+        EXPECT_EQ(context.OpenDocument(Path(name)), 1) << name;
+    EXPECT_EQ(context.GetDocumentPath(), u"");
 }
 
 TEST_F(OpenDocument, ANewDocumentDropsTheOldChartsAndObjectMarks) {
