@@ -60,6 +60,11 @@ public:
     void DrawLayers(HDC dc, i32 left, i32 top, i32 right, i32 bottom) override;
     // The finish, stored in the program's settings for the next start.
     bool SetRouteFinish(f64 latitude, f64 longitude) override;
+    // The port with the backlight held and the update cycle started; its closing lets both go.
+    bool OpenComPort() override;
+    i32 CloseComPort() override;
+    // One read step of the COM-port thread, keeping the device awake.
+    bool ReadGpsData() override;
     void OnPowerResume() override;
     void OnGpsDataTimeout() override;
     virtual void SetNightPalette(bool on);

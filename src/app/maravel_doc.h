@@ -33,6 +33,8 @@ struct DocumentHooks {
 
 // The document: the map context and, with it, the whole context chain, which lives and dies
 // with it; the settings the document keeps; the commands of the document.
+class MaravelView;
+
 class MaravelDoc {
 public:
     explicit MaravelDoc(DocumentHooks hooks = {});
@@ -96,6 +98,8 @@ public:
     // 1 when the device's system is older than version 5: a message box leaves full screen.
     bool restoreFullScreen = false;
     DocumentSettings settings;
+    // The view of the document, which owns its timers; none before it is made.
+    MaravelView* view = nullptr;
 
 private:
     bool HasComPort() const { return context.comPort != 0; }

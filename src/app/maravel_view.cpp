@@ -44,10 +44,12 @@ u32 ZoomHoldOf(u32 code) {
 MaravelView::MaravelView(MaravelDoc& doc, platform::Window& window, bool trace)
     : doc_(doc), context_(doc.context), window_(window), trace_(trace) {
     context_.viewWindow = &window_;
+    doc.view = this;
 }
 
 MaravelView::~MaravelView() {
     context_.viewWindow = nullptr;
+    if (doc_.view == this) doc_.view = nullptr;
 }
 
 void MaravelView::Handle(const platform::Message& m) {

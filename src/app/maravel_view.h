@@ -30,6 +30,10 @@ public:
     void OnKeyUp(u32 key);
     void OnTimer(u32 id);
 
+    // The document's timers on the view's window.
+    void SetTimer(u32 id, u32 ms) { window_.SetTimer(id, ms); }
+    void KillTimer(u32 id) { window_.KillTimer(id); }
+
     // Moments (local time in seconds) at which the update cycle and the jams file are due; 0
     // none. A paint after a moment that passed without its timer's action catches it up.
     i64 updateDue = 0;

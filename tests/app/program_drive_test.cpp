@@ -75,6 +75,10 @@ TEST(ProgramDrive, ADriveSaysWhatTheReceiverThreadsDecideInTurn) {
         map + " 2>&1");
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(QueuedWords(run.out), decided) << run.out;
+    // The light stays on while the receiver's port is open, and goes with the close.
+    const std::size_t on = run.out.find("backlight on\n");
+    EXPECT_NE(on, std::string::npos);
+    EXPECT_NE(run.out.find("backlight off\n", on), std::string::npos) << run.out;
 }
 
 }  // namespace
