@@ -75,7 +75,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: maravel [DOCUMENT]\n");
         return 1;
     }
-    MaravelApp app;
     const bool headless = EnvIs("MARAVEL_VIDEO", "headless");
     std::string error;
     // Headless time is the script's: it moves only by its waits, unless MARAVEL_SPEEDUP runs
@@ -115,6 +114,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     platform::Display display(std::move(backend), size);
+    // Made after the clock, the receiver's feed and the display, and so gone before them: the
+    // document's threads use them until it stops.
+    MaravelApp app;
     std::optional<std::u16string> document;
     if (argc == 2) document = platform::Utf8ToUtf16(argv[1]);
     if (!app.InitInstance(display, document, error)) {
