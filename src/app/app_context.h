@@ -65,6 +65,11 @@ public:
     i32 CloseComPort() override;
     // One read step of the COM-port thread, keeping the device awake.
     bool ReadGpsData() override;
+    // The frame, after what a finished update left to do and a change to the atlas map that the
+    // GPS thread chose.
+    void Paint(HDC dc, const platform::Rect& rect) override;
+    // The Show Position button of the command bar shows the following.
+    void SetFollowGps(bool on, i32 passedOn) override;
     void OnPowerResume() override;
     void OnGpsDataTimeout() override;
     virtual void SetNightPalette(bool on);
@@ -103,6 +108,8 @@ private:
     static std::u16string_view LoadText(u32 id, std::u16string_view fallback);
     // The path of the product's correction file beside the map, and in the program folder.
     std::u16string ProductEditPath() const;
+    // Loads the atlas map that the GPS thread chose, keeping auto-zoom and the jams shown.
+    void SwitchToChosenAtlasMap();
     // Posts to the main window, on which worker thread ever.
     void PostToMainWindow(u32 message, i64 wParam, i64 lParam);
 

@@ -15,6 +15,7 @@
 #include "platform/message_box.h"
 #include "platform/program_folder.h"
 #include "platform/text.h"
+#include "search/search_host.h"
 
 namespace mv {
 namespace {
@@ -60,6 +61,8 @@ MaravelDoc::MaravelDoc(DocumentHooks hooks) : context(power), hooks_(std::move(h
     context.soundQueue = &sounds;
     activeDoc = this;
     context.displayCodePage = static_cast<u32>(UiCodePage());
+    SearchHost::Instance().SetContext(&context);
+    SearchHost::Instance().SetCodePage(static_cast<u32>(UiCodePage()));
     if (const platform::SettingsStore* store = ProgramSettings()) {
         SettingsSubject subject(context, &settings);
         subject.takeButtons = platform::GXOpenInput;
@@ -72,6 +75,7 @@ MaravelDoc::MaravelDoc(DocumentHooks hooks) : context(power), hooks_(std::move(h
 
 MaravelDoc::~MaravelDoc() {
     Stop();
+    if (SearchHost::Instance().Context() == &context) SearchHost::Instance().SetContext(nullptr);
     if (activeDoc == this) activeDoc = nullptr;
 }
 

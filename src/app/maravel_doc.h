@@ -76,6 +76,14 @@ public:
     void ApplyJams(i32 redraw) {
         if (hooks_.applyJams) hooks_.applyJams(redraw);
     }
+    // What a finished update run left to do.
+    void OnUpdateDone() {
+        if (hooks_.onUpdateDone) hooks_.onUpdateDone();
+    }
+    // The command bar's button of `command`.
+    void CheckToolbarButton(u32 command, bool checked) {
+        if (hooks_.checkToolbarButton) hooks_.checkToolbarButton(command, checked);
+    }
     // The update cycle.
     void StartUpdateTimer(i32 interactive) {
         if (hooks_.startUpdateTimer) hooks_.startUpdateTimer(interactive);

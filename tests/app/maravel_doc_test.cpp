@@ -1,0 +1,82 @@
+// The document with its hooks recorded: what it hands the rest of the program.
+#include "app/maravel_doc.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/maravel_view.h"
+#include "app/resources/command_ids.h"
+#include "platform/program_folder.h"
+#include "platform/text.h"
+#include "search/search_host.h"
+
+namespace mv {
+namespace {
+
+class DocumentHooksRecorded : public ::testing::Test {
+protected:
+    DocumentHooksRecorded()
+        : display(platform::MakeHeadlessBackend(), {240, 320}),
+          doc(Hooks()),
+          view(doc, display.MainWindow(), false) {
+        view.OnSize(240, 320);
+        display.MainWindow().SetHandler(
+            [this](platform::Window&, const platform::Message& m) { view.Handle(m); });
+    }
+
+    DocumentHooks Hooks() {
+        DocumentHooks hooks;
+        hooks.applyJams = [this](i32) { calls.push_back("applyJams"); };
+        hooks.applyLayers = [this](HDC) { calls.push_back("applyLayers"); };
+        hooks.onUpdateDone = [this] { calls.push_back("onUpdateDone"); };
+        hooks.checkToolbarButton = [this](u32 command, bool checked) {
+            calls.push_back("check " + std::to_string(command) + (checked ? " on" : " off"));
+        };
+        return hooks;
+    }
+    std::u16string SampleMap() const {
+        return platform::Utf8ToUtf16((platform::ProgramFolder() / "liechtenstein.qmf").string());
+    }
+
+    std::vector<std::string> calls;
+    platform::Display display;
+    MaravelDoc doc;
+    MaravelView view;
+};
+
+TEST_F(DocumentHooksRecorded, TheSearchReadsTheDocumentsContext) {
+    EXPECT_EQ(SearchHost::Instance().Context(), &doc.context);
+}
+
+TEST_F(DocumentHooksRecorded, TheCommandBarShowsTheFollowing) {
+    doc.context.SetFollowGps(true, 0);
+    doc.context.SetFollowGps(false, 0);
+    EXPECT_EQ(calls, (std::vector<std::string>{"check 32801 on", "check 32801 off"}));
+}
+
+// The GPS thread chose another map of the atlas: the next paint loads it with its layers,
+// drops the jams of the old one and applies them again, and gives auto-zoom back.
+TEST_F(DocumentHooksRecorded, APaintLoadsTheAtlasMapThatTheGpsThreadChose) {
+    const std::filesystem::path map = platform::ProgramFolder() / "liechtenstein.qmf";
+    ASSERT_GE(doc.context.SelectDocuments(nullptr, std::span(&map, 1)), 0);
+    ASSERT_EQ(doc.context.coverage.entries.size(), 1u);
+    doc.context.SetAutoZoom(true);
+    doc.context.jamsShown = true;
+    doc.nextJamExpiry = 120000;
+    view.jamsDue = 99;
+    doc.context.coverage.chosen = 0;
+    display.MainWindow().Invalidate();
+    display.PumpMessages();
+    EXPECT_EQ(doc.context.GetDocumentPath(), SampleMap());
+    EXPECT_EQ(doc.context.coverage.chosen.load(), -1);
+    EXPECT_EQ(doc.nextJamExpiry, 0u);
+    EXPECT_EQ(view.jamsDue, 0);
+    EXPECT_FALSE(doc.context.navigation.mapSwitching);
+    EXPECT_TRUE(doc.context.autoZoom);
+    EXPECT_EQ(calls, (std::vector<std::string>{"onUpdateDone", "applyLayers", "applyJams"}));
+}
+
+}  // namespace
+}  // namespace mv
