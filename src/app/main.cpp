@@ -118,7 +118,11 @@ int main(int argc, char** argv) {
     // document's threads use them until it stops.
     MaravelApp app;
     std::optional<std::u16string> document;
-    if (argc == 2) document = platform::Utf8ToUtf16(argv[1]);
+    // Made absolute, so that the map named for the next start is found from any folder.
+    std::error_code absoluteError;
+    if (argc == 2)
+        document =
+            platform::Utf8ToUtf16(std::filesystem::absolute(argv[1], absoluteError).string());
     if (!app.InitInstance(display, document, error)) {
         std::fprintf(stderr, "maravel: %s\n", error.c_str());
         return 1;

@@ -97,6 +97,19 @@ TEST(ProgramLife, AnEmptyStoreGivesTheWholeFileAtClose) {
     EXPECT_TRUE(Has(file, "\nJoystick=string:D 25 26 27 28\n")) << file;
 }
 
+TEST(ProgramLife, AMapNamedFromTheCurrentFolderIsKeptWithItsWholePath) {
+    const test::ProgramHomeLinks home;
+    const test::ToolRun run =
+        test::RunCommand("cd '" + home.path().string() + "' && " + home.Variable() +
+                         " MARAVEL_VIDEO=headless LANG=C MARAVEL_TRACE=1 '" + MARAVEL_PROGRAM +
+                         "' liechtenstein.qmf < /dev/null");
+    ASSERT_EQ(run.status, 0) << run.out;
+    const std::string whole = home.SampleMap().string();
+    EXPECT_TRUE(Has(run.out, "open \"" + whole + "\" 0\n")) << run.out;
+    EXPECT_TRUE(Has(test::ReadFile(home.path() / "maravel.settings"),
+                    "\nRecentFile=string:" + whole + "\n"));
+}
+
 TEST(ProgramLife, WithoutArgumentsTheRecentMapReopensAtTheSavedView) {
     const test::ProgramHomeLinks home;
     const std::filesystem::path script = home.path() / "script";
