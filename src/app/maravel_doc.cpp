@@ -3,6 +3,7 @@
 #include <numbers>
 #include <vector>
 
+#include "app/maravel_view.h"
 #include "app/resources/command_ids.h"
 #include "app/settings/program_settings.h"
 #include "app/settings/settings_transfer.h"
@@ -103,6 +104,7 @@ bool MaravelDoc::OnOpenDocument(std::u16string_view path) {
         return false;
     }
     nextJamExpiry = 0;
+    if (view != nullptr) view->jamsDue = 0;
     context.ClearTrafficJams();
     if (context.roadEditBits != 0 && context.LoadRoutingChart() == nullptr) {
         context.SetRoadEditDisplay(0);

@@ -78,5 +78,31 @@ TEST_F(DocumentHooksRecorded, APaintLoadsTheAtlasMapThatTheGpsThreadChose) {
     EXPECT_EQ(calls, (std::vector<std::string>{"onUpdateDone", "applyLayers", "applyJams"}));
 }
 
+// A map opened over the one shown keeps the view where the two overlap and moves it to the
+// middle of the new map, at the same scale, where they do not; the first map is shown whole.
+TEST_F(DocumentHooksRecorded, AnOpenedMapKeepsTheViewWhereItOverlaps) {
+    ASSERT_TRUE(doc.OnOpenDocument(SampleMap()));
+    const f64 whole = doc.context.GetScale();
+    ASSERT_TRUE(doc.context.SetScale(20000));
+    GeoPoint kept;
+    ASSERT_TRUE(doc.context.ScreenToGeo(120, 160, kept));
+    view.jamsDue = 99;
+    ASSERT_TRUE(doc.OnOpenDocument(SampleMap()));
+    GeoPoint centre;
+    ASSERT_TRUE(doc.context.ScreenToGeo(120, 160, centre));
+    EXPECT_NEAR(centre.latitude, kept.latitude, 1e-9);
+    EXPECT_NEAR(centre.longitude, kept.longitude, 1e-9);
+    EXPECT_EQ(view.jamsDue, 0);
+
+    ASSERT_TRUE(doc.context.MoveToGeoPoint(0.0, 0.0));
+    ASSERT_TRUE(doc.OnOpenDocument(SampleMap()));
+    const auto& [north, west, south, east] = doc.context.catalog.extent;
+    ASSERT_TRUE(doc.context.ScreenToGeo(120, 160, centre));
+    EXPECT_NEAR(centre.latitude, (north + south) / 2, 1e-6);
+    EXPECT_NEAR(centre.longitude, (west + east) / 2, 1e-6);
+    EXPECT_DOUBLE_EQ(doc.context.GetScale(), 20000);
+    EXPECT_NE(whole, 20000);
+}
+
 }  // namespace
 }  // namespace mv
