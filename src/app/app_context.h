@@ -97,8 +97,6 @@ public:
     MaravelDoc* document = nullptr;
     // The window the redraw requests invalidate; none before the view is made.
     std::atomic<HWND> viewWindow{nullptr};
-    // The line of the routing chart drawn highlighted once; 0 none.
-    i32 highlightLine = 0;
     // The on-screen buttons (TouchButtons bits).
     u32 touchButtons = 252;
 

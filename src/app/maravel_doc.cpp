@@ -181,7 +181,7 @@ void MaravelDoc::OnCloseDocument() {
     platform::SettingsStore* store = ProgramSettings();
     if (store == nullptr) return;
     SettingsSubject subject(context, &settings);
-    subject.fullScreen = hooks_.isFullScreen && hooks_.isFullScreen();
+    subject.fullScreen = IsFullScreen();
     WriteCloseSettings(*store, subject);
     SaveSettings(*store, subject);
 }
@@ -197,17 +197,22 @@ void MaravelDoc::Stop() {
     closed_ = true;
 }
 
+bool MaravelDoc::IsFullScreen() const {
+    return hooks_.isFullScreen && hooks_.isFullScreen();
+}
+
 i32 MaravelDoc::ShowMessage(std::u16string_view text, u32 flags) {
-    const bool fullScreen = restoreFullScreen && hooks_.isFullScreen && hooks_.isFullScreen();
+    const bool restore = restoreFullScreen && IsFullScreen();
     const i32 answer = platform::MessageBoxW(text, u"Maravel", flags);
-    if (fullScreen && hooks_.setFullScreen) hooks_.setFullScreen(true);
+    if (restore && hooks_.setFullScreen) hooks_.setFullScreen(true);
     return answer;
 }
 
 i32 MaravelDoc::ShowMessageId(StringPair text, u32 flags) {
-    const bool fullScreen = restoreFullScreen && hooks_.isFullScreen && hooks_.isFullScreen();
+    // Full screen applied again repaints; otherwise the box's place is drawn again.
+    const bool restores = restoreFullScreen && IsFullScreen();
     const i32 answer = ShowMessage(LoadResourceString(LocalisedId(text)).value_or(u""), flags);
-    if (!fullScreen) RequestRedraw();
+    if (!restores) RequestRedraw();
     return answer;
 }
 

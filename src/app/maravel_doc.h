@@ -111,6 +111,8 @@ public:
 
 private:
     bool HasComPort() const { return context.comPort != 0; }
+    // The main frame's full screen; off without a frame.
+    bool IsFullScreen() const;
     void RequestRedraw() { context.RequestRedraw(1); }
     // The view stays where the new map overlaps it, else moves to the middle of the map.
     void PlaceViewOnNewMap(bool wasOpen);

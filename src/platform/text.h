@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,13 @@ inline bool IsAsciiSpace(char16_t unit) {
 }
 inline bool IsAsciiDigit(char16_t unit) {
     return unit >= u'0' && unit <= u'9';
+}
+// The value of a hexadecimal digit of either case; none for any other character.
+constexpr std::optional<u8> HexDigitValue(char16_t unit) {
+    if (unit >= u'0' && unit <= u'9') return static_cast<u8>(unit - u'0');
+    if (unit >= u'a' && unit <= u'f') return static_cast<u8>(unit - u'a' + 10);
+    if (unit >= u'A' && unit <= u'F') return static_cast<u8>(unit - u'A' + 10);
+    return std::nullopt;
 }
 
 inline bool IsHighSurrogate(char16_t unit) {

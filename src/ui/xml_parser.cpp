@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/text.h"
 #include "platform/text_case.h"
 
 namespace mv {
@@ -24,10 +25,9 @@ bool IsNameUnit(char16_t unit) {
 
 // The value of `unit` as a digit of `base` (10 or 16), or -1.
 i32 DigitValue(char16_t unit, u32 base) {
-    if (unit >= u'0' && unit <= u'9') return unit - u'0';
-    if (base == 16 && unit >= u'a' && unit <= u'f') return unit - u'a' + 10;
-    if (base == 16 && unit >= u'A' && unit <= u'F') return unit - u'A' + 10;
-    return -1;
+    if (base == 10) return platform::IsAsciiDigit(unit) ? unit - u'0' : -1;
+    const std::optional<u8> digit = platform::HexDigitValue(unit);
+    return digit ? *digit : -1;
 }
 
 void AppendCodePoint(u32 codePoint, XmlString& out) {

@@ -1,9 +1,8 @@
 #include "app/settings/key_codes.h"
+#include "platform/text.h"
 
 #include <algorithm>
 #include <optional>
-
-#include "app/settings/hex_digit.h"
 
 namespace mv {
 namespace {
@@ -18,7 +17,7 @@ std::optional<u32> KeyCodeValue(std::u16string_view token) {
     if (token.empty() || token.size() > kLongestKeyCode) return std::nullopt;
     u32 value = 0;
     for (const char16_t unit : token) {
-        const std::optional<u8> digit = HexDigitValue(unit);
+        const std::optional<u8> digit = platform::HexDigitValue(unit);
         if (!digit) return std::nullopt;
         value = value << 4 | *digit;
     }

@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "app/settings/hex_digit.h"
 #include "platform/code_page.h"
 #include "platform/int_types.h"
+#include "platform/text.h"
 
 namespace mv {
 namespace {
@@ -28,10 +28,10 @@ std::string KeyBytes(std::u16string_view key) {
 
 // The pair at `at`: two digits, or a single last one; none when a digit is not hexadecimal.
 std::optional<u8> PairAt(std::u16string_view stored, std::size_t at) {
-    const std::optional<u8> high = HexDigitValue(stored[at]);
+    const std::optional<u8> high = platform::HexDigitValue(stored[at]);
     if (!high) return std::nullopt;
     if (at + 1 == stored.size()) return high;
-    const std::optional<u8> low = HexDigitValue(stored[at + 1]);
+    const std::optional<u8> low = platform::HexDigitValue(stored[at + 1]);
     if (!low) return std::nullopt;
     return static_cast<u8>(*high << 4 | *low);
 }

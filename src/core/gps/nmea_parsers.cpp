@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/map/angle_units.h"
+#include "platform/text.h"
 
 namespace mv {
 namespace {
@@ -74,13 +75,6 @@ int ReadHemisphere(std::u16string_view field, char16_t positive, char16_t negati
     return field[0] == negative ? -1 : 0;
 }
 
-int HexDigit(char16_t c) {
-    if (c >= u'0' && c <= u'9') return c - u'0';
-    if (c >= u'a' && c <= u'f') return c - u'a' + 10;
-    if (c >= u'A' && c <= u'F') return c - u'A' + 10;
-    return -1;
-}
-
 }  // namespace
 
 std::size_t ParseNmeaLatLon(std::u16string_view text, f64& latitude, f64& longitude) {
@@ -147,10 +141,10 @@ bool CheckNmeaChecksum(std::u16string_view text) {
     u32 sent = 0;
     std::size_t i = star + 1;
     for (; i < text.size(); ++i) {
-        const int digit = HexDigit(text[i]);
-        if (digit < 0) break;
+        const std::optional<u8> digit = platform::HexDigitValue(text[i]);
+        if (!digit) break;
         // Any number above a byte differs from every sum; stop growing it there.
-        sent = sent > 0xFFu ? sent : sent * 16 + static_cast<u32>(digit);
+        sent = sent > 0xFFu ? sent : sent * 16 + *digit;
     }
     return i > star + 1 && sent == sum;
 }
