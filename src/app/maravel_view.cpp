@@ -80,6 +80,8 @@ void MaravelView::Handle(const platform::Message& m) {
         case MessageKind::kClose:
         case MessageKind::kPosted:
         case MessageKind::kFocusLost:
+        case MessageKind::kSize:
+        case MessageKind::kActivate:
             break;
     }
 }

@@ -26,6 +26,8 @@ u32 DeviceKey(SDL_Keycode code) {
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
             return key::kEnter;
+        case SDLK_ESCAPE:
+            return key::kEscape;
         case SDLK_F1:
             return key::kApp1;
         case SDLK_F2:
@@ -123,6 +125,8 @@ public:
         SDL_CaptureMouse(on ? SDL_TRUE : SDL_FALSE);
     }
 
+    bool Interactive() const override { return true; }
+
     void SetWaitCursor(bool on) override {
         if (on && waitCursor_ == nullptr)
             waitCursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
@@ -161,8 +165,12 @@ private:
                 return;
             case SDL_WINDOWEVENT:
                 switch (event.window.event) {
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        input.push_back(Message{.kind = MessageKind::kActivate, .wParam = 1});
+                        return;
                     case SDL_WINDOWEVENT_FOCUS_LOST:
                         input.push_back(Message{.kind = MessageKind::kFocusLost});
+                        input.push_back(Message{.kind = MessageKind::kActivate, .wParam = 0});
                         return;
                     case SDL_WINDOWEVENT_LEAVE:
                         // Without the capture no more moves come: the stroke ends here.

@@ -24,6 +24,8 @@ public:
     // Lets stylus moves outside the window arrive while on.
     virtual void SetCapture(bool) {}
     virtual void SetWaitCursor(bool) {}
+    // Whether a user may give input that nobody injects: a modal loop waits for it.
+    virtual bool Interactive() const { return false; }
 };
 
 // No display: input comes only from what the program injects, time only from the clock.

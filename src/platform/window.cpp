@@ -1,43 +1,141 @@
 #include "platform/window.h"
 
+#include <algorithm>
+
 #include "platform/clock.h"
-#include "platform/lock_guard.h"
 
 namespace mv::platform {
 namespace {
 
-// The window holding the stylus and the display there is; the user-interface thread alone
-// touches them.
+// The window holding the stylus; the user-interface thread alone touches it.
 HWND captured = nullptr;
-Display* liveDisplay = nullptr;
 
-bool Inside(const Rect& rect, i32 x, i32 y) {
-    return x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom;
-}
-
-// Whether tick `a` has come, as of tick `now`, across the clock's wrap-around.
-bool HasCome(u32 a, u32 now) {
-    return static_cast<i32>(now - a) >= 0;
+Rect Sized(i32 x, i32 y, i32 width, i32 height) {
+    return Rect{x, y, x + std::max(width, 0), y + std::max(height, 0)};
 }
 
 }  // namespace
 
-Display::Display(std::unique_ptr<VideoBackend> backend, Size screenSize)
-    : backend_(std::move(backend)), screen_(screenSize), window_(std::make_unique<Window>(*this)) {
-    liveDisplay = this;
+Window::Window(Display& display) : display_(display), visible_(true) {
+    rect_ = Rect{0, 0, display.screen_.Width(), display.screen_.Height()};
+    display.topLevels_.push_back(this);
+    display.live_.push_back(this);
 }
 
-Display::~Display() {
-    if (captured == window_.get()) captured = nullptr;
-    if (liveDisplay == this) liveDisplay = nullptr;
+Window::Window(Display& display, Window* parent, const Rect& rect)
+    : display_(display), parent_(parent), rect_(rect) {
+    Siblings().push_back(this);
+    display.live_.push_back(this);
+    FitSurface();
+    // Nothing to wake a loop for while it is hidden.
+    invalid_ = true;
 }
 
-void ShowWaitCursor(bool on) {
-    if (liveDisplay != nullptr) liveDisplay->backend_->SetWaitCursor(on);
+Window::~Window() {
+    if (captured == this) captured = nullptr;
+    for (Window* child : children_)
+        child->parent_ = nullptr;
+    std::erase(Siblings(), this);
+    display_.Forget(*this);
+    if (visible_) display_.LayoutChanged();
+}
+
+std::vector<Window*>& Window::Siblings() {
+    return parent_ != nullptr ? parent_->children_ : display_.topLevels_;
 }
 
 Rect Window::ClientRect() const {
-    return Rect{0, 0, display_.screen_.Width(), display_.screen_.Height()};
+    return Rect{0, 0, rect_.right - rect_.left, rect_.bottom - rect_.top};
+}
+
+Rect Window::ScreenRect() const {
+    Rect rect = rect_;
+    for (const Window* up = parent_; up != nullptr; up = up->parent_) {
+        rect.left += up->rect_.left;
+        rect.right += up->rect_.left;
+        rect.top += up->rect_.top;
+        rect.bottom += up->rect_.top;
+    }
+    return rect;
+}
+
+bool Window::IsShown() const {
+    for (const Window* w = this; w != nullptr; w = w->parent_) {
+        if (!w->visible_) return false;
+    }
+    return true;
+}
+
+void Window::SetWindowPos(i32 x, i32 y, i32 width, i32 height, u32 flags) {
+    const Rect before = rect_;
+    const i32 left = (flags & kSwpNoMove) != 0 ? rect_.left : x;
+    const i32 top = (flags & kSwpNoMove) != 0 ? rect_.top : y;
+    const Size size = (flags & kSwpNoSize) != 0
+                          ? Size{rect_.right - rect_.left, rect_.bottom - rect_.top}
+                          : Size{std::max(width, 0), std::max(height, 0)};
+    rect_ = Sized(left, top, size.cx, size.cy);
+    if ((flags & kSwpNoZOrder) == 0) BringToTop();
+    if ((flags & kSwpShowWindow) != 0) Show(true);
+    if ((flags & kSwpHideWindow) != 0) Show(false);
+    const bool resized = rect_.right - rect_.left != before.right - before.left ||
+                         rect_.bottom - rect_.top != before.bottom - before.top;
+    if (resized || rect_.left != before.left || rect_.top != before.top) {
+        FitSurface();
+        Invalidate();
+        display_.LayoutChanged();
+    }
+    if (resized && handler_) {
+        const Message sized{.kind = MessageKind::kSize, .x = size.cx, .y = size.cy};
+        display_.Dispatch(*this, sized);
+    }
+}
+
+void Window::Show(bool visible) {
+    if (visible_ == visible) return;
+    visible_ = visible;
+    if (visible) Invalidate();
+    display_.LayoutChanged();
+}
+
+void Window::BringToTop() {
+    std::vector<Window*>& siblings = Siblings();
+    const auto at = std::find(siblings.begin(), siblings.end(), this);
+    // Nothing goes beneath the task bar, and the task bar above nothing.
+    if (at == siblings.end() || this == display_.taskBar_.get()) return;
+    std::rotate(at, at + 1, siblings.end());
+    display_.LayoutChanged();
+}
+
+void Window::SetText(std::u16string_view text) {
+    if (text_ == text) return;
+    text_ = std::u16string(text);
+    Invalidate();
+    if (parent_ == nullptr && display_.taskBar_) display_.taskBar_->Invalidate();
+}
+
+void Window::Enable(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    Invalidate();
+}
+
+void Window::FitSurface() {
+    const Rect client = ClientRect();
+    const std::size_t pixels = static_cast<std::size_t>(client.right) * client.bottom;
+    if (surface_.width != client.right || surface_.height != client.bottom) {
+        surfacePixels_.assign(pixels, 0);
+        const ScreenFormat format = ScreenPixelFormat();
+        surface_ = Bitmap16{surfacePixels_.data(),
+                            client.right,
+                            client.bottom,
+                            static_cast<u16>(format.redMask),
+                            static_cast<u16>(format.greenMask),
+                            static_cast<u16>(format.blueMask)};
+    }
+}
+
+Bitmap16* Window::Surface() {
+    return surface_.pixels != nullptr ? &surface_ : nullptr;
 }
 
 void Window::Invalidate() {
@@ -47,7 +145,11 @@ void Window::Invalidate() {
 std::unique_ptr<DeviceContext> Window::GetDC() {
     // Whatever is drawn through it is shown once the message that drew it has been handled.
     display_.drawn_ = true;
-    return display_.screen_.GetDC();
+    if (display_.DrawsOnScreen(*this)) return display_.screen_.GetDC();
+    FitSurface();
+    auto dc = std::make_unique<DeviceContext>();
+    dc->SelectBitmap(Surface());
+    return dc;
 }
 
 void Window::SetTimer(u32 id, u32 ms) {
@@ -76,154 +178,6 @@ bool ReleaseCapture() {
     captured = nullptr;
     display.SetCaptured(false);
     return true;
-}
-
-void Display::SetCaptured(bool on) {
-    backend_->SetCapture(on);
-}
-
-void Display::InjectInput(const Message& input) {
-    input_.push_back(input);
-}
-
-void Display::PostMessage(u32 id, i64 wParam, i64 lParam) {
-    {
-        const LockGuard lock(postedMutex_);
-        posted_.push_back(
-            Message{.kind = MessageKind::kPosted, .id = id, .wParam = wParam, .lParam = lParam});
-    }
-    backend_->Wake();
-}
-
-std::optional<u32> Display::NextTimerDue() const {
-    std::optional<u32> next;
-    const u32 now = TickCount();
-    for (const auto& [id, timer] : window_->timers_) {
-        if (!next || static_cast<i32>(timer.due - now) < static_cast<i32>(*next - now)) {
-            next = timer.due;
-        }
-    }
-    return next;
-}
-
-void Display::Dispatch(const Message& message) {
-    if (window_->handler_) window_->handler_(*window_, message);
-    PresentIfDrawn();
-}
-
-void Display::PresentIfDrawn() {
-    if (!drawn_) return;
-    drawn_ = false;
-    backend_->Present(screen_.Pixels());
-    ++presents_;
-}
-
-// The device's stylus made into strokes: moves only between a down and its up, and every down
-// ends in exactly one up, also when the stylus leaves the window uncaptured or the focus goes.
-void Display::TakeInput(const Message& input) {
-    const auto up = [this](i32 x, i32 y) {
-        stylusDown_ = false;
-        // The handler sees the capture as it was; a capture it leaves ends with the stroke.
-        Dispatch(Message{.kind = MessageKind::kStylusUp, .x = x, .y = y});
-        if (captured == window_.get()) ReleaseCapture();
-    };
-    switch (input.kind) {
-        case MessageKind::kStylusDown:
-            if (stylusDown_) up(lastStylus_.x, lastStylus_.y);
-            if (!Inside(window_->ClientRect(), input.x, input.y)) return;
-            stylusDown_ = true;
-            lastStylus_ = {input.x, input.y};
-            Dispatch(input);
-            return;
-        case MessageKind::kStylusMove:
-            if (!stylusDown_) return;
-            if (captured != window_.get() && !Inside(window_->ClientRect(), input.x, input.y)) {
-                up(lastStylus_.x, lastStylus_.y);
-                return;
-            }
-            lastStylus_ = {input.x, input.y};
-            Dispatch(input);
-            return;
-        case MessageKind::kStylusUp:
-            if (!stylusDown_) return;
-            if (captured != window_.get() && !Inside(window_->ClientRect(), input.x, input.y)) {
-                up(lastStylus_.x, lastStylus_.y);
-            } else {
-                up(input.x, input.y);
-            }
-            return;
-        case MessageKind::kFocusLost:
-            if (stylusDown_) up(lastStylus_.x, lastStylus_.y);
-            return;
-        default:
-            Dispatch(input);
-            return;
-    }
-}
-
-bool Display::HandleOnePending() {
-    if (!input_.empty()) {
-        const Message input = input_.front();
-        input_.pop_front();
-        TakeInput(input);
-        return true;
-    }
-    std::optional<Message> post;
-    {
-        const LockGuard lock(postedMutex_);
-        if (!posted_.empty()) {
-            post = posted_.front();
-            posted_.pop_front();
-        }
-    }
-    if (post) {
-        Dispatch(*post);
-        return true;
-    }
-    return FireDueTimer();
-}
-
-bool Display::FireDueTimer() {
-    const u32 now = TickCount();
-    for (auto& [id, timer] : window_->timers_) {
-        if (!HasCome(timer.due, now)) continue;
-        timer.due += timer.interval;
-        // A loop that fell far behind does not fire a burst to catch up.
-        if (HasCome(timer.due + timer.interval, now)) timer.due = now + timer.interval;
-        Dispatch(Message{.kind = MessageKind::kTimer, .id = id});
-        return true;
-    }
-    return false;
-}
-
-void Display::PumpMessages(u32 waitMs) {
-    polled_.clear();
-    u32 wait = waitMs;
-    if (const std::optional<u32> due = NextTimerDue()) {
-        const i32 left = static_cast<i32>(*due - TickCount());
-        wait = std::min<u32>(wait, left > 0 ? static_cast<u32>(left) : 0);
-    }
-    {
-        const LockGuard lock(postedMutex_);
-        if (!input_.empty() || !posted_.empty() || window_->invalid_) wait = 0;
-    }
-    backend_->Poll(polled_, wait);
-    for (const Message& input : polled_)
-        input_.push_back(input);
-    while (!quit_ && HandleOnePending()) {
-    }
-    if (!quit_ && window_->invalid_.exchange(false)) Dispatch(Message{.kind = MessageKind::kPaint});
-}
-
-i32 Display::Run() {
-    while (!quit_)
-        PumpMessages(1000);
-    return exitCode_;
-}
-
-void Display::Quit(i32 code) {
-    quit_ = true;
-    exitCode_ = code;
 }
 
 }  // namespace mv::platform

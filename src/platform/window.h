@@ -6,6 +6,9 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
 #include <vector>
 
 #include "platform/mutex.h"
@@ -18,9 +21,11 @@ namespace mv::platform {
 class Window;
 using HWND = Window*;
 
-// The user-interface side of the device: the screen, its one window and the message loop that
-// hands the window its input, timers, posted messages and paints. Only the user-interface
-// thread uses it, except PostMessage. The loop may run nested (a modal dialog runs its own).
+// The user-interface side of the device: the screen, its windows and the message loop that hands
+// them their input, timers, posted messages and paints. Top-level windows lie in z-order over
+// the shell's task bar, the main window lowest of the program's; each may hold child windows.
+// Only the user-interface thread uses it, except PostMessage and Window::Invalidate. The loop
+// may run nested (a modal dialog runs its own).
 class Display {
 public:
     Display(std::unique_ptr<VideoBackend> backend, Size screenSize);
@@ -30,26 +35,48 @@ public:
 
     Screen& GetScreen() { return screen_; }
     Window& MainWindow() { return *window_; }
+    // The shell's band on top of the screen; see shell_bar.h.
+    Window& TaskBar() { return *taskBar_; }
 
     // Handles everything pending: device input, posted messages and due timers, each in turn
-    // (the screen shown after each one that drew on it), then one paint when the window is
-    // invalid. Waits up to `waitMs` for something to come when nothing is pending.
+    // (the screen shown after each one that drew on it), then one paint of each invalid window,
+    // bottom to top. Waits up to `waitMs` for something to come when nothing is pending.
     void PumpMessages(u32 waitMs = 0);
     // Runs the loop until Quit; returns its code.
     i32 Run();
     void Quit(i32 code);
     bool QuitRequested() const { return quit_; }
 
+    // Runs a nested loop in which `window` alone takes the stylus and the keys, until `ended`
+    // says so. Without a user to give input (no display, no feed, nothing pending), or once the
+    // feed has no more, the loop gives up; returns whether `ended` said so.
+    bool RunModal(Window& window, const std::function<bool()>& ended);
+    // The innermost window of a running modal loop; null outside any.
+    Window* ModalWindow() const { return modal_.empty() ? nullptr : modal_.back(); }
+    // What gives a modal loop its input where no user does (a script): each call feeds the next
+    // piece and answers false when nothing more will come. Empty: none.
+    void SetModalFeed(std::function<bool()> feed) { modalFeed_ = std::move(feed); }
+
+    // The window whose title the task bar shows: the innermost modal one, else the main window.
+    Window& ActiveWindow();
+    // The window that keys go to; the main window at first.
+    Window* Focus() const { return focus_; }
+    void SetFocus(Window* window);
+
     // Input as the device would give it (scripted input); handled by the next pump.
     void InjectInput(const Message& input);
-    // Any thread: the message reaches the window's handler on the user-interface thread. Nothing
-    // is lost, and one thread's messages keep their order.
+    // Any thread: the message reaches the main window's handler on the user-interface thread.
+    // Nothing is lost, and one thread's messages keep their order.
     void PostMessage(u32 id, i64 wParam, i64 lParam = 0);
-    // The tick at which the next timer is due; none without timers.
+    // The tick at which the next timer of any window is due; none without timers.
     std::optional<u32> NextTimerDue() const;
+    // Whether a user may give input that nobody injects (a desktop display does).
+    bool HasUser() const { return backend_->Interactive(); }
+    // Whether the caller runs on the thread that made the display, the user-interface thread.
+    bool OnItsThread() const { return std::this_thread::get_id() == thread_; }
     // How many times the screen was shown.
     u64 PresentCount() const { return presents_; }
-    // Tells the display whether stylus moves outside its window must still arrive.
+    // Tells the display whether stylus moves outside the stroke's window must still arrive.
     void SetCaptured(bool on);
 
 private:
@@ -57,37 +84,111 @@ private:
     friend void ShowWaitCursor(bool on);
 
     void TakeInput(const Message& input);
-    void Dispatch(const Message& message);
+    void TakeStylus(const Message& input);
+    void EndStroke();
+    // The window the stylus at screen point (x, y) reaches; null where none may take it.
+    Window* WindowAt(i32 x, i32 y) const;
+    Window& KeyTarget() const;
+    void Dispatch(Window& window, const Message& message);
     bool HandleOnePending();
     bool FireDueTimer();
+    bool InputPending();
+    void PaintInvalid();
+    // The top-level windows that are drawn; those beneath a window drawn straight onto the
+    // whole screen are hidden by it.
+    std::vector<Window*> ShownTopLevels() const;
+    bool PaintPending() const;
+    // Whether `window` draws straight onto the screen rather than onto a surface of its own.
+    bool DrawsOnScreen(const Window& window) const;
+    // Puts the windows that have surfaces of their own onto the screen.
+    void Compose();
     void PresentIfDrawn();
+    // Something of the windows' layout changed: what lay under a window may show now.
+    void LayoutChanged();
+    void Forget(Window& window);
+    bool IsLive(const Window* window) const;
 
     std::unique_ptr<VideoBackend> backend_;
     Screen screen_;
+    // Bottom to top; the task bar first.
+    std::vector<Window*> topLevels_;
+    std::vector<Window*> live_;
+    std::vector<Window*> modal_;
+    Window* focus_ = nullptr;
+    std::function<bool()> modalFeed_;
+    std::unique_ptr<Window> taskBar_;
     std::unique_ptr<Window> window_;
     std::deque<Message> input_;
     std::vector<Message> polled_;
     Mutex postedMutex_;
     std::deque<Message> posted_ GUARDED_BY(postedMutex_);
-    bool stylusDown_ = false;
+    Window* stroke_ = nullptr;
     Point lastStylus_;
     bool drawn_ = false;
     bool quit_ = false;
     i32 exitCode_ = 0;
     u64 presents_ = 0;
+    std::thread::id thread_ = std::this_thread::get_id();
 };
 
-// A window on the display: its client rectangle is the whole screen.
+// SetWindowPos flags: what the move leaves as it is, and whether it shows or hides the window.
+inline constexpr u32 kSwpNoSize = 0x0001;
+inline constexpr u32 kSwpNoMove = 0x0002;
+inline constexpr u32 kSwpNoZOrder = 0x0004;
+inline constexpr u32 kSwpShowWindow = 0x0040;
+inline constexpr u32 kSwpHideWindow = 0x0080;
+
+// A window on the display: a rectangle (on the screen for a top-level window, in its parent's
+// client pixels for a child) that paints itself through its handler and takes the messages the
+// display routes to it. Drawing through its device contexts stays within its rectangle: each
+// window draws on a surface of its own, which the display puts on the screen in z-order, except
+// the main window while it covers the whole screen, which draws on the screen itself.
 class Window {
 public:
     using Handler = std::function<void(Window&, const Message&)>;
 
-    explicit Window(Display& display) : display_(display) {}
+    // The main window: top-level, shown, over the whole screen.
+    explicit Window(Display& display);
+    // A window at `rect`, hidden until shown, above its siblings; a top-level one without a
+    // parent. It must not outlive the display or its parent.
+    Window(Display& display, Window* parent, const Rect& rect);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
 
     Display& GetDisplay() { return display_; }
     void SetHandler(Handler handler) { handler_ = std::move(handler); }
+    Window* Parent() const { return parent_; }
+    // Bottom to top.
+    const std::vector<Window*>& Children() const { return children_; }
+
+    // (0, 0) to the window's size.
     Rect ClientRect() const;
-    // A device context that draws on the window, outside any paint as well.
+    // Where the window lies in its parent's client pixels (the screen's for a top-level window).
+    Rect Placement() const { return rect_; }
+    // Where the window lies on the screen.
+    Rect ScreenRect() const;
+    // Moves and sizes the window as `flags` allow, puts it above its siblings unless they say
+    // kSwpNoZOrder, and shows or hides it; a new size reaches the handler as a size message.
+    void SetWindowPos(i32 x, i32 y, i32 width, i32 height, u32 flags);
+    void Show(bool visible);
+    bool IsVisible() const { return visible_; }
+    // Visible with all its ancestors.
+    bool IsShown() const;
+    void BringToTop();
+
+    // The title of a top-level window, the text of a control.
+    const std::u16string& Text() const { return text_; }
+    void SetText(std::u16string_view text);
+    // A control's id in its dialog; 0 for none.
+    u32 ControlId() const { return controlId_; }
+    void SetControlId(u32 id) { controlId_ = id; }
+    // A disabled window takes no stylus and no keys.
+    bool IsEnabled() const { return enabled_; }
+    void Enable(bool enabled);
+
+    // A device context that draws on the window, outside any paint as well: (0, 0) is the
+    // window's top left corner.
     std::unique_ptr<DeviceContext> GetDC();
     // Asks for one paint once the pending input has been handled. Any thread may ask: the
     // engine's workers ask for a redraw, and the loop must not sleep through it.
@@ -106,10 +207,24 @@ private:
         u32 due = 0;
     };
 
+    std::vector<Window*>& Siblings();
+    // Fits the surface to the window's size; its old pixels are lost.
+    void FitSurface();
+    Bitmap16* Surface();
+
     Display& display_;
+    Window* parent_ = nullptr;
+    std::vector<Window*> children_;
+    Rect rect_;
+    bool visible_ = false;
+    bool enabled_ = true;
+    u32 controlId_ = 0;
+    std::u16string text_;
     Handler handler_;
     std::atomic<bool> invalid_ = false;
     std::map<u32, Timer> timers_;
+    std::vector<u16> surfacePixels_;
+    Bitmap16 surface_;
 };
 
 // The stylus capture: while a window holds it, every stylus move reaches it, with coordinates
@@ -121,6 +236,9 @@ bool ReleaseCapture();
 // Shows the wait cursor over the display's window while `on`; nothing without a display.
 // User-interface thread only.
 void ShowWaitCursor(bool on);
+
+// The display there is, made and not yet gone; null without one. User-interface thread only.
+Display* LiveDisplay();
 
 inline std::unique_ptr<DeviceContext> GetDC(HWND window) {
     return window != nullptr ? window->GetDC() : nullptr;

@@ -17,11 +17,16 @@ enum class MessageKind {
     kPosted,
     // Device input only, never handed to a window: the window lost the focus.
     kFocusLost,
+    // A window's new size: x is its width, y its height.
+    kSize,
+    // The main window was activated (wParam 1) or deactivated (wParam 0).
+    kActivate,
 };
 
 // Key codes of the device: what the key-down and key-up messages carry.
 namespace key {
 inline constexpr u32 kEnter = 13;
+inline constexpr u32 kEscape = 27;
 inline constexpr u32 kLeft = 37;
 inline constexpr u32 kUp = 38;
 inline constexpr u32 kRight = 39;

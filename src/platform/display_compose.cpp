@@ -1,0 +1,70 @@
+// The screen made of the windows: each window's surface put where it lies, bottom to top, cut
+// to its own rectangle and to each of its ancestors'.
+#include <algorithm>
+#include <cstring>
+
+#include "platform/window.h"
+
+namespace mv::platform {
+namespace {
+
+Rect Overlap(const Rect& a, const Rect& b) {
+    return Rect{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                std::min(a.bottom, b.bottom)};
+}
+
+// Copies the part of `surface` (lying at `at` on the screen) that `clip` holds.
+void PutSurface(const Bitmap16& surface, const Rect& at, const Rect& clip, const Bitmap16& screen) {
+    const Rect part = Overlap(Overlap(at, clip), Rect{0, 0, screen.width, screen.height});
+    if (part.left >= part.right || part.top >= part.bottom) return;
+    const std::size_t width = static_cast<std::size_t>(part.right - part.left);
+    for (i32 y = part.top; y < part.bottom; ++y) {
+        const u16* from = surface.pixels + static_cast<std::size_t>(y - at.top) * surface.width +
+                          (part.left - at.left);
+        u16* to = screen.pixels + static_cast<std::size_t>(y) * screen.width + part.left;
+        std::memcpy(to, from, width * sizeof(u16));
+    }
+}
+
+}  // namespace
+
+bool Display::DrawsOnScreen(const Window& window) const {
+    const Rect rect = window.rect_;
+    return &window == window_.get() && window.visible_ && rect.left == 0 && rect.top == 0 &&
+           rect.right == screen_.Width() && rect.bottom == screen_.Height();
+}
+
+void Display::LayoutChanged() {
+    drawn_ = true;
+    // What another window covered of the screen's own window was drawn over: it paints again.
+    if (window_ && IsLive(window_.get()) && DrawsOnScreen(*window_)) window_->Invalidate();
+}
+
+void Display::Compose() {
+    const std::vector<Window*> shown = ShownTopLevels();
+    const Bitmap16& screen = screen_.Pixels();
+    if (shown.empty() || !DrawsOnScreen(*shown.front())) {
+        std::fill(screen.pixels,
+                  screen.pixels + static_cast<std::size_t>(screen.width) * screen.height, u16{0});
+    }
+    const auto put = [&](const auto& self, Window& window, const Rect& clip) -> void {
+        if (!window.visible_) return;
+        const Rect at = window.ScreenRect();
+        if (!DrawsOnScreen(window) && window.surface_.pixels != nullptr)
+            PutSurface(window.surface_, at, clip, screen);
+        for (Window* child : window.children_)
+            self(self, *child, Overlap(clip, at));
+    };
+    for (Window* top : shown)
+        put(put, *top, Rect{0, 0, screen.width, screen.height});
+}
+
+void Display::PresentIfDrawn() {
+    if (!drawn_) return;
+    drawn_ = false;
+    Compose();
+    backend_->Present(screen_.Pixels());
+    ++presents_;
+}
+
+}  // namespace mv::platform

@@ -1,0 +1,121 @@
+// Where the device's input goes: the stylus to the window under it (its stroke staying with that
+// window), keys to the focus window, and nothing outside the window of a modal loop.
+#include "platform/window.h"
+
+namespace mv::platform {
+namespace {
+
+bool Contains(const Rect& rect, i32 x, i32 y) {
+    return x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom;
+}
+
+bool IsWithin(const Window* window, const Window* ancestor) {
+    for (const Window* w = window; w != nullptr; w = w->Parent()) {
+        if (w == ancestor) return true;
+    }
+    return false;
+}
+
+// The deepest shown window of `top`'s tree under the screen point; null outside it.
+Window* DeepestAt(Window* top, i32 x, i32 y) {
+    if (!top->IsVisible() || !Contains(top->ScreenRect(), x, y)) return nullptr;
+    const std::vector<Window*>& children = top->Children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (Window* hit = DeepestAt(*child, x, y)) return hit;
+    }
+    return top;
+}
+
+Message InClientPixels(const Message& input, const Window& window) {
+    const Rect rect = window.ScreenRect();
+    Message client = input;
+    client.x -= rect.left;
+    client.y -= rect.top;
+    return client;
+}
+
+}  // namespace
+
+Window* Display::WindowAt(i32 x, i32 y) const {
+    Window* hit = nullptr;
+    if (Window* modal = ModalWindow()) {
+        hit = DeepestAt(modal, x, y);
+    } else {
+        for (auto top = topLevels_.rbegin(); top != topLevels_.rend() && hit == nullptr; ++top)
+            hit = DeepestAt(*top, x, y);
+    }
+    return hit != nullptr && hit->IsEnabled() ? hit : nullptr;
+}
+
+Window& Display::KeyTarget() const {
+    Window* modal = ModalWindow();
+    if (modal != nullptr) return IsWithin(focus_, modal) ? *focus_ : *modal;
+    return focus_ != nullptr ? *focus_ : *window_;
+}
+
+// Ends the stroke under way with an up where the stylus was last.
+void Display::EndStroke() {
+    if (stroke_ == nullptr) return;
+    Window& window = *stroke_;
+    stroke_ = nullptr;
+    // The handler sees the capture as it was; a capture it leaves ends with the stroke.
+    Dispatch(window,
+             InClientPixels(
+                 Message{.kind = MessageKind::kStylusUp, .x = lastStylus_.x, .y = lastStylus_.y},
+                 window));
+    if (GetCapture() == &window) ReleaseCapture();
+}
+
+// The device's stylus made into strokes: moves only between a down and its up, and every down
+// ends in exactly one up, also when the stylus leaves its window uncaptured or the focus goes.
+void Display::TakeStylus(const Message& input) {
+    if (input.kind == MessageKind::kStylusDown) {
+        EndStroke();
+        Window* target = WindowAt(input.x, input.y);
+        if (target == nullptr) return;
+        stroke_ = target;
+        lastStylus_ = {input.x, input.y};
+        Dispatch(*target, InClientPixels(input, *target));
+        return;
+    }
+    if (stroke_ == nullptr) return;
+    Window& window = *stroke_;
+    if (GetCapture() != &window && !Contains(window.ScreenRect(), input.x, input.y)) {
+        EndStroke();
+        return;
+    }
+    lastStylus_ = {input.x, input.y};
+    if (input.kind == MessageKind::kStylusMove) {
+        Dispatch(window, InClientPixels(input, window));
+    } else {
+        EndStroke();
+    }
+}
+
+void Display::TakeInput(const Message& input) {
+    switch (input.kind) {
+        case MessageKind::kStylusDown:
+        case MessageKind::kStylusMove:
+        case MessageKind::kStylusUp:
+            TakeStylus(input);
+            return;
+        case MessageKind::kFocusLost:
+            EndStroke();
+            return;
+        case MessageKind::kKeyDown:
+        case MessageKind::kKeyUp: {
+            Window& target = KeyTarget();
+            if (target.IsEnabled()) Dispatch(target, input);
+            return;
+        }
+        case MessageKind::kClose:
+            // A modal loop ends first: the close of the program waits for it.
+            Dispatch(ModalWindow() != nullptr ? *ModalWindow() : *window_, input);
+            return;
+        default:
+            Dispatch(*window_, input);
+            return;
+    }
+}
+
+}  // namespace mv::platform
