@@ -9,6 +9,8 @@
 #include "platform/lock_guard.h"
 #include "platform/mutex.h"
 #include "platform/text.h"
+#include "platform/widgets/message_box_dialog.h"
+#include "platform/window.h"
 
 namespace mv::platform {
 namespace {
@@ -66,15 +68,24 @@ i32 FirstButton(u32 flags) {
 
 i32 MessageBoxW(std::u16string_view text, std::u16string_view caption, u32 flags) {
     DebugOutput("message box: " + Utf16ToUtf8(caption) + ": " + Utf16ToUtf8(text) + "\n");
-    i32 answer = FirstButton(flags);
+    std::optional<i32> queued;
     MessageBoxObserver observer;
     {
         const LockGuard lock(messageBoxMutex);
         if (!queuedAnswers.empty()) {
-            answer = queuedAnswers.front();
+            queued = queuedAnswers.front();
             queuedAnswers.pop_front();
         }
         observer = messageBoxObserver;
+    }
+    i32 answer = FirstButton(flags);
+    Display* display = LiveDisplay();
+    const bool shown = display != nullptr && display->OnItsThread() &&
+                       (queued ? *queued == kMessageBoxWaitForInput : display->HasUser());
+    if (shown) {
+        answer = ShowMessageBox(*display, text, caption, flags);
+    } else if (queued && *queued != kMessageBoxWaitForInput) {
+        answer = *queued;
     }
     // Told outside the lock, so that an observer may ask for another box.
     if (observer) observer(text, flags, answer);

@@ -27,12 +27,18 @@ inline constexpr i32 kMessageBoxAnswerCancel = 2;
 inline constexpr i32 kMessageBoxAnswerYes = 6;
 inline constexpr i32 kMessageBoxAnswerNo = 7;
 
-// Tells the user `text` under `caption` and waits for the answer. Until the dialogs are drawn,
-// nobody sees the box: it takes the oldest queued answer, else its first button, and its text
-// goes to the debugger output. A box with buttons other than those above shows OK alone.
+// Queued in place of an answer: the box that takes it is shown and waits in its modal loop for
+// input (a script's next lines play there).
+inline constexpr i32 kMessageBoxWaitForInput = -1;
+
+// Tells the user `text` under `caption` and waits for the answer; its text goes to the debugger
+// output. The box takes the oldest queued answer; without one, it is shown on the display (on
+// the display's own thread) and answered by the user, or, where there is no user, answered by
+// its first button at once. A box with buttons other than those above shows OK alone.
 i32 MessageBoxW(std::u16string_view text, std::u16string_view caption, u32 flags);
 
-// Queues the answer of a box yet to come (scripted input); the boxes take them in order.
+// Queues the answer of a box yet to come (scripted input), or kMessageBoxWaitForInput; the boxes
+// take them in order.
 void QueueMessageBoxAnswer(i32 answer);
 // Forgets the answers that no box took.
 void ClearMessageBoxAnswers();

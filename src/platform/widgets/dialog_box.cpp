@@ -1,0 +1,181 @@
+#include "platform/widgets/dialog_box.h"
+
+#include <algorithm>
+
+#include "platform/gdi_draw.h"
+#include "platform/gdi_text.h"
+#include "platform/widgets/dialog_controls.h"
+#include "platform/widgets/dialog_metrics.h"
+
+namespace mv::platform {
+namespace {
+
+// The dialogs running, innermost last, and who hears of them; the user-interface thread alone
+// touches them.
+std::vector<Dialog*> runningDialogs;
+DialogObserver dialogObserver;
+
+void Report(const DialogTemplate& dialog, const DialogReport& report) {
+    if (dialog.observed && dialogObserver) dialogObserver(report);
+}
+
+Rect ScaledRect(const Rect& rect, i32 left, i32 top) {
+    return Rect{left + DialogScaled(rect.left), top + DialogScaled(rect.top),
+                left + DialogScaled(rect.right), top + DialogScaled(rect.bottom)};
+}
+
+// The dialog's window centred on the screen, its client area scaled.
+Rect CentredFrame(const Screen& screen, Size client) {
+    const i32 width = DialogScaled(client.cx) + 2 * DialogBorder();
+    const i32 height = DialogScaled(client.cy) + DialogCaptionHeight() + 2 * DialogBorder();
+    const i32 left = std::max(0, (screen.Width() - width) / 2);
+    const i32 top = std::max(0, (screen.Height() - height) / 2);
+    return Rect{left, top, left + width, top + height};
+}
+
+void PaintFrame(Window& frame) {
+    const std::unique_ptr<DeviceContext> dc = frame.GetDC();
+    const Rect rect = frame.ClientRect();
+    const i32 border = DialogBorder();
+    FillRect(dc.get(), rect, kDialogText);
+    FillRect(dc.get(), Rect{border, border, rect.right - border, rect.bottom - border},
+             kDialogFace);
+    const Rect caption{border, border, rect.right - border, border + DialogCaptionHeight()};
+    FillRect(dc.get(), caption, kDialogCaption);
+    dc->SelectFont(DialogCaptionFont());
+    dc->SetTextColour(kDialogFace);
+    dc->SetBackgroundMode(BackgroundMode::kTransparent);
+    TextMetrics metrics;
+    if (!GetTextMetrics(dc.get(), &metrics)) return;
+    const i32 margin = DialogScaled(4);
+    ExtTextOut(dc.get(), caption.left + margin,
+               caption.top + (caption.bottom - caption.top - metrics.height) / 2,
+               TextOutOptions{.clipped = true}, &caption, frame.Text());
+}
+
+}  // namespace
+
+Dialog::Dialog(Display& display, const DialogTemplate& dialog, DialogHandler handler)
+    : template_(dialog), handler_(std::move(handler)) {
+    const Rect frame = CentredFrame(display.GetScreen(), dialog.size);
+    window_ = std::make_unique<Window>(display, nullptr, frame);
+    window_->SetText(dialog.caption);
+    window_->SetHandler([this](Window&, const Message& m) { HandleFrame(m); });
+    const i32 clientLeft = DialogBorder();
+    const i32 clientTop = DialogBorder() + DialogCaptionHeight();
+    for (const DialogControl& control : dialog.controls) {
+        auto made = std::make_unique<Window>(display, window_.get(),
+                                             ScaledRect(control.rect, clientLeft, clientTop));
+        made->SetControlId(control.id);
+        made->SetText(control.text);
+        made->SetHandler(DialogControlHandler(control, [this, id = control.id] { Command(id); }));
+        made->Show(true);
+        controls_.push_back(std::move(made));
+    }
+}
+
+void Dialog::EndDialog(i32 result) {
+    ended_ = true;
+    result_ = result;
+}
+
+Window* Dialog::GetDlgItem(u32 id) {
+    for (const std::unique_ptr<Window>& control : controls_) {
+        if (control->ControlId() == id) return control.get();
+    }
+    return nullptr;
+}
+
+bool Dialog::SetDlgItemText(u32 id, std::u16string_view text) {
+    Window* control = GetDlgItem(id);
+    if (control != nullptr) control->SetText(text);
+    return control != nullptr;
+}
+
+std::u16string Dialog::GetDlgItemText(u32 id) {
+    const Window* control = GetDlgItem(id);
+    return control != nullptr ? control->Text() : std::u16string();
+}
+
+bool Dialog::EnableDlgItem(u32 id, bool enabled) {
+    Window* control = GetDlgItem(id);
+    if (control != nullptr) control->Enable(enabled);
+    return control != nullptr;
+}
+
+void Dialog::Command(u32 id) {
+    if (ended_) return;
+    const bool taken = handler_ && handler_(*this, DialogEvent{DialogEvent::Kind::kCommand, id});
+    if (!taken && !ended_ && (id == kIdOk || id == kIdCancel)) EndDialog(static_cast<i32>(id));
+}
+
+bool Dialog::Press(u32 id) {
+    const auto control = std::find_if(template_.controls.begin(), template_.controls.end(),
+                                      [id](const DialogControl& c) { return c.id == id; });
+    if (control == template_.controls.end()) return false;
+    const Window* window = GetDlgItem(id);
+    if (control->kind == DialogControl::Kind::kButton && window->IsEnabled()) Command(id);
+    return true;
+}
+
+void Dialog::HandleFrame(const Message& message) {
+    switch (message.kind) {
+        case MessageKind::kPaint:
+            PaintFrame(*window_);
+            return;
+        case MessageKind::kKeyDown:
+            if (message.key == key::kEnter) Command(template_.enterCommand);
+            if (message.key == key::kEscape) Command(template_.escapeCommand);
+            return;
+        case MessageKind::kClose:
+            Command(template_.escapeCommand);
+            return;
+        default:
+            return;
+    }
+}
+
+i32 DialogBox(const DialogTemplate& dialog, HWND owner, DialogHandler handler) {
+    Display* display = owner != nullptr ? &owner->GetDisplay() : LiveDisplay();
+    if (display == nullptr) return -1;
+    Dialog running(*display, dialog, std::move(handler));
+    if (running.handler_) running.handler_(running, DialogEvent{DialogEvent::Kind::kInit, 0});
+    Report(dialog, DialogReport{.kind = DialogReport::Kind::kOpen,
+                                .dialogId = dialog.id,
+                                .controlId = 0,
+                                .text = dialog.caption,
+                                .result = 0});
+    for (std::size_t i = 0; i < dialog.controls.size(); ++i) {
+        if (dialog.controls[i].kind != DialogControl::Kind::kText) continue;
+        Report(dialog, DialogReport{.kind = DialogReport::Kind::kText,
+                                    .dialogId = dialog.id,
+                                    .controlId = dialog.controls[i].id,
+                                    .text = running.controls_[i]->Text(),
+                                    .result = 0});
+    }
+    runningDialogs.push_back(&running);
+    Window& window = running.GetWindow();
+    window.Show(true);
+    if (!running.Ended() && !display->RunModal(window, [&running] { return running.Ended(); })) {
+        running.Command(dialog.escapeCommand);
+        if (!running.Ended()) running.EndDialog(static_cast<i32>(dialog.escapeCommand));
+    }
+    std::erase(runningDialogs, &running);
+    window.Show(false);
+    Report(dialog, DialogReport{.kind = DialogReport::Kind::kEnd,
+                                .dialogId = dialog.id,
+                                .controlId = 0,
+                                .text = {},
+                                .result = running.Result()});
+    return running.Result();
+}
+
+bool PressDialogControl(u32 id) {
+    return !runningDialogs.empty() && runningDialogs.back()->Press(id);
+}
+
+void SetDialogObserver(DialogObserver observer) {
+    dialogObserver = std::move(observer);
+}
+
+}  // namespace mv::platform

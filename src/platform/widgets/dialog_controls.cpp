@@ -1,0 +1,110 @@
+#include "platform/widgets/dialog_controls.h"
+
+#include <memory>
+
+#include "platform/gdi_draw.h"
+#include "platform/gdi_text.h"
+#include "platform/widgets/dialog_icons.h"
+#include "platform/widgets/dialog_metrics.h"
+#include "platform/widgets/text_wrap.h"
+
+namespace mv::platform {
+namespace {
+
+constexpr ColourRef kButtonFace = RgbColour(224, 224, 224);
+constexpr ColourRef kGreyText = RgbColour(128, 128, 128);
+
+bool PointInRect(const Rect& rect, i32 x, i32 y) {
+    return x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom;
+}
+
+void PrepareText(HDC dc, ColourRef colour, TextAlignX horizontal) {
+    dc->SelectFont(DialogFont());
+    dc->SetTextColour(colour);
+    dc->SetBackgroundMode(BackgroundMode::kTransparent);
+    dc->SetTextAlign(TextAlign{horizontal, TextAlignY::kTop});
+}
+
+void PaintText(Window& window) {
+    const std::unique_ptr<DeviceContext> dc = window.GetDC();
+    const Rect rect = window.ClientRect();
+    FillRect(dc.get(), rect, kDialogFace);
+    PrepareText(dc.get(), window.IsEnabled() ? kDialogText : kGreyText, TextAlignX::kLeft);
+    TextMetrics metrics;
+    if (!GetTextMetrics(dc.get(), &metrics)) return;
+    i32 y = 0;
+    for (const std::u16string_view line : WrapText(dc.get(), window.Text(), rect.right)) {
+        ExtTextOut(dc.get(), 0, y, TextOutOptions{.clipped = true}, &rect, line);
+        y += metrics.height;
+    }
+}
+
+void PaintIcon(Window& window, DialogIcon icon) {
+    const std::unique_ptr<DeviceContext> dc = window.GetDC();
+    FillRect(dc.get(), window.ClientRect(), kDialogFace);
+    DrawDialogIcon(dc.get(), window.ClientRect(), icon);
+}
+
+void PaintButton(Window& window, bool pressed) {
+    const std::unique_ptr<DeviceContext> dc = window.GetDC();
+    const Rect rect = window.ClientRect();
+    dc->SelectPen(CreatePen(PenStyle::kSolid, DialogBorder(), kDialogText));
+    dc->SelectBrush(CreateSolidBrush(pressed ? kDialogText : kButtonFace));
+    Rectangle(dc.get(), rect.left, rect.top, rect.right, rect.bottom);
+    const ColourRef text = !window.IsEnabled() ? kGreyText : pressed ? kDialogFace : kDialogText;
+    PrepareText(dc.get(), text, TextAlignX::kCenter);
+    TextMetrics metrics;
+    if (!GetTextMetrics(dc.get(), &metrics)) return;
+    ExtTextOut(dc.get(), rect.right / 2, (rect.bottom - metrics.height) / 2,
+               TextOutOptions{.clipped = true}, &rect, window.Text());
+}
+
+// A push button: drawn pressed while the stylus that went down on it is over it; lifted there,
+// it is tapped.
+Window::Handler ButtonHandler(std::function<void()> tapped) {
+    auto pressed = std::make_shared<bool>(false);
+    return [pressed, tapped = std::move(tapped)](Window& window, const Message& m) {
+        const bool over = PointInRect(window.ClientRect(), m.x, m.y);
+        switch (m.kind) {
+            case MessageKind::kPaint:
+                PaintButton(window, *pressed);
+                return;
+            case MessageKind::kStylusDown:
+                SetCapture(&window);
+                *pressed = true;
+                window.Invalidate();
+                return;
+            case MessageKind::kStylusMove:
+                if (*pressed != over) window.Invalidate();
+                *pressed = over;
+                return;
+            case MessageKind::kStylusUp:
+                *pressed = false;
+                window.Invalidate();
+                if (over) tapped();
+                return;
+            default:
+                return;
+        }
+    };
+}
+
+}  // namespace
+
+Window::Handler DialogControlHandler(const DialogControl& control, std::function<void()> tapped) {
+    switch (control.kind) {
+        case DialogControl::Kind::kButton:
+            return ButtonHandler(std::move(tapped));
+        case DialogControl::Kind::kIcon:
+            return [icon = control.icon](Window& window, const Message& m) {
+                if (m.kind == MessageKind::kPaint) PaintIcon(window, icon);
+            };
+        case DialogControl::Kind::kText:
+            break;
+    }
+    return [](Window& window, const Message& m) {
+        if (m.kind == MessageKind::kPaint) PaintText(window);
+    };
+}
+
+}  // namespace mv::platform

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/device_context.h"
+
+namespace mv::platform {
+
+// The commands of a dialog's usual buttons, and those of a message box's.
+inline constexpr u32 kIdOk = 1;
+inline constexpr u32 kIdCancel = 2;
+inline constexpr u32 kIdYes = 6;
+inline constexpr u32 kIdNo = 7;
+// The id of a control that nobody asks for by id.
+inline constexpr u32 kIdStatic = 0xFFFF;
+
+// The pictures an icon control shows: those of the message boxes, and the program's own.
+enum class DialogIcon { kStop, kQuestion, kExclamation, kInformation, kApplication };
+
+// One control of a dialog: its place in the dialog's client pixels at 96 dots per inch (the
+// dialog scales it to the screen's), and what it shows.
+struct DialogControl {
+    enum class Kind {
+        kText,    // static text, wrapped into its rectangle
+        kIcon,    // a picture
+        kButton,  // a push button: a tap sends its id to the dialog as a command
+    };
+    Kind kind = Kind::kText;
+    u32 id = kIdStatic;
+    Rect rect;
+    std::u16string text;
+    DialogIcon icon = DialogIcon::kApplication;
+};
+
+// What a dialog is made of: its caption, the size of its client area at 96 dots per inch, its
+// controls and the commands that Enter and Escape stand for.
+struct DialogTemplate {
+    // The id the trace names the dialog by.
+    u32 id = 0;
+    std::u16string caption;
+    Size size;
+    std::vector<DialogControl> controls;
+    u32 enterCommand = kIdOk;
+    u32 escapeCommand = kIdCancel;
+    // Whether the dialog's observer hears of it (a message box tells of itself).
+    bool observed = true;
+};
+
+}  // namespace mv::platform
