@@ -1,6 +1,7 @@
 // Input scripts of the headless program over arbitrary texts: read, then played on a small
-// headless display whose window keeps a timer running, so that waits fire its ticks. Screen shots
-// are left out: they would write files.
+// headless display whose window keeps a timer running, so that waits fire its ticks, and shows a
+// message box for each command, so that boxes that wait play the lines after. Screen shots are
+// left out: they would write files.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -21,6 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     display.MainWindow().SetTimer(1, 1000);
     display.MainWindow().SetHandler([](Window& window, const Message& m) {
         if (m.kind == MessageKind::kStylusDown) SetCapture(&window);
+        if (m.kind == MessageKind::kPosted) MessageBoxW(u"?", u"", static_cast<mv::u32>(m.wParam));
         window.GetDC();
     });
     RunInputScript(display, clock, *steps, error);

@@ -3,6 +3,7 @@
 #include "app/trace.h"
 #include "platform/device_trace.h"
 #include "platform/message_box.h"
+#include "platform/widgets/dialog_box.h"
 
 namespace mv {
 
@@ -11,6 +12,8 @@ void TraceDeviceReports() {
     platform::SetMessageBoxObserver([](std::u16string_view text, u32 flags, i32 answer) {
         Trace(MessageBoxTraceLine(text, flags, answer));
     });
+    platform::SetDialogObserver(
+        [](const platform::DialogReport& report) { Trace(DialogTraceLine(report)); });
 }
 
 std::string MessageBoxTraceLine(std::u16string_view text, u32 flags, i32 answer) {
@@ -23,6 +26,20 @@ std::string MessageBoxTraceLine(std::u16string_view text, u32 flags, i32 answer)
         .append(" -> ")
         .append(platform::MessageBoxAnswerName(answer));
     return line;
+}
+
+std::string DialogTraceLine(const platform::DialogReport& report) {
+    std::string line = "dialog " + std::to_string(report.dialogId);
+    switch (report.kind) {
+        case platform::DialogReport::Kind::kOpen:
+            return line + " open " + TraceQuoted(report.text);
+        case platform::DialogReport::Kind::kText:
+            return line + " text " + std::to_string(report.controlId) + " " +
+                   TraceQuoted(report.text);
+        case platform::DialogReport::Kind::kEnd:
+            break;
+    }
+    return line + " end " + std::to_string(report.result);
 }
 
 }  // namespace mv

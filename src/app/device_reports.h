@@ -4,14 +4,19 @@
 #include <string_view>
 
 #include "platform/int_types.h"
+#include "platform/widgets/dialog_box.h"
 
 namespace mv {
 
 // Sends what the device reports to the program's trace: its own lines as they come ("backlight
-// on", "gx open ok") and every message box once answered.
+// on", "gx open ok"), every message box once answered and every dialog as it opens and ends.
 void TraceDeviceReports();
 
 // A message box as the trace shows it: msgbox ICON BUTTONS "TEXT" -> ANSWER.
 std::string MessageBoxTraceLine(std::u16string_view text, u32 flags, i32 answer);
+
+// A dialog's report as the trace shows it: dialog ID open "CAPTION", dialog ID text CTRL
+// "TEXT", dialog ID end RESULT.
+std::string DialogTraceLine(const platform::DialogReport& report);
 
 }  // namespace mv

@@ -5,6 +5,7 @@
 
 #include "platform/message_box.h"
 #include "platform/text_lines.h"
+#include "platform/widgets/dialog_box.h"
 
 namespace mv::platform {
 namespace {
@@ -77,26 +78,128 @@ bool ParseLine(const std::vector<std::string_view>& words, ScriptStep& step) {
     }
     if (verb == "answer") {
         step.kind = Kind::kAnswer;
+        if (words.size() == 2 && words[1] == "wait") {
+            step.answer = kMessageBoxWaitForInput;
+            return true;
+        }
         const std::optional<i32> answer =
             words.size() == 2 ? MessageBoxAnswerOfName(words[1]) : std::nullopt;
         if (answer) step.answer = *answer;
         return answer.has_value();
     }
-    if (verb == "command") {
-        step.kind = Kind::kCommand;
+    if (verb == "command" || verb == "press") {
+        step.kind = verb == "command" ? Kind::kCommand : Kind::kPress;
         return words.size() == 2 && ParseNumber<u32>(words[1], 0, kLargestCommand, step.command);
+    }
+    if (verb == "activate" || verb == "deactivate") {
+        step.kind = verb == "activate" ? Kind::kActivate : Kind::kDeactivate;
+        return words.size() == 1;
     }
     step.kind = Kind::kQuit;
     return verb == "quit" && words.size() == 1;
 }
+
+// Plays a script's steps one at a time, for the outermost loop and for every modal loop that
+// runs while a step is handled, each taking the next step in turn.
+class ScriptPlayer {
+public:
+    ScriptPlayer(Display& display, ScriptTime& time, std::span<const ScriptStep> steps,
+                 std::string& error)
+        : display_(display), time_(time), steps_(steps), error_(error) {}
+
+    // Plays the next step and handles the messages it brought; false, from then on, once the
+    // steps end, after "quit", when the display quits or when a step failed.
+    bool PlayNext() {
+        if (over_ || next_ == steps_.size() || display_.QuitRequested()) {
+            over_ = true;
+            return false;
+        }
+        const ScriptStep& step = steps_[next_++];
+        if (!Play(step)) {
+            over_ = true;
+            return false;
+        }
+        if (step.kind != ScriptStep::Kind::kWait) display_.PumpMessages(0);
+        return true;
+    }
+    bool Failed() const { return failed_; }
+
+private:
+    bool Fail(std::string error) {
+        error_ = std::move(error);
+        failed_ = true;
+        return false;
+    }
+
+    // False when the script ends with this step.
+    bool Play(const ScriptStep& step) {
+        using Kind = ScriptStep::Kind;
+        switch (step.kind) {
+            case Kind::kDown:
+            case Kind::kMove:
+            case Kind::kUp: {
+                const MessageKind kind = step.kind == Kind::kDown   ? MessageKind::kStylusDown
+                                         : step.kind == Kind::kMove ? MessageKind::kStylusMove
+                                                                    : MessageKind::kStylusUp;
+                display_.InjectInput(Message{.kind = kind, .x = step.x, .y = step.y});
+                return true;
+            }
+            case Kind::kKey:
+                display_.InjectInput(Message{.kind = MessageKind::kKeyDown, .key = step.key});
+                display_.InjectInput(Message{.kind = MessageKind::kKeyUp, .key = step.key});
+                return true;
+            case Kind::kKeyDown:
+                display_.InjectInput(
+                    Message{.kind = MessageKind::kKeyDown, .key = step.key, .repeat = step.repeat});
+                return true;
+            case Kind::kKeyUp:
+                display_.InjectInput(Message{.kind = MessageKind::kKeyUp, .key = step.key});
+                return true;
+            case Kind::kWait: {
+                std::string error;
+                return time_.Wait(display_, step.ms, error) || Fail(error);
+            }
+            case Kind::kShot:
+                return display_.GetScreen().WritePng(step.file) ||
+                       Fail("cannot write " + step.file);
+            case Kind::kAnswer:
+                QueueMessageBoxAnswer(step.answer);
+                return true;
+            case Kind::kCommand:
+                display_.PostMessage(kWmCommand, step.command);
+                return true;
+            case Kind::kPress:
+                return PressDialogControl(step.command) ||
+                       Fail("line " + std::to_string(step.line) + ": no control " +
+                            std::to_string(step.command));
+            case Kind::kActivate:
+            case Kind::kDeactivate:
+                display_.InjectInput(Message{.kind = MessageKind::kActivate,
+                                             .wParam = step.kind == Kind::kActivate ? 1 : 0});
+                return true;
+            case Kind::kQuit:
+                return false;
+        }
+        return false;
+    }
+
+    Display& display_;
+    ScriptTime& time_;
+    std::span<const ScriptStep> steps_;
+    std::string& error_;
+    std::size_t next_ = 0;
+    bool over_ = false;
+    bool failed_ = false;
+};
 
 }  // namespace
 
 std::optional<u32> KeyCodeOfName(std::string_view name) {
     static constexpr std::pair<std::string_view, u32> kNames[] = {
         {"Left", key::kLeft}, {"Up", key::kUp},        {"Right", key::kRight},
-        {"Down", key::kDown}, {"Action", key::kEnter}, {"App1", key::kApp1},
-        {"App2", key::kApp2}, {"App3", key::kApp3},    {"App4", key::kApp4},
+        {"Down", key::kDown}, {"Action", key::kEnter}, {"Escape", key::kEscape},
+        {"App1", key::kApp1}, {"App2", key::kApp2},    {"App3", key::kApp3},
+        {"App4", key::kApp4},
     };
     for (const auto& [known, code] : kNames) {
         if (name == known) return code;
@@ -118,6 +221,7 @@ std::optional<std::vector<ScriptStep>> ParseInputScript(std::string_view text, s
         const std::vector<std::string_view> words = Words(line);
         if (words.empty() || words[0].starts_with('#')) continue;
         ScriptStep step;
+        step.line = number;
         if (!ParseLine(words, step)) {
             error = "line " + std::to_string(number) + ": cannot read '" + std::string(line) + "'";
             return std::nullopt;
@@ -135,51 +239,12 @@ bool RunInputScript(Display& display, ManualClock& clock, std::span<const Script
 
 bool RunInputScript(Display& display, ScriptTime& time, std::span<const ScriptStep> steps,
                     std::string& error) {
-    using Kind = ScriptStep::Kind;
-    for (const ScriptStep& step : steps) {
-        if (display.QuitRequested()) return true;
-        switch (step.kind) {
-            case Kind::kDown:
-            case Kind::kMove:
-            case Kind::kUp: {
-                const MessageKind kind = step.kind == Kind::kDown   ? MessageKind::kStylusDown
-                                         : step.kind == Kind::kMove ? MessageKind::kStylusMove
-                                                                    : MessageKind::kStylusUp;
-                display.InjectInput(Message{.kind = kind, .x = step.x, .y = step.y});
-                break;
-            }
-            case Kind::kKey:
-                display.InjectInput(Message{.kind = MessageKind::kKeyDown, .key = step.key});
-                display.InjectInput(Message{.kind = MessageKind::kKeyUp, .key = step.key});
-                break;
-            case Kind::kKeyDown:
-                display.InjectInput(
-                    Message{.kind = MessageKind::kKeyDown, .key = step.key, .repeat = step.repeat});
-                break;
-            case Kind::kKeyUp:
-                display.InjectInput(Message{.kind = MessageKind::kKeyUp, .key = step.key});
-                break;
-            case Kind::kWait:
-                if (!time.Wait(display, step.ms, error)) return false;
-                continue;
-            case Kind::kShot:
-                if (!display.GetScreen().WritePng(step.file)) {
-                    error = "cannot write " + step.file;
-                    return false;
-                }
-                break;
-            case Kind::kAnswer:
-                QueueMessageBoxAnswer(step.answer);
-                break;
-            case Kind::kCommand:
-                display.PostMessage(kWmCommand, step.command);
-                break;
-            case Kind::kQuit:
-                return true;
-        }
-        display.PumpMessages(0);
+    ScriptPlayer player(display, time, steps, error);
+    display.SetModalFeed([&player] { return player.PlayNext(); });
+    while (player.PlayNext()) {
     }
-    return true;
+    display.SetModalFeed({});
+    return !player.Failed();
 }
 
 }  // namespace mv::platform

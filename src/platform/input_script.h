@@ -25,6 +25,9 @@ struct ScriptStep {
         kShot,
         kAnswer,
         kCommand,
+        kPress,
+        kActivate,
+        kDeactivate,
         kQuit
     };
     Kind kind = Kind::kQuit;
@@ -34,26 +37,33 @@ struct ScriptStep {
     u32 repeat = 1;
     u32 ms = 0;
     std::string file;
-    // A message box's answer.
+    // A message box's answer, or kMessageBoxWaitForInput.
     i32 answer = 0;
-    // A command's id.
+    // A command's id; the id of the control a press taps.
     u32 command = 0;
+    // The line's number in the script.
+    std::size_t line = 0;
 };
 
-// The device code of a key name: "Left", "Up", "Right", "Down", "Action", "App1".."App4", or one
-// letter or digit (letters as capitals). None for anything else.
+// The device code of a key name: "Left", "Up", "Right", "Down", "Action", "Escape",
+// "App1".."App4", or one letter or digit (letters as capitals). None for anything else.
 std::optional<u32> KeyCodeOfName(std::string_view name);
 
 // Reads a script, one step a line: "down X Y", "move X Y", "up X Y", "key NAME",
-// "keydown NAME [N]", "keyup NAME", "wait MS", "shot FILE.png", "answer ok|cancel|yes|no" (the
-// answer of a message box to come), "command ID" (a command posted to the window, ID 0 to
-// 65535), "quit"; empty lines and lines starting with '#' are skipped. None, with `error` naming
-// the first bad line by number, when a line cannot be read.
+// "keydown NAME [N]", "keyup NAME", "wait MS", "shot FILE.png", "answer ok|cancel|yes|no|wait"
+// (the answer of a message box to come; "wait" shows the box, which waits for the lines after),
+// "command ID" (a command posted to the window, ID 0 to 65535), "press ID" (control ID of the
+// innermost dialog or box tapped, 0 to 65535), "activate" and "deactivate" (the main window
+// told so), "quit"; empty lines and lines starting with '#' are skipped. None, with `error`
+// naming the first bad line by number, when a line cannot be read.
 std::optional<std::vector<ScriptStep>> ParseInputScript(std::string_view text, std::string& error);
 
 // Plays the steps on the display, handling the pending messages after each; "wait" lets `time`
-// pass. Stops after "quit" or when the display was asked to quit. False, with `error` set, when a
-// screen shot cannot be written or time could not pass.
+// pass. Every modal loop that runs meanwhile (a dialog, a box that waits) plays the next steps
+// itself; a wait it interrupted ends when the loop returns if its time has passed, else waits
+// out the rest. Once the steps end, after "quit" or when the display was asked to quit, the
+// loops still open are cancelled. False, with `error` set, when a screen shot cannot be written,
+// time could not pass or a press found no control ("line N: no control ID").
 bool RunInputScript(Display& display, ScriptTime& time, std::span<const ScriptStep> steps,
                     std::string& error);
 // The same on the script's own clock, which each "wait" moves on, firing each timer as its time

@@ -23,7 +23,8 @@ bool ManualScriptTime::Wait(Display& display, u32 ms, std::string&) {
         if (!TickHasCome(*due, clock_.TickCount())) clock_.ticks = *due;
         display.PumpMessages(0);
     }
-    clock_.ticks = end;
+    // A modal loop that ran meanwhile may have waited past the end: the clock never goes back.
+    if (!TickHasCome(end, clock_.TickCount())) clock_.ticks = end;
     display.PumpMessages(0);
     return true;
 }

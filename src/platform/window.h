@@ -59,8 +59,7 @@ public:
 
     // The window whose title the task bar shows: the innermost modal one, else the main window.
     Window& ActiveWindow();
-    // The window that keys go to; the main window at first.
-    Window* Focus() const { return focus_; }
+    // Makes `window` the one that keys go to; the main window is, at first.
     void SetFocus(Window* window);
 
     // Input as the device would give it (scripted input); handled by the next pump.

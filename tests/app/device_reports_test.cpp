@@ -32,5 +32,23 @@ TEST(DeviceReports, AMessageBoxLineNamesIconButtonsQuotedTextAndAnswer) {
         EXPECT_EQ(MessageBoxTraceLine(c.text, c.flags, c.answer), c.line);
 }
 
+TEST(DeviceReports, ADialogLineNamesItsOpeningEachTextAndItsEnd) {
+    using platform::DialogReport;
+    const struct {
+        DialogReport report;
+        std::string line;
+    } cases[] = {
+        {{DialogReport::Kind::kOpen, 100, 0, u"Information", 0},
+         R"(dialog 100 open "Information")"},
+        {{DialogReport::Kind::kText, 224, 1030, u"Карта: \"A\"", 0},
+         R"(dialog 224 text 1030 "Карта: \"A\"")"},
+        {{DialogReport::Kind::kText, 100, 65535, u"", 0}, R"(dialog 100 text 65535 "")"},
+        {{DialogReport::Kind::kEnd, 100, 0, u"", 2}, "dialog 100 end 2"},
+        {{DialogReport::Kind::kEnd, 0, 0, u"", -1}, "dialog 0 end -1"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DialogTraceLine(c.report), c.line);
+}
+
 }  // namespace
 }  // namespace mv

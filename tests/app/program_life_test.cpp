@@ -65,6 +65,16 @@ TEST(ProgramLife, TheExitCommandClosesTheProgram) {
     EXPECT_TRUE(Has(run.out, "command 57665 app\n")) << run.out;
 }
 
+TEST(ProgramLife, APressWithoutADialogEndsTheProgramSayingWhichLine) {
+    const test::ProgramHomeLinks home;
+    const std::filesystem::path script = home.path() / "script";
+    { std::ofstream(script) << "wait 100\n\npress 1\nquit\n"; }
+    const test::ToolRun run =
+        test::RunProgram(home, "LANG=C MARAVEL_SCRIPT='" + script.string() + "'", "2>&1");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(Has(run.out, "maravel: line 3: no control 1\n")) << run.out;
+}
+
 // The view line of a trace: latitude, longitude and scale.
 struct ViewLine {
     double latitude = 0;

@@ -31,7 +31,6 @@ public:
     Dialog& operator=(const Dialog&) = delete;
 
     Window& GetWindow() { return *window_; }
-    const DialogTemplate& Template() const { return template_; }
     // Ends the modal loop; DialogBox returns `result`.
     void EndDialog(i32 result);
     bool Ended() const { return ended_; }
