@@ -8,6 +8,7 @@
 #include "app/resources/string_table.h"
 #include "app/settings/document_settings.h"
 #include "app/sound_queue.h"
+#include "app/traffic_worker_host.h"
 #include "platform/power_notifications.h"
 
 namespace mv {
@@ -22,8 +23,8 @@ struct DocumentHooks {
     std::function<void()> updateMenuStates;
     std::function<void()> onUpdateDone;
     std::function<void()> langManagerStartup;
-    std::function<void()> startNetworkWorkers;
-    std::function<void()> stopNetworkWorkers;
+    std::function<void()> monitoringLoadSettings;
+    std::function<void()> monitoringSaveSettings;
     std::function<void()> shutdownSearchUi;
     std::function<bool()> isFullScreen;
     std::function<void(bool on)> setFullScreen;
@@ -97,6 +98,8 @@ public:
     // Made before the context and gone after it, whose receiver threads announce into it.
     SoundQueue sounds;
     AppContext context;
+    // Made after the context it reads and gone before it.
+    CARIWorker traffic{*this};
     // What the last failed load told the user.
     std::u16string loadError;
     // The road edits changed and are not saved.
