@@ -30,6 +30,8 @@ struct DocumentHooks {
     std::function<void(bool on)> setFullScreen;
     std::function<void(u32 command, bool checked)> checkToolbarButton;
     std::function<void()> bringToForeground;
+    std::function<void()> onPowerResume;
+    std::function<void()> restartGps;
 };
 
 // The document: the map context and, with it, the whole context chain, which lives and dies
@@ -76,6 +78,14 @@ public:
     // The jams file of the map, applied again.
     void ApplyJams(i32 redraw) {
         if (hooks_.applyJams) hooks_.applyJams(redraw);
+    }
+    // The device woke from suspend.
+    void OnPowerResume() {
+        if (hooks_.onPowerResume) hooks_.onPowerResume();
+    }
+    // The receiver went silent: restarted when the settings ask for it.
+    void RestartGps() {
+        if (hooks_.restartGps) hooks_.restartGps();
     }
     // What a finished update run left to do.
     void OnUpdateDone() {
