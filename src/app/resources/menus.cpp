@@ -8,221 +8,178 @@
 namespace mv {
 namespace {
 
-using platform::MenuCommand;
-using platform::MenuEnd;
-using platform::MenuPopup;
-using platform::MenuSeparator;
 using platform::MenuTemplateLine;
+using Kind = MenuTemplateLine::Kind;
+
+// One line of a menu resource with its English and Russian texts side by side.
+struct BilingualLine {
+    Kind kind = Kind::kEnd;
+    std::u16string_view english;
+    std::u16string_view russian;
+    u32 id = 0;
+};
+
+constexpr BilingualLine Command(std::u16string_view english, std::u16string_view russian, u32 id) {
+    return {Kind::kCommand, english, russian, id};
+}
+// The scale presets read the same in both languages.
+constexpr BilingualLine Command(std::u16string_view both, u32 id) {
+    return {Kind::kCommand, both, both, id};
+}
+constexpr BilingualLine Popup(std::u16string_view english, std::u16string_view russian) {
+    return {Kind::kPopup, english, russian, 0};
+}
+constexpr BilingualLine Separator() {
+    return {Kind::kSeparator, {}, {}, 0};
+}
+constexpr BilingualLine End() {
+    return {Kind::kEnd, {}, {}, 0};
+}
 
 // The lines of the parts in turn: the menus share submenus.
 template <std::size_t... Count>
-constexpr auto JoinedLines(const std::array<MenuTemplateLine, Count>&... parts) {
-    std::array<MenuTemplateLine, (Count + ...)> lines{};
+constexpr auto JoinedLines(const std::array<BilingualLine, Count>&... parts) {
+    std::array<BilingualLine, (Count + ...)> lines{};
     auto at = lines.begin();
     ((at = std::ranges::copy(parts, at).out), ...);
     return lines;
 }
 
-// The items of the Scale submenus, the same in both languages.
-constexpr std::array kScalePresets{
-    MenuCommand(u"1 : 5 000", 32782),      MenuCommand(u"1 : 10 000", 32783),
-    MenuCommand(u"1 : 20 000", 32784),     MenuCommand(u"1 : 25 000", 32785),
-    MenuCommand(u"1 : 50 000", 32786),     MenuCommand(u"1 : 75 000", 32787),
-    MenuCommand(u"1 : 100 000", 32788),    MenuCommand(u"1 : 200 000", 32789),
-    MenuCommand(u"1 : 250 000", 32790),    MenuCommand(u"1 : 500 000", 32791),
-    MenuCommand(u"1 : 750 000", 32792),    MenuCommand(u"1 : 1 000 000", 32793),
-    MenuCommand(u"1 : 2 000 000", 32794),  MenuCommand(u"1 : 5 000 000", 32795),
-    MenuCommand(u"1 : 10 000 000", 32796), MenuEnd(),
+// The resource lines in one language.
+template <std::size_t Count>
+constexpr auto InLanguage(const std::array<BilingualLine, Count>& lines, bool russian) {
+    std::array<MenuTemplateLine, Count> resource{};
+    std::ranges::transform(lines, resource.begin(), [russian](const BilingualLine& line) {
+        return MenuTemplateLine{line.kind, russian ? line.russian : line.english, line.id};
+    });
+    return resource;
+}
+
+constexpr std::array kScale{
+    Popup(u"Scale", u"Масштаб"),
+    Command(u"1 : 5 000", 32782),
+    Command(u"1 : 10 000", 32783),
+    Command(u"1 : 20 000", 32784),
+    Command(u"1 : 25 000", 32785),
+    Command(u"1 : 50 000", 32786),
+    Command(u"1 : 75 000", 32787),
+    Command(u"1 : 100 000", 32788),
+    Command(u"1 : 200 000", 32789),
+    Command(u"1 : 250 000", 32790),
+    Command(u"1 : 500 000", 32791),
+    Command(u"1 : 750 000", 32792),
+    Command(u"1 : 1 000 000", 32793),
+    Command(u"1 : 2 000 000", 32794),
+    Command(u"1 : 5 000 000", 32795),
+    Command(u"1 : 10 000 000", 32796),
+    End(),
 };
 
-constexpr std::array kRouteEnglish{
-    MenuPopup(u"Route"),
-    MenuCommand(u"Overview", kCommandRouteOverview),
-    MenuCommand(u"Remove", kCommandRouteRemove),
-    MenuEnd(),
-};
-constexpr std::array kRouteRussian{
-    MenuPopup(u"Маршрут"),
-    MenuCommand(u"Обзор", kCommandRouteOverview),
-    MenuCommand(u"Удалить", kCommandRouteRemove),
-    MenuEnd(),
+constexpr std::array kRoute{
+    Popup(u"Route", u"Маршрут"),
+    Command(u"Overview", u"Обзор", kCommandRouteOverview),
+    Command(u"Remove", u"Удалить", kCommandRouteRemove),
+    End(),
 };
 
 // The Traffic submenu up to its road edits; the main menu's goes on with the services.
-constexpr std::array kTrafficEditsEnglish{
-    MenuPopup(u"Traffic"),
-    MenuCommand(u"Speed", kCommandTrafficSpeed),
-    MenuCommand(u"One-Way", kCommandOneWay),
-    MenuCommand(u"No Turn", kCommandNoTurn),
-    MenuSeparator(),
-    MenuCommand(u"Reset", kCommandTrafficReset),
-    MenuCommand(u"Save", kCommandTrafficSave),
-};
-constexpr std::array kTrafficEditsRussian{
-    MenuPopup(u"Трафик"),
-    MenuCommand(u"Скорость", kCommandTrafficSpeed),
-    MenuCommand(u"Одностороннее", kCommandOneWay),
-    MenuCommand(u"Нет поворота", kCommandNoTurn),
-    MenuSeparator(),
-    MenuCommand(u"Сбросить", kCommandTrafficReset),
-    MenuCommand(u"Сохранить", kCommandTrafficSave),
+constexpr std::array kTrafficEdits{
+    Popup(u"Traffic", u"Трафик"),
+    Command(u"Speed", u"Скорость", kCommandTrafficSpeed),
+    Command(u"One-Way", u"Одностороннее", kCommandOneWay),
+    Command(u"No Turn", u"Нет поворота", kCommandNoTurn),
+    Separator(),
+    Command(u"Reset", u"Сбросить", kCommandTrafficReset),
+    Command(u"Save", u"Сохранить", kCommandTrafficSave),
 };
 
-constexpr auto kMainMenuEnglishLines = JoinedLines(
+constexpr auto kMainMenuLines = JoinedLines(
     std::array{
-        MenuPopup(u"Menu"),
-        MenuCommand(u"Open maps...", kCommandOpenMaps),
-        MenuCommand(u"Find...", kCommandFind),
-        MenuCommand(u"Bookmarks...", kCommandBookmarks),
-        MenuCommand(u"Highlight Off", kCommandHighlightOff),
-        MenuSeparator(),
-        MenuPopup(u"View"),
-        MenuCommand(u"Overview", kCommandOverview),
-        MenuCommand(u"Zoom In", kCommandZoomIn),
-        MenuCommand(u"Zoom Out", kCommandZoomOut),
-        MenuCommand(u"Step Back", kCommandStepBack),
-        MenuCommand(u"Orient to North", kCommandOrientNorth),
-        MenuCommand(u"Select View by Stylus", kCommandSelectViewByStylus),
-        MenuPopup(u"Scale"),
+        Popup(u"Menu", u"Меню"),
+        Command(u"Open maps...", u"Открыть карты...", kCommandOpenMaps),
+        Command(u"Find...", u"Найти...", kCommandFind),
+        Command(u"Bookmarks...", u"Закладки...", kCommandBookmarks),
+        Command(u"Highlight Off", u"Снять выделение", kCommandHighlightOff),
+        Separator(),
+        Popup(u"View", u"Вид"),
+        Command(u"Overview", u"Обзор", kCommandOverview),
+        Command(u"Zoom In", u"Увеличить", kCommandZoomIn),
+        Command(u"Zoom Out", u"Уменьшить", kCommandZoomOut),
+        Command(u"Step Back", u"Шаг назад", kCommandStepBack),
+        Command(u"Orient to North", u"Север вверху", kCommandOrientNorth),
+        Command(u"Select View by Stylus", u"Выбор области стилусом", kCommandSelectViewByStylus),
     },
-    kScalePresets,
+    kScale,
     std::array{
-        MenuSeparator(),
-        MenuCommand(u"Map", kCommandScreenMap),
-        MenuCommand(u"Perspective", kCommandPerspective),
-        MenuCommand(u"Moving Scheme", kCommandMovingScheme),
-        MenuCommand(u"Night Palette", kCommandNightPalette),
-        MenuCommand(u"Full Screen", kCommandFullScreen),
-        MenuEnd(),
+        Separator(),
+        Command(u"Map", u"Карта", kCommandScreenMap),
+        Command(u"Perspective", u"Перспектива", kCommandPerspective),
+        Command(u"Moving Scheme", u"Схема движения", kCommandMovingScheme),
+        Command(u"Night Palette", u"Ночная палитра", kCommandNightPalette),
+        Command(u"Full Screen", u"Полный экран", kCommandFullScreen),
+        End(),
     },
-    kRouteEnglish,
+    kRoute,
     std::array{
-        MenuPopup(u"GPS"),
-        MenuCommand(u"GPS", kCommandGps),
-        MenuCommand(u"Position", kCommandPosition),
-        MenuCommand(u"Auto-Zoom", kCommandAutoZoom),
-        MenuEnd(),
+        Popup(u"GPS", u"GPS"),
+        Command(u"GPS", u"GPS", kCommandGps),
+        Command(u"Position", u"Местоположение", kCommandPosition),
+        Command(u"Auto-Zoom", u"Автомасштаб", kCommandAutoZoom),
+        End(),
     },
-    kTrafficEditsEnglish,
+    kTrafficEdits,
     std::array{
-        MenuSeparator(),
-        MenuCommand(u"Update", kCommandUpdate),
-        MenuCommand(u"Jams", kCommandJams),
-        MenuCommand(u"Monitoring...", kCommandMonitoring),
-        MenuEnd(),
-        MenuSeparator(),
-        MenuCommand(u"Settings...", kCommandSettings),
-        MenuCommand(u"About...", kCommandAbout),
-        MenuCommand(u"Help", kCommandHelp),
-        MenuCommand(u"Exit", kCommandExit),
-        MenuEnd(),
-    });
-
-constexpr auto kMainMenuRussianLines = JoinedLines(
-    std::array{
-        MenuPopup(u"Меню"),
-        MenuCommand(u"Открыть карты...", kCommandOpenMaps),
-        MenuCommand(u"Найти...", kCommandFind),
-        MenuCommand(u"Закладки...", kCommandBookmarks),
-        MenuCommand(u"Снять выделение", kCommandHighlightOff),
-        MenuSeparator(),
-        MenuPopup(u"Вид"),
-        MenuCommand(u"Обзор", kCommandOverview),
-        MenuCommand(u"Увеличить", kCommandZoomIn),
-        MenuCommand(u"Уменьшить", kCommandZoomOut),
-        MenuCommand(u"Шаг назад", kCommandStepBack),
-        MenuCommand(u"Север вверху", kCommandOrientNorth),
-        MenuCommand(u"Выбор области стилусом", kCommandSelectViewByStylus),
-        MenuPopup(u"Масштаб"),
-    },
-    kScalePresets,
-    std::array{
-        MenuSeparator(),
-        MenuCommand(u"Карта", kCommandScreenMap),
-        MenuCommand(u"Перспектива", kCommandPerspective),
-        MenuCommand(u"Схема движения", kCommandMovingScheme),
-        MenuCommand(u"Ночная палитра", kCommandNightPalette),
-        MenuCommand(u"Полный экран", kCommandFullScreen),
-        MenuEnd(),
-    },
-    kRouteRussian,
-    std::array{
-        MenuPopup(u"GPS"),
-        MenuCommand(u"GPS", kCommandGps),
-        MenuCommand(u"Местоположение", kCommandPosition),
-        MenuCommand(u"Автомасштаб", kCommandAutoZoom),
-        MenuEnd(),
-    },
-    kTrafficEditsRussian,
-    std::array{
-        MenuSeparator(),
-        MenuCommand(u"Обновить", kCommandUpdate),
-        MenuCommand(u"Пробки", kCommandJams),
-        MenuCommand(u"Мониторинг...", kCommandMonitoring),
-        MenuEnd(),
-        MenuSeparator(),
-        MenuCommand(u"Настройки...", kCommandSettings),
-        MenuCommand(u"О программе...", kCommandAbout),
-        MenuCommand(u"Справка", kCommandHelp),
-        MenuCommand(u"Выход", kCommandExit),
-        MenuEnd(),
+        Separator(),
+        Command(u"Update", u"Обновить", kCommandUpdate),
+        Command(u"Jams", u"Пробки", kCommandJams),
+        Command(u"Monitoring...", u"Мониторинг...", kCommandMonitoring),
+        End(),
+        Separator(),
+        Command(u"Settings...", u"Настройки...", kCommandSettings),
+        Command(u"About...", u"О программе...", kCommandAbout),
+        Command(u"Help", u"Справка", kCommandHelp),
+        Command(u"Exit", u"Выход", kCommandExit),
+        End(),
     });
 
 // The map popup menu: what the view offers in menu mode, closed by its last item.
-constexpr auto kMapMenuEnglishLines = JoinedLines(
+constexpr auto kMapMenuLines = JoinedLines(
     std::array{
-        MenuPopup(u"Map"),
-        MenuCommand(u"Overview", kCommandOverview),
-        MenuCommand(u"Orient to North", kCommandOrientNorth),
-        MenuPopup(u"Scale"),
+        Popup(u"Map", u"Карта"),
+        Command(u"Overview", u"Обзор", kCommandOverview),
+        Command(u"Orient to North", u"Север вверху", kCommandOrientNorth),
     },
-    kScalePresets,
+    kScale,
     std::array{
-        MenuCommand(u"Bookmarks...", kCommandBookmarks),
-        MenuSeparator(),
+        Command(u"Bookmarks...", u"Закладки...", kCommandBookmarks),
+        Separator(),
     },
-    kRouteEnglish, kTrafficEditsEnglish,
+    kRoute, kTrafficEdits,
     std::array{
-        MenuEnd(),
-        MenuCommand(u"Moving Scheme", kCommandMovingScheme),
-        MenuSeparator(),
-        MenuCommand(u"Close Menu", kCommandCloseMenu),
-        MenuEnd(),
+        End(),
+        Command(u"Moving Scheme", u"Схема движения", kCommandMovingScheme),
+        Separator(),
+        Command(u"Close Menu", u"Закрыть меню", kCommandCloseMenu),
+        End(),
     });
 
-constexpr auto kMapMenuRussianLines = JoinedLines(
-    std::array{
-        MenuPopup(u"Карта"),
-        MenuCommand(u"Обзор", kCommandOverview),
-        MenuCommand(u"Север вверху", kCommandOrientNorth),
-        MenuPopup(u"Масштаб"),
-    },
-    kScalePresets,
-    std::array{
-        MenuCommand(u"Закладки...", kCommandBookmarks),
-        MenuSeparator(),
-    },
-    kRouteRussian, kTrafficEditsRussian,
-    std::array{
-        MenuEnd(),
-        MenuCommand(u"Схема движения", kCommandMovingScheme),
-        MenuSeparator(),
-        MenuCommand(u"Закрыть меню", kCommandCloseMenu),
-        MenuEnd(),
-    });
+constexpr auto kMainMenuInEnglish = InLanguage(kMainMenuLines, false);
+constexpr auto kMainMenuInRussian = InLanguage(kMainMenuLines, true);
+constexpr auto kMapMenuInEnglish = InLanguage(kMapMenuLines, false);
+constexpr auto kMapMenuInRussian = InLanguage(kMapMenuLines, true);
 
 }  // namespace
 
 std::optional<platform::Menu> LoadMenuResource(u32 id) {
     switch (id) {
         case kMainMenu:
-            return platform::LoadMenu(kMainMenuEnglishLines);
+            return platform::LoadMenu(kMainMenuInEnglish);
         case kMainMenuRussian:
-            return platform::LoadMenu(kMainMenuRussianLines);
+            return platform::LoadMenu(kMainMenuInRussian);
         case kMapMenu:
-            return platform::LoadMenu(kMapMenuEnglishLines);
+            return platform::LoadMenu(kMapMenuInEnglish);
         case kMapMenuRussian:
-            return platform::LoadMenu(kMapMenuRussianLines);
+            return platform::LoadMenu(kMapMenuInRussian);
         default:
             return std::nullopt;
     }

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/device_trace.h"
 #include "platform/gdi_draw.h"
 #include "support/bitmap_surface.h"
+#include "support/device_trace_lines.h"
 
 namespace mv {
 namespace {
@@ -40,14 +40,6 @@ void PaintTestImage(platform::HDC dc, i32 image, const Rect& square) {
     platform::FillRect(
         dc, square, image == 0 ? platform::RgbColour(255, 0, 0) : platform::RgbColour(0, 0, 255));
 }
-
-struct BarTraceLines {
-    BarTraceLines() {
-        platform::SetDeviceTraceHook([this](std::string_view line) { lines.emplace_back(line); });
-    }
-    ~BarTraceLines() { platform::SetDeviceTraceHook(nullptr); }
-    std::vector<std::string> lines;
-};
 
 class CommandBarTest : public ::testing::Test {
 protected:
@@ -149,7 +141,7 @@ TEST_F(CommandBarTest, WhileTheMenuIsOpenInputIsTheMenus) {
 }
 
 TEST_F(CommandBarTest, TheMenuAsksItsStatesOfTheBarsQuery) {
-    BarTraceLines trace;
+    test::DeviceTraceLines trace;
     bar_.SetCommandStates([](u32 id) -> std::optional<platform::CommandState> {
         if (id == 2) return platform::CommandState{.checked = true};
         return std::nullopt;
@@ -161,7 +153,7 @@ TEST_F(CommandBarTest, TheMenuAsksItsStatesOfTheBarsQuery) {
 }
 
 TEST_F(CommandBarTest, CheckedButtonsAreTracedAndDrawnPressed) {
-    BarTraceLines trace;
+    test::DeviceTraceLines trace;
     EXPECT_TRUE(bar_.CheckButton(12, true));
     EXPECT_FALSE(bar_.CheckButton(13, true));
     EXPECT_TRUE(bar_.IsButtonChecked(12));

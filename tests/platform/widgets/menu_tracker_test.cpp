@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/device_trace.h"
 #include "platform/widgets/menu_painter.h"
 #include "platform/widgets/menu_placement.h"
 #include "support/bitmap_surface.h"
+#include "support/device_trace_lines.h"
 
 namespace mv {
 namespace {
@@ -51,15 +51,6 @@ std::optional<platform::CommandState> AllButQuit(u32 id) {
     if (id == 5) return std::nullopt;
     return platform::CommandState{};
 }
-
-// The device's trace lines while it lives.
-struct MenuTraceLines {
-    MenuTraceLines() {
-        platform::SetDeviceTraceHook([this](std::string_view line) { lines.emplace_back(line); });
-    }
-    ~MenuTraceLines() { platform::SetDeviceTraceHook(nullptr); }
-    std::vector<std::string> lines;
-};
 
 class MenuTrackerTest : public ::testing::Test {
 protected:
@@ -293,7 +284,7 @@ TEST_F(MenuTrackerTest, AKeyHeldDownMovesOnceForEachPress) {
 }
 
 TEST_F(MenuTrackerTest, EachMenuIsAskedAndTracedAsItOpens) {
-    MenuTraceLines trace;
+    test::DeviceTraceLines trace;
     menu_.SubMenu(2)->CheckMenuItem(3, true);
     MenuTracker tracker = Open();
     EXPECT_EQ(trace.lines, std::vector<std::string>{"popup bar 1 - > 5~"});
