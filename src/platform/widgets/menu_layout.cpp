@@ -35,11 +35,10 @@ Size MeasureMenu(const Menu& menu, const MenuMetrics& metrics) {
                 height + 2 * metrics.border};
 }
 
-MenuLayout LayOutMenu(const Menu& menu, const MenuMetrics& metrics, Point origin) {
-    const Size size = MeasureMenu(menu, metrics);
+MenuLayout LayOutMenu(const Menu& menu, const MenuMetrics& metrics, const Rect& bounds) {
     MenuLayout layout;
-    layout.bounds = Rect{origin.x, origin.y, origin.x + size.cx, origin.y + size.cy};
-    i32 top = origin.y + metrics.border;
+    layout.bounds = bounds;
+    i32 top = bounds.top + metrics.border;
     for (std::size_t i = 0; i < menu.Count(); ++i) {
         const i32 bottom = top + MenuItemHeight(menu.Item(i), metrics);
         layout.items.push_back(Rect{layout.bounds.left + metrics.border, top,

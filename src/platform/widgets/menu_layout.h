@@ -18,8 +18,8 @@ struct MenuLayout {
 // as its items and separators, inside its border.
 Size MeasureMenu(const Menu& menu, const MenuMetrics& metrics);
 
-// `menu` open with its top left corner at `origin`.
-MenuLayout LayOutMenu(const Menu& menu, const MenuMetrics& metrics, Point origin);
+// `menu` open in `bounds`, as large as MeasureMenu says.
+MenuLayout LayOutMenu(const Menu& menu, const MenuMetrics& metrics, const Rect& bounds);
 
 // The position of the item under `point`; none outside the items.
 std::optional<std::size_t> MenuItemAt(const MenuLayout& layout, Point point);

@@ -46,10 +46,12 @@ void PaintMenu(HDC dc, const Menu& menu, const MenuLayout& layout,
     if (dc == nullptr) return;
     const SavedDrawingState kept(*dc);
     const Rect& box = layout.bounds;
-    FillRect(dc, box, kMenuText);
-    FillRect(dc,
-             Rect{box.left + metrics.border, box.top + metrics.border, box.right - metrics.border,
-                  box.bottom - metrics.border},
+    const i32 border = metrics.border;
+    FillRect(dc, Rect{box.left, box.top, box.right, box.top + border}, kMenuText);
+    FillRect(dc, Rect{box.left, box.bottom - border, box.right, box.bottom}, kMenuText);
+    FillRect(dc, Rect{box.left, box.top, box.left + border, box.bottom}, kMenuText);
+    FillRect(dc, Rect{box.right - border, box.top, box.right, box.bottom}, kMenuText);
+    FillRect(dc, Rect{box.left + border, box.top + border, box.right - border, box.bottom - border},
              kMenuBackground);
     dc->SelectFont(metrics.font);
     dc->SetBackgroundMode(BackgroundMode::kTransparent);

@@ -50,7 +50,8 @@ MenuTracker MenuTracker::DropDown(Menu& menu, const Rect& button, const Rect& sc
                                   const MenuMetrics& metrics, CommandStateQuery states) {
     MenuTracker tracker(MenuOrigin::kBar, screen, metrics, std::move(states));
     tracker.Prepare(menu);
-    tracker.Push(menu, PlaceDropDown(MeasureMenu(menu, metrics), button, screen));
+    const Size size = MeasureMenu(menu, metrics);
+    tracker.Push(menu, size, PlaceDropDown(size, button, screen));
     return tracker;
 }
 
@@ -58,7 +59,8 @@ MenuTracker MenuTracker::TrackPopup(Menu& menu, Point at, u32 flags, const Rect&
                                     const MenuMetrics& metrics, CommandStateQuery states) {
     MenuTracker tracker(MenuOrigin::kTrack, screen, metrics, std::move(states));
     tracker.Prepare(menu);
-    tracker.Push(menu, PlaceTrackedPopup(MeasureMenu(menu, metrics), at, flags, screen));
+    const Size size = MeasureMenu(menu, metrics);
+    tracker.Push(menu, size, PlaceTrackedPopup(size, at, flags, screen));
     return tracker;
 }
 
@@ -68,8 +70,9 @@ void MenuTracker::Prepare(Menu& menu) const {
                 MenuTraceItems(menu));
 }
 
-void MenuTracker::Push(Menu& menu, Point origin) {
-    levels_.push_back(Level{&menu, LayOutMenu(menu, metrics_, origin), std::nullopt});
+void MenuTracker::Push(Menu& menu, Size size, Point origin) {
+    const Rect bounds{origin.x, origin.y, origin.x + size.cx, origin.y + size.cy};
+    levels_.push_back(Level{&menu, LayOutMenu(menu, metrics_, bounds), std::nullopt});
 }
 
 bool MenuTracker::OpenSelectedSubmenu(bool selectFirst) {
@@ -79,9 +82,9 @@ bool MenuTracker::OpenSelectedSubmenu(bool selectFirst) {
     if (!IsOpeningItem(item)) return false;
     Menu& submenu = item.submenu;
     Prepare(submenu);
-    const Point origin = PlaceSubmenu(MeasureMenu(submenu, metrics_), parent.layout.bounds,
-                                      parent.layout.items[*parent.selected], screen_);
-    Push(submenu, origin);
+    const Size size = MeasureMenu(submenu, metrics_);
+    Push(submenu, size,
+         PlaceSubmenu(size, parent.layout.bounds, parent.layout.items[*parent.selected], screen_));
     if (selectFirst) MoveSelection(1);
     return true;
 }

@@ -68,7 +68,8 @@ private:
                 CommandStateQuery states);
     // Asks the items' states and traces the menu before it is measured.
     void Prepare(Menu& menu) const;
-    void Push(Menu& menu, Point origin);
+    // Opens `menu`, measured at `size`, with its top left corner at `origin`.
+    void Push(Menu& menu, Size size, Point origin);
     // Opens the submenu of the selected item of the innermost menu, selecting its first item
     // when `selectFirst`; false when that item opens none.
     bool OpenSelectedSubmenu(bool selectFirst);
