@@ -51,7 +51,7 @@ bool ParseKey(std::string_view name, ScriptStep& step) {
     return code.has_value();
 }
 
-std::string_view TrimmedBlanks(std::string_view text) {
+std::string_view TrimmedScriptBlanks(std::string_view text) {
     const std::size_t start = text.find_first_not_of(" \t\r");
     if (start == std::string_view::npos) return {};
     return text.substr(start, text.find_last_not_of(" \t\r") - start + 1);
@@ -59,12 +59,12 @@ std::string_view TrimmedBlanks(std::string_view text) {
 
 // The texts of "menu PATH": the rest of the line after the verb, split at '/'; none empty.
 bool ParseMenuPath(std::string_view line, ScriptStep& step) {
-    std::string_view rest = TrimmedBlanks(line);
+    std::string_view rest = TrimmedScriptBlanks(line);
     rest.remove_prefix(std::min(rest.size(), std::string_view("menu").size()));
-    rest = TrimmedBlanks(rest);
+    rest = TrimmedScriptBlanks(rest);
     while (true) {
         const std::size_t slash = rest.find('/');
-        const std::string_view text = TrimmedBlanks(rest.substr(0, slash));
+        const std::string_view text = TrimmedScriptBlanks(rest.substr(0, slash));
         if (text.empty()) return false;
         step.menuPath.push_back(Utf8ToUtf16(text));
         if (slash == std::string_view::npos) return true;

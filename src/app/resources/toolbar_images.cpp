@@ -15,13 +15,13 @@ using platform::PenStyle;
 using platform::Point;
 using platform::RgbColour;
 
-constexpr ColourRef kInk = RgbColour(0, 0, 0);
-constexpr ColourRef kGlass = RgbColour(200, 232, 255);
-constexpr ColourRef kHandle = RgbColour(128, 72, 16);
-constexpr ColourRef kArrow = RgbColour(0, 144, 0);
-constexpr ColourRef kTarget = RgbColour(0, 0, 160);
-constexpr ColourRef kMark = RgbColour(208, 0, 0);
-constexpr ColourRef kBody = RgbColour(72, 72, 72);
+constexpr ColourRef kIconInk = RgbColour(0, 0, 0);
+constexpr ColourRef kIconGlass = RgbColour(200, 232, 255);
+constexpr ColourRef kIconHandle = RgbColour(128, 72, 16);
+constexpr ColourRef kIconArrow = RgbColour(0, 144, 0);
+constexpr ColourRef kIconTarget = RgbColour(0, 0, 160);
+constexpr ColourRef kIconMark = RgbColour(208, 0, 0);
+constexpr ColourRef kIconBody = RgbColour(72, 72, 72);
 
 // Draws on a grid of 16 x 16 cells over the image's square, each cell `unit` pixels wide.
 class IconGrid {
@@ -69,53 +69,53 @@ private:
 
 // A magnifying glass with a plus or a minus in its lens.
 void PaintMagnifier(const IconGrid& grid, bool plus) {
-    grid.Pen(3, kHandle);
+    grid.Pen(3, kIconHandle);
     grid.Line(10, 10, 14, 14);
-    grid.Pen(1, kInk);
-    grid.Fill(kGlass);
+    grid.Pen(1, kIconInk);
+    grid.Fill(kIconGlass);
     grid.Ellipse(1, 1, 12, 12);
-    grid.Pen(2, kInk);
+    grid.Pen(2, kIconInk);
     grid.Line(4, 6, 9, 6);
     if (plus) grid.Line(6, 4, 6, 9);
 }
 
 void PaintStepBack(const IconGrid& grid) {
-    grid.Pen(1, kInk);
-    grid.Fill(kArrow);
+    grid.Pen(1, kIconInk);
+    grid.Fill(kIconArrow);
     grid.Polygon(std::array<std::array<i32, 2>, 7>{
         {{1, 8}, {7, 2}, {7, 5}, {14, 5}, {14, 11}, {7, 11}, {7, 14}}});
 }
 
 // Cross-hairs over a ring, with the position at their centre.
 void PaintPosition(const IconGrid& grid) {
-    grid.Pen(1, kTarget);
+    grid.Pen(1, kIconTarget);
     grid.Line(8, 0, 8, 5);
     grid.Line(8, 11, 8, 16);
     grid.Line(0, 8, 5, 8);
     grid.Line(11, 8, 16, 8);
-    grid.Pen(2, kTarget);
+    grid.Pen(2, kIconTarget);
     grid.Fill(RgbColour(255, 255, 255));
     grid.Ellipse(3, 3, 14, 14);
-    grid.Pen(1, kMark);
-    grid.Fill(kMark);
+    grid.Pen(1, kIconMark);
+    grid.Fill(kIconMark);
     grid.Ellipse(6, 6, 11, 11);
 }
 
 // A ribbon with a notch at its foot.
 void PaintBookmarks(const IconGrid& grid) {
-    grid.Pen(1, kInk);
-    grid.Fill(kMark);
+    grid.Pen(1, kIconInk);
+    grid.Fill(kIconMark);
     grid.Polygon(std::array<std::array<i32, 2>, 5>{{{4, 1}, {12, 1}, {12, 15}, {8, 11}, {4, 15}}});
 }
 
 // Field glasses: two tubes joined by a bridge, with their lenses at the bottom.
 void PaintFind(const IconGrid& grid) {
-    grid.Pen(1, kInk);
-    grid.Fill(kBody);
+    grid.Pen(1, kIconInk);
+    grid.Fill(kIconBody);
     grid.Rectangle(2, 2, 7, 10);
     grid.Rectangle(9, 2, 14, 10);
     grid.Rectangle(6, 4, 10, 8);
-    grid.Fill(kGlass);
+    grid.Fill(kIconGlass);
     grid.Ellipse(1, 8, 8, 15);
     grid.Ellipse(8, 8, 15, 15);
 }

@@ -11,10 +11,10 @@
 namespace mv::platform {
 namespace {
 
-constexpr ColourRef kBarFace = RgbColour(208, 208, 208);
-constexpr ColourRef kBarEdge = RgbColour(128, 128, 128);
-constexpr ColourRef kBarLight = RgbColour(255, 255, 255);
-constexpr ColourRef kPressedFace = RgbColour(236, 236, 236);
+constexpr ColourRef kCommandBarFace = RgbColour(208, 208, 208);
+constexpr ColourRef kCommandBarEdge = RgbColour(128, 128, 128);
+constexpr ColourRef kCommandBarLight = RgbColour(255, 255, 255);
+constexpr ColourRef kToolButtonPressedFace = RgbColour(236, 236, 236);
 
 bool BarRectHolds(const Rect& rect, Point point) {
     return point.x >= rect.left && point.x < rect.right && point.y >= rect.top &&
@@ -22,7 +22,7 @@ bool BarRectHolds(const Rect& rect, Point point) {
 }
 
 // The menu bar's first popup: the one the menu button opens.
-std::optional<std::size_t> FirstPopup(const Menu& menuBar) {
+std::optional<std::size_t> MenuBarFirstPopup(const Menu& menuBar) {
     for (std::size_t i = 0; i < menuBar.Count(); ++i) {
         if (menuBar.Item(i).kind == MenuItemKind::kPopup) return i;
     }
@@ -30,12 +30,12 @@ std::optional<std::size_t> FirstPopup(const Menu& menuBar) {
 }
 
 // A sunken face: dark along the top and left, light along the bottom and right.
-void PaintSunken(HDC dc, const Rect& rect) {
-    FillRect(dc, rect, kPressedFace);
-    FillRect(dc, Rect{rect.left, rect.top, rect.right, rect.top + 1}, kBarEdge);
-    FillRect(dc, Rect{rect.left, rect.top, rect.left + 1, rect.bottom}, kBarEdge);
-    FillRect(dc, Rect{rect.left, rect.bottom - 1, rect.right, rect.bottom}, kBarLight);
-    FillRect(dc, Rect{rect.right - 1, rect.top, rect.right, rect.bottom}, kBarLight);
+void PaintSunkenToolButton(HDC dc, const Rect& rect) {
+    FillRect(dc, rect, kToolButtonPressedFace);
+    FillRect(dc, Rect{rect.left, rect.top, rect.right, rect.top + 1}, kCommandBarEdge);
+    FillRect(dc, Rect{rect.left, rect.top, rect.left + 1, rect.bottom}, kCommandBarEdge);
+    FillRect(dc, Rect{rect.left, rect.bottom - 1, rect.right, rect.bottom}, kCommandBarLight);
+    FillRect(dc, Rect{rect.right - 1, rect.top, rect.right, rect.bottom}, kCommandBarLight);
 }
 
 }  // namespace
@@ -91,7 +91,7 @@ bool CommandBar::IsButtonChecked(u32 command) const {
 }
 
 bool CommandBar::OpenMenu() {
-    const std::optional<std::size_t> popup = FirstPopup(menuBar_);
+    const std::optional<std::size_t> popup = MenuBarFirstPopup(menuBar_);
     if (!popup) return false;
     // The menus keep to the screen above the bar.
     menu_ = MenuTracker::DropDown(*menuBar_.SubMenu(*popup), geometry_.menuButton,
@@ -141,7 +141,7 @@ void CommandBar::PaintMenuButton(HDC dc) const {
     const Rect& rect = geometry_.menuButton;
     const bool open = menu_.has_value();
     if (open) FillRect(dc, rect, kMenuHighlight);
-    const std::optional<std::size_t> popup = FirstPopup(menuBar_);
+    const std::optional<std::size_t> popup = MenuBarFirstPopup(menuBar_);
     if (!popup) return;
     dc->SelectFont(metrics_.font);
     dc->SetBackgroundMode(BackgroundMode::kTransparent);
@@ -155,7 +155,7 @@ void CommandBar::PaintMenuButton(HDC dc) const {
 
 void CommandBar::PaintButton(HDC dc, const Button& button) const {
     const bool sunken = button.checked || (pressed_ == button.item.command && pressedInside_);
-    if (sunken) PaintSunken(dc, button.rect);
+    if (sunken) PaintSunkenToolButton(dc, button.rect);
     if (paintImage_ == nullptr) return;
     // A pressed button's image moves down and right with its face.
     const i32 shift = sunken ? 1 : 0;
@@ -169,8 +169,8 @@ void CommandBar::Paint(HDC dc) const {
     {
         const SavedDrawingState kept(*dc);
         const Rect& bar = geometry_.bar;
-        FillRect(dc, bar, kBarFace);
-        FillRect(dc, Rect{bar.left, bar.top, bar.right, bar.top + 1}, kBarEdge);
+        FillRect(dc, bar, kCommandBarFace);
+        FillRect(dc, Rect{bar.left, bar.top, bar.right, bar.top + 1}, kCommandBarEdge);
         PaintMenuButton(dc);
         for (const Button& button : buttons_)
             PaintButton(dc, button);

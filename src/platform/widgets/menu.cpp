@@ -45,7 +45,7 @@ namespace {
 
 // Every '&' left out, so that a text written with or without its marks finds its item, the
 // item of "Find && Highlight" being found as "Find & Highlight" too.
-std::u16string WithoutAmpersands(std::u16string_view text) {
+std::u16string MenuTextWithoutAmpersands(std::u16string_view text) {
     std::u16string plain(text);
     std::erase(plain, u'&');
     return plain;
@@ -54,10 +54,10 @@ std::u16string WithoutAmpersands(std::u16string_view text) {
 }  // namespace
 
 std::optional<std::size_t> Menu::FindText(std::u16string_view text) const {
-    const std::u16string wanted = WithoutAmpersands(text);
+    const std::u16string wanted = MenuTextWithoutAmpersands(text);
     for (std::size_t i = 0; i < items_.size(); ++i) {
         if (items_[i].kind == MenuItemKind::kSeparator) continue;
-        if (WithoutAmpersands(items_[i].text) == wanted) return i;
+        if (MenuTextWithoutAmpersands(items_[i].text) == wanted) return i;
     }
     return std::nullopt;
 }
@@ -100,8 +100,6 @@ bool ReadMenuLines(std::span<const MenuTemplateLine> lines, std::size_t& at, boo
         MenuItem item;
         item.text = std::u16string(line.text);
         item.id = line.id;
-        item.checked = line.checked;
-        item.grayed = line.grayed;
         if (line.kind == Kind::kSeparator) item.kind = MenuItemKind::kSeparator;
         if (line.kind == Kind::kPopup) {
             item.kind = MenuItemKind::kPopup;

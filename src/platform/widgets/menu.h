@@ -65,8 +65,6 @@ struct MenuTemplateLine {
     Kind kind = Kind::kEnd;
     std::u16string_view text;
     u32 id = 0;
-    bool checked = false;
-    bool grayed = false;
 };
 
 constexpr MenuTemplateLine MenuCommand(std::u16string_view text, u32 id) {

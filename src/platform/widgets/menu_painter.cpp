@@ -34,7 +34,7 @@ void PaintSubmenuArrow(HDC dc, const Rect& item, const MenuMetrics& metrics, Col
     Polygon(dc, arrow);
 }
 
-void PaintSeparator(HDC dc, const Rect& item) {
+void PaintMenuSeparator(HDC dc, const Rect& item) {
     const i32 y = (item.top + item.bottom) / 2;
     FillRect(dc, Rect{item.left + 1, y, item.right - 1, y + 1}, kMenuGrayedText);
 }
@@ -61,7 +61,7 @@ void PaintMenu(HDC dc, const Menu& menu, const MenuLayout& layout,
         const MenuItem& item = menu.Item(i);
         const Rect& rect = layout.items[i];
         if (item.kind == MenuItemKind::kSeparator) {
-            PaintSeparator(dc, rect);
+            PaintMenuSeparator(dc, rect);
             continue;
         }
         const bool highlighted = selected == i;

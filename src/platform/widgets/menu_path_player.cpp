@@ -3,7 +3,7 @@
 namespace mv::platform {
 namespace {
 
-CommandBarAction TapAt(CommandBar& bar, const Rect& rect) {
+CommandBarAction TapMenuPathItem(CommandBar& bar, const Rect& rect) {
     const i32 x = (rect.left + rect.right) / 2;
     const i32 y = (rect.top + rect.bottom) / 2;
     bar.Handle(Message{.kind = MessageKind::kStylusDown, .x = x, .y = y});
@@ -27,7 +27,8 @@ MenuPathResult PlayMenuPath(CommandBar& bar, std::span<const std::u16string> pat
             result.missing = text;
             return result;
         }
-        const CommandBarAction action = TapAt(bar, open->LevelLayout(level).items[*position]);
+        const CommandBarAction action =
+            TapMenuPathItem(bar, open->LevelLayout(level).items[*position]);
         if (action.kind == CommandBarAction::Kind::kCommand) result.command = action.command;
     }
     return result;

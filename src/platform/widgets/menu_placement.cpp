@@ -5,7 +5,7 @@
 namespace mv::platform {
 namespace {
 
-Point KeptOnScreen(Size size, Point corner, const Rect& screen) {
+Point MenuKeptOnScreen(Size size, Point corner, const Rect& screen) {
     return Point{std::max(screen.left, std::min(corner.x, screen.right - size.cx)),
                  std::max(screen.top, std::min(corner.y, screen.bottom - size.cy))};
 }
@@ -13,7 +13,7 @@ Point KeptOnScreen(Size size, Point corner, const Rect& screen) {
 }  // namespace
 
 Point PlaceDropDown(Size size, const Rect& button, const Rect& screen) {
-    return KeptOnScreen(size, Point{button.left, button.top - size.cy}, screen);
+    return MenuKeptOnScreen(size, Point{button.left, button.top - size.cy}, screen);
 }
 
 Point PlaceTrackedPopup(Size size, Point at, u32 flags, const Rect& screen) {
@@ -28,7 +28,7 @@ Point PlaceTrackedPopup(Size size, Point at, u32 flags, const Rect& screen) {
     } else if ((flags & kTrackVCenterAlign) != 0) {
         corner.y -= size.cy / 2;
     }
-    return KeptOnScreen(size, corner, screen);
+    return MenuKeptOnScreen(size, corner, screen);
 }
 
 Point PlaceSubmenu(Size size, const Rect& parent, const Rect& item, const Rect& screen) {
@@ -37,7 +37,7 @@ Point PlaceSubmenu(Size size, const Rect& parent, const Rect& item, const Rect& 
     if (left + size.cx > screen.right && parent.left - size.cx >= screen.left) {
         left = parent.left - size.cx;
     }
-    return KeptOnScreen(size, Point{left, item.top}, screen);
+    return MenuKeptOnScreen(size, Point{left, item.top}, screen);
 }
 
 }  // namespace mv::platform
