@@ -7,6 +7,7 @@
 
 #include "app/resources/command_ids.h"
 #include "platform/widgets/menu_tracker.h"
+#include "support/device_trace_lines.h"
 
 namespace mv {
 namespace {
@@ -110,6 +111,37 @@ TEST(MenuResources, ItemsAreFoundByTheirTextsInEitherLanguage) {
         ASSERT_NE(item, nullptr) << c.menu << " " << ::testing::PrintToString(c.path.size());
         EXPECT_EQ(item->id, c.command) << c.menu;
     }
+}
+
+TEST(MenuResources, TheMapMenuIsTrackedWithTheStatesSetOnIt) {
+    test::DeviceTraceLines trace;
+    Menu menu = Resource(kMapMenu);
+    Menu& popup = *menu.SubMenu(0);
+    // No route, no bookmarks, the speed display on.
+    popup.EnableMenuItem(kCommandRouteOverview, false);
+    popup.EnableMenuItem(kCommandBookmarks, false);
+    popup.CheckMenuItem(kCommandTrafficSpeed, true);
+    platform::MenuTracker tracker = platform::MenuTracker::TrackPopup(
+        popup, platform::Point{0, 0}, 0, platform::Rect{0, 0, 240, 320},
+        platform::MenuMetricsForDpi(96), nullptr);
+    EXPECT_EQ(tracker.LevelLayout(0).bounds.left, 0);
+    EXPECT_EQ(tracker.LevelLayout(0).bounds.top, 0);
+    // Route, then Traffic.
+    tracker.Handle(platform::Message{
+        .kind = platform::MessageKind::kKeyDown, .key = platform::key::kUp, .repeat = 3});
+    tracker.Handle(
+        platform::Message{.kind = platform::MessageKind::kKeyDown, .key = platform::key::kRight});
+    tracker.Handle(
+        platform::Message{.kind = platform::MessageKind::kKeyDown, .key = platform::key::kLeft});
+    tracker.Handle(
+        platform::Message{.kind = platform::MessageKind::kKeyDown, .key = platform::key::kDown});
+    tracker.Handle(
+        platform::Message{.kind = platform::MessageKind::kKeyDown, .key = platform::key::kRight});
+    EXPECT_EQ(trace.lines, (std::vector<std::string>{
+                               "popup track 32776 32808 > 32818~ - > > 32881 - 207",
+                               "popup track 32812~ 32806",
+                               "popup track 32837* 32840 32841 - 32839 32838",
+                           }));
 }
 
 }  // namespace
