@@ -128,7 +128,7 @@ TEST(MenuResources, TheMapMenuIsTrackedWithTheStatesSetOnIt) {
     EXPECT_EQ(tracker.LevelLayout(0).bounds.top, 0);
     // Route, then Traffic.
     tracker.Handle(platform::Message{
-        .kind = platform::MessageKind::kKeyDown, .key = platform::key::kUp, .repeat = 3});
+        .kind = platform::MessageKind::kKeyDown, .key = platform::key::kUp, .repeat = 4});
     tracker.Handle(
         platform::Message{.kind = platform::MessageKind::kKeyDown, .key = platform::key::kRight});
     tracker.Handle(
