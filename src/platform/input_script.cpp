@@ -1,9 +1,11 @@
 #include "platform/input_script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 
 #include "platform/message_box.h"
+#include "platform/text.h"
 #include "platform/text_lines.h"
 #include "platform/widgets/dialog_box.h"
 
@@ -50,7 +52,29 @@ bool ParseKey(std::string_view name, ScriptStep& step) {
     return code.has_value();
 }
 
-bool ParseLine(const std::vector<std::string_view>& words, ScriptStep& step) {
+std::string_view TrimmedScriptBlanks(std::string_view text) {
+    const std::size_t start = text.find_first_not_of(" \t\r");
+    if (start == std::string_view::npos) return {};
+    return text.substr(start, text.find_last_not_of(" \t\r") - start + 1);
+}
+
+// The texts of "menu PATH": the rest of the line after the verb, split at '/'; none empty.
+bool ParseMenuPath(std::string_view line, ScriptStep& step) {
+    std::string_view rest = TrimmedScriptBlanks(line);
+    rest.remove_prefix(std::min(rest.size(), std::string_view("menu").size()));
+    rest = TrimmedScriptBlanks(rest);
+    while (true) {
+        const std::size_t slash = rest.find('/');
+        const std::string_view text = TrimmedScriptBlanks(rest.substr(0, slash));
+        if (text.empty()) return false;
+        step.menuPath.push_back(Utf8ToUtf16(text));
+        if (slash == std::string_view::npos) return true;
+        rest = rest.substr(slash + 1);
+    }
+}
+
+bool ParseLine(std::string_view line, const std::vector<std::string_view>& words,
+               ScriptStep& step) {
     using Kind = ScriptStep::Kind;
     const std::string_view verb = words[0];
     if (verb == "down" || verb == "move" || verb == "up") {
@@ -95,8 +119,17 @@ bool ParseLine(const std::vector<std::string_view>& words, ScriptStep& step) {
         step.kind = verb == "activate" ? Kind::kActivate : Kind::kDeactivate;
         return words.size() == 1;
     }
+    if (verb == "menu") {
+        step.kind = Kind::kMenu;
+        return ParseMenuPath(line, step);
+    }
     step.kind = Kind::kQuit;
     return verb == "quit" && words.size() == 1;
+}
+
+// Without a command bar, a path's first text finds no item.
+std::u16string MissingMenuItem(std::span<const std::u16string> path) {
+    return path.empty() ? std::u16string() : path.front();
 }
 
 // Plays a script's steps one at a time, for the outermost loop and for every modal loop that
@@ -104,8 +137,8 @@ bool ParseLine(const std::vector<std::string_view>& words, ScriptStep& step) {
 class ScriptPlayer {
 public:
     ScriptPlayer(Display& display, ScriptTime& time, std::span<const ScriptStep> steps,
-                 std::string& error)
-        : display_(display), time_(time), steps_(steps), error_(error) {}
+                 std::string& error, const ScriptMenuPlayer& menus)
+        : display_(display), time_(time), steps_(steps), error_(error), menus_(menus) {}
 
     // Plays the next step and handles the messages it brought; false, from then on, once the
     // steps end, after "quit", when the display quits or when a step failed.
@@ -177,6 +210,17 @@ private:
                 display_.InjectInput(Message{.kind = MessageKind::kActivate,
                                              .wParam = step.kind == Kind::kActivate ? 1 : 0});
                 return true;
+            case Kind::kMenu: {
+                const MenuPathResult played =
+                    menus_ ? menus_(step.menuPath)
+                           : MenuPathResult{MissingMenuItem(step.menuPath), std::nullopt};
+                if (played.missing) {
+                    return Fail("line " + std::to_string(step.line) + ": no menu item \"" +
+                                Utf16ToUtf8(*played.missing) + "\"");
+                }
+                if (played.command) display_.PostMessage(kWmCommand, *played.command);
+                return true;
+            }
             case Kind::kQuit:
                 return false;
         }
@@ -187,6 +231,7 @@ private:
     ScriptTime& time_;
     std::span<const ScriptStep> steps_;
     std::string& error_;
+    const ScriptMenuPlayer& menus_;
     std::size_t next_ = 0;
     bool over_ = false;
     bool failed_ = false;
@@ -222,7 +267,7 @@ std::optional<std::vector<ScriptStep>> ParseInputScript(std::string_view text, s
         if (words.empty() || words[0].starts_with('#')) continue;
         ScriptStep step;
         step.line = number;
-        if (!ParseLine(words, step)) {
+        if (!ParseLine(line, words, step)) {
             error = "line " + std::to_string(number) + ": cannot read '" + std::string(line) + "'";
             return std::nullopt;
         }
@@ -232,14 +277,14 @@ std::optional<std::vector<ScriptStep>> ParseInputScript(std::string_view text, s
 }
 
 bool RunInputScript(Display& display, ManualClock& clock, std::span<const ScriptStep> steps,
-                    std::string& error) {
+                    std::string& error, const ScriptMenuPlayer& menus) {
     ManualScriptTime time(clock);
-    return RunInputScript(display, time, steps, error);
+    return RunInputScript(display, time, steps, error, menus);
 }
 
 bool RunInputScript(Display& display, ScriptTime& time, std::span<const ScriptStep> steps,
-                    std::string& error) {
-    ScriptPlayer player(display, time, steps, error);
+                    std::string& error, const ScriptMenuPlayer& menus) {
+    ScriptPlayer player(display, time, steps, error, menus);
     display.SetModalFeed([&player] { return player.PlayNext(); });
     while (player.PlayNext()) {
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "platform/manual_clock.h"
 #include "platform/script_time.h"
+#include "platform/widgets/menu_path_player.h"
 #include "platform/window.h"
 
 namespace mv::platform {
@@ -28,6 +30,7 @@ struct ScriptStep {
         kPress,
         kActivate,
         kDeactivate,
+        kMenu,
         kQuit
     };
     Kind kind = Kind::kQuit;
@@ -41,6 +44,8 @@ struct ScriptStep {
     i32 answer = 0;
     // A command's id; the id of the control a press taps.
     u32 command = 0;
+    // The texts of a menu line, outermost first.
+    std::vector<std::u16string> menuPath;
     // The line's number in the script.
     std::size_t line = 0;
 };
@@ -54,21 +59,27 @@ std::optional<u32> KeyCodeOfName(std::string_view name);
 // (the answer of a message box to come; "wait" shows the box, which waits for the lines after),
 // "command ID" (a command posted to the window, ID 0 to 65535), "press ID" (control ID of the
 // innermost dialog or box tapped, 0 to 65535), "activate" and "deactivate" (the main window
-// told so), "quit"; empty lines and lines starting with '#' are skipped. None, with `error`
-// naming the first bad line by number, when a line cannot be read.
+// told so), "menu PATH" (the items of the command bar's menu tapped in turn: their texts,
+// without mnemonic marks, joined by '/'), "quit"; empty lines and lines starting with '#' are
+// skipped. None, with `error` naming the first bad line by number, when a line cannot be read.
 std::optional<std::vector<ScriptStep>> ParseInputScript(std::string_view text, std::string& error);
 
+// Plays a menu line's path on the program's command bar (PlayMenuPath does).
+using ScriptMenuPlayer = std::function<MenuPathResult(std::span<const std::u16string> path)>;
+
 // Plays the steps on the display, handling the pending messages after each; "wait" lets `time`
-// pass. Every modal loop that runs meanwhile (a dialog, a box that waits) plays the next steps
-// itself; a wait it interrupted ends when the loop returns if its time has passed, else waits
-// out the rest. Once the steps end, after "quit" or when the display was asked to quit, the
-// loops still open are cancelled. False, with `error` set, when a screen shot cannot be written,
-// time could not pass or a press found no control ("line N: no control ID").
+// pass, "menu" goes to `menus` and the command it chooses is posted to the window. Every modal
+// loop that runs meanwhile (a dialog, a box that waits) plays the next steps itself; a wait it
+// interrupted ends when the loop returns if its time has passed, else waits out the rest. Once
+// the steps end, after "quit" or when the display was asked to quit, the loops still open are
+// cancelled. False, with `error` set, when a screen shot cannot be written, time could not
+// pass, a press found no control ("line N: no control ID") or a menu item was missing or greyed
+// ('line N: no menu item "TEXT"'; every item is missing without `menus`).
 bool RunInputScript(Display& display, ScriptTime& time, std::span<const ScriptStep> steps,
-                    std::string& error);
+                    std::string& error, const ScriptMenuPlayer& menus = {});
 // The same on the script's own clock, which each "wait" moves on, firing each timer as its time
 // comes.
 bool RunInputScript(Display& display, ManualClock& clock, std::span<const ScriptStep> steps,
-                    std::string& error);
+                    std::string& error, const ScriptMenuPlayer& menus = {});
 
 }  // namespace mv::platform
