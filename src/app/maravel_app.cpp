@@ -91,6 +91,10 @@ bool MaravelApp::CloseMainWindow() {
 void MaravelApp::Handle(platform::Window&, const platform::Message& m) {
     if (m.kind == platform::MessageKind::kPosted && m.id == platform::kWmCommand) {
         OnCommand(static_cast<u32>(m.wParam & 0xFFFF));
+    } else if (m.kind == platform::MessageKind::kPosted && m.id == kWmPowerResumed && doc_) {
+        doc_->OnPowerResume();
+    } else if (m.kind == platform::MessageKind::kPosted && m.id == kWmGpsTimeout && doc_) {
+        doc_->RestartGps();
     } else if (m.kind == platform::MessageKind::kClose) {
         CloseMainWindow();
     } else if (view_) {
