@@ -15,7 +15,7 @@ inline constexpr u8 kProjectionDscu = 2;
 
 // A coordinate system: a plane with bounds, a scale, a unit factor, a rotation in whole degrees
 // and a reference point, mapping geographic coordinates to the plane and back. In every plane of
-// the program y grows downwards.
+// the program but the older edition's grid cells' (jGeoDSCU) y grows downwards.
 class jGeo {
 public:
     static constexpr std::size_t kDatumNameSize = 6;
