@@ -10,8 +10,8 @@ The engine's layers, lowest first, each on those below it: platform, the engine 
 allocation, the error log and dates, a library below both the engine and the menus), core/map,
 core/route, core/graphics, core/draw, core/gps. The engine reaches what lies above it only
 through virtual operations of its context chain or functions the program installs. Beside the
-engine, ui, search and net take only what BESIDE_ENGINE gives them; the program, app, may take
-anything. A layer of core is its first folder: the subfolders of one layer include each other.
+engine, ui, search, net and the older edition's classic take only what BESIDE_ENGINE gives
+them; the program, app, may take anything. A layer of core is its first folder: the subfolders of one layer include each other.
 """
 import pathlib
 import re
@@ -31,6 +31,9 @@ BESIDE_ENGINE = {
     # The search reads the language packs: their keyboard layouts and transliteration.
     "search": {"platform", "engine_support", "core/map", "ui"},
     "net": {"platform", "engine_support", "core/map", "ui"},
+    # The older edition: its own build of the map and routing cores, none of the current
+    # edition's drawing, positioning or shell.
+    "classic": {"platform", "engine_support", "core/map", "core/route"},
 }
 PROGRAM = "app"
 ENGINE_SUPPORT_TARGET = "engine_support"

@@ -49,6 +49,10 @@ class CheckLayers(unittest.TestCase):
                 "src/ui/menu.cpp": '#include "../core/draw/view/a.h"\n',
                 "src/core/draw/view/a.h": "",
             }, ["src/ui/menu.cpp:1: ui includes core/draw: ../core/draw/view/a.h"]),
+            ("the older edition on the current edition's drawing", {
+                "src/classic/view_state.cpp": '#include "core/draw/view/a.h"\n'
+                                              '#include "core/route/router.h"\n',
+            }, ["src/classic/view_state.cpp:1: classic includes core/draw: core/draw/view/a.h"]),
             ("the engine support above core/map", {
                 "src/core/map/alloc.cpp": '#include "core/map/geo.h"\n',
             }, ["src/core/map/alloc.cpp:1: engine_support includes core/map: core/map/geo.h"]),

@@ -215,23 +215,38 @@ TEST(CellWriter, MasksDoublesWordByWord) {
 }
 
 TEST(CellWriter, MasksEveryCoordinateSystemDoubleButNotTheProjection) {
-    CellContents cell;
-    cell.bodySize = 0x0A0B0C;
-    cell.originLatitude = 1.0;
-    cell.secondParameter = 2.0;
-    cell.scale = 3.0;
-    cell.projection = 2;
-    cell.trueScaleLatitude = 4.0;
-    cell.unitFactor = 5.0;
-    cell.bounds = {6.0, 7.0, 8.0, 9.0};
-    const Bytes file = WriteCell(cell);
-    EXPECT_EQ(file[kProjectionOffset], 2);
+    // After the projection code: two doubles of the Mercator system (and of any code but the
+    // grid's), or the grid system's four spans; the bounds follow either.
+    struct Case {
+        u8 projection;
+        std::size_t doubleCount;
+    };
+    for (const Case& test :
+         {Case{kProjectionCodeMercator, 9}, Case{3, 9}, Case{kProjectionCodeGrid, 11}}) {
+        SCOPED_TRACE(int{test.projection});
+        CellContents cell;
+        cell.bodySize = 0x0A0B0C;
+        cell.originLatitude = 1.0;
+        cell.secondParameter = 2.0;
+        cell.scale = 3.0;
+        cell.projection = test.projection;
+        const bool grid = test.projection == kProjectionCodeGrid;
+        cell.trueScaleLatitude = grid ? -1.0 : 4.0;
+        cell.unitFactor = grid ? -1.0 : 5.0;
+        cell.gridSpans = grid ? std::array{4.0, 5.0, 6.0, 7.0} : std::array{-1.0, -1.0, -1.0, -1.0};
+        const f64 firstBound = static_cast<f64>(test.doubleCount) - 3.0;
+        cell.bounds = {firstBound, firstBound + 1, firstBound + 2, firstBound + 3};
+        const Bytes file = WriteCell(cell);
+        EXPECT_EQ(file[kProjectionOffset], test.projection);
+        // Then the six table counts.
+        ASSERT_EQ(file.size(), kProjectionOffset + 1 + 8 * (test.doubleCount - 3) + 6 * 3);
 
-    const std::size_t offsets[] = {79, 87, 95, 104, 112, 120, 128, 136, 144};
-    for (std::size_t i = 0; i < std::size(offsets); ++i) {
-        SCOPED_TRACE(i);
-        const u64 bits = LoadU64(file.data() + offsets[i]) ^ 0x000A0B0C000A0B0Cull;
-        EXPECT_EQ(std::bit_cast<f64>(bits), static_cast<f64>(i + 1));
+        for (std::size_t i = 0; i < test.doubleCount; ++i) {
+            SCOPED_TRACE(i);
+            const std::size_t offset = 79 + 8 * i + (i >= 3 ? 1 : 0);
+            const u64 bits = LoadU64(file.data() + offset) ^ 0x000A0B0C000A0B0Cull;
+            EXPECT_EQ(std::bit_cast<f64>(bits), static_cast<f64>(i + 1));
+        }
     }
 }
 

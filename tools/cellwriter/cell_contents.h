@@ -14,6 +14,10 @@ namespace mv::cellwriter {
 // The format code of the cell format, and the mask of the stored body size.
 constexpr i16 kCellFormatCode = 337;
 
+// Projection codes: the Mercator system, and the older edition's grid system.
+constexpr u8 kProjectionCodeMercator = 1;
+constexpr u8 kProjectionCodeGrid = 2;
+
 // Flag bits of a geometry reference (bits 0..7; the table index is in bits 8..31).
 constexpr u32 kRefPoint = 1;
 constexpr u32 kRefLine = 2;
@@ -84,11 +88,15 @@ struct CellContents {
 
     std::string datum = "W84";  // at most 6 letters; longer names are cut
     f64 originLatitude = 0.0;
-    f64 secondParameter = 0.0;
+    f64 secondParameter = 0.0;  // the origin's longitude
     f64 scale = 1.0;
-    u8 projection = 1;
+    u8 projection = kProjectionCodeMercator;
+    // Written after a Mercator code (and any other but the grid's).
     f64 trueScaleLatitude = 0.0;
     f64 unitFactor = 1.0;
+    // Written after the grid code instead: yu units of northing span yd degrees of latitude, xu
+    // units of easting xd degrees of longitude.
+    std::array<f64, 4> gridSpans{1.0, 1.0, 1.0, 1.0};  // yu, yd, xu, xd
     std::array<f64, 4> bounds{};  // x, y of one corner, then of the opposite one
 
     std::optional<std::vector<IntPoint>> points;

@@ -127,8 +127,14 @@ void WriteCoordinateSystem(CellOutput& out, const CellContents& cell) {
     out.MaskedF64(cell.secondParameter);
     out.MaskedF64(cell.scale);
     out.U8(cell.projection);
-    out.MaskedF64(cell.trueScaleLatitude);
-    out.MaskedF64(cell.unitFactor);
+    if (cell.projection == kProjectionCodeGrid) {
+        for (const f64 span : cell.gridSpans) {
+            out.MaskedF64(span);
+        }
+    } else {
+        out.MaskedF64(cell.trueScaleLatitude);
+        out.MaskedF64(cell.unitFactor);
+    }
     for (const f64 corner : cell.bounds) {
         out.MaskedF64(corner);
     }

@@ -1,9 +1,7 @@
 // mvtool: a developer's window into the map engine.
-#include <cstdio>
 #include <span>
-#include <string>
 
-#include "arguments.h"
+#include "command_line.h"
 #include "commands.h"
 
 namespace {
@@ -60,39 +58,30 @@ constexpr const char* kUsage =
 
 int main(int argc, char** argv) {
     using namespace mv::tool;
-    Arguments args(std::span<char* const>(argv + 1, argc > 0 ? argc - 1 : 0));
-    try {
-        const std::string command(args.Done() ? "" : args.Take());
-        if (command == "geo") return RunGeo(args);
-        if (command == "view") return RunView(args);
-        if (command == "cell-info") return RunCellInfo(args);
-        if (command == "doc-info") return RunDocInfo(args);
-        if (command == "bookmarks") return RunBookmarks(args);
-        if (command == "lines") return RunLines(args);
-        if (command == "render") return RunRender(args);
-        if (command == "font-info") return RunFontInfo(args);
-        if (command == "text") return RunText(args);
-        if (command == "nmea") return RunNmea(args);
-        if (command == "xml") return RunXml(args);
-        if (command == "graph") return RunGraph(args);
-        if (command == "nearest") return RunNearest(args);
-        if (command == "route") return RunRoute(args);
-        if (command == "prompts") return RunPrompts(args);
-        if (command == "match") return RunMatch(args);
-        if (command == "search") return RunSearch(args);
-        if (command == "road") return RunRoad(args);
-        if (command == "road-edits") return RunRoadEdits(args);
-        if (command == "upd-info") return RunUpdInfo(args);
-        if (command == "nmeagen") return RunNmeaGen(args);
-        if (command == "drive") return RunDrive(args);
-        if (command == "help" || command == "--help") {
-            std::fputs(kUsage, stdout);
-            return 0;
-        }
-        throw UsageError{command.empty() ? "no command given"
-                                         : "unknown command '" + command + "'"};
-    } catch (const UsageError& error) {
-        std::fprintf(stderr, "mvtool: %s (mvtool help)\n", error.message.c_str());
-        return 2;
-    }
+    constexpr Command kCommands[] = {
+        {"geo", RunGeo},
+        {"view", RunView},
+        {"cell-info", RunCellInfo},
+        {"doc-info", RunDocInfo},
+        {"bookmarks", RunBookmarks},
+        {"lines", RunLines},
+        {"render", RunRender},
+        {"font-info", RunFontInfo},
+        {"text", RunText},
+        {"nmea", RunNmea},
+        {"xml", RunXml},
+        {"graph", RunGraph},
+        {"nearest", RunNearest},
+        {"route", RunRoute},
+        {"prompts", RunPrompts},
+        {"match", RunMatch},
+        {"search", RunSearch},
+        {"road", RunRoad},
+        {"road-edits", RunRoadEdits},
+        {"upd-info", RunUpdInfo},
+        {"nmeagen", RunNmeaGen},
+        {"drive", RunDrive},
+    };
+    return RunCommandLine("mvtool", std::span<char* const>(argv + 1, argc > 0 ? argc - 1 : 0),
+                          kCommands, kUsage);
 }

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "core/map/chart_records.h"
-#include "core/map/geo_mercator.h"
+#include "core/map/geo.h"
 #include "platform/int_types.h"
 
 namespace mv {
@@ -46,7 +46,7 @@ public:
 
     u8 State() const { return state_; }
     bool IsLoaded() const { return state_ == kStateLoaded; }
-    const jGeoMercator* Geo() const { return geo_.get(); }
+    const jGeo* Geo() const { return geo_.get(); }
     // The compilation scale and the coordinate unit factor of the cell's system.
     f64 GetScale() const;
     f64 GetGeoParameter() const;
@@ -95,7 +95,7 @@ private:
 
     void Clear();
 
-    std::unique_ptr<jGeoMercator> geo_;
+    std::unique_ptr<jGeo> geo_;
     std::unique_ptr<u8[], FreeBlock> block_;
     u32 bodySize_ = 0;
     u32 bytePool_ = kNullOffset;

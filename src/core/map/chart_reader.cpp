@@ -2,15 +2,20 @@
 // exactly as large as the file says, so every table and pool is checked to fit before it is
 // written, and every reference between them is checked once at load, so the accessors that the
 // drawing code runs per frame need no checks of their own.
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <numbers>
 
 #include "core/map/alloc.h"
 #include "core/map/chart_load_context.h"
+#include "core/map/geo_dscu.h"
+#include "core/map/geo_mercator.h"
 #include "core/map/packed_record.h"
+#include "edition_value.h"
 
 namespace mv {
 namespace {
@@ -18,7 +23,6 @@ namespace {
 constexpr u16 kMagic = 0x6274;
 constexpr u16 kVersion = 0x0100;
 constexpr i16 kCellFormat = 337;
-constexpr u8 kProjectionMercator = 1;
 constexpr u32 kHeaderTextSize = 32;
 
 // Leaves the reader with a result code; never escapes ReadChart.
@@ -127,32 +131,55 @@ private:
         u8 datum[6];
         ReadBytes(datum, 6);
         StoreU32(datum, LoadU32(datum) ^ bodySize_);
-        const f64 originLatitude = ReadMaskedF64();
-        const f64 secondParameter = ReadMaskedF64();
+        const GeoPoint origin{ReadMaskedF64(), ReadMaskedF64()};
         const f64 scale = ReadMaskedF64();
         u8 projection = 0;
         ReadBytes(&projection, 1);
-        if (projection != kProjectionMercator) Fail(kChartUnsupportedProjection);
-        const f64 trueScaleLatitude = ReadMaskedF64();
-        const f64 unitFactor = ReadMaskedF64();
+        const bool grid = kEdition == Edition::Classic && projection == kProjectionDscu;
+        if (projection != kProjectionMercator && !grid) Fail(kChartUnsupportedProjection);
+        // After the code: the Mercator system's latitude of true scale and unit factor, or the
+        // grid system's spans yu, yd, xu and xd.
+        std::array<f64, 4> system{};
+        for (std::size_t i = 0; i < (grid ? 4u : 2u); ++i)
+            system[i] = ReadMaskedF64();
         f64 bounds[4];
         for (f64& bound : bounds)
             bound = ReadMaskedF64();
 
         // A system that cannot map a point would poison every coordinate drawn from the cell.
         Require(scale >= 1.0 && scale <= 10000000000.0);
-        Require(std::isfinite(unitFactor) && unitFactor > 0.0);
-        Require(std::fabs(trueScaleLatitude) < std::numbers::pi / 2);
         for (f64 bound : bounds)
             Require(std::isfinite(bound));
-
         const std::string_view datumName(reinterpret_cast<const char*>(datum),
                                          strnlen(reinterpret_cast<const char*>(datum), 6));
-        chart_.geo_.reset(new (std::nothrow)
-                              jGeoMercator(trueScaleLatitude, scale, unitFactor, datumName));
-        if (!chart_.geo_) Fail(kChartNoMemory);
-        chart_.geo_->SetParameters(0.0, 0.0, originLatitude, secondParameter);
+        if (grid) {
+            MakeGridSystem(datumName, origin, scale, system);
+        } else {
+            MakeMercatorSystem(datumName, origin, scale, system[0], system[1]);
+        }
         chart_.geo_->SetBounds(bounds[0], bounds[1], bounds[2], bounds[3]);
+    }
+
+    void MakeMercatorSystem(std::string_view datumName, const GeoPoint& origin, f64 scale,
+                            f64 trueScaleLatitude, f64 unitFactor) {
+        Require(std::isfinite(unitFactor) && unitFactor > 0.0);
+        Require(std::fabs(trueScaleLatitude) < std::numbers::pi / 2);
+        auto geo = std::unique_ptr<jGeoMercator>(
+            new (std::nothrow) jGeoMercator(trueScaleLatitude, scale, unitFactor, datumName));
+        if (!geo) Fail(kChartNoMemory);
+        geo->SetParameters(0.0, 0.0, origin.latitude, origin.longitude);
+        chart_.geo_ = std::move(geo);
+    }
+
+    // Spans the system cannot divide by make it one the program cannot use, as an unknown
+    // projection is.
+    void MakeGridSystem(std::string_view datumName, const GeoPoint& origin, f64 scale,
+                        const std::array<f64, 4>& spans) {
+        const DscuParameters parameters{origin.latitude, origin.longitude, spans[0],
+                                        spans[1],        spans[2],         spans[3]};
+        if (!jGeoDSCU::MapsBothWays(parameters)) Fail(kChartUnsupportedProjection);
+        chart_.geo_.reset(new (std::nothrow) jGeoDSCU(scale, parameters, datumName));
+        if (!chart_.geo_) Fail(kChartNoMemory);
     }
 
     void ReadPoints() {

@@ -6,7 +6,6 @@
 #include "core/map/alloc.h"
 #include "core/map/context.h"
 #include "core/map/presentation.h"
-#include "core/map/trans_merc2merc.h"
 
 namespace mv {
 namespace {
@@ -58,8 +57,7 @@ bool jCtxChart::Attach(jContext& context) {
     if (!transform) return false;
     transform->chartSystem = Geo();
     transform->viewProjection = &context.Projection();
-    transform->transform.reset(new (std::nothrow) jTransMerc2Merc(*Geo(), context.Projection()));
-    if (!transform->transform) return false;
+    if (!MakeChartTransform(*transform)) return false;
     transform_ = std::move(transform);
     context_ = &context;
 
@@ -77,7 +75,7 @@ bool jCtxChart::Attach(jContext& context) {
 }
 
 void jCtxChart::RenewTransform() {
-    if (transform_ && transform_->transform) transform_->transform->Renew();
+    if (transform_) MakeChartTransform(*transform_);
 }
 
 bool TransformedBounds(const ChartTransform& transform, f64 x1, f64 y1, f64 x2, f64 y2,

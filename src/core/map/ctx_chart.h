@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "core/map/chart.h"
-#include "core/map/transform.h"
+#include "core/map/chart_transform.h"
 
 namespace mv {
 
@@ -15,13 +15,6 @@ class jRouter;
 // knowing more of it than its name.
 struct RouterDeleter {
     void operator()(jRouter* router) const;
-};
-
-// The mapping between an attached cell's coordinate system and the view projection.
-struct ChartTransform {
-    const jGeo* chartSystem = nullptr;
-    const jGeo* viewProjection = nullptr;
-    std::unique_ptr<jTransform> transform;
 };
 
 // A cell attached to a map context: a loaded jChart with its transform to the view and its place
@@ -43,7 +36,7 @@ public:
 
     jContext* Context() const { return context_; }
     const ChartTransform* Transform() const { return transform_.get(); }
-    // Recomputes the transform after the view changed.
+    // A new transform after the view changed.
     void RenewTransform();
     jCtxChart* Previous() const { return previous_; }
     jCtxChart* Next() const { return next_; }

@@ -8,8 +8,8 @@
 
 namespace mv {
 
-jGeo::jGeo(std::string_view datumName, f64 scale, f64 unitsPerMm)
-    : scale_(scale), unitsPerMm_(unitsPerMm) {
+jGeo::jGeo(u8 projectionCode, std::string_view datumName, f64 scale, f64 unitsPerMm)
+    : scale_(scale), unitsPerMm_(unitsPerMm), projectionCode_(projectionCode) {
     std::copy_n(datumName.begin(), std::min(datumName.size(), kDatumNameSize), datumName_.begin());
 }
 
@@ -35,6 +35,11 @@ bool jGeo::SetParameters(f64 x, f64 y, f64 latitude, f64 longitude) {
     refPlane_ = {x, y};
     refGeo_ = {latitude, longitude};
     return changed;
+}
+
+bool jGeo::ToDatum(f64 latitude, f64 longitude, GeoPoint& out, const jGeo&) const {
+    out = {latitude, longitude};
+    return true;
 }
 
 bool jGeo::TransformTo(f64 x, f64 y, DoublePoint& out, const jGeo& target) const {

@@ -8,9 +8,14 @@
 
 namespace mv {
 
+// Projection codes: which kind of system a jGeo is, as cells store it and as the choice of a
+// cell's transform to the view reads it.
+inline constexpr u8 kProjectionMercator = 1;
+inline constexpr u8 kProjectionDscu = 2;
+
 // A coordinate system: a plane with bounds, a scale, a unit factor, a rotation in whole degrees
 // and a reference point, mapping geographic coordinates to the plane and back. In every plane of
-// the program y grows downwards.
+// the program but the older edition's grid cells' (jGeoDSCU) y grows downwards.
 class jGeo {
 public:
     static constexpr std::size_t kDatumNameSize = 6;
@@ -27,8 +32,9 @@ public:
     // Places the geographic point at the plane point; refuses latitudes at or beyond the poles
     // and values that are not finite. True when anything changed.
     virtual bool SetParameters(f64 x, f64 y, f64 latitude, f64 longitude);
-    // The same point on the target's datum.
-    virtual bool ToDatum(f64 latitude, f64 longitude, GeoPoint& out, const jGeo& target) const = 0;
+    // The same point on the target's datum. Datums only select an ellipsoid, and no shift is
+    // applied between them: the point stays as it is.
+    virtual bool ToDatum(f64 latitude, f64 longitude, GeoPoint& out, const jGeo& target) const;
 
     // A plane point of this system to the plane of `target`.
     bool TransformTo(f64 x, f64 y, DoublePoint& out, const jGeo& target) const;
@@ -44,6 +50,7 @@ public:
     void SetRotation(f64 radians);
 
     std::string_view DatumName() const;
+    u8 ProjectionCode() const { return projectionCode_; }
     f64 Scale() const { return scale_; }
     f64 UnitsPerMm() const { return unitsPerMm_; }
     f64 RotationRad() const { return rotationRad_; }
@@ -54,7 +61,7 @@ public:
     const GeoPoint& SouthEast() const { return southEast_; }
 
 protected:
-    jGeo(std::string_view datumName, f64 scale, f64 unitsPerMm);
+    jGeo(u8 projectionCode, std::string_view datumName, f64 scale, f64 unitsPerMm);
     jGeo(const jGeo&) = default;
     jGeo& operator=(const jGeo&) = default;
 
@@ -72,6 +79,7 @@ protected:
     f64 unitsPerMm_ = 0.0;
     f64 rotationRad_ = 0.0;
     i32 rotationDeg_ = 0;
+    u8 projectionCode_;
 };
 
 // Whether a plane coordinate fits the 32-bit integer range that screens and cells use.

@@ -76,7 +76,7 @@ f64 MercatorInverse(f64 ordinate, f64 k, f64 eccentricity, f64 tolerance) {
 
 jGeoMercator::jGeoMercator(f64 standardParallel, f64 scale, f64 unitsPerMm,
                            std::string_view datumName)
-    : jGeo(datumName, scale, unitsPerMm), standardParallel_(standardParallel) {
+    : jGeo(kProjectionMercator, datumName, scale, unitsPerMm), standardParallel_(standardParallel) {
     const Ellipsoid& ellipsoid = DatumEllipsoid(DatumName());
     semiMajorAxis_ = ellipsoid.semiMajorAxis;
     eccentricity_ = FirstEccentricity(ellipsoid);
@@ -140,11 +140,6 @@ bool jGeoMercator::SetParameters(f64 x, f64 y, f64 latitude, f64 longitude) {
     // decide whether anything changed.
     jGeo::SetParameters(x, y, latitude, longitude);
     return ComputeOffsets();
-}
-
-bool jGeoMercator::ToDatum(f64 latitude, f64 longitude, GeoPoint& out, const jGeo&) const {
-    out = {latitude, longitude};
-    return true;
 }
 
 }  // namespace mv

@@ -34,7 +34,6 @@ public:
     void Update() override;
     bool SetScale(f64 scale) override;
     bool SetParameters(f64 x, f64 y, f64 latitude, f64 longitude) override;
-    bool ToDatum(f64 latitude, f64 longitude, GeoPoint& out, const jGeo& target) const override;
 
     f64 StandardParallel() const { return standardParallel_; }
     f64 OffsetX() const { return offsetX_; }

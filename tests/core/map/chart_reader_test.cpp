@@ -5,9 +5,12 @@
 #include <functional>
 #include <limits>
 
+#include "cellwriter/cell_writer.h"
+#include "cellwriter/grid_cell.h"
 #include "core/map/alloc.h"
 #include "core/map/chart.h"
 #include "core/map/chart_load_context.h"
+#include "core/map/geo_mercator.h"
 #include "core/map/hand_cell.h"
 #include "support/error_log_capture.h"
 #include "support/scripted_heap.h"
@@ -50,7 +53,8 @@ TEST_F(ChartReader, ReadsTheHandAssembledCell) {
     EXPECT_EQ(chart.GetScale(), 10000.0);
     EXPECT_EQ(chart.GetGeoParameter(), 100.0);
     EXPECT_EQ(chart.Geo()->RefGeo(), (GeoPoint{0.8, 0.16}));
-    EXPECT_EQ(chart.Geo()->StandardParallel(), 0.8);
+    ASSERT_EQ(chart.Geo()->ProjectionCode(), kProjectionMercator);
+    EXPECT_EQ(static_cast<const jGeoMercator*>(chart.Geo())->StandardParallel(), 0.8);
 
     EXPECT_EQ(chart.DoubleCount(), 1u);
     EXPECT_EQ(chart.TextUnitCount(), 5u);
@@ -190,6 +194,12 @@ TEST_F(ChartReader, RefusesBrokenCells) {
         c.breakIt(cell);
         EXPECT_EQ(Load(cell.Bytes()), c.result) << c.what;
     }
+}
+
+// The grid system is the older edition's: to this one a well-formed grid cell is of a projection
+// it does not know.
+TEST_F(ChartReader, TheGridSystemIsAnUnsupportedProjection) {
+    EXPECT_EQ(Load(cellwriter::WriteCell(cellwriter::MakeGridCell())), kChartUnsupportedProjection);
 }
 
 TEST_F(ChartReader, ALargerBodySizeLeavesRoomUnused) {

@@ -466,8 +466,9 @@ TEST(DisplayListProperty, RandomCellsAgainstRandomViews) {
         p.Rebuild();
         f64 north, west, south, east;
         chart->Geo()->GetBounds(north, west, south, east);
-        const jTransform& transform = *chart->Transform()->transform;
+        // Every view change makes the chart a new transform.
         const auto mapped = [&](u32 line) {
+            const jTransform& transform = *chart->Transform()->transform;
             std::vector<DoublePoint> points;
             for (const IntPoint& point : (*cell.lines)[line - 1].points) {
                 DoublePoint out;

@@ -58,5 +58,27 @@ TEST_F(RefusedNew, AttachWithoutATransformLeavesTheChartOut) {
     EXPECT_EQ(context.attachedCharts, chart.release());  // the context destroys it
 }
 
+TEST_F(RefusedNew, AViewChangeWithoutANewTransformRecomputesTheOldOne) {
+    jContext context(4.0);
+    context.SetScreenSize(240, 320);
+    context.SetScale(10000.0);
+    context.MoveToGeoPoint(0.8, 0.16);
+    auto chart = std::make_unique<jCtxChart>();
+    ASSERT_EQ(chart->LoadFile(cellPath), kChartLoaded);
+    ASSERT_TRUE(chart->Attach(context));
+    const jCtxChart& attached = *chart.release();  // the context destroys it
+    const jTransform* before = attached.Transform()->transform.get();
+
+    test::nothrowNewsToRefusal = 1;
+    context.ZoomIn();
+    test::nothrowNewsToRefusal = 0;
+    ASSERT_EQ(attached.Transform()->transform.get(), before);
+    DoublePoint pixel, expected;
+    ASSERT_TRUE(before->Forward(100, 50, pixel));
+    ASSERT_TRUE(attached.Geo()->TransformTo(100, 50, expected, context.Projection()));
+    EXPECT_NEAR(pixel.x, expected.x, 0.01);
+    EXPECT_NEAR(pixel.y, expected.y, 0.01);
+}
+
 }  // namespace
 }  // namespace mv

@@ -1,0 +1,80 @@
+# The two editions are separate programs: neither may link a target compiled for the other.
+# Each program's link closure is walked once the whole tree is read, and a target marked with
+# the other edition (maravel_edition_header) fails the configuration, naming the way it came in.
+
+# The programs of each edition. A program that does not exist (yet) is skipped.
+set(MARAVEL_EDITION_PROGRAMS_Current maravel mvtool)
+set(MARAVEL_EDITION_PROGRAMS_Classic maravel-classic mvtool-classic)
+
+# The targets that `target` links, directly or for its users, in the order they are named.
+function(_maravel_linked_targets target out)
+    set(found)
+    foreach(property LINK_LIBRARIES INTERFACE_LINK_LIBRARIES)
+        get_target_property(items ${target} ${property})
+        if(NOT items)
+            continue()
+        endif()
+        foreach(item IN LISTS items)
+            # A static library's own links reach its users as $<LINK_ONLY:...>.
+            string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" item "${item}")
+            if(TARGET "${item}")
+                get_target_property(aliased "${item}" ALIASED_TARGET)
+                if(aliased)
+                    set(item "${aliased}")
+                endif()
+                list(APPEND found "${item}")
+            endif()
+        endforeach()
+    endforeach()
+    list(REMOVE_DUPLICATES found)
+    set(${out} "${found}" PARENT_SCOPE)
+endfunction()
+
+# Fails when `program` (of `edition`) links a target of another edition; the message names the
+# chain of targets through which it does.
+function(maravel_check_program_edition program edition)
+    if(NOT TARGET ${program})
+        return()
+    endif()
+    # Breadth first; each target reached keeps the position of the one that linked it.
+    set(seen ${program})
+    set(parents -1)
+    set(at 0)
+    list(LENGTH seen count)
+    while(at LESS count)
+        list(GET seen ${at} target)
+        _maravel_linked_targets(${target} linked)
+        foreach(next IN LISTS linked)
+            if(next IN_LIST seen)
+                continue()
+            endif()
+            get_target_property(other ${next} MARAVEL_EDITION)
+            if(other AND NOT other STREQUAL edition)
+                set(chain)
+                set(back ${at})
+                while(NOT back EQUAL -1)
+                    list(GET seen ${back} linking)
+                    list(PREPEND chain ${linking})
+                    list(GET parents ${back} back)
+                endwhile()
+                list(JOIN chain " -> " through)
+                message(FATAL_ERROR "${program} links ${next} (through ${through})")
+            endif()
+            list(APPEND seen ${next})
+            list(APPEND parents ${at})
+        endforeach()
+        list(LENGTH seen count)
+        math(EXPR at "${at} + 1")
+    endwhile()
+endfunction()
+
+function(maravel_check_edition_links)
+    foreach(edition Current Classic)
+        foreach(program IN LISTS MARAVEL_EDITION_PROGRAMS_${edition})
+            maravel_check_program_edition(${program} ${edition})
+        endforeach()
+    endforeach()
+endfunction()
+
+# Included at the top level, so the check runs after its last line, when every target exists.
+cmake_language(DEFER CALL maravel_check_edition_links)

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "arguments.h"
+#include "core/map/chart.h"
+
+namespace mv::tool {
+
+// Where a command reads its cell: a file, or a member of an archive when `member` is not empty.
+struct CellSource {
+    std::string path;
+    std::string member;
+};
+
+// cell-info's arguments, CELL or ARCHIVE MEMBER, and nothing after them.
+CellSource TakeCellInfoArguments(Arguments& args);
+
+// Loads the cell; the reader's result. An archive that cannot be opened is said on standard
+// error and gives 1, as a missing member does.
+u32 LoadCell(jChart& chart, const CellSource& source);
+
+// Loads the cell and prints the lines of cell-info: the result, then for a loaded cell the
+// counts of its tables, its body size, datum and scale, and each object's class and attribute
+// count. Whether the cell was loaded.
+bool PrintCellInfo(jChart& chart, const CellSource& source);
+
+}  // namespace mv::tool

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "mvtool/arguments.h"
+
+namespace mv::tool {
+
+// The commands of mvtool-classic, on the older edition's build of the engine. Each reads its
+// own arguments, prints its result on standard output and returns the exit status; bad
+// arguments throw UsageError.
+int RunClassicCellInfo(Arguments& args);
+int RunTransform(Arguments& args);
+
+}  // namespace mv::tool

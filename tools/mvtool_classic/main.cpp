@@ -1,0 +1,25 @@
+// mvtool-classic: a developer's window into the older edition's build of the map engine.
+#include <span>
+
+#include "classic_commands.h"
+#include "mvtool/command_line.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: mvtool-classic cell-info (CELL | ARCHIVE MEMBER)\n"
+    "       mvtool-classic transform (CELL | ARCHIVE MEMBER) --size WxH --center LAT,LON\n"
+    "                                --scale N [--rotate DEG]\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace mv::tool;
+    constexpr Command kCommands[] = {
+        {"cell-info", RunClassicCellInfo},
+        {"transform", RunTransform},
+    };
+    return RunCommandLine("mvtool-classic",
+                          std::span<char* const>(argv + 1, argc > 0 ? argc - 1 : 0), kCommands,
+                          kUsage);
+}
