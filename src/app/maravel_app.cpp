@@ -8,6 +8,7 @@
 #include "app/ui_code_page.h"
 #include "platform/device_info.h"
 #include "platform/message_box.h"
+#include "platform/text.h"
 
 namespace mv {
 MaravelApp::MaravelApp() : settings_(platform::SettingsFilePath()), scopedSettings_(settings_) {
@@ -91,6 +92,9 @@ bool MaravelApp::CloseMainWindow() {
 void MaravelApp::Handle(platform::Window&, const platform::Message& m) {
     if (m.kind == platform::MessageKind::kPosted && m.id == platform::kWmCommand) {
         OnCommand(static_cast<u32>(m.wParam & 0xFFFF));
+    } else if (m.kind == platform::MessageKind::kPosted && m.id == kRaiseMessage) {
+        Trace("raise");
+        display_->Raise();
     } else if (m.kind == platform::MessageKind::kClose) {
         CloseMainWindow();
     } else if (view_) {

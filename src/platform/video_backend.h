@@ -24,6 +24,8 @@ public:
     // Lets stylus moves outside the window arrive while on.
     virtual void SetCapture(bool) {}
     virtual void SetWaitCursor(bool) {}
+    // Brings the window in front of the desktop's others.
+    virtual void Raise() {}
 };
 
 // No display: input comes only from what the program injects, time only from the clock.
