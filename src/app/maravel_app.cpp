@@ -8,6 +8,8 @@
 #include "app/ui_code_page.h"
 #include "platform/device_info.h"
 #include "platform/message_box.h"
+#include "platform/program_folder.h"
+#include "platform/shell_open.h"
 #include "platform/text.h"
 
 namespace mv {
@@ -73,9 +75,20 @@ void MaravelApp::OnCommand(u32 id) {
     } else if (id == kCommandExit) {
         Trace("command " + std::to_string(id) + " app");
         CloseMainWindow();
+    } else if (id == kCommandHelp) {
+        Trace("command " + std::to_string(id) + " app");
+        OnHelp();
     } else {
         Trace("command " + std::to_string(id) + " none");
     }
+}
+
+void MaravelApp::OnHelp() {
+    constexpr std::string_view kManual = "Help/MaravelManual.htm";
+    // Named from the program folder: the trace is the same on every machine.
+    Trace("shell open " + TraceQuoted(kManual));
+    platform::ShellOpen(platform::FindFileIgnoringCase(platform::ProgramFolder(), kManual)
+                            .value_or(platform::ProgramRelativePath(kManual)));
 }
 
 bool MaravelApp::CloseMainWindow() {

@@ -31,6 +31,9 @@ public:
 // No display: input comes only from what the program injects, time only from the clock.
 std::unique_ptr<VideoBackend> MakeHeadlessBackend();
 
+// Whether $MARAVEL_VIDEO asks for no display.
+bool HeadlessVideoAsked();
+
 // The display of $MARAVEL_VIDEO: "headless" makes the headless backend, anything else a window
 // of the screen's size on the desktop. Null, with `error` set, when no window can be made.
 std::unique_ptr<VideoBackend> MakeVideoBackend(Size screen, std::string& error);
