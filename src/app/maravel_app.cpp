@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "app/dialog_services_host.h"
 #include "app/resources/command_ids.h"
 #include "app/settings/single_settings.h"
 #include "app/trace.h"
@@ -15,6 +16,7 @@
 namespace mv {
 MaravelApp::MaravelApp() : settings_(platform::SettingsFilePath()), scopedSettings_(settings_) {
     tzset();
+    InstallDialogServicesHost();
     TraceSettings(settings_);
 }
 
