@@ -6,6 +6,7 @@
 
 #include "app/resources/string_table.h"
 #include "core/gps/gps_context.h"
+#include "net/traffic_worker.h"
 #include "platform/program_folder.h"
 #include "platform/window.h"
 
@@ -21,7 +22,7 @@ inline constexpr u32 kWmGpsTimeout = 1027;
 
 // The most derived context: what the shell gives the engine. It lives and dies with the
 // document that embeds it.
-class AppContext final : public jGPSContext {
+class AppContext final : public jGPSContext, public ARIClient::TrafficContext {
 public:
     explicit AppContext(platform::PowerNotifications& power);
     // The receiver first: its threads call this class's overrides until they have stopped.
@@ -45,6 +46,9 @@ public:
     std::u16string_view GetLoadingText() override;
 
     bool IsFullDetail() override;
+    // The traffic worker's view of the context.
+    u16 GetSendTrafficPeriod() const override { return sendTrafficPeriod; }
+    bool SetNetworkBusy(bool busy) override { return jGPSContext::SetNetworkBusy(busy); }
     // Offers to send a jam report from the main window; 1.
     i32 OnSlowMovement(i32 edge) override;
     // The product's and the user's road edits over the routing chart just loaded.

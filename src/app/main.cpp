@@ -1,11 +1,10 @@
 // maravel [DOCUMENT]: the map on the device's screen, in a window or headless.
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/device_reports.h"
 #include "app/maravel_app.h"
@@ -14,13 +13,14 @@
 #include "platform/input_script.h"
 #include "platform/one_instance.h"
 #include "platform/text.h"
+#include "platform/whole_file.h"
 
 namespace {
 
 using namespace mv;
 
 // The most an input script may hold.
-constexpr std::streamoff kLargestScript = 1 << 20;
+constexpr std::size_t kLargestScript = 1 << 20;
 
 bool EnvIs(const char* name, std::string_view value) {
     const char* set = std::getenv(name);
@@ -28,15 +28,9 @@ bool EnvIs(const char* name, std::string_view value) {
 }
 
 std::optional<std::string> ReadScript(const char* path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    if (size < 0 || size > kLargestScript) return std::nullopt;
-    in.seekg(0);
-    std::string text(static_cast<std::size_t>(size), '\0');
-    if (!in.read(text.data(), size)) return std::nullopt;
-    return text;
+    const std::optional<std::vector<u8>> bytes = platform::ReadRegularFile(path, kLargestScript);
+    if (!bytes) return std::nullopt;
+    return std::string(bytes->begin(), bytes->end());
 }
 
 // Headless: paints, plays $MARAVEL_SCRIPT, writes $MARAVEL_SCREENSHOT, then closes the main

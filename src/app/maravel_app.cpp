@@ -110,6 +110,10 @@ void MaravelApp::Handle(platform::Window&, const platform::Message& m) {
     } else if (m.kind == platform::MessageKind::kPosted && m.id == kRaiseMessage) {
         Trace("raise");
         display_->Raise();
+    } else if (m.kind == platform::MessageKind::kPosted && m.id == kWmPowerResumed && doc_) {
+        doc_->OnPowerResume();
+    } else if (m.kind == platform::MessageKind::kPosted && m.id == kWmGpsTimeout && doc_) {
+        doc_->RestartGps();
     } else if (m.kind == platform::MessageKind::kClose) {
         CloseMainWindow();
     } else if (view_) {

@@ -69,7 +69,8 @@ MaravelDoc::MaravelDoc(DocumentHooks hooks) : context(power), hooks_(std::move(h
         subject.takeButtons = platform::GXOpenInput;
         ReadDocumentSettings(*store, subject);
     }
-    Call(hooks_.startNetworkWorkers);
+    Call(hooks_.monitoringLoadSettings);
+    traffic.Start();
     restoreFullScreen = platform::OsMajorVersion() < 5;
     Call(hooks_.langManagerStartup);
 }
@@ -191,7 +192,8 @@ void MaravelDoc::Stop() {
     if (settings.hardwareButtons == DocumentSettings::Buttons::kTaken && platform::GXCloseInput())
         settings.hardwareButtons = DocumentSettings::Buttons::kRequested;
     context.GpsOff(0);
-    Call(hooks_.stopNetworkWorkers);
+    traffic.Stop();
+    Call(hooks_.monitoringSaveSettings);
     sounds.Stop();
     Call(hooks_.shutdownSearchUi);
     closed_ = true;

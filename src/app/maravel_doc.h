@@ -8,6 +8,7 @@
 #include "app/resources/string_table.h"
 #include "app/settings/document_settings.h"
 #include "app/sound_queue.h"
+#include "app/traffic_worker_host.h"
 #include "platform/power_notifications.h"
 
 namespace mv {
@@ -22,13 +23,15 @@ struct DocumentHooks {
     std::function<void()> updateMenuStates;
     std::function<void()> onUpdateDone;
     std::function<void()> langManagerStartup;
-    std::function<void()> startNetworkWorkers;
-    std::function<void()> stopNetworkWorkers;
+    std::function<void()> monitoringLoadSettings;
+    std::function<void()> monitoringSaveSettings;
     std::function<void()> shutdownSearchUi;
     std::function<bool()> isFullScreen;
     std::function<void(bool on)> setFullScreen;
     std::function<void(u32 command, bool checked)> checkToolbarButton;
     std::function<void()> bringToForeground;
+    std::function<void()> onPowerResume;
+    std::function<void()> restartGps;
 };
 
 // The document: the map context and, with it, the whole context chain, which lives and dies
@@ -76,6 +79,14 @@ public:
     void ApplyJams(i32 redraw) {
         if (hooks_.applyJams) hooks_.applyJams(redraw);
     }
+    // The device woke from suspend.
+    void OnPowerResume() {
+        if (hooks_.onPowerResume) hooks_.onPowerResume();
+    }
+    // The receiver went silent: restarted when the settings ask for it.
+    void RestartGps() {
+        if (hooks_.restartGps) hooks_.restartGps();
+    }
     // What a finished update run left to do.
     void OnUpdateDone() {
         if (hooks_.onUpdateDone) hooks_.onUpdateDone();
@@ -97,6 +108,8 @@ public:
     // Made before the context and gone after it, whose receiver threads announce into it.
     SoundQueue sounds;
     AppContext context;
+    // Made after the context it reads and gone before it.
+    CARIWorker traffic{*this};
     // What the last failed load told the user.
     std::u16string loadError;
     // The road edits changed and are not saved.

@@ -6,6 +6,12 @@
 #include "platform/whole_file.h"
 
 namespace mv {
+namespace {
+
+// The most of a recorded drive the feed takes: days of one fix a second.
+constexpr std::size_t kLargestNmeaLog = std::size_t{256} << 20;
+
+}  // namespace
 
 // The script's clock moves a step at a time while the receiver runs, and as the script says
 // while it does not.
@@ -54,7 +60,7 @@ private:
 
 std::unique_ptr<NmeaFeed> NmeaFeed::Open(const std::filesystem::path& path,
                                          platform::HeadlessClock& clock, std::string& error) {
-    std::optional<std::vector<u8>> log = platform::ReadWholeFile(path.string());
+    std::optional<std::vector<u8>> log = platform::ReadRegularFile(path, kLargestNmeaLog);
     if (!log) {
         error = "cannot read the NMEA file " + path.string();
         return nullptr;

@@ -42,12 +42,14 @@ public:
     }
 
     PlayResult Play(const std::filesystem::path& file) override {
-        std::error_code error;
-        if (!std::filesystem::is_regular_file(file, error)) return PlayResult::kMissing;
-        const std::uintmax_t size = std::filesystem::file_size(file, error);
-        if (error || size > kLargestSamples) return PlayResult::kFailed;
-        const std::optional<std::vector<u8>> bytes = ReadWholeFile(file.string());
-        if (!bytes) return PlayResult::kFailed;
+        FileReadFailure failure{};
+        const std::optional<std::vector<u8>> bytes =
+            ReadRegularFile(file, kLargestSamples, &failure);
+        if (!bytes) {
+            return failure == FileReadFailure::kTooLarge || failure == FileReadFailure::kReadError
+                       ? PlayResult::kFailed
+                       : PlayResult::kMissing;
+        }
         // One play at a time: a thread left running by a stop may still be playing.
         const LockGuard lock(mutex_);
         if (!Open()) return PlayResult::kFailed;

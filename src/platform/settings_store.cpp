@@ -12,40 +12,26 @@
 #include "platform/error_log_file.h"
 #include "platform/lock_guard.h"
 #include "platform/program_folder.h"
+#include "platform/whole_file.h"
 
 namespace mv::platform {
 namespace {
 
-// What the file holds; none for a missing or unreadable one. Opened without blocking, so that a
-// FIFO put in its place cannot stop the program, and read no further than the size allowed,
-// whatever the file does meanwhile.
+// What the file holds; none for a missing or unreadable one, and a line in the error log for
+// one that is not a regular file of the size allowed.
 std::optional<std::string> ReadSettingsText(const std::filesystem::path& file,
                                             bool& folderInTheWay) {
-    const int descriptor = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0) return std::nullopt;
-    std::optional<std::string> text;
-    struct stat status {};
-    const bool statted = ::fstat(descriptor, &status) == 0;
-    if (statted && S_ISREG(status.st_mode) &&
-        static_cast<std::uintmax_t>(status.st_size) <= kLargestSettingsFile) {
-        text.emplace();
-        std::array<char, 16384> chunk;
-        while (text->size() <= kLargestSettingsFile) {
-            const ssize_t got = ::read(descriptor, chunk.data(), chunk.size());
-            if (got < 0 && errno == EINTR) continue;
-            if (got < 0) text.reset();
-            if (got <= 0) break;
-            text->append(chunk.data(), static_cast<std::size_t>(got));
-        }
-    } else if (statted) {
-        folderInTheWay = S_ISDIR(status.st_mode);
+    FileReadFailure failure{};
+    const std::optional<std::vector<u8>> bytes =
+        ReadRegularFile(file, kLargestSettingsFile, &failure);
+    if (bytes) return std::string(bytes->begin(), bytes->end());
+    if (failure == FileReadFailure::kFolder || failure == FileReadFailure::kNotRegular ||
+        failure == FileReadFailure::kTooLarge) {
+        folderInTheWay = failure == FileReadFailure::kFolder;
         AppendErrorLogLine("settings file " + file.string() + " is not a regular file of at most " +
                            std::to_string(kLargestSettingsFile) + " bytes: not read");
     }
-    ::close(descriptor);
-    // A file that grew past the limit while it was read is not taken in part.
-    if (text && text->size() > kLargestSettingsFile) text.reset();
-    return text;
+    return std::nullopt;
 }
 
 // Whether `file` is still the regular file of `text`'s size that the store last saw: one removed

@@ -1,12 +1,25 @@
 #include "platform/whole_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 
 #include "platform/file_closer.h"
 
 namespace mv::platform {
+namespace {
+
+std::optional<std::vector<u8>> Failed(FileReadFailure why, FileReadFailure* failure) {
+    if (failure != nullptr) *failure = why;
+    return std::nullopt;
+}
+
+}  // namespace
 
 std::optional<std::vector<u8>> ReadWholeFile(const std::string& path) {
     // Plain C I/O: a standard stream throws when it is asked to read a folder.
@@ -18,6 +31,54 @@ std::optional<std::vector<u8>> ReadWholeFile(const std::string& path) {
     while ((got = std::fread(chunk.data(), 1, chunk.size(), file.get())) > 0)
         bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + static_cast<long>(got));
     if (std::ferror(file.get()) != 0) return std::nullopt;
+    return bytes;
+}
+
+std::optional<RegularFile> RegularFile::Open(const std::filesystem::path& path, std::size_t largest,
+                                             FileReadFailure* failure) {
+    const auto fail = [failure](FileReadFailure why) {
+        if (failure != nullptr) *failure = why;
+        return std::nullopt;
+    };
+    RegularFile file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC), 0);
+    if (file.descriptor_ < 0) {
+        return fail(errno == ENOENT || errno == ENOTDIR ? FileReadFailure::kMissing
+                                                        : FileReadFailure::kReadError);
+    }
+    struct stat status {};
+    if (::fstat(file.descriptor_, &status) != 0) return fail(FileReadFailure::kReadError);
+    if (S_ISDIR(status.st_mode)) return fail(FileReadFailure::kFolder);
+    if (!S_ISREG(status.st_mode)) return fail(FileReadFailure::kNotRegular);
+    if (static_cast<std::uintmax_t>(status.st_size) > largest)
+        return fail(FileReadFailure::kTooLarge);
+    file.size_ = static_cast<std::size_t>(status.st_size);
+    return file;
+}
+
+RegularFile::~RegularFile() {
+    if (descriptor_ >= 0) ::close(descriptor_);
+}
+
+std::optional<std::size_t> RegularFile::Read(u8* buffer, std::size_t room) {
+    std::size_t done = 0;
+    while (done < room) {
+        const ssize_t got = ::read(descriptor_, buffer + done, room - done);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return std::nullopt;
+        if (got == 0) break;
+        done += static_cast<std::size_t>(got);
+    }
+    return done;
+}
+
+std::optional<std::vector<u8>> ReadRegularFile(const std::filesystem::path& path,
+                                               std::size_t largest, FileReadFailure* failure) {
+    std::optional<RegularFile> file = RegularFile::Open(path, largest, failure);
+    if (!file) return std::nullopt;
+    std::vector<u8> bytes(file->Size());
+    const std::optional<std::size_t> got = file->Read(bytes.data(), bytes.size());
+    if (!got) return Failed(FileReadFailure::kReadError, failure);
+    bytes.resize(*got);
     return bytes;
 }
 

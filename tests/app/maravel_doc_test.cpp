@@ -11,6 +11,7 @@
 #include "platform/program_folder.h"
 #include "platform/text.h"
 #include "search/search_host.h"
+#include "support/temp_dir.h"
 
 namespace mv {
 namespace {
@@ -102,6 +103,31 @@ TEST_F(DocumentHooksRecorded, AnOpenedMapKeepsTheViewWhereItOverlaps) {
     EXPECT_NEAR(centre.longitude, (west + east) / 2, 1e-6);
     EXPECT_DOUBLE_EQ(doc.context.GetScale(), 20000);
     EXPECT_NE(whole, 20000);
+}
+
+// The traffic worker asks the document who connects and which map is open.
+TEST_F(DocumentHooksRecorded, TheTrafficWorkerTakesTheDocumentsSettingsAndMap) {
+    ARIClient::ConnectionSettings connection;
+    EXPECT_FALSE(doc.traffic.GetConnectionSettings(connection));
+    doc.settings.login = u"user";
+    doc.settings.password = u"pass";
+    doc.settings.trafficServer = u"traffic.test";
+    ASSERT_TRUE(doc.traffic.GetConnectionSettings(connection));
+    EXPECT_EQ(connection.server, u"traffic.test");
+    EXPECT_EQ(connection.port, 1966u);
+    EXPECT_EQ(connection.login, u"user");
+    EXPECT_EQ(connection.connectTimeoutSeconds, 60u);
+
+    ARIClient::MapInfo info;
+    EXPECT_FALSE(doc.traffic.GetMapInfo(info));
+    test::TempDir folder;
+    const std::filesystem::path map = folder.path() / "region.old.qmf";
+    std::filesystem::copy_file(platform::ProgramFolder() / "liechtenstein.qmf", map);
+    ASSERT_TRUE(doc.OnOpenDocument(platform::Utf8ToUtf16(map.string())));
+    ASSERT_TRUE(doc.traffic.GetMapInfo(info));
+    EXPECT_EQ(info.name, u"region");
+    EXPECT_EQ(info.version, doc.context.catalog.version);
+    EXPECT_EQ(doc.traffic.GetContext(), &doc.context);
 }
 
 }  // namespace

@@ -62,7 +62,9 @@ TEST(ProgramDrive, ADriveSaysWhatTheReceiverThreadsDecideInTurn) {
     ASSERT_GE(decided.size(), 5u);
 
     // The receiver on COM1, the finish and "NewRoute" as the drive has them; the Position
-    // command switches the receiver on and follows the vehicle.
+    // command switches the receiver on and follows the vehicle. The feed moves in lockstep with
+    // the script's clock, as the drive's does: paced by the wall's time, a busy machine makes the
+    // receiver skip fixes, and with them announcements.
     test::WriteFile(home.path() / "maravel.settings",
                     "[Software\\\\Ulvarin\\\\Maravel\\\\Settings]\n"
                     "COMport=dword:1\nFinishLat=dword:82276566\nFinishLon=dword:16617280\n"
@@ -70,7 +72,7 @@ TEST(ProgramDrive, ADriveSaysWhatTheReceiverThreadsDecideInTurn) {
     test::WriteFile(home.path() / "script", "command 32801\nwait 240000\n");
     const test::ToolRun run = test::RunProgram(
         home,
-        "LANG=C SDL_AUDIODRIVER=dummy MARAVEL_TRACE=1 MARAVEL_SPEEDUP=10 MARAVEL_NMEA='" + nmea +
+        "LANG=C SDL_AUDIODRIVER=dummy MARAVEL_TRACE=1 MARAVEL_NMEA='" + nmea +
             "' MARAVEL_SCRIPT='" + (home.path() / "script").string() + "'",
         map + " 2>&1");
     ASSERT_EQ(run.status, 0) << run.out;

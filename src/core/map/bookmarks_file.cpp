@@ -1,8 +1,8 @@
 // bookmarks.dat: read in its binary and its text form, written in the text form.
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +15,7 @@
 #include "platform/atomic_file.h"
 #include "platform/code_page.h"
 #include "platform/text_lines.h"
+#include "platform/whole_file.h"
 
 namespace mv {
 namespace {
@@ -134,26 +135,28 @@ void AppendDegrees(std::string& out, f64 radians) {
 }  // namespace
 
 i32 jContext::LoadBookmarks(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return 1;
     // Only a regular file of sensible size is taken into memory: nothing else is a bookmarks
-    // file, and reading stops at the size found, whatever the file does meanwhile.
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error || size > kMaxFileSize) {
+    // file, and a FIFO in its place must not stop the start. Reading stops at the size found,
+    // whatever the file does meanwhile.
+    platform::FileReadFailure failure{};
+    std::optional<platform::RegularFile> file =
+        platform::RegularFile::Open(path, kMaxFileSize, &failure);
+    if (!file) {
+        if (failure == platform::FileReadFailure::kMissing ||
+            failure == platform::FileReadFailure::kReadError)
+            return 1;
         ErrorLog("bookmarks file %s is not a file of at most %zu bytes", path.c_str(),
                  kMaxFileSize);
         return 0;
     }
     FileBytes bytes{MV_ALLOC_TAG};
     try {
-        bytes.resize(static_cast<std::size_t>(size));
+        bytes.resize(file->Size());
     } catch (const std::bad_alloc&) {
         ErrorLog("no memory for the bookmarks file %s", path.c_str());
         return 1;  // as a file that ends at once: nothing read, nothing lost
     }
-    file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
-    bytes.resize(static_cast<std::size_t>(file.gcount()));
+    bytes.resize(file->Read(bytes.data(), bytes.size()).value_or(0));
     // Memory that runs out ends the loading like a short read: what was read is kept.
     try {
         if (bytes.size() >= 4 && LoadI16(bytes.data()) == kBinaryMagic) {

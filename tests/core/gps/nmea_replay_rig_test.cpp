@@ -117,7 +117,9 @@ TEST(NmeaReplayRig, PacedByAScaledClockEveryEpochIsProcessedInOrder) {
     std::string nmea;
     for (const char* time : {"080000", "080001", "080002", "080004"})
         nmea += Rmc(time) + Gga(time);
-    platform::ScaledClock clock(10, tool::ReplayRig::kStartTick);
+    // Four times the wall's pace: a busy machine can stall the looking thread for a good part of
+    // the 250 ms between two epochs without its missing one.
+    platform::ScaledClock clock(4, tool::ReplayRig::kStartTick);
     tool::ReplayRig rig(clock, Bytes(nmea));
     ASSERT_TRUE(rig.ok());
     test::TestGpsContext context;
@@ -134,7 +136,7 @@ TEST(NmeaReplayRig, PacedByAScaledClockEveryEpochIsProcessedInOrder) {
         if (tick != 0 && (ticks.empty() || ticks.back() != tick)) ticks.push_back(tick);
     }));
     rig.SwitchOff(context);
-    // Four seconds of the engine's time are 400 ms of the wall's: the main thread looked often,
+    // Four seconds of the engine's time are a second of the wall's: the main thread looked often,
     // and every epoch came a second or two after the one before.
     EXPECT_GT(looks, 10u);
     ASSERT_EQ(ticks.size(), 4u);

@@ -1,5 +1,7 @@
 #include "core/map/marks.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -163,10 +165,13 @@ TEST_F(BookmarksFile, EveryPositionIsWrittenReadably) {
     EXPECT_EQ(GetMarkName(context.bookmarks.front()), u"lost");
 }
 
+// Too large, a folder, and a FIFO, which no writer ever opens: refused without waiting for one.
 TEST_F(BookmarksFile, WhatCannotBeABookmarksFileIsRefused) {
     WriteFile(path, "1|bookmark|0\nHome|47.1|9.5\n");
     std::filesystem::resize_file(path, (std::size_t{16} << 20) + 1);
-    for (const std::filesystem::path& refused : {path, dir.path()}) {
+    const std::filesystem::path fifo = dir.path() / "fifo.dat";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::filesystem::path& refused : {path, dir.path(), fifo}) {
         test::ErrorLogCapture log;
         EXPECT_EQ(context.LoadBookmarks(refused), 0) << refused;
         EXPECT_TRUE(context.bookmarks.empty()) << refused;

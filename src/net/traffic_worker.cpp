@@ -1,0 +1,134 @@
+#include "net/traffic_worker.h"
+
+#include <array>
+#include <chrono>
+#include <utility>
+
+#include "platform/clock.h"
+#include "platform/lock_guard.h"
+
+namespace mv::ARIClient {
+
+using platform::LockGuard;
+
+CWorker::~CWorker() {
+    Stop();
+}
+
+bool CWorker::Start() {
+    Stop();
+    LockGuard guard(lock_);
+    stop_ = false;
+    {
+        LockGuard wakeGuard(wakeMutex_);
+        wake_.emplace(platform::EventReset::kAuto);
+    }
+    thread_ = std::make_unique<platform::Thread>("traffic", [this] { ThreadProc(); });
+    if (!thread_->Resume()) {
+        thread_.reset();
+        LockGuard wakeGuard(wakeMutex_);
+        wake_.reset();
+        return false;
+    }
+    RestartTimer();
+    return true;
+}
+
+bool CWorker::RestartTimer() {
+    const TrafficContext* context = GetContext();
+    const u32 minutes = context != nullptr ? context->GetSendTrafficPeriod() : 0;
+    {
+        LockGuard guard(wakeMutex_);
+        periodMs_ = minutes * 60000;
+        periodStart_ = platform::TickCount();
+    }
+    rearm_.Set();
+    return true;
+}
+
+void CWorker::Wake() {
+    std::optional<platform::Event> wake;
+    {
+        LockGuard guard(wakeMutex_);
+        wake = wake_;
+    }
+    if (wake) wake->Set();
+}
+
+bool CWorker::Stop() {
+    std::unique_ptr<platform::Thread> thread;
+    {
+        LockGuard guard(lock_);
+        thread = std::move(thread_);
+        if (thread) {
+            stop_ = true;
+            Wake();
+        }
+    }
+    // Letting the thread go waits for its end, outside the lock its last steps take.
+    thread.reset();
+    return true;
+}
+
+void CWorker::ThreadProc() {
+    Run();
+    LockGuard guard(lock_);
+    LockGuard wakeGuard(wakeMutex_);
+    periodMs_ = 0;
+    wake_.reset();
+}
+
+i32 CWorker::Run() {
+    for (;;) {
+        if (stop_) return 0;
+        std::optional<platform::Event> wake;
+        {
+            LockGuard guard(wakeMutex_);
+            wake = wake_;
+        }
+        if (!wake) return 0;
+        if (!WaitForTurn(*wake)) continue;
+        TrafficContext* context = GetContext();
+        if (context != nullptr) context->SetNetworkBusy(true);
+        i32 result = 0;
+        if (!stop_) {
+            idle_ = false;
+            {
+                LockGuard guard(lock_);
+                result = Exchange();
+            }
+            idle_ = true;
+        }
+        if (context != nullptr) context->SetNetworkBusy(false);
+        if (stop_ || result != 0) return result;
+    }
+}
+
+bool CWorker::WaitForTurn(const platform::Event& wake) {
+    auto timeout = platform::kInfinite;
+    {
+        LockGuard guard(wakeMutex_);
+        if (periodMs_ != 0) {
+            const u32 now = platform::TickCount();
+            const u32 elapsed = now - periodStart_;
+            if (elapsed >= periodMs_) {
+                // The next period counts from this one's end, unless the thread fell a whole
+                // period behind.
+                periodStart_ = elapsed - periodMs_ < periodMs_ ? periodStart_ + periodMs_ : now;
+                return true;
+            }
+            timeout = std::chrono::milliseconds(periodMs_ - elapsed);
+        }
+    }
+    const std::array events{wake, rearm_};
+    const std::optional<std::size_t> woken = platform::Event::WaitAny(events, timeout);
+    // A period that ran out is taken by the next look at the clock.
+    return woken == 0u;
+}
+
+i32 CWorker::Exchange() {
+    ++exchanges_;
+    return 0;
+}
+
+}  // namespace mv::ARIClient

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/critical_section.h"
+#include "platform/event.h"
+#include "platform/int_types.h"
+#include "platform/mutex.h"
+#include "platform/thread.h"
+#include "platform/thread_safety.h"
+
+namespace mv::ARIClient {
+
+// What the traffic worker takes of the map context; the program's context gives it.
+class TrafficContext {
+public:
+    // Minutes between two uploads; 0 uploads only when woken.
+    virtual u16 GetSendTrafficPeriod() const = 0;
+    // The lock that lets one network exchange run at a time, whichever client runs it.
+    virtual bool SetNetworkBusy(bool busy) = 0;
+
+protected:
+    ~TrafficContext() = default;
+};
+
+// Where and as whom the worker connects.
+struct ConnectionSettings {
+    std::u16string server;
+    u32 port = 0;
+    std::u16string login;
+    std::u16string password;
+    u32 connectTimeoutSeconds = 30;
+    u32 attempts = 3;
+    u32 attemptWaitSeconds = 1;
+};
+
+// The open map as the traffic server knows it.
+struct MapInfo {
+    std::u16string name;
+    u16 version = 0;
+    u16 subversion = 0;
+};
+
+// The traffic service's worker: a thread that sleeps until it is woken, by the upload period or
+// on demand, and then runs one exchange. The host (the document) answers the three questions
+// of an exchange. The user-interface thread starts, wakes, stops and destroys it.
+class CWorker {
+public:
+    CWorker() = default;
+    // Stops the thread; the host's operations are not called after that.
+    virtual ~CWorker();
+    CWorker(const CWorker&) = delete;
+    CWorker& operator=(const CWorker&) = delete;
+
+    // False when the login or the password is empty.
+    virtual bool GetConnectionSettings(ConnectionSettings& settings) = 0;
+    // False when no map document is open.
+    virtual bool GetMapInfo(MapInfo& info) = 0;
+    // None without a document.
+    virtual TrafficContext* GetContext() = 0;
+
+    // Stops a running worker, then starts the thread and its upload period. False when the
+    // thread cannot be started.
+    bool Start();
+    // The upload period again from the context: a changed setting takes effect at once.
+    bool RestartTimer();
+    // An exchange now, as when a jam report waits to be sent. Takes no lock, so that it never
+    // waits for an exchange in progress.
+    void Wake();
+    // Asks the thread to end and waits for it without limit; an exchange in progress ends first.
+    bool Stop();
+
+    // 1 while no exchange runs: the receiver is not restarted under a running exchange.
+    bool IsIdle() const { return idle_; }
+    // Exchanges run since construction.
+    u32 ExchangeCount() const { return exchanges_; }
+
+private:
+    // The thread's body: the wait loop, then the thread's state is let go.
+    void ThreadProc();
+    i32 Run();
+    // One exchange with the traffic server; 2 when the server denied access, else 0.
+    i32 Exchange() REQUIRES(lock_);
+    // Waits for a wake-up or the end of the period; false when the rearming woke it.
+    bool WaitForTurn(const platform::Event& wake);
+
+    // Guards the thread and is held for the whole of each exchange.
+    platform::CriticalSection lock_;
+    std::unique_ptr<platform::Thread> thread_ GUARDED_BY(lock_);
+    std::atomic<bool> stop_ = false;
+    std::atomic<bool> idle_ = true;
+    std::atomic<u32> exchanges_ = 0;
+
+    // The wake event and the period, apart from the worker lock: waking and re-timing never wait
+    // for an exchange in progress.
+    mutable platform::Mutex wakeMutex_;
+    std::optional<platform::Event> wake_ GUARDED_BY(wakeMutex_);
+    // Signalled when the period changed, so that the waiting thread times it anew.
+    platform::Event rearm_{platform::EventReset::kAuto};
+    u32 periodMs_ GUARDED_BY(wakeMutex_) = 0;  // 0: no period
+    u32 periodStart_ GUARDED_BY(wakeMutex_) = 0;
+};
+
+}  // namespace mv::ARIClient
