@@ -1,6 +1,6 @@
 // Input scripts of the headless program over arbitrary texts: read, then played on a small
-// headless display whose window keeps a timer running, so that waits fire its ticks. Screen shots
-// are left out: they would write files.
+// headless display whose window keeps a timer running, so that waits fire its ticks, with a
+// command bar whose menu the menu lines tap. Screen shots are left out: they would write files.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -8,9 +8,29 @@
 
 #include "platform/input_script.h"
 #include "platform/message_box.h"
+#include "platform/widgets/menu_path_player.h"
+
+namespace {
+
+using namespace mv::platform;
+
+constexpr MenuTemplateLine kFuzzedMenu[] = {
+    MenuPopup(u"Menu"),
+    MenuCommand(u"&Open", 1),
+    MenuSeparator(),
+    MenuPopup(u"View"),
+    MenuCommand(u"Zoom In", 2),
+    MenuPopup(u"Scale"),
+    MenuCommand(u"1 : 5 000", 3),
+    MenuEnd(),
+    MenuEnd(),
+    MenuCommand(u"Выход", 4),
+    MenuEnd(),
+};
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using namespace mv::platform;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     std::string error;
     auto steps = ParseInputScript(text, error);
@@ -23,7 +43,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (m.kind == MessageKind::kStylusDown) SetCapture(&window);
         window.GetDC();
     });
-    RunInputScript(display, clock, *steps, error);
+    CommandBar bar({16, 16}, LoadMenu(kFuzzedMenu).value_or(Menu{}), ToolbarTemplate{},
+                   MenuMetricsForDpi(96));
+    RunInputScript(display, clock, *steps, error, [&bar](std::span<const std::u16string> path) {
+        return PlayMenuPath(bar, path);
+    });
     // Answers that no box took would pile up from one input to the next.
     ClearMessageBoxAnswers();
     return 0;

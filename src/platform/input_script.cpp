@@ -1,9 +1,11 @@
 #include "platform/input_script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 
 #include "platform/message_box.h"
+#include "platform/text.h"
 #include "platform/text_lines.h"
 
 namespace mv::platform {
@@ -49,7 +51,29 @@ bool ParseKey(std::string_view name, ScriptStep& step) {
     return code.has_value();
 }
 
-bool ParseLine(const std::vector<std::string_view>& words, ScriptStep& step) {
+std::string_view TrimmedScriptBlanks(std::string_view text) {
+    const std::size_t start = text.find_first_not_of(" \t\r");
+    if (start == std::string_view::npos) return {};
+    return text.substr(start, text.find_last_not_of(" \t\r") - start + 1);
+}
+
+// The texts of "menu PATH": the rest of the line after the verb, split at '/'; none empty.
+bool ParseMenuPath(std::string_view line, ScriptStep& step) {
+    std::string_view rest = TrimmedScriptBlanks(line);
+    rest.remove_prefix(std::min(rest.size(), std::string_view("menu").size()));
+    rest = TrimmedScriptBlanks(rest);
+    while (true) {
+        const std::size_t slash = rest.find('/');
+        const std::string_view text = TrimmedScriptBlanks(rest.substr(0, slash));
+        if (text.empty()) return false;
+        step.menuPath.push_back(Utf8ToUtf16(text));
+        if (slash == std::string_view::npos) return true;
+        rest = rest.substr(slash + 1);
+    }
+}
+
+bool ParseLine(std::string_view line, const std::vector<std::string_view>& words,
+               ScriptStep& step) {
     using Kind = ScriptStep::Kind;
     const std::string_view verb = words[0];
     if (verb == "down" || verb == "move" || verb == "up") {
@@ -86,8 +110,17 @@ bool ParseLine(const std::vector<std::string_view>& words, ScriptStep& step) {
         step.kind = Kind::kCommand;
         return words.size() == 2 && ParseNumber<u32>(words[1], 0, kLargestCommand, step.command);
     }
+    if (verb == "menu") {
+        step.kind = Kind::kMenu;
+        return ParseMenuPath(line, step);
+    }
     step.kind = Kind::kQuit;
     return verb == "quit" && words.size() == 1;
+}
+
+// Without a command bar, a path's first text finds no item.
+std::u16string MissingMenuItem(std::span<const std::u16string> path) {
+    return path.empty() ? std::u16string() : path.front();
 }
 
 }  // namespace
@@ -95,8 +128,9 @@ bool ParseLine(const std::vector<std::string_view>& words, ScriptStep& step) {
 std::optional<u32> KeyCodeOfName(std::string_view name) {
     static constexpr std::pair<std::string_view, u32> kNames[] = {
         {"Left", key::kLeft}, {"Up", key::kUp},        {"Right", key::kRight},
-        {"Down", key::kDown}, {"Action", key::kEnter}, {"App1", key::kApp1},
-        {"App2", key::kApp2}, {"App3", key::kApp3},    {"App4", key::kApp4},
+        {"Down", key::kDown}, {"Action", key::kEnter}, {"Escape", key::kEscape},
+        {"App1", key::kApp1}, {"App2", key::kApp2},    {"App3", key::kApp3},
+        {"App4", key::kApp4},
     };
     for (const auto& [known, code] : kNames) {
         if (name == known) return code;
@@ -118,7 +152,8 @@ std::optional<std::vector<ScriptStep>> ParseInputScript(std::string_view text, s
         const std::vector<std::string_view> words = Words(line);
         if (words.empty() || words[0].starts_with('#')) continue;
         ScriptStep step;
-        if (!ParseLine(words, step)) {
+        step.line = number;
+        if (!ParseLine(line, words, step)) {
             error = "line " + std::to_string(number) + ": cannot read '" + std::string(line) + "'";
             return std::nullopt;
         }
@@ -128,13 +163,13 @@ std::optional<std::vector<ScriptStep>> ParseInputScript(std::string_view text, s
 }
 
 bool RunInputScript(Display& display, ManualClock& clock, std::span<const ScriptStep> steps,
-                    std::string& error) {
+                    std::string& error, const ScriptMenuPlayer& menus) {
     ManualScriptTime time(clock);
-    return RunInputScript(display, time, steps, error);
+    return RunInputScript(display, time, steps, error, menus);
 }
 
 bool RunInputScript(Display& display, ScriptTime& time, std::span<const ScriptStep> steps,
-                    std::string& error) {
+                    std::string& error, const ScriptMenuPlayer& menus) {
     using Kind = ScriptStep::Kind;
     for (const ScriptStep& step : steps) {
         if (display.QuitRequested()) return true;
@@ -174,6 +209,18 @@ bool RunInputScript(Display& display, ScriptTime& time, std::span<const ScriptSt
             case Kind::kCommand:
                 display.PostMessage(kWmCommand, step.command);
                 break;
+            case Kind::kMenu: {
+                const MenuPathResult played =
+                    menus ? menus(step.menuPath)
+                          : MenuPathResult{MissingMenuItem(step.menuPath), std::nullopt};
+                if (played.missing) {
+                    error = "line " + std::to_string(step.line) + ": no menu item \"" +
+                            Utf16ToUtf8(*played.missing) + "\"";
+                    return false;
+                }
+                if (played.command) display.PostMessage(kWmCommand, *played.command);
+                break;
+            }
             case Kind::kQuit:
                 return true;
         }

@@ -26,6 +26,8 @@ u32 DeviceKey(SDL_Keycode code) {
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
             return key::kEnter;
+        case SDLK_ESCAPE:
+            return key::kEscape;
         case SDLK_F1:
             return key::kApp1;
         case SDLK_F2:

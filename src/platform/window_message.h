@@ -22,6 +22,7 @@ enum class MessageKind {
 // Key codes of the device: what the key-down and key-up messages carry.
 namespace key {
 inline constexpr u32 kEnter = 13;
+inline constexpr u32 kEscape = 27;
 inline constexpr u32 kLeft = 37;
 inline constexpr u32 kUp = 38;
 inline constexpr u32 kRight = 39;

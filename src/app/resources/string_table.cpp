@@ -15,6 +15,11 @@ struct StringEntry {
 
 // Sorted by id. (The English "Movning Left..." is the string as it has always been shipped.)
 constexpr std::array kStrings{
+    StringEntry{129, u"Увеличить"},
+    StringEntry{130, u"Уменьшить"},
+    StringEntry{131, u"Шаг назад"},
+    StringEntry{133, u"Показать местоположение"},
+    StringEntry{134, u"Найти на карте"},
     StringEntry{135, u"Indexing..."},
     StringEntry{137, u"Seeking..."},
     StringEntry{138, u"Индексирование..."},
@@ -45,6 +50,13 @@ constexpr std::array kStrings{
     StringEntry{164, u"Перемещение..."},
     StringEntry{165, u"Scaling..."},
     StringEntry{166, u"Масштабирование..."},
+    StringEntry{32777, u"Zoom In"},
+    StringEntry{32778, u"Zoom Out"},
+    StringEntry{32798, u"Step Back"},
+    StringEntry{32801, u"Show Position"},
+    StringEntry{32802, u"Find && Highlight"},
+    StringEntry{32818, u"Bookmarks"},
+    StringEntry{32856, u"Закладки"},
 };
 
 static_assert(std::ranges::is_sorted(kStrings, {}, &StringEntry::id));

@@ -1,0 +1,54 @@
+// The command bar and its menus at 480 x 640 pixels and 192 dots per inch: opening the menu
+// and its View submenu with the paint that shows them (goal: under 3 ms), and a paint of the
+// bar alone (goal: under 0.3 ms).
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "app/resources/command_ids.h"
+#include "app/resources/menus.h"
+#include "app/resources/toolbars.h"
+#include "platform/screen.h"
+#include "platform/widgets/command_bar.h"
+#include "platform/widgets/menu_path_player.h"
+
+namespace {
+
+using namespace mv;
+
+constexpr platform::Size kScreen{480, 640};
+
+struct BenchBar {
+    platform::Screen screen{kScreen};
+    platform::CommandBar bar{kScreen, LoadMenuResource(kMainMenu).value(),
+                             LoadToolbarResource(ToolbarForScreen(kScreen)).value(),
+                             platform::MenuMetricsForDpi(192)};
+};
+
+void OpenViewMenu(benchmark::State& state) {
+    BenchBar b;
+    b.bar.SetCommandStates([](u32) { return std::optional(platform::CommandState{}); });
+    const auto dc = b.screen.GetDC();
+    const std::vector<std::u16string> view{u"View"};
+    for (auto _ : state) {
+        const platform::MenuPathResult result = platform::PlayMenuPath(b.bar, view);
+        b.bar.Paint(dc.get());
+        benchmark::DoNotOptimize(result);
+        b.bar.CloseMenu();
+    }
+}
+BENCHMARK(OpenViewMenu)->Unit(benchmark::kMillisecond);
+
+void PaintCommandBar(benchmark::State& state) {
+    BenchBar b;
+    b.bar.CheckButton(kCommandPosition, true);
+    const auto dc = b.screen.GetDC();
+    for (auto _ : state) {
+        b.bar.Paint(dc.get());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(PaintCommandBar)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,188 @@
+#include "app/resources/menus.h"
+
+#include <algorithm>
+#include <array>
+
+#include "app/resources/command_ids.h"
+
+namespace mv {
+namespace {
+
+using platform::MenuTemplateLine;
+using Kind = MenuTemplateLine::Kind;
+
+// One line of a menu resource with its English and Russian texts side by side.
+struct BilingualLine {
+    Kind kind = Kind::kEnd;
+    std::u16string_view english;
+    std::u16string_view russian;
+    u32 id = 0;
+};
+
+constexpr BilingualLine Command(std::u16string_view english, std::u16string_view russian, u32 id) {
+    return {Kind::kCommand, english, russian, id};
+}
+// The scale presets read the same in both languages.
+constexpr BilingualLine Command(std::u16string_view both, u32 id) {
+    return {Kind::kCommand, both, both, id};
+}
+constexpr BilingualLine Popup(std::u16string_view english, std::u16string_view russian) {
+    return {Kind::kPopup, english, russian, 0};
+}
+constexpr BilingualLine Separator() {
+    return {Kind::kSeparator, {}, {}, 0};
+}
+constexpr BilingualLine End() {
+    return {Kind::kEnd, {}, {}, 0};
+}
+
+// The lines of the parts in turn: the menus share submenus.
+template <std::size_t... Count>
+constexpr auto JoinedLines(const std::array<BilingualLine, Count>&... parts) {
+    std::array<BilingualLine, (Count + ...)> lines{};
+    auto at = lines.begin();
+    ((at = std::ranges::copy(parts, at).out), ...);
+    return lines;
+}
+
+// The resource lines in one language.
+template <std::size_t Count>
+constexpr auto InLanguage(const std::array<BilingualLine, Count>& lines, bool russian) {
+    std::array<MenuTemplateLine, Count> resource{};
+    std::ranges::transform(lines, resource.begin(), [russian](const BilingualLine& line) {
+        return MenuTemplateLine{line.kind, russian ? line.russian : line.english, line.id};
+    });
+    return resource;
+}
+
+constexpr std::array kScale{
+    Popup(u"Scale", u"Масштаб"),
+    Command(u"1 : 5 000", 32782),
+    Command(u"1 : 10 000", 32783),
+    Command(u"1 : 20 000", 32784),
+    Command(u"1 : 25 000", 32785),
+    Command(u"1 : 50 000", 32786),
+    Command(u"1 : 75 000", 32787),
+    Command(u"1 : 100 000", 32788),
+    Command(u"1 : 200 000", 32789),
+    Command(u"1 : 250 000", 32790),
+    Command(u"1 : 500 000", 32791),
+    Command(u"1 : 750 000", 32792),
+    Command(u"1 : 1 000 000", 32793),
+    Command(u"1 : 2 000 000", 32794),
+    Command(u"1 : 5 000 000", 32795),
+    Command(u"1 : 10 000 000", 32796),
+    End(),
+};
+
+constexpr std::array kRoute{
+    Popup(u"Route", u"Маршрут"),
+    Command(u"Overview", u"Обзор", kCommandRouteOverview),
+    Command(u"Remove", u"Удалить", kCommandRouteRemove),
+    End(),
+};
+
+// The Traffic submenu up to its road edits; the main menu's goes on with the services.
+constexpr std::array kTrafficEdits{
+    Popup(u"Traffic", u"Трафик"),
+    Command(u"Speed", u"Скорость", kCommandTrafficSpeed),
+    Command(u"One-Way", u"Одностороннее", kCommandOneWay),
+    Command(u"No Turn", u"Нет поворота", kCommandNoTurn),
+    Separator(),
+    Command(u"Reset", u"Сбросить", kCommandTrafficReset),
+    Command(u"Save", u"Сохранить", kCommandTrafficSave),
+};
+
+constexpr auto kMainMenuLines = JoinedLines(
+    std::array{
+        Popup(u"Menu", u"Меню"),
+        Command(u"Open maps...", u"Открыть карты...", kCommandOpenMaps),
+        Command(u"Find...", u"Найти...", kCommandFind),
+        Command(u"Bookmarks...", u"Закладки...", kCommandBookmarks),
+        Command(u"Highlight Off", u"Снять выделение", kCommandHighlightOff),
+        Separator(),
+        Popup(u"View", u"Вид"),
+        Command(u"Overview", u"Обзор", kCommandOverview),
+        Command(u"Zoom In", u"Увеличить", kCommandZoomIn),
+        Command(u"Zoom Out", u"Уменьшить", kCommandZoomOut),
+        Command(u"Step Back", u"Шаг назад", kCommandStepBack),
+        Command(u"Orient to North", u"Север вверху", kCommandOrientNorth),
+        Command(u"Select View by Stylus", u"Выбор области стилусом", kCommandSelectViewByStylus),
+    },
+    kScale,
+    std::array{
+        Separator(),
+        Command(u"Map", u"Карта", kCommandScreenMap),
+        Command(u"Perspective", u"Перспектива", kCommandPerspective),
+        Command(u"Moving Scheme", u"Схема движения", kCommandMovingScheme),
+        Command(u"Night Palette", u"Ночная палитра", kCommandNightPalette),
+        Command(u"Full Screen", u"Полный экран", kCommandFullScreen),
+        End(),
+    },
+    kRoute,
+    std::array{
+        Popup(u"GPS", u"GPS"),
+        Command(u"GPS", u"GPS", kCommandGps),
+        Command(u"Position", u"Местоположение", kCommandPosition),
+        Command(u"Auto-Zoom", u"Автомасштаб", kCommandAutoZoom),
+        End(),
+    },
+    kTrafficEdits,
+    std::array{
+        Separator(),
+        Command(u"Update", u"Обновить", kCommandUpdate),
+        Command(u"Jams", u"Пробки", kCommandJams),
+        Command(u"Monitoring...", u"Мониторинг...", kCommandMonitoring),
+        End(),
+        Separator(),
+        Command(u"Settings...", u"Настройки...", kCommandSettings),
+        Command(u"About...", u"О программе...", kCommandAbout),
+        Command(u"Help", u"Справка", kCommandHelp),
+        Command(u"Exit", u"Выход", kCommandExit),
+        End(),
+    });
+
+// The map popup menu: what the view offers in menu mode, closed by its last item.
+constexpr auto kMapMenuLines = JoinedLines(
+    std::array{
+        Popup(u"Map", u"Карта"),
+        Command(u"Overview", u"Обзор", kCommandOverview),
+        Command(u"Orient to North", u"Север вверху", kCommandOrientNorth),
+    },
+    kScale,
+    std::array{
+        Command(u"Bookmarks...", u"Закладки...", kCommandBookmarks),
+        Separator(),
+    },
+    kRoute, kTrafficEdits,
+    std::array{
+        End(),
+        Command(u"Moving Scheme", u"Схема движения", kCommandMovingScheme),
+        Separator(),
+        Command(u"Close Menu", u"Закрыть меню", kCommandCloseMenu),
+        End(),
+    });
+
+constexpr auto kMainMenuInEnglish = InLanguage(kMainMenuLines, false);
+constexpr auto kMainMenuInRussian = InLanguage(kMainMenuLines, true);
+constexpr auto kMapMenuInEnglish = InLanguage(kMapMenuLines, false);
+constexpr auto kMapMenuInRussian = InLanguage(kMapMenuLines, true);
+
+}  // namespace
+
+std::optional<platform::Menu> LoadMenuResource(u32 id) {
+    switch (id) {
+        case kMainMenu:
+            return platform::LoadMenu(kMainMenuInEnglish);
+        case kMainMenuRussian:
+            return platform::LoadMenu(kMainMenuInRussian);
+        case kMapMenu:
+            return platform::LoadMenu(kMapMenuInEnglish);
+        case kMapMenuRussian:
+            return platform::LoadMenu(kMapMenuInRussian);
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace mv

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+
+#include "platform/widgets/command_bar.h"
+
+namespace mv::platform {
+
+// How playing a path of menu texts went.
+struct MenuPathResult {
+    // The text that no item of the menu open at its turn had, or whose item was greyed; empty
+    // when every text was tapped.
+    std::optional<std::u16string> missing;
+    // The command whose item the last text tapped.
+    std::optional<u32> command;
+};
+
+// Opens the bar's menu, unless it is open, and taps the items whose texts `path` names in turn,
+// the texts compared without their mnemonic marks: each popup's submenu opens, a command is
+// chosen. A path that ends at a popup leaves its submenu open. A text that is missing or greyed
+// closes the menus.
+MenuPathResult PlayMenuPath(CommandBar& bar, std::span<const std::u16string> path);
+
+}  // namespace mv::platform

@@ -1,0 +1,199 @@
+#include "platform/widgets/menu_tracker.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/device_trace.h"
+#include "platform/widgets/menu_painter.h"
+#include "platform/widgets/menu_placement.h"
+
+namespace mv::platform {
+namespace {
+
+bool IsSelectableItem(const MenuItem& item) {
+    return item.kind != MenuItemKind::kSeparator;
+}
+
+bool IsOpeningItem(const MenuItem& item) {
+    return item.kind == MenuItemKind::kPopup && !item.grayed;
+}
+
+}  // namespace
+
+std::string MenuTraceItems(const Menu& menu) {
+    std::string items;
+    for (std::size_t i = 0; i < menu.Count(); ++i) {
+        const MenuItem& item = menu.Item(i);
+        if (!items.empty()) items += ' ';
+        switch (item.kind) {
+            case MenuItemKind::kSeparator:
+                items += '-';
+                continue;
+            case MenuItemKind::kPopup:
+                items += '>';
+                break;
+            case MenuItemKind::kCommand:
+                items += std::to_string(item.id);
+                if (item.checked) items += '*';
+                break;
+        }
+        if (item.grayed) items += '~';
+    }
+    return items;
+}
+
+MenuTracker::MenuTracker(MenuOrigin origin, const Rect& screen, const MenuMetrics& metrics,
+                         CommandStateQuery states)
+    : origin_(origin), screen_(screen), metrics_(metrics), states_(std::move(states)) {}
+
+MenuTracker MenuTracker::DropDown(Menu& menu, const Rect& button, const Rect& screen,
+                                  const MenuMetrics& metrics, CommandStateQuery states) {
+    MenuTracker tracker(MenuOrigin::kBar, screen, metrics, std::move(states));
+    tracker.Prepare(menu);
+    const Size size = MeasureMenu(menu, metrics);
+    tracker.Push(menu, size, PlaceDropDown(size, button, screen));
+    return tracker;
+}
+
+MenuTracker MenuTracker::TrackPopup(Menu& menu, Point at, u32 flags, const Rect& screen,
+                                    const MenuMetrics& metrics, CommandStateQuery states) {
+    MenuTracker tracker(MenuOrigin::kTrack, screen, metrics, std::move(states));
+    tracker.Prepare(menu);
+    const Size size = MeasureMenu(menu, metrics);
+    tracker.Push(menu, size, PlaceTrackedPopup(size, at, flags, screen));
+    return tracker;
+}
+
+void MenuTracker::Prepare(Menu& menu) const {
+    ApplyCommandStates(menu, states_);
+    DeviceTrace(std::string("popup ") + (origin_ == MenuOrigin::kBar ? "bar " : "track ") +
+                MenuTraceItems(menu));
+}
+
+void MenuTracker::Push(Menu& menu, Size size, Point origin) {
+    const Rect bounds{origin.x, origin.y, origin.x + size.cx, origin.y + size.cy};
+    levels_.push_back(Level{&menu, LayOutMenu(menu, metrics_, bounds), std::nullopt});
+}
+
+bool MenuTracker::OpenSelectedSubmenu(bool selectFirst) {
+    Level& parent = levels_.back();
+    if (!parent.selected) return false;
+    MenuItem& item = parent.menu->Item(*parent.selected);
+    if (!IsOpeningItem(item)) return false;
+    Menu& submenu = item.submenu;
+    Prepare(submenu);
+    const Size size = MeasureMenu(submenu, metrics_);
+    Push(submenu, size,
+         PlaceSubmenu(size, parent.layout.bounds, parent.layout.items[*parent.selected], screen_));
+    if (selectFirst) MoveSelection(1);
+    return true;
+}
+
+void MenuTracker::CloseInnermost() {
+    levels_.pop_back();
+    if (levels_.empty()) state_ = MenuTrackState::kDismissed;
+}
+
+void MenuTracker::Dismiss() {
+    levels_.clear();
+    state_ = MenuTrackState::kDismissed;
+}
+
+void MenuTracker::MoveSelection(i32 step) {
+    Level& level = levels_.back();
+    const auto count = static_cast<i32>(level.menu->Count());
+    if (count == 0) return;
+    // From nothing selected, down comes to the first item and up to the last.
+    i32 at = level.selected ? static_cast<i32>(*level.selected) : (step > 0 ? -1 : count);
+    for (i32 tried = 0; tried < count; ++tried) {
+        at = ((at + step) % count + count) % count;
+        if (IsSelectableItem(level.menu->Item(static_cast<std::size_t>(at)))) {
+            level.selected = static_cast<std::size_t>(at);
+            return;
+        }
+    }
+}
+
+MenuTrackState MenuTracker::Choose(std::size_t level, std::size_t position) {
+    const MenuItem& item = levels_[level].menu->Item(position);
+    if (item.kind != MenuItemKind::kCommand || item.grayed) return state_;
+    chosen_ = item.id;
+    levels_.clear();
+    state_ = MenuTrackState::kChosen;
+    return state_;
+}
+
+MenuTrackState MenuTracker::OnStylus(const Message& message) {
+    const Point point{message.x, message.y};
+    std::optional<std::size_t> level;
+    std::optional<std::size_t> position;
+    for (std::size_t i = levels_.size(); i-- > 0;) {
+        position = MenuItemAt(levels_[i].layout, point);
+        if (position) {
+            level = i;
+            break;
+        }
+    }
+    if (!level) {
+        if (message.kind == MessageKind::kStylusDown) Dismiss();
+        return state_;
+    }
+    // Pointing elsewhere in a menu closes what was opened from it.
+    if (levels_[*level].selected != position) levels_.resize(*level + 1);
+    const MenuItem& item = levels_[*level].menu->Item(*position);
+    levels_[*level].selected = IsSelectableItem(item) ? position : std::nullopt;
+    // Only the lift acts, so that it never lands on a submenu that the same tap opened.
+    if (message.kind != MessageKind::kStylusUp) return state_;
+    if (item.kind != MenuItemKind::kPopup) return Choose(*level, *position);
+    if (levels_.size() == *level + 1) OpenSelectedSubmenu(false);
+    return state_;
+}
+
+MenuTrackState MenuTracker::OnKey(u32 code, u32 repeat) {
+    const i32 presses = static_cast<i32>(std::clamp<u32>(repeat, 1, 1000));
+    switch (code) {
+        case key::kUp:
+        case key::kDown:
+            for (i32 i = 0; i < presses; ++i)
+                MoveSelection(code == key::kDown ? 1 : -1);
+            break;
+        case key::kRight:
+            OpenSelectedSubmenu(true);
+            break;
+        case key::kLeft:
+            if (levels_.size() > 1) CloseInnermost();
+            break;
+        case key::kEscape:
+            CloseInnermost();
+            break;
+        case key::kEnter: {
+            const Level& level = levels_.back();
+            if (!level.selected || OpenSelectedSubmenu(true)) break;
+            return Choose(levels_.size() - 1, *level.selected);
+        }
+        default:
+            break;
+    }
+    return state_;
+}
+
+MenuTrackState MenuTracker::Handle(const Message& message) {
+    if (state_ != MenuTrackState::kOpen) return state_;
+    switch (message.kind) {
+        case MessageKind::kStylusDown:
+        case MessageKind::kStylusMove:
+        case MessageKind::kStylusUp:
+            return OnStylus(message);
+        case MessageKind::kKeyDown:
+            return OnKey(message.key, message.repeat);
+        default:
+            return state_;
+    }
+}
+
+void MenuTracker::Paint(HDC dc) const {
+    for (const Level& level : levels_)
+        PaintMenu(dc, *level.menu, level.layout, level.selected, metrics_);
+}
+
+}  // namespace mv::platform
