@@ -11,6 +11,7 @@
 #include "app/nmea_feed.h"
 #include "platform/headless_clock.h"
 #include "platform/input_script.h"
+#include "platform/one_instance.h"
 #include "platform/text.h"
 #include "platform/whole_file.h"
 
@@ -69,6 +70,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: maravel [DOCUMENT]\n");
         return 1;
     }
+    // Before anything is said or written: a start that the first instance answers ends without
+    // a trace of itself.
+    platform::OneInstance instance(platform::ProgramInstanceName());
+    if (instance.Claim() == platform::InstanceClaim::kAnswered) return -1;
     const bool headless = EnvIs("MARAVEL_VIDEO", "headless");
     std::string error;
     // Headless time is the script's: it moves only by its waits, unless MARAVEL_SPEEDUP runs
@@ -122,8 +127,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (feed) feed->Attach(app.Document()->context);
+    instance.MainWindowShown([&display] { display.PostMessage(MaravelApp::kRaiseMessage, 0); });
     const int result =
         headless ? RunHeadless(display, feed ? feed->Time() : clock->Time(), app) : display.Run();
+    instance.MainWindowClosed();
     app.ExitInstance();
     return result;
 }

@@ -2,16 +2,21 @@
 
 #include <ctime>
 
+#include "app/dialog_services_host.h"
 #include "app/resources/command_ids.h"
 #include "app/settings/single_settings.h"
 #include "app/trace.h"
 #include "app/ui_code_page.h"
 #include "platform/device_info.h"
 #include "platform/message_box.h"
+#include "platform/program_folder.h"
+#include "platform/shell_open.h"
+#include "platform/text.h"
 
 namespace mv {
 MaravelApp::MaravelApp() : settings_(platform::SettingsFilePath()), scopedSettings_(settings_) {
     tzset();
+    InstallDialogServicesHost();
     TraceSettings(settings_);
 }
 
@@ -72,9 +77,20 @@ void MaravelApp::OnCommand(u32 id) {
     } else if (id == kCommandExit) {
         Trace("command " + std::to_string(id) + " app");
         CloseMainWindow();
+    } else if (id == kCommandHelp) {
+        Trace("command " + std::to_string(id) + " app");
+        OnHelp();
     } else {
         Trace("command " + std::to_string(id) + " none");
     }
+}
+
+void MaravelApp::OnHelp() {
+    constexpr std::string_view kManual = "Help/MaravelManual.htm";
+    // Named from the program folder: the trace is the same on every machine.
+    Trace("shell open " + TraceQuoted(kManual));
+    platform::ShellOpen(platform::FindFileIgnoringCase(platform::ProgramFolder(), kManual)
+                            .value_or(platform::ProgramRelativePath(kManual)));
 }
 
 bool MaravelApp::CloseMainWindow() {
@@ -91,6 +107,9 @@ bool MaravelApp::CloseMainWindow() {
 void MaravelApp::Handle(platform::Window&, const platform::Message& m) {
     if (m.kind == platform::MessageKind::kPosted && m.id == platform::kWmCommand) {
         OnCommand(static_cast<u32>(m.wParam & 0xFFFF));
+    } else if (m.kind == platform::MessageKind::kPosted && m.id == kRaiseMessage) {
+        Trace("raise");
+        display_->Raise();
     } else if (m.kind == platform::MessageKind::kPosted && m.id == kWmPowerResumed && doc_) {
         doc_->OnPowerResume();
     } else if (m.kind == platform::MessageKind::kPosted && m.id == kWmGpsTimeout && doc_) {

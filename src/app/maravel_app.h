@@ -15,6 +15,9 @@ namespace mv {
 // command line, takes the commands that reach the main window and closes it as the user does.
 class MaravelApp {
 public:
+    // Posted to the main window when a second start of the program asks for the first.
+    static constexpr u32 kRaiseMessage = 1040;
+
     // Runs before anything else of the program: the local-time conversions take the zone.
     MaravelApp();
     ~MaravelApp();
@@ -31,6 +34,8 @@ public:
 
     // A command of a menu, the command bar, a tap zone or a key, to its first taker.
     void OnCommand(u32 id);
+    // Opens the user's manual beside the program in the desktop's browser.
+    void OnHelp();
     // Closes the main window as the user does; false when the user kept it open.
     bool CloseMainWindow();
     bool MainWindowOpen() const { return doc_.has_value(); }

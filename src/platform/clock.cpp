@@ -57,6 +57,13 @@ std::atomic<Clock*> installedClock{nullptr};
 
 }  // namespace
 
+SystemTime SystemLocalTimeAt(i64 seconds) {
+    const std::time_t time = static_cast<std::time_t>(seconds);
+    std::tm tm{};
+    localtime_r(&time, &tm);
+    return FromTm(tm, 0);
+}
+
 void Clock::Sleep(u32 milliseconds) {
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }

@@ -61,6 +61,10 @@ inline void Sleep(u32 milliseconds) {
     CurrentClock().Sleep(milliseconds);
 }
 
+// The system's local time of `seconds` since 1970-01-01 00:00:00 UTC (a file's time): whatever
+// clock is installed, file times are the system's.
+SystemTime SystemLocalTimeAt(i64 seconds);
+
 // "hh:mm DD.MM.YYYY", the time stamp that begins time-stamped log lines.
 std::string FormatTimeStamp(const SystemTime& time);
 

@@ -133,6 +133,8 @@ public:
         SDL_SetCursor(on && waitCursor_ != nullptr ? waitCursor_ : SDL_GetDefaultCursor());
     }
 
+    void Raise() override { SDL_RaiseWindow(window_); }
+
 private:
     // Window pixels to screen pixels; outside the window too.
     i32 ScreenX(i32 x) const { return static_cast<i32>(std::floor(static_cast<f64>(x) / factor_)); }

@@ -7,9 +7,13 @@ namespace mv::platform {
 
 std::unique_ptr<VideoBackend> MakeSdlBackend(Size screen, std::string& error);
 
-std::unique_ptr<VideoBackend> MakeVideoBackend(Size screen, std::string& error) {
+bool HeadlessVideoAsked() {
     const char* video = std::getenv("MARAVEL_VIDEO");
-    if (video != nullptr && std::string_view(video) == "headless") return MakeHeadlessBackend();
+    return video != nullptr && std::string_view(video) == "headless";
+}
+
+std::unique_ptr<VideoBackend> MakeVideoBackend(Size screen, std::string& error) {
+    if (HeadlessVideoAsked()) return MakeHeadlessBackend();
     return MakeSdlBackend(screen, error);
 }
 

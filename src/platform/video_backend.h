@@ -26,10 +26,15 @@ public:
     virtual void SetWaitCursor(bool) {}
     // Whether a user may give input that nobody injects: a modal loop waits for it.
     virtual bool Interactive() const { return false; }
+    // Brings the window in front of the desktop's others.
+    virtual void Raise() {}
 };
 
 // No display: input comes only from what the program injects, time only from the clock.
 std::unique_ptr<VideoBackend> MakeHeadlessBackend();
+
+// Whether $MARAVEL_VIDEO asks for no display.
+bool HeadlessVideoAsked();
 
 // The display of $MARAVEL_VIDEO: "headless" makes the headless backend, anything else a window
 // of the screen's size on the desktop. Null, with `error` set, when no window can be made.

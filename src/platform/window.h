@@ -77,6 +77,8 @@ public:
     u64 PresentCount() const { return presents_; }
     // Tells the display whether stylus moves outside the stroke's window must still arrive.
     void SetCaptured(bool on);
+    // Brings the display's window in front of the desktop's others.
+    void Raise() { backend_->Raise(); }
 
 private:
     friend class Window;

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "app/about_texts.h"
+#include "app/maravel_doc.h"
+#include "app/resources/about_templates.h"
+
+namespace mv {
+
+// What the About box tells of the document's map.
+AboutMapInfo AboutMapInfoOf(const MaravelDoc& doc);
+
+// When the file `name` in the program folder was last written, in local time; none without it.
+std::optional<platform::SystemTime> ProgramFolderFileTime(std::u16string_view name);
+
+// The texts of a template's controls 1030, 1031, 1032, 1044 and 1033.
+AboutTexts AboutTemplateTexts(const AboutTemplate& about);
+
+// The texts the About box shows for `doc` (none: no map) in the user interface's language.
+AboutTexts AboutBoxTexts(const MaravelDoc* doc);
+
+}  // namespace mv

@@ -1,0 +1,72 @@
+#include "platform/shell_open.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "support/file_contents.h"
+#include "support/scoped_env.h"
+#include "support/temp_dir.h"
+
+namespace mv::platform {
+namespace {
+
+// A desktop whose opener writes down its arguments, one a line after their count, beside itself.
+class RecordingOpener {
+public:
+    RecordingOpener()
+        : path_("PATH", folder_.path().string() + ":" + std::getenv("PATH")),
+          video_("MARAVEL_VIDEO", {}) {
+        const std::filesystem::path opener = folder_.path() / "xdg-open";
+        test::WriteFile(
+            opener,
+            "#!/bin/sh\n"
+            "here=$(dirname \"$0\")\n"
+            "{ echo \"$#\"; for a in \"$@\"; do echo \"$a\"; done; } > \"$here/args.tmp\"\n"
+            "mv \"$here/args.tmp\" \"$here/args\"\n");
+        std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    }
+
+    const std::filesystem::path& Folder() const { return folder_.path(); }
+
+    // What the opener was given, once it has run (it runs apart from the program, which does not
+    // wait for it); empty when it has not run within ten seconds.
+    std::string Arguments() const {
+        const std::filesystem::path written = folder_.path() / "args";
+        for (int look = 0; look < 1000 && !std::filesystem::exists(written); ++look)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return test::ReadFile(written);
+    }
+
+private:
+    test::TempDir folder_;
+    test::ScopedEnv path_;
+    test::ScopedEnv video_;
+};
+
+TEST(ShellOpen, GivesTheFileToTheDesktopsOpenerAsItsOneArgumentUnreadByAShell) {
+    const RecordingOpener desktop;
+    const std::filesystem::path file =
+        desktop.Folder() / "Help dir" / "Maravel $(touch hacked); Manual.htm";
+    EXPECT_TRUE(ShellOpen(file));
+    EXPECT_EQ(desktop.Arguments(), "1\n" + file.string() + "\n");
+    EXPECT_FALSE(std::filesystem::exists(desktop.Folder() / "hacked"));
+}
+
+TEST(ShellOpen, OpensNothingWithoutADisplayOrWithoutAnOpener) {
+    {
+        const RecordingOpener desktop;
+        const test::ScopedEnv headless("MARAVEL_VIDEO", "headless");
+        EXPECT_FALSE(ShellOpen(desktop.Folder() / "manual.htm"));
+    }
+    const test::TempDir empty;
+    const test::ScopedEnv path("PATH", empty.path().string());
+    EXPECT_FALSE(ShellOpen(empty.path() / "manual.htm"));
+}
+
+}  // namespace
+}  // namespace mv::platform
