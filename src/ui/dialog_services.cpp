@@ -5,7 +5,7 @@
 #include "core/map/rounding.h"
 #include "platform/hardware_buttons.h"
 #include "platform/screen.h"
-#include "platform/shell_full_screen.h"
+#include "platform/shell_bar.h"
 
 namespace mv {
 namespace {
@@ -48,11 +48,10 @@ i32 GetCodePage() {
 }
 
 i32 SetTaskbarHidden(platform::HWND window, i32 hide) {
-    constexpr u32 kHideAll = platform::kShellHideTaskbar | platform::kShellHideInputPanelButton |
-                             platform::kShellHideStartIcon;
-    constexpr u32 kShowAll = platform::kShellShowTaskbar | platform::kShellShowInputPanelButton |
-                             platform::kShellShowStartIcon;
-    return platform::SHFullScreen(window, hide != 0 ? kHideAll : kShowAll);
+    // The task bar, the input panel's button and the start icon, hidden or shown together.
+    constexpr u32 kHideAll = 0x2A;
+    constexpr u32 kShowAll = 0x15;
+    return platform::SHFullScreen(window, hide != 0 ? kHideAll : kShowAll) ? 1 : 0;
 }
 
 i32 HardwareButtonGrants::Open(HardwareButtonsState state) {

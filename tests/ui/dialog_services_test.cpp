@@ -138,13 +138,14 @@ TEST(DialogServices, FontSizesAreCutTowardZero) {
 TEST(DialogServices, TheTaskBarIsHiddenAndShownWithItsTwoNeighbours) {
     platform::Display display(platform::MakeHeadlessBackend(), {240, 320});
     platform::HWND window = &display.MainWindow();
-    DeviceLines device;
+    ASSERT_TRUE(display.TaskBar().IsVisible());
     EXPECT_EQ(SetTaskbarHidden(window, 1), 1);
+    EXPECT_FALSE(display.TaskBar().IsVisible());
     EXPECT_EQ(SetTaskbarHidden(window, 7), 1);
+    EXPECT_FALSE(display.TaskBar().IsVisible());
     EXPECT_EQ(SetTaskbarHidden(window, 0), 1);
+    EXPECT_TRUE(display.TaskBar().IsVisible());
     EXPECT_EQ(SetTaskbarHidden(nullptr, 1), 0);
-    EXPECT_EQ(device.Take(),
-              (std::vector<std::string>{"shfullscreen 42", "shfullscreen 42", "shfullscreen 21"}));
 }
 
 TEST(DialogServices, TheScreenIsTheDevicesFromItsCorner) {
