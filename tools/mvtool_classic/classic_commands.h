@@ -9,5 +9,7 @@ namespace mv::tool {
 // arguments throw UsageError.
 int RunClassicCellInfo(Arguments& args);
 int RunTransform(Arguments& args);
+int RunPerspective(Arguments& args);
+int RunClip(Arguments& args);
 
 }  // namespace mv::tool

@@ -9,7 +9,9 @@ namespace {
 constexpr const char* kUsage =
     "usage: mvtool-classic cell-info (CELL | ARCHIVE MEMBER)\n"
     "       mvtool-classic transform (CELL | ARCHIVE MEMBER) --size WxH --center LAT,LON\n"
-    "                                --scale N [--rotate DEG]\n";
+    "                                --scale N [--rotate DEG]\n"
+    "       mvtool-classic perspective --size WxH [--value V] [--shift N] [--unproject] X,Y ...\n"
+    "       mvtool-classic clip L,T,R,B X,Y ...\n";
 
 }  // namespace
 
@@ -18,6 +20,8 @@ int main(int argc, char** argv) {
     constexpr Command kCommands[] = {
         {"cell-info", RunClassicCellInfo},
         {"transform", RunTransform},
+        {"perspective", RunPerspective},
+        {"clip", RunClip},
     };
     return RunCommandLine("mvtool-classic",
                           std::span<char* const>(argv + 1, argc > 0 ? argc - 1 : 0), kCommands,

@@ -1,0 +1,63 @@
+// mvtool-classic clip: the pieces of a polyline of pixels that the older edition's clipper
+// hands on for a rectangle.
+#include <cstdio>
+#include <limits>
+#include <span>
+#include <vector>
+
+#include "classic/polyline_clipper.h"
+#include "classic_commands.h"
+
+namespace mv::tool {
+namespace {
+
+constexpr i32 kLeastPixel = std::numeric_limits<i32>::min();
+constexpr i32 kMostPixel = std::numeric_limits<i32>::max();
+
+i32 ParsePixel(std::string_view text, std::string_view what) {
+    return ParseNumber(text, what, kLeastPixel, kMostPixel);
+}
+
+// "L,T,R,B", left not right of right and top not below bottom.
+ViewRect ParseClipRect(std::string_view text) {
+    const auto [left, rest] = SplitPair(text, ',', "rectangle");
+    const auto [top, rightBottom] = SplitPair(rest, ',', "rectangle");
+    const auto [right, bottom] = SplitPair(rightBottom, ',', "rectangle");
+    const ViewRect rect{ParsePixel(left, "left"), ParsePixel(top, "top"),
+                        ParsePixel(right, "right"), ParsePixel(bottom, "bottom")};
+    if (rect.left > rect.right || rect.top > rect.bottom) {
+        throw UsageError{"the rectangle L,T,R,B needs L <= R and T <= B"};
+    }
+    return rect;
+}
+
+}  // namespace
+
+int RunClip(Arguments& args) {
+    if (args.Done()) throw UsageError{"clip needs a rectangle L,T,R,B"};
+    const std::string_view rectWord = args.Take();
+    if (rectWord.starts_with("--")) ThrowUnknownOption(rectWord);
+    const ViewRect rect = ParseClipRect(rectWord);
+    std::vector<IntPoint> points;
+    while (!args.Done()) {
+        const std::string_view word = args.Take();
+        if (word.starts_with("--")) ThrowUnknownOption(word);
+        const auto [x, y] = SplitPair(word, ',', "point");
+        points.push_back({ParsePixel(x, "point x"), ParsePixel(y, "point y")});
+    }
+    if (points.empty()) throw UsageError{"clip needs a point X,Y"};
+
+    u32 pieces = 0;
+    classic::PolylineClipper clipper;
+    clipper.Clip(points, rect, [&pieces](std::span<const IntPoint> piece) {
+        std::printf("piece");
+        for (const IntPoint p : piece)
+            std::printf(" %d,%d", p.x, p.y);
+        std::printf("\n");
+        ++pieces;
+    });
+    std::printf("pieces %u\n", pieces);
+    return 0;
+}
+
+}  // namespace mv::tool

@@ -1,0 +1,78 @@
+// mvtool-classic perspective: where the older edition's perspective view puts flat points, or
+// where it takes window points back to.
+#include <cstdio>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "classic/perspective_frame.h"
+#include "classic/perspective_transform.h"
+#include "classic_commands.h"
+#include "mvtool/view_options.h"
+
+namespace mv::tool {
+namespace {
+
+struct PerspectivePoint {
+    std::string word;  // as given, to head its line
+    f64 x = 0.0;
+    f64 y = 0.0;
+};
+
+}  // namespace
+
+int RunPerspective(Arguments& args) {
+    constexpr i32 kLeastShift = std::numeric_limits<i32>::min();
+    constexpr i32 kMostShift = std::numeric_limits<i32>::max();
+    bool sizeGiven = false;
+    i32 width = 0;
+    i32 height = 0;
+    f64 value = 0.2;
+    i32 shift = 0;
+    bool unproject = false;
+    std::vector<PerspectivePoint> points;
+    while (!args.Done()) {
+        const std::string_view word = args.Take();
+        if (word == "--size") {
+            // A frame without rows or columns is taken: the transform then draws the plan.
+            const auto [w, h] = SplitPair(args.TakeValue(word), 'x', "size");
+            width = ParseNumber(w, "--size width", 0, kLargestViewSide);
+            height = ParseNumber(h, "--size height", 0, kLargestViewSide);
+            sizeGiven = true;
+        } else if (word == "--value") {
+            value = ParseFiniteNumber(args.TakeValue(word), "--value");
+        } else if (word == "--shift") {
+            shift = ParseNumber(args.TakeValue(word), "--shift", kLeastShift, kMostShift);
+        } else if (word == "--unproject") {
+            unproject = true;
+        } else if (word.starts_with("--")) {
+            ThrowUnknownOption(word);
+        } else {
+            const auto [x, y] = SplitPair(word, ',', "point");
+            points.push_back({std::string(word), ParseFiniteNumber(x, "point x"),
+                              ParseFiniteNumber(y, "point y")});
+        }
+    }
+    if (!sizeGiven) throw UsageError{"perspective needs --size WxH"};
+    if (points.empty()) throw UsageError{"perspective needs a point X,Y"};
+
+    classic::PerspectiveTransform transform;
+    transform.Setup(width, height, value);
+    transform.SetHorizonShift(shift);
+    std::printf("depth %.6f margin %d\n", transform.Fields().depthLimit,
+                classic::GetViewMargin(transform, value));
+    for (const PerspectivePoint& p : points) {
+        f64 x = 0.0;
+        f64 y = 0.0;
+        int result = 1;
+        if (unproject) {
+            transform.Unproject(p.x, p.y, x, y);
+        } else {
+            result = transform.Project(p.x, p.y, x, y);
+        }
+        std::printf("%s %.4f %.4f %d\n", p.word.c_str(), x, y, result);
+    }
+    return 0;
+}
+
+}  // namespace mv::tool
