@@ -1,5 +1,7 @@
 #include "app/about_box_texts.h"
 
+#include <array>
+
 #include "app/file_version.h"
 #include "app/ui_code_page.h"
 #include "platform/file_time.h"
@@ -7,6 +9,31 @@
 #include "platform/text.h"
 
 namespace mv {
+namespace {
+
+constexpr std::array<u32, 5> kFilledControls{kAboutMapText, kAboutMapVersionText,
+                                             kAboutCopyrightText, kAboutJamsText,
+                                             kAboutProgramVersionText};
+
+// The text of `texts` that control `id` shows; none for another control.
+std::u16string* FilledText(AboutTexts& texts, u32 id) {
+    switch (id) {
+        case kAboutMapText:
+            return &texts.map;
+        case kAboutMapVersionText:
+            return &texts.mapVersion;
+        case kAboutCopyrightText:
+            return &texts.copyright;
+        case kAboutJamsText:
+            return &texts.jams;
+        case kAboutProgramVersionText:
+            return &texts.program;
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace
 
 AboutMapInfo AboutMapInfoOf(const MaravelDoc& doc) {
     const MapCatalog& catalog = doc.context.catalog;
@@ -30,16 +57,10 @@ std::optional<platform::SystemTime> ProgramFolderFileTime(std::u16string_view na
     return file ? platform::FileWriteLocalTime(*file) : std::nullopt;
 }
 
-AboutTexts AboutTemplateTexts(const AboutTemplate& about) {
+AboutTexts AboutTemplateTexts(const platform::DialogTemplate& about) {
     AboutTexts texts;
-    for (const AboutControl& control : about.controls) {
-        std::u16string* text = control.id == kAboutMapText              ? &texts.map
-                               : control.id == kAboutMapVersionText     ? &texts.mapVersion
-                               : control.id == kAboutCopyrightText      ? &texts.copyright
-                               : control.id == kAboutJamsText           ? &texts.jams
-                               : control.id == kAboutProgramVersionText ? &texts.program
-                                                                        : nullptr;
-        if (text != nullptr) *text = control.text;
+    for (const platform::DialogControl& control : about.controls) {
+        if (std::u16string* text = FilledText(texts, control.id)) *text = control.text;
     }
     return texts;
 }
@@ -49,6 +70,12 @@ AboutTexts AboutBoxTexts(const MaravelDoc* doc) {
     return FillAboutTexts(AboutTemplateTexts(AboutTemplateFor(codePage)),
                           doc != nullptr ? AboutMapInfoOf(*doc) : AboutMapInfo{},
                           ProgramFolderFileTime, GetFileVersionString(u"FileVersion"), codePage);
+}
+
+void InitAboutBox(platform::Dialog& dialog, const MaravelDoc* doc) {
+    AboutTexts texts = AboutBoxTexts(doc);
+    for (u32 id : kFilledControls)
+        dialog.SetDlgItemText(id, *FilledText(texts, id));
 }
 
 }  // namespace mv

@@ -6,6 +6,7 @@
 #include "app/about_texts.h"
 #include "app/maravel_doc.h"
 #include "app/resources/about_templates.h"
+#include "platform/widgets/dialog_box.h"
 
 namespace mv {
 
@@ -16,9 +17,13 @@ AboutMapInfo AboutMapInfoOf(const MaravelDoc& doc);
 std::optional<platform::SystemTime> ProgramFolderFileTime(std::u16string_view name);
 
 // The texts of a template's controls 1030, 1031, 1032, 1044 and 1033.
-AboutTexts AboutTemplateTexts(const AboutTemplate& about);
+AboutTexts AboutTemplateTexts(const platform::DialogTemplate& about);
 
 // The texts the About box shows for `doc` (none: no map) in the user interface's language.
 AboutTexts AboutBoxTexts(const MaravelDoc* doc);
+
+// The About box's start: the map's and the program's data in place of the placeholders of its
+// template.
+void InitAboutBox(platform::Dialog& dialog, const MaravelDoc* doc);
 
 }  // namespace mv

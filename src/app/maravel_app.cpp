@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "app/about_box_texts.h"
 #include "app/dialog_services_host.h"
 #include "app/resources/command_ids.h"
 #include "app/settings/single_settings.h"
@@ -80,9 +81,22 @@ void MaravelApp::OnCommand(u32 id) {
     } else if (id == kCommandHelp) {
         Trace("command " + std::to_string(id) + " app");
         OnHelp();
+    } else if (id == kCommandAbout) {
+        Trace("command " + std::to_string(id) + " app");
+        OnAppAbout();
     } else {
         Trace("command " + std::to_string(id) + " none");
     }
+}
+
+void MaravelApp::OnAppAbout() {
+    platform::DialogBox(AboutTemplateFor(UiCodePage()), &display_->MainWindow(),
+                        [this](platform::Dialog& dialog, const platform::DialogEvent& event) {
+                            if (event.kind != platform::DialogEvent::Kind::kInit) return false;
+                            InitAboutBox(dialog, Document());
+                            return true;
+                        });
+    if (doc_) doc_->context.RequestRedraw(1);
 }
 
 void MaravelApp::OnHelp() {

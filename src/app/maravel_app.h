@@ -34,6 +34,8 @@ public:
 
     // A command of a menu, the command bar, a tap zone or a key, to its first taker.
     void OnCommand(u32 id);
+    // Tells of the map and the program in a box of its own.
+    void OnAppAbout();
     // Opens the user's manual beside the program in the desktop's browser.
     void OnHelp();
     // Closes the main window as the user does; false when the user kept it open.

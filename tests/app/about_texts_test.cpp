@@ -161,23 +161,20 @@ TEST(AboutTexts, TheTemplatesHoldTheBoxInBothLanguages) {
         {0, 100, u"Information", u"Program: Maravel"},
     };
     for (const auto& c : cases) {
-        const AboutTemplate& about = AboutTemplateFor(c.codePage);
+        const platform::DialogTemplate& about = AboutTemplateFor(c.codePage);
         EXPECT_EQ(about.id, c.id);
         EXPECT_EQ(about.caption, c.caption);
-        std::vector<i32> ids;
-        for (const AboutControl& control : about.controls) {
+        std::vector<u32> ids;
+        for (const platform::DialogControl& control : about.controls) {
             ids.push_back(control.id);
-            if (control.kind == AboutControlKind::kIcon) {
-                EXPECT_EQ(control.icon, 128u);
-            }
-            if (control.id == kStaticControlId) {
+            if (control.id == platform::kIdStatic) {
                 EXPECT_EQ(control.text, c.program);
             }
-            if (control.kind == AboutControlKind::kButton) {
+            if (control.kind == platform::DialogControl::Kind::kButton) {
                 EXPECT_EQ(control.text, u"OK");
             }
         }
-        EXPECT_EQ(ids, (std::vector<i32>{301, 1030, 1031, 1032, 1044, -1, 1033, 1}));
+        EXPECT_EQ(ids, (std::vector<u32>{301, 1030, 1031, 1032, 1044, 0xFFFF, 1033, 1}));
     }
 }
 

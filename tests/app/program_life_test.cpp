@@ -65,6 +65,23 @@ TEST(ProgramLife, TheExitCommandClosesTheProgram) {
     EXPECT_TRUE(Has(run.out, "command 57665 app\n")) << run.out;
 }
 
+// The About box names the open map and its version, and the program's build; OK closes it.
+TEST(ProgramLife, TheAboutBoxTellsOfTheMapAndTheProgram) {
+    const test::ProgramHomeLinks home;
+    const std::filesystem::path script = home.path() / "script";
+    { std::ofstream(script) << "command 57664\npress 1\nwait 100\n"; }
+    const test::ToolRun run =
+        test::RunProgram(home, "LANG=C MARAVEL_TRACE=1 MARAVEL_SCRIPT='" + script.string() + "'",
+                         "'" + home.SampleMap().string() + "'");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(Has(run.out, "command 57664 app\ndialog 100 open \"Information\"\n"
+                             "dialog 100 text 1030 \"Map: liechtenstein\"\n"
+                             "dialog 100 text 1031 \"Version: 1.0\"\n"))
+        << run.out;
+    EXPECT_TRUE(Has(run.out, "dialog 100 text 1033 \"Version: 2.5.0\"\ndialog 100 end 1\n"))
+        << run.out;
+}
+
 TEST(ProgramLife, APressWithoutADialogEndsTheProgramSayingWhichLine) {
     const test::ProgramHomeLinks home;
     const std::filesystem::path script = home.path() / "script";

@@ -1,47 +1,79 @@
 #include "app/resources/about_templates.h"
 
+#include <array>
+#include <string_view>
+
 #include "app/ui_code_page.h"
 
 namespace mv {
 namespace {
 
+using platform::DialogControl;
+
 struct AboutControlTexts {
-    i32 id;
-    AboutControlKind kind;
+    DialogControl::Kind kind;
+    u32 id;
+    platform::Rect rect;
     std::u16string_view english;
     std::u16string_view russian;
-    u32 icon = 0;
 };
 
+// The program's icon beside the map's lines, the program's two below them, OK at the foot.
 constexpr std::array<AboutControlTexts, 8> kAboutControls{{
-    {kAboutIcon, AboutControlKind::kIcon, u"", u"", kProgramIconResource},
-    {kAboutMapText, AboutControlKind::kStatic, u"Map: <no data>", u"Карта: <нет данных>"},
-    {kAboutMapVersionText, AboutControlKind::kStatic, u"Version: <no data>",
+    {DialogControl::Kind::kIcon, kAboutIcon, {6, 6, 38, 38}, u"", u""},
+    {DialogControl::Kind::kText,
+     kAboutMapText,
+     {44, 6, 204, 38},
+     u"Map: <no data>",
+     u"Карта: <нет данных>"},
+    {DialogControl::Kind::kText,
+     kAboutMapVersionText,
+     {44, 40, 204, 56},
+     u"Version: <no data>",
      u"Версия: <нет данных>"},
-    {kAboutCopyrightText, AboutControlKind::kStatic, u"Copyright: <no data>",
+    {DialogControl::Kind::kText,
+     kAboutCopyrightText,
+     {44, 58, 204, 106},
+     u"Copyright: <no data>",
      u"Авторские права: <нет данных>"},
-    {kAboutJamsText, AboutControlKind::kStatic, u"Jams: none", u"Пробки: нет"},
-    {kStaticControlId, AboutControlKind::kStatic, u"Program: Maravel", u"Программа: Maravel"},
-    {kAboutProgramVersionText, AboutControlKind::kStatic, u"Version: 2.5", u"Версия: 2.5"},
-    {kAboutOkButton, AboutControlKind::kButton, u"OK", u"OK"},
+    {DialogControl::Kind::kText,
+     kAboutJamsText,
+     {44, 108, 204, 124},
+     u"Jams: none",
+     u"Пробки: нет"},
+    {DialogControl::Kind::kText,
+     platform::kIdStatic,
+     {44, 130, 204, 146},
+     u"Program: Maravel",
+     u"Программа: Maravel"},
+    {DialogControl::Kind::kText,
+     kAboutProgramVersionText,
+     {44, 148, 204, 164},
+     u"Version: 2.5",
+     u"Версия: 2.5"},
+    {DialogControl::Kind::kButton, platform::kIdOk, {80, 172, 130, 194}, u"OK", u"OK"},
 }};
 
-constexpr AboutTemplate MakeAboutTemplate(u32 id, std::u16string_view caption, bool russian) {
-    AboutTemplate about{id, caption, {}};
-    for (std::size_t i = 0; i < kAboutControls.size(); ++i) {
-        const AboutControlTexts& control = kAboutControls[i];
-        about.controls[i] = AboutControl{control.id, control.kind,
-                                         russian ? control.russian : control.english, control.icon};
+platform::DialogTemplate MakeAboutTemplate(u32 id, std::u16string_view caption, bool russian) {
+    platform::DialogTemplate about;
+    about.id = id;
+    about.caption = caption;
+    about.size = {210, 200};
+    for (const AboutControlTexts& control : kAboutControls) {
+        about.controls.push_back({control.kind, control.id, control.rect,
+                                  std::u16string(russian ? control.russian : control.english),
+                                  platform::DialogIcon::kApplication});
     }
     return about;
 }
 
 }  // namespace
 
-const AboutTemplate kEnglishAboutTemplate = MakeAboutTemplate(100, u"Information", false);
-const AboutTemplate kRussianAboutTemplate = MakeAboutTemplate(224, u"Информация", true);
+const platform::DialogTemplate kEnglishAboutTemplate =
+    MakeAboutTemplate(100, u"Information", false);
+const platform::DialogTemplate kRussianAboutTemplate = MakeAboutTemplate(224, u"Информация", true);
 
-const AboutTemplate& AboutTemplateFor(i32 codePage) {
+const platform::DialogTemplate& AboutTemplateFor(i32 codePage) {
     return codePage == kRussianCodePage ? kRussianAboutTemplate : kEnglishAboutTemplate;
 }
 
