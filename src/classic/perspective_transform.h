@@ -8,8 +8,9 @@
 namespace mv::classic {
 
 // The camera and the frame of the perspective, in the order the transform keeps them. Lengths
-// are pixels; the camera looks down at the flat view from `cameraHeight` above a point
-// `cameraDistance` before its top edge.
+// are pixels: the camera looks at the flat view from `cameraHeight` above it and
+// `cameraDistance` back from it; a larger perspective value stands it farther back and so
+// tilts the view less.
 struct PerspectiveFields {
     f64 cameraDistance = 1.0;  // b = 1.1 h v
     f64 width = 1.0;           // w
