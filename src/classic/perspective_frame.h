@@ -5,14 +5,13 @@
 
 namespace mv::classic {
 
-// The pixel margin display lists are built with: 25, or in the perspective view the
-// transform's depth limit when that is smaller, so that little is built beyond the horizon.
+// How many pixels past the window's edges the display lists reach: 25, less when tilted and the
+// farthest depth is nearer, so that no work goes into ground beyond the horizon.
 i32 GetViewMargin(const PerspectiveTransform& transform, f64 perspectiveValue);
 
-// Starts a perspective frame of the window rectangle `rect` (right and bottom exclusive): sets
-// the transform up, cuts a twentieth of the height off the top as the horizon shift and
-// returns the flat rectangle whose projection fills the window, the one the map is drawn in.
-// The plan's frame is the rectangle itself.
+// Readies `transform` for one frame of the window rectangle `rect` (right and bottom
+// exclusive), with a twentieth of the height cut off the top, and gives the part of the flat
+// map that then covers the window: the map is drawn there. Without a tilt that is `rect`.
 ViewRect BeginPerspectiveFrame(PerspectiveTransform& transform, const ViewRect& rect,
                                f64 perspectiveValue);
 

@@ -12,7 +12,8 @@ namespace {
 
 // The camera stands this many heights of the frame above the flat view.
 constexpr f64 kCameraHeightFactor = 1.1;
-// The part of the frame's height that every row is moved down by before it projects.
+// How far every flat row is moved down before it projects, in frame heights: a twentieth, as
+// the older edition computed it, so that its rows land on the same pixels.
 constexpr f64 kTopOffsetFactor = 0.050000000000000044;
 // Projected coordinates stay within the i32 range.
 constexpr f64 kLeastColumn = std::numeric_limits<i32>::min();
@@ -59,10 +60,11 @@ void PerspectiveTransform::Setup(i32 width, i32 height, f64 value) {
     if (width < 1 || height < 1 || !(value > 0.0)) return;
     PerspectiveFields& f = fields_;
     f.topOffset = height * kTopOffsetFactor;
-    const f64 a = height * kCameraHeightFactor;
-    const f64 b = a * value;
-    f.depthLimit = b * value - 0.00001;
-    InitCamera(width, a, b);
+    const f64 cameraHeight = height * kCameraHeightFactor;
+    const f64 cameraDistance = cameraHeight * value;
+    // Just short of the ground under the camera's line of sight, where rows run off to infinity.
+    f.depthLimit = cameraDistance * value - 0.00001;
+    InitCamera(width, cameraHeight, cameraDistance);
     tilted_ = true;
 
     const f64 middle = static_cast<f64>(width / 2);
@@ -101,16 +103,17 @@ int PerspectiveTransform::Project(f64 x, f64 y, f64& outX, f64& outY) const {
         return 1;
     }
     const PerspectiveFields& f = fields_;
-    const f64 a = f.cameraHeight;
-    const f64 farthest = a + f.depthLimit;
-    f64 t = y + f.topOffset;
-    if (!(t < farthest)) t = farthest;
-    const f64 s =
-        SinglePrecisionTangent(f.viewAngle - FastAtan2(a - t, f.cameraDistance)) * f.distanceCos;
-    const f64 footprint = f.topWidth - ((f.topWidth - f.bottomWidth) / a) * t;
+    const f64 cameraHeight = f.cameraHeight;
+    const f64 farthest = cameraHeight + f.depthLimit;
+    f64 depth = y + f.topOffset;
+    if (!(depth < farthest)) depth = farthest;
+    const f64 rise =
+        SinglePrecisionTangent(f.viewAngle - FastAtan2(cameraHeight - depth, f.cameraDistance)) *
+        f.distanceCos;
+    const f64 footprint = f.topWidth - ((f.topWidth - f.bottomWidth) / cameraHeight) * depth;
 
     int result = 1;
-    f64 row = (s / f.distanceSin) * a;
+    f64 row = (rise / f.distanceSin) * cameraHeight;
     row = (row - f.topRow) * f.verticalScale;
     row = (row - f.horizonShift) * f.verticalStretch;
     if (!(row <= kMostRow)) {
@@ -139,17 +142,18 @@ void PerspectiveTransform::Unproject(f64 x, f64 y, f64& outX, f64& outY) const {
         return;
     }
     const PerspectiveFields& f = fields_;
-    const f64 a = f.cameraHeight;
+    const f64 cameraHeight = f.cameraHeight;
     f64 row = y / f.verticalStretch + f.horizonShift;
     row = row / f.verticalScale;
-    row = (row + f.topRow) / a;
-    const f64 s = row * f.distanceSin;
-    const f64 t =
-        a - SinglePrecisionTangent(f.viewAngle - FastAtan2(s, f.distanceCos)) * f.cameraDistance;
-    const f64 footprint = f.topWidth - (f.topWidth - f.bottomWidth) * (1.0 / a) * t;
+    row = (row + f.topRow) / cameraHeight;
+    const f64 rise = row * f.distanceSin;
+    const f64 depth =
+        cameraHeight -
+        SinglePrecisionTangent(f.viewAngle - FastAtan2(rise, f.distanceCos)) * f.cameraDistance;
+    const f64 footprint = f.topWidth - (f.topWidth - f.bottomWidth) * (1.0 / cameraHeight) * depth;
     const f64 w = f.width;
     outX = ((x - w * 0.5) / f.horizontalScale + w * 0.5) / w * footprint + (w - footprint) * 0.5;
-    outY = t - f.topOffset;
+    outY = depth - f.topOffset;
 }
 
 int PerspectiveTransform::ProjectInt(i32 x, i32 y, i32& outX, i32& outY) const {

@@ -7,36 +7,37 @@
 
 namespace mv::classic {
 
-// The camera and the frame of the perspective, in the order the transform keeps them. Lengths
-// are pixels: the camera looks at the flat view from `cameraHeight` above it and
-// `cameraDistance` back from it; a larger perspective value stands it farther back and so
-// tilts the view less.
+// Where the camera stands over the flat view and what follows from it for one frame. Lengths
+// are pixels: the camera looks down at the flat view from `cameraHeight` above it and
+// `cameraDistance` back from it. The larger the perspective value, the farther back it stands
+// and the less the view tilts.
 struct PerspectiveFields {
-    f64 cameraDistance = 1.0;  // b = 1.1 h v
-    f64 width = 1.0;           // w
-    f64 cameraHeight = 1.0;    // a = 1.1 h
-    f64 viewAngle = 0.0;       // theta = atan2(a, b)
-    f64 halfFieldAngle = 0.0;  // phi = atan2(w / 2, b)
+    f64 cameraDistance = 1.0;  // the camera height times the perspective value
+    f64 width = 1.0;           // of the frame
+    f64 cameraHeight = 1.0;    // 1.1 frame heights
+    f64 viewAngle = 0.0;       // of the line of sight below the horizontal
+    f64 halfFieldAngle = 0.0;  // half the angle the frame's width takes at the camera
     f64 tanHalfField = 0.0;
     f64 sinViewAngle = 0.0;
-    f64 distanceCos = 0.0;  // b cos theta
-    f64 distanceSin = 0.0;  // b sin theta
-    f64 topWidth = 0.0;     // the width of the footprint at the top row
+    f64 distanceCos = 0.0;  // cameraDistance * cos(viewAngle)
+    f64 distanceSin = 0.0;  // cameraDistance * sin(viewAngle)
+    f64 topWidth = 0.0;     // of the ground the camera sees at the top row
     f64 bottomWidth = 0.0;  // and at the bottom row
-    f64 depthLimit = 0.0;   // 1.1 h v v less 1e-5: the farthest depth below a that projects
-    f64 topOffset = 0.0;    // h / 20, added to every flat row
-    f64 topRow = 0.0;       // the unscaled row of the flat top edge
+    f64 depthLimit = 0.0;   // how far past the camera height a flat row may lie and still project
+    f64 topOffset = 0.0;    // added to every flat row before it projects
+    f64 topRow = 0.0;       // the unscaled projected row of the flat top edge
     f64 verticalScale = 1.0;
     f64 horizontalScale = 1.0;
-    f64 height = 0.0;  // h
+    f64 height = 0.0;  // of the frame
     f64 verticalStretch = 1.0;
-    i32 horizonShift = 0;  // n, the rows cut off at the top
+    i32 horizonShift = 0;  // rows cut off at the top
 };
 
-// The older edition's perspective view: the flat view's top and bottom edges stay where they
-// are and the rows between are pressed toward the top and widened toward the bottom. The
-// geometry is f64; the angles go through the single-precision FastAtan2 and SinCos, so that an
-// unprojected point comes back within single-precision error.
+// Tilts the older edition's flat map as if seen from a camera above and behind the screen's
+// bottom edge: the screen's first and last rows keep their places, the far ground between
+// crowds upward and the near ground spreads sideways. Lengths are f64, angles go through the
+// single-precision FastAtan2 and SinCos, so a point taken there and back again returns to within
+// single-precision error.
 //
 // A transform that is not set up for a frame with area and a positive perspective value is the
 // plan: every operation gives the point back as it is.

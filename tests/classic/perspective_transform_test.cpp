@@ -19,7 +19,7 @@ DoublePoint Projected(const PerspectiveTransform& transform, DoublePoint flat) {
     return out;
 }
 
-TEST(ClassicPerspective, KeepsTheEdgesAndPressesTheRowsBetweenTowardTheTop) {
+TEST(ClassicPerspective, FirstAndLastRowsStayWhileTheFarGroundCrowdsUpward) {
     const PerspectiveTransform transform = PortraitPerspective();
     EXPECT_NEAR(transform.Fields().viewAngle, std::atan(5.0), 1e-12);
     struct Case {
@@ -32,9 +32,9 @@ TEST(ClassicPerspective, KeepsTheEdgesAndPressesTheRowsBetweenTowardTheTop) {
         {{120, 320}, {120, 320}, 1e-6},  // and the bottom edge's
         {{0, 0}, {0, 0}, 1e-6},          // the top corners keep their columns
         {{240, 0}, {240, 0}, 1e-6},      //
-        {{120, 160}, {120, 25}, 1.0},    // the middle row goes up near the top
-        {{0, 320}, {-1277, 320}, 1.0},   // the bottom row is widened
-        {{240, 320}, {1517, 320}, 1.0},  // evenly on both sides
+        {{120, 160}, {120, 25}, 1.0},    // the middle row rises near the top
+        {{0, 320}, {-1277, 320}, 1.0},   // the near ground spreads
+        {{240, 320}, {1517, 320}, 1.0},  // to both sides alike
     };
     for (const Case& c : cases) {
         const DoublePoint out = Projected(transform, c.flat);
@@ -43,7 +43,7 @@ TEST(ClassicPerspective, KeepsTheEdgesAndPressesTheRowsBetweenTowardTheTop) {
     }
 }
 
-TEST(ClassicPerspective, UnprojectsWhatItProjectedWithinSinglePrecision) {
+TEST(ClassicPerspective, APointTakenThereAndBackReturns) {
     PerspectiveTransform transform = PortraitPerspective();
     for (const i32 shift : {0, 16}) {
         transform.SetHorizonShift(shift);
@@ -83,7 +83,7 @@ TEST(ClassicPerspective, AShiftOfTheHeightOrMoreStaysARowBelowIt) {
     }
 }
 
-TEST(ClassicPerspective, PointsBeyondTheDepthLimitProjectOntoItsRow) {
+TEST(ClassicPerspective, GroundPastTheFarthestDepthLandsOnTheFarthestRow) {
     const PerspectiveTransform transform = PortraitPerspective();
     const PerspectiveFields& f = transform.Fields();
     EXPECT_NEAR(f.depthLimit, 14.08 - 0.00001, 1e-9);
