@@ -75,17 +75,16 @@ void MaravelApp::OnCommand(u32 id) {
     if (doc_ && MaravelDoc::TakesCommand(id)) {
         Trace("command " + std::to_string(id) + " doc");
         doc_->OnCommand(id);
-    } else if (id == kCommandExit) {
-        Trace("command " + std::to_string(id) + " app");
+        return;
+    }
+    const bool taken = id == kCommandExit || id == kCommandHelp || id == kCommandAbout;
+    Trace("command " + std::to_string(id) + (taken ? " app" : " none"));
+    if (id == kCommandExit) {
         CloseMainWindow();
     } else if (id == kCommandHelp) {
-        Trace("command " + std::to_string(id) + " app");
         OnHelp();
     } else if (id == kCommandAbout) {
-        Trace("command " + std::to_string(id) + " app");
         OnAppAbout();
-    } else {
-        Trace("command " + std::to_string(id) + " none");
     }
 }
 
