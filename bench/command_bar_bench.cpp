@@ -30,7 +30,7 @@ void OpenViewMenu(benchmark::State& state) {
     BenchBar b;
     b.bar.SetCommandStates([](u32) { return std::optional(platform::CommandState{}); });
     const auto dc = b.screen.GetDC();
-    const std::vector<std::u16string> view{u"View"};
+    const std::vector<std::u16string> view{u"Menu", u"View"};
     for (auto _ : state) {
         const platform::MenuPathResult result = platform::PlayMenuPath(b.bar, view);
         b.bar.Paint(dc.get());

@@ -19,6 +19,11 @@ struct Rect {
     i32 bottom = 0;
 };
 
+// `rect` moved by (dx, dy).
+constexpr Rect OffsetRect(const Rect& rect, i32 dx, i32 dy) {
+    return Rect{rect.left + dx, rect.top + dy, rect.right + dx, rect.bottom + dy};
+}
+
 // The extent of a text in pixels.
 struct Size {
     i32 cx = 0;
