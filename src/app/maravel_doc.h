@@ -10,6 +10,7 @@
 #include "app/sound_queue.h"
 #include "app/traffic_worker_host.h"
 #include "platform/power_notifications.h"
+#include "platform/widgets/menu_command_states.h"
 
 namespace mv {
 
@@ -68,6 +69,12 @@ public:
     // The document's share of the commands.
     static bool TakesCommand(u32 id);
     void OnCommand(u32 id);
+    // The menu item of one of the document's commands.
+    platform::CommandState CommandState(u32 id) const;
+    // The main frame's full screen, repainted.
+    void SetFullScreen(bool on) {
+        if (hooks_.setFullScreen) hooks_.setFullScreen(on);
+    }
     void OnGps();
     void ShowPosition();
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/bitmap_pixels.h"
 #include "platform/shell_bar.h"
 
 namespace mv {
@@ -134,6 +135,9 @@ TEST(CommandBarWindow, TheMenusShowAboveTheMapWithTheBarBeneathThem) {
     for (i32 x = inner.left; x < inner.right; ++x)
         drawn |= screen.pixels[static_cast<std::size_t>(text.y) * screen.width + x] != 0;
     EXPECT_TRUE(drawn);
+    EXPECT_EQ(screen.pixels[5 * screen.width + 5],
+              platform::BitmapChannels(screen).ToPixel(platform::RgbColour(16, 32, 64)))
+        << "the task bar stays on top of the screen";
     const Rect bounds = open.Bounds();
     EXPECT_LE(bounds.bottom, 294) << "the menus keep above the bar";
     f.bar->CloseMenu();
