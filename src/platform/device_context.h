@@ -9,6 +9,7 @@ namespace mv::platform {
 struct Point {
     i32 x = 0;
     i32 y = 0;
+    bool operator==(const Point&) const = default;
 };
 
 // A rectangle of pixels; right and bottom lie outside it.
@@ -17,6 +18,7 @@ struct Rect {
     i32 top = 0;
     i32 right = 0;
     i32 bottom = 0;
+    bool operator==(const Rect&) const = default;
 };
 
 // `rect` moved by (dx, dy).

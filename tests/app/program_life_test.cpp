@@ -17,9 +17,7 @@
 namespace mv {
 namespace {
 
-bool Has(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-}
+using test::Has;
 
 TEST(ProgramLife, AnUnsupportedSystemLanguageIsToldOnceAndEnglishIsUsed) {
     const test::ProgramHomeLinks home;
