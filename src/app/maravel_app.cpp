@@ -45,6 +45,10 @@ DocumentHooks MaravelApp::FrameHooks() {
     hooks.checkToolbarButton = [this](u32 command, bool checked) {
         frame_->CheckToolbarButton(command, checked);
     };
+    // The menu's items were set up by who opened it: no handler is asked.
+    hooks.trackPopupMenu = [this](platform::Menu menu, platform::Point at) {
+        frame_->TrackPopupMenu(std::move(menu), at, {});
+    };
     return hooks;
 }
 

@@ -30,6 +30,7 @@ struct DocumentHooks {
     std::function<bool()> isFullScreen;
     std::function<void(bool on)> setFullScreen;
     std::function<void(u32 command, bool checked)> checkToolbarButton;
+    std::function<void(platform::Menu menu, platform::Point at)> trackPopupMenu;
     std::function<void()> bringToForeground;
     std::function<void()> onPowerResume;
     std::function<void()> restartGps;
@@ -101,6 +102,10 @@ public:
     // The command bar's button of `command`.
     void CheckToolbarButton(u32 command, bool checked) {
         if (hooks_.checkToolbarButton) hooks_.checkToolbarButton(command, checked);
+    }
+    // Opens `menu` at the screen point `at`; its choice comes back as a command.
+    void TrackPopupMenu(platform::Menu menu, platform::Point at) {
+        if (hooks_.trackPopupMenu) hooks_.trackPopupMenu(std::move(menu), at);
     }
     // The update cycle.
     void StartUpdateTimer(i32 interactive) {

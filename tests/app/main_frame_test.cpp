@@ -7,11 +7,13 @@
 #include <optional>
 #include <string>
 
+#include "app/map_popup_menu.h"
 #include "app/maravel_doc.h"
 #include "app/resources/command_ids.h"
 #include "app/ui_code_page.h"
 #include "platform/message_box.h"
 #include "platform/program_folder.h"
+#include "support/device_trace_lines.h"
 #include "support/held_context_lock.h"
 #include "support/scoped_env.h"
 
@@ -105,6 +107,36 @@ TEST(MainFrame, SpeaksRussianUnderItsCodePage) {
     EXPECT_EQ(frame.CommandBar()->Bar().MenuBar().Item(0).text, u"Меню");
     EXPECT_EQ(frame.FrameWindow().Text(), u"Maravel");
     SetUiCodePage(kEnglishCodePage);
+}
+
+// The map menu opened at the view's corner takes the keys until it closes; its choice comes
+// back as a command.
+TEST(MainFrame, ATrackedMenuPostsWhatIsChosen) {
+    FramedScreen s({240, 320});
+    std::vector<u32> commands;
+    s.frame.FrameWindow().SetHandler([&](platform::Window&, const platform::Message& m) {
+        if (m.kind == platform::MessageKind::kPosted && m.id == platform::kWmCommand)
+            commands.push_back(static_cast<u32>(m.wParam));
+    });
+    const test::DeviceTraceLines trace;
+    s.frame.TrackPopupMenu(MapPopupMenu({}), {0, 26}, {});
+    ASSERT_EQ(trace.lines.size(), 1u);
+    EXPECT_TRUE(trace.lines[0].starts_with("popup track 32776 32808~ >")) << trace.lines[0];
+    const auto press = [&s](u32 key) {
+        s.display.InjectInput({.kind = platform::MessageKind::kKeyDown, .key = key});
+        s.display.PumpMessages();
+    };
+    // Orient to North is greyed: Enter on it does nothing.
+    press(platform::key::kDown);
+    press(platform::key::kDown);
+    press(platform::key::kEnter);
+    EXPECT_TRUE(commands.empty());
+    press(platform::key::kUp);
+    press(platform::key::kEnter);
+    s.display.PumpMessages();
+    EXPECT_EQ(commands, std::vector<u32>{kCommandOverview});
+    // Closed, the menu leaves the keys to the map.
+    EXPECT_EQ(s.display.Focus(), &s.frame.ViewWindow());
 }
 
 // A frame with its document, as the program has them.
