@@ -1,5 +1,4 @@
 #include <array>
-#include <new>
 
 #include "platform/decoded_image.h"
 
@@ -82,18 +81,15 @@ std::optional<DecodedImage> DecodeBmp(std::span<const u8> bytes) {
     if (layout->pixelOffset > bytes.size() || rowBytes * rows > bytes.size() - layout->pixelOffset)
         return std::nullopt;
 
-    DecodedImage decoded{static_cast<i32>(width), static_cast<i32>(rows), {}};
-    try {
-        decoded.rgb.resize(width * rows * 3);
-    } catch (const std::bad_alloc&) {
-        return std::nullopt;
-    }
+    std::optional<DecodedImage> decoded =
+        MakeDecodedImage(static_cast<i32>(width), static_cast<i32>(rows));
+    if (!decoded) return std::nullopt;
     const std::size_t bytesPerPixel = bits / 8u;
     for (u64 y = 0; y < rows; ++y) {
         const u64 fileRow = topDown ? y : rows - 1 - y;
         const std::size_t rowStart =
             layout->pixelOffset + static_cast<std::size_t>(fileRow * rowBytes);
-        u8* out = decoded.rgb.data() + y * width * 3;
+        u8* out = decoded->rgb.data() + y * width * 3;
         for (u64 x = 0; x < width; ++x, out += 3) {
             const std::size_t at = rowStart + static_cast<std::size_t>(x) * bytesPerPixel;
             if (bits == 8) {

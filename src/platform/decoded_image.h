@@ -28,6 +28,9 @@ inline constexpr u8 kKeyRed = 0xFF;
 inline constexpr u8 kKeyGreen = 0x00;
 inline constexpr u8 kKeyBlue = 0xFF;
 
+// A black image of allowed sides with its memory taken; nothing when memory is refused.
+std::optional<DecodedImage> MakeDecodedImage(i32 width, i32 height);
+
 // Whether a decoder may allocate an image of this size.
 inline bool ImageSidesAllowed(i64 width, i64 height) {
     return width >= 1 && height >= 1 && width <= kLargestImageSide && height <= kLargestImageSide;

@@ -51,17 +51,14 @@ std::optional<DecodedImage> DecodePng(std::span<const u8> bytes) {
     if (png_image_finish_read(image.Get(), nullptr, rgba.data(), 0, nullptr) == 0)
         return std::nullopt;
 
-    DecodedImage decoded{static_cast<i32>(width), static_cast<i32>(height), {}};
-    try {
-        decoded.rgb.resize(width * height * 3);
-    } catch (const std::bad_alloc&) {
-        return std::nullopt;
-    }
+    std::optional<DecodedImage> decoded =
+        MakeDecodedImage(static_cast<i32>(width), static_cast<i32>(height));
+    if (!decoded) return std::nullopt;
     for (std::size_t i = 0, o = 0; i < rgba.size(); i += 4, o += 3) {
         const bool opaque = rgba[i + 3] >= kOpaqueFrom;
-        decoded.rgb[o] = opaque ? rgba[i] : kKeyRed;
-        decoded.rgb[o + 1] = opaque ? rgba[i + 1] : kKeyGreen;
-        decoded.rgb[o + 2] = opaque ? rgba[i + 2] : kKeyBlue;
+        decoded->rgb[o] = opaque ? rgba[i] : kKeyRed;
+        decoded->rgb[o + 1] = opaque ? rgba[i + 1] : kKeyGreen;
+        decoded->rgb[o + 2] = opaque ? rgba[i + 2] : kKeyBlue;
     }
     return decoded;
 }
