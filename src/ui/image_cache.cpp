@@ -114,14 +114,14 @@ platform::MemoryBitmap* ImageCache::GetButtonBitmap(i32 width, i32 height,
     if (dc == nullptr || skinClass.empty() || width <= 0 || height <= 0) return nullptr;
     std::u16string key = ButtonKey(skinClass, width, height, pressed);
     if (const auto stored = bitmaps_.find(key); stored != bitmaps_.end()) return &stored->second;
-    const platform::MemoryBitmap* skin = GetBitmap(u"button", skinClass, {}, pressed);
+    platform::MemoryBitmap* skin = GetBitmap(u"button", skinClass, {}, pressed);
     if (skin == nullptr) return nullptr;
     return StretchButton(*skin, std::move(key), width, height, dc, memoryDc);
 }
 
-platform::MemoryBitmap* ImageCache::StretchButton(const platform::MemoryBitmap& skin,
-                                                  std::u16string key, i32 width, i32 height,
-                                                  platform::HDC dc, platform::HDC memoryDc) {
+platform::MemoryBitmap* ImageCache::StretchButton(platform::MemoryBitmap& skin, std::u16string key,
+                                                  i32 width, i32 height, platform::HDC dc,
+                                                  platform::HDC memoryDc) {
     std::optional<platform::MemoryBitmap> made =
         platform::CreateCompatibleBitmap(dc, width, height);
     if (!made) return nullptr;
@@ -132,9 +132,7 @@ platform::MemoryBitmap* ImageCache::StretchButton(const platform::MemoryBitmap& 
         memoryDc == nullptr ? platform::CreateCompatibleDC(dc) : nullptr;
     platform::HDC target = memoryDc != nullptr ? memoryDc : ownTarget.get();
     const std::unique_ptr<platform::DeviceContext> source = platform::CreateCompatibleDC(dc);
-    // The skin is only read: the context takes a pointer to draw from, which the copy below
-    // never writes through.
-    source->SelectBitmap(const_cast<platform::Bitmap16*>(&skin.Pixels()));
+    source->SelectBitmap(skin.Get());
     platform::Bitmap16* const previous = target->SelectBitmap(background.Get());
     DrawNinePieces(target, source.get(), skin.Width(), skin.Height(), width, height);
     target->SelectBitmap(previous);

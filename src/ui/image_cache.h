@@ -70,7 +70,7 @@ public:
                                     bool pressed);
 
 private:
-    platform::MemoryBitmap* StretchButton(const platform::MemoryBitmap& skin, std::u16string key,
+    platform::MemoryBitmap* StretchButton(platform::MemoryBitmap& skin, std::u16string key,
                                           i32 width, i32 height, platform::HDC dc,
                                           platform::HDC memoryDc);
 
