@@ -199,6 +199,16 @@ TEST_F(LangManagerTest, AllKeyboardLayoutsAreTheFourAlphabeticMenus) {
     }
 }
 
+TEST_F(LangManagerTest, TransliterationItemsReplaceTheFirstCharacterOfTheirName) {
+    ASSERT_EQ(Load(u"<pack><translit><item name='жз' value='zh'/><item name='' value='x'/>"
+                   u"<item name='щ' value='sh'/><item name='щ' value='shch'/></translit>"
+                   u"<translit><item name='з' value='z'/></translit></pack>"),
+              kStatusOk);
+    std::u16string out;
+    ASSERT_TRUE(manager.Transliterate(u"жзщ", out, 511));
+    EXPECT_EQ(out, u"zhзshch");  // the second "translit" is not read, a later item wins
+}
+
 TEST(LangManager, TransliteratesWithinItsBound) {
     LangManager manager;
     std::u16string out;
