@@ -4,6 +4,7 @@
 
 #include "app/about_box_texts.h"
 #include "app/dialog_services_host.h"
+#include "app/language_pack_hooks.h"
 #include "app/resources/command_ids.h"
 #include "app/settings/settings_table.h"
 #include "app/settings/single_settings.h"
@@ -38,8 +39,9 @@ void MaravelApp::ChooseLanguage() {
     }
 }
 
-DocumentHooks MaravelApp::FrameHooks() {
+DocumentHooks MaravelApp::DocumentHooksOfTheProgram() {
     DocumentHooks hooks;
+    SetLanguagePackHooks(hooks);
     hooks.isFullScreen = [this] { return frame_ && frame_->IsFullScreen(); };
     hooks.setFullScreen = [this](bool on) { frame_->SetFullScreen(on, true); };
     hooks.checkToolbarButton = [this](u32 command, bool checked) {
@@ -65,7 +67,7 @@ bool MaravelApp::InitInstance(platform::Display& display,
     frame_->FrameWindow().SetHandler(
         [this](platform::Window& window, const platform::Message& m) { Handle(window, m); });
     frame_->CommandBar()->Bar().SetCommandStates([this](u32 id) { return CommandState(id); });
-    doc_.emplace(FrameHooks());
+    doc_.emplace(DocumentHooksOfTheProgram());
     view_.emplace(*doc_, frame_->ViewWindow(), TraceOn());
     frame_->ViewWindow().SetHandler(
         [this](platform::Window&, const platform::Message& m) { view_->Handle(m); });

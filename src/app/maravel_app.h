@@ -57,8 +57,8 @@ private:
     void ChooseLanguage();
     void Handle(platform::Window& window, const platform::Message& message);
     void OnPosted(const platform::Message& message);
-    // The hooks through which the document reaches the frame around it.
-    DocumentHooks FrameHooks();
+    // The hooks through which the document reaches the frame and the language packs.
+    DocumentHooks DocumentHooksOfTheProgram();
 
     platform::SettingsStore settings_;
     ProgramSettingsScope scopedSettings_;
