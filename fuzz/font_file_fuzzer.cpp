@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "platform/font_registry.h"
@@ -16,11 +17,28 @@
 
 namespace {
 
+// The file the bytes are written to, one a process, removed when the process ends.
+class FontFile {
+public:
+    FontFile()
+        : path_(std::filesystem::temp_directory_path() /
+                ("font_file_fuzzer." + std::to_string(getpid()) + ".ttf")) {}
+    ~FontFile() {
+        std::error_code ignored;
+        std::filesystem::remove(path_, ignored);
+    }
+    FontFile(const FontFile&) = delete;
+    FontFile& operator=(const FontFile&) = delete;
+
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
 const std::filesystem::path& FontPath() {
-    static const std::filesystem::path path =
-        std::filesystem::temp_directory_path() /
-        ("font_file_fuzzer." + std::to_string(getpid()) + ".ttf");
-    return path;
+    static const FontFile file;
+    return file.Path();
 }
 
 }  // namespace
