@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/gdi_text.h"
@@ -117,6 +118,32 @@ TEST(FontRegistry, AFileAddedAgainAfterItChangedDrawsWhatItHoldsNow) {
     ASSERT_EQ(platform::AddFontResource(SymbolFontFile("planum01.ttf")), 1);
     EXPECT_EQ(Drawn(u"Planum01", u","), disc);
     EXPECT_TRUE(platform::RemoveFontResource(SymbolFontFile("planum01.ttf")));
+}
+
+// Threads that add the same file, draw with its family and take it back, all at once, each
+// see either the file's glyph or DejaVu Sans's, never a face closed under them.
+TEST(FontRegistryThreads, AddingDrawingAndTakingBackOnManyThreads) {
+    const std::u16string file = SymbolFontFile("s52-5.ttf");
+    const std::vector<u16> fallback = Drawn(u"S52-5", u"k");
+    ASSERT_EQ(platform::AddFontResource(file), 1);
+    const std::vector<u16> symbol = Drawn(u"S52-5", u"k");
+    ASSERT_TRUE(platform::RemoveFontResource(file));
+    std::vector<std::thread> threads;
+    std::vector<int> strange(4, 0);
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&, t] {
+            for (int round = 0; round < 25; ++round) {
+                if (platform::AddFontResource(file) != 1) ++strange[t];
+                const std::vector<u16> drawn = Drawn(u"S52-5", u"k");
+                if (drawn != symbol && drawn != fallback) ++strange[t];
+                if (!platform::RemoveFontResource(file)) ++strange[t];
+            }
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(strange, std::vector<int>(4, 0));
+    EXPECT_TRUE(FamiliesNamed(u"S52-5").empty());
 }
 
 }  // namespace
