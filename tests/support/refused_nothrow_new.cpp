@@ -8,30 +8,32 @@ namespace mv::test {
 int nothrowNewsToRefusal = 0;
 int nothrowNews = 0;
 
-}  // namespace mv::test
-
 namespace {
 
-// Counts the allocation and refuses it when its turn has come; otherwise `allocate` makes it,
-// so that new[] takes its block from the form that delete[] gives it back to.
-template <typename Allocate>
-void* CountedNothrowNew(Allocate allocate) noexcept {
-    using mv::test::nothrowNewsToRefusal;
-    ++mv::test::nothrowNews;
-    if (nothrowNewsToRefusal > 0 && --nothrowNewsToRefusal == 0) return nullptr;
+// Counts a nothrow new and says whether it is the one to refuse.
+bool RefuseThisNothrowNew() {
+    ++nothrowNews;
+    return nothrowNewsToRefusal > 0 && --nothrowNewsToRefusal == 0;
+}
+
+}  // namespace
+}  // namespace mv::test
+
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    if (mv::test::RefuseThisNothrowNew()) return nullptr;
     try {
-        return allocate();
+        return ::operator new(size);
     } catch (const std::bad_alloc&) {
         return nullptr;
     }
 }
 
-}  // namespace
-
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    return CountedNothrowNew([size] { return ::operator new(size); });
-}
-
+// An array is taken by the array form, so that delete[] gives it back to where it came from.
 void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    return CountedNothrowNew([size] { return ::operator new[](size); });
+    if (mv::test::RefuseThisNothrowNew()) return nullptr;
+    try {
+        return ::operator new[](size);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
 }
