@@ -49,7 +49,10 @@ int RunHeadless(platform::Display& display, platform::ScriptTime& time, MaravelA
             std::fprintf(stderr, "maravel: %s: %s\n", path, error.c_str());
             return 2;
         }
-        if (!platform::RunInputScript(display, time, *steps, error)) {
+        const platform::ScriptMenuPlayer menus = [&app](std::span<const std::u16string> texts) {
+            return app.PlayMenuPath(texts);
+        };
+        if (!platform::RunInputScript(display, time, *steps, error, menus)) {
             std::fprintf(stderr, "maravel: %s\n", error.c_str());
             return 1;
         }
@@ -60,6 +63,7 @@ int RunHeadless(platform::Display& display, platform::ScriptTime& time, MaravelA
             return 1;
         }
     }
+    app.CancelOpenMenus();
     return app.MainWindowOpen() && !app.CloseMainWindow() ? 3 : 0;
 }
 
