@@ -11,17 +11,19 @@ constexpr const char* kUsage =
     "       mvtool-classic transform (CELL | ARCHIVE MEMBER) --size WxH --center LAT,LON\n"
     "                                --scale N [--rotate DEG]\n"
     "       mvtool-classic perspective --size WxH [--value V] [--shift N] [--unproject] X,Y ...\n"
-    "       mvtool-classic clip L,T,R,B X,Y ...\n";
+    "       mvtool-classic clip L,T,R,B X,Y ...\n"
+    "       mvtool-classic render DOCUMENT [--size WxH] --center LAT,LON --scale N [--rotate DEG]\n"
+    "                             [--perspective] [--night] [--route LAT,LON:LAT,LON] [--stats]\n"
+    "                             --out FILE.png\n";
 
 }  // namespace
 
 int main(int argc, char** argv) {
     using namespace mv::tool;
     constexpr Command kCommands[] = {
-        {"cell-info", RunClassicCellInfo},
-        {"transform", RunTransform},
-        {"perspective", RunPerspective},
-        {"clip", RunClip},
+        {"cell-info", RunClassicCellInfo}, {"transform", RunTransform},
+        {"perspective", RunPerspective},   {"clip", RunClip},
+        {"render", RunClassicRender},
     };
     return RunCommandLine("mvtool-classic",
                           std::span<char* const>(argv + 1, argc > 0 ? argc - 1 : 0), kCommands,
