@@ -14,7 +14,7 @@
 #include "core/map/angle_units.h"
 #include "core/map/ctx_chart.h"
 #include "core/route/route_calculation.h"
-#include "mvtool/route_ends.h"
+#include "mvtool/frame_options.h"
 #include "mvtool/view_options.h"
 #include "platform/memory_bitmap.h"
 #include "platform/png_file.h"
@@ -45,43 +45,24 @@ void PrintRouteStats(jCtxChart& routing) {
 }  // namespace
 
 int RunClassicRender(Arguments& args) {
-    std::string documentPath, outPath;
+    FrameOptions frame;
     ViewOptions view;
     view.width = 240;
     view.height = 320;
-    bool perspective = false, night = false, stats = false;
-    std::optional<RouteEnds> route;
     while (!args.Done()) {
         const std::string_view word = args.Take();
-        if (view.Parse(word, args)) {
-            continue;
-        } else if (word == "--perspective") {
-            perspective = true;
-        } else if (word == "--night") {
-            night = true;
-        } else if (word == "--stats") {
-            stats = true;
-        } else if (word == "--route") {
-            route = ParseRouteEnds(args.TakeValue(word), "--route");
-        } else if (word == "--out") {
-            outPath = args.TakeValue(word);
-        } else if (word.starts_with("--") || !documentPath.empty()) {
-            ThrowUnexpected(word);
-        } else {
-            documentPath = word;
-        }
+        if (!view.Parse(word, args) && !frame.Parse(word, args)) ThrowUnexpected(word);
     }
-    if (documentPath.empty() || outPath.empty()) {
-        throw UsageError{"render needs a document and --out FILE.png"};
-    }
+    frame.Check("render");
     view.Check("render", platform::kLargestBitmapSide, platform::kLargestBitmapSide);
     if (!view.centreGiven) throw UsageError{"render needs --center LAT,LON"};
 
     platform::PowerNotifications power;
     classic::ScreenContext context(power);
-    if (const i32 result = context.OpenDocument(platform::Utf8ToUtf16(documentPath)); result != 0) {
-        std::fprintf(stderr, "mvtool-classic: cannot open %s (result %d)\n", documentPath.c_str(),
-                     result);
+    if (const i32 result = context.OpenDocument(platform::Utf8ToUtf16(frame.documentPath));
+        result != 0) {
+        std::fprintf(stderr, "mvtool-classic: cannot open %s (result %d)\n",
+                     frame.documentPath.c_str(), result);
         return 1;
     }
     classic::PlaceView(
@@ -89,18 +70,18 @@ int RunClassicRender(Arguments& args) {
                   GeoPoint{view.latitude * kRadiansPerDegree, view.longitude * kRadiansPerDegree},
                   view.scale, view.rotation * kRadiansPerDegree});
     jCtxChart* routing = nullptr;
-    if (route) {
+    if (frame.route) {
         routing = context.LoadRoutingChart();
-        if (routing == nullptr ||
-            !CalculateRouteOnChart(context, *routing, route->from, route->to, kNoHeading)) {
+        if (routing == nullptr || !CalculateRouteOnChart(context, *routing, frame.route->from,
+                                                         frame.route->to, kNoHeading)) {
             std::fprintf(stderr, "mvtool-classic: cannot find route\n");
             return 1;
         }
-        context.SetRouteEnds(route->from, route->to);
+        context.SetRouteEnds(frame.route->from, frame.route->to);
     }
     // The plan is placed first: the perspective tilts the view it shows.
-    if (perspective) context.SetPerspective(kPerspectiveOn);
-    if (night) context.SetNightPalette(true);
+    if (frame.perspective) context.SetPerspective(kPerspectiveOn);
+    if (frame.night) context.SetNightPalette(true);
 
     std::optional<platform::MemoryBitmap> screen =
         platform::CreateCompatibleBitmap(nullptr, view.width, view.height);
@@ -114,12 +95,12 @@ int RunClassicRender(Arguments& args) {
     const auto start = std::chrono::steady_clock::now();
     context.Paint(dc.get(), platform::Rect{0, 0, view.width, view.height});
     const std::chrono::duration<f64, std::milli> took = std::chrono::steady_clock::now() - start;
-    if (stats) {
+    if (frame.stats) {
         std::printf("frame cells %d ms %.1f\n", PresentedCells(context), took.count());
         if (routing != nullptr) PrintRouteStats(*routing);
     }
-    if (!platform::WritePng(outPath, screen->Pixels())) {
-        std::fprintf(stderr, "mvtool-classic: cannot write %s\n", outPath.c_str());
+    if (!platform::WritePng(frame.outPath, screen->Pixels())) {
+        std::fprintf(stderr, "mvtool-classic: cannot write %s\n", frame.outPath.c_str());
         return 1;
     }
     return 0;
