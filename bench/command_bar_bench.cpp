@@ -1,14 +1,18 @@
 // The command bar and its menus at 480 x 640 pixels and 192 dots per inch: opening the menu
-// and its View submenu with the paint that shows them (goal: under 3 ms), and a paint of the
-// bar alone (goal: under 0.3 ms).
+// and its View submenu with the paint that shows them (goal: under 3 ms), a paint of the bar
+// alone and the bars' share of a frame's paint (goals: under 0.3 ms).
 #include <benchmark/benchmark.h>
+
+#include <cstdlib>
 
 #include <string>
 #include <vector>
 
+#include "app/main_frame.h"
 #include "app/resources/command_ids.h"
 #include "app/resources/menus.h"
 #include "app/resources/toolbars.h"
+#include "app/ui_code_page.h"
 #include "platform/screen.h"
 #include "platform/widgets/command_bar.h"
 #include "platform/widgets/menu_path_player.h"
@@ -30,7 +34,7 @@ void OpenViewMenu(benchmark::State& state) {
     BenchBar b;
     b.bar.SetCommandStates([](u32) { return std::optional(platform::CommandState{}); });
     const auto dc = b.screen.GetDC();
-    const std::vector<std::u16string> view{u"View"};
+    const std::vector<std::u16string> view{u"Menu", u"View"};
     for (auto _ : state) {
         const platform::MenuPathResult result = platform::PlayMenuPath(b.bar, view);
         b.bar.Paint(dc.get());
@@ -52,3 +56,24 @@ void PaintCommandBar(benchmark::State& state) {
 BENCHMARK(PaintCommandBar)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+// A frame's paint at 480 x 640 in which only the task bar and the command bar were invalid:
+// their paint, then the screen composed and shown.
+void PaintFrameBars(benchmark::State& state) {
+    SetUiCodePage(kEnglishCodePage);
+    setenv("MARAVEL_DPI", "192", 1);
+    platform::Display display(platform::MakeHeadlessBackend(), kScreen);
+    MainFrame frame(display);
+    if (!frame.OnCreate()) {
+        state.SkipWithError("no command bar");
+        return;
+    }
+    frame.CheckToolbarButton(kCommandPosition, true);
+    display.PumpMessages();
+    for (auto _ : state) {
+        display.TaskBar().Invalidate();
+        frame.CommandBar()->BarWindow().Invalidate();
+        display.PumpMessages();
+    }
+}
+BENCHMARK(PaintFrameBars)->Unit(benchmark::kMicrosecond);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "pack_file_units.h"
 #include "ui/tiny_xml_document.h"
 #include "xml_dump.h"
 
@@ -32,12 +33,7 @@ std::u16string QueryOfFirstChild(const mv::TiXmlElement& root) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace mv;
-    std::vector<char16_t> text;
-    for (std::size_t i = 0; i + 1 < size; i += 2) {
-        const auto unit = static_cast<char16_t>(data[i] | data[i + 1] << 8);
-        if (unit == 0) break;
-        text.push_back(unit);
-    }
+    std::vector<char16_t> text = PackFileUnits(data, size);
     TinyXMLDocument document;
     document.NormaliseAndParse(text);
     const std::string tree = tool::DumpXmlTree(document);

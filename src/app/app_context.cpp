@@ -1,5 +1,7 @@
 #include "app/app_context.h"
 
+#include "app/map_popup_menu.h"
+
 #include <functional>
 
 #include "app/edit_file_path.h"
@@ -72,6 +74,22 @@ void AppContext::SetNightPalette(bool on) {
 
 void AppContext::WriteTrackMark() {
     trackLogOpen_ = !trackLogOpen_;
+}
+
+bool AppContext::OnRightKey(i32 pressCode, i32 unused) {
+    if (!menuMode) return jGPSContext::OnRightKey(pressCode, unused);
+    const HWND view = viewWindow.load();
+    if (document == nullptr || view == nullptr) return false;
+    const MapMenuState state{
+        .routeEnd = GetRouteStart(nullptr) || GetRouteFinish(nullptr),
+        .trafficEdits = document->modified && GetLoadedRoutingChart() != nullptr,
+        .roadEditBits = roadEditBits,
+        .rotated = Projection().RotationDeg() != 0,
+        .bookmarks = !bookmarks.empty(),
+    };
+    const platform::Rect onScreen = view->ScreenRect();
+    document->TrackPopupMenu(MapPopupMenu(state), platform::Point{onScreen.left, onScreen.top});
+    return false;
 }
 
 void AppContext::DrawMessage(HDC dc, std::u16string_view text) {

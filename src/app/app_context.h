@@ -35,6 +35,8 @@ public:
     bool MoveUp() override;
     bool MoveRight() override;
     bool MoveDown() override;
+    // In menu mode the map popup menu at the view's top left corner instead of a move.
+    bool OnRightKey(i32 pressCode, i32 unused) override;
     bool ZoomIn() override;
     bool ZoomOut() override;
     bool MoveToScreenPoint(i32 x, i32 y) override;
@@ -58,7 +60,7 @@ public:
     void RequestRedraw(i32 argument) override;
     // Opens the map and, when it opened, names its correction files and takes their date.
     i32 OpenDocument(std::u16string_view path) override;
-    // Without a DC, on the view's window (the one window covers the screen).
+    // Without a DC, on the view's window.
     void DrawMessage(HDC dc, std::u16string_view text) override;
     // The map and its layers, then the road edits over them.
     void DrawLayers(HDC dc, i32 left, i32 top, i32 right, i32 bottom) override;

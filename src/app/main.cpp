@@ -10,6 +10,7 @@
 #include "app/maravel_app.h"
 #include "app/nmea_feed.h"
 #include "platform/headless_clock.h"
+#include "platform/input_script.h"
 #include "platform/one_instance.h"
 #include "platform/program_loop.h"
 #include "platform/text.h"
@@ -70,10 +71,16 @@ int main(int argc, char** argv) {
     }
     if (feed) feed->Attach(app.Document()->context);
     instance.MainWindowShown([&display] { display.PostMessage(MaravelApp::kRaiseMessage, 0); });
-    const auto closeMainWindow = [&app] { return !app.MainWindowOpen() || app.CloseMainWindow(); };
+    const platform::ScriptMenuPlayer menus = [&app](std::span<const std::u16string> texts) {
+        return app.PlayMenuPath(texts);
+    };
+    const auto closeMainWindow = [&app] {
+        app.CancelOpenMenus();
+        return !app.MainWindowOpen() || app.CloseMainWindow();
+    };
     const int result =
         headless ? platform::RunHeadless("maravel", display, feed ? feed->Time() : clock->Time(),
-                                         closeMainWindow)
+                                         closeMainWindow, menus)
                  : display.Run();
     instance.MainWindowClosed();
     app.ExitInstance();

@@ -4,7 +4,9 @@
 
 #include "app/about_box_texts.h"
 #include "app/dialog_services_host.h"
+#include "app/language_pack_hooks.h"
 #include "app/resources/command_ids.h"
+#include "app/settings/settings_table.h"
 #include "app/settings/single_settings.h"
 #include "app/trace.h"
 #include "app/ui_code_page.h"
@@ -24,6 +26,7 @@ MaravelApp::MaravelApp() : settings_(platform::SettingsFilePath()), scopedSettin
 MaravelApp::~MaravelApp() {
     view_.reset();
     doc_.reset();
+    frame_.reset();
 }
 
 void MaravelApp::ChooseLanguage() {
@@ -36,15 +39,39 @@ void MaravelApp::ChooseLanguage() {
     }
 }
 
+DocumentHooks MaravelApp::DocumentHooksOfTheProgram() {
+    DocumentHooks hooks;
+    SetLanguagePackHooks(hooks);
+    hooks.isFullScreen = [this] { return frame_ && frame_->IsFullScreen(); };
+    hooks.setFullScreen = [this](bool on) { frame_->SetFullScreen(on, true); };
+    hooks.checkToolbarButton = [this](u32 command, bool checked) {
+        frame_->CheckToolbarButton(command, checked);
+    };
+    // The menu's items were set up by who opened it: no handler is asked.
+    hooks.trackPopupMenu = [this](platform::Menu menu, platform::Point at) {
+        frame_->TrackPopupMenu(std::move(menu), at, {});
+    };
+    return hooks;
+}
+
 bool MaravelApp::InitInstance(platform::Display& display,
                               const std::optional<std::u16string>& document, std::string& error) {
     display_ = &display;
     ChooseLanguage();
-    doc_.emplace();
-    view_.emplace(*doc_, display.MainWindow(), TraceOn());
-    display.MainWindow().SetHandler(
+    frame_.emplace(display);
+    if (!frame_->OnCreate()) {
+        error = "cannot make the main window";
+        frame_.reset();
+        return false;
+    }
+    frame_->FrameWindow().SetHandler(
         [this](platform::Window& window, const platform::Message& m) { Handle(window, m); });
-    const platform::Rect client = display.MainWindow().ClientRect();
+    frame_->CommandBar()->Bar().SetCommandStates([this](u32 id) { return CommandState(id); });
+    doc_.emplace(DocumentHooksOfTheProgram());
+    view_.emplace(*doc_, frame_->ViewWindow(), TraceOn());
+    frame_->ViewWindow().SetHandler(
+        [this](platform::Window&, const platform::Message& m) { view_->Handle(m); });
+    const platform::Rect client = frame_->ViewWindow().ClientRect();
     view_->OnSize(client.right - client.left, client.bottom - client.top);
     bool made = false;
     if (document) {
@@ -59,10 +86,13 @@ bool MaravelApp::InitInstance(platform::Display& display,
         error = platform::Utf16ToUtf8(doc_->loadError);
         view_.reset();
         doc_.reset();
+        frame_.reset();
         return false;
     }
+    frame_->PlaceOverWorkArea();
     doc_->context.redraw = true;
     doc_->context.RequestRedraw(1);
+    if (settings_.GetInt(kSettingsSection, u"FullScreen", 0) != 0) doc_->SetFullScreen(true);
     return true;
 }
 
@@ -71,6 +101,9 @@ i32 MaravelApp::ExitInstance() {
 }
 
 void MaravelApp::OnCommand(u32 id) {
+    // Jam prompts that come while a command runs, with any dialog it opened, are dropped.
+    std::optional<MainFrame::CommandRouting> routing;
+    if (frame_) routing.emplace(*frame_);
     // The takers in the framework's order: view, document, frame, application.
     if (doc_ && MaravelDoc::TakesCommand(id)) {
         Trace("command " + std::to_string(id) + " doc");
@@ -106,6 +139,22 @@ void MaravelApp::OnHelp() {
                             .value_or(platform::ProgramRelativePath(kManual)));
 }
 
+std::optional<platform::CommandState> MaravelApp::CommandState(u32 id) const {
+    if (doc_ && MaravelDoc::TakesCommand(id)) return doc_->CommandState(id);
+    if (id == kCommandExit || id == kCommandHelp || id == kCommandAbout)
+        return platform::CommandState{};
+    return std::nullopt;
+}
+
+platform::MenuPathResult MaravelApp::PlayMenuPath(std::span<const std::u16string> path) {
+    if (!frame_) return platform::MenuPathResult{path.empty() ? u"" : path.front(), std::nullopt};
+    return frame_->PlayMenuPath(path);
+}
+
+void MaravelApp::CancelOpenMenus() {
+    if (frame_) frame_->CloseMenus();
+}
+
 bool MaravelApp::CloseMainWindow() {
     if (!doc_) return true;
     // Asked first: a user who keeps the program open keeps its workers running.
@@ -113,24 +162,55 @@ bool MaravelApp::CloseMainWindow() {
     doc_->OnCloseDocument();
     view_.reset();
     doc_.reset();
+    frame_.reset();
     display_->Quit(0);
     return true;
 }
 
 void MaravelApp::Handle(platform::Window&, const platform::Message& m) {
-    if (m.kind == platform::MessageKind::kPosted && m.id == platform::kWmCommand) {
-        OnCommand(static_cast<u32>(m.wParam & 0xFFFF));
-    } else if (m.kind == platform::MessageKind::kPosted && m.id == kRaiseMessage) {
-        Trace("raise");
-        display_->Raise();
-    } else if (m.kind == platform::MessageKind::kPosted && m.id == kWmPowerResumed && doc_) {
-        doc_->OnPowerResume();
-    } else if (m.kind == platform::MessageKind::kPosted && m.id == kWmGpsTimeout && doc_) {
-        doc_->RestartGps();
-    } else if (m.kind == platform::MessageKind::kClose) {
-        CloseMainWindow();
-    } else if (view_) {
-        view_->Handle(m);
+    using platform::MessageKind;
+    switch (m.kind) {
+        case MessageKind::kPosted:
+            OnPosted(m);
+            return;
+        case MessageKind::kClose:
+            CloseMainWindow();
+            return;
+        case MessageKind::kActivate:
+            frame_->OnActivate(m.wParam != 0);
+            return;
+        case MessageKind::kSize:
+            frame_->RecalcLayout();
+            return;
+        default:
+            return;
+    }
+}
+
+void MaravelApp::OnPosted(const platform::Message& m) {
+    switch (m.id) {
+        case platform::kWmCommand:
+            OnCommand(static_cast<u32>(m.wParam & 0xFFFF));
+            return;
+        case kRaiseMessage:
+            Trace("raise");
+            display_->Raise();
+            return;
+        case kWmAskSendJam:
+            frame_->OnAskSendJam(m.wParam, m.lParam);
+            return;
+        case kWmPowerResumed:
+            if (doc_) doc_->OnPowerResume();
+            return;
+        case kWmGpsTimeout:
+            if (doc_) doc_->RestartGps();
+            return;
+        case kWmHibernate:
+            // The system is short of memory: the cells come back as they are drawn.
+            if (doc_) doc_->context.UnloadCells();
+            return;
+        default:
+            return;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "app/main_frame.h"
 #include "app/maravel_doc.h"
 #include "app/maravel_view.h"
 #include "app/settings/program_settings.h"
@@ -41,17 +42,29 @@ public:
     // Closes the main window as the user does; false when the user kept it open.
     bool CloseMainWindow();
     bool MainWindowOpen() const { return doc_.has_value(); }
+    // What the commands' menu items show: none for a command nobody takes.
+    std::optional<platform::CommandState> CommandState(u32 id) const;
+    // The script's "menu" line on the command bar's menu.
+    platform::MenuPathResult PlayMenuPath(std::span<const std::u16string> path);
+    // Closes the open menus, dialogs and boxes without a choice.
+    void CancelOpenMenus();
 
     MaravelDoc* Document() { return doc_ ? &*doc_ : nullptr; }
+    MainFrame* Frame() { return frame_ ? &*frame_ : nullptr; }
 
 private:
     // The user interface's code page: the setting, else the system's language.
     void ChooseLanguage();
     void Handle(platform::Window& window, const platform::Message& message);
+    void OnPosted(const platform::Message& message);
+    // The hooks through which the document reaches the frame and the language packs.
+    DocumentHooks DocumentHooksOfTheProgram();
 
     platform::SettingsStore settings_;
     ProgramSettingsScope scopedSettings_;
     platform::Display* display_ = nullptr;
+    // Made before the document and gone after it, whose hooks reach it.
+    std::optional<MainFrame> frame_;
     std::optional<MaravelDoc> doc_;
     std::optional<MaravelView> view_;
     // The load failures of a document on the command line, which the program reports on exit.

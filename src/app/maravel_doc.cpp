@@ -219,12 +219,18 @@ i32 MaravelDoc::ShowMessageId(StringPair text, u32 flags) {
 }
 
 bool MaravelDoc::TakesCommand(u32 id) {
-    return id == kCommandGps || id == kCommandPosition;
+    return id == kCommandGps || id == kCommandPosition || id == kCommandFullScreen;
 }
 
 void MaravelDoc::OnCommand(u32 id) {
     if (id == kCommandGps) OnGps();
     if (id == kCommandPosition) ShowPosition();
+    if (id == kCommandFullScreen) SetFullScreen(!IsFullScreen());
+}
+
+platform::CommandState MaravelDoc::CommandState(u32 id) const {
+    if (id == kCommandFullScreen) return platform::CommandState{.checked = IsFullScreen()};
+    return platform::CommandState{};
 }
 
 void MaravelDoc::OnGps() {

@@ -10,6 +10,7 @@
 #include "app/sound_queue.h"
 #include "app/traffic_worker_host.h"
 #include "platform/power_notifications.h"
+#include "platform/widgets/menu_command_states.h"
 
 namespace mv {
 
@@ -29,6 +30,7 @@ struct DocumentHooks {
     std::function<bool()> isFullScreen;
     std::function<void(bool on)> setFullScreen;
     std::function<void(u32 command, bool checked)> checkToolbarButton;
+    std::function<void(platform::Menu menu, platform::Point at)> trackPopupMenu;
     std::function<void()> bringToForeground;
     std::function<void()> onPowerResume;
     std::function<void()> restartGps;
@@ -68,6 +70,12 @@ public:
     // The document's share of the commands.
     static bool TakesCommand(u32 id);
     void OnCommand(u32 id);
+    // The menu item of one of the document's commands.
+    platform::CommandState CommandState(u32 id) const;
+    // The main frame's full screen, repainted.
+    void SetFullScreen(bool on) {
+        if (hooks_.setFullScreen) hooks_.setFullScreen(on);
+    }
     void OnGps();
     void ShowPosition();
 
@@ -94,6 +102,10 @@ public:
     // The command bar's button of `command`.
     void CheckToolbarButton(u32 command, bool checked) {
         if (hooks_.checkToolbarButton) hooks_.checkToolbarButton(command, checked);
+    }
+    // Opens `menu` at the screen point `at`; its choice comes back as a command.
+    void TrackPopupMenu(platform::Menu menu, platform::Point at) {
+        if (hooks_.trackPopupMenu) hooks_.trackPopupMenu(std::move(menu), at);
     }
     // The update cycle.
     void StartUpdateTimer(i32 interactive) {

@@ -77,10 +77,12 @@ void MaravelView::Handle(const platform::Message& m) {
         case MessageKind::kTimer:
             OnTimer(m.id);
             break;
+        case MessageKind::kSize:
+            OnSize(m.x, m.y);
+            break;
         case MessageKind::kClose:
         case MessageKind::kPosted:
         case MessageKind::kFocusLost:
-        case MessageKind::kSize:
         case MessageKind::kActivate:
             break;
     }

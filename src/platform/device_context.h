@@ -9,6 +9,7 @@ namespace mv::platform {
 struct Point {
     i32 x = 0;
     i32 y = 0;
+    bool operator==(const Point&) const = default;
 };
 
 // A rectangle of pixels; right and bottom lie outside it.
@@ -17,7 +18,13 @@ struct Rect {
     i32 top = 0;
     i32 right = 0;
     i32 bottom = 0;
+    bool operator==(const Rect&) const = default;
 };
+
+// `rect` moved by (dx, dy).
+constexpr Rect OffsetRect(const Rect& rect, i32 dx, i32 dy) {
+    return Rect{rect.left + dx, rect.top + dy, rect.right + dx, rect.bottom + dy};
+}
 
 // The extent of a text in pixels.
 struct Size {

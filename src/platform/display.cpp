@@ -64,6 +64,7 @@ void Display::Forget(Window& window) {
     std::erase(modal_, &window);
     if (focus_ == &window) focus_ = window_ && window_.get() != &window ? window_.get() : nullptr;
     if (stroke_ == &window) stroke_ = nullptr;
+    if (grab_ == &window) grab_ = nullptr;
 }
 
 Window& Display::ActiveWindow() {

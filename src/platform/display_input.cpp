@@ -47,6 +47,11 @@ Window* Display::WindowAt(i32 x, i32 y) const {
     return hit != nullptr && hit->IsEnabled() ? hit : nullptr;
 }
 
+Window* Display::GrabbingWindow() const {
+    return grab_ != nullptr && IsLive(grab_) && grab_->IsShown() && grab_->IsEnabled() ? grab_
+                                                                                       : nullptr;
+}
+
 Window& Display::KeyTarget() const {
     Window* modal = ModalWindow();
     if (modal != nullptr) return IsWithin(focus_, modal) ? *focus_ : *modal;
@@ -71,7 +76,8 @@ void Display::EndStroke() {
 void Display::TakeStylus(const Message& input) {
     if (input.kind == MessageKind::kStylusDown) {
         EndStroke();
-        Window* target = WindowAt(input.x, input.y);
+        Window* target = GrabbingWindow();
+        if (target == nullptr) target = WindowAt(input.x, input.y);
         if (target == nullptr) return;
         stroke_ = target;
         lastStylus_ = {input.x, input.y};
@@ -80,7 +86,8 @@ void Display::TakeStylus(const Message& input) {
     }
     if (stroke_ == nullptr) return;
     Window& window = *stroke_;
-    if (GetCapture() != &window && !Contains(window.ScreenRect(), input.x, input.y)) {
+    if (GetCapture() != &window && GrabbingWindow() != &window &&
+        !Contains(window.ScreenRect(), input.x, input.y)) {
         EndStroke();
         return;
     }

@@ -5,10 +5,9 @@
 #include <string>
 #include <string_view>
 
-namespace mv::platform {
+#include "platform/input_script.h"
 
-class Display;
-class ScriptTime;
+namespace mv::platform {
 
 // Whether the environment variable `name` is set to `value`.
 bool EnvIs(const char* name, std::string_view value);
@@ -18,11 +17,12 @@ bool EnvIs(const char* name, std::string_view value);
 // exit status (2 a wrong size, 1 no backend), when it cannot be had.
 std::unique_ptr<Display> OpenProgramDisplay(std::string_view program, int& status);
 
-// Headless: paints, plays $MARAVEL_SCRIPT at the pace of `time`, writes $MARAVEL_SCREENSHOT,
-// then closes the main window as the user does (`closeMainWindow` answers whether it closed).
+// Headless: paints, plays $MARAVEL_SCRIPT at the pace of `time` (its menu lines through
+// `menus`), writes $MARAVEL_SCREENSHOT, then closes the main window as the user does
+// (`closeMainWindow` answers whether it closed).
 // 0 done, 1 a step failed or the screenshot cannot be written, 2 the script cannot be read or
 // parsed, 3 the main window stays open; what went wrong is said on stderr after `program`.
 int RunHeadless(std::string_view program, Display& display, ScriptTime& time,
-                const std::function<bool()>& closeMainWindow);
+                const std::function<bool()>& closeMainWindow, const ScriptMenuPlayer& menus = {});
 
 }  // namespace mv::platform

@@ -61,6 +61,12 @@ public:
     Window& ActiveWindow();
     // Makes `window` the one that keys go to; the main window is, at first.
     void SetFocus(Window* window);
+    Window* Focus() const { return focus_; }
+    // Whether `window` was made on this display and is not yet gone.
+    bool IsLive(const Window* window) const;
+    // While `window` is set and shown, every stylus stroke goes to it, wherever it falls, in its
+    // client pixels: open menus close at a tap beside them. Null: none.
+    void SetStylusGrab(Window* window) { grab_ = window; }
 
     // Input as the device would give it (scripted input); handled by the next pump.
     void InjectInput(const Message& input);
@@ -89,6 +95,8 @@ private:
     void EndStroke();
     // The window the stylus at screen point (x, y) reaches; null where none may take it.
     Window* WindowAt(i32 x, i32 y) const;
+    // The window that holds the stylus grab and may take it now; null when none does.
+    Window* GrabbingWindow() const;
     Window& KeyTarget() const;
     void Dispatch(Window& window, const Message& message);
     bool HandleOnePending();
@@ -107,7 +115,6 @@ private:
     // Something of the windows' layout changed: what lay under a window may show now.
     void LayoutChanged();
     void Forget(Window& window);
-    bool IsLive(const Window* window) const;
 
     std::unique_ptr<VideoBackend> backend_;
     Screen screen_;
@@ -116,6 +123,7 @@ private:
     std::vector<Window*> live_;
     std::vector<Window*> modal_;
     Window* focus_ = nullptr;
+    Window* grab_ = nullptr;
     std::function<bool()> modalFeed_;
     std::unique_ptr<Window> taskBar_;
     std::unique_ptr<Window> window_;

@@ -19,6 +19,7 @@
 #include "search/search_host.h"
 #include "search/t9_key_map.h"
 #include "ui/checkpoint_log.h"
+#include "ui/image_cache.h"
 #include "ui/lang_manager.h"
 
 namespace mv {
@@ -419,6 +420,7 @@ bool ContentEnumerator::LoadListFile(std::u16string_view group, u32 listNumber,
 
 bool ShutdownSearchUi() {
     LangManager::Instance().Unload();
+    ImageCache::Instance().Clear();
     GetT9KeyMap().Clear();
     return true;
 }

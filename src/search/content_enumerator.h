@@ -95,8 +95,8 @@ private:
     OrderedTable<u32> groupTable_;
 };
 
-// Empties what the search keeps for the whole program at exit: the language packs and the T9 key
-// map.
+// Empties what the search keeps for the whole program at exit: the language packs, the skin
+// images and the T9 key map.
 bool ShutdownSearchUi();
 
 }  // namespace mv

@@ -2,14 +2,22 @@
 
 #include <algorithm>
 
-#include "platform/program_folder.h"
-#include "platform/text.h"
-#include "platform/text_case.h"
-#include "ui/child_walk.h"
-#include "ui/saved_cursor.h"
+#include "ui/pack_contribution.h"
 #include "ui/tiny_xml_document.h"
 
 namespace mv {
+namespace {
+
+// Runs the readers in turn over `document` into one contribution: 0, or the first failing code.
+template <typename... Readers>
+StatusCode ReadParts(TinyXMLDocument& document, PackContribution& contribution,
+                     Readers... readers) {
+    StatusCode code = kStatusOk;
+    ((code = code == kStatusOk ? readers(document, contribution) : code), ...);
+    return code;
+}
+
+}  // namespace
 
 LangManager::LangManager() = default;
 LangManager::~LangManager() = default;
@@ -37,91 +45,130 @@ void LangManager::SetTransliteration(char16_t from, std::u16string to) {
     transliteration_[from] = std::move(to);
 }
 
-StatusCode LangManager::LoadPackFile(const std::filesystem::path& path) {
-    auto document = std::make_unique<TinyXMLDocument>();
-    if (const StatusCode code = document->Load(path.u16string()); code != kStatusOk) return code;
-    if (const StatusCode code = LoadDocument(document.get()); code != kStatusOk) return code;
-    documents_.push_back(std::move(document));
-    return kStatusOk;
+u32 LangManager::SetLanguage(u32 language) {
+    return std::exchange(language_, language);
 }
 
-StatusCode LangManager::LoadDocument(TinyXMLDocument* document) {
-    if (const StatusCode code = LoadLangList(document); code != kStatusOk) return code;
-    if (const StatusCode code = LoadTranslit(document); code != kStatusOk) return code;
-    if (keyMapBuilder_) return keyMapBuilder_(document);
-    return kStatusOk;
+std::u16string_view LangManager::Translate(std::u16string_view text, u32 language) const {
+    if (text.empty() || text.front() != u'@') return text;
+    const std::u16string_view key = text.substr(1);
+    auto table = stringTables_.find(language != 0 ? language : language_);
+    if (table == stringTables_.end()) table = stringTables_.find(0);
+    if (table == stringTables_.end()) return key;
+    const auto found = table->second.find(key);
+    if (found == table->second.end() || found->second.empty()) return key;
+    return found->second;
 }
 
-StatusCode LangManager::LoadLangList(TinyXMLDocument* document) {
-    if (document == nullptr) return kStatusNoPointer;
-    return ReadWithSavedCursor(*document, [&] {
-        const StatusCode code = document->CursorToRoot();
-        if (code != kStatusOk) return code;
-        return ForEachChild(*document, u"langlist", [&] {
-            std::u16string listName(document->GetAttribute(u"name", u""));
-            platform::LowerCaseInPlace(listName);
-            LayoutList& layouts =
-                layoutLists_.try_emplace(std::move(listName), LayoutList{MV_ALLOC_TAG})
-                    .first->second;
-            return ForEachChild(*document, u"lang", [&] {
-                KeyboardLayout& layout = layouts.emplace_back();
-                document->FillAttributes(layout.properties);
-                layout.id = layout.properties.GetInt(u"id", 0);
-                return kStatusOk;
-            });
-        });
-    });
+TinyXMLDocument* LangManager::FindDocument(std::u16string_view kind,
+                                           std::u16string_view name) const {
+    if (kind.empty() || name.empty()) return nullptr;
+    const auto named = elementIndex_.find(kind);
+    if (named == elementIndex_.end()) return nullptr;
+    const auto found = named->second.find(name);
+    return found != named->second.end() ? found->second : nullptr;
 }
 
-StatusCode LangManager::LoadTranslit(TinyXMLDocument* document) {
-    if (document == nullptr) return kStatusNoPointer;
-    return ReadWithSavedCursor(*document, [&] {
-        const StatusCode code = document->EnterPath(u"\\\\translit", 0);
-        // A document without a table has nothing to give.
-        if (code == kStatusNotFound) return kStatusOk;
-        if (code != kStatusOk) return code;
-        return ForEachChild(*document, u"item", [&] {
-            PropertyBag& attributes = document->GetAttributes();
-            const std::u16string name(attributes.GetString(u"name", u""));
-            std::u16string value(attributes.GetString(u"value", u""));
-            transliteration_[name.empty() ? u'\0' : name.front()] = std::move(value);
-            return kStatusOk;
-        });
-    });
-}
-
-PropertyBag* LangManager::FindLayout(std::u16string_view name) {
-    for (auto& [listName, layouts] : layoutLists_) {
-        for (KeyboardLayout& layout : layouts) {
-            const XmlString* kbd = layout.properties.Find(u"kbd");
-            if (kbd != nullptr && platform::EqualIgnoringCase(*kbd, name))
-                return &layout.properties;
-        }
+const std::filesystem::path* LangManager::DocumentPath(const TinyXMLDocument* document) const {
+    for (const LoadedDocument& loaded : documents_) {
+        if (loaded.document.get() == document) return &loaded.path;
     }
     return nullptr;
 }
 
-void LangManager::ScanLangPacks() {
-    std::error_code error;
-    std::vector<std::filesystem::path> files;
-    for (const auto& pack :
-         std::filesystem::directory_iterator(platform::ProgramFolder() / "LangPack", error)) {
-        if (!pack.is_directory(error) || pack.path().filename().string().starts_with('.')) continue;
-        for (const auto& file : std::filesystem::directory_iterator(pack.path(), error)) {
-            const std::u16string extension =
-                platform::Utf8ToUtf16(file.path().extension().string());
-            if (file.is_regular_file(error) && platform::EqualIgnoringCase(extension, u".xml"))
-                files.push_back(file.path());
-        }
+StatusCode LangManager::LoadPackFile(const std::filesystem::path& path) {
+    try {
+        documents_.reserve(documents_.size() + 1);
+        auto document = std::make_unique<TinyXMLDocument>();
+        if (const StatusCode code = document->Load(path.u16string()); code != kStatusOk)
+            return code;
+        if (const StatusCode code = LoadDocument(document.get()); code != kStatusOk) return code;
+        documents_.push_back({std::move(document), path});
+        return kStatusOk;
+    } catch (const std::bad_alloc&) {
+        return kStatusOutOfMemory;
     }
-    std::sort(files.begin(), files.end());
-    // A pack file that does not load is simply missing.
-    for (const std::filesystem::path& file : files)
-        LoadPackFile(file);
+}
+
+StatusCode LangManager::LoadDocument(TinyXMLDocument* document) {
+    if (document == nullptr) return kStatusNoPointer;
+    try {
+        PackContribution contribution;
+        StatusCode code =
+            ReadParts(*document, contribution, ReadStringTable, ReadLangLists, ReadTranslit);
+        if (code == kStatusOk && keyMapBuilder_) {
+            // The key map learns the keyboards of this document whose layouts this document
+            // itself lists, so it looks at them before they are taken in.
+            pending_ = &contribution;
+            code = keyMapBuilder_(document);
+            pending_ = nullptr;
+        }
+        if (code == kStatusOk) code = ReadElementIndex(*document, contribution);
+        if (code != kStatusOk) return code;
+        return Commit(contribution, document);
+    } catch (const std::bad_alloc&) {
+        pending_ = nullptr;
+        return kStatusOutOfMemory;
+    }
+}
+
+StatusCode LangManager::LoadStringTable(TinyXMLDocument* document) {
+    if (document == nullptr) return kStatusNoPointer;
+    PackContribution contribution;
+    const StatusCode code = ReadStringTable(*document, contribution);
+    return code != kStatusOk ? code : Commit(contribution, document);
+}
+
+StatusCode LangManager::LoadLangList(TinyXMLDocument* document) {
+    if (document == nullptr) return kStatusNoPointer;
+    PackContribution contribution;
+    const StatusCode code = ReadLangLists(*document, contribution);
+    return code != kStatusOk ? code : Commit(contribution, document);
+}
+
+StatusCode LangManager::LoadTranslit(TinyXMLDocument* document) {
+    if (document == nullptr) return kStatusNoPointer;
+    PackContribution contribution;
+    const StatusCode code = ReadTranslit(*document, contribution);
+    return code != kStatusOk ? code : Commit(contribution, document);
+}
+
+StatusCode LangManager::Commit(PackContribution& contribution, TinyXMLDocument* document) {
+    try {
+        for (PackContribution::Text& text : contribution.strings) {
+            StringTable& table =
+                stringTables_.try_emplace(text.language, StringTable{MV_ALLOC_TAG}).first->second;
+            table.insert_or_assign(std::move(text.key), std::move(text.value));
+        }
+        for (PackContribution::Layout& entry : contribution.layouts) {
+            layoutLists_.try_emplace(std::move(entry.list), LayoutList{MV_ALLOC_TAG})
+                .first->second.push_back(std::move(entry.layout));
+        }
+        for (auto& [from, to] : contribution.transliteration)
+            transliteration_.insert_or_assign(from, std::move(to));
+        for (PackContribution::IndexEntry& entry : contribution.index) {
+            NamedDocuments& named =
+                elementIndex_.try_emplace(std::move(entry.kind), NamedDocuments{MV_ALLOC_TAG})
+                    .first->second;
+            named.insert_or_assign(std::move(entry.name), document);
+        }
+        return kStatusOk;
+    } catch (const std::bad_alloc&) {
+        ForgetDocument(document);
+        return kStatusOutOfMemory;
+    }
+}
+
+void LangManager::ForgetDocument(const TinyXMLDocument* document) {
+    for (auto& [kind, named] : elementIndex_)
+        std::erase_if(named, [&](const auto& entry) { return entry.second == document; });
 }
 
 void LangManager::Unload() {
+    stringTables_.clear();
     layoutLists_.clear();
+    language_ = 0;
+    elementIndex_.clear();
     documents_.clear();
 }
 

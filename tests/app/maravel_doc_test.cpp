@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,10 @@ protected:
         hooks.checkToolbarButton = [this](u32 command, bool checked) {
             calls.push_back("check " + std::to_string(command) + (checked ? " on" : " off"));
         };
+        hooks.trackPopupMenu = [this](platform::Menu menu, platform::Point at) {
+            calls.push_back("track " + std::to_string(at.x) + " " + std::to_string(at.y) + " " +
+                            std::to_string(menu.Item(0).id));
+        };
         return hooks;
     }
     std::u16string SampleMap() const {
@@ -55,6 +60,26 @@ TEST_F(DocumentHooksRecorded, TheCommandBarShowsTheFollowing) {
     doc.context.SetFollowGps(true, 0);
     doc.context.SetFollowGps(false, 0);
     EXPECT_EQ(calls, (std::vector<std::string>{"check 32801 on", "check 32801 off"}));
+}
+
+// In menu mode the right key opens the map menu at the view's corner instead of moving.
+TEST_F(DocumentHooksRecorded, TheRightKeyOpensTheMapMenuInMenuMode) {
+    ASSERT_TRUE(doc.OnOpenDocument(SampleMap()));
+    GeoPoint before;
+    ASSERT_TRUE(doc.context.ScreenToGeo(120, 160, before));
+    calls.clear();
+    doc.context.EnterMenuMode();
+    EXPECT_FALSE(doc.context.OnRightKey(-32000, 0));
+    EXPECT_EQ(calls, (std::vector<std::string>{"track 0 0 32776"}));
+    GeoPoint after;
+    ASSERT_TRUE(doc.context.ScreenToGeo(120, 160, after));
+    EXPECT_EQ(after.longitude, before.longitude);
+    doc.context.LeaveMenuMode();
+    calls.clear();
+    doc.context.OnRightKey(-32000, 0);
+    EXPECT_TRUE(std::none_of(calls.begin(), calls.end(), [](const std::string& call) {
+        return call.starts_with("track");
+    })) << "outside menu mode the key moves the view";
 }
 
 // The GPS thread chose another map of the atlas: the next paint loads it with its layers,

@@ -70,11 +70,11 @@ TEST(ProgramDrive, ADriveSaysWhatTheReceiverThreadsDecideInTurn) {
                     "COMport=dword:1\nFinishLat=dword:82276566\nFinishLon=dword:16617280\n"
                     "WarnNewRoute=dword:1\n");
     test::WriteFile(home.path() / "script", "command 32801\nwait 240000\n");
-    const test::ToolRun run = test::RunProgram(
-        home,
-        "LANG=C SDL_AUDIODRIVER=dummy MARAVEL_TRACE=1 MARAVEL_NMEA='" + nmea +
-            "' MARAVEL_SCRIPT='" + (home.path() / "script").string() + "'",
-        map + " 2>&1");
+    const test::ToolRun run =
+        test::RunProgram(home,
+                         "LANG=C SDL_AUDIODRIVER=dummy MARAVEL_TRACE=1 MARAVEL_NMEA='" + nmea +
+                             "' MARAVEL_SCRIPT='" + (home.path() / "script").string() + "'",
+                         map + " 2>&1");
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(QueuedWords(run.out), decided) << run.out;
     // The light stays on while the receiver's port is open, and goes with the close.

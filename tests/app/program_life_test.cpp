@@ -17,9 +17,7 @@
 namespace mv {
 namespace {
 
-bool Has(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-}
+using test::Has;
 
 TEST(ProgramLife, AnUnsupportedSystemLanguageIsToldOnceAndEnglishIsUsed) {
     const test::ProgramHomeLinks home;
@@ -74,9 +72,10 @@ TEST(ProgramLife, TheAboutBoxTellsOfTheMapAndTheProgram) {
         test::RunProgram(home, "LANG=C MARAVEL_TRACE=1 MARAVEL_SCRIPT='" + script.string() + "'",
                          "'" + home.SampleMap().string() + "'");
     EXPECT_EQ(run.status, 0);
-    EXPECT_TRUE(Has(run.out, "command 57664 app\ndialog 100 open \"Information\"\n"
-                             "dialog 100 text 1030 \"Map: liechtenstein\"\n"
-                             "dialog 100 text 1031 \"Version: 1.0\"\n"))
+    EXPECT_TRUE(Has(run.out,
+                    "command 57664 app\ndialog 100 open \"Information\"\n"
+                    "dialog 100 text 1030 \"Map: liechtenstein\"\n"
+                    "dialog 100 text 1031 \"Version: 1.0\"\n"))
         << run.out;
     EXPECT_TRUE(Has(run.out, "dialog 100 text 1033 \"Version: 2.5.0\"\ndialog 100 end 1\n"))
         << run.out;

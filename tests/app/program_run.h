@@ -15,4 +15,9 @@ inline ToolRun RunProgram(const ProgramHomeLinks& home, const std::string& varia
                       MARAVEL_PROGRAM + "' " + tail + " < /dev/null");
 }
 
+// Whether a run's output holds `part`.
+inline bool Has(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
 }  // namespace mv::test

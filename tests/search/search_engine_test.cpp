@@ -5,8 +5,8 @@
 #include <functional>
 #include <new>
 
-#include "pack_document.h"
 #include "search/t9_key_map.h"
+#include "support/pack_document.h"
 #include "support/scripted_heap.h"
 #include "ui/lang_manager.h"
 

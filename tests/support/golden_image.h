@@ -67,4 +67,31 @@ inline ::testing::AssertionResult MatchesGolden(const platform::Bitmap16& bitmap
            << " pixels; the drawing is in " << drawn;
 }
 
+// Compares the PNG file `drawn` exactly with the golden PNG `name` under `folder`, as
+// MatchesGolden does a bitmap; with MARAVEL_UPDATE_GOLDEN=1 the file becomes the golden.
+inline ::testing::AssertionResult MatchesGoldenFile(const std::filesystem::path& drawn,
+                                                    const std::filesystem::path& folder,
+                                                    const std::string& name) {
+    const std::filesystem::path golden = folder / (name + ".png");
+    if (const char* update = std::getenv("MARAVEL_UPDATE_GOLDEN");
+        update != nullptr && std::string(update) == "1") {
+        std::error_code error;
+        std::filesystem::copy_file(drawn, golden, std::filesystem::copy_options::overwrite_existing,
+                                   error);
+        if (error) return ::testing::AssertionFailure() << "cannot write " << golden;
+        return ::testing::AssertionSuccess() << "rewrote " << golden;
+    }
+    const RgbImage expected = ReadPng(golden);
+    const RgbImage actual = ReadPng(drawn);
+    if (actual.rgb.empty()) return ::testing::AssertionFailure() << "cannot read " << drawn;
+    if (expected.width == actual.width && expected.height == actual.height &&
+        expected.rgb == actual.rgb)
+        return ::testing::AssertionSuccess();
+    const std::filesystem::path kept = platform::ProgramFolder() / (name + ".actual.png");
+    std::error_code error;
+    std::filesystem::copy_file(drawn, kept, std::filesystem::copy_options::overwrite_existing,
+                               error);
+    return ::testing::AssertionFailure() << golden << " differs from the drawing in " << kept;
+}
+
 }  // namespace mv::test

@@ -56,9 +56,10 @@ if cmp -s "$work/before.xwd" "$work/after.xwd"; then
     echo "the screen did not change"; exit 1
 fi
 
-# The new centre is what lay under (cx - 40, cy - 40) before, within a pixel.
+# The new centre is what lay under (cx - 40, cy - 40) before, within a pixel: the view is the
+# screen less the task bar above it and the command bar below it, 240 x 268.
 read -r _ lat2 lon2 _ < <(views | sed -n 2p)
-"$mvtool" view --size 240x320 --center "$lat,$lon" --scale "$scale" 80,120 81,121 > "$work/view"
+"$mvtool" view --size 240x268 --center "$lat,$lon" --scale "$scale" 80,94 81,95 > "$work/view"
 awk -v lat="$lat2" -v lon="$lon2" '
     NR == 2 { la = $2; lo = $3 }
     NR == 3 { dla = $2 - la; dlo = $3 - lo

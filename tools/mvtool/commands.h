@@ -28,5 +28,6 @@ int RunRoadEdits(Arguments& args);
 int RunUpdInfo(Arguments& args);
 int RunNmeaGen(Arguments& args);
 int RunDrive(Arguments& args);
+int RunLang(Arguments& args);
 
 }  // namespace mv::tool

@@ -50,6 +50,10 @@ constexpr const char* kUsage =
     "       mvtool drive ARCHIVE --nmea FILE [--to LAT,LON]\n"
     "                    [--type optimal|shortest|emergency|pedestrian] [--speedup K]\n"
     "                    [--frames DIR] [--perspective] [--tail S] [--dr]\n"
+    "       mvtool lang [--packs DIR] [--codepage N] [--translate TEXT] [--language N]\n"
+    "                   [--find KIND NAME] [--next NAME] [--prev NAME] [--has-all-layouts]\n"
+    "                   [--translit TEXT] [--image NAME SUFFIX PACK PRESSED]\n"
+    "                   [--button CLASS WxH PRESSED FILE.png] ...\n"
     "   road edit ACTIONs (also of route): --product FILE --corrections FILE --speed LINE:F:B\n"
     "                                      --oneway LINE:CODE --noturn FROM:TO\n"
     "                                      --reset speed|oneway|noturn\n";
@@ -81,6 +85,7 @@ int main(int argc, char** argv) {
         {"upd-info", RunUpdInfo},
         {"nmeagen", RunNmeaGen},
         {"drive", RunDrive},
+        {"lang", RunLang},
     };
     return RunCommandLine("mvtool", std::span<char* const>(argv + 1, argc > 0 ? argc - 1 : 0),
                           kCommands, kUsage);

@@ -137,8 +137,8 @@ CommandBarAction CommandBar::Handle(const Message& message) {
     return pressedInside_ ? CommandBarAction{Kind::kCommand, command} : CommandBarAction{};
 }
 
-void CommandBar::PaintMenuButton(HDC dc) const {
-    const Rect& rect = geometry_.menuButton;
+void CommandBar::PaintMenuButton(HDC dc, Point origin) const {
+    const Rect rect = OffsetRect(geometry_.menuButton, -origin.x, -origin.y);
     const bool open = menu_.has_value();
     if (open) FillRect(dc, rect, kMenuHighlight);
     const std::optional<std::size_t> popup = MenuBarFirstPopup(menuBar_);
@@ -153,29 +153,32 @@ void CommandBar::PaintMenuButton(HDC dc) const {
                rect.top + (rect.bottom - rect.top - extent.cy) / 2, {}, nullptr, title);
 }
 
-void CommandBar::PaintButton(HDC dc, const Button& button) const {
+void CommandBar::PaintButton(HDC dc, const Button& button, Point origin) const {
     const bool sunken = button.checked || (pressed_ == button.item.command && pressedInside_);
-    if (sunken) PaintSunkenToolButton(dc, button.rect);
+    const Rect rect = OffsetRect(button.rect, -origin.x, -origin.y);
+    if (sunken) PaintSunkenToolButton(dc, rect);
     if (paintImage_ == nullptr) return;
     // A pressed button's image moves down and right with its face.
     const i32 shift = sunken ? 1 : 0;
-    const i32 left = (button.rect.left + button.rect.right - imageSize_) / 2 + shift;
-    const i32 top = (button.rect.top + button.rect.bottom - imageSize_) / 2 + shift;
+    const i32 left = (rect.left + rect.right - imageSize_) / 2 + shift;
+    const i32 top = (rect.top + rect.bottom - imageSize_) / 2 + shift;
     paintImage_(dc, button.item.image, Rect{left, top, left + imageSize_, top + imageSize_});
 }
 
-void CommandBar::Paint(HDC dc) const {
+void CommandBar::PaintBar(HDC dc, Point origin) const {
     if (dc == nullptr) return;
-    {
-        const SavedDrawingState kept(*dc);
-        const Rect& bar = geometry_.bar;
-        FillRect(dc, bar, kCommandBarFace);
-        FillRect(dc, Rect{bar.left, bar.top, bar.right, bar.top + 1}, kCommandBarEdge);
-        PaintMenuButton(dc);
-        for (const Button& button : buttons_)
-            PaintButton(dc, button);
-    }
-    if (menu_) menu_->Paint(dc);
+    const SavedDrawingState kept(*dc);
+    const Rect bar = OffsetRect(geometry_.bar, -origin.x, -origin.y);
+    FillRect(dc, bar, kCommandBarFace);
+    FillRect(dc, Rect{bar.left, bar.top, bar.right, bar.top + 1}, kCommandBarEdge);
+    PaintMenuButton(dc, origin);
+    for (const Button& button : buttons_)
+        PaintButton(dc, button, origin);
+}
+
+void CommandBar::Paint(HDC dc) const {
+    PaintBar(dc, {});
+    if (menu_ && dc != nullptr) menu_->Paint(dc);
 }
 
 }  // namespace mv::platform

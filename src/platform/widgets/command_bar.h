@@ -65,8 +65,10 @@ public:
     // The open menu; null while it is closed.
     MenuTracker* OpenedMenu() { return menu_ ? &*menu_ : nullptr; }
 
-    // Draws the bar, then the open menu over whatever lies above it.
+    // Draws the bar, then the open menu over whatever lies above it, on the whole screen.
     void Paint(HDC dc) const;
+    // Draws the bar alone on a context whose (0, 0) lies at the screen point `origin`.
+    void PaintBar(HDC dc, Point origin) const;
 
 private:
     struct Button {
@@ -77,8 +79,8 @@ private:
 
     const Button* ButtonAt(Point point) const;
     Button* FindButton(u32 command);
-    void PaintMenuButton(HDC dc) const;
-    void PaintButton(HDC dc, const Button& button) const;
+    void PaintMenuButton(HDC dc, Point origin) const;
+    void PaintButton(HDC dc, const Button& button, Point origin) const;
 
     Size screen_;
     Menu menuBar_;

@@ -48,6 +48,15 @@ MenuLayout LayOutMenu(const Menu& menu, const MenuMetrics& metrics, const Rect& 
     return layout;
 }
 
+MenuLayout ShiftedMenuLayout(const MenuLayout& layout, Point origin) {
+    MenuLayout shifted;
+    shifted.bounds = OffsetRect(layout.bounds, -origin.x, -origin.y);
+    shifted.items.reserve(layout.items.size());
+    for (const Rect& item : layout.items)
+        shifted.items.push_back(OffsetRect(item, -origin.x, -origin.y));
+    return shifted;
+}
+
 std::optional<std::size_t> MenuItemAt(const MenuLayout& layout, Point point) {
     for (std::size_t i = 0; i < layout.items.size(); ++i) {
         if (RectHoldsPoint(layout.items[i], point)) return i;

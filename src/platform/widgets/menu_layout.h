@@ -21,6 +21,9 @@ Size MeasureMenu(const Menu& menu, const MenuMetrics& metrics);
 // `menu` open in `bounds`, as large as MeasureMenu says.
 MenuLayout LayOutMenu(const Menu& menu, const MenuMetrics& metrics, const Rect& bounds);
 
+// `layout` as seen from `origin`: every rectangle moved by its opposite.
+MenuLayout ShiftedMenuLayout(const MenuLayout& layout, Point origin);
+
 // The position of the item under `point`; none outside the items.
 std::optional<std::size_t> MenuItemAt(const MenuLayout& layout, Point point);
 

@@ -10,26 +10,42 @@ CommandBarAction TapMenuPathItem(CommandBar& bar, const Rect& rect) {
     return bar.Handle(Message{.kind = MessageKind::kStylusUp, .x = x, .y = y});
 }
 
+// The item of the menu open at the path's next text, or of the menu bar while none is open.
+std::optional<Rect> MenuPathItem(CommandBar& bar, const std::u16string& text) {
+    MenuTracker* open = bar.OpenedMenu();
+    if (open == nullptr) {
+        // The bar shows its popup as the menu button, which is what a tap on it reaches.
+        const std::optional<std::size_t> popup = bar.MenuBar().FindText(text);
+        if (!popup || bar.MenuBar().Item(*popup).kind != MenuItemKind::kPopup) return std::nullopt;
+        return bar.Geometry().menuButton;
+    }
+    const std::size_t level = open->Depth() - 1;
+    const Menu& menu = open->LevelMenu(level);
+    const std::optional<std::size_t> position = menu.FindText(text);
+    if (!position || menu.Item(*position).grayed) return std::nullopt;
+    return open->LevelLayout(level).items[*position];
+}
+
 }  // namespace
 
 MenuPathResult PlayMenuPath(CommandBar& bar, std::span<const std::u16string> path) {
-    if (bar.OpenedMenu() == nullptr) bar.OpenMenu();
+    // Every path starts at the bar itself.
+    bar.CloseMenu();
     MenuPathResult result;
+    bool chosen = false;
     for (const std::u16string& text : path) {
         // Once a command is chosen no menu is open for the texts after it.
-        MenuTracker* open = bar.OpenedMenu();
-        const std::size_t level = open != nullptr ? open->Depth() - 1 : 0;
-        const Menu* menu = open != nullptr ? &open->LevelMenu(level) : nullptr;
-        const std::optional<std::size_t> position =
-            menu != nullptr ? menu->FindText(text) : std::nullopt;
-        if (!position || menu->Item(*position).grayed) {
+        const std::optional<Rect> item = chosen ? std::nullopt : MenuPathItem(bar, text);
+        if (!item) {
             bar.CloseMenu();
             result.missing = text;
             return result;
         }
-        const CommandBarAction action =
-            TapMenuPathItem(bar, open->LevelLayout(level).items[*position]);
-        if (action.kind == CommandBarAction::Kind::kCommand) result.command = action.command;
+        const CommandBarAction action = TapMenuPathItem(bar, *item);
+        if (action.kind == CommandBarAction::Kind::kCommand) {
+            result.command = action.command;
+            chosen = true;
+        }
     }
     return result;
 }

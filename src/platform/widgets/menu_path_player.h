@@ -17,10 +17,11 @@ struct MenuPathResult {
     std::optional<u32> command;
 };
 
-// Opens the bar's menu, unless it is open, and taps the items whose texts `path` names in turn,
-// the texts compared without their mnemonic marks: each popup's submenu opens, a command is
-// chosen. A path that ends at a popup leaves its submenu open. A text that is missing or greyed
-// closes the menus.
+// Taps the items whose texts `path` names in turn, the texts compared without their mnemonic
+// marks: the first is the menu bar's popup, whose menu button opens it, each popup after it
+// opens its submenu, a command is chosen. A menu left open by an earlier path closes first; a
+// path that ends at a popup leaves its submenu open. A text that is missing or greyed closes
+// the menus.
 MenuPathResult PlayMenuPath(CommandBar& bar, std::span<const std::u16string> path);
 
 }  // namespace mv::platform

@@ -191,9 +191,23 @@ MenuTrackState MenuTracker::Handle(const Message& message) {
     }
 }
 
-void MenuTracker::Paint(HDC dc) const {
-    for (const Level& level : levels_)
-        PaintMenu(dc, *level.menu, level.layout, level.selected, metrics_);
+Rect MenuTracker::Bounds() const {
+    if (levels_.empty()) return {};
+    Rect bounds = levels_.front().layout.bounds;
+    for (const Level& level : levels_) {
+        bounds.left = std::min(bounds.left, level.layout.bounds.left);
+        bounds.top = std::min(bounds.top, level.layout.bounds.top);
+        bounds.right = std::max(bounds.right, level.layout.bounds.right);
+        bounds.bottom = std::max(bounds.bottom, level.layout.bounds.bottom);
+    }
+    return bounds;
+}
+
+void MenuTracker::Paint(HDC dc, Point origin) const {
+    for (const Level& level : levels_) {
+        PaintMenu(dc, *level.menu, ShiftedMenuLayout(level.layout, origin), level.selected,
+                  metrics_);
+    }
 }
 
 }  // namespace mv::platform

@@ -46,8 +46,11 @@ public:
     // Closes every menu without a choice.
     void Dismiss();
 
-    // Draws the open menus, the innermost last.
-    void Paint(HDC dc) const;
+    // Draws the open menus, the innermost last, on a context whose (0, 0) lies at the screen
+    // point `origin`.
+    void Paint(HDC dc, Point origin = {}) const;
+    // The screen's part that the open menus cover together; empty when none is open.
+    Rect Bounds() const;
 
     // The open menus, the outermost first.
     std::size_t Depth() const { return levels_.size(); }

@@ -36,13 +36,14 @@ TEST(CommandBarGolden, TheBarAndTheOpenViewMenuLookAsTheyDid) {
         platform::Size screen;
         i32 dpi;
         u32 menu;
+        std::u16string title;
         std::u16string view;
         std::string name;
     } cases[] = {
-        {{240, 320}, 96, kMainMenu, u"View", "command_bar_240x320_en"},
-        {{240, 320}, 96, kMainMenuRussian, u"Вид", "command_bar_240x320_ru"},
-        {{480, 640}, 192, kMainMenu, u"View", "command_bar_480x640_en"},
-        {{480, 640}, 192, kMainMenuRussian, u"Вид", "command_bar_480x640_ru"},
+        {{240, 320}, 96, kMainMenu, u"Menu", u"View", "command_bar_240x320_en"},
+        {{240, 320}, 96, kMainMenuRussian, u"Меню", u"Вид", "command_bar_240x320_ru"},
+        {{480, 640}, 192, kMainMenu, u"Menu", u"View", "command_bar_480x640_en"},
+        {{480, 640}, 192, kMainMenuRussian, u"Меню", u"Вид", "command_bar_480x640_ru"},
     };
     for (const auto& c : cases) {
         platform::Screen screen(c.screen);
@@ -55,7 +56,7 @@ TEST(CommandBarGolden, TheBarAndTheOpenViewMenuLookAsTheyDid) {
         bar.Paint(screen.GetDC().get());
         EXPECT_TRUE(test::MatchesGolden(screen.Pixels(), MARAVEL_GOLDEN_DIR, c.name));
 
-        const std::vector<std::u16string> path{c.view};
+        const std::vector<std::u16string> path{c.title, c.view};
         ASSERT_FALSE(platform::PlayMenuPath(bar, path).missing) << c.name;
         bar.Paint(screen.GetDC().get());
         EXPECT_TRUE(

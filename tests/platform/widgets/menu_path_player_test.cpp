@@ -48,17 +48,20 @@ TEST(MenuPathPlayer, TapsAlongThePath) {
         // How many menus stay open.
         std::size_t open;
     } cases[] = {
-        {{u"Open maps..."}, std::nullopt, 1, 0},
-        {{u"&Open maps..."}, std::nullopt, 1, 0},
-        {{u"View", u"Zoom In"}, std::nullopt, 2, 0},
-        {{u"View", u"Scale", u"1 : 5 000"}, std::nullopt, 4, 0},
-        {{u"Выход"}, std::nullopt, 5, 0},
-        {{u"View"}, std::nullopt, std::nullopt, 2},
-        {{u"View", u"Scale"}, std::nullopt, std::nullopt, 3},
-        {{u"View", u"Zoom Out"}, u"Zoom Out", std::nullopt, 0},
-        {{u"View", u"Zoom"}, u"Zoom", std::nullopt, 0},
-        {{u"Zoom In"}, u"Zoom In", std::nullopt, 0},
-        {{u"Open maps...", u"View"}, u"View", 1, 0},
+        {{u"Menu", u"Open maps..."}, std::nullopt, 1, 0},
+        {{u"Menu", u"&Open maps..."}, std::nullopt, 1, 0},
+        {{u"Menu", u"View", u"Zoom In"}, std::nullopt, 2, 0},
+        {{u"Menu", u"View", u"Scale", u"1 : 5 000"}, std::nullopt, 4, 0},
+        {{u"Menu", u"Выход"}, std::nullopt, 5, 0},
+        {{u"Menu"}, std::nullopt, std::nullopt, 1},
+        {{u"Menu", u"View"}, std::nullopt, std::nullopt, 2},
+        {{u"Menu", u"View", u"Scale"}, std::nullopt, std::nullopt, 3},
+        {{u"Menu", u"View", u"Zoom Out"}, u"Zoom Out", std::nullopt, 0},
+        {{u"Menu", u"View", u"Zoom"}, u"Zoom", std::nullopt, 0},
+        {{u"Menu", u"Zoom In"}, u"Zoom In", std::nullopt, 0},
+        {{u"Menu", u"Open maps...", u"View"}, u"View", 1, 0},
+        {{u"View"}, u"View", std::nullopt, 0},
+        {{u"Open maps..."}, u"Open maps...", std::nullopt, 0},
     };
     for (const auto& c : cases) {
         PlayedBar played;
@@ -73,13 +76,16 @@ TEST(MenuPathPlayer, TapsAlongThePath) {
     }
 }
 
-TEST(MenuPathPlayer, APathGoesOnFromTheMenusLeftOpen) {
+TEST(MenuPathPlayer, APathStartsAtTheBarWhateverWasLeftOpen) {
     PlayedBar played;
     CommandBar& bar = played.bar;
-    const std::vector<std::u16string> view{u"View"};
+    const std::vector<std::u16string> scale{u"Menu", u"View", u"Scale"};
     const std::vector<std::u16string> zoomIn{u"Zoom In"};
-    EXPECT_FALSE(PlayMenuPath(bar, view).missing);
-    EXPECT_EQ(PlayMenuPath(bar, zoomIn).command, 2u);
+    const std::vector<std::u16string> exit{u"Menu", u"Выход"};
+    EXPECT_FALSE(PlayMenuPath(bar, scale).missing);
+    EXPECT_EQ(PlayMenuPath(bar, zoomIn).missing, u"Zoom In");
+    EXPECT_FALSE(PlayMenuPath(bar, scale).missing);
+    EXPECT_EQ(PlayMenuPath(bar, exit).command, 5u);
 }
 
 // A headless display whose window keeps the commands posted to it.
@@ -124,8 +130,8 @@ TEST(MenuScript, ChosenCommandsReachTheWindowAndAMissingItemStopsTheScript) {
     };
     std::string error;
     const auto steps = platform::ParseInputScript(
-        "menu View/Zoom In\nmenu Выход\n# the next one is greyed\nmenu View/Zoom Out\n"
-        "menu Open maps...\n",
+        "menu Menu/View/Zoom In\nmenu Menu/Выход\n# the next one is greyed\n"
+        "menu Menu/View/Zoom Out\nmenu Menu/Open maps...\n",
         error);
     ASSERT_TRUE(steps) << error;
     EXPECT_FALSE(platform::RunInputScript(window.display, clock, *steps, error, player));

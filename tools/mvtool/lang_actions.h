@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/int_types.h"
+
+namespace mv::tool {
+
+// One question that mvtool lang asks of the loaded packs, with its words as given.
+struct LangAction {
+    std::string option;
+    std::vector<std::string> values;
+};
+
+// The words that follow each action option; an option not listed is no action.
+int LangActionWordCount(std::string_view option);
+
+// Checks the words of an action, so that a bad one is a usage error before anything runs.
+void CheckLangAction(const LangAction& action);
+
+// Runs `action` on the loaded packs and prints its line; false when a PNG it was to write could
+// not be written. Relative paths are given below `packsFolder`.
+bool RunLangAction(const LangAction& action, const std::filesystem::path& packsFolder);
+
+// `path` below `folder` with '/' separators, as mvtool lang prints it.
+std::string PathBelow(const std::filesystem::path& path, const std::filesystem::path& folder);
+
+}  // namespace mv::tool

@@ -1,0 +1,89 @@
+// mvtool lang: the language packs as the program loads them at start-up, listed, or asked
+// questions by actions.
+#include <cstdio>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "commands.h"
+#include "lang_actions.h"
+#include "platform/program_folder.h"
+#include "platform/text.h"
+#include "search/lang_manager_startup.h"
+#include "ui/dialog_services.h"
+#include "ui/image_cache.h"
+#include "ui/lang_manager.h"
+
+namespace mv::tool {
+namespace {
+
+std::string Narrow(std::u16string_view text) {
+    return platform::Utf16ToUtf8(text);
+}
+
+void ListPacks(const std::vector<std::pair<std::string, bool>>& files,
+               const std::filesystem::path& packs) {
+    for (const auto& [file, loaded] : files)
+        std::printf("file\t%s\t%s\n", file.c_str(), loaded ? "loaded" : "refused");
+    for (const auto& [key, entry] : ImageCache::Instance().GetRegistrations())
+        std::printf("image\t%s\t%s\n", Narrow(key).c_str(),
+                    PathBelow(entry.normalFile, packs).c_str());
+    const LangManager& manager = LangManager::Instance();
+    for (const auto& [kind, named] : manager.GetElementIndex()) {
+        for (const auto& [name, document] : named) {
+            const std::filesystem::path* path = manager.DocumentPath(document);
+            std::printf("index\t%s\t%s\t%s\n", Narrow(kind).c_str(), Narrow(name).c_str(),
+                        path != nullptr ? PathBelow(*path, packs).c_str() : "-");
+        }
+    }
+    for (const auto& [list, layouts] : manager.GetLayoutLists()) {
+        for (std::size_t n = 0; n < layouts.size(); ++n) {
+            const XmlString* kbd = layouts[n].properties.Find(u"kbd");
+            std::printf("layout\t%s\t%zu\t%s\t%d\n", list.empty() ? "-" : Narrow(list).c_str(), n,
+                        kbd != nullptr ? Narrow(*kbd).c_str() : "-", layouts[n].id);
+        }
+    }
+    for (const auto& [language, table] : manager.GetStringTables())
+        std::printf("strings\t%u\t%zu\n", language, table.size());
+    std::printf("translit\t%zu\n", manager.TransliterationSize());
+}
+
+}  // namespace
+
+int RunLang(Arguments& args) {
+    std::filesystem::path packs = platform::ProgramFolder() / "LangPack";
+    u32 language = static_cast<u32>(GetCodePage());
+    std::vector<LangAction> actions;
+    while (!args.Done()) {
+        const std::string_view option = args.Take();
+        if (option == "--packs") {
+            packs = std::string(args.TakeValue(option));
+        } else if (option == "--codepage") {
+            language =
+                ParseNumber(args.TakeValue(option), option, 0u, std::numeric_limits<u32>::max());
+        } else if (const int words = LangActionWordCount(option); words >= 0) {
+            LangAction action{std::string(option), {}};
+            for (int i = 0; i < words; ++i)
+                action.values.emplace_back(args.TakeValue(option));
+            CheckLangAction(action);
+            actions.push_back(std::move(action));
+        } else {
+            ThrowUnknownOption(option);
+        }
+    }
+
+    std::vector<std::pair<std::string, bool>> files;
+    LangManagerStartup(packs, language, [&](const std::filesystem::path& file, StatusCode result) {
+        files.emplace_back(PathBelow(file, packs), result == kStatusOk);
+    });
+    if (actions.empty()) {
+        ListPacks(files, packs);
+        return 0;
+    }
+    bool written = true;
+    for (const LangAction& action : actions)
+        written = RunLangAction(action, packs) && written;
+    return written ? 0 : 1;
+}
+
+}  // namespace mv::tool
