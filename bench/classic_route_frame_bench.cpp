@@ -1,5 +1,5 @@
 // One 480 x 640 frame of the older edition showing the whole route from Ruggell to Balzers on the
-// sample map, in plan and in perspective: the goal is under 15 ms each.
+// sample map with its flags and arrows, in plan and in perspective: the goal is under 15 ms each.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -7,11 +7,13 @@
 #include <optional>
 
 #include "classic/screen_context.h"
+#include "classic/symbol_fonts.h"
 #include "classic/view_state.h"
 #include "core/map/angle_units.h"
 #include "core/route/route_calculation.h"
 #include "platform/memory_bitmap.h"
 #include "platform/power_notifications.h"
+#include "platform/program_folder.h"
 #include "platform/text.h"
 #include "sample_map.h"
 
@@ -30,6 +32,7 @@ const mv::classic::ViewState kWholeRoute{
 // The sample map with the route, and a frame to paint it into.
 struct RouteFrame {
     RouteFrame() {
+        fonts.CheckSymbolFonts(mv::platform::Utf8ToUtf16(mv::platform::ProgramFolder().string()));
         const std::u16string path = mv::platform::Utf8ToUtf16(mv::bench::SampleMapPath().string());
         mv::jCtxChart* routing = nullptr;
         if (context.OpenDocument(path) != 0 || (routing = context.LoadRoutingChart()) == nullptr) {
@@ -44,6 +47,8 @@ struct RouteFrame {
         dc->SelectBitmap(screen->Get());
     }
 
+    // The route's flags and arrows are glyphs of the symbol fonts beside the benchmark.
+    mv::classic::SymbolFonts fonts;
     mv::platform::PowerNotifications power;
     mv::classic::ScreenContext context{power};
     std::optional<mv::platform::MemoryBitmap> screen =

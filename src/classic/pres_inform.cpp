@@ -4,6 +4,7 @@
 #include <new>
 
 #include "classic/route_lock.h"
+#include "classic/route_symbols.h"
 #include "classic/win_context.h"
 #include "core/map/chart_records.h"
 #include "core/map/ctx_chart.h"
@@ -20,10 +21,8 @@ namespace {
 // Objects of this class are kept off the routing cell's list.
 constexpr u16 kClassOffRoutingCell = 1659;
 
-constexpr ColourRef kRouteBlue = 0x00FF0000;
-constexpr ColourRef kRouteBlueAtNight = 0x00800000;
-constexpr ColourRef kRouteYellow = 0x0000FFFF;
-constexpr ColourRef kRouteYellowAtNight = 0x00008080;
+// The route line's arrows lie this many points apart.
+constexpr f64 kLineArrowSpacing = 40.0;
 
 }  // namespace
 
@@ -69,6 +68,16 @@ EngineVector<IntPoint> jPresInform::GetRoutePolyline() {
     }
 }
 
+std::optional<IntPoint> jPresInform::ToPixel(IntPoint point) const {
+    const ChartTransform* transform = Chart().Transform();
+    DoublePoint mapped;
+    if (transform == nullptr || !transform->transform ||
+        !transform->transform->Forward(point.x, point.y, mapped)) {
+        return std::nullopt;
+    }
+    return IntPoint{RoundToInt(mapped.x), RoundToInt(mapped.y)};
+}
+
 u32 jPresInform::Draw(platform::HDC dc, i32, i32 top, i32, i32 bottom) {
     jWinContext* window = Window();
     const ChartTransform* transform = Chart().Transform();
@@ -84,13 +93,16 @@ u32 jPresInform::Draw(platform::HDC dc, i32, i32 top, i32, i32 bottom) {
     const ViewRect view = window->GetViewRect();
     const ViewRect clip{view.left - margin, view.top - margin, view.right + margin,
                         view.bottom + margin};
+    const platform::ColourRef oldColour = dc->SetTextColour(RouteBlue(window->NightPalette()));
+    const platform::BackgroundMode oldMode =
+        dc->SetBackgroundMode(platform::BackgroundMode::kTransparent);
+    // The polyline runs from the finish to the start; the line is drawn the way of travel so
+    // that its arrows point that way.
     pixels_.clear();
     pixels_.reserve(route.size());
-    for (const IntPoint point : route) {
-        DoublePoint mapped;
-        if (!transform->transform->Forward(point.x, point.y, mapped)) continue;
-        const IntPoint pixel{RoundToInt(mapped.x), RoundToInt(mapped.y)};
-        if (pixels_.empty() || pixels_.back() != pixel) pixels_.push_back(pixel);
+    for (auto point = route.rbegin(); point != route.rend(); ++point) {
+        const std::optional<IntPoint> pixel = ToPixel(*point);
+        if (pixel && (pixels_.empty() || pixels_.back() != *pixel)) pixels_.push_back(*pixel);
     }
     const PerspectiveTransform& perspective = window->Perspective();
     const auto draw = [&](std::span<const IntPoint> piece) { DrawRouteLine(dc, piece); };
@@ -101,7 +113,27 @@ u32 jPresInform::Draw(platform::HDC dc, i32, i32 top, i32, i32 bottom) {
             DrawRouteLine(dc, piece);
         }
     });
+    DrawRouteEnd(dc, RouteEnd::kStart, ToPixel(route.back()), view);
+    DrawRouteEnd(dc, RouteEnd::kFinish, ToPixel(route.front()), view);
+    dc->SetBackgroundMode(oldMode);
+    dc->SetTextColour(oldColour);
     return 1;
+}
+
+void jPresInform::DrawRouteEnd(platform::HDC dc, RouteEnd end, std::optional<IntPoint> routeEnd,
+                               const ViewRect& view) {
+    const jWinContext* window = Window();
+    const std::optional<GeoPoint> geo =
+        end == RouteEnd::kStart ? window->GetRouteStart() : window->GetRouteFinish();
+    IntPoint point;
+    if (!geo || !window->GeoToScreen(geo->latitude, geo->longitude, point)) return;
+    const PerspectiveTransform& perspective = window->Perspective();
+    PerspectiveProjectPoints(perspective, std::span(&point, 1));
+    if (routeEnd) PerspectiveProjectPoints(perspective, std::span(&*routeEnd, 1));
+    const bool night = window->NightPalette();
+    const std::optional<RouteEndMarks> marks =
+        MarkRouteEnd(end, point, routeEnd, view, window->PixelsPerPoint(), night);
+    if (marks) DrawRouteEndMarks(dc, *marks, night, onGlyph_);
 }
 
 void jPresInform::DrawRouteLine(platform::HDC dc, std::span<const IntPoint> points) {
@@ -113,13 +145,17 @@ void jPresInform::DrawRouteLine(platform::HDC dc, std::span<const IntPoint> poin
     line.clear();
     for (const IntPoint point : points)
         line.push_back({point.x, point.y});
-    const platform::Pen old = dc->SelectPen(platform::CreatePen(
-        platform::PenStyle::kSolid, RoundToInt(8 * k), night ? kRouteBlueAtNight : kRouteBlue));
+    const platform::Pen old = dc->SelectPen(
+        platform::CreatePen(platform::PenStyle::kSolid, RoundToInt(8 * k), RouteBlue(night)));
     platform::Polyline(dc, std::span<const platform::Point>(line));
-    dc->SelectPen(platform::CreatePen(platform::PenStyle::kSolid, RoundToInt(6 * k),
-                                      night ? kRouteYellowAtNight : kRouteYellow));
+    dc->SelectPen(
+        platform::CreatePen(platform::PenStyle::kSolid, RoundToInt(6 * k), RouteYellow(night)));
     platform::Polyline(dc, std::span<const platform::Point>(line));
     dc->SelectPen(old);
+    dc->SetTextColour(RouteBlue(night));
+    platform::Font arrow = RouteArrowFont(RouteArrowHeight(k));
+    const f64 spacing[] = {kLineArrowSpacing * k};
+    DrawGlyphs(dc, arrow, line, kRouteArrow, spacing, 0.0, 0, true, onGlyph_);
 }
 
 }  // namespace mv::classic

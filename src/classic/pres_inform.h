@@ -1,10 +1,14 @@
 #pragma once
 
+#include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "classic/polyline_clipper.h"
 #include "classic/projected_polyline.h"
+#include "classic/route_end_marks.h"
+#include "classic/text_writer.h"
 #include "core/map/alloc.h"
 #include "core/map/points.h"
 #include "core/map/presentation.h"
@@ -17,8 +21,8 @@ class jWinContext;
 
 // The older edition's presentation of a searchable cell ('*') and of the routing cell ('@'): it
 // draws nothing of the cell's objects. The routing cell's owns the road router built from the
-// cell's roads and draws the route over the map: a blue line with a yellow core, and the flags
-// of its ends.
+// cell's roads and draws the route over the map: a blue line with a yellow core and arrows in
+// the way of travel, the flags of its ends and the arrows that join the ends' points to it.
 class jPresInform final : public jPresentation {
 public:
     explicit jPresInform(jCtxChart& chart);
@@ -38,18 +42,28 @@ public:
     // The route as a polyline in cell coordinates from the finish to the start, copied under the
     // route lock; empty without a route of two steps or more, or without memory for it.
     EngineVector<IntPoint> GetRoutePolyline();
-    // One visible piece of the route in window pixels: the line and its core.
+    // One visible piece of the route in window pixels, from the start's side to the finish's:
+    // the line, its core and the arrows along it.
     void DrawRouteLine(platform::HDC dc, std::span<const IntPoint> points);
+    // Hears of every arrow that the route's drawing places, along the line and the connectors.
+    void SetGlyphObserver(GlyphObserver observer) { onGlyph_ = std::move(observer); }
 
 private:
     bool IsRoutingCell() const;
     jWinContext* Window() const;
+    // The cell point in window pixels, rounded; none when the transform cannot take it.
+    std::optional<IntPoint> ToPixel(IntPoint point) const;
+    // The flag and connector of one end, when the route has that end and its point lies near
+    // the view; `routeEnd` is where the route itself ends there, flat.
+    void DrawRouteEnd(platform::HDC dc, RouteEnd end, std::optional<IntPoint> routeEnd,
+                      const ViewRect& view);
 
     jRouter router_;
     PolylineClipper clipper_;
     ProjectedPolylineClipper projectedClipper_;
     std::vector<IntPoint> pixels_;
     std::vector<platform::Point> linePoints_;
+    GlyphObserver onGlyph_;
 };
 
 }  // namespace mv::classic

@@ -5,19 +5,24 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
+#include <numbers>
+#include <span>
 #include <string_view>
 #include <vector>
 
 #include "cellwriter/cell_writer.h"
 #include "cellwriter/zip_writer.h"
 #include "classic/screen_context.h"
+#include "classic/symbol_fonts.h"
 #include "classic/view_state.h"
 #include "core/map/ctx_chart.h"
 #include "core/route/route_calculation.h"
 #include "platform/bitmap_pixels.h"
 #include "platform/memory_bitmap.h"
 #include "platform/power_notifications.h"
+#include "platform/program_folder.h"
 #include "platform/text.h"
 #include "support/golden_image.h"
 #include "support/route_fixtures.h"
@@ -32,9 +37,13 @@ constexpr std::string_view kLadderCatalog =
     "#title:Ladder\n#loctitle:Ladder\n#copyright:(c) us\n#codepage:1252\n#version:1\n"
     "#subversion:1\n#scale:10000\n1 47.2 9.4 47.0 9.6\n*@roads 47.2 9.4 47.0 9.6 0 0 100\n";
 
+constexpr IntPoint kStartPlane{100, 0};
+constexpr IntPoint kFinishPlane{3900, 0};
+
 class ClassicRoute : public ::testing::Test {
 protected:
     ClassicRoute() {
+        fonts.CheckSymbolFonts(platform::Utf8ToUtf16(platform::ProgramFolder().string()));
         const std::vector<u8> roads =
             cellwriter::WriteCell(test::LadderCell(test::LadderVariant::Plain).Contents());
         const std::vector<u8> catalog(kLadderCatalog.begin(), kLadderCatalog.end());
@@ -60,13 +69,21 @@ protected:
     }
     // From the start line's west end to the finish line's east end.
     bool Route() {
-        const GeoPoint start = Geo({100, 0}), finish = Geo({3900, 0});
+        const GeoPoint start = Geo(kStartPlane), finish = Geo(kFinishPlane);
         context.SetRouteEnds(start, finish);
         return CalculateRouteOnChart(context, *chart, start, finish, kNoHeading);
     }
     void Paint() {
         context.redraw = true;
         context.Paint(dc.get(), platform::Rect{0, 0, kWidth, kHeight});
+    }
+    // Where the plane point lies in the window, projected when the view is tilted.
+    IntPoint Screen(IntPoint plane) const {
+        IntPoint screenPoint;
+        const GeoPoint geo = Geo(plane);
+        EXPECT_TRUE(context.GeoToScreen(geo.latitude, geo.longitude, screenPoint));
+        classic::PerspectiveProjectPoints(context.Perspective(), std::span(&screenPoint, 1));
+        return screenPoint;
     }
     // Pixels of the window in the colour the bitmap keeps of `colour`.
     std::size_t Pixels(ColourRef colour) const {
@@ -77,6 +94,8 @@ protected:
     }
 
     test::TempDir dir;
+    // The flags and arrows are glyphs of the symbol fonts beside the tests.
+    classic::SymbolFonts fonts;
     platform::PowerNotifications power;
     classic::ScreenContext context{power};
     jCtxChart* chart = nullptr;
@@ -116,8 +135,8 @@ TEST_F(ClassicRoute, TheRouteTakesTheDetourInPlanPerspectiveAndAtNight) {
     EXPECT_GT(Pixels(0x0000FFFF), 500u);
     EXPECT_TRUE(test::MatchesGolden(screen->Pixels(), golden, "classic_route_plan"));
 
-    // Placed so that the route lies in the near part of the tilted view.
-    classic::PlaceView(context, {kWidth, kHeight, Geo({2000, -2500}), 20000.0, 0.0});
+    // Zoomed out and placed so that the whole route and both its flags lie in the tilted view.
+    classic::PlaceView(context, {kWidth, kHeight, Geo({2000, -8000}), 40000.0, 0.0});
     context.SetPerspective(0.2f);
     Paint();
     EXPECT_GT(Pixels(0x0000FFFF), 500u);
@@ -130,6 +149,73 @@ TEST_F(ClassicRoute, TheRouteTakesTheDetourInPlanPerspectiveAndAtNight) {
     EXPECT_EQ(Pixels(0x0000FFFF), 0u) << "the day's yellow is dimmed";
     EXPECT_GT(Pixels(0x00008080), 500u);
     EXPECT_TRUE(test::MatchesGolden(screen->Pixels(), golden, "classic_route_night"));
+}
+
+struct RouteArrow {
+    IntPoint at;
+    i32 escapement = 0;
+};
+
+f64 ScreenDistance(IntPoint a, IntPoint b) {
+    return std::hypot(static_cast<f64>(b.x) - a.x, static_cast<f64>(b.y) - a.y);
+}
+
+// The way an arrow points on the screen, y growing downward.
+f64 AlongArrow(const RouteArrow& arrow, IntPoint to) {
+    const f64 radians = arrow.escapement * std::numbers::pi / 1800.0;
+    return (static_cast<f64>(to.x) - arrow.at.x) * std::cos(radians) -
+           (static_cast<f64>(to.y) - arrow.at.y) * std::sin(radians);
+}
+
+TEST_F(ClassicRoute, ArrowsRunFromTheStartToTheFinishPointingTheWayOfTravel) {
+    ASSERT_NE(chart, nullptr);
+    ASSERT_TRUE(Route());
+    std::vector<RouteArrow> arrows;
+    Presentation().SetGlyphObserver([&](const classic::DrawnGlyph& g) {
+        EXPECT_EQ(g.code, u'k');
+        arrows.push_back({{g.at.x, g.at.y}, g.escapement});
+    });
+    for (const f32 perspective : {0.0f, 0.2f}) {
+        SCOPED_TRACE(testing::Message() << "perspective " << perspective);
+        context.SetPerspective(perspective);
+        arrows.clear();
+        Paint();
+        ASSERT_GE(arrows.size(), 4u);
+        const IntPoint start = Screen(kStartPlane), finish = Screen(kFinishPlane);
+        EXPECT_LT(ScreenDistance(arrows.front().at, start),
+                  ScreenDistance(arrows.front().at, finish));
+        EXPECT_LT(ScreenDistance(arrows.back().at, finish),
+                  ScreenDistance(arrows.back().at, start));
+        // Along a straight run each arrow points at the next.
+        std::size_t straight = 0;
+        for (std::size_t i = 1; i < arrows.size(); ++i) {
+            if (arrows[i].escapement != arrows[i - 1].escapement) continue;
+            ++straight;
+            EXPECT_GT(AlongArrow(arrows[i - 1], arrows[i].at), 0.0) << "arrow " << i;
+        }
+        EXPECT_GE(straight, 2u);
+    }
+}
+
+TEST_F(ClassicRoute, AStartPointAwayFromTheRouteIsJoinedToItByArrowsTowardTheRoute) {
+    ASSERT_NE(chart, nullptr);
+    ASSERT_TRUE(Route());
+    // Moved off the start line: the route still begins where it did.
+    constexpr IntPoint kAwayFromRoute{100, 4000};
+    context.SetRouteEnds(Geo(kAwayFromRoute), Geo(kFinishPlane));
+    std::vector<RouteArrow> arrows;
+    Presentation().SetGlyphObserver([&](const classic::DrawnGlyph& g) {
+        arrows.push_back({{g.at.x, g.at.y}, g.escapement});
+    });
+    Paint();
+    const IntPoint point = Screen(kAwayFromRoute), routeStart = Screen(kStartPlane);
+    const f64 gap = ScreenDistance(point, routeStart);
+    ASSERT_GT(gap, 20.0);
+    ASSERT_LT(gap, 1000.0);
+    const auto connector = std::find_if(arrows.begin(), arrows.end(),
+                                        [&](const RouteArrow& a) { return a.at == point; });
+    ASSERT_NE(connector, arrows.end()) << "the first arrow stands on the start's point";
+    EXPECT_GT(AlongArrow(*connector, routeStart), gap - 2.0) << "and points at the route";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "app/classic/classic_view.h"
 #include "classic/screen_context.h"
+#include "classic/symbol_fonts.h"
 #include "platform/headless_clock.h"
 #include "platform/power_notifications.h"
 #include "platform/program_folder.h"
@@ -45,6 +46,10 @@ int main(int argc, char** argv) {
     const std::filesystem::path document = argc == 2
                                                ? std::filesystem::path(argv[1])
                                                : platform::ProgramRelativePath("liechtenstein.qmf");
+    // The map's symbols are glyphs of the fonts beside the program, known to the system while
+    // it runs.
+    classic::SymbolFonts fonts;
+    fonts.CheckSymbolFonts(platform::Utf8ToUtf16(platform::ProgramFolder().string()));
     platform::PowerNotifications power;
     classic::ScreenContext context(power);
     platform::Window& window = display.MainWindow();
