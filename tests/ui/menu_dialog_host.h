@@ -8,6 +8,7 @@
 
 #include "menu_pack.h"
 #include "menu_test_packs.h"
+#include "noting_menu.h"
 #include "platform/input_script.h"
 #include "platform/text.h"
 #include "support/manual_clock.h"
@@ -15,20 +16,6 @@
 #include "ui/adm_base_dialog.h"
 
 namespace mv::test {
-
-// A menu that repeats the controls it is told to and notes what reached it unhandled.
-class NotingMenu : public AdvancedMenu {
-public:
-    void OnKeyControl(MenuControl* control, StatusCode*) override {
-        keyed.push_back(platform::Utf16ToUtf8(control->GetName()) + "#" +
-                        std::to_string(control->GetRepeatCount()));
-    }
-    bool IsAutoRepeatControl(std::u16string_view name) override {
-        return repeating.contains(std::u16string(name));
-    }
-    std::vector<std::string> keyed;
-    std::set<std::u16string> repeating;
-};
 
 // A dialog on one menu as every menu dialog starts: it loads its first menu, attaches it and
 // sizes it; it notes the controls that reach OnControl and the size messages.

@@ -4,6 +4,7 @@
 
 #include "menu_pack.h"
 #include "menu_test_packs.h"
+#include "noting_menu.h"
 #include "platform/manual_clock.h"
 #include "platform/text.h"
 #include "platform/window_message.h"
@@ -14,22 +15,6 @@ namespace mv {
 namespace {
 
 namespace key = platform::key;
-
-// A menu that tells which controls reached it unhandled, with their repeat counts, and repeats
-// the controls it is told to.
-class RecordingMenu : public AdvancedMenu {
-public:
-    void OnKeyControl(MenuControl* control, StatusCode*) override {
-        keyed.push_back(platform::Utf16ToUtf8(control->GetName()) + "#" +
-                        std::to_string(control->GetRepeatCount()));
-    }
-    bool IsAutoRepeatControl(std::u16string_view name) override {
-        return repeating.contains(std::u16string(name));
-    }
-
-    std::vector<std::string> keyed;
-    std::set<std::u16string> repeating;
-};
 
 class MenuInputTest : public ::testing::Test {
 protected:
@@ -44,7 +29,7 @@ protected:
     }
 
     test::MenuPack pack{test::MenuTestPack()};
-    RecordingMenu menu;
+    test::NotingMenu menu;
     platform::ManualClock clock;
 };
 
