@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/draw/context/rubber_band.h"
+#include "core/window/rubber_band.h"
 
 namespace mv {
 
