@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <limits>
 
-#include "platform/screen_metrics.h"
+#include "platform/device_caps.h"
 
 namespace mv {
 
 MenuFontSelector::MenuFontSelector(platform::HDC dc, i32 points) : dc_(dc) {
     if (dc_ == nullptr) return;
-    previous_ =
-        dc_->SelectFont(platform::CreateFont(u"Tahoma", FontHeight(points, platform::ScreenDpi())));
+    previous_ = dc_->SelectFont(platform::CreateFont(
+        u"Tahoma", FontHeight(points, platform::GetDeviceCaps(dc_, platform::kLogPixelsY))));
 }
 
 MenuFontSelector::~MenuFontSelector() {

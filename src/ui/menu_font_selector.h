@@ -4,7 +4,7 @@
 
 namespace mv {
 
-// The menus' font, "Tahoma" of `points` points on the screen's dots per inch, selected into a
+// The menus' font, "Tahoma" of `points` points on the device's dots per inch, selected into a
 // device context for the life of the selector and the previous font put back after it.
 class MenuFontSelector {
 public:
