@@ -134,6 +134,7 @@ public:
     }
 
     void Raise() override { SDL_RaiseWindow(window_); }
+    void Minimize() override { SDL_MinimizeWindow(window_); }
 
 private:
     // Window pixels to screen pixels; outside the window too.
@@ -144,6 +145,15 @@ private:
         switch (event.type) {
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
+                if (event.button.button == SDL_BUTTON_RIGHT) {
+                    input.push_back(Message{.kind = event.type == SDL_MOUSEBUTTONDOWN
+                                                        ? MessageKind::kRightDown
+                                                        : MessageKind::kRightUp,
+                                            .x = ScreenX(event.button.x),
+                                            .y = ScreenY(event.button.y)});
+                    return;
+                }
+                // A double click comes as a second down, which the view takes as a pen-down.
                 if (event.button.button != SDL_BUTTON_LEFT) return;
                 input.push_back(Message{.kind = event.type == SDL_MOUSEBUTTONDOWN
                                                     ? MessageKind::kStylusDown
