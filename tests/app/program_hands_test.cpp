@@ -18,14 +18,16 @@ namespace {
 // (x, y + 26), and the view is 268 pixels high.
 constexpr int kViewTop = 26;
 
+// The program with `settings` and `script`; on the command line's sample map, or without
+// `commandLine` on the map it had open last, where the settings left the view.
 test::ToolRun RunHands(const test::ProgramHomeLinks& home, const std::string& settings,
-                       const std::string& script) {
+                       const std::string& script, bool commandLine = true) {
     test::WriteFile(home.path() / "maravel.settings",
                     "[Software\\\\Ulvarin\\\\Maravel\\\\Settings]\n" + settings);
     test::WriteFile(home.path() / "script", script);
     return test::RunProgram(
         home, "LANG=C MARAVEL_TRACE=1 MARAVEL_SCRIPT='" + (home.path() / "script").string() + "'",
-        "'" + home.SampleMap().string() + "' 2>&1");
+        (commandLine ? "'" + home.SampleMap().string() + "'" : std::string()) + " 2>&1");
 }
 
 std::string Tap(int x, int y) {
@@ -75,15 +77,18 @@ TEST(ProgramHands, AHeldZoomZoneZoomsByTheFourthPowerOfANinth) {
     EXPECT_NEAR(scales.back(), scales.front() * std::pow(0.9, 4), 0.5) << run.out;
 }
 
-// The view's top left pixel on road 1602 of the sample map, at 1 : 5 000 with every road edit
-// shown.
-constexpr const char* kOnARoad =
-    "StartLat=dword:82320199\nStartLon=dword:16598081\nStartScale=dword:5000\n"
-    "ShowTraffic=dword:7\n";
+// The sample map open last, the view's top left pixel on its road 1602, at 1 : 5 000 with every
+// road edit shown.
+std::string OnARoad(const test::ProgramHomeLinks& home) {
+    return "StartLat=dword:82320199\nStartLon=dword:16598081\nStartScale=dword:5000\n"
+           "ShowTraffic=dword:7\nRecentFile=string:" +
+           home.SampleMap().string() + "\n";
+}
 
 TEST(ProgramHands, ATapOnARoadOpensItsEditsOverThePointItems) {
     const test::ProgramHomeLinks home;
-    const test::ToolRun run = RunHands(home, kOnARoad, "wait 100\npick none\n" + Tap(0, 0));
+    const test::ToolRun run =
+        RunHands(home, OnARoad(home), "wait 100\npick none\n" + Tap(0, 0), false);
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(Lines(run.out, "popup track"),
               std::vector<std::string>{
@@ -99,9 +104,10 @@ TEST(ProgramHands, ATapOnARoadOpensItsEditsOverThePointItems) {
 TEST(ProgramHands, ARouteByTheMenuAndANoWayEditSavedAtTheClose) {
     const test::ProgramHomeLinks home;
     const test::ToolRun run =
-        RunHands(home, kOnARoad,
+        RunHands(home, OnARoad(home),
                  "wait 100\npick 32804\n" + Tap(0, 0) + "pick 32805\n" + Tap(200, 200) +
-                     "pick 32823\n" + Tap(0, 0) + "answer yes\n");
+                     "pick 32823\n" + Tap(0, 0) + "answer yes\n",
+                 false);
     ASSERT_EQ(run.status, 0) << run.out;
     const std::vector<std::string> tapped = Lines(run.out, "tapped ");
     ASSERT_EQ(tapped.size(), 3u) << run.out;
@@ -117,14 +123,16 @@ TEST(ProgramHands, ARouteByTheMenuAndANoWayEditSavedAtTheClose) {
                                                   home.SampleMap().string() + "' --from " +
                                                   at(tapped[0]) + " --to " + at(tapped[1]));
     ASSERT_EQ(mvtool.status, 0) << mvtool.out;
-    const std::smatch length = [&] {
+    // The same metres, give or take the rounding of the traced points to a millionth of a
+    // degree (about 0.1 m).
+    const auto metres = [](const std::string& text, const char* pattern) {
         std::smatch m;
-        std::regex_search(mvtool.out, m, std::regex("length_m ([0-9]+)"));
-        return m;
-    }();
-    ASSERT_FALSE(length.empty()) << mvtool.out;
-    EXPECT_TRUE(routes[0].ends_with(" length " + length[1].str())) << routes[0] << "\n"
-                                                                   << mvtool.out;
+        return std::regex_search(text, m, std::regex(pattern)) ? std::stod(m[1]) : -1.0;
+    };
+    const double expected = metres(mvtool.out, "length_m ([0-9]+)");
+    ASSERT_GT(expected, 0) << mvtool.out;
+    EXPECT_NEAR(metres(routes[0], "length ([0-9]+)$"), expected, 1.0) << routes[0] << "\n"
+                                                                      << mvtool.out;
     EXPECT_NE(run.out.find("edit speed 1602 0 0 1"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("msgbox question yesnocancel \"Save Traffic Conditions?\" -> yes"),
               std::string::npos)
