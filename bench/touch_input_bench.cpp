@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/maravel_view.h"
+#include "core/map/angle_units.h"
 #include "core/route/road_edits.h"
 #include "platform/program_folder.h"
 
@@ -39,13 +40,12 @@ void BM_TapToContextMenu(benchmark::State& state) {
     MaravelView view(doc, display.MainWindow(), false);
     view.OnSize(240, 320);
     doc.context.SetScale(5000);
+    // Road 1602 under the view's middle.
+    doc.context.MoveToGeoPoint(47.1660 * kRadiansPerDegree, 9.5100 * kRadiansPerDegree);
     doc.context.SetRoadEditDisplay(7);
-    // The first pixel along the middle row with a road under it.
-    i32 x = 0;
-    while (x < 240 && FindRoadAtPoint(doc.context, x, 160) == 0)
-        x += 2;
-    if (x >= 240) {
-        state.SkipWithError("no road across the middle of the view");
+    const i32 x = 120;
+    if (FindRoadAtPoint(doc.context, x, 160) == 0) {
+        state.SkipWithError("no road under the middle of the view");
         return;
     }
     for (auto _ : state) {
