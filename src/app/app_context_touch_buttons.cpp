@@ -111,16 +111,24 @@ void DrawFullScreenButton(const ButtonPainter& b, i32 m, bool fullScreen) {
     }
 }
 
-void DrawBookmarkButton(const ButtonPainter& b, i32 x0, i32 y0) {
+// The frame of a button of the middle row and its sheet: an open outline from the top edge's
+// end `topEnd` points in from the right, round by the left, to the right edge's end `rightEnd`
+// points down.
+void DrawSheetButton(const ButtonPainter& b, i32 x0, i32 y0, f64 topEnd, f64 rightEnd) {
     const i32 s = b.s;
-    const i32 w = b.w;
-    b.Frame(x0 + w, y0, x0 + s - w, y0 + s);
-    const std::array<Point, 5> sheet{{{x0 + s - b.P(16), y0 + b.P(12)},
+    b.Frame(x0 + b.w, y0, x0 + s - b.w, y0 + s);
+    const std::array<Point, 5> sheet{{{x0 + s - b.P(topEnd), y0 + b.P(12)},
                                       {x0 + b.P(13), y0 + b.P(12)},
                                       {x0 + b.P(13), y0 + s - b.P(12)},
                                       {x0 + s - b.P(13), y0 + s - b.P(12)},
-                                      {x0 + s - b.P(13), y0 + b.P(16) - (b.thin ? 1 : 0)}}};
+                                      {x0 + s - b.P(13), y0 + b.P(rightEnd) - (b.thin ? 1 : 0)}}};
     platform::Polyline(b.dc, sheet);
+}
+
+void DrawBookmarkButton(const ButtonPainter& b, i32 x0, i32 y0) {
+    const i32 s = b.s;
+    const i32 w = b.w;
+    DrawSheetButton(b, x0, y0, 16, 16);
     const Point p0{x0 + s - b.P(13), y0 + b.P(12) - b.P(3)};
     const std::array<Point, 6> pencil{
         {p0,
@@ -135,13 +143,7 @@ void DrawBookmarkButton(const ButtonPainter& b, i32 x0, i32 y0) {
 void DrawFindButton(const ButtonPainter& b, i32 xr, i32 ym) {
     const i32 s = b.s;
     const i32 w = b.w;
-    b.Frame(xr + w, ym, xr + s - w, ym + s);
-    const std::array<Point, 5> sheet{{{xr + s - b.P(21), ym + b.P(12)},
-                                      {xr + b.P(13), ym + b.P(12)},
-                                      {xr + b.P(13), ym + s - b.P(12)},
-                                      {xr + s - b.P(13), ym + s - b.P(12)},
-                                      {xr + s - b.P(13), ym + b.P(20) - (b.thin ? 1 : 0)}}};
-    platform::Polyline(b.dc, sheet);
+    DrawSheetButton(b, xr, ym, 21, 20);
     const i32 radius = b.P(5);
     const i32 cx = xr + s - b.P(13) - w;
     const i32 cy = ym + b.P(12) + w;
