@@ -36,6 +36,17 @@ Message InClientPixels(const Message& input, const Window& window) {
 
 }  // namespace
 
+Message InScreenPixels(const Message& message, const Window& window) {
+    if (message.kind != MessageKind::kStylusDown && message.kind != MessageKind::kStylusMove &&
+        message.kind != MessageKind::kStylusUp)
+        return message;
+    const Rect rect = window.ScreenRect();
+    Message onScreen = message;
+    onScreen.x += rect.left;
+    onScreen.y += rect.top;
+    return onScreen;
+}
+
 Window* Display::WindowAt(i32 x, i32 y) const {
     Window* hit = nullptr;
     if (Window* modal = ModalWindow()) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/font_registry.h"
 #include "platform/gdi_font_files.h"
 #include "platform/lock_guard.h"
 #include "platform/mutex.h"
@@ -49,7 +50,8 @@ public:
 
     bool Use(const Font& font, const std::function<void(FT_Face, const FontSize&)>& use) {
         const LockGuard lock(mutex_);
-        FT_Face face = Face(font.weight >= kLightestBoldWeight, font.italic);
+        FT_Face face = AddedFace(font.faceName);
+        if (face == nullptr) face = Face(font.weight >= kLightestBoldWeight, font.italic);
         if (face == nullptr || !FT_IS_SCALABLE(face) || face->units_per_EM == 0) return false;
         const i64 ascender = face->ascender;
         const i64 descender = -i64{face->descender};
@@ -66,15 +68,39 @@ public:
         return true;
     }
 
+    void Forget(const std::filesystem::path& file) {
+        const LockGuard lock(mutex_);
+        const auto entry = faces_.find(file.string());
+        if (entry == faces_.end()) return;
+        if (FT_Face face = entry->second; face != nullptr) {
+            // Closing the face ends its sizes too.
+            std::erase_if(sizes_, [face](const auto& size) { return size.first.first == face; });
+            FT_Done_Face(face);
+        }
+        faces_.erase(entry);
+    }
+
 private:
+    // The face of the file added for the family `faceName`; null when none is or it cannot be
+    // opened, so that DejaVu Sans stands in for it.
+    FT_Face AddedFace(std::u16string_view faceName) REQUIRES(mutex_) {
+        const std::optional<std::filesystem::path> file = AddedFontFile(faceName);
+        return file ? Open(*file) : nullptr;
+    }
+
     // The face of a style, opened on first use; null when it cannot be.
     FT_Face Face(bool bold, bool italic) REQUIRES(mutex_) {
-        if (library_ == nullptr) return nullptr;
         std::optional<std::filesystem::path>& file = files_[Style(bold, italic)];
         if (!file) file = FindFontFile(bold, italic).value_or(std::filesystem::path());
         if (file->empty()) return nullptr;
-        const auto [entry, added] = faces_.try_emplace(file->string(), nullptr);
-        if (added && FT_New_Face(library_, file->c_str(), 0, &entry->second) != 0) {
+        return Open(*file);
+    }
+
+    // The first face of the file, opened once; null when it cannot be.
+    FT_Face Open(const std::filesystem::path& file) REQUIRES(mutex_) {
+        if (library_ == nullptr) return nullptr;
+        const auto [entry, added] = faces_.try_emplace(file.string(), nullptr);
+        if (added && FT_New_Face(library_, file.c_str(), 0, &entry->second) != 0) {
             entry->second = nullptr;
         }
         return entry->second;
@@ -121,6 +147,10 @@ FontCache& Cache() {
 
 bool WithFontFace(const Font& font, const std::function<void(FT_Face, const FontSize&)>& use) {
     return Cache().Use(font, use);
+}
+
+void ForgetFontFile(const std::filesystem::path& file) {
+    Cache().Forget(file);
 }
 
 }  // namespace mv::platform

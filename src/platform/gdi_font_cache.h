@@ -3,6 +3,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <filesystem>
 #include <functional>
 
 #include "platform/gdi_objects.h"
@@ -18,11 +19,15 @@ struct FontSize {
     i32 descent = 0;
 };
 
-// Runs `use` with the FreeType face that draws `font`, set to the font's size and without a
+// Runs `use` with the FreeType face that draws `font` (the file of its face name when one was
+// added, see font_registry.h, else DejaVu Sans in its style), set to the font's size and without a
 // transform, while holding the one lock of all FreeType use: FreeType's library and faces are
 // not safe to share between threads. Faces are opened once per file and sizes made once per
 // face and em, and kept for the life of the process. False, without calling `use`, when no font
 // file can be found or FreeType cannot open it.
 bool WithFontFace(const Font& font, const std::function<void(FT_Face, const FontSize&)>& use);
+
+// Closes the faces opened from `file`, which is no longer added: the next use opens it again.
+void ForgetFontFile(const std::filesystem::path& file);
 
 }  // namespace mv::platform

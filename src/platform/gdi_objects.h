@@ -43,13 +43,17 @@ inline constexpr i32 kLightestBoldWeight = 600;
 // A font as the program asks for it. Heights follow the device: a negative height is the size
 // of the characters themselves (the em) in pixels, a positive one the height of the whole cell
 // from the top of the highest accent to the bottom of the lowest descender, and 0 the default
-// size. The escapement turns the text counter-clockwise, in tenths of a degree.
+// size. The escapement turns the text counter-clockwise, in tenths of a degree; each character
+// turns with it (the device's orientation is always the escapement here). The device's output
+// quality has no counterpart: text is always drawn with smoothed edges.
 struct Font {
     std::u16string faceName = u"DejaVu Sans";
     i32 height = -16;
     i32 weight = kNormalWeight;  // kLightestBoldWeight and above are drawn bold
     bool italic = false;
     i32 escapement = 0;
+    bool underline = false;
+    bool strikeOut = false;
 };
 
 // How a pen's pixels combine with those already there. The numbering is the device's: the value

@@ -1,5 +1,8 @@
 #include "platform/gdi_text.h"
 
+#include <ft2build.h>
+#include FT_TRUETYPE_TABLES_H
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -132,6 +135,51 @@ void BlendGlyph(Bitmap16& bitmap, const Rect& clip, const FT_Bitmap& glyph, i64 
     }
 }
 
+// A band along the whole text, `top` pixels below the baseline (above it when negative) and
+// `height` pixels high: an underline or a strike-out.
+struct Band {
+    f64 top = 0.0;
+    f64 height = 1.0;
+};
+
+f64 FontUnitsToPixels(FT_Face face, const FontSize& size, f64 units) {
+    return units * size.em / face->units_per_EM;
+}
+
+// Where the face puts its underline: FreeType gives the middle of the stroke.
+Band UnderlineBand(FT_Face face, const FontSize& size) {
+    const f64 height =
+        std::max(1.0, std::round(FontUnitsToPixels(face, size, face->underline_thickness)));
+    const f64 middle = -FontUnitsToPixels(face, size, face->underline_position);
+    return Band{std::round(middle - height / 2.0), height};
+}
+
+// Where the face puts its strike-out (the top of the stroke above the baseline); without the
+// table that says so, a stroke as thick as the underline at 3/10 of the em.
+Band StrikeOutBand(FT_Face face, const FontSize& size) {
+    const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+    if (os2 == nullptr || os2->version == 0xFFFF || os2->yStrikeoutSize <= 0) {
+        return Band{-std::round(0.3 * size.em), UnderlineBand(face, size).height};
+    }
+    return Band{-std::round(FontUnitsToPixels(face, size, os2->yStrikeoutPosition)),
+                std::max(1.0, std::round(FontUnitsToPixels(face, size, os2->yStrikeoutSize)))};
+}
+
+void DrawBands(Bitmap16& bitmap, const Rect& clip, const Placement& baseline, i64 width,
+               std::span<const Band> bands, u16 colour) {
+    if (bands.empty() || width <= 0) return;
+    SpanMask mask(bitmap.width, bitmap.height);
+    mask.Restrict(clip);
+    const f64 length = static_cast<f64>(width);
+    for (const Band& band : bands) {
+        const f64 bottom = band.top + band.height;
+        const PointF corners[] = {baseline.At(0.0, band.top), baseline.At(length, band.top),
+                                  baseline.At(length, bottom), baseline.At(0.0, bottom)};
+        AddPolygon(mask, corners);
+    }
+    mask.Paint(bitmap, colour, RasterOp::kCopyPen);
+}
+
 Rect Intersection(const Rect& a, const Rect& b) {
     return Rect{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
                 std::min(a.bottom, b.bottom)};
@@ -177,6 +225,12 @@ void DrawText(HDC dc, Bitmap16& bitmap, FT_Face face, const FontSize& size, i32 
         BlendGlyph(bitmap, clip, slot->bitmap, static_cast<i64>(left) + slot->bitmap_left,
                    static_cast<i64>(top) - slot->bitmap_top, colour, channels);
     }
+
+    const Font& font = dc->SelectedFont();
+    std::vector<Band> bands;
+    if (font.underline) bands.push_back(UnderlineBand(face, size));
+    if (font.strikeOut) bands.push_back(StrikeOutBand(face, size));
+    DrawBands(bitmap, clip, baseline, layout.width, bands, colour);
 }
 
 }  // namespace

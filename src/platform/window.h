@@ -243,6 +243,9 @@ private:
     Bitmap16 surface_;
 };
 
+// A stylus message in `window`'s client pixels made into screen pixels; any other as it is.
+Message InScreenPixels(const Message& message, const Window& window);
+
 // The stylus capture: while a window holds it, every stylus move reaches it, with coordinates
 // outside its client rectangle when the stylus is outside. User-interface thread only.
 HWND SetCapture(HWND window);

@@ -248,6 +248,49 @@ TEST(GdiTextOut, EscapementTurnsTheTextCounterClockwise) {
     EXPECT_NEAR(area.bottom, 60 + k * metrics.descent, 1.0);
 }
 
+TEST(GdiTextOut, UnderlineAndStrikeOutRunTheWholeTextAndTurnWithIt) {
+    const Size size = Extent(BitmapSurface(1, 1).dc(), u"Mi");
+    // Rows (columns when turned) along which every pixel of the text's run is text-coloured.
+    const auto fullRuns = [&](bool underline, bool strikeOut, i32 escapement) {
+        BitmapSurface surface(60, 60);
+        surface.dc()->SetBackgroundMode(BackgroundMode::kTransparent);
+        surface.dc()->SetTextColour(kRed);
+        surface.dc()->SetTextAlign({TextAlignX::kLeft, TextAlignY::kBaseline});
+        platform::Font font =
+            CreateFont(u"Tahoma", -16, platform::kNormalWeight, false, escapement);
+        font.underline = underline;
+        font.strikeOut = strikeOut;
+        surface.dc()->SelectFont(font);
+        EXPECT_TRUE(platform::ExtTextOut(surface.dc(), 10, 40, {}, nullptr, u"Mi"));
+        std::vector<i32> runs;  // pixels below the baseline (right of it when turned)
+        for (i32 d = -20; d <= 10; ++d) {
+            bool full = true;
+            for (i32 t = 0; t < size.cx && full; ++t) {
+                full = escapement == 0 ? surface.At(10 + t, 40 + d) == kRed
+                                       : surface.At(10 + d, 39 - t) == kRed;
+            }
+            if (full) runs.push_back(d);
+        }
+        return runs;
+    };
+    EXPECT_TRUE(fullRuns(false, false, 0).empty());
+    const std::vector<i32> under = fullRuns(true, false, 0);
+    ASSERT_FALSE(under.empty());
+    EXPECT_GE(under.front(), 0);
+    EXPECT_LE(under.back(), 4);
+    const std::vector<i32> through = fullRuns(false, true, 0);
+    ASSERT_FALSE(through.empty());
+    EXPECT_LT(through.back(), -2);
+    EXPECT_GT(through.front(), -10);
+    std::vector<i32> both = under;
+    both.insert(both.begin(), through.begin(), through.end());
+    EXPECT_EQ(fullRuns(true, true, 0), both);
+    // Turned to run upward, the underline lies right of the run, as far off as it lies below
+    // the upright text.
+    const std::vector<i32> turned = fullRuns(true, false, 900);
+    EXPECT_EQ(turned, under);
+}
+
 TEST(GdiTextOut, ClippingAndOpaqueRectangle) {
     BitmapSurface surface(80, 40);
     surface.dc()->SetBackgroundMode(BackgroundMode::kTransparent);

@@ -11,5 +11,7 @@ int RunClassicCellInfo(Arguments& args);
 int RunTransform(Arguments& args);
 int RunPerspective(Arguments& args);
 int RunClip(Arguments& args);
+int RunGlyphs(Arguments& args);
+int RunFonts(Arguments& args);
 
 }  // namespace mv::tool

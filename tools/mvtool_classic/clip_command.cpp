@@ -1,22 +1,15 @@
 // mvtool-classic clip: the pieces of a polyline of pixels that the older edition's clipper
 // hands on for a rectangle.
 #include <cstdio>
-#include <limits>
 #include <span>
 #include <vector>
 
 #include "classic/polyline_clipper.h"
 #include "classic_commands.h"
+#include "pixel_arguments.h"
 
 namespace mv::tool {
 namespace {
-
-constexpr i32 kLeastPixel = std::numeric_limits<i32>::min();
-constexpr i32 kMostPixel = std::numeric_limits<i32>::max();
-
-i32 ParsePixel(std::string_view text, std::string_view what) {
-    return ParseNumber(text, what, kLeastPixel, kMostPixel);
-}
 
 // "L,T,R,B", left not right of right and top not below bottom.
 ViewRect ParseClipRect(std::string_view text) {
@@ -42,8 +35,7 @@ int RunClip(Arguments& args) {
     while (!args.Done()) {
         const std::string_view word = args.Take();
         if (word.starts_with("--")) ThrowUnknownOption(word);
-        const auto [x, y] = SplitPair(word, ',', "point");
-        points.push_back({ParsePixel(x, "point x"), ParsePixel(y, "point y")});
+        points.push_back(ParsePixelPoint(word));
     }
     if (points.empty()) throw UsageError{"clip needs a point X,Y"};
 

@@ -11,7 +11,10 @@ constexpr const char* kUsage =
     "       mvtool-classic transform (CELL | ARCHIVE MEMBER) --size WxH --center LAT,LON\n"
     "                                --scale N [--rotate DEG]\n"
     "       mvtool-classic perspective --size WxH [--value V] [--shift N] [--unproject] X,Y ...\n"
-    "       mvtool-classic clip L,T,R,B X,Y ...\n";
+    "       mvtool-classic clip L,T,R,B X,Y ...\n"
+    "       mvtool-classic glyphs [--font F] [--height PX] [--advance A] [--offset O]\n"
+    "                             [--angle-offset D] [--repeat] [--out F.png] TEXT X,Y ...\n"
+    "       mvtool-classic fonts [--folder DIR] [--style FACE]...\n";
 
 }  // namespace
 
@@ -22,6 +25,8 @@ int main(int argc, char** argv) {
         {"transform", RunTransform},
         {"perspective", RunPerspective},
         {"clip", RunClip},
+        {"glyphs", RunGlyphs},
+        {"fonts", RunFonts},
     };
     return RunCommandLine("mvtool-classic",
                           std::span<char* const>(argv + 1, argc > 0 ? argc - 1 : 0), kCommands,

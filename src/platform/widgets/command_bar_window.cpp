@@ -21,13 +21,9 @@ CommandBarWindow::CommandBarWindow(Window& frame, Size screen, Menu menuBar,
                 return;
             case MessageKind::kStylusDown:
             case MessageKind::kStylusMove:
-            case MessageKind::kStylusUp: {
-                Message onScreen = message;
-                onScreen.x += at.left;
-                onScreen.y += at.top;
-                OnInput(onScreen);
+            case MessageKind::kStylusUp:
+                OnInput(InScreenPixels(message, window));
                 return;
-            }
             default:
                 return;
         }

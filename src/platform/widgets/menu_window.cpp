@@ -48,16 +48,10 @@ void MenuWindow::Handle(const Message& message) {
             return;
         case MessageKind::kStylusDown:
         case MessageKind::kStylusMove:
-        case MessageKind::kStylusUp: {
-            Message onScreen = message;
-            onScreen.x += at.left;
-            onScreen.y += at.top;
-            input_(onScreen);
-            return;
-        }
+        case MessageKind::kStylusUp:
         case MessageKind::kKeyDown:
         case MessageKind::kKeyUp:
-            input_(message);
+            input_(InScreenPixels(message, window_));
             return;
         default:
             return;

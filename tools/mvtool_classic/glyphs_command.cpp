@@ -1,0 +1,115 @@
+// mvtool-classic glyphs: where the older edition's glyph writer puts each character of a text
+// along a polyline of pixels on a 240 x 320 screen, with the symbol fonts known as the window
+// context makes them known.
+#include <cstdio>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "classic/symbol_fonts.h"
+#include "classic/text_writer.h"
+#include "classic_commands.h"
+#include "pixel_arguments.h"
+#include "platform/gdi_draw.h"
+#include "platform/memory_bitmap.h"
+#include "platform/png_file.h"
+#include "platform/program_folder.h"
+#include "platform/text.h"
+
+namespace mv::tool {
+namespace {
+
+constexpr i32 kScreenWidth = 240;
+constexpr i32 kScreenHeight = 320;
+constexpr i32 kLargestHeight = 1024;
+constexpr f64 kLongestAdvance = 1e6;
+constexpr f64 kLongestOffset = 1e12;
+
+struct GlyphsOptions {
+    std::u16string face = u"Tahoma";
+    i32 height = 16;
+    std::optional<f64> advance;
+    f64 offset = 0.0;
+    i32 angleOffset = 0;
+    bool repeat = false;
+    std::string out;
+    std::u16string text;
+    std::vector<platform::Point> points;
+};
+
+GlyphsOptions ReadGlyphsOptions(Arguments& args) {
+    GlyphsOptions options;
+    bool haveText = false;
+    while (!args.Done()) {
+        const std::string_view word = args.Take();
+        if (word == "--font") {
+            options.face = platform::Utf8ToUtf16(args.TakeValue(word));
+        } else if (word == "--height") {
+            options.height = ParseNumber(args.TakeValue(word), "--height", 1, kLargestHeight);
+        } else if (word == "--advance") {
+            options.advance = ParseNumber(args.TakeValue(word), "--advance", 0.0, kLongestAdvance);
+        } else if (word == "--offset") {
+            options.offset =
+                ParseNumber(args.TakeValue(word), "--offset", -kLongestOffset, kLongestOffset);
+        } else if (word == "--angle-offset") {
+            options.angleOffset =
+                ParseNumber(args.TakeValue(word), "--angle-offset", -36000, 36000);
+        } else if (word == "--repeat") {
+            options.repeat = true;
+        } else if (word == "--out") {
+            options.out = args.TakeValue(word);
+        } else if (word.starts_with("--")) {
+            ThrowUnknownOption(word);
+        } else if (!haveText) {
+            options.text = platform::Utf8ToUtf16(word);
+            haveText = true;
+        } else {
+            const IntPoint p = ParsePixelPoint(word);
+            options.points.push_back({p.x, p.y});
+        }
+    }
+    if (!haveText || options.text.empty()) throw UsageError{"glyphs needs a text"};
+    if (options.points.empty()) throw UsageError{"glyphs needs a point X,Y"};
+    return options;
+}
+
+}  // namespace
+
+int RunGlyphs(Arguments& args) {
+    const GlyphsOptions options = ReadGlyphsOptions(args);
+    classic::SymbolFonts fonts;
+    fonts.CheckSymbolFonts(platform::Utf8ToUtf16(platform::ProgramFolder().string()));
+
+    const std::unique_ptr<platform::DeviceContext> dc = platform::CreateCompatibleDC(nullptr);
+    std::optional<platform::MemoryBitmap> screen =
+        platform::CreateCompatibleBitmap(dc.get(), kScreenWidth, kScreenHeight);
+    if (!screen) {
+        std::fputs("mvtool-classic: no memory for the screen\n", stderr);
+        return 1;
+    }
+    dc->SelectBitmap(screen->Get());
+    platform::FillRect(dc.get(), {0, 0, kScreenWidth, kScreenHeight},
+                       platform::RgbColour(255, 255, 255));
+    dc->SetBackgroundMode(platform::BackgroundMode::kTransparent);
+    dc->SetTextColour(platform::RgbColour(0, 0, 0));
+
+    platform::Font font = platform::CreateFont(options.face, -options.height);
+    const std::vector<f64> advances(options.advance ? options.text.size() : 0,
+                                    options.advance.value_or(0.0));
+    u32 drawn = 0;
+    classic::DrawGlyphs(dc.get(), font, options.points, options.text, advances, options.offset,
+                        options.angleOffset, options.repeat, [&](const classic::DrawnGlyph& g) {
+                            std::printf("glyph U+%04X %d %d %d\n", static_cast<unsigned>(g.code),
+                                        g.at.x, g.at.y, g.escapement);
+                            ++drawn;
+                        });
+    std::printf("glyphs %u\n", drawn);
+    if (!options.out.empty() && !platform::WritePng(options.out, screen->Pixels())) {
+        std::fprintf(stderr, "mvtool-classic: cannot write '%s'\n", options.out.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace mv::tool
