@@ -68,6 +68,21 @@ TEST(ProgramHands, EachTapZoneActsOnItsRelease) {
     EXPECT_NE(run.out.find("fullscreen 1"), std::string::npos) << run.out;
 }
 
+// The quick command menu's keyword, in any case, runs its command; an unknown one does nothing.
+TEST(ProgramHands, TheCommandMenusKeywordRunsItsCommand) {
+    const test::ProgramHomeLinks home;
+    const test::ToolRun run =
+        RunHands(home, "",
+                 "wait 100\ncmdmenu PALETTE\n" + Tap(220, 14) + "cmdmenu Frobnicate\n" +
+                     Tap(220, 14) + "cmdmenu Minimize\n" + Tap(220, 14) + "wait 100\n");
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(Lines(run.out, "keyword "),
+              (std::vector<std::string>{"keyword palette", "keyword minimize"}))
+        << run.out;
+    EXPECT_EQ(Lines(run.out, "command 32877").size(), 1u) << run.out;
+    EXPECT_EQ(Lines(run.out, "minimize").size(), 1u) << run.out;
+}
+
 TEST(ProgramHands, AHeldZoomZoneZoomsByTheFourthPowerOfANinth) {
     const test::ProgramHomeLinks home;
     const test::ToolRun run = RunHands(home, "", "wait 100\nhold 20 274 1050\nwait 100\n");
