@@ -4,6 +4,7 @@
 
 #include "app/context_menu.h"
 #include "app/maravel_view.h"
+#include "app/no_turn_end.h"
 #include "app/resources/command_ids.h"
 #include "app/route_trace.h"
 #include "app/trace.h"
@@ -12,7 +13,6 @@
 #include "core/draw/view/tilted_view.h"
 #include "core/map/chart_records.h"
 #include "core/map/ctx_chart.h"
-#include "core/route/no_turn_pairs.h"
 #include "core/route/road_edits.h"
 #include "platform/message_box.h"
 
@@ -39,30 +39,19 @@ std::optional<ChartLine> ChartLineOf(const jCtxChart& chart, u32 n) {
     return chart.GetLine(n);
 }
 
-// The second road marked at its far end when both roads share both end points and the tap lies
-// nearer the second road's last point: the turn is made there.
+// The second road, marked at its far end when the turn is made there.
 u32 MarkedSecondRoad(const jCtxChart& chart, u32 first, u32 second, GeoPoint tapped) {
     const std::optional<ChartLine> a = ChartLineOf(chart, first);
     const std::optional<ChartLine> b = ChartLineOf(chart, second);
     if (!a || !b || chart.Geo() == nullptr) return second;
     const u32 na = GetLinePointCount(*a);
     const u32 nb = GetLinePointCount(*b);
-    if (na == 0 || nb == 0) return second;
-    const IntPoint a0 = GetLinePoint(*a, 0);
-    const IntPoint a1 = GetLinePoint(*a, na - 1);
-    const IntPoint b0 = GetLinePoint(*b, 0);
-    const IntPoint b1 = GetLinePoint(*b, nb - 1);
-    const bool shareBoth = (IntPointsEqual(a0, b0) && IntPointsEqual(a1, b1)) ||
-                           (IntPointsEqual(a0, b1) && IntPointsEqual(a1, b0));
-    if (!shareBoth) return second;
     DoublePoint at;
-    if (!chart.Geo()->Forward(tapped.latitude, tapped.longitude, at)) return second;
-    const auto squared = [&at](IntPoint p) {
-        const f64 dx = p.x - at.x;
-        const f64 dy = p.y - at.y;
-        return dx * dx + dy * dy;
-    };
-    return squared(b1) < squared(b0) ? second + kFarEndMark : second;
+    if (na == 0 || nb == 0 || !chart.Geo()->Forward(tapped.latitude, tapped.longitude, at)) {
+        return second;
+    }
+    return second + NoTurnEndMark(GetLinePoint(*a, 0), GetLinePoint(*a, na - 1),
+                                  GetLinePoint(*b, 0), GetLinePoint(*b, nb - 1), at);
 }
 
 }  // namespace
