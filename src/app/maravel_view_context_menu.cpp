@@ -79,8 +79,8 @@ void MaravelView::ForgetRoadsOfOtherCharts() {
 
 void MaravelView::CompleteNoTurn(i32 x, i32 y) {
     ForgetRoadsOfOtherCharts();
+    // The tapped point stays the first tap's: where on the first road the turn starts.
     if (pendingNoTurnRoad_ != 0 && (context_.roadEditBits & kRoadEditNoTurn) != 0) {
-        StoreTapPoint(x, y);
         tappedRoad_ = static_cast<u32>(std::abs(FindRoadAtPoint(context_, x, y)));
         if (tappedRoad_ != 0) {
             OnNoTurn();

@@ -114,6 +114,25 @@ TEST_F(ContextMenuOnTheMap, ANoTurnWaitsForASecondTapThatOpensNoMenu) {
     EXPECT_FALSE(doc.modified);
 }
 
+// Road 1423 meets road 1602: the second tap on it turns the restriction on, with no menu.
+TEST_F(ContextMenuOnTheMap, ANoTurnFromOneRoadOntoTheNextTakesTwoTaps) {
+    std::optional<IntPoint> next;
+    for (i32 y = 100; y < 220 && !next; y += 3) {
+        for (i32 x = 60; x < 180 && !next; x += 3) {
+            if (RoadAt({x, y}) == 1423) next = IntPoint{x, y};
+        }
+    }
+    ASSERT_TRUE(next);
+    view->ShowContextMenu(road.x, road.y);
+    view->OnCommand(kCommandNoTurnEdit);
+    opened.reset();
+    view->ShowContextMenu(next->x, next->y);
+    EXPECT_EQ(Opened(), "none");
+    EXPECT_EQ(view->PendingNoTurnRoad(), 0u);
+    EXPECT_TRUE(doc.modified);
+    EXPECT_EQ(doc.context.highlightLine, 0);
+}
+
 // A road kept from the routing chart that was loaded before is another map's line: dropped.
 TEST_F(ContextMenuOnTheMap, RoadsOfAReplacedRoutingChartAreDropped) {
     view->ShowContextMenu(road.x, road.y);
