@@ -19,7 +19,7 @@ namespace mv {
 namespace {
 
 constexpr i32 kCell = 44;
-constexpr i32 kHeight = 30;
+constexpr i32 kGlyphHeight = 30;
 constexpr i32 kAngles[] = {0, 900, 1800, 2700};
 
 TEST(SymbolFontSheets, EveryCodeAtEveryRightAngle) {
@@ -41,7 +41,7 @@ TEST(SymbolFontSheets, EveryCodeAtEveryRightAngle) {
             for (i32 column = 0; column < columns; ++column) {
                 // Each symbol is centred on the middle of its cell.
                 classic::DrawText(dc.get(), column * kCell + kCell / 2, row * kCell + kCell / 2,
-                                  font.face, kHeight, kAngles[row],
+                                  font.face, kGlyphHeight, kAngles[row],
                                   platform::kTaCenter | platform::kTaBaseline, 0, false,
                                   font.codes.substr(static_cast<std::size_t>(column), 1));
             }

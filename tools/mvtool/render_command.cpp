@@ -16,6 +16,7 @@
 #include "core/route/route_records.h"
 #include "core/route/route_view.h"
 #include "core/route/router.h"
+#include "frame_options.h"
 #include "jams_file.h"
 #include "overlay_options.h"
 #include "platform/power_notifications.h"
@@ -43,11 +44,10 @@ void PrintRouteStats(jCtxChart& chart) {
 }  // namespace
 
 int RunRender(Arguments& args) {
-    std::string documentPath, outPath;
+    FrameOptions options;
     ViewOptions view;
     OverlayOptions overlays;
-    bool perspectiveView = false, nightView = false, horizontalText = false, stats = false;
-    std::optional<RouteEnds> route;
+    bool horizontalText = false;
     i32 routeMode = 0;
     // The routing cell's overlays: the moving scheme, the road edits and the jams.
     bool moving = false;
@@ -58,18 +58,10 @@ int RunRender(Arguments& args) {
     while (!args.Done()) {
         const std::string_view word = args.Take();
         if (view.Parse(word, args) || overlays.Parse(word, args) ||
-            TakeRoadEditAction(word, args, edits)) {
+            TakeRoadEditAction(word, args, edits) || options.Parse(word, args)) {
             continue;
-        } else if (word == "--perspective") {
-            perspectiveView = true;
-        } else if (word == "--night") {
-            nightView = true;
         } else if (word == "--horizontal-text") {
             horizontalText = true;
-        } else if (word == "--stats") {
-            stats = true;
-        } else if (word == "--route") {
-            route = ParseRouteEnds(args.TakeValue(word), "--route");
         } else if (word == "--type") {
             routeMode = ParseRouteMode(args.TakeValue(word));
         } else if (word == "--moving") {
@@ -80,17 +72,16 @@ int RunRender(Arguments& args) {
             jamsPath = args.TakeValue(word);
         } else if (word == "--jams-mode") {
             jamsMode = ParseNumber<u32>(args.TakeValue(word), "--jams-mode", 1, 2);
-        } else if (word == "--out") {
-            outPath = args.TakeValue(word);
-        } else if (word.starts_with("--") || !documentPath.empty()) {
-            ThrowUnexpected(word);
         } else {
-            documentPath = word;
+            ThrowUnexpected(word);
         }
     }
-    if (documentPath.empty() || outPath.empty()) {
-        throw UsageError{"render needs a document and --out FILE.png"};
-    }
+    options.Check("render");
+    const std::string& documentPath = options.documentPath;
+    const std::string& outPath = options.outPath;
+    const std::optional<RouteEnds>& route = options.route;
+    const bool perspectiveView = options.perspective, nightView = options.night,
+               stats = options.stats;
     // A route without a view of its own is shown whole.
     const bool wholeRoute = route && !view.centreGiven && view.scale == 0.0;
     if (wholeRoute) view.scale = 100000.0;

@@ -7,6 +7,7 @@
 
 #include "arguments.h"
 #include "core/map/points.h"
+#include "route_ends.h"
 
 #include "core/map/angle_units.h"
 #include "tool_context.h"
@@ -49,14 +50,6 @@ struct RoutingMap {
 // on standard error, when either fails.
 std::optional<RoutingMap> OpenRoutingMap(ToolContext& context, const std::string& path, i32 mode);
 
-// A route end "LAT,LON" in degrees, as radians; a usage error out of range.
-GeoPoint ParseRouteEnd(std::string_view text, std::string_view what);
-struct RouteEnds {
-    GeoPoint from, to;
-};
-// Route ends "FROM_LAT,FROM_LON:TO_LAT,TO_LON" in degrees, as radians; a usage error when
-// malformed.
-RouteEnds ParseRouteEnds(std::string_view text, std::string_view what);
 // Route modes by name: speed ignored (1), no-turn restrictions too (2), one-way rules too (4).
 i32 ParseRouteMode(std::string_view name);
 // The route's polyline from the start to the finish.

@@ -13,5 +13,6 @@ int RunPerspective(Arguments& args);
 int RunClip(Arguments& args);
 int RunGlyphs(Arguments& args);
 int RunFonts(Arguments& args);
+int RunClassicRender(Arguments& args);
 
 }  // namespace mv::tool

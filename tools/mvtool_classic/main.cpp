@@ -14,7 +14,10 @@ constexpr const char* kUsage =
     "       mvtool-classic clip L,T,R,B X,Y ...\n"
     "       mvtool-classic glyphs [--font F] [--height PX] [--advance A] [--offset O]\n"
     "                             [--angle-offset D] [--repeat] [--out F.png] TEXT X,Y ...\n"
-    "       mvtool-classic fonts [--folder DIR] [--style FACE]...\n";
+    "       mvtool-classic fonts [--folder DIR] [--style FACE]...\n"
+    "       mvtool-classic render DOCUMENT [--size WxH] --center LAT,LON --scale N [--rotate DEG]\n"
+    "                             [--perspective] [--night] [--route LAT,LON:LAT,LON] [--stats]\n"
+    "                             --out FILE.png\n";
 
 }  // namespace
 
@@ -27,6 +30,7 @@ int main(int argc, char** argv) {
         {"clip", RunClip},
         {"glyphs", RunGlyphs},
         {"fonts", RunFonts},
+        {"render", RunClassicRender},
     };
     return RunCommandLine("mvtool-classic",
                           std::span<char* const>(argv + 1, argc > 0 ? argc - 1 : 0), kCommands,

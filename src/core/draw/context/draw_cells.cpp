@@ -45,12 +45,6 @@ std::vector<CatalogCell*> jDrawContext::ChooseCells(f64 scale) {
     return chosen;
 }
 
-jCtxChart* jDrawContext::GivePresentation(std::unique_ptr<jCtxChart> chart) {
-    chart->presentation.reset(CreateInformPresentation(*chart));
-    if (!chart->presentation) return nullptr;
-    return chart.release();
-}
-
 void jDrawContext::FinishFrameEarly() {
     EndFrameRect(nullptr, nullptr, nullptr, nullptr);
 }

@@ -15,7 +15,7 @@
 
 namespace mv {
 
-jDrawContext::jDrawContext(f64 pixelsPerMillimetre) : jContext(pixelsPerMillimetre) {
+jDrawContext::jDrawContext(f64 pixelsPerMillimetre) : jViewContext(pixelsPerMillimetre) {
     EnableLabelCollision(true);
     SetToleranceLevel(1);
     fontSet = FontSetLoad(u"system.mvf");
@@ -30,32 +30,10 @@ jDrawContext::~jDrawContext() {
     fontSet = nullptr;
 }
 
-bool jDrawContext::SetDocumentPath(std::u16string_view path) {
-    if (path.size() > kMaxDocumentPath) return false;
-    documentPath_ = path;
-    return true;
-}
-
-void jDrawContext::SetMessageLine(std::u16string_view text) {
-    messageLine_ = text.substr(0, kMaxMessageLine);
-}
-
 void jDrawContext::EnableLabelCollision(bool on) {
     if (labelCollision == on) return;
     GetLabelBoxBuffer().Clear();
     labelCollision = on;
-}
-
-void jDrawContext::ResetScroll() {
-    scrolling = false;
-    keyRepeatCount = 0;
-    scrollX = scrollY = 0;
-}
-
-bool jDrawContext::GetScrollOffset(i32* dx, i32* dy) const {
-    if (dx != nullptr) *dx = scrollX;
-    if (dy != nullptr) *dy = scrollY;
-    return scrolling;
 }
 
 RasterCanvas* jDrawContext::GetSurface(HDC dc) {

@@ -21,6 +21,7 @@
 #include "core/map/context.h"
 #include "core/map/line_clipper.h"
 #include "core/map/points.h"
+#include "core/window/view_context.h"
 #include "platform/device_context.h"
 #include "platform/int_types.h"
 
@@ -55,14 +56,8 @@ struct EdgeChoice {
 // The drawing layer of the map context: one frame of the map (the cells the view needs, in
 // plan or perspective), the document and the message line, the arrow keys and the menu mode of
 // the direction keys, and the navigation state that the position processing keeps for drawing.
-class jDrawContext : public jContext {
+class jDrawContext : public jViewContext {
 public:
-    static constexpr std::size_t kMaxDocumentPath = 259;
-    static constexpr std::size_t kMaxMessageLine = 1023;
-    // Press codes of a direction key: a short and a long press.
-    static constexpr i32 kShortPress = -32000;
-    static constexpr i32 kLongPress = 32000;
-
     explicit jDrawContext(f64 pixelsPerMillimetre);
     ~jDrawContext() override;
 
@@ -75,28 +70,14 @@ public:
     // projection lies within the area and below the sky.
     bool FitGeoRect(f64 latitude1, f64 longitude1, f64 latitude2, f64 longitude2, f64 factor,
                     const ViewRect& area);
-    bool ZoomToScreenRect(i32 x1, i32 y1, i32 x2, i32 y2, f64 factor) override;
-    bool MoveLeft() override;
-    bool MoveUp() override;
-    bool MoveRight() override;
-    bool MoveDown() override;
     bool ZoomIn() override;
     bool ZoomOut() override;
-    bool MoveToGeoPoint(f64 latitude, f64 longitude) override;
-    bool MoveToScreenPoint(i32 x, i32 y) override;
-    bool SetScale(f64 scale) override;
     ViewRect GetViewRect() override;
     i32 GetViewMargin() override;
     jRouter* GetChartRouter(jCtxChart& chart) override;
-    std::u16string_view GetDocumentPath() const override { return documentPath_; }
 
     virtual void DrawMarks(HDC dc);
     virtual u32 DrawCells(HDC dc, i32 left, i32 top, i32 right, i32 bottom);
-    virtual bool OnLeftKey(i32 pressCode, i32 unused);
-    virtual bool OnUpKey(i32 pressCode, i32 unused);
-    virtual bool OnRightKey(i32 pressCode, i32 unused);
-    virtual bool OnDownKey(i32 pressCode, i32 unused);
-    virtual bool OnActionKey(i32 x, i32 y);
     // One mark or shown bookmark: a symbol with its label, or an object's lines highlighted.
     virtual void DrawMark(HDC dc, const MarkNode& node);
     // The north arrow of a course-up map, in the top left corner.
@@ -112,15 +93,10 @@ public:
     virtual void Draw(HDC dc, i32 left, i32 top, i32 right, i32 bottom);
     // Bit 0 the port is open, bit 1 the receiver threads run.
     virtual u32 GetGpsState() = 0;
-    virtual void SetFollowGps(bool on, i32 passedOn);
+    void SetFollowGps(bool on, i32 passedOn) override;
     virtual bool SetRouteFinish(f64 latitude, f64 longitude);
     virtual void OnNewRoute() = 0;
-    virtual void EnterMenuMode() { menuMode = true; }
-    virtual void LeaveMenuMode() { menuMode = false; }
-    virtual i32 ScrollStep(HDC dc, i32 dx, i32 dy);
-    virtual bool EndScroll(HDC dc, i32 dx, i32 dy);
     virtual void OnRoutingChartLoaded() {}
-    virtual void RequestRedraw(i32 argument) = 0;
     virtual std::u16string_view GetDrawingText() { return u"Drawing..."; }
     virtual std::u16string_view GetSeekingText() { return u"Seeking..."; }
     virtual std::u16string_view GetIndexingText() { return u"Indexing..."; }
@@ -128,11 +104,6 @@ public:
     virtual std::u16string_view GetLoadingText() { return u"Loading..."; }
     virtual jCtxChart* LoadRoutingChart();
     virtual bool RequestRotation(i32 x, i32 y, f64 course);
-    virtual void PaintScrolled(HDC dc, i32 dx, i32 dy) = 0;
-    // 0 opened; 1 cannot be opened; 3 too short to tell its kind; 5 no presentation for a single
-    // cell; else the cell reader's or the Catalog parser's result.
-    virtual i32 OpenDocument(std::u16string_view path);
-    virtual void SetStylusPan(bool on) { stylusPan = on; }
     virtual bool IsGuidanceStreet(std::u16string_view) { return false; }
     // The canvas whose device context `dc` is; null for any other, with "No viewport" in the
     // debugger output, since every drawing operation that gets null draws nothing.
@@ -142,7 +113,6 @@ public:
     }
     virtual u32 GetTickCount() = 0;
     virtual bool GetNightPalette() = 0;
-    virtual jPresentation* CreateInformPresentation(jCtxChart& chart) = 0;
     // Enter (or leave) one of the locks below; false when it is refused.
     virtual bool LockCharts(bool enter) = 0;
     virtual bool LockView(bool enter) = 0;
@@ -162,7 +132,6 @@ public:
         return navigation.transitsLock;
     }
     virtual void DrawMessage(HDC dc, std::u16string_view text) = 0;
-    virtual void DrawCrossHair(HDC dc) = 0;
     // Colours of map data for the palette in force: lines and symbols keep theirs; texts and
     // fills are darkened at night (lightness x 0.5 and x 0.4, saturation x 0.5 both); panels
     // are fills, with their pale blue turned grey first.
@@ -176,8 +145,6 @@ public:
     virtual ColourRef GetDCTextColour(HDC dc) = 0;
     virtual u32 GetFileCodePage() { return 0; }
 
-    // Loads one cell of the open archive into `chart`; on failure the message line names it.
-    bool LoadChartFromArchive(jCtxChart& chart, std::string_view memberName);
     // Keeps the frame rectangle for a frame; in perspective narrows it (and the projection's
     // bounds) to the flat part below the horizon.
     void BeginFrameRect(i32& left, i32& top, i32& right, i32& bottom);
@@ -248,12 +215,9 @@ public:
     void DrawRoadEditLayer(HDC dc, i32 left, i32 top, i32 right, i32 bottom);
 
     void EnableLabelCollision(bool on);
-    void ResetScroll();
-    bool GetScrollOffset(i32* dx, i32* dy) const;
     f64 GetPixelsPerPoint() const { return Projection().UnitsPerMm() * 0.35278; }
     // The compass rose's radius in pixels; the rose stands about (radius + 1, radius + 1).
     i32 CompassRadius() const;
-    bool IsPerspective() const { return perspective != 0.0; }
     void TogglePerspective();
     bool GetRouteStart(GeoPoint* point) const;
     bool GetRouteFinish(GeoPoint* point) const;
@@ -344,8 +308,6 @@ public:
     u32 ChooseRoadEdge(jCtxChart* chart, EdgeChoice* choice = nullptr);
     // 0 a fix (processed quality 0 or more), 1 no fix (-1 up to 0), 2 no signal (below -1).
     i32 GetFixState() const;
-    std::u16string_view MessageLine() const { return messageLine_; }
-    void SetMessageLine(std::u16string_view text);
 
     // The fixed overlays of a frame, each drawing nothing without a canvas behind `dc`.
     // The scale bar or the numeric scale in the bottom left corner, by `showScale`.
@@ -384,15 +346,11 @@ public:
     // Where the last DrawVehicle put the marker; none when it drew none.
     std::optional<IntPoint> vehicleDrawnAt;
 
-    i32 scrollX = 0;
-    i32 scrollY = 0;
     IntPoint vehicleScreenPoint;
     IntPoint predictedScreenPoint;
     f64 requestedCourse = 0.0;
     f64 autoZoomSpeed = 0.0;
     IntPoint rotationPoint;
-    // 0 the plan view; anything else the perspective view.
-    f64 perspective = 0.0;
     // The jam list: bits 0-7 the value, 8-29 the road, 30 the reverse direction only, 31 the
     // forward direction only.
     EngineVector<u32> trafficJams{EngineAllocator<u32>(MV_ALLOC_TAG)};
@@ -422,12 +380,6 @@ public:
     f64 tolerance = 50.0;  // metres
     // Speed in m/s above which the course of a fix is trusted.
     f64 courseTrustSpeed = 1.0;
-    i16 keyRepeatCount = 0;
-    // Read by the GPS thread.
-    std::atomic<bool> scrolling{false};
-    bool menuMode = false;
-    bool stylusPan = true;
-    bool dragActive = false;
     bool followGps = false;
     bool courseUp = true;
     // The argument of the last RequestRedraw.
@@ -449,35 +401,21 @@ public:
     u8 displayMode = 0;
     u8 toleranceLevel = 1;
     ViewRect keptFrame{-1, -1, -1, -1};
-    i32 horizonLine = 0;
-    bool skyShown = false;
     // What the last frame of the map drew.
     FrameStats frameStats;
 
 protected:
+    std::optional<IntPoint> UnprojectToFlat(IntPoint p) override;
+    void OnDocumentOpened() override;
     // The cells DrawCells chooses for the view, in drawing order.
     std::vector<CatalogCell*> ChooseCells(f64 scale);
     void DrawSky(HDC dc, i32 left, i32 top, i32 right);
 
 private:
-    // Runs `change` with the view history off, so that automatic moves are not recorded.
-    template <typename Change>
-    auto WithoutHistory(Change change) {
-        const bool saved = recordHistory;
-        recordHistory = false;
-        auto result = change();
-        recordHistory = saved;
-        return result;
-    }
-    bool SetDocumentPath(std::u16string_view path);
     // The atlas entry of the open document (the last when several name it); -1 none.
     i32 DocumentCoverageEntry() const;
-    // Gives an attached chart its presentation and leaves it to the attached charts; null, with
-    // the chart destroyed, when it gets none.
-    jCtxChart* GivePresentation(std::unique_ptr<jCtxChart> chart);
     // Ends a DrawCells that could not draw: the projection gets the whole frame back.
     void FinishFrameEarly();
-    bool MoveBottomCornerToCentre(bool right);
     // A route flag with its one-letter caption.
     void DrawRouteFlag(HDC dc, i32 x, i32 y, const char16_t* caption);
     // An object mark: the lines of its feature, highlighted.
@@ -495,8 +433,6 @@ private:
     mutable ContextLock chartsLock_{*this, &jDrawContext::LockCharts};
     // The projection's bounds while BeginFrameRect has narrowed them.
     std::optional<ClipRect> keptBounds_;
-    std::u16string documentPath_;
-    std::u16string messageLine_;
     DayNightPalette palette_;
 };
 

@@ -14,43 +14,20 @@
 #include "core/map/ctx_chart.h"
 #include "core/map/rounding.h"
 #include "core/route/router.h"
+#include "core/window/message_bubble.h"
+#include "core/window/position_cross.h"
 #include "platform/clock.h"
-#include "platform/event.h"
 #include "platform/gdi_draw.h"
 #include "platform/gdi_objects.h"
 #include "platform/gdi_text.h"
-#include "platform/power_notifications.h"
 #include "platform/screen_metrics.h"
 #include "platform/window.h"
 
 namespace mv {
 
-// What the power thread works with. The thread holds it too, so that a thread that had to be
-// left running still finds it; `context` is null once the context no longer listens, and then
-// the thread touches neither the context nor the queue again.
-struct jWinContext::PowerListener {
-    PowerListener(platform::PowerNotifications& queue, jWinContext& listening)
-        : power(queue), context(&listening) {}
-
-    void Listen() {
-        while (context != nullptr && power.Wait(stop) == platform::PowerWait::kMessageReady) {
-            platform::PowerMessage message;
-            while (context != nullptr && power.Read(message)) {
-                if (message.type != platform::PowerMessageType::kResume) continue;
-                if (jWinContext* listening = context.load()) listening->OnPowerResume();
-            }
-        }
-    }
-
-    platform::PowerNotifications& power;
-    platform::Event stop{platform::EventReset::kAuto};
-    std::atomic<jWinContext*> context;
-};
-
 jWinContext::jWinContext(platform::PowerNotifications& power)
     : jDrawContext(platform::ScreenPixelsPerMillimetre()),
-      powerListener_(std::make_shared<PowerListener>(power, *this)) {
-    rubberBand.reset(new (std::nothrow) RubberBand);
+      powerThread_(power, [this] { OnPowerResume(); }) {
     ResetScroll();
     SetNightMode(false);
 }
@@ -59,22 +36,6 @@ jWinContext::~jWinContext() {
     StopPowerThread();
     DestroyBuffers();
     redraw = true;
-}
-
-void jWinContext::StartPowerThread() {
-    if (powerThread_ || powerListener_->context == nullptr) return;
-    powerThread_ = std::make_unique<platform::Thread>(
-        "Power", [listener = powerListener_] { listener->Listen(); });
-    powerThread_->Resume();
-}
-
-bool jWinContext::StopPowerThread(std::chrono::milliseconds timeout) {
-    if (!powerThread_) return true;
-    powerListener_->context = nullptr;
-    powerListener_->stop.Set();
-    const bool stopped = powerThread_->Stop(timeout);
-    powerThread_.reset();
-    return stopped;
 }
 
 bool jWinContext::SetNetworkBusy(bool busy) {
@@ -93,34 +54,8 @@ jPresentation* jWinContext::CreateInformPresentation(jCtxChart& chart) {
 }
 
 void jWinContext::DrawMessage(HDC dc, std::u16string_view text) {
-    if (dc == nullptr || text.empty()) return;
-    const ViewRect view = GetViewRect();
-    const i32 cx = ViewCentre(view).x;
-    const i32 q = static_cast<i32>((i64{view.top} + view.bottom + 1) / 4);
-    const i32 height = -RoundToInt(Projection().UnitsPerMm() * 3.5278);  // 10 points
-    const platform::Font font = dc->SelectFont(platform::CreateFont(GetDefaultFontName(), height));
-    const ColourRef background = dc->SetBackgroundColour(Palette().background);
-    const ColourRef textColour = dc->SetTextColour(MakeColour(0, 0, 0));
-    const platform::TextAlign align =
-        dc->SetTextAlign({platform::TextAlignX::kCenter, platform::TextAlignY::kTop});
-    platform::Size extent;
-    platform::GetTextExtentExPoint(dc, text, 0, nullptr, {}, &extent);
-    const platform::Brush brush = dc->SelectBrush(platform::CreateSolidBrush(Palette().background));
-    const platform::Pen pen =
-        dc->SelectPen(platform::CreatePen(platform::PenStyle::kSolid, 1, MakeColour(0, 0, 0)));
-    const i32 half = extent.cx / 2;
-    const platform::Point bubble[] = {{cx - half - 5, q - 7},
-                                      {cx + half + 5, q - 7},
-                                      {cx + half + 5, q - 3 + extent.cy},
-                                      {cx - half - 5, q - 3 + extent.cy}};
-    platform::Polygon(dc, bubble);
-    dc->SelectPen(pen);
-    dc->SelectBrush(brush);
-    platform::ExtTextOut(dc, cx, q - 5, {}, nullptr, text);
-    dc->SetTextAlign(align);
-    dc->SetTextColour(textColour);
-    dc->SetBackgroundColour(background);
-    dc->SelectFont(font);
+    DrawMessageBubble(dc, GetViewRect(), Projection().UnitsPerMm(), Palette().background,
+                      GetDefaultFontName(), text);
 }
 
 std::u16string jWinContext::ConvertDisplayText(std::u16string_view text) {
@@ -240,52 +175,9 @@ void jWinContext::DrawOverlays(HDC dc, i32 left, i32 top, i32 right, i32 bottom)
     flag(&jDrawContext::GetRouteStart, &jDrawContext::DrawRouteStartFlag);
 }
 
-void jWinContext::PaintScrolled(HDC dc, i32 dx, i32 dy) {
-    // Without a map buffer there is no finished map to shift.
-    if (dc == nullptr || mapDC_ == nullptr) return;
-    const ViewRect view = GetViewRect();
-    platform::BitBlt(dc, view.left + dx, view.top + dy, view.right - view.left,
-                     view.bottom - view.top, mapDC_, view.left, view.top);
-    const i32 right = view.right + 1;
-    const i32 bottom = view.bottom + 1;
-    // The strips the shifted map leaves uncovered, each filled once.
-    i32 coveredLeft = view.left, coveredRight = right;
-    if (dx > 0) {
-        platform::FillRect(dc, {view.left, view.top, view.left + dx, bottom}, Palette().background);
-        coveredLeft = view.left + dx;
-    } else if (dx < 0) {
-        platform::FillRect(dc, {right + dx, view.top, right, bottom}, Palette().background);
-        coveredRight = right + dx;
-    }
-    if (dy > 0) {
-        platform::FillRect(dc, {coveredLeft, view.top, coveredRight, view.top + dy},
-                           Palette().background);
-    } else if (dy < 0) {
-        platform::FillRect(dc, {coveredLeft, bottom + dy, coveredRight, bottom},
-                           Palette().background);
-    }
-    scrolling = false;
-}
-
 void jWinContext::DrawCrossHair(HDC dc) {
-    const ViewRect view = GetViewRect();
-    const IntPoint centre = ViewCentre(view);
-    const i32 cx = scrollX + centre.x;
-    const i32 cy = scrollY + centre.y;
-    if (dc == nullptr) return;
-    const i32 radius = RoundToInt(GetPixelsPerPoint() * 30.0);
-    // Drawn by inverting, so that drawing it again takes it away.
-    const platform::Pen pen = dc->SelectPen(platform::CreatePen(platform::PenStyle::kSolid, 2, 0));
-    const platform::Brush brush = dc->SelectBrush(platform::NullBrush());
-    const platform::RasterOp op = dc->SetRasterOperation(platform::RasterOp::kNot);
-    platform::MoveTo(dc, cx, view.top);
-    platform::LineTo(dc, cx, view.bottom + 1);
-    platform::MoveTo(dc, view.left, cy);
-    platform::LineTo(dc, view.right + 1, cy);
-    platform::Ellipse(dc, cx - radius, cy - radius, cx + radius, cy + radius);
-    dc->SetRasterOperation(op);
-    dc->SelectBrush(brush);
-    dc->SelectPen(pen);
+    DrawPositionCross(dc, GetViewRect(), {scrollX, scrollY}, RoundToInt(GetPixelsPerPoint() * 30.0),
+                      false);
 }
 
 void jWinContext::SetMovingScheme(bool on) {
@@ -321,47 +213,6 @@ u32 jWinContext::CurrentLocalTime() {
     broken.tm_year = now.year - 1900;
     broken.tm_isdst = -1;
     return static_cast<u32>(std::mktime(&broken));
-}
-
-namespace {
-
-struct WaitCursorState {
-    std::mutex mutex;
-    bool enabled = false;
-    i16 count = 0;
-};
-
-WaitCursorState& WaitCursor() {
-    static WaitCursorState state;
-    return state;
-}
-
-}  // namespace
-
-WaitCursorScope::WaitCursorScope() {
-    WaitCursorState& state = WaitCursor();
-    const std::lock_guard lock(state.mutex);
-    if (state.enabled && state.count < INT16_MAX) ++state.count;
-    platform::ShowWaitCursor(state.count > 0);
-}
-
-WaitCursorScope::~WaitCursorScope() {
-    WaitCursorState& state = WaitCursor();
-    const std::lock_guard lock(state.mutex);
-    if (state.enabled && state.count > 0) --state.count;
-    platform::ShowWaitCursor(state.count > 0);
-}
-
-void WaitCursorScope::Enable(bool on) {
-    WaitCursorState& state = WaitCursor();
-    const std::lock_guard lock(state.mutex);
-    state.enabled = on;
-}
-
-bool WaitCursorScope::Shown() {
-    WaitCursorState& state = WaitCursor();
-    const std::lock_guard lock(state.mutex);
-    return state.count > 0;
 }
 
 }  // namespace mv

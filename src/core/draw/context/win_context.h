@@ -10,7 +10,9 @@
 #include <utility>
 
 #include "core/draw/context/draw_context.h"
-#include "core/draw/context/rubber_band.h"
+#include "core/window/power_thread.h"
+#include "core/window/rubber_band.h"
+#include "core/window/wait_cursor.h"
 #include "platform/critical_section.h"
 #include "platform/device_context.h"
 #include "platform/thread.h"
@@ -51,27 +53,17 @@ public:
     // calls it once it is whole: a resume that came while a derived class was being built would
     // otherwise reach a half-made object. Resumes posted since the context was made are not
     // lost. Later calls do nothing.
-    void StartPowerThread();
-    // Ends the power notifications: no OnPowerResume starts after this, and one that runs is
-    // waited for up to `timeout`; a thread that does not end by then is logged and left to end
-    // on its own, touching nothing of the context. A class that overrides OnPowerResume calls
-    // this in its destructor, before its own members go. False when the thread had to be left.
-    bool StopPowerThread(std::chrono::milliseconds timeout = std::chrono::milliseconds(5000));
+    void StartPowerThread() { powerThread_.Start(); }
+    // Ends the power notifications (PowerThread::Stop). A class that overrides OnPowerResume
+    // calls this in its destructor, before its own members go.
+    bool StopPowerThread(std::chrono::milliseconds timeout = std::chrono::milliseconds(5000)) {
+        return powerThread_.Stop(timeout);
+    }
 
-    // The stylus, as the view hands it over in client pixels: a drag that moves the map, or with
-    // stylus panning off a zoom rectangle (or a tap that centres the map).
-    i32 OnStylusDown(HWND window, i32 x, i32 y);
-    i32 OnStylusMove(HWND window, i32 x, i32 y);
-    // True when the view changed.
-    bool OnStylusUp(HWND window, i32 x, i32 y);
-    // ScrollStep and EndScroll on a device context of the window: the direction keys.
-    i32 ScrollStepInWindow(HWND window, i32 dx, i32 dy);
-    bool EndScrollInWindow(HWND window, i32 dx, i32 dy);
     // The map buffer stretched as the view would look zoomed by `factor` (above 1 zooms in),
     // anchored at the bottom in perspective. False, drawing nothing, for a factor outside
     // 0.05..20, a zoom beyond the scale limits, no map buffer or nothing left to draw.
     bool PreviewZoom(HDC dc, f64 factor);
-    void PaintScrolled(HDC dc, i32 dx, i32 dy) override;
     u32 GetTickCount() override;
     bool GetNightPalette() override { return Palette().night; }
     jPresentation* CreateInformPresentation(jCtxChart& chart) override;
@@ -115,12 +107,12 @@ public:
     static u32 CurrentLocalTime();
 
     u8 no1PixLine = 0;
-    // The zoom rectangle of the stylus; none when it could not be made.
-    std::unique_ptr<RubberBand> rubberBand;
+
+protected:
+    HDC MapBufferDC() const override { return mapDC_; }
+    ColourRef BackgroundColour() const override { return Palette().background; }
 
 private:
-    struct PowerListener;
-
     void DestroyBuffers();
 
     platform::CriticalSection chartsSection_;
@@ -132,23 +124,8 @@ private:
     HDC overlayDC_ = nullptr;
     i16 bufferWidth_ = 0;
     i16 bufferHeight_ = 0;
-    // Shared with the power thread, which may outlive the context when it cannot be stopped.
-    std::shared_ptr<PowerListener> powerListener_;
-    std::unique_ptr<platform::Thread> powerThread_;
+    PowerThread powerThread_;
     DisplayTransliteration transliteration_;
-};
-
-// Shows the wait cursor around a long operation when the WaitCursor setting asks for it; nested
-// scopes show it once.
-class WaitCursorScope {
-public:
-    WaitCursorScope();
-    ~WaitCursorScope();
-    WaitCursorScope(const WaitCursorScope&) = delete;
-    WaitCursorScope& operator=(const WaitCursorScope&) = delete;
-
-    static void Enable(bool on);
-    static bool Shown();
 };
 
 }  // namespace mv

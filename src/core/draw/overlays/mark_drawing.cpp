@@ -145,11 +145,11 @@ void jDrawContext::DrawObjectMark(HDC dc, const MarkNode& node) {
 }
 
 void jDrawContext::DrawMessageLine(HDC dc) {
-    if (messageLine_.empty()) return;
+    if (MessageLine().empty()) return;
     SetDCTextColour(dc, MakeColour(0, 0, 0));
     DrawHaloText(dc, kMessageLineMargin, MessageLineTop(), nullptr, 7.0 * GetPixelsPerPoint(), 0, 0,
-                 0x10, false, messageLine_);
-    messageLine_.clear();
+                 0x10, false, MessageLine());
+    SetMessageLine({});
 }
 
 }  // namespace mv

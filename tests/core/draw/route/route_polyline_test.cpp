@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/draw/route/route_polyline.h"
+#include "core/route/route_shape.h"
 
 namespace mv {
 namespace {

@@ -1,4 +1,4 @@
-#include "core/draw/context/rubber_band.h"
+#include "core/window/rubber_band.h"
 
 #include <algorithm>
 #include <array>

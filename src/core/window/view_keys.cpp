@@ -1,27 +1,29 @@
 // The arrow keys: scrolling the map by held keys, the direction keys and the menu mode.
 #include <algorithm>
+#include <memory>
 
-#include "core/draw/context/draw_context.h"
+#include "core/window/view_context.h"
+#include "platform/window.h"
 
 namespace mv {
 
-bool jDrawContext::OnLeftKey(i32, i32) {
+bool jViewContext::OnLeftKey(i32, i32) {
     return menuMode ? StepBack() : MoveLeft();
 }
 
-bool jDrawContext::OnUpKey(i32, i32) {
+bool jViewContext::OnUpKey(i32, i32) {
     return menuMode ? ZoomIn() : MoveUp();
 }
 
-bool jDrawContext::OnRightKey(i32, i32) {
+bool jViewContext::OnRightKey(i32, i32) {
     return menuMode ? false : MoveRight();
 }
 
-bool jDrawContext::OnDownKey(i32, i32) {
+bool jViewContext::OnDownKey(i32, i32) {
     return menuMode ? ZoomOut() : MoveDown();
 }
 
-bool jDrawContext::OnActionKey(i32 x, i32 y) {
+bool jViewContext::OnActionKey(i32 x, i32 y) {
     if (x == kShortPress || x == kLongPress) {
         if (menuMode) {
             LeaveMenuMode();
@@ -34,7 +36,7 @@ bool jDrawContext::OnActionKey(i32 x, i32 y) {
     return MoveToScreenPoint(x, y);
 }
 
-i32 jDrawContext::ScrollStep(HDC dc, i32 dx, i32 dy) {
+i32 jViewContext::ScrollStep(HDC dc, i32 dx, i32 dy) {
     if (keyRepeatCount < INT16_MAX) ++keyRepeatCount;
     if (!scrolling) {
         scrolling = scrollX != 0 || scrollY != 0;
@@ -63,7 +65,7 @@ i32 jDrawContext::ScrollStep(HDC dc, i32 dx, i32 dy) {
     return 0;
 }
 
-bool jDrawContext::EndScroll(HDC dc, i32 dx, i32 dy) {
+bool jViewContext::EndScroll(HDC dc, i32 dx, i32 dy) {
     const i32 pressCode = keyRepeatCount < 2 ? kShortPress : kLongPress;
     if (scrolling) {
         const ViewRect view = GetViewRect();
@@ -90,6 +92,28 @@ bool jDrawContext::EndScroll(HDC dc, i32 dx, i32 dy) {
     if (dy > 0) return OnDownKey(pressCode, 0);
     if (dx == 0) return OnActionKey(pressCode, pressCode);
     return OnRightKey(pressCode, 0);
+}
+
+void jViewContext::ResetScroll() {
+    scrolling = false;
+    keyRepeatCount = 0;
+    scrollX = scrollY = 0;
+}
+
+bool jViewContext::GetScrollOffset(i32* dx, i32* dy) const {
+    if (dx != nullptr) *dx = scrollX;
+    if (dy != nullptr) *dy = scrollY;
+    return scrolling;
+}
+
+i32 jViewContext::ScrollStepInWindow(HWND window, i32 dx, i32 dy) {
+    const std::unique_ptr<platform::DeviceContext> dc = platform::GetDC(window);
+    return ScrollStep(dc.get(), dx, dy);
+}
+
+bool jViewContext::EndScrollInWindow(HWND window, i32 dx, i32 dy) {
+    const std::unique_ptr<platform::DeviceContext> dc = platform::GetDC(window);
+    return EndScroll(dc.get(), dx, dy);
 }
 
 }  // namespace mv

@@ -1,12 +1,13 @@
 // Opening a map document, a map archive or a single cell, and reading cells from the archive.
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <new>
 #include <utility>
 
-#include "core/draw/context/draw_context.h"
 #include "core/map/ctx_chart.h"
 #include "core/map/presentation.h"
+#include "core/window/view_context.h"
 #include "platform/text.h"
 
 namespace mv {
@@ -28,7 +29,7 @@ enum class DocumentKind { Archive, Cell };
 
 }  // namespace
 
-i32 jDrawContext::OpenDocument(std::u16string_view path) {
+i32 jViewContext::OpenDocument(std::u16string_view path) {
     if (path.size() > kMaxDocumentPath) return kCannotOpen;
     const bool wasOpen = catalog.HasDocument() || attachedCharts != nullptr;
     const std::filesystem::path file(platform::Utf16ToUtf8(path));
@@ -67,30 +68,17 @@ i32 jDrawContext::OpenDocument(std::u16string_view path) {
         while (attachedCharts != nullptr)
             delete attachedCharts;
         if (!chart->Attach(*this) || GivePresentation(std::move(chart)) == nullptr) {
-            documentPath_.clear();
+            ClearDocumentPath();
             return kNoPresentation;
         }
     }
 
-    coverage.chosen = -1;
-    coverage.current = DocumentCoverageEntry();
+    OnDocumentOpened();
     redraw = true;
     return kOpened;
 }
 
-i32 jDrawContext::DocumentCoverageEntry() const {
-    if (documentPath_.empty()) return -1;
-    // The name of the file that was opened: an unpaired surrogate became U+FFFD on the way.
-    const std::u16string document = platform::Utf8ToUtf16(platform::Utf16ToUtf8(documentPath_));
-    for (std::size_t i = coverage.entries.size(); i-- > 0;) {
-        const std::u16string entryPath = platform::Utf8ToUtf16(coverage.entries[i].path.string());
-        if (platform::CompareIgnoringAsciiCase(entryPath, document) == 0)
-            return static_cast<i32>(i);
-    }
-    return -1;
-}
-
-bool jDrawContext::LoadChartFromArchive(jCtxChart& chart, std::string_view memberName) {
+bool jViewContext::LoadChartFromArchive(jCtxChart& chart, std::string_view memberName) {
     if (catalog.Archive() != nullptr &&
         chart.LoadFromArchive(catalog.Archive(), memberName) == kChartLoaded) {
         return true;
@@ -110,6 +98,22 @@ bool jDrawContext::LoadChartFromArchive(jCtxChart& chart, std::string_view membe
     message += kSuffix;
     SetMessageLine(message);
     return false;
+}
+
+bool jViewContext::SetDocumentPath(std::u16string_view path) {
+    if (path.size() > kMaxDocumentPath) return false;
+    documentPath_ = path;
+    return true;
+}
+
+void jViewContext::SetMessageLine(std::u16string_view text) {
+    messageLine_ = text.substr(0, kMaxMessageLine);
+}
+
+jCtxChart* jViewContext::GivePresentation(std::unique_ptr<jCtxChart> chart) {
+    chart->presentation.reset(CreateInformPresentation(*chart));
+    if (!chart->presentation) return nullptr;
+    return chart.release();
 }
 
 }  // namespace mv

@@ -1,0 +1,71 @@
+// maravel-classic [DOCUMENT]: the older edition's map on the device's screen, in a window or
+// headless. DOCUMENT defaults to the sample map beside the program.
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/classic/classic_view.h"
+#include "classic/screen_context.h"
+#include "platform/headless_clock.h"
+#include "platform/power_notifications.h"
+#include "platform/program_folder.h"
+#include "platform/program_loop.h"
+#include "platform/text.h"
+#include "platform/window.h"
+
+using namespace mv;
+
+int main(int argc, char** argv) {
+    constexpr const char* kProgram = "maravel-classic";
+    if (argc > 2) {
+        std::fprintf(stderr, "usage: maravel-classic [DOCUMENT]\n");
+        return 1;
+    }
+    const bool headless = platform::EnvIs("MARAVEL_VIDEO", "headless");
+    std::string error;
+    // Headless time is the script's: it moves only by its waits.
+    std::optional<platform::HeadlessClock> clock;
+    if (headless) {
+        const std::optional<platform::HeadlessTimeSettings> time =
+            platform::ReadHeadlessTimeSettings(error);
+        if (!time) {
+            std::fprintf(stderr, "%s: %s\n", kProgram, error.c_str());
+            return 2;
+        }
+        clock.emplace(*time);
+    }
+    int status = 0;
+    const std::unique_ptr<platform::Display> screen =
+        platform::OpenProgramDisplay(kProgram, status);
+    if (!screen) return status;
+    platform::Display& display = *screen;
+
+    const std::filesystem::path document = argc == 2
+                                               ? std::filesystem::path(argv[1])
+                                               : platform::ProgramRelativePath("liechtenstein.qmf");
+    platform::PowerNotifications power;
+    classic::ScreenContext context(power);
+    platform::Window& window = display.MainWindow();
+    const platform::Rect client = window.ClientRect();
+    context.SetScreenSize(client.right, client.bottom);
+    if (context.OpenDocument(platform::Utf8ToUtf16(document.string())) != 0) {
+        std::fprintf(stderr, "%s: cannot open %s\n", kProgram, document.string().c_str());
+        return 1;
+    }
+    context.ShowWholeMap();
+    context.LoadRoutingChart();
+    ClassicView view(context, window);
+    window.SetHandler([&view](platform::Window&, const platform::Message& m) { view.Handle(m); });
+    window.Invalidate();
+    const auto closeMainWindow = [&display] {
+        display.Quit(0);
+        return true;
+    };
+    const int result =
+        headless ? platform::RunHeadless(kProgram, display, clock->Time(), closeMainWindow)
+                 : display.Run();
+    window.SetHandler(nullptr);
+    return result;
+}

@@ -1,0 +1,85 @@
+#include "platform/program_loop.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
+#include "platform/input_script.h"
+#include "platform/screen.h"
+#include "platform/video_backend.h"
+#include "platform/whole_file.h"
+#include "platform/window.h"
+
+namespace mv::platform {
+namespace {
+
+// The most an input script may hold.
+constexpr std::size_t kLargestScript = 1 << 20;
+
+std::optional<std::string> ReadScript(const char* path) {
+    const std::optional<std::vector<u8>> bytes = ReadRegularFile(path, kLargestScript);
+    if (!bytes) return std::nullopt;
+    return std::string(bytes->begin(), bytes->end());
+}
+
+void Say(std::string_view program, const std::string& message) {
+    std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(program.size()), program.data(),
+                 message.c_str());
+}
+
+}  // namespace
+
+bool EnvIs(const char* name, std::string_view value) {
+    const char* set = std::getenv(name);
+    return set != nullptr && std::string_view(set) == value;
+}
+
+std::unique_ptr<Display> OpenProgramDisplay(std::string_view program, int& status) {
+    const std::optional<Size> screen = ScreenSize();
+    if (!screen) {
+        Say(program, "MARAVEL_SCREEN must be WIDTHxHEIGHT, each side 1 to " +
+                         std::to_string(kLargestScreenSide) + " pixels (for example 480x640)");
+        status = 2;
+        return nullptr;
+    }
+    std::string error;
+    std::unique_ptr<VideoBackend> backend = MakeVideoBackend(*screen, error);
+    if (!backend) {
+        Say(program, error);
+        status = 1;
+        return nullptr;
+    }
+    return std::make_unique<Display>(std::move(backend), *screen);
+}
+
+int RunHeadless(std::string_view program, Display& display, ScriptTime& time,
+                const std::function<bool()>& closeMainWindow, const ScriptMenuPlayer& menus) {
+    display.PumpMessages();
+    if (const char* path = std::getenv("MARAVEL_SCRIPT")) {
+        const std::optional<std::string> text = ReadScript(path);
+        if (!text) {
+            Say(program, std::string("cannot read the script ") + path);
+            return 2;
+        }
+        std::string error;
+        const auto steps = ParseInputScript(*text, error);
+        if (!steps) {
+            Say(program, std::string(path) + ": " + error);
+            return 2;
+        }
+        if (!RunInputScript(display, time, *steps, error, menus)) {
+            Say(program, error);
+            return 1;
+        }
+    }
+    if (const char* shot = std::getenv("MARAVEL_SCREENSHOT")) {
+        if (!display.GetScreen().WritePng(shot)) {
+            Say(program, std::string("cannot write ") + shot);
+            return 1;
+        }
+    }
+    return closeMainWindow() ? 0 : 3;
+}
+
+}  // namespace mv::platform

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "arguments.h"
+#include "route_ends.h"
+
+namespace mv::tool {
+
+// What the render commands of both editions' tools share: the document, --out FILE.png,
+// --perspective, --night, --stats and --route FROM_LAT,FROM_LON:TO_LAT,TO_LON.
+struct FrameOptions {
+    std::string documentPath;
+    std::string outPath;
+    bool perspective = false;
+    bool night = false;
+    bool stats = false;
+    std::optional<RouteEnds> route;
+
+    // Takes `word` (with its value) when it is one of these options, or the document when it
+    // is no option; a second document is a usage error.
+    bool Parse(std::string_view word, Arguments& args);
+    // Refuses a frame without a document or --out.
+    void Check(std::string_view command) const;
+};
+
+}  // namespace mv::tool
