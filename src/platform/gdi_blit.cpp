@@ -1,7 +1,10 @@
 #include "platform/gdi_blit.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
+
+#include "platform/bitmap_pixels.h"
 
 namespace mv::platform {
 namespace {
@@ -21,14 +24,11 @@ std::vector<i64> NearestSources(i64 start, i64 end, i64 targetStart, i64 length,
     return sources;
 }
 
-}  // namespace
-
-bool StretchBlt(HDC target, i32 x, i32 y, i32 width, i32 height, HDC source, i32 sourceX,
-                i32 sourceY, i32 sourceWidth, i32 sourceHeight) {
-    Bitmap16* to = DrawableBitmap(target);
-    const Bitmap16* from = DrawableBitmap(source);
-    if (to == nullptr || from == nullptr) return false;
-    if (width <= 0 || height <= 0 || sourceWidth <= 0 || sourceHeight <= 0) return true;
+// StretchBlt's copy between two drawable bitmaps, leaving out source pixels equal to `skipped`.
+void StretchPixels(Bitmap16* to, i32 x, i32 y, i32 width, i32 height, const Bitmap16* from,
+                   i32 sourceX, i32 sourceY, i32 sourceWidth, i32 sourceHeight,
+                   std::optional<u16> skipped) {
+    if (width <= 0 || height <= 0 || sourceWidth <= 0 || sourceHeight <= 0) return;
 
     const std::vector<i64> columns =
         NearestSources(std::max<i64>(x, 0), std::min<i64>(i64{x} + width, to->width), x, width,
@@ -52,9 +52,32 @@ bool StretchBlt(HDC target, i32 x, i32 y, i32 width, i32 height, HDC source, i32
         const u16* sourceRow = pixels + rows[row] * from->width;
         u16* targetRow = to->pixels + (top + static_cast<i64>(row)) * to->width + left;
         for (std::size_t column = 0; column < columns.size(); ++column) {
-            if (columns[column] >= 0) targetRow[column] = sourceRow[columns[column]];
+            if (columns[column] < 0) continue;
+            const u16 pixel = sourceRow[columns[column]];
+            if (pixel != skipped) targetRow[column] = pixel;
         }
     }
+}
+
+}  // namespace
+
+bool StretchBlt(HDC target, i32 x, i32 y, i32 width, i32 height, HDC source, i32 sourceX,
+                i32 sourceY, i32 sourceWidth, i32 sourceHeight) {
+    Bitmap16* to = DrawableBitmap(target);
+    const Bitmap16* from = DrawableBitmap(source);
+    if (to == nullptr || from == nullptr) return false;
+    StretchPixels(to, x, y, width, height, from, sourceX, sourceY, sourceWidth, sourceHeight,
+                  std::nullopt);
+    return true;
+}
+
+bool TransparentImage(HDC target, i32 x, i32 y, i32 width, i32 height, HDC source, i32 sourceX,
+                      i32 sourceY, i32 sourceWidth, i32 sourceHeight, ColourRef transparent) {
+    Bitmap16* to = DrawableBitmap(target);
+    const Bitmap16* from = DrawableBitmap(source);
+    if (to == nullptr || from == nullptr) return false;
+    StretchPixels(to, x, y, width, height, from, sourceX, sourceY, sourceWidth, sourceHeight,
+                  BitmapChannels(*from).ToPixel(transparent));
     return true;
 }
 

@@ -12,4 +12,9 @@ namespace mv::platform {
 bool StretchBlt(HDC target, i32 x, i32 y, i32 width, i32 height, HDC source, i32 sourceX,
                 i32 sourceY, i32 sourceWidth, i32 sourceHeight);
 
+// StretchBlt that leaves out the source pixels of the colour `transparent` (compared once it is
+// narrowed to the source's pixel format): the target keeps its own pixels there.
+bool TransparentImage(HDC target, i32 x, i32 y, i32 width, i32 height, HDC source, i32 sourceX,
+                      i32 sourceY, i32 sourceWidth, i32 sourceHeight, ColourRef transparent);
+
 }  // namespace mv::platform

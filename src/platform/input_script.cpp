@@ -196,8 +196,14 @@ std::u16string MissingMenuItem(std::span<const std::u16string> path) {
 class ScriptPlayer {
 public:
     ScriptPlayer(Display& display, ScriptTime& time, std::span<const ScriptStep> steps,
-                 std::string& error, const ScriptMenuPlayer& menus)
-        : display_(display), time_(time), steps_(steps), error_(error), menus_(menus) {}
+                 std::string& error, const ScriptMenuPlayer& menus,
+                 const ScriptStepObserver& observer)
+        : display_(display),
+          time_(time),
+          steps_(steps),
+          error_(error),
+          menus_(menus),
+          observer_(observer) {}
 
     // Plays the next step and handles the messages it brought; false, from then on, once the
     // steps end, after "quit", when the display quits or when a step failed.
@@ -212,6 +218,7 @@ public:
             return false;
         }
         if (step.kind != ScriptStep::Kind::kWait) display_.PumpMessages(0);
+        if (observer_ && !observer_(step)) over_ = true;
         return true;
     }
     bool Failed() const { return failed_; }
@@ -332,6 +339,7 @@ private:
     std::span<const ScriptStep> steps_;
     std::string& error_;
     const ScriptMenuPlayer& menus_;
+    const ScriptStepObserver& observer_;
     std::size_t next_ = 0;
     bool over_ = false;
     bool failed_ = false;
@@ -343,8 +351,8 @@ std::optional<u32> KeyCodeOfName(std::string_view name) {
     static constexpr std::pair<std::string_view, u32> kNames[] = {
         {"Left", key::kLeft}, {"Up", key::kUp},        {"Right", key::kRight},
         {"Down", key::kDown}, {"Action", key::kEnter}, {"Escape", key::kEscape},
-        {"App1", key::kApp1}, {"App2", key::kApp2},    {"App3", key::kApp3},
-        {"App4", key::kApp4},
+        {"Back", key::kBack}, {"App1", key::kApp1},    {"App2", key::kApp2},
+        {"App3", key::kApp3}, {"App4", key::kApp4},
     };
     for (const auto& [known, code] : kNames) {
         if (name == known) return code;
@@ -377,14 +385,16 @@ std::optional<std::vector<ScriptStep>> ParseInputScript(std::string_view text, s
 }
 
 bool RunInputScript(Display& display, ManualClock& clock, std::span<const ScriptStep> steps,
-                    std::string& error, const ScriptMenuPlayer& menus) {
+                    std::string& error, const ScriptMenuPlayer& menus,
+                    const ScriptStepObserver& observer) {
     ManualScriptTime time(clock);
-    return RunInputScript(display, time, steps, error, menus);
+    return RunInputScript(display, time, steps, error, menus, observer);
 }
 
 bool RunInputScript(Display& display, ScriptTime& time, std::span<const ScriptStep> steps,
-                    std::string& error, const ScriptMenuPlayer& menus) {
-    ScriptPlayer player(display, time, steps, error, menus);
+                    std::string& error, const ScriptMenuPlayer& menus,
+                    const ScriptStepObserver& observer) {
+    ScriptPlayer player(display, time, steps, error, menus, observer);
     display.SetModalFeed([&player] { return player.PlayNext(); });
     while (player.PlayNext()) {
     }

@@ -65,7 +65,7 @@ struct ScriptStep {
     std::size_t line = 0;
 };
 
-// The device code of a key name: "Left", "Up", "Right", "Down", "Action", "Escape",
+// The device code of a key name: "Left", "Up", "Right", "Down", "Action", "Escape", "Back",
 // "App1".."App4", or one letter or digit (letters as capitals). None for anything else.
 std::optional<u32> KeyCodeOfName(std::string_view name);
 
@@ -87,6 +87,10 @@ std::optional<std::vector<ScriptStep>> ParseInputScript(std::string_view text, s
 // Plays a menu line's path on the program's command bar (PlayMenuPath does).
 using ScriptMenuPlayer = std::function<MenuPathResult(std::span<const std::u16string> path)>;
 
+// Told of each step once it has been played and the messages it brought handled; false ends the
+// script there.
+using ScriptStepObserver = std::function<bool(const ScriptStep& step)>;
+
 // Plays the steps on the display, handling the pending messages after each; "wait" lets `time`
 // pass, "menu" goes to `menus` and the command it chooses is posted to the window. Every modal
 // loop that runs meanwhile (a dialog, a box that waits) plays the next steps itself; a wait it
@@ -96,10 +100,12 @@ using ScriptMenuPlayer = std::function<MenuPathResult(std::span<const std::u16st
 // pass, a press found no control ("line N: no control ID") or a menu item was missing or greyed
 // ('line N: no menu item "TEXT"'; every item is missing without `menus`).
 bool RunInputScript(Display& display, ScriptTime& time, std::span<const ScriptStep> steps,
-                    std::string& error, const ScriptMenuPlayer& menus = {});
+                    std::string& error, const ScriptMenuPlayer& menus = {},
+                    const ScriptStepObserver& observer = {});
 // The same on the script's own clock, which each "wait" moves on, firing each timer as its time
 // comes.
 bool RunInputScript(Display& display, ManualClock& clock, std::span<const ScriptStep> steps,
-                    std::string& error, const ScriptMenuPlayer& menus = {});
+                    std::string& error, const ScriptMenuPlayer& menus = {},
+                    const ScriptStepObserver& observer = {});
 
 }  // namespace mv::platform

@@ -28,6 +28,7 @@ enum class MessageKind {
 
 // Key codes of the device: what the key-down and key-up messages carry.
 namespace key {
+inline constexpr u32 kBack = 8;
 inline constexpr u32 kEnter = 13;
 inline constexpr u32 kEscape = 27;
 inline constexpr u32 kLeft = 37;

@@ -17,8 +17,10 @@ namespace {
 bool FreeForOtherThreads() {
     bool taken = false;
     std::thread([&taken] {
-        taken = classic::RouteLock().try_lock();
-        if (taken) classic::RouteLock().unlock();
+        platform::CriticalSection& lock = classic::RouteLock();
+        if (!lock.try_lock()) return;
+        taken = true;
+        lock.unlock();
     }).join();
     return taken;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gdi_draw.h"
 #include "support/bitmap_surface.h"
 
 namespace mv {
@@ -144,6 +145,24 @@ TEST(GdiStretchBlt, NeedsTwoBitmaps) {
     EXPECT_FALSE(platform::StretchBlt(bitmap.dc(), 0, 0, 4, 4, &bare, 0, 0, 4, 4));
     EXPECT_FALSE(platform::StretchBlt(nullptr, 0, 0, 4, 4, bitmap.dc(), 0, 0, 4, 4));
     EXPECT_FALSE(platform::StretchBlt(bitmap.dc(), 0, 0, 4, 4, nullptr, 0, 0, 4, 4));
+}
+
+TEST(GdiTransparentImage, LeavesOutTheKeyColourAsThePixelsHoldIt) {
+    // A 2 x 1 source of magenta and blue, stretched onto a white 4 x 2 target.
+    BitmapSurface source(2, 1);
+    source.Fill(0xFF00FF);
+    platform::SetPixel(source.dc(), 1, 0, platform::RgbColour(0, 0, 255));
+    BitmapSurface target(4, 2);
+    EXPECT_TRUE(
+        platform::TransparentImage(target.dc(), 0, 0, 4, 2, source.dc(), 0, 0, 2, 1, 0xFF00FF));
+    EXPECT_EQ(target.Picture(platform::RgbColour(255, 255, 255)),
+              (std::vector<std::string>{"##..", "##.."}));
+    // A key that differs only in the bits the 5-6-5 pixels drop is the same key.
+    BitmapSurface again(4, 2);
+    EXPECT_TRUE(
+        platform::TransparentImage(again.dc(), 0, 0, 4, 2, source.dc(), 0, 0, 2, 1, 0xFC03FC));
+    EXPECT_EQ(again.pixels(), target.pixels());
+    EXPECT_FALSE(platform::TransparentImage(target.dc(), 0, 0, 4, 2, nullptr, 0, 0, 2, 1, 0));
 }
 
 }  // namespace

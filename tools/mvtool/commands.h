@@ -29,5 +29,6 @@ int RunUpdInfo(Arguments& args);
 int RunNmeaGen(Arguments& args);
 int RunDrive(Arguments& args);
 int RunLang(Arguments& args);
+int RunMenu(Arguments& args);
 
 }  // namespace mv::tool

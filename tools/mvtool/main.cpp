@@ -54,6 +54,8 @@ constexpr const char* kUsage =
     "                   [--find KIND NAME] [--next NAME] [--prev NAME] [--has-all-layouts]\n"
     "                   [--translit TEXT] [--image NAME SUFFIX PACK PRESSED]\n"
     "                   [--button CLASS WxH PRESSED FILE.png] ...\n"
+    "       mvtool menu MENU [--packs DIR] [--codepage N] [--size WxH] [--flags N]\n"
+    "                   [--repeat NAME]... [--script FILE] [--png FILE]\n"
     "   road edit ACTIONs (also of route): --product FILE --corrections FILE --speed LINE:F:B\n"
     "                                      --oneway LINE:CODE --noturn FROM:TO\n"
     "                                      --reset speed|oneway|noturn\n";
@@ -86,6 +88,7 @@ int main(int argc, char** argv) {
         {"nmeagen", RunNmeaGen},
         {"drive", RunDrive},
         {"lang", RunLang},
+        {"menu", RunMenu},
     };
     return RunCommandLine("mvtool", std::span<char* const>(argv + 1, argc > 0 ? argc - 1 : 0),
                           kCommands, kUsage);

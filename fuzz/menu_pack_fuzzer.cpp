@@ -1,0 +1,73 @@
+// The full-screen menus over an arbitrary pack file: the bytes are read as the loader reads a
+// file, the document is taken in by the program's language manager, and every menu it holds is
+// laid out on a portrait and a landscape screen, each of its controls fired, each arrow pressed
+// and the pen put down, moved and lifted on every cell.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "pack_file_units.h"
+#include "platform/window_message.h"
+#include "ui/advanced_menu.h"
+#include "ui/lang_manager.h"
+#include "ui/tiny_xml_document.h"
+
+namespace {
+
+using namespace mv;
+
+void Exercise(const std::u16string& name, i32 width, i32 height, u32 flags) {
+    AdvancedMenu menu;
+    if (menu.LoadMenu(name, false) != kStatusOk) return;
+    if (menu.Load(0, 0, width, height, flags) != kStatusOk) return;
+    std::vector<std::u16string> names;
+    std::vector<platform::Rect> cells;
+    for (const auto& control : menu.GetControls()) {
+        names.push_back(control->GetName());
+        cells.push_back(control->GetRect());
+    }
+    for (const u32 key :
+         {platform::key::kLeft, platform::key::kUp, platform::key::kRight, platform::key::kDown}) {
+        menu.NavigateByArrowKey(key);
+    }
+    for (const platform::Rect& cell : cells) {
+        const i32 x = static_cast<i32>((i64{cell.left} + cell.right) / 2);
+        const i32 y = static_cast<i32>((i64{cell.top} + cell.bottom) / 2);
+        menu.OnPenDown(0, x, y);
+        menu.OnPenMove(0, x + 1, y);
+        menu.OnTick(254);
+        menu.OnPenUp(0, x, y);
+    }
+    for (const std::u16string& control : names) {
+        if (menu.FireControlByName(control) < 0) return;
+    }
+    menu.Back();
+    menu.NextPage();
+    menu.PrevPage();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::vector<char16_t> text = PackFileUnits(data, size);
+    TinyXMLDocument document;
+    document.NormaliseAndParse(text);
+    if (document.RootElement() != nullptr) document.SetCursor(document.RootElement());
+
+    LangManager& manager = LangManager::Instance();
+    if (manager.LoadDocument(&document) == kStatusOk) {
+        std::vector<std::u16string> menus;
+        if (const auto found = manager.GetElementIndex().find(u"menu");
+            found != manager.GetElementIndex().end()) {
+            for (const auto& [name, holder] : found->second)
+                menus.push_back(name);
+        }
+        for (const std::u16string& name : menus) {
+            Exercise(name, 240, 320, 0);
+            Exercise(name, 320, 240, kMenuLoadNoPageButton);
+        }
+    }
+    manager.Unload();
+    return 0;
+}

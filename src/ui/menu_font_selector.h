@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/device_context.h"
+
+namespace mv {
+
+// The menus' font, "Tahoma" of `points` points on the device's dots per inch, selected into a
+// device context for the life of the selector and the previous font put back after it.
+class MenuFontSelector {
+public:
+    MenuFontSelector(platform::HDC dc, i32 points);
+    ~MenuFontSelector();
+    MenuFontSelector(const MenuFontSelector&) = delete;
+    MenuFontSelector& operator=(const MenuFontSelector&) = delete;
+
+    // The character height of `points` points at `dpi`: -(dpi x points) / 72 toward zero; 0
+    // leaves the size to the font mapper.
+    static i32 FontHeight(i32 points, i32 dpi);
+
+private:
+    platform::HDC dc_;
+    platform::Font previous_;
+};
+
+}  // namespace mv

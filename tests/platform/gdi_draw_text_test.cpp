@@ -1,0 +1,77 @@
+#include "platform/gdi_draw_text.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "platform/gdi_text.h"
+#include "support/bitmap_surface.h"
+
+namespace mv {
+namespace {
+
+using platform::Rect;
+using test::BitmapSurface;
+
+// The box (right and bottom out) of the pixels that are not white; none when all are.
+std::optional<Rect> InkBox(const BitmapSurface& surface) {
+    std::optional<Rect> box;
+    const platform::Bitmap16& bitmap = surface.bitmap();
+    for (i32 y = 0; y < bitmap.height; ++y) {
+        for (i32 x = 0; x < bitmap.width; ++x) {
+            if (surface.At(x, y) == platform::RgbColour(255, 255, 255)) continue;
+            if (!box) box = Rect{x, y, x + 1, y + 1};
+            box->left = std::min(box->left, x);
+            box->top = std::min(box->top, y);
+            box->right = std::max(box->right, x + 1);
+            box->bottom = std::max(box->bottom, y + 1);
+        }
+    }
+    return box;
+}
+
+TEST(GdiDrawText, CentresOneLineAcrossAndDownOrCutsItToTheRectangle) {
+    BitmapSurface probe(8, 8);
+    platform::Size extent;
+    ASSERT_TRUE(platform::GetTextExtentExPoint(probe.dc(), u"Menu", 0, nullptr, {}, &extent));
+    const struct {
+        const char* name;
+        u32 format;
+        Rect rect;
+    } cases[] = {
+        {"centred",
+         platform::kDtCenter | platform::kDtVCenter | platform::kDtSingleLine,
+         {10, 10, 110, 70}},
+        {"from the corner", 0, {10, 10, 110, 70}},
+        {"overhanging",
+         platform::kDtCenter | platform::kDtVCenter | platform::kDtSingleLine | platform::kDtNoClip,
+         {50, 30, 60, 35}},
+        {"cut",
+         platform::kDtCenter | platform::kDtVCenter | platform::kDtSingleLine,
+         {50, 30, 60, 35}},
+    };
+    std::optional<Rect> boxes[4];
+    for (std::size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(cases[i].name);
+        BitmapSurface surface(120, 80);
+        surface.dc()->SetBackgroundMode(platform::BackgroundMode::kTransparent);
+        surface.dc()->SetTextAlign(
+            platform::TextAlign{platform::TextAlignX::kRight, platform::TextAlignY::kBottom});
+        EXPECT_EQ(platform::DrawText(surface.dc(), u"Menu", cases[i].rect, cases[i].format),
+                  extent.cy);
+        EXPECT_EQ(surface.dc()->TextAlignment().horizontal, platform::TextAlignX::kRight);
+        boxes[i] = InkBox(surface);
+        ASSERT_TRUE(boxes[i]);
+    }
+    // Centred: the ink's middle lies within a pixel of the rectangle's.
+    EXPECT_LE(std::abs(boxes[0]->left + boxes[0]->right - 120), 2 + 1);
+    EXPECT_GT(boxes[0]->left, boxes[1]->left);
+    EXPECT_GT(boxes[0]->top, boxes[1]->top);
+    EXPECT_LT(boxes[2]->left, 50);
+    EXPECT_GE(boxes[3]->left, 50);
+    EXPECT_LE(boxes[3]->bottom, 35);
+    EXPECT_EQ(platform::DrawText(nullptr, u"Menu", Rect{0, 0, 9, 9}, 0), 0);
+}
+
+}  // namespace
+}  // namespace mv

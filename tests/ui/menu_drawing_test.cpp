@@ -1,0 +1,247 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/gdi_draw.h"
+#include "support/bitmap_surface.h"
+#include "support/scoped_env.h"
+#include "ui/caption_lines.h"
+#include "ui/image_cache.h"
+#include "ui/menu_control.h"
+#include "ui/menu_font_selector.h"
+#include "ui/ui_scale.h"
+
+namespace mv {
+namespace {
+
+using platform::Rect;
+using test::BitmapSurface;
+
+// Colours that the 5-6-5 pixels hold exactly.
+constexpr platform::ColourRef kGrey = 0x848284;
+constexpr platform::ColourRef kBlack = 0;
+constexpr platform::ColourRef kWhite = 0xFFFFFF;
+constexpr platform::ColourRef kIconBlue = 0xFF0000;
+
+TEST(MenuDrawing, IconsScaleWithTheScreensSmallerSideInSteps) {
+    const struct {
+        i32 width, height;
+        f64 scale;
+    } cases[] = {
+        {240, 320, 1.0}, {320, 240, 1.0},  {480, 640, 2.0}, {176, 220, 2.0 / 3.0},
+        {419, 800, 1.0}, {420, 800, 2.0},  {120, 160, 0.5}, {80, 100, 1.0 / 3.0},
+        {60, 100, 0.25}, {30, 100, 0.125}, {0, 100, 0.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        EXPECT_DOUBLE_EQ(UiScaleForScreen(c.width, c.height), c.scale);
+    }
+    const test::ScopedEnv screen("MARAVEL_SCREEN", "480x640");
+    EXPECT_DOUBLE_EQ(GetUiScale(), 2.0);
+    EXPECT_EQ(RoundDouble(2.5), 3);
+    EXPECT_EQ(RoundDouble(-2.5), -3);
+}
+
+TEST(MenuDrawing, FontHeightsAreCutTowardZero) {
+    EXPECT_EQ(MenuFontSelector::FontHeight(14, 96), -18);
+    EXPECT_EQ(MenuFontSelector::FontHeight(9, 192), -24);
+    EXPECT_EQ(MenuFontSelector::FontHeight(0, 96), 0);
+    EXPECT_EQ(MenuFontSelector::FontHeight(-14, 96), 18);
+    EXPECT_EQ(MenuFontSelector::FontHeight(2'000'000'000, 96), -2'147'483'647 - 1);
+}
+
+TEST(MenuDrawing, CaptionsWrapAtBlanksOrWhereNothingMoreFits) {
+    // Every character is a pixel wide.
+    const CaptionFit pixels = [](std::u16string_view text, i32 width) -> std::optional<i32> {
+        return std::clamp<i32>(width, 0, static_cast<i32>(text.size()));
+    };
+    const CaptionFit nothing = [](std::u16string_view, i32) -> std::optional<i32> { return 0; };
+    const CaptionFit broken = [](std::u16string_view, i32) -> std::optional<i32> {
+        return std::nullopt;
+    };
+    const struct {
+        const char* name;
+        std::u16string_view text;
+        i32 firstFit, width, extra;
+        const CaptionFit& fit;
+        std::vector<std::u16string_view> lines;
+    } cases[] = {
+        {"two words", u"aaa bbb", 5, 5, 0, pixels, {u"aaa", u"bbb"}},
+        {"a long word broken", u"abcdefgh", 3, 3, 0, pixels, {u"abc", u"def", u"gh"}},
+        {"later lines a letter wider", u"aa bb cc dd", 2, 2, 3, pixels, {u"aa", u"bb cc", u"dd"}},
+        {"nothing fits", u"abc", 0, 0, 0, nothing, {u"a", u"b", u"c"}},
+        {"measuring fails", u"aa bb cc", 2, 2, 0, broken, {u"aa", u"bb cc"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(WrapCaption(c.text, c.firstFit, c.width, c.extra, c.fit), c.lines);
+    }
+}
+
+TEST(MenuDrawing, CaptionLinesShareTheHeightOrAreCentredAsABlock) {
+    const Rect inner{4, 5, 116, 100};
+    EXPECT_EQ(CaptionLineRects(inner, 2, 20),
+              (std::vector<Rect>{{4, 32, 116, 52}, {4, 52, 116, 72}}));
+    EXPECT_EQ(CaptionLineRects(inner, 5, 20), (std::vector<Rect>{{4, 5, 116, 24},
+                                                                 {4, 24, 116, 43},
+                                                                 {4, 43, 116, 62},
+                                                                 {4, 62, 116, 81},
+                                                                 {4, 81, 116, 100}}));
+    EXPECT_TRUE(CaptionLineRects(inner, 0, 20).empty());
+}
+
+// Counts the pixels of `colour` in `rect` of the surface.
+int CountIn(const BitmapSurface& surface, const Rect& rect, platform::ColourRef colour) {
+    int count = 0;
+    for (i32 y = rect.top; y < rect.bottom; ++y) {
+        for (i32 x = rect.left; x < rect.right; ++x)
+            count += surface.At(x, y) == colour;
+    }
+    return count;
+}
+
+// Counts the pixels in `rect` that are not `colour`: the ink on a black button.
+int InkIn(const BitmapSurface& surface, const Rect& rect, platform::ColourRef colour = kBlack) {
+    return (rect.right - rect.left) * (rect.bottom - rect.top) - CountIn(surface, rect, colour);
+}
+
+class MenuControlDrawing : public ::testing::Test {
+protected:
+    MenuControl Plain(const Rect& rect, std::u16string text, std::u16string skinClass = u"text") {
+        MenuControl control(nullptr, rect, nullptr, nullptr, MenuControlKind::kItem,
+                            MenuControlTexts{.name = u"item",
+                                             .text = std::move(text),
+                                             .image = u"",
+                                             .skinClass = std::move(skinClass),
+                                             .lang = u"",
+                                             .nextMenu = u""});
+        control.SetColors(kBlack, kBlack, kWhite, kWhite, 9);
+        return control;
+    }
+    void Draw(MenuControl& control, bool pressed) {
+        control.Draw(surface.dc(), memory.get(), pressed, 0, 0);
+    }
+
+    test::ScopedEnv screen{"MARAVEL_SCREEN", "240x320"};
+    BitmapSurface surface{120, 80, kGrey};
+    std::unique_ptr<platform::DeviceContext> memory = platform::CreateCompatibleDC(surface.dc());
+};
+
+TEST_F(MenuControlDrawing, APlainButtonIsARoundedRectangleWithItsCaptionInTheComplement) {
+    MenuControl control = Plain(Rect{10, 10, 110, 70}, u"Go");
+    Draw(control, false);
+    EXPECT_EQ(surface.At(10, 10), kGrey);
+    EXPECT_EQ(surface.At(60, 12), kBlack);
+    EXPECT_EQ(surface.At(12, 40), kBlack);
+    const int ink = InkIn(surface, Rect{20, 15, 100, 65});
+    EXPECT_GT(ink, 10);
+    // The caption is in the middle third, across and down.
+    EXPECT_EQ(InkIn(surface, Rect{43, 30, 77, 50}), ink);
+}
+
+TEST_F(MenuControlDrawing, ThePressedLookHasAFocusFrameAndEveryLookIsDrawnOnce) {
+    MenuControl control = Plain(Rect{10, 10, 110, 70}, u"");
+    Draw(control, true);
+    // The frame: 100 / 16 = 6 pixels in from the left, in the text colour.
+    EXPECT_EQ(surface.At(16, 40), kWhite);
+    EXPECT_EQ(surface.At(15, 40), kBlack);
+    ASSERT_TRUE(control.GetLook(true).picture);
+    EXPECT_FALSE(control.GetLook(false).picture);
+    const std::vector<u16> first = surface.pixels();
+
+    // A second paint copies the picture: new colours and a changed background do not show.
+    control.SetColors(kGrey, kGrey, kBlack, kBlack, 9);
+    surface.Fill(kIconBlue);
+    Draw(control, true);
+    EXPECT_EQ(CountIn(surface, Rect{10, 10, 110, 70}, kIconBlue), 0);
+    EXPECT_EQ(surface.At(16, 40), kWhite);
+    EXPECT_EQ(surface.At(10, 10), kGrey);
+    // A copy of the control draws afresh.
+    MenuControl copy(control);
+    EXPECT_FALSE(copy.GetLook(true).picture);
+    EXPECT_EQ(first.size(), surface.pixels().size());
+}
+
+TEST_F(MenuControlDrawing, AnEmptyOrInvertedCellDrawsNothing) {
+    for (const Rect& rect : {Rect{10, 10, 10, 70}, Rect{50, 10, 20, 70}, Rect{1, 1, 0, 0}}) {
+        MenuControl control = Plain(rect, u"Gone");
+        Draw(control, true);
+        EXPECT_FALSE(control.GetLook(true).picture);
+        EXPECT_EQ(CountIn(surface, Rect{0, 0, 120, 80}, kGrey), 120 * 80);
+    }
+}
+
+TEST_F(MenuControlDrawing, ACaptionThatDoesNotFitTakesMoreLines) {
+    const auto inkRows = [&](std::u16string text, const Rect& rect) {
+        surface.Fill(kGrey);
+        MenuControl control = Plain(rect, std::move(text));
+        Draw(control, false);
+        int rows = 0;
+        for (i32 y = rect.top; y < rect.bottom; ++y)
+            rows += InkIn(surface, Rect{rect.left + 4, y, rect.right - 4, y + 1}) > 0;
+        return rows;
+    };
+    const int one = inkRows(u"Wide", Rect{0, 0, 120, 80});
+    const int two = inkRows(u"Wide Wide", Rect{0, 0, 60, 80});
+    const int broken = inkRows(u"WWWWWWWWWWWW", Rect{0, 0, 40, 80});
+    EXPECT_GT(one, 4);
+    EXPECT_GE(two, 2 * one);
+    EXPECT_GE(broken, 3 * one);
+    // Where not one character fits, the caption stays one line, overhanging.
+    EXPECT_EQ(inkRows(u"W W W", Rect{0, 0, 9, 80}), inkRows(u"W", Rect{0, 0, 9, 80}));
+}
+
+// An icon registered as "icon": 10 x 10, magenta round a blue 6 x 6 middle.
+class IconDrawing : public MenuControlDrawing {
+protected:
+    IconDrawing() { cache.RegisterImageFilePair(u"icon", "icon", "icon"); }
+    static std::optional<platform::MemoryBitmap> LoadIcon(const std::filesystem::path&) {
+        std::optional<platform::MemoryBitmap> icon =
+            platform::CreateCompatibleBitmap(nullptr, 10, 10);
+        const std::unique_ptr<platform::DeviceContext> dc = platform::CreateCompatibleDC(nullptr);
+        dc->SelectBitmap(icon->Get());
+        platform::FillRect(dc.get(), Rect{0, 0, 10, 10}, 0xFF00FF);
+        platform::FillRect(dc.get(), Rect{2, 2, 8, 8}, kIconBlue);
+        return icon;
+    }
+    MenuControl WithIcon(const Rect& rect, std::u16string text) {
+        MenuControl control(&cache, rect, nullptr, nullptr, MenuControlKind::kItem,
+                            MenuControlTexts{.name = u"icon",
+                                             .text = std::move(text),
+                                             .image = u"",
+                                             .skinClass = u"",
+                                             .lang = u"",
+                                             .nextMenu = u""});
+        control.SetColors(kBlack, kBlack, kWhite, kWhite, 9);
+        return control;
+    }
+
+    ImageCache cache{LoadIcon};
+};
+
+TEST_F(IconDrawing, AnIconWithoutTextIsDrawnAloneInTheMiddleWithoutItsKeyColour) {
+    MenuControl control = WithIcon(Rect{10, 10, 110, 70}, u"");
+    Draw(control, false);
+    EXPECT_EQ(CountIn(surface, Rect{0, 0, 120, 80}, kIconBlue), 36);
+    EXPECT_EQ(CountIn(surface, Rect{57, 37, 63, 43}, kIconBlue), 36);
+    EXPECT_EQ(CountIn(surface, Rect{0, 0, 120, 80}, 0xFF00FF), 0);
+    // Not even the name under it.
+    EXPECT_EQ(CountIn(surface, Rect{0, 0, 120, 80}, kWhite), 0);
+}
+
+TEST_F(IconDrawing, OnALargeScreenTheIconDoublesAndItsCaptionGoesUnderIt) {
+    const test::ScopedEnv large("MARAVEL_SCREEN", "480x640");
+    MenuControl control = WithIcon(Rect{0, 0, 120, 80}, u"Go");
+    Draw(control, false);
+    EXPECT_EQ(CountIn(surface, Rect{0, 0, 120, 80}, kIconBlue), 144);
+    i32 iconBottom = 0;
+    i32 inkTop = 80;
+    for (i32 y = 0; y < 80; ++y) {
+        if (CountIn(surface, Rect{0, y, 120, y + 1}, kIconBlue) > 0) iconBottom = y;
+        if (CountIn(surface, Rect{0, y, 120, y + 1}, kWhite) > 0) inkTop = std::min(inkTop, y);
+    }
+    EXPECT_GT(inkTop, iconBottom);
+}
+
+}  // namespace
+}  // namespace mv
