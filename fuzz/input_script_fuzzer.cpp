@@ -9,6 +9,7 @@
 
 #include "platform/input_script.h"
 #include "platform/message_box.h"
+#include "platform/scripted_choices.h"
 #include "platform/widgets/menu_path_player.h"
 
 namespace {
@@ -52,5 +53,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     });
     // Answers that no box took would pile up from one input to the next.
     ClearMessageBoxAnswers();
+    ClearScriptedChoices();
     return 0;
 }

@@ -102,11 +102,6 @@ void AppContext::DrawMessage(HDC dc, std::u16string_view text) {
     jGPSContext::DrawMessage(windowDC.get(), text);
 }
 
-void AppContext::DrawLayers(HDC dc, i32 left, i32 top, i32 right, i32 bottom) {
-    jGPSContext::DrawLayers(dc, left, top, right, bottom);
-    DrawRoadEditLayer(MapDC() != nullptr ? MapDC() : dc, left, top, right, bottom);
-}
-
 i32 AppContext::OpenDocument(std::u16string_view path) {
     const i32 result = jGPSContext::OpenDocument(path);
     Trace("open " + TraceQuoted(path) + ' ' + std::to_string(result));

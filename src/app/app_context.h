@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "app/resources/string_table.h"
@@ -64,6 +65,16 @@ public:
     void DrawMessage(HDC dc, std::u16string_view text) override;
     // The map and its layers, then the road edits over them.
     void DrawLayers(HDC dc, i32 left, i32 top, i32 right, i32 bottom) override;
+    // Over the picture (into the overlay buffer when there is one): the touch buttons, the
+    // highlighted line once, the route flags and the monitored tracks.
+    void DrawOverlays(HDC dc, i32 left, i32 top, i32 right, i32 bottom) override;
+    // The on-screen touch buttons at the edges of the rectangle, where their tap zones are.
+    void DrawTouchButtons(HDC dc, i32 left, i32 top, i32 right, i32 bottom);
+    // An arrow outline with its tip at (x, y): head half-width a and depth c, shaft half-width b
+    // and length d; positive c and d point it up.
+    static void DrawArrow(HDC dc, i32 x, i32 y, i32 a, i32 b, i32 c, i32 d);
+    // The monitored targets' tracks; filled by the monitoring client.
+    std::function<void(HDC dc, i32 left, i32 top, i32 right, i32 bottom)> drawTracks;
     // The finish, stored in the program's settings for the next start.
     bool SetRouteFinish(f64 latitude, f64 longitude) override;
     // The port with the backlight held and the update cycle started; its closing lets both go.
@@ -91,6 +102,14 @@ public:
     // program's path at every word.
     const std::filesystem::path voiceFolder = platform::ProgramFolder() / "Voice";
 
+    // The tap zones' and touch buttons' margin (0) and side in pixels; the pixels per point.
+    f64 GetTapZoneSize(i32& margin, i32& size) const;
+    // Ends the stylus's zoom rectangle at (x, y): true without one, else whether it was larger
+    // than its minimum.
+    bool EndRubberBand(i32 x, i32 y);
+    // Leaves the busy text of `text` for the next drawing.
+    void LeaveBusyText(StringPair text) { pendingTextId_ = LocalisedId(text); }
+
     // Opens the track log when closed, closes it when open.
     void WriteTrackMark();
     bool TrackLogOpen() const { return trackLogOpen_; }
@@ -105,6 +124,8 @@ public:
     std::atomic<HWND> viewWindow{nullptr};
     // The on-screen buttons (TouchButtons bits).
     u32 touchButtons = 252;
+    // A line of the routing chart drawn highlighted on the next paint only; 0 none.
+    i32 highlightLine = 0;
 
 private:
     // Leaves the busy text of `pair` when `changed`; `changed`.
@@ -112,6 +133,8 @@ private:
     static std::u16string_view LoadText(u32 id, std::u16string_view fallback);
     // The path of the product's correction file beside the map, and in the program folder.
     std::u16string ProductEditPath() const;
+    // The highlight line of the routing chart in red.
+    void DrawHighlightLine(HDC dc);
     // Loads the atlas map that the GPS thread chose, keeping auto-zoom and the jams shown.
     void SwitchToChosenAtlasMap();
     // Posts to the main window, on which worker thread ever.

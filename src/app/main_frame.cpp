@@ -12,6 +12,7 @@
 #include "platform/hardware_buttons.h"
 #include "platform/message_box.h"
 #include "platform/screen_metrics.h"
+#include "platform/scripted_choices.h"
 #include "platform/shell_bar.h"
 
 namespace mv {
@@ -183,6 +184,15 @@ void MainFrame::TrackPopupMenu(platform::Menu menu, platform::Point at,
     tracked_ = platform::MenuTracker::TrackPopup(
         *trackedMenu_, at, 0, platform::Rect{0, 0, screen.cx, screen.cy},
         platform::MenuMetricsForDpi(platform::ScreenDpi()), std::move(states));
+    if (const std::optional<std::optional<u32>> pick = platform::TakeMenuPick()) {
+        // A script picked ahead: the menu ends at once, with the pick when it offers it.
+        const platform::MenuItem* item = *pick ? trackedMenu_->FindCommand(**pick) : nullptr;
+        const bool offered =
+            item != nullptr && item->kind == platform::MenuItemKind::kCommand && !item->grayed;
+        CloseMenus();
+        if (offered) display_.PostMessage(platform::kWmCommand, **pick);
+        return;
+    }
     trackedWindow_.Show(&*tracked_);
 }
 

@@ -105,6 +105,11 @@ void MaravelApp::OnCommand(u32 id) {
     std::optional<MainFrame::CommandRouting> routing;
     if (frame_) routing.emplace(*frame_);
     // The takers in the framework's order: view, document, frame, application.
+    if (view_ && MaravelView::TakesCommand(id)) {
+        Trace("command " + std::to_string(id) + " view");
+        view_->OnCommand(id);
+        return;
+    }
     if (doc_ && MaravelDoc::TakesCommand(id)) {
         Trace("command " + std::to_string(id) + " doc");
         doc_->OnCommand(id);

@@ -72,6 +72,8 @@ public:
     void OnCommand(u32 id);
     // The menu item of one of the document's commands.
     platform::CommandState CommandState(u32 id) const;
+    // The main frame's full screen; off without a frame.
+    bool IsFullScreen() const;
     // The main frame's full screen, repainted.
     void SetFullScreen(bool on) {
         if (hooks_.setFullScreen) hooks_.setFullScreen(on);
@@ -136,8 +138,6 @@ public:
 
 private:
     bool HasComPort() const { return context.comPort != 0; }
-    // The main frame's full screen; off without a frame.
-    bool IsFullScreen() const;
     void RequestRedraw() { context.RequestRedraw(1); }
     // The view stays where the new map overlaps it, else moves to the middle of the map.
     void PlaceViewOnNewMap(bool wasOpen);

@@ -9,37 +9,8 @@
 #include <cstdio>
 
 namespace mv {
-namespace {
 
-namespace key = platform::key;
 using platform::MessageKind;
-
-// The unit step of a direction key; (0, 0) for any other key.
-IntPoint DirectionOf(u32 code) {
-    switch (code) {
-        case key::kLeft:
-            return {-1, 0};
-        case key::kUp:
-            return {0, -1};
-        case key::kRight:
-            return {1, 0};
-        case key::kDown:
-            return {0, 1};
-        default:
-            return {0, 0};
-    }
-}
-
-bool IsZoomKey(u32 code) {
-    return code == key::kApp1 || code == key::kApp2;
-}
-
-// The zoom hold that a zoom key runs.
-u32 ZoomHoldOf(u32 code) {
-    return code == key::kApp1 ? ZoneHold::kZoomIn : ZoneHold::kZoomOut;
-}
-
-}  // namespace
 
 MaravelView::MaravelView(MaravelDoc& doc, platform::Window& window, bool trace)
     : doc_(doc), context_(doc.context), window_(window), trace_(trace) {
@@ -67,6 +38,12 @@ void MaravelView::Handle(const platform::Message& m) {
             break;
         case MessageKind::kStylusUp:
             OnLButtonUp(m.x, m.y);
+            break;
+        case MessageKind::kRightDown:
+            OnRButtonDown(m.x, m.y);
+            break;
+        case MessageKind::kRightUp:
+            OnRButtonUp(m.x, m.y);
             break;
         case MessageKind::kKeyDown:
             OnKeyDown(m.key, m.repeat);
@@ -148,69 +125,44 @@ void MaravelView::OnSize(i32 cx, i32 cy) {
     context_.SetScreenSize(cx, cy);
 }
 
-void MaravelView::OnLButtonDown(i32 x, i32 y) {
-    leftDown_ = true;
-    context_.OnStylusDown(&window_, x, y);
-}
-
-void MaravelView::OnMouseMove(i32 x, i32 y) {
-    if (leftDown_ && hold_.Count() == 0) context_.OnStylusMove(&window_, x, y);
-}
-
-void MaravelView::OnLButtonUp(i32 x, i32 y) {
-    if (!leftDown_) return;
-    leftDown_ = false;
-    if (context_.OnStylusUp(&window_, x, y)) context_.RequestRedraw(1);
-}
-
-void MaravelView::OnKeyDown(u32 code, u32 repeat) {
-    const i32 n = static_cast<i32>(std::min<u32>(repeat, INT16_MAX));
-    const IntPoint step = DirectionOf(code);
-    if (step.x != 0 || step.y != 0) {
-        if (context_.ScrollStepInWindow(&window_, step.x * n, step.y * n) != 0) {
-            context_.RequestRedraw(1);
-        }
-        ++keyPending_;
-        return;
-    }
-    if (IsZoomKey(code)) {
-        // The hold counts time, not the key's repeats.
-        if (!hold_.Held()) hold_.Press(&window_, ZoomHoldOf(code));
-        return;
-    }
-    if (code == key::kApp3 || code == 'P' || code == 'N' || code == 'S') ++keyPending_;
-}
-
-void MaravelView::OnKeyUp(u32 code) {
-    // A hold is paired with its own key's release, whatever other keys go down and up meanwhile.
-    if (IsZoomKey(code)) {
-        if (hold_.Holds(ZoomHoldOf(code))) hold_.Release(&window_, context_);
-        return;
-    }
-    if (keyPending_ == 0) return;
-    keyPending_ = 0;
-    const IntPoint step = DirectionOf(code);
-    bool changed = false;
-    if (step.x != 0 || step.y != 0) {
-        changed = context_.EndScrollInWindow(&window_, step.x, step.y);
-    } else if (code == key::kApp3) {
-        changed = context_.StepBack();
-    } else if (code == 'P') {
-        context_.TogglePerspective();
-        changed = true;
-    } else if (code == 'N') {
-        context_.SetNightMode(!context_.Palette().night);
-        changed = true;
-    } else if (code == 'S') {
-        context_.SetStylusPan(!context_.stylusPan);
-    }
-    if (changed) context_.RequestRedraw(1);
-}
-
 void MaravelView::OnTimer(u32 id) {
     if (id == kJamsTimer) doc_.ApplyJams(0);
     if (id == kUpdateTimer) doc_.StartUpdateTimer(0);
-    if (id == ZoneHold::kZoomIn || id == ZoneHold::kZoomOut) hold_.Tick(&window_, context_, id);
+    if (id == ZoneHold::kZoomIn || id == ZoneHold::kZoomOut) stylus_.OnHoldTimer(id);
+}
+
+bool MaravelView::TakesCommand(u32 id) {
+    return (id >= kCommandNoWay && id <= kCommandLastSpeed) || id == kCommandStartOfRoute ||
+           id == kCommandFinishOfRoute || id == kCommandNoTurnEdit || id == kCommandOneWayEdit ||
+           id == kCommandAddBookmark || id == kCommandSetCenter || id == kCommandCloseMenu ||
+           id == kCommandSplitTraffic;
+}
+
+void MaravelView::OnCommand(u32 id) {
+    if (id >= kCommandNoWay && id <= kCommandLastSpeed) {
+        OnSpeedLimit(id);
+        return;
+    }
+    switch (id) {
+        case kCommandStartOfRoute:
+            return OnStartOfRoute();
+        case kCommandFinishOfRoute:
+            return OnFinishOfRoute();
+        case kCommandNoTurnEdit:
+            return OnNoTurn();
+        case kCommandOneWayEdit:
+            return OnOneWay();
+        case kCommandAddBookmark:
+            return OnAddBookmark();
+        case kCommandSetCenter:
+            return OnSetCenter();
+        case kCommandCloseMenu:
+            return OnCloseMenu();
+        case kCommandSplitTraffic:
+            return OnSplitTraffic();
+        default:
+            return;
+    }
 }
 
 }  // namespace mv

@@ -2,57 +2,61 @@
 
 #include <cmath>
 
-#include "app/app_context.h"
-
 namespace mv {
 namespace {
 
-// The preview factor of n ticks: the view zoomed in or out n steps of a ninth.
-f64 HoldFactor(u32 id, u32 n) {
-    return std::pow(id == ZoneHold::kZoomIn ? 10.0 / 9.0 : 0.9, static_cast<f64>(n));
+// The preview factor of n ticks: the view zoomed in or out by n steps of a ninth.
+f64 PreviewFactor(u32 id, u32 n) {
+    return std::pow(id == ZoneHold::kZoomIn ? 1.1111111111111112 : 0.9, static_cast<f64>(n));
+}
+
+// The scale the release gives after n ticks: it shrinks as the view zooms in.
+f64 ReleaseFactor(u32 id, u32 n) {
+    return std::pow(id == ZoneHold::kZoomIn ? 0.9 : 1.1111111111111112, static_cast<f64>(n));
 }
 
 }  // namespace
 
-void ZoneHold::Press(HWND window, u32 id) {
-    window->SetTimer(id, kFirstTickMs);
+void ZoneHold::Press(ViewInputHost& host, u32 id) {
+    host.SetTimer(id, kFirstTickMs);
     timer_ = id;
     count_ = 0;
-    moved_ = false;
 }
 
-bool ZoneHold::Tick(HWND window, AppContext& context, u32 id) {
-    if (id != timer_) return false;
+void ZoneHold::Tick(ViewInputHost& host, u32 id, bool moved) {
+    if (id != timer_) return;
     if (count_++ == 0) {
-        window->KillTimer(id);
-        if (moved_) {
+        host.KillTimer(id);
+        if (moved) {
             timer_ = 0;
             count_ = 0;
-            return true;
+            return;
         }
-        window->SetTimer(id, kTickMs);
+        host.SetTimer(id, kTickMs);
     }
-    const std::unique_ptr<platform::DeviceContext> dc = window->GetDC();
-    if (!context.PreviewZoom(dc.get(), HoldFactor(id, count_))) --count_;
-    return true;
+    if (!host.PreviewZoom(PreviewFactor(id, count_))) --count_;
 }
 
-bool ZoneHold::Release(HWND window, AppContext& context) {
-    if (timer_ == 0) return false;
-    const u32 id = timer_;
-    window->KillTimer(id);
+void ZoneHold::Stop(ViewInputHost& host) {
+    if (timer_ == 0) return;
+    host.KillTimer(timer_);
     timer_ = 0;
-    bool changed;
+}
+
+void ZoneHold::Apply(ViewInputHost& host, u32 id) {
+    const bool in = id == kZoomIn;
     if (count_ == 0) {
-        changed = id == kZoomIn ? context.ZoomIn() : context.ZoomOut();
-    } else {
-        // The previewed zoom: the scale shrinks as the view zooms in.
-        changed = context.SetScale(context.GetScale() / HoldFactor(id, count_));
+        if (in) {
+            host.ZoomIn();
+        } else {
+            host.ZoomOut();
+        }
+        host.RequestRedraw();
+    } else if (host.SetScale(host.GetScale() * ReleaseFactor(id, count_))) {
+        host.LeaveBusyText(in ? kIdsZoomingIn : kIdsZoomingOut);
     }
     count_ = 0;
-    moved_ = false;
-    context.RequestRedraw(1);
-    return changed;
+    host.RequestRedraw();
 }
 
 }  // namespace mv

@@ -110,12 +110,23 @@ void Display::TakeStylus(const Message& input) {
     }
 }
 
+// The right button goes to the window under it, or to the one that grabs the stylus.
+void Display::TakeRightButton(const Message& input) {
+    Window* target = GrabbingWindow();
+    if (target == nullptr) target = WindowAt(input.x, input.y);
+    if (target != nullptr) Dispatch(*target, InClientPixels(input, *target));
+}
+
 void Display::TakeInput(const Message& input) {
     switch (input.kind) {
         case MessageKind::kStylusDown:
         case MessageKind::kStylusMove:
         case MessageKind::kStylusUp:
             TakeStylus(input);
+            return;
+        case MessageKind::kRightDown:
+        case MessageKind::kRightUp:
+            TakeRightButton(input);
             return;
         case MessageKind::kFocusLost:
             EndStroke();

@@ -4,7 +4,9 @@
 #include <charconv>
 #include <string>
 
+#include "platform/device_trace.h"
 #include "platform/message_box.h"
+#include "platform/scripted_choices.h"
 #include "platform/text.h"
 #include "platform/text_lines.h"
 #include "platform/widgets/dialog_box.h"
@@ -32,6 +34,12 @@ std::vector<std::string_view> Words(std::string_view line) {
     return words;
 }
 
+std::string_view TrimmedScriptBlanks(std::string_view text) {
+    const std::size_t start = text.find_first_not_of(" \t\r");
+    if (start == std::string_view::npos) return {};
+    return text.substr(start, text.find_last_not_of(" \t\r") - start + 1);
+}
+
 template <typename Number>
 bool ParseNumber(std::string_view text, Number low, Number high, Number& value) {
     const auto [rest, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -39,11 +47,34 @@ bool ParseNumber(std::string_view text, Number low, Number high, Number& value) 
            value <= high;
 }
 
-// The coordinates of a stylus line; the stylus may be far outside the window, not without bound.
-bool ParsePoint(const std::vector<std::string_view>& words, ScriptStep& step) {
+// A coordinate of a stylus line; the stylus may be far outside the window, not without bound.
+bool ParseCoordinate(std::string_view word, i32& value) {
     constexpr i32 kFar = 1'000'000;
-    return words.size() == 3 && ParseNumber(words[1], -kFar, kFar, step.x) &&
-           ParseNumber(words[2], -kFar, kFar, step.y);
+    return ParseNumber(word, -kFar, kFar, value);
+}
+
+bool ParsePoint(const std::vector<std::string_view>& words, ScriptStep& step) {
+    return words.size() == 3 && ParseCoordinate(words[1], step.x) &&
+           ParseCoordinate(words[2], step.y);
+}
+
+// The moves of a stroke: ten even steps from its start to its end.
+constexpr i32 kStrokeMoves = 10;
+
+i32 StrokeCoordinate(i32 from, i32 to, i32 k) {
+    const i64 scaled = static_cast<i64>(to - from) * k;
+    const i64 half = kStrokeMoves / 2;
+    // Rounded half away from zero.
+    const i64 step =
+        scaled >= 0 ? (scaled + half) / kStrokeMoves : -((-scaled + half) / kStrokeMoves);
+    return from + static_cast<i32>(step);
+}
+
+// The rest of the line after its verb, without the blanks around it.
+std::string_view RestAfterVerb(std::string_view line, std::string_view verb) {
+    std::string_view rest = TrimmedScriptBlanks(line);
+    rest.remove_prefix(std::min(rest.size(), verb.size()));
+    return TrimmedScriptBlanks(rest);
 }
 
 bool ParseKey(std::string_view name, ScriptStep& step) {
@@ -52,17 +83,9 @@ bool ParseKey(std::string_view name, ScriptStep& step) {
     return code.has_value();
 }
 
-std::string_view TrimmedScriptBlanks(std::string_view text) {
-    const std::size_t start = text.find_first_not_of(" \t\r");
-    if (start == std::string_view::npos) return {};
-    return text.substr(start, text.find_last_not_of(" \t\r") - start + 1);
-}
-
 // The texts of "menu PATH": the rest of the line after the verb, split at '/'; none empty.
 bool ParseMenuPath(std::string_view line, ScriptStep& step) {
-    std::string_view rest = TrimmedScriptBlanks(line);
-    rest.remove_prefix(std::min(rest.size(), std::string_view("menu").size()));
-    rest = TrimmedScriptBlanks(rest);
+    std::string_view rest = RestAfterVerb(line, "menu");
     while (true) {
         const std::size_t slash = rest.find('/');
         const std::string_view text = TrimmedScriptBlanks(rest.substr(0, slash));
@@ -122,6 +145,42 @@ bool ParseLine(std::string_view line, const std::vector<std::string_view>& words
     if (verb == "menu") {
         step.kind = Kind::kMenu;
         return ParseMenuPath(line, step);
+    }
+    if (verb == "tap" || verb == "rdown" || verb == "rup") {
+        step.kind = verb == "tap"     ? Kind::kTap
+                    : verb == "rdown" ? Kind::kRightDown
+                                      : Kind::kRightUp;
+        return ParsePoint(words, step);
+    }
+    if (verb == "hold") {
+        step.kind = Kind::kHold;
+        return words.size() == 4 && ParseCoordinate(words[1], step.x) &&
+               ParseCoordinate(words[2], step.y) &&
+               ParseNumber<u32>(words[3], 0, kLongestWait, step.ms);
+    }
+    if (verb == "stroke") {
+        step.kind = Kind::kStroke;
+        return words.size() == 5 && ParseCoordinate(words[1], step.x) &&
+               ParseCoordinate(words[2], step.y) && ParseCoordinate(words[3], step.x2) &&
+               ParseCoordinate(words[4], step.y2);
+    }
+    if (verb == "pick") {
+        step.kind = Kind::kPick;
+        if (words.size() != 2) return false;
+        step.none = words[1] == "none";
+        return step.none || ParseNumber<u32>(words[1], 0, kLargestCommand, step.command);
+    }
+    if (verb == "cmdmenu") {
+        step.kind = Kind::kCommandMenu;
+        if (words.size() != 2) return false;
+        step.none = words[1] == "-";
+        step.text = std::string(words[1]);
+        return true;
+    }
+    if (verb == "mark") {
+        step.kind = Kind::kMark;
+        step.text = std::string(RestAfterVerb(line, verb));
+        return true;
     }
     step.kind = Kind::kQuit;
     return verb == "quit" && words.size() == 1;
@@ -228,10 +287,51 @@ private:
                 if (played.command) display_.PostMessage(kWmCommand, *played.command);
                 return true;
             }
+            case Kind::kTap:
+                Stylus(MessageKind::kStylusDown, step.x, step.y);
+                Stylus(MessageKind::kStylusUp, step.x, step.y);
+                return true;
+            case Kind::kHold: {
+                Stylus(MessageKind::kStylusDown, step.x, step.y);
+                std::string error;
+                if (!time_.Wait(display_, step.ms, error)) return Fail(error);
+                Stylus(MessageKind::kStylusUp, step.x, step.y);
+                return true;
+            }
+            case Kind::kStroke:
+                Stylus(MessageKind::kStylusDown, step.x, step.y);
+                for (i32 k = 1; k <= kStrokeMoves; ++k) {
+                    Stylus(MessageKind::kStylusMove, StrokeCoordinate(step.x, step.x2, k),
+                           StrokeCoordinate(step.y, step.y2, k));
+                }
+                Stylus(MessageKind::kStylusUp, step.x2, step.y2);
+                return true;
+            case Kind::kRightDown:
+            case Kind::kRightUp:
+                Stylus(
+                    step.kind == Kind::kRightDown ? MessageKind::kRightDown : MessageKind::kRightUp,
+                    step.x, step.y);
+                return true;
+            case Kind::kPick:
+                QueueMenuPick(step.none ? std::nullopt : std::optional<u32>(step.command));
+                return true;
+            case Kind::kCommandMenu:
+                QueueCommandMenuChoice(step.none ? std::nullopt
+                                                 : std::optional<std::string>(step.text));
+                return true;
+            case Kind::kMark:
+                DeviceTrace("mark " + step.text);
+                return true;
             case Kind::kQuit:
                 return false;
         }
         return false;
+    }
+
+    // One stylus message, handled before the next: a stroke's moves are not merged.
+    void Stylus(MessageKind kind, i32 x, i32 y) {
+        display_.InjectInput(Message{.kind = kind, .x = x, .y = y});
+        display_.PumpMessages(0);
     }
 
     Display& display_;

@@ -31,15 +31,30 @@ struct ScriptStep {
         kActivate,
         kDeactivate,
         kMenu,
+        kTap,
+        kHold,
+        kStroke,
+        kRightDown,
+        kRightUp,
+        kPick,
+        kCommandMenu,
+        kMark,
         kQuit
     };
     Kind kind = Kind::kQuit;
     i32 x = 0;
     i32 y = 0;
+    // Where a stroke ends.
+    i32 x2 = 0;
+    i32 y2 = 0;
     u32 key = 0;
     u32 repeat = 1;
     u32 ms = 0;
     std::string file;
+    // A mark's text; a command menu's keyword.
+    std::string text;
+    // A pick or a command menu's choice: none ("none", "-").
+    bool none = false;
     // A message box's answer, or kMessageBoxWaitForInput.
     i32 answer = 0;
     // A command's id; the id of the control a press taps.
@@ -60,8 +75,13 @@ std::optional<u32> KeyCodeOfName(std::string_view name);
 // "command ID" (a command posted to the window, ID 0 to 65535), "press ID" (control ID of the
 // innermost dialog or box tapped, 0 to 65535), "activate" and "deactivate" (the main window
 // told so), "menu PATH" (the items of the command bar's menu tapped in turn: their texts,
-// without mnemonic marks, joined by '/'), "quit"; empty lines and lines starting with '#' are
-// skipped. None, with `error` naming the first bad line by number, when a line cannot be read.
+// without mnemonic marks, joined by '/'), "tap X Y" (down and up), "hold X Y MS" (down, MS of
+// time with the timers firing, up there), "stroke X1 Y1 X2 Y2" (down, ten moves in even steps
+// rounded half away from zero, up at the end), "rdown X Y" and "rup X Y" (the right button),
+// "pick ID|none" (what the next tracked popup menu ends with), "cmdmenu WORD|-" (what the next
+// command menu returns), "mark TEXT" (a trace line "mark TEXT"), "quit"; empty lines and lines
+// starting with '#' are skipped. None, with `error` naming the first bad line by number, when a
+// line cannot be read.
 std::optional<std::vector<ScriptStep>> ParseInputScript(std::string_view text, std::string& error);
 
 // Plays a menu line's path on the program's command bar (PlayMenuPath does).

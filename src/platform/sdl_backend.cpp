@@ -134,6 +134,7 @@ public:
     }
 
     void Raise() override { SDL_RaiseWindow(window_); }
+    void Minimize() override { SDL_MinimizeWindow(window_); }
 
 private:
     // Window pixels to screen pixels; outside the window too.
@@ -143,14 +144,22 @@ private:
     void Translate(const SDL_Event& event, std::vector<Message>& input) {
         switch (event.type) {
             case SDL_MOUSEBUTTONDOWN:
-            case SDL_MOUSEBUTTONUP:
-                if (event.button.button != SDL_BUTTON_LEFT) return;
-                input.push_back(Message{.kind = event.type == SDL_MOUSEBUTTONDOWN
-                                                    ? MessageKind::kStylusDown
-                                                    : MessageKind::kStylusUp,
-                                        .x = ScreenX(event.button.x),
-                                        .y = ScreenY(event.button.y)});
+            case SDL_MOUSEBUTTONUP: {
+                // A double click comes as a second down, which the view takes as a pen-down; the
+                // right button is the device's tap and hold.
+                const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+                MessageKind kind;
+                if (event.button.button == SDL_BUTTON_LEFT) {
+                    kind = down ? MessageKind::kStylusDown : MessageKind::kStylusUp;
+                } else if (event.button.button == SDL_BUTTON_RIGHT) {
+                    kind = down ? MessageKind::kRightDown : MessageKind::kRightUp;
+                } else {
+                    return;
+                }
+                input.push_back(Message{
+                    .kind = kind, .x = ScreenX(event.button.x), .y = ScreenY(event.button.y)});
                 return;
+            }
             case SDL_MOUSEMOTION:
                 input.push_back(Message{.kind = MessageKind::kStylusMove,
                                         .x = ScreenX(event.motion.x),

@@ -28,6 +28,8 @@ public:
     virtual bool Interactive() const { return false; }
     // Brings the window in front of the desktop's others.
     virtual void Raise() {}
+    // Takes the window off the desktop into its task bar.
+    virtual void Minimize() {}
 };
 
 // No display: input comes only from what the program injects, time only from the clock.

@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/device_trace.h"
 #include "platform/mutex.h"
 #include "platform/screen.h"
 #include "platform/video_backend.h"
@@ -85,6 +86,11 @@ public:
     void SetCaptured(bool on);
     // Brings the display's window in front of the desktop's others.
     void Raise() { backend_->Raise(); }
+    // The device's show command 6: the program's window minimised.
+    void Minimize() {
+        DeviceTrace("minimize");
+        backend_->Minimize();
+    }
 
 private:
     friend class Window;
@@ -92,6 +98,7 @@ private:
 
     void TakeInput(const Message& input);
     void TakeStylus(const Message& input);
+    void TakeRightButton(const Message& input);
     void EndStroke();
     // The window the stylus at screen point (x, y) reaches; null where none may take it.
     Window* WindowAt(i32 x, i32 y) const;

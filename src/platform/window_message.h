@@ -9,6 +9,9 @@ enum class MessageKind {
     kStylusDown,
     kStylusMove,
     kStylusUp,
+    // The right button (a tap and hold on the device) down and up, at client pixels.
+    kRightDown,
+    kRightUp,
     kKeyDown,
     kKeyUp,
     kTimer,

@@ -16,6 +16,9 @@ namespace {
 class ViewScript : public ::testing::Test {
 protected:
     ViewScript() : display(platform::MakeHeadlessBackend(), {240, 320}) {
+        // The keys of the settings' defaults.
+        ReadButtons(u"C1 C2 C3 C4", doc.settings.keys);
+        ReadKeyList(u"D 25 26 27 28", doc.settings.keys.joystick);
         opened = doc.Open(platform::ProgramFolder() / "liechtenstein.qmf", 240, 320);
         view.emplace(doc, display.MainWindow(), false);
         display.MainWindow().SetHandler(
@@ -81,7 +84,7 @@ TEST_F(ViewScript, TheWholeSampleMapFillsTheHeight) {
 // At the whole map's scale a pixel is about 5e-5 radians: the tests allow a fifth of one.
 TEST_F(ViewScript, AStylusDragMovesTheMapWithIt) {
     const GeoPoint target = Under(120 - 40, 160 - 40);
-    Play("down 50 50\nmove 70 70\nmove 90 90\nup 90 90\n");
+    Play("down 70 70\nmove 90 90\nmove 110 110\nup 110 110\n");
     const GeoPoint centre = Under(120, 160);
     EXPECT_NEAR(centre.latitude, target.latitude, 1e-5);
     EXPECT_NEAR(centre.longitude, target.longitude, 1e-5);
@@ -102,39 +105,29 @@ TEST_F(ViewScript, AHeldArrowPaintsFromItsSecondStepAndTheReleaseMovesByTheOffse
     EXPECT_FALSE(doc.context.scrolling);
 }
 
-TEST_F(ViewScript, TheZoomButtonHeldFourTicksZoomsByTheFourthPowerAndAPressByOneStep) {
+TEST_F(ViewScript, AHeldZoomZoneZoomsByTheFourthPowerAndATapByOneStep) {
     const f64 scale = doc.context.GetScale();
-    Play("keydown App1\nkeydown App1\nwait 1050\nkeyup App1\n");  // ticks at 750, 850, 950, 1050
+    Play("hold 20 300 1050\n");  // ticks at 750, 850, 950, 1050
     EXPECT_NEAR(doc.context.GetScale(), scale * std::pow(0.9, 4), scale * 1e-9);
     EXPECT_FALSE(display.MainWindow().HasTimer(32777));
 
     const f64 held = doc.context.GetScale();
-    Play("key App1\n");
+    Play("tap 20 300\n");
     EXPECT_EQ(doc.context.GetScale(), OneStepIn(held));
     EXPECT_FALSE(display.MainWindow().HasTimer(32777));
 }
 
-// Each hold ends on its own key's release, whatever keys go down and up meanwhile: the hold's
-// ticks are applied then, the preview is gone, and the stylus and the next press act anew.
-TEST_F(ViewScript, AZoomHoldEndsOnItsOwnKeyWhenAnotherKeyIsPressedMeanwhile) {
-    for (const std::string other : {"N", "App2"}) {
-        SCOPED_TRACE(other);
-        const f64 scale = doc.context.GetScale();
-        // Ticks at 750, 850 and 950; the other key goes down and up at 800.
-        Play("keydown App1\nwait 800\nkeydown " + other + "\nkeyup " + other +
-             "\nwait 200\nkeyup App1\n");
-        EXPECT_NEAR(doc.context.GetScale(), scale * std::pow(0.9, 3), scale * 1e-9);
-        EXPECT_FALSE(display.MainWindow().HasTimer(32777));
+// The zoom key acts on its release, one step however long it was held; the stylus drags after.
+TEST_F(ViewScript, TheZoomKeyZoomsOneStepOnItsRelease) {
+    const f64 scale = doc.context.GetScale();
+    Play("keydown App1\nwait 1000\nkeydown App1\nkeyup App1\n");
+    EXPECT_EQ(doc.context.GetScale(), OneStepIn(scale));
+    EXPECT_FALSE(display.MainWindow().HasTimer(32777));
 
-        const GeoPoint target = Under(120 - 40, 160 - 40);
-        Play("down 50 50\nmove 70 70\nmove 90 90\nup 90 90\n");
-        EXPECT_NEAR(Under(120, 160).latitude, target.latitude, 1e-5);
-        EXPECT_NEAR(Under(120, 160).longitude, target.longitude, 1e-5);
-
-        const f64 held = doc.context.GetScale();
-        Play("wait 1000\nkey App1\n");
-        EXPECT_EQ(doc.context.GetScale(), OneStepIn(held));
-    }
+    const GeoPoint target = Under(120 - 40, 160 - 40);
+    Play("down 70 70\nmove 90 90\nmove 110 110\nup 110 110\n");
+    EXPECT_NEAR(Under(120, 160).latitude, target.latitude, 1e-5);
+    EXPECT_NEAR(Under(120, 160).longitude, target.longitude, 1e-5);
 }
 
 }  // namespace

@@ -32,9 +32,11 @@ TEST(ProgramFrameGolden, TheFrameItsMenuTheAboutBoxAndAMessageBoxLookAsTheyDid) 
         const auto shot = [&home](const char* what) {
             return (home.path() / (std::string(what) + ".png")).string();
         };
-        // The receiver's port cannot be opened: the GPS command says so in a box.
+        // The receiver's port cannot be opened: the GPS command says so in a box. The touch
+        // buttons are hidden: their own images show them.
         test::WriteFile(home.path() / "maravel.settings",
-                        "[Software\\\\Ulvarin\\\\Maravel\\\\Settings]\nCOMport=dword:1\n");
+                        "[Software\\\\Ulvarin\\\\Maravel\\\\Settings]\nCOMport=dword:1\n"
+                        "TouchButtons=dword:1\n");
         test::WriteFile(home.path() / "script",
                         "wait 100\nshot " + shot("frame") + "\nmenu " + c.menu + "/" + c.view +
                             "\nshot " + shot("menu") + "\nmenu " + c.menu + "/" + c.about +

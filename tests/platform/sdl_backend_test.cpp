@@ -77,9 +77,10 @@ TEST_F(SdlBackendTest, MouseTouchMadeMouseAndKeysBecomeDeviceInput) {
         got.emplace_back(m.kind, m.x, m.y, m.key);
     const std::vector<std::tuple<K, i32, i32, u32>> expected{
         {K::kStylusDown, 10, 20, 0}, {K::kStylusMove, -5, 30, 0}, {K::kStylusUp, 12, 22, 0},
-        {K::kStylusDown, 40, 50, 0}, {K::kKeyDown, 0, 0, 0xC1},   {K::kKeyDown, 0, 0, 0xC1},
-        {K::kKeyUp, 0, 0, 0xC1},     {K::kKeyDown, 0, 0, 37},     {K::kKeyDown, 0, 0, 'S'},
-        {K::kKeyDown, 0, 0, '7'},    {K::kKeyDown, 0, 0, 13},     {K::kClose, 0, 0, 0}};
+        {K::kStylusDown, 40, 50, 0}, {K::kRightDown, 1, 1, 0},    {K::kKeyDown, 0, 0, 0xC1},
+        {K::kKeyDown, 0, 0, 0xC1},   {K::kKeyUp, 0, 0, 0xC1},     {K::kKeyDown, 0, 0, 37},
+        {K::kKeyDown, 0, 0, 'S'},    {K::kKeyDown, 0, 0, '7'},    {K::kKeyDown, 0, 0, 13},
+        {K::kClose, 0, 0, 0}};
     EXPECT_EQ(got, expected);
 }
 

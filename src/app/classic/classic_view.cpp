@@ -76,6 +76,9 @@ void ClassicView::Handle(const platform::Message& m) {
         case MessageKind::kFocusLost:
         case MessageKind::kSize:
         case MessageKind::kActivate:
+        // The older edition's view has no context menu.
+        case MessageKind::kRightDown:
+        case MessageKind::kRightUp:
             break;
     }
 }

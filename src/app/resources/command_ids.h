@@ -10,6 +10,8 @@ inline constexpr u32 kCommandCloseMenu = 207;
 inline constexpr u32 kCommandOverview = 32776;
 inline constexpr u32 kCommandZoomIn = 32777;
 inline constexpr u32 kCommandZoomOut = 32778;
+// The bookmark zone and the context menu's Add Bookmark.
+inline constexpr u32 kCommandAddBookmark = 32779;
 // The scale presets, 1 : 1 000 to 1 : 250 000 000; the menus offer 32782 to 32796.
 inline constexpr u32 kCommandFirstScale = 32780;
 inline constexpr u32 kCommandLastScale = 32797;
@@ -19,16 +21,25 @@ inline constexpr u32 kCommandSettings = 32800;
 inline constexpr u32 kCommandPosition = 32801;
 inline constexpr u32 kCommandFind = 32802;
 inline constexpr u32 kCommandHighlightOff = 32803;
+inline constexpr u32 kCommandStartOfRoute = 32804;
+inline constexpr u32 kCommandFinishOfRoute = 32805;
 inline constexpr u32 kCommandRouteRemove = 32806;
 inline constexpr u32 kCommandOrientNorth = 32808;
 inline constexpr u32 kCommandRouteOverview = 32812;
 inline constexpr u32 kCommandBookmarks = 32818;
 inline constexpr u32 kCommandSelectViewByStylus = 32819;
+// The speed items of the context menu: class (id - 32823) x 10 km/h, 32823 "No way".
+inline constexpr u32 kCommandNoWay = 32823;
+inline constexpr u32 kCommandLastSpeed = 32835;
 inline constexpr u32 kCommandTrafficSpeed = 32837;
 inline constexpr u32 kCommandTrafficSave = 32838;
 inline constexpr u32 kCommandTrafficReset = 32839;
 inline constexpr u32 kCommandOneWay = 32840;
 inline constexpr u32 kCommandNoTurn = 32841;
+inline constexpr u32 kCommandNoTurnEdit = 32843;
+inline constexpr u32 kCommandOneWayEdit = 32845;
+inline constexpr u32 kCommandSetCenter = 32854;
+inline constexpr u32 kCommandSplitTraffic = 32859;
 inline constexpr u32 kCommandUpdate = 32860;
 inline constexpr u32 kCommandJams = 32862;
 inline constexpr u32 kCommandFullScreen = 32868;

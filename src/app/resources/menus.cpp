@@ -163,6 +163,88 @@ constexpr auto kMapMenuLines = JoinedLines(
         End(),
     });
 
+// The context menu's parts: the point's items, then each popup the road edits merge on top.
+constexpr std::array kPointMenuLines{
+    Popup(u"Point", u"Точка"),
+    Command(u"Set Center", u"В центр экрана", kCommandSetCenter),
+    Separator(),
+    Command(u"Start of Route", u"Старт маршрута", kCommandStartOfRoute),
+    Command(u"Finish of Route", u"Финиш маршрута", kCommandFinishOfRoute),
+    Separator(),
+    Command(u"Add Bookmark", u"Добавить закладку", kCommandAddBookmark),
+    End(),
+};
+constexpr std::array kNoTurnMenuLines{
+    Popup(u"No Turn", u"Нет поворота"),
+    Command(u"No Turn", u"Нет поворота", kCommandNoTurnEdit),
+    End(),
+};
+constexpr std::array kSpeedMenuLines{
+    Popup(u"Speed", u"Скорость"),
+    Command(u"10 km/h", u"10 км/ч", kCommandNoWay + 1),
+    Command(u"20 km/h", u"20 км/ч", kCommandNoWay + 2),
+    Command(u"30 km/h", u"30 км/ч", kCommandNoWay + 3),
+    Command(u"40 km/h", u"40 км/ч", kCommandNoWay + 4),
+    Command(u"50 km/h", u"50 км/ч", kCommandNoWay + 5),
+    Command(u"60 km/h", u"60 км/ч", kCommandNoWay + 6),
+    Command(u"70 km/h", u"70 км/ч", kCommandNoWay + 7),
+    Command(u"80 km/h", u"80 км/ч", kCommandNoWay + 8),
+    Command(u"90 km/h", u"90 км/ч", kCommandNoWay + 9),
+    Command(u"110 km/h", u"110 км/ч", kCommandNoWay + 11),
+    Command(u"No way", u"Проезда нет", kCommandNoWay),
+    End(),
+};
+constexpr std::array kOneWayMenuLines{
+    Popup(u"One Way", u"Одностороннее"),
+    Command(u"One Way", u"Одностороннее", kCommandOneWayEdit),
+    End(),
+};
+constexpr std::array kSplitMenuLines{
+    Popup(u"Split traffic", u"Разделить поток"),
+    Command(u"Split traffic", u"Разделить поток", kCommandSplitTraffic),
+    End(),
+};
+constexpr std::array kFullScreenMenuLines{
+    Popup(u"Full Screen", u"Полный экран"),
+    Command(u"Full Screen", u"Полный экран", kCommandFullScreen),
+    End(),
+};
+
+// A menu resource in English and in Russian.
+template <std::size_t Count>
+struct BilingualMenu {
+    u32 englishId;
+    u32 russianId;
+    std::array<MenuTemplateLine, Count> english;
+    std::array<MenuTemplateLine, Count> russian;
+};
+
+template <std::size_t Count>
+constexpr BilingualMenu<Count> Bilingual(u32 englishId, u32 russianId,
+                                         const std::array<BilingualLine, Count>& lines) {
+    return {englishId, russianId, InLanguage(lines, false), InLanguage(lines, true)};
+}
+
+constexpr auto kPointMenu = Bilingual(kPointMenuEnglish, kPointMenuRussian, kPointMenuLines);
+constexpr auto kNoTurnMenu = Bilingual(kNoTurnMenuEnglish, kNoTurnMenuRussian, kNoTurnMenuLines);
+constexpr auto kSpeedMenu = Bilingual(kSpeedMenuEnglish, kSpeedMenuRussian, kSpeedMenuLines);
+constexpr auto kOneWayMenu = Bilingual(kOneWayMenuEnglish, kOneWayMenuRussian, kOneWayMenuLines);
+constexpr auto kSplitMenu = Bilingual(kSplitMenuEnglish, kSplitMenuRussian, kSplitMenuLines);
+constexpr auto kFullScreenMenu =
+    Bilingual(kFullScreenMenuEnglish, kFullScreenMenuRussian, kFullScreenMenuLines);
+
+// The context menu resource `id`, none for another id.
+template <std::size_t... Count>
+std::optional<platform::Menu> LoadBilingual(u32 id, const BilingualMenu<Count>&... menus) {
+    std::optional<platform::Menu> found;
+    ((found = found                   ? found
+              : id == menus.englishId ? platform::LoadMenu(menus.english)
+              : id == menus.russianId ? platform::LoadMenu(menus.russian)
+                                      : std::nullopt),
+     ...);
+    return found;
+}
+
 constexpr auto kMainMenuInEnglish = InLanguage(kMainMenuLines, false);
 constexpr auto kMainMenuInRussian = InLanguage(kMainMenuLines, true);
 constexpr auto kMapMenuInEnglish = InLanguage(kMapMenuLines, false);
@@ -181,7 +263,8 @@ std::optional<platform::Menu> LoadMenuResource(u32 id) {
         case kMapMenuRussian:
             return platform::LoadMenu(kMapMenuInRussian);
         default:
-            return std::nullopt;
+            return LoadBilingual(id, kPointMenu, kNoTurnMenu, kSpeedMenu, kOneWayMenu, kSplitMenu,
+                                 kFullScreenMenu);
     }
 }
 

@@ -52,8 +52,17 @@ const platform::MenuItem* ItemAt(Menu& menu, const std::vector<std::u16string>& 
 TEST(MenuResources, RussianMenusHoldTheEnglishCommandsInTheSameOrder) {
     EXPECT_EQ(Items(Resource(kMainMenu)), Items(Resource(kMainMenuRussian)));
     EXPECT_EQ(Items(Resource(kMapMenu)), Items(Resource(kMapMenuRussian)));
+    for (const auto& [english, russian] :
+         {std::pair{kPointMenuEnglish, kPointMenuRussian},
+          std::pair{kNoTurnMenuEnglish, kNoTurnMenuRussian},
+          std::pair{kSpeedMenuEnglish, kSpeedMenuRussian},
+          std::pair{kOneWayMenuEnglish, kOneWayMenuRussian},
+          std::pair{kSplitMenuEnglish, kSplitMenuRussian},
+          std::pair{kFullScreenMenuEnglish, kFullScreenMenuRussian}}) {
+        EXPECT_EQ(Items(Resource(english)), Items(Resource(russian))) << english;
+    }
     EXPECT_EQ(LoadMenuResource(0), std::nullopt);
-    EXPECT_EQ(LoadMenuResource(200), std::nullopt);
+    EXPECT_EQ(LoadMenuResource(198), std::nullopt);
 }
 
 TEST(MenuResources, TheMainMenuIsOnePopupOfTheApplicationsCommands) {

@@ -1,0 +1,301 @@
+// The context menu of a tapped point and the road-edit commands it offers.
+#include <cmath>
+#include <cstdio>
+
+#include "app/context_menu.h"
+#include "app/maravel_view.h"
+#include "app/no_turn_end.h"
+#include "app/resources/command_ids.h"
+#include "app/route_trace.h"
+#include "app/trace.h"
+#include "app/ui_code_page.h"
+#include "core/draw/context/scoped_context_lock.h"
+#include "core/draw/view/tilted_view.h"
+#include "core/map/chart_records.h"
+#include "core/map/ctx_chart.h"
+#include "core/route/road_edits.h"
+#include "platform/message_box.h"
+
+namespace mv {
+namespace {
+
+// Where a tap in the perspective view is taken at the least: below the horizon.
+constexpr i32 kBelowHorizon = 20;
+// One-way code: both directions open.
+constexpr i32 kBothWays = 3;
+constexpr i32 kMovingSchemeWithRoute = 2;
+
+std::string TappedTraceLine(bool known, GeoPoint point, i32 road) {
+    if (!known) return "tapped none road " + std::to_string(road);
+    char line[96];
+    std::snprintf(line, sizeof line, "tapped %.6f %.6f road %d", point.latitude / kRadiansPerDegree,
+                  point.longitude / kRadiansPerDegree, road);
+    return line;
+}
+
+// The line `n` of the chart, when it is one: 0 < n < line count.
+std::optional<ChartLine> ChartLineOf(const jCtxChart& chart, u32 n) {
+    if (n == 0 || n >= chart.LineCount()) return std::nullopt;
+    return chart.GetLine(n);
+}
+
+// The second road, marked at its far end when the turn is made there.
+u32 MarkedSecondRoad(const jCtxChart& chart, u32 first, u32 second, GeoPoint tapped) {
+    const std::optional<ChartLine> a = ChartLineOf(chart, first);
+    const std::optional<ChartLine> b = ChartLineOf(chart, second);
+    if (!a || !b || chart.Geo() == nullptr) return second;
+    const u32 na = GetLinePointCount(*a);
+    const u32 nb = GetLinePointCount(*b);
+    DoublePoint at;
+    if (na == 0 || nb == 0 || !chart.Geo()->Forward(tapped.latitude, tapped.longitude, at)) {
+        return second;
+    }
+    return second + NoTurnEndMark(GetLinePoint(*a, 0), GetLinePoint(*a, na - 1),
+                                  GetLinePoint(*b, 0), GetLinePoint(*b, nb - 1), at);
+}
+
+}  // namespace
+
+bool MaravelView::StoreTapPoint(i32 x, i32 y) {
+    IntPoint p{x, y};
+    if (context_.IsPerspective()) {
+        if (context_.horizonLine > 0) p.y = std::max(p.y, context_.horizonLine + kBelowHorizon);
+        PerspectiveUnprojectInt(p.x, p.y, p.x, p.y);
+    }
+    GeoPoint geo;
+    tappedPointKnown_ = context_.ScreenToGeo(p.x, p.y, geo);
+    if (tappedPointKnown_) tappedPoint_ = geo;
+    return tappedPointKnown_;
+}
+
+void MaravelView::ForgetRoadsOfOtherCharts() {
+    if (roadsChart_ == context_.RoutingChartGeneration()) return;
+    tappedRoad_ = 0;
+    if (pendingNoTurnRoad_ != 0) {
+        pendingNoTurnRoad_ = 0;
+        Trace("noturn dropped");
+    }
+}
+
+void MaravelView::CompleteNoTurn(i32 x, i32 y) {
+    ForgetRoadsOfOtherCharts();
+    // The tapped point stays the first tap's: where on the first road the turn starts.
+    if (pendingNoTurnRoad_ != 0 && (context_.roadEditBits & kRoadEditNoTurn) != 0) {
+        tappedRoad_ = static_cast<u32>(std::abs(FindRoadAtPoint(context_, x, y)));
+        if (tappedRoad_ != 0) {
+            OnNoTurn();
+            return;
+        }
+    }
+    if (pendingNoTurnRoad_ != 0) Trace("noturn dropped");
+    pendingNoTurnRoad_ = 0;
+    context_.highlightLine = 0;
+    context_.RequestRedraw(1);
+}
+
+void MaravelView::ShowContextMenu(i32 x, i32 y) {
+    if (pendingNoTurnRoad_ != 0) {
+        CompleteNoTurn(x, y);
+        return;
+    }
+    StoreTapPoint(x, y);
+    const u32 bits = context_.roadEditBits;
+    i32 found = 0;
+    u32 road = 0;
+    if (!context_.jamsShown) {
+        if (bits == 0) {
+            tapDirection_ = 1;
+        } else {
+            found = FindRoadAtPoint(context_, x, y);
+            road = static_cast<u32>(std::abs(found));
+            tapDirection_ = found >= 0 ? 1 : -1;
+        }
+    }
+    i32 forward = -1;
+    i32 backward = -1;
+    if (((bits & kRoadEditSpeed) != 0 &&
+         GetRoadSpeedClasses(context_, road, forward, backward) == 0) ||
+        context_.IsPerspective() || context_.displayMode == kMovingSchemeWithRoute) {
+        road = 0;
+    }
+    Trace(TappedTraceLine(tappedPointKnown_, tappedPoint_, found));
+    const ContextMenuState state{
+        .russian = UiCodePage() == kRussianCodePage,
+        .fullScreen = doc_.IsFullScreen(),
+        .pointKnown = tappedPointKnown_,
+        .displayBits = bits,
+        .road = road != 0,
+        .forward = forward,
+        .backward = backward,
+        .tapDirection = tapDirection_,
+        .splittable = forward == backward && road != context_.splitRoad &&
+                      GetRoadOneWay(context_, road) == kBothWays,
+        .gpsRunning = context_.comPort != 0 && context_.GetGpsState() != 0,
+    };
+    platform::Menu menu = BuildContextMenu(state);
+    if (bits == 0) road = 0;
+    tappedRoad_ = road;
+    roadsChart_ = context_.RoutingChartGeneration();
+    if (road != 0) {
+        context_.highlightLine = static_cast<i32>(road);
+        context_.RequestRedraw(1);
+    }
+    const platform::Rect onScreen = window_.ScreenRect();
+    doc_.TrackPopupMenu(std::move(menu), platform::Point{onScreen.left + x, onScreen.top + y});
+    context_.RequestRedraw(1);
+}
+
+bool MaravelView::RecalculateRoute() {
+    context_.DrawMessage(nullptr, context_.GetSeekingText());
+    const bool found = context_.CalculateRouteToFinish(true);
+    TraceRouteResult(context_, found);
+    if (!found) doc_.ShowMessageId(kIdsCannotFindRoute, platform::kMessageBoxIconStop);
+    return found;
+}
+
+void MaravelView::RecalculateAfterEdit(bool ignored) {
+    if (!ignored && context_.GetRouteStart(nullptr) && context_.GetRouteFinish(nullptr)) {
+        RecalculateRoute();
+    }
+}
+
+void MaravelView::OnSetCenter() {
+    tappedRoad_ = 0;
+    context_.RequestRedraw(1);
+    if (!tappedPointKnown_) return;
+    if (context_.MoveToGeoPoint(tappedPoint_.latitude, tappedPoint_.longitude)) {
+        context_.RequestRedraw(1);
+    }
+}
+
+void MaravelView::OnStartOfRoute() {
+    context_.highlightLine = 0;
+    if (tappedPointKnown_) {
+        context_.SetRouteStart(tappedPoint_.latitude, tappedPoint_.longitude, kNoHeading);
+        if (context_.GetRouteFinish(nullptr)) RecalculateRoute();
+    }
+    context_.RequestRedraw(1);
+}
+
+void MaravelView::OnFinishOfRoute() {
+    context_.highlightLine = 0;
+    if (tappedPointKnown_ &&
+        context_.SetRouteFinish(tappedPoint_.latitude, tappedPoint_.longitude) &&
+        context_.GetRouteStart(nullptr)) {
+        if (context_.GetGpsState() != 0 && context_.GetFixState() == 0) {
+            // The GPS thread calculates it with its next fix; it reads the request under the
+            // view lock.
+            const ScopedLock view(context_.ViewLock());
+            if (view.held()) context_.navigation.routeCalculationRequested = true;
+            TraceRouteRequested();
+        } else {
+            RecalculateRoute();
+        }
+    }
+    context_.RequestRedraw(1);
+}
+
+void MaravelView::OnAddBookmark() {
+    tappedRoad_ = 0;
+    context_.RequestRedraw(1);
+    if (!tappedPointKnown_) return;
+    if (context_.AddBookmark(tappedPoint_.latitude, tappedPoint_.longitude) == nullptr) return;
+    // The bookmarks dialog, with the new bookmark.
+    RunCommand(kCommandBookmarks);
+}
+
+void MaravelView::OnSpeedLimit(u32 id) {
+    context_.highlightLine = 0;
+    ForgetRoadsOfOtherCharts();
+    const u32 road = tappedRoad_;
+    i32 forward = -1;
+    i32 backward = -1;
+    if (road == 0 || GetRoadSpeedClasses(context_, road, forward, backward) == 0) return;
+    const i32 speed = static_cast<i32>(id - kCommandNoWay) * 10;
+    if (road != context_.splitRoad && forward == backward) {
+        forward = speed;
+        backward = speed;
+    } else if (tapDirection_ == -1) {
+        forward = -1;
+        backward = speed;
+    } else {
+        forward = speed;
+        backward = -1;
+    }
+    const bool ok = SetRoadSpeedClasses(context_, road, forward, backward) != 0;
+    Trace("edit speed " + std::to_string(road) + ' ' + std::to_string(forward) + ' ' +
+          std::to_string(backward) + (ok ? " 1" : " 0"));
+    if (ok) {
+        doc_.modified = true;
+        RecalculateAfterEdit(context_.routeOption1 != 0);
+    }
+    tappedRoad_ = 0;
+    SetEditMode(context_, 0);
+    context_.RequestRedraw(1);
+}
+
+void MaravelView::OnOneWay() {
+    ForgetRoadsOfOtherCharts();
+    if (tappedRoad_ != 0) {
+        const bool ok = SetRoadOneWay(context_, tappedRoad_, 0) != 0;
+        Trace("edit oneway " + std::to_string(tappedRoad_) + (ok ? " 1" : " 0"));
+        if (ok) {
+            doc_.modified = true;
+            context_.redraw = true;
+            RecalculateAfterEdit(context_.routeOption3 != 0);
+        }
+    }
+    pendingNoTurnRoad_ = 0;
+    tappedRoad_ = 0;
+    context_.highlightLine = 0;
+    context_.RequestRedraw(1);
+}
+
+void MaravelView::OnNoTurn() {
+    ForgetRoadsOfOtherCharts();
+    if (pendingNoTurnRoad_ == 0) {
+        pendingNoTurnRoad_ = tappedRoad_;
+        tappedRoad_ = 0;
+        context_.highlightLine = static_cast<i32>(pendingNoTurnRoad_);
+        if (pendingNoTurnRoad_ != 0) Trace("noturn pending " + std::to_string(pendingNoTurnRoad_));
+        context_.RequestRedraw(1);
+        return;
+    }
+    const u32 first = pendingNoTurnRoad_;
+    u32 second = tappedRoad_;
+    jCtxChart* chart = context_.GetLoadedRoutingChart();
+    if (chart != nullptr && ChartLineOf(*chart, first) && ChartLineOf(*chart, second)) {
+        if (tappedPointKnown_) second = MarkedSecondRoad(*chart, first, second, tappedPoint_);
+        const bool ok = ToggleNoTurn(context_, first, second) > 0;
+        Trace("edit noturn " + std::to_string(first) + ' ' + std::to_string(second) +
+              (ok ? " 1" : " 0"));
+        if (ok) {
+            doc_.modified = true;
+            context_.redraw = true;
+            RecalculateAfterEdit(context_.routeOption2 != 0);
+        }
+    } else {
+        Trace("noturn dropped");
+    }
+    pendingNoTurnRoad_ = 0;
+    tappedRoad_ = 0;
+    context_.highlightLine = 0;
+    context_.RequestRedraw(1);
+}
+
+void MaravelView::OnSplitTraffic() {
+    ForgetRoadsOfOtherCharts();
+    if (tappedRoad_ != 0) {
+        Trace("edit split " + std::to_string(tappedRoad_));
+        SetEditMode(context_, tappedRoad_);
+    }
+    tappedRoad_ = 0;
+    context_.RequestRedraw(1);
+}
+
+void MaravelView::OnCloseMenu() {
+    tappedRoad_ = 0;
+    context_.RequestRedraw(1);
+}
+
+}  // namespace mv
