@@ -12,8 +12,9 @@ namespace {
 
 // The camera stands this many heights of the frame above the flat view.
 constexpr f64 kCameraHeightFactor = 1.1;
-// How far every flat row is moved down before it projects, in frame heights: a twentieth, as
-// the older edition computed it, so that its rows land on the same pixels.
+// How far every flat row is moved down before it projects, in frame heights: a twentieth as
+// 1 - 0.95 comes out in binary, a hair above 0.05, which keeps every tilted frame's rows on the
+// pixels its maps were always drawn on.
 constexpr f64 kTopOffsetFactor = 0.050000000000000044;
 // Projected coordinates stay within the i32 range.
 constexpr f64 kLeastColumn = std::numeric_limits<i32>::min();

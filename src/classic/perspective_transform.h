@@ -33,7 +33,7 @@ struct PerspectiveFields {
     i32 horizonShift = 0;  // rows cut off at the top
 };
 
-// Tilts the older edition's flat map as if seen from a camera above and behind the screen's
+// Tilts Maravel Classic's flat map as if seen from a camera above and behind the screen's
 // bottom edge: the screen's first and last rows keep their places, the far ground between
 // crowds upward and the near ground spreads sideways. Lengths are f64, angles go through the
 // single-precision FastAtan2 and SinCos, so a point taken there and back again returns to within
@@ -45,7 +45,7 @@ class PerspectiveTransform {
 public:
     PerspectiveTransform();
 
-    // Prepares a frame of width x height pixels with the perspective value v: afterwards the
+    // Prepares a frame of width x height pixels for the perspective `value`: afterwards the
     // flat points (width / 2, 0) and (width / 2, height) project to rows 0 and height and
     // (0, 0) to column 0. The horizon shift is reset to 0. A frame lower or narrower than one
     // pixel, or a value that is not positive or gives no finite camera, leaves the plan.
