@@ -74,9 +74,9 @@ bool MainFrame::OnCreate() {
 
 void MainFrame::PlaceOverWorkArea() {
     const platform::Rect work = platform::WorkArea(display_);
-    const platform::Rect menuBar = platform::SHFindMenuBar(&frame_) != nullptr
-                                       ? platform::SHFindMenuBar(&frame_)->ScreenRect()
-                                       : platform::Rect{};
+    const platform::HWND shellMenuBar = platform::SHFindMenuBar(&frame_);
+    const platform::Rect menuBar =
+        shellMenuBar != nullptr ? shellMenuBar->ScreenRect() : platform::Rect{};
     frame_.SetWindowPos(work.left, work.top, work.right - work.left,
                         work.bottom - work.top - (menuBar.bottom - menuBar.top),
                         platform::kSwpNoZOrder | platform::kSwpShowWindow);
@@ -172,7 +172,7 @@ void MainFrame::OnAskSendJam(i64 edge, i64 chart) {
 }
 
 platform::MenuPathResult MainFrame::PlayMenuPath(std::span<const std::u16string> path) {
-    if (!bar_) return platform::MenuPathResult{path.empty() ? u"" : path.front(), std::nullopt};
+    if (!bar_) return platform::NoMenuForPath(path);
     return bar_->PlayMenuPath(path);
 }
 

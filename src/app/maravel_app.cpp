@@ -152,7 +152,7 @@ std::optional<platform::CommandState> MaravelApp::CommandState(u32 id) const {
 }
 
 platform::MenuPathResult MaravelApp::PlayMenuPath(std::span<const std::u16string> path) {
-    if (!frame_) return platform::MenuPathResult{path.empty() ? u"" : path.front(), std::nullopt};
+    if (!frame_) return platform::NoMenuForPath(path);
     return frame_->PlayMenuPath(path);
 }
 

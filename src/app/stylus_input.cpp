@@ -5,12 +5,12 @@
 
 #include "app/tap_zones.h"
 #include "app/trace.h"
+#include "core/map/angle_units.h"
 #include "core/map/rounding.h"
 
 namespace mv {
 namespace {
 
-constexpr f64 kDegreesPerRadian = 57.29577951308232;
 // The strokes that start a zoom rectangle: down and to the right.
 constexpr i32 kRectangleFrom = -159;
 constexpr i32 kRectangleTo = -111;

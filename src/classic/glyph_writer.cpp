@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "classic/text_writer.h"
+#include "core/map/angle_units.h"
 #include "core/map/numeric.h"
 #include "core/map/rounding.h"
 #include "platform/device_caps.h"
@@ -13,7 +14,6 @@
 namespace mv::classic {
 namespace {
 
-constexpr f64 kDegreesPerRadian = 57.29577951308232;
 constexpr i64 kTurn = 3600;
 constexpr i64 kHalfTurn = 1800;
 // Characters this far outside the clip box may still reach into it.

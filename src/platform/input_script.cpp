@@ -186,11 +186,6 @@ bool ParseLine(std::string_view line, const std::vector<std::string_view>& words
     return verb == "quit" && words.size() == 1;
 }
 
-// Without a command bar, a path's first text finds no item.
-std::u16string MissingMenuItem(std::span<const std::u16string> path) {
-    return path.empty() ? std::u16string() : path.front();
-}
-
 // Plays a script's steps one at a time, for the outermost loop and for every modal loop that
 // runs while a step is handled, each taking the next step in turn.
 class ScriptPlayer {
@@ -278,8 +273,7 @@ private:
                 return true;
             case Kind::kMenu: {
                 const MenuPathResult played =
-                    menus_ ? menus_(step.menuPath)
-                           : MenuPathResult{MissingMenuItem(step.menuPath), std::nullopt};
+                    menus_ ? menus_(step.menuPath) : NoMenuForPath(step.menuPath);
                 if (played.missing) {
                     return Fail("line " + std::to_string(step.line) + ": no menu item \"" +
                                 Utf16ToUtf8(*played.missing) + "\"");

@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "core/map/angle_units.h"
-#include "platform/input_script.h"
 #include "platform/program_folder.h"
 #include "support/manual_clock.h"
+#include "support/script_play.h"
 
 namespace mv {
 namespace {
@@ -29,10 +29,7 @@ protected:
     }
 
     void Play(const std::string& script) {
-        std::string error;
-        const auto steps = platform::ParseInputScript(script, error);
-        ASSERT_TRUE(steps) << error;
-        ASSERT_TRUE(platform::RunInputScript(display, clock, *steps, error)) << error;
+        ASSERT_EQ(test::PlayScript(display, clock, script), "");
     }
     std::vector<u16> Screen() {
         const platform::Bitmap16& s = display.GetScreen().Pixels();

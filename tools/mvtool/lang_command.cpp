@@ -1,16 +1,14 @@
 // mvtool lang: the language packs as the program loads them at start-up, listed, or asked
 // questions by actions.
 #include <cstdio>
-#include <limits>
 #include <string>
 #include <vector>
 
 #include "commands.h"
 #include "lang_actions.h"
-#include "platform/program_folder.h"
+#include "pack_options.h"
 #include "platform/text.h"
 #include "search/lang_manager_startup.h"
-#include "ui/dialog_services.h"
 #include "ui/image_cache.h"
 #include "ui/lang_manager.h"
 
@@ -51,16 +49,12 @@ void ListPacks(const std::vector<std::pair<std::string, bool>>& files,
 }  // namespace
 
 int RunLang(Arguments& args) {
-    std::filesystem::path packs = platform::ProgramFolder() / "LangPack";
-    u32 language = static_cast<u32>(GetCodePage());
+    PackOptions pack;
     std::vector<LangAction> actions;
     while (!args.Done()) {
         const std::string_view option = args.Take();
-        if (option == "--packs") {
-            packs = std::string(args.TakeValue(option));
-        } else if (option == "--codepage") {
-            language =
-                ParseNumber(args.TakeValue(option), option, 0u, std::numeric_limits<u32>::max());
+        if (pack.Take(args, option)) {
+            continue;
         } else if (const int words = LangActionWordCount(option); words >= 0) {
             LangAction action{std::string(option), {}};
             for (int i = 0; i < words; ++i)
@@ -72,10 +66,12 @@ int RunLang(Arguments& args) {
         }
     }
 
+    const std::filesystem::path& packs = pack.packs;
     std::vector<std::pair<std::string, bool>> files;
-    LangManagerStartup(packs, language, [&](const std::filesystem::path& file, StatusCode result) {
-        files.emplace_back(PathBelow(file, packs), result == kStatusOk);
-    });
+    LangManagerStartup(packs, pack.language,
+                       [&](const std::filesystem::path& file, StatusCode result) {
+                           files.emplace_back(PathBelow(file, packs), result == kStatusOk);
+                       });
     if (actions.empty()) {
         ListPacks(files, packs);
         return 0;

@@ -10,13 +10,12 @@
 #include <vector>
 
 #include "commands.h"
+#include "pack_options.h"
 #include "platform/input_script.h"
 #include "platform/manual_clock.h"
-#include "platform/program_folder.h"
 #include "platform/text.h"
 #include "search/lang_manager_startup.h"
 #include "ui/adm_base_dialog.h"
-#include "ui/dialog_services.h"
 #include "ui/image_cache.h"
 #include "ui/lang_manager.h"
 
@@ -121,8 +120,7 @@ std::vector<platform::ScriptStep> ReadScript(const std::string& file) {
 int RunMenu(Arguments& args) {
     if (args.Done() || args.Peek().starts_with("--")) throw UsageError{"menu: no menu given"};
     const std::string menuName(args.Take());
-    std::filesystem::path packs = platform::ProgramFolder() / "LangPack";
-    u32 language = static_cast<u32>(GetCodePage());
+    PackOptions pack;
     platform::Size size{240, 320};
     u32 flags = 0;
     std::set<std::u16string> repeating;
@@ -130,11 +128,8 @@ int RunMenu(Arguments& args) {
     std::string png;
     while (!args.Done()) {
         const std::string_view option = args.Take();
-        if (option == "--packs") {
-            packs = std::string(args.TakeValue(option));
-        } else if (option == "--codepage") {
-            language =
-                ParseNumber(args.TakeValue(option), option, 0u, std::numeric_limits<u32>::max());
+        if (pack.Take(args, option)) {
+            continue;
         } else if (option == "--size") {
             const auto [width, height] = SplitPair(args.TakeValue(option), 'x', option);
             size = {ParseNumber(width, option, 1, platform::kLargestBitmapSide),
@@ -157,7 +152,7 @@ int RunMenu(Arguments& args) {
     // The screen metrics of the dialogs read the screen's size from here.
     const std::string screen = std::to_string(size.cx) + "x" + std::to_string(size.cy);
     setenv("MARAVEL_SCREEN", screen.c_str(), 1);
-    LangManagerStartup(packs, language);
+    LangManagerStartup(pack.packs, pack.language);
     const std::u16string wideName = platform::Utf8ToUtf16(menuName);
     if (LangManager::Instance().FindDocument(u"menu", wideName) == nullptr) {
         std::fprintf(stderr, "mvtool: no menu %s\n", menuName.c_str());

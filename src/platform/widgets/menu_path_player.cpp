@@ -28,6 +28,10 @@ std::optional<Rect> MenuPathItem(CommandBar& bar, const std::u16string& text) {
 
 }  // namespace
 
+MenuPathResult NoMenuForPath(std::span<const std::u16string> path) {
+    return MenuPathResult{path.empty() ? std::u16string() : path.front(), std::nullopt};
+}
+
 MenuPathResult PlayMenuPath(CommandBar& bar, std::span<const std::u16string> path) {
     // Every path starts at the bar itself.
     bar.CloseMenu();

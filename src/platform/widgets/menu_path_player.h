@@ -17,6 +17,9 @@ struct MenuPathResult {
     std::optional<u32> command;
 };
 
+// What playing `path` gives where there is no menu to play it on: its first text is missing.
+MenuPathResult NoMenuForPath(std::span<const std::u16string> path);
+
 // Taps the items whose texts `path` names in turn, the texts compared without their mnemonic
 // marks: the first is the menu bar's popup, whose menu button opens it, each popup after it
 // opens its submenu, a command is chosen. A menu left open by an earlier path closes first; a

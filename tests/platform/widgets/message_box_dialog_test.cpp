@@ -12,6 +12,7 @@
 #include "support/golden_image.h"
 #include "support/manual_clock.h"
 #include "support/scoped_env.h"
+#include "support/script_play.h"
 
 namespace mv::platform {
 namespace {
@@ -31,12 +32,7 @@ struct BoxHost {
     }
     ~BoxHost() { ClearMessageBoxAnswers(); }
     // Plays `script`; the error, empty when it ran to its end.
-    std::string Play(const std::string& script) {
-        std::string error;
-        const auto steps = ParseInputScript(script, error);
-        if (!steps) return error;
-        return RunInputScript(display, clock, *steps, error) ? std::string() : error;
-    }
+    std::string Play(const std::string& script) { return test::PlayScript(display, clock, script); }
 
     test::ManualClock clock;
     Display display;

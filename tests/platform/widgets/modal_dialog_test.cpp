@@ -8,6 +8,7 @@
 #include "platform/input_script.h"
 #include "platform/widgets/dialog_template.h"
 #include "support/manual_clock.h"
+#include "support/script_play.h"
 
 namespace mv::platform {
 namespace {
@@ -47,12 +48,7 @@ struct DialogHost {
             if (m.kind == MessageKind::kPosted) result = dialog.DoModal();
         });
     }
-    std::string Play(const std::string& script) {
-        std::string error;
-        const auto steps = ParseInputScript(script, error);
-        if (!steps) return error;
-        return RunInputScript(display, clock, *steps, error) ? std::string() : error;
-    }
+    std::string Play(const std::string& script) { return test::PlayScript(display, clock, script); }
 
     test::ManualClock clock;
     Display display{MakeHeadlessBackend(), {240, 320}};
