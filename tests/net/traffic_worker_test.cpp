@@ -61,9 +61,12 @@ TEST_F(TrafficWorker, AWakeRunsOneExchangeUnderTheNetworkLock) {
     WaitForExchanges(1);
     EXPECT_TRUE(worker.Stop());
     EXPECT_EQ(worker.ExchangeCount(), 1u);
-    // The stop's wake-up takes the lock once more before it sees the stop flag.
-    EXPECT_EQ(context.taken, 2);
-    EXPECT_EQ(context.released, 2);
+    // A stop that finds the worker waiting again wakes it once more, and that turn takes the lock
+    // before it sees the stop flag; a stop that comes before it waits again does not. Either
+    // way every take was given back.
+    EXPECT_GE(context.taken, 1);
+    EXPECT_LE(context.taken, 2);
+    EXPECT_EQ(context.released, context.taken.load());
     EXPECT_TRUE(worker.IsIdle());
 }
 
