@@ -470,5 +470,47 @@ TEST_F(VirtKeyboardTest, InT9ModeTheMatchedKeysOfTheNameAreHighlighted) {
     EXPECT_GT(highlighted(), 0);
 }
 
+TEST_F(VirtKeyboardTest, ALabelTooWideForTheListShowsItsEnd) {
+    const auto inkAtTheRightOfTheSecondLabel = [this](std::u16string_view group) {
+        ContentIndex content;
+        for (int i = 0; i < 2; ++i)
+            content.Append(group, u"a", 0, 0, false);
+        SEngine::BuildWordLists(content, *content.GetGroup(group, false));
+        VirtKeyboard list;
+        list.SetContent(&content, group, nullptr);
+        EXPECT_EQ(list.LoadMenu(u"alpha-eng", false), kStatusOk);
+        list.Load(0, 0, 240, 320, 0);
+        surface.Fill(0xFFFFFF);
+        list.Draw(surface.dc(), 0, 0, 240, 320);
+        // The label's band of the second row under the selected first, short of the list's end.
+        const platform::Rect area = list.GetListArea();
+        const i32 top = area.top + list.GetRowHeight();
+        const platform::BitmapChannels channels(surface.bitmap());
+        const platform::ColourRef background = channels.ToColour(channels.ToPixel(kMenuBackground));
+        int ink = 0;
+        for (i32 y = top + 1; y < top + 9; ++y) {
+            for (i32 x = area.right - 12; x < area.right; ++x)
+                ink += surface.At(x, y) != background ? 1 : 0;
+        }
+        return ink;
+    };
+    EXPECT_EQ(inkAtTheRightOfTheSecondLabel(u"street"), 0);
+    EXPECT_GT(inkAtTheRightOfTheSecondLabel(
+                  u"a group whose name is far too long for the list to show it whole"),
+              0);
+}
+
+TEST_F(VirtKeyboardTest, AKeyWithoutANameTypesNothing) {
+    LoadLayout(u"alpha-eng");
+    const MenuControl nameless(
+        nullptr, {}, nullptr, keyboard.GetControls().front()->GetNode(), MenuControlKind::kItem,
+        MenuControlTexts{
+            .name = u"", .text = {}, .image = {}, .skinClass = {}, .lang = {}, .nextMenu = {}});
+    StatusCode result = kFireForDialog;
+    keyboard.OnKeyControl(const_cast<MenuControl*>(&nameless), &result);
+    EXPECT_EQ(result, kFireForDialog);
+    EXPECT_EQ(Text(), "");
+}
+
 }  // namespace
 }  // namespace mv
