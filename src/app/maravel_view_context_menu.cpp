@@ -148,7 +148,6 @@ void MaravelView::ShowContextMenu(i32 x, i32 y) {
 bool MaravelView::RecalculateRoute() {
     context_.DrawMessage(nullptr, context_.GetSeekingText());
     const bool found = context_.CalculateRouteToFinish(true);
-    TraceRouteResult(context_, found);
     if (!found) doc_.ShowMessageId(kIdsCannotFindRoute, platform::kMessageBoxIconStop);
     return found;
 }
