@@ -114,105 +114,53 @@ TEST(ClassicAttributeForms, EachEditionWritesItsOwnForms) {
 
 // Portrayals as each edition's map writes them.
 TEST(ClassicLook, StylesAndSignsNameTheOlderFonts) {
+    const TextLook sign{20, 0x6590D8, false, true, 6, 24, -203, kCurrentSymbolFace};
+    const TextLook placeName{12, 0x8F8F8F, true, true, 6, 8, 150, {}};
+    const Portrayal dots{.classCode = kClassTextObject,
+                         .style = u"#fS52-C:40 s44 rFFFFFF#fS52-C:30 s44 r4A4A4A"};
+    const Portrayal arrows{.classCode = kClassLine, .style = u"#fS52-C:8 s116 p1200 r3F5277"};
+    const Portrayal road{.classCode = kClassLine, .style = u"#rFFFFFF w85"};
+    const Portrayal fuel{.classCode = kClassSymbol, .symbol = u"F", .text = sign};
+    const Portrayal parking{.classCode = kClassSymbol, .symbol = u"P", .text = sign};
+    const Portrayal unlisted{.classCode = kClassSymbol, .symbol = u"~", .text = sign};
+    const Portrayal name{.classCode = kClassSymbol, .text = placeName};
+    const Portrayal wetland{.classCode = kClassArea,
+                            .style = u"#rCFE3DA",
+                            .pattern = u"#fS52-2:8 s97 dx300 dy250 r7FAF9C"};
     struct Case {
         const char* what;
-        Portrayal portrayal;
-        std::u16string_view currentStyle;
+        const Portrayal& portrayal;
         std::u16string_view classicStyle;
         std::u16string_view classicSymbol;
         std::u16string_view classicFont;
         f64 classicPoints;
+        i16 classicRaise;
     };
-    const TextLook sign{20, 0x6590D8, false, true, 6, 24, -203, kCurrentSymbolFace};
-    const TextLook name{8, 0x8F8F8F, false, true, 6, 24, 0, {}};
     const Case cases[] = {
-        {"place dots",
-         {kClassTextObject,
-          Group::Places,
-          0,
-          0,
-          0,
-          true,
-          u"#fS52-C:40 s44 rFFFFFF#fS52-C:30 s44 r4A4A4A",
-          {},
-          {}},
-         u"#fS52-C:40 s44 rFFFFFF#fS52-C:30 s44 r4A4A4A",
-         u"#fS52-2:24 s97 rFFFFFF#fS52-2:18 s97 r4A4A4A",
-         u"",
-         u"Arial",
-         0.0},
-        {"one-way arrows",
-         {kClassLine, Group::Lines, 60, 0, 0, false, u"#fS52-C:8 s116 p1200 r3F5277", {}, {}},
-         u"#fS52-C:8 s116 p1200 r3F5277",
-         u"#fS52-5:8 s106 p1200 r3F5277",
-         u"",
-         u"Arial",
-         0.0},
-        {"road colour",
-         {kClassLine, Group::Lines, 30, 0, 0, false, u"#rFFFFFF w85", {}, {}},
-         u"#rFFFFFF w85",
-         u"#rFFFFFF w85",
-         u"",
-         u"Arial",
-         0.0},
-        {"fuel sign",
-         {kClassSymbol, Group::Places, 10, 0, 0, false, {}, u"F", sign},
-         u"",
-         u"",
-         u"F",
-         u"S52-6",
-         20.0},
-        {"parking sign",
-         {kClassSymbol, Group::Places, 10, 0, 0, false, {}, u"P", sign},
-         u"",
-         u"",
-         u"P",
-         u"Planum01",
-         20.0},
-        {"a sign the list lacks",
-         {kClassSymbol, Group::Places, 10, 0, 0, false, {}, u"~", sign},
-         u"",
-         u"",
-         u"~",
-         u"S52-C",
-         20.0},
-        {"street name",
-         {kClassSymbol, Group::Places, 20, 0, 0, false, {}, {}, name},
-         u"",
-         u"",
-         u"",
-         u"Arial",
-         8.0},
-        {"wetland",
-         {kClassArea,
-          Group::Land,
-          1,
-          0,
-          0,
-          false,
-          u"#rCFE3DA",
-          {},
-          {},
-          u"#fS52-2:8 s97 dx300 dy250 r7FAF9C"},
-         u"#rCFE3DA",
-         u"#rCFE3DA#fS52-2:8 s97 dx300 dy250 r7FAF9C",
-         u"",
-         u"Arial",
-         0.0},
+        {"place dots", dots, u"#fS52-2:24 s97 rFFFFFF#fS52-2:18 s97 r4A4A4A", u"", u"Arial", 0, 0},
+        {"one-way arrows", arrows, u"#fS52-5:8 s106 p1200 r3F5277", u"", u"Arial", 0, 0},
+        {"road colour", road, u"#rFFFFFF w85", u"", u"Arial", 0, 0},
+        {"fuel sign", fuel, u"", u"F", u"S52-6", 20, 0},
+        {"parking sign", parking, u"", u"P", u"Planum01", 20, 0},
+        {"a sign the list lacks", unlisted, u"", u"~", u"S52-C", 20, -203},
+        {"place name", name, u"", u"", u"Arial", 12, 150},
+        {"wetland", wetland, u"#rCFE3DA#fS52-2:8 s97 dx300 dy250 r7FAF9C", u"", u"Arial", 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const EditionLook current = LookIn(MapEdition::Current, c.portrayal);
-        EXPECT_EQ(current.style, c.currentStyle);
+        EXPECT_EQ(current.style, c.portrayal.style);
         EXPECT_EQ(current.symbol, c.portrayal.symbol);
         EXPECT_EQ(current.font, c.portrayal.text.font);
         EXPECT_EQ(current.textPoints, c.portrayal.text.points);
+        EXPECT_EQ(current.raise, c.portrayal.text.raise);
 
         const EditionLook classic = LookIn(MapEdition::Classic, c.portrayal);
         EXPECT_EQ(Narrow(classic.style), Narrow(c.classicStyle));
         EXPECT_EQ(Narrow(classic.symbol), Narrow(c.classicSymbol));
         EXPECT_EQ(Narrow(classic.font), Narrow(c.classicFont));
         EXPECT_DOUBLE_EQ(classic.textPoints, c.classicPoints);
+        EXPECT_EQ(classic.raise, c.classicRaise);
     }
 }
 

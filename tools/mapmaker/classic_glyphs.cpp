@@ -7,8 +7,9 @@ namespace mv::mapmaker {
 namespace {
 
 // The older fonts have few characters: kinds of sign share one where they must and keep their
-// colours apart. Their shapes are centred on the baseline, and the current font's dot and arrow
-// are smaller parts of their em than the older disc and arrow.
+// colours apart. The current font's dot is a smaller part of its em than the older disc (a
+// radius of 24 against 40 units); the older arrow at the current arrow's size is about as high
+// as a street's colour is wide.
 constexpr GlyphCounterpart kCounterparts[] = {
     {u',', {u"S52-2", u'a', 0.6}},     // place dot: a disc
     {u't', {u"S52-5", u'j', 1.0}},     // one-way arrow along the road

@@ -77,7 +77,8 @@ std::u16string ClassicStyles(std::u16string_view styles) {
 
 EditionLook LookIn(MapEdition edition, const Portrayal& portrayal) {
     EditionLook look{std::u16string(portrayal.style), std::u16string(portrayal.symbol),
-                     portrayal.text.font, static_cast<f64>(portrayal.text.points)};
+                     portrayal.text.font, static_cast<f64>(portrayal.text.points),
+                     portrayal.text.raise};
     if (edition == MapEdition::Current) return look;
 
     look.style = ClassicStyles(portrayal.style) + std::u16string(portrayal.pattern);
@@ -88,6 +89,9 @@ EditionLook LookIn(MapEdition edition, const Portrayal& portrayal) {
             look.font = glyph->face;
             look.symbol = std::u16string(1, glyph->code);
             look.textPoints *= glyph->sizeFactor;
+            // The current font's signs stand on the baseline and are lowered onto their point;
+            // the older fonts' symbols are centred on the baseline already.
+            look.raise = 0;
         }
     }
     return look;

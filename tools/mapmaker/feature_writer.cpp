@@ -48,7 +48,7 @@ void AddTextLook(CellBuilder& builder, u32 object, const TextLook& text, const E
     if (look.textPoints > 0) builder.AddLength(object, kAttributeTextSize, look.textPoints);
     builder.AddInteger(object, kAttributeHorizontalAlignment, text.horizontal);
     builder.AddInteger(object, kAttributeVerticalAlignment, text.vertical);
-    if (text.raise != 0) builder.AddLength(object, kAttributeOffsetY, -text.raise);
+    if (look.raise != 0) builder.AddLength(object, kAttributeOffsetY, -look.raise);
     builder.AddInteger(object, kAttributeTextFlags,
                        (text.bold ? kTextBold : 0) | (text.halo ? kTextHalo : 0));
     builder.AddInteger(object, kAttributeColour, ColourRef(text.colour));
