@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "classic/document_extent.h"
 #include "classic/polyline_clipper.h"
 #include "classic/projected_polyline.h"
 #include "classic/route_end_marks.h"
@@ -47,6 +48,9 @@ public:
     void DrawRouteLine(platform::HDC dc, std::span<const IntPoint> points);
     // Hears of every arrow that the route's drawing places, along the line and the connectors.
     void SetGlyphObserver(GlyphObserver observer) { onGlyph_ = std::move(observer); }
+
+    // What a searchable cell adds to the document's extent; nothing until it is set.
+    PresentationExtent extent;
 
 private:
     bool IsRoutingCell() const;

@@ -8,7 +8,12 @@
 #include <string_view>
 #include <vector>
 
+#include "classic/cell_steps.h"
+#include "classic/frame_counts.h"
+#include "classic/overlay_texts.h"
 #include "classic/perspective_transform.h"
+#include "core/map/chart_records.h"
+#include "core/map/chart_transform.h"
 #include "core/window/power_thread.h"
 #include "core/window/view_context.h"
 #include "platform/critical_section.h"
@@ -48,17 +53,30 @@ public:
     i32 GetViewMargin() override;
     // Every mark and every shown bookmark.
     virtual void DrawMarks(HDC dc);
-    virtual void DrawMark(HDC, const MarkNode&) {}
-    virtual void DrawScaleBar(HDC, i32 /*x*/, i32 /*y*/, i32 /*size*/) {}
-    virtual void DrawCompass(HDC) {}
-    // The presentations of the attached cells, into the flat rectangle of the frame.
-    virtual void DrawCells(HDC dc, i32 left, i32 top, i32 right, i32 bottom);
+    // A mark at its point: a symbol or a flag with its label; an object mark's lines.
+    virtual void DrawMark(HDC dc, const MarkNode& mark);
+    // One line of `cell` in the current pen, clipped to the view (and tilted with it).
+    void DrawChartLine(HDC dc, const jCtxChart& cell, const ChartLine& line);
+    // Whether the box of cell coordinates, carried into the view, meets what `dc` shows; false
+    // when the transform cannot carry it.
+    bool IsBoxVisible(HDC dc, const ChartTransform& transform, IntPoint min, IntPoint max);
+    // The scale ratio ("1 : 25 000") in "Arial" of `size` points with a halo, at (x, y) pixels
+    // from the view's top left or, negative, its bottom right.
+    virtual void DrawScaleBar(HDC dc, i32 x, i32 y, i32 size);
+    // The north arrow of "S52-6", `size` points high, turned with the view, at (x, y) points
+    // from the view's top left or, negative, its bottom right.
+    virtual void DrawCompass(HDC dc, i32 x, i32 y, i32 size);
+    // The cells the view needs, loaded and presented as need be, drawn into the flat rectangle
+    // of the frame in their drawing order; the cells it no longer needs are let go. 0 when a
+    // cell could not be read, else 1.
+    virtual i32 DrawCells(HDC dc, i32 left, i32 top, i32 right, i32 bottom);
     // One frame of the map into the map buffer (or `dc` without one); the tick count after it.
     virtual u32 Draw(HDC dc, i32 left, i32 top, i32 right, i32 bottom);
     // The frame with its marks and scale bar.
     virtual void DrawLayers(HDC dc, i32 left, i32 top, i32 right, i32 bottom);
-    // What lies over the copied map, into the overlay buffer (or `dc` without one).
-    virtual void DrawOverlays(HDC, i32, i32, i32, i32) {}
+    // What lies over the copied map, into the overlay buffer (or `dc` without one): the
+    // message line, one line a line feed, shown by one paint only.
+    virtual void DrawOverlays(HDC dc, i32 left, i32 top, i32 right, i32 bottom);
     // Called on the power thread for every resume from suspend; it must return promptly.
     virtual void OnPowerResume() {}
     virtual void OnRoutingChartLoaded() {}
@@ -70,6 +88,14 @@ public:
     // The routing cell of the document, loaded, attached and presented under the cells lock;
     // none when the document has none or it cannot be had.
     virtual jCtxChart* LoadRoutingChart();
+    // Every searchable cell loaded and presented, for the search; true when one is loaded.
+    bool AttachAllCells();
+    // The box that the searchable cells' presentations report (radians): north-west and
+    // south-east corners, either output optional; the number of cells counted, 0 leaving the
+    // outputs untouched.
+    i32 GetDocumentExtent(DoublePoint* first, DoublePoint* second);
+    // Hears every unload, load, failure and draw of a cell.
+    void SetCellStepObserver(CellStepObserver observer) { onCellStep_ = std::move(observer); }
     // One frame into the window's device context: into the buffers when they can be had, the
     // overlays over a copy of the map in the overlay buffer, which the most derived context
     // copies to the window (CopyOverlayToWindow) once it has drawn its own.
@@ -118,6 +144,8 @@ public:
     bool horizontalTexts = false;
     // 3 while a perspective frame is drawn, else 0; read by the portrayal.
     u8 frameState = 0;
+    FrameCounts frameCounts;
+    OverlayTexts overlayTexts;
 
 protected:
     std::optional<IntPoint> UnprojectToFlat(IntPoint p) override;
@@ -132,6 +160,11 @@ private:
         std::unique_ptr<platform::DeviceContext> dc;
     };
     static std::unique_ptr<Buffer> MakeBuffer(HDC dc, i32 width, i32 height);
+    void ReportCellStep(CellStep step, const CatalogCell& cell);
+    void UnloadCell(CatalogCell& cell);
+    // Reads, attaches and presents the cell; kLoad, the failed step, or none without memory for
+    // its chart. The cell stays unloaded unless it was loaded.
+    std::optional<CellStep> LoadCell(CatalogCell& cell);
 
     std::unique_ptr<Buffer> map_;
     std::unique_ptr<Buffer> overlay_;
@@ -144,6 +177,7 @@ private:
     PerspectiveTransform transform_;
     platform::CriticalSection cellsLock_;
     PowerThread powerThread_;
+    CellStepObserver onCellStep_;
 };
 
 }  // namespace mv::classic
