@@ -100,9 +100,14 @@ u32 jWinContext::Draw(HDC dc, i32 left, i32 top, i32 right, i32 bottom) {
     return platform::TickCount();
 }
 
+ViewRect jWinContext::FlatFrameRect(const ViewRect& rect) {
+    return BeginPerspectiveFrame(transform_, rect, perspective);
+}
+
 void jWinContext::DrawLayers(HDC dc, i32 left, i32 top, i32 right, i32 bottom) {
     Draw(dc, left, top, right, bottom);
     HDC target = MapDC() != nullptr ? MapDC() : dc;
+    DrawRoadLayer(target, left, top, right, bottom);
     DrawMarks(target);
     DrawScaleBar(target, 5, -5, 8);
 }

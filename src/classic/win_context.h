@@ -72,8 +72,10 @@ public:
     virtual i32 DrawCells(HDC dc, i32 left, i32 top, i32 right, i32 bottom);
     // One frame of the map into the map buffer (or `dc` without one); the tick count after it.
     virtual u32 Draw(HDC dc, i32 left, i32 top, i32 right, i32 bottom);
-    // The frame with its marks and scale bar.
+    // The frame, what lies on its roads, its marks and its scale ratio.
     virtual void DrawLayers(HDC dc, i32 left, i32 top, i32 right, i32 bottom);
+    // What the application shows on the routing cell's roads over the cells: nothing here.
+    virtual void DrawRoadLayer(HDC, i32 /*left*/, i32 /*top*/, i32 /*right*/, i32 /*bottom*/) {}
     // What lies over the copied map, into the overlay buffer (or `dc` without one): the
     // message line, one line a line feed, shown by one paint only.
     virtual void DrawOverlays(HDC dc, i32 left, i32 top, i32 right, i32 bottom);
@@ -117,7 +119,17 @@ public:
     // The symbol fonts' folder, ending with a separator; false when it is too long.
     bool SetFontFolder(std::u16string_view folder);
     std::u16string_view FontFolder() const { return fontFolder_; }
+    // The jams as entries of a value (bits 0..7), a road (bits 8..25) and the way it is jammed:
+    // both, or only the first or the second of the road's ways.
+    static constexpr u32 kJamFirstWay = u32{1} << 30;
+    static constexpr u32 kJamSecondWay = u32{1} << 31;
     std::span<const u32> GetTrafficJams() const { return trafficJams_; }
+    // A jam for each road of the routing cell with a value of 0 to 255 in a way: one entry when
+    // both ways have the same value. Roads beyond the entries' 18 bits are logged and skipped.
+    // The number of entries.
+    i32 ApplyTrafficJams(std::span<const u32> roads, std::span<const i32> forward,
+                         std::span<const i32> reverse);
+    void ClearTrafficJams();
     // The menu mode's position cursor: a cross through the offset point with a 30-point circle,
     // and without menu mode the view's outline moved by the offset; drawn by inverting.
     void DrawPositionCursor(HDC dc);
@@ -137,6 +149,9 @@ public:
     i16 BufferHeight() const { return bufferHeight_; }
     bool NightPalette() const { return nightPalette_; }
     const PerspectiveTransform& Perspective() const { return transform_; }
+    // The part of the flat map that covers the window rectangle `rect` in this frame, as Draw
+    // readies it: `rect` itself in the plan view.
+    ViewRect FlatFrameRect(const ViewRect& rect);
     // Points in pixels: the older edition sizes symbols, texts and pens in typographic points.
     f64 PixelsPerPoint() const { return Projection().UnitsPerMm() * 0.3527777777777778; }
 

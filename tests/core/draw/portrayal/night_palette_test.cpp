@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/draw/portrayal/hls_colour.h"
+#include "core/map/hls_colour.h"
 #include "core/draw/test_contexts.h"
 
 namespace mv {
