@@ -2,6 +2,7 @@
 // flags, drawing orders, layers and scale ranges, and members that cannot be had.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,19 @@ TEST_F(MvtoolClassicCells, PrintsEachFramesStepsInOrder) {
         EXPECT_EQ(run.status, 0) << c.what;
         EXPECT_EQ(run.out, c.out) << c.what;
     }
+}
+
+TEST_F(MvtoolClassicCells, AFrameWithUnreadableCellsIsPaintedAndNamesOne) {
+    const std::string out = (dir.path() / "frame.png").string();
+    const test::ToolRun run =
+        test::RunTool(MARAVEL_MVTOOL_CLASSIC, {"render", archive, "--center", "28.65,34.38",
+                                               "--scale", "500000", "--stats", "--out", out});
+    EXPECT_EQ(run.status, 0);
+    // Five cells drawn; the message line keeps the last member that could not be read.
+    EXPECT_TRUE(run.out.starts_with("frame cells 5 ")) << run.out;
+    EXPECT_NE(run.out.find("\nmessage << CANNOT READ FILE missing >>\n"), std::string::npos)
+        << run.out;
+    EXPECT_TRUE(std::filesystem::exists(out));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "core/map/angle_units.h"
 #include "core/map/ctx_chart.h"
 #include "mvtool/view_options.h"
+#include "offscreen_frame.h"
 #include "platform/memory_bitmap.h"
 #include "platform/power_notifications.h"
 #include "platform/screen.h"
@@ -102,15 +103,8 @@ int RunClassicCells(Arguments& args) {
                      result);
         return 1;
     }
-    std::optional<platform::MemoryBitmap> screen =
-        platform::CreateCompatibleBitmap(nullptr, view.width, view.height);
-    const std::unique_ptr<platform::DeviceContext> dc = platform::CreateCompatibleDC(nullptr);
-    if (!screen || !dc) {
-        std::fprintf(stderr, "mvtool-classic: no memory for a %dx%d frame\n", view.width,
-                     view.height);
-        return 1;
-    }
-    dc->SelectBitmap(screen->Get());
+    const std::unique_ptr<OffscreenFrame> screen = MakeOffscreenFrame(view.width, view.height);
+    if (!screen) return 1;
 
     if (attachAll) std::printf("attach-all %d\n", context.AttachAllCells() ? 1 : 0);
     if (routing) {
@@ -134,7 +128,7 @@ int RunClassicCells(Arguments& args) {
         if (perspective) context.SetPerspective(kPerspectiveOn);
         std::printf("frame %zu\n", k + 1);
         context.redraw = true;
-        context.Paint(dc.get(), platform::Rect{0, 0, view.width, view.height});
+        context.Paint(screen->dc.get(), platform::Rect{0, 0, view.width, view.height});
     }
     return 0;
 }

@@ -23,6 +23,7 @@
 #include "mvtool/mark_options.h"
 #include "mvtool/road_edit_actions.h"
 #include "mvtool/view_options.h"
+#include "offscreen_frame.h"
 #include "platform/memory_bitmap.h"
 #include "platform/png_file.h"
 #include "platform/power_notifications.h"
@@ -210,28 +211,22 @@ int RunClassicRender(Arguments& args) {
     AddMarks(context, options.marks);
     if (options.message) context.SetMessageLine(platform::Utf8ToUtf16(*options.message));
 
-    std::optional<platform::MemoryBitmap> screen =
-        platform::CreateCompatibleBitmap(nullptr, view.width, view.height);
-    const std::unique_ptr<platform::DeviceContext> dc = platform::CreateCompatibleDC(nullptr);
-    if (!screen || !dc) {
-        std::fprintf(stderr, "mvtool-classic: no memory for a %dx%d frame\n", view.width,
-                     view.height);
-        return 1;
-    }
-    dc->SelectBitmap(screen->Get());
+    const std::unique_ptr<OffscreenFrame> screen = MakeOffscreenFrame(view.width, view.height);
+    if (!screen) return 1;
+    HDC dc = screen->dc.get();
     const platform::Rect rect{0, 0, view.width, view.height};
-    if (!AddObjectMarks(context, dc.get(), rect, options.objectMarks)) return 1;
+    if (!AddObjectMarks(context, dc, rect, options.objectMarks)) return 1;
     const auto start = std::chrono::steady_clock::now();
     for (i32 paint = 0; paint < options.paints; ++paint) {
         context.redraw = true;
-        context.Paint(dc.get(), rect);
+        context.Paint(dc, rect);
     }
     const std::chrono::duration<f64, std::milli> took = std::chrono::steady_clock::now() - start;
     if (frame.stats) {
         PrintFrameStats(context, centre, scale, took.count());
         if (frame.route) PrintRouteStats(*routing);
     }
-    if (!platform::WritePng(frame.outPath, screen->Pixels())) {
+    if (!platform::WritePng(frame.outPath, screen->bitmap.Pixels())) {
         std::fprintf(stderr, "mvtool-classic: cannot write %s\n", frame.outPath.c_str());
         return 1;
     }
