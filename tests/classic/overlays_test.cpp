@@ -18,6 +18,7 @@
 #include "platform/program_folder.h"
 #include "platform/text.h"
 #include "support/bitmap_surface.h"
+#include "support/drawn_box.h"
 #include "support/golden_image.h"
 
 namespace mv {
@@ -42,18 +43,9 @@ protected:
     }
     // The box of the window's pixels that are not the day background; none when all are.
     std::optional<platform::Rect> DrawnRows(i32 top, i32 bottom) const {
-        std::optional<platform::Rect> box;
-        for (i32 y = top; y < bottom; ++y) {
-            for (i32 x = 0; x < kOverlayWidth; ++x) {
-                if (window.At(x, y) == window.At(kOverlayWidth - 1, 0)) continue;
-                if (!box) box = platform::Rect{x, y, x, y};
-                box->left = std::min(box->left, x);
-                box->top = std::min(box->top, y);
-                box->right = std::max(box->right, x);
-                box->bottom = std::max(box->bottom, y);
-            }
-        }
-        return box;
+        const platform::ColourRef background = window.At(kOverlayWidth - 1, 0);
+        return test::DrawnBoxOfRows(kOverlayWidth, top, bottom,
+                                    [&](i32 x, i32 y) { return window.At(x, y) == background; });
     }
 
     classic::SymbolFonts fonts;
