@@ -25,16 +25,17 @@
 namespace mv::test {
 
 // The older edition's screen context on a map whose routing cell holds the roads of a road
-// cell, its routing cell loaded, the view over the plane point (2000, 500) at 1:20000 on a
-// 240 x 320 frame off the screen, and the symbol fonts beside the tests added.
+// cell (with a searchable cell of the same roads after it when asked), its routing cell loaded, the
+// view over the plane point (2000, 500) at 1:20000 on a 240 x 320 frame off the screen, and the
+// symbol fonts beside the tests added.
 class ClassicRoutingScreen : public ::testing::Test {
 protected:
     static constexpr i32 kScreenWidth = 240;
     static constexpr i32 kScreenHeight = 320;
 
-    explicit ClassicRoutingScreen(const cellwriter::RoadCell& roads) {
+    explicit ClassicRoutingScreen(const cellwriter::RoadCell& roads, bool searchCell = false) {
         fonts.CheckSymbolFonts(platform::Utf8ToUtf16(platform::ProgramFolder().string()));
-        const auto path = WriteRoadArchive(dir.path(), roads);
+        const auto path = WriteRoadArchive(dir.path(), roads, "*@", searchCell);
         EXPECT_EQ(context.OpenDocument(platform::Utf8ToUtf16(path.string())), 0);
         chart = context.LoadRoutingChart();
         EXPECT_NE(chart, nullptr);
