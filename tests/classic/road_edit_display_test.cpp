@@ -164,5 +164,35 @@ TEST_F(ClassicRoadEdits, EditsAndJamsMatchTheirGoldenImages) {
     EXPECT_TRUE(test::MatchesGolden(screen->Pixels(), golden, "classic_road_edits_night"));
 }
 
+// One one-way road of 400 points, far more than a work buffer of a few points per displayed
+// road would hold.
+cellwriter::RoadCell LongOneWayCell() {
+    cellwriter::RoadCell cell;
+    std::vector<IntPoint> points;
+    for (i32 i = 0; i < 400; ++i)
+        points.push_back({i * 10, (i % 2) * 4});
+    cell.AddRoad({test::Along(cell.AddLine(points))}, 2, 50);
+    return cell;
+}
+
+class ClassicLongRoad : public test::ClassicRoutingScreen {
+protected:
+    ClassicLongRoad() : ClassicRoutingScreen(LongOneWayCell()) {}
+};
+
+TEST_F(ClassicLongRoad, ArrowsRunAlongTheWholeOfARoadLongerThanAFewPoints) {
+    ASSERT_NE(chart, nullptr);
+    std::vector<classic::DrawnGlyph> glyphs;
+    Presentation().SetGlyphObserver(
+        [&](const classic::DrawnGlyph& glyph) { glyphs.push_back(glyph); });
+    context.roadEditBits = 1;
+    Paint();
+    ASSERT_FALSE(glyphs.empty());
+    const IntPoint first = Screen({0, 0}), last = Screen({3990, 4});
+    EXPECT_NEAR(glyphs.front().at.x, first.x, 1);
+    // The last arrow lies within one advance of the road's end.
+    EXPECT_NEAR(glyphs.back().at.x, last.x, 10 * context.PixelsPerPoint() + 1);
+}
+
 }  // namespace
 }  // namespace mv
