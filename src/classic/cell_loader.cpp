@@ -8,6 +8,7 @@
 
 #include "classic/cell_choice.h"
 #include "classic/cell_presentation.h"
+#include "classic/pres_1650.h"
 #include "classic/pres_inform.h"
 #include "classic/win_context.h"
 #include "core/map/alloc.h"
@@ -69,7 +70,14 @@ i32 jWinContext::DrawCells(HDC dc, i32 left, i32 top, i32 right, i32 bottom) {
         }
         ReportCellStep(CellStep::kDraw, *cell);
         ++frameCounts.cells;
-        cell->chart->presentation->Draw(dc, left, top, right, bottom);
+        jPresentation& presentation = *cell->chart->presentation;
+        presentation.Draw(dc, left, top, right, bottom);
+        if (const auto* portrayal = dynamic_cast<const jPres1650*>(&presentation)) {
+            const FrameStats& drawn = portrayal->LastFrame();
+            frameCounts.portrayal.features += drawn.features;
+            frameCounts.portrayal.drawn += drawn.drawn;
+            frameCounts.portrayal.labels += drawn.labels;
+        }
     }
     return result;
 }

@@ -2,14 +2,15 @@
 
 #include <new>
 
+#include "classic/pres_1650.h"
 #include "classic/pres_inform.h"
 
 namespace mv::classic {
 
 std::unique_ptr<jPresentation> MakeCellPresentation(jCtxChart& chart) {
-    // A drawing cell is presented as the searchable cells are until the portrayal of its
-    // objects takes its place: it draws none of them.
-    return std::unique_ptr<jPresentation>(new (std::nothrow) jPresInform(chart));
+    if (chart.flags != 0)
+        return std::unique_ptr<jPresentation>(new (std::nothrow) jPresInform(chart));
+    return std::unique_ptr<jPresentation>(new (std::nothrow) jPres1650(chart));
 }
 
 }  // namespace mv::classic

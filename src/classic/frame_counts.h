@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/window/portrayal/frame_stats.h"
 #include "platform/int_types.h"
 
 namespace mv::classic {
@@ -9,11 +10,8 @@ namespace mv::classic {
 struct FrameCounts {
     // Presentations drawn.
     u32 cells = 0;
-    // Features the portrayal went through, those it handed to a renderer, and texts placed past
-    // the collision test.
-    u32 features = 0;
-    u32 drawn = 0;
-    u32 labels = 0;
+    // What their portrayal did, summed over the cells.
+    FrameStats portrayal;
 };
 
 }  // namespace mv::classic

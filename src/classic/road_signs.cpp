@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/map/hls_colour.h"
+#include "core/window/portrayal/hls_colour.h"
 #include "core/map/numeric.h"
 #include "core/map/polyline_midpoint.h"
 #include "core/map/rounding.h"

@@ -125,7 +125,7 @@ bool AddObjectMarks(classic::ScreenContext& context, HDC dc, const platform::Rec
 void PrintFrameStats(classic::ScreenContext& context, GeoPoint centre, f64 scale, f64 ms) {
     const classic::FrameCounts& counts = context.frameCounts;
     std::printf("frame cells %u features %u drawn %u labels %u ms %.1f\n", counts.cells,
-                counts.features, counts.drawn, counts.labels, ms);
+                counts.portrayal.features, counts.portrayal.drawn, counts.portrayal.labels, ms);
     std::printf("view %.5f %.5f scale %.0f\n", centre.latitude / kRadiansPerDegree,
                 centre.longitude / kRadiansPerDegree, scale);
     const auto line = [](const char* what, const std::u16string& text) {

@@ -4,7 +4,6 @@
 
 #include "core/draw/context/draw_context.h"
 #include "core/draw/portrayal/line_drawing.h"
-#include "core/draw/portrayal/line_geometry.h"
 #include "core/draw/portrayal/polyline_clipper.h"
 #include "core/draw/portrayal/pres_inform.h"
 #include "core/draw/route/jam_form.h"
@@ -16,6 +15,7 @@
 #include "core/map/rounding.h"
 #include "core/map/transform.h"
 #include "core/route/router.h"
+#include "core/window/portrayal/line_geometry.h"
 #include "core/window/road_overlay.h"
 
 namespace mv {
