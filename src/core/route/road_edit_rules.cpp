@@ -1,4 +1,4 @@
-#include "core/draw/route/road_edit_rules.h"
+#include "core/route/road_edit_rules.h"
 
 #include "core/map/angle_units.h"
 #include "core/route/router.h"
@@ -39,6 +39,21 @@ std::array<SpeedSign, 2> RoadSpeedSigns(i32 forward, i32 backward, u8 directionC
     if (forward >= 0) signs[n++] = {forward, 1};
     if (backward >= 0) signs[n++] = {backward, -1};
     return signs;
+}
+
+bool CollectLineSpeedClasses(const jRouter& router, u32 lineCount, EngineVector<i8>& forward,
+                             EngineVector<i8>& backward) {
+    if (!ReserveOrRefuse(forward, lineCount) || !ReserveOrRefuse(backward, lineCount)) {
+        return false;
+    }
+    forward.assign(lineCount, -1);
+    backward.assign(lineCount, -1);
+    for (u32 e = router.EdgeCount(); e-- > 0;) {
+        const ConstRoadEdge edge = router.Edge(e);
+        if ((edge.CostWord() >> 29) != 0 || edge.Line() >= lineCount) continue;
+        (edge.Reversed() ? backward : forward)[edge.Line()] = static_cast<i8>(edge.SpeedClass());
+    }
+    return true;
 }
 
 }  // namespace mv

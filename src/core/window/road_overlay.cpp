@@ -1,4 +1,4 @@
-#include "core/draw/route/road_overlay.h"
+#include "core/window/road_overlay.h"
 
 #include "core/map/chart.h"
 #include "core/map/context.h"

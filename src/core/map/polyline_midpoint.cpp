@@ -1,4 +1,4 @@
-#include "core/draw/route/polyline_midpoint.h"
+#include "core/map/polyline_midpoint.h"
 
 #include <cmath>
 
