@@ -29,7 +29,7 @@ constexpr u32 kCommandWriteTrack = 32813;
 
 using platform::CommandState;
 
-bool HasComPort(MaravelDoc& doc) {
+bool ReceiverPortSet(MaravelDoc& doc) {
     return doc.context.comPort != 0;
 }
 
@@ -156,7 +156,7 @@ void RunCommandOf(MaravelDoc& doc, u32 id) {
             context.SetAutoZoom(!context.autoZoom);
             return Redraw(doc);
         case kCommandWriteTrack:
-            if (HasComPort(doc)) doc.OnWriteTrack();
+            if (ReceiverPortSet(doc)) doc.OnWriteTrack();
             return;
         case kCommandTrafficSpeed:
             return ToggleRoadEditBit(doc, kRoadEditSpeed);
@@ -224,18 +224,18 @@ CommandState StateOf(MaravelDoc& doc, u32 id) {
         case kCommandStylusSelectToo:
             return Checked(doc.settings.stylusSelect);
         case kCommandPortConfigured:
-            return Checked(true, HasComPort(doc));
+            return Checked(true, ReceiverPortSet(doc));
         case kCommandRouteOverview:
         case kCommandRouteRemove:
             return Enabled(HasRouteEnd(doc));
         case kCommandGps:
-            return Checked(context.GetGpsState() != 0, HasComPort(doc));
+            return Checked(context.GetGpsState() != 0, ReceiverPortSet(doc));
         case kCommandPosition:
-            return Checked(context.followGps, HasComPort(doc));
+            return Checked(context.followGps, ReceiverPortSet(doc));
         case kCommandAutoZoom:
             return Checked(context.autoZoom);
         case kCommandWriteTrack:
-            return Checked(context.TrackLogOpen(), HasComPort(doc));
+            return Checked(context.TrackLogOpen(), ReceiverPortSet(doc));
         case kCommandTrafficSpeed:
             return Checked((context.roadEditBits & kRoadEditSpeed) != 0);
         case kCommandOneWay:

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/maravel_view.h"
-#include "app/resources/command_ids.h"
+#include "app/route_trace.h"
 #include "app/settings/program_settings.h"
 #include "app/settings/settings_transfer.h"
 #include "app/settings/single_settings.h"
@@ -115,7 +115,7 @@ bool MaravelDoc::OnOpenDocument(std::u16string_view path) {
             // The next fix routes from the vehicle to the kept finish.
             context.SetRouteStart(2 * std::numbers::pi, 2 * std::numbers::pi, kNoHeading);
         } else {
-            context.CalculateRouteToFinish(false);
+            TraceRouteResult(context, context.CalculateRouteToFinish(false));
         }
     }
     PlaceViewOnNewMap(wasOpen);

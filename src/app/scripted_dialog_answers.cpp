@@ -65,14 +65,14 @@ std::optional<i32> SearchKindOfWord(std::string_view word) {
 }
 
 template <typename Answer>
-std::deque<Answer>& Queue() {
+std::deque<Answer>& AnswerQueue() {
     static std::deque<Answer> queue;
     return queue;
 }
 
 template <typename Answer>
 std::optional<Answer> TakeOldest() {
-    std::deque<Answer>& queue = Queue<Answer>();
+    std::deque<Answer>& queue = AnswerQueue<Answer>();
     if (queue.empty()) return std::nullopt;
     Answer oldest = std::move(queue.front());
     queue.pop_front();
@@ -114,16 +114,16 @@ std::optional<ScriptedBookmarksAnswer> ReadBookmarksLine(std::string_view rest) 
 }
 
 std::optional<ScriptedAtlasAnswer> ReadAtlasLine(std::string_view rest) {
-    using Kind = ScriptedAtlasStep::Kind;
+    using StepKind = ScriptedAtlasStep::Kind;
     ScriptedAtlasAnswer answer;
     for (std::string_view verb = TakeWord(rest); !verb.empty(); verb = TakeWord(rest)) {
         ScriptedAtlasStep step;
         if (verb == "check") {
-            step.kind = Kind::kCheck;
+            step.kind = StepKind::kCheck;
         } else if (verb == "uncheck") {
-            step.kind = Kind::kUncheck;
+            step.kind = StepKind::kUncheck;
         } else if (verb == "open") {
-            step.kind = Kind::kOpen;
+            step.kind = StepKind::kOpen;
         } else {
             return std::nullopt;
         }
@@ -135,7 +135,7 @@ std::optional<ScriptedAtlasAnswer> ReadAtlasLine(std::string_view rest) {
 }
 
 void QueueSearchAnswer(FullSearchResult answer) {
-    Queue<FullSearchResult>().push_back(std::move(answer));
+    AnswerQueue<FullSearchResult>().push_back(std::move(answer));
 }
 
 std::optional<FullSearchResult> TakeSearchAnswer() {
@@ -143,7 +143,7 @@ std::optional<FullSearchResult> TakeSearchAnswer() {
 }
 
 void QueueBookmarksAnswer(ScriptedBookmarksAnswer answer) {
-    Queue<ScriptedBookmarksAnswer>().push_back(answer);
+    AnswerQueue<ScriptedBookmarksAnswer>().push_back(answer);
 }
 
 std::optional<ScriptedBookmarksAnswer> TakeBookmarksAnswer() {
@@ -151,7 +151,7 @@ std::optional<ScriptedBookmarksAnswer> TakeBookmarksAnswer() {
 }
 
 void QueueAtlasAnswer(ScriptedAtlasAnswer answer) {
-    Queue<ScriptedAtlasAnswer>().push_back(std::move(answer));
+    AnswerQueue<ScriptedAtlasAnswer>().push_back(std::move(answer));
 }
 
 std::optional<ScriptedAtlasAnswer> TakeAtlasAnswer() {
@@ -159,9 +159,9 @@ std::optional<ScriptedAtlasAnswer> TakeAtlasAnswer() {
 }
 
 void ClearScriptedDialogAnswers() {
-    Queue<FullSearchResult>().clear();
-    Queue<ScriptedBookmarksAnswer>().clear();
-    Queue<ScriptedAtlasAnswer>().clear();
+    AnswerQueue<FullSearchResult>().clear();
+    AnswerQueue<ScriptedBookmarksAnswer>().clear();
+    AnswerQueue<ScriptedAtlasAnswer>().clear();
 }
 
 BookmarksDialogResult PlayBookmarksAnswer(const ScriptedBookmarksAnswer& answer,

@@ -1,6 +1,6 @@
 // The document's commands from outside: each command of the main menu on the sample map with
 // what the trace, the screen or the settings after the close show of it, the route of a search's
-// start and finish, and the Open command's scan of a device root.
+// start and finish, and the Open command's scan of a device root with the route kept.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -189,16 +189,20 @@ TEST(ProgramDocumentCommands, OpenScansTheDeviceRootAndMakesTheTickedMapsTheAtla
     std::filesystem::copy_file(home.SampleMap(), root.path() / ".hidden" / "secret.qmf");
     test::WriteFile(maps / "region.qmf.bak", "x");
     const test::ToolRun run =
-        RunCommands(home, "", "wait 100\natlas check 1 check 2 open 2\ncommand 57601\nwait 100\n",
+        RunCommands(home, "",
+                    "wait 100\nsearch start 47.0660 9.5030 47.0660 9.5030\ncommand 32802\n"
+                    "search finish 47.2380 9.5270 47.2380 9.5270\ncommand 32802\n"
+                    "atlas check 1 check 2 open 2\ncommand 57601\nwait 100\n",
                     "MARAVEL_ROOT='" + root.path().string() + "'");
     ASSERT_EQ(run.status, 0) << run.out;
     const std::string region = (maps / "Region.QMF").string();
     const std::string other = (maps / "other.qmf").string();
-    EXPECT_TRUE(
-        HasInOrder(run.out, {"command 57601 doc", "atlas row 1 unchecked \"" + region + "\"",
-                             "atlas row 2 unchecked \"" + other + "\"", "ask atlas", "atlas set 2",
-                             "open \"" + other + "\" 0", "setting RecentFile=string:" + other,
-                             "setting Atlas=string:" + region + "|" + other}))
+    EXPECT_TRUE(HasInOrder(run.out,
+                           {"command 57601 doc", "atlas row 1 unchecked \"" + region + "\"",
+                            "atlas row 2 unchecked \"" + other + "\"", "ask atlas", "atlas set 2",
+                            "open \"" + other + "\" 0", "setting RecentFile=string:" + other,
+                            // The route again on the map opened.
+                            "route found steps *", "setting Atlas=string:" + region + "|" + other}))
         << run.out;
     EXPECT_EQ(run.out.find("atlas row 3"), std::string::npos) << run.out;
 }
