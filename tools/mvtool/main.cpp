@@ -55,7 +55,8 @@ constexpr const char* kUsage =
     "                   [--translit TEXT] [--image NAME SUFFIX PACK PRESSED]\n"
     "                   [--button CLASS WxH PRESSED FILE.png] ...\n"
     "       mvtool menu MENU [--packs DIR] [--codepage N] [--size WxH] [--flags N]\n"
-    "                   [--repeat NAME]... [--script FILE] [--png FILE]\n"
+    "                   [--repeat NAME]... [--script FILE] [--png FILE] [--ex] [--set NAME]\n"
+    "                   [--keyboard [--t9] [--content ARCHIVE [--group G]] [--ticks]]\n"
     "   road edit ACTIONs (also of route): --product FILE --corrections FILE --speed LINE:F:B\n"
     "                                      --oneway LINE:CODE --noturn FROM:TO\n"
     "                                      --reset speed|oneway|noturn\n";
