@@ -39,6 +39,8 @@ struct ScriptStep {
         kPick,
         kCommandMenu,
         kMark,
+        kUpdateReply,
+        kUpdateNote,
         kQuit
     };
     Kind kind = Kind::kQuit;
@@ -59,6 +61,10 @@ struct ScriptStep {
     i32 answer = 0;
     // A command's id; the id of the control a press taps.
     u32 command = 0;
+    // An update reply's result.
+    u32 result = 0;
+    // An update reply's files.
+    std::vector<std::string> files;
     // The texts of a menu line, outermost first.
     std::vector<std::u16string> menuPath;
     // The line's number in the script.
@@ -79,7 +85,9 @@ std::optional<u32> KeyCodeOfName(std::string_view name);
 // time with the timers firing, up there), "stroke X1 Y1 X2 Y2" (down, ten moves in even steps
 // rounded half away from zero, up at the end), "rdown X Y" and "rup X Y" (the right button),
 // "pick ID|none" (what the next tracked popup menu ends with), "cmdmenu WORD|-" (what the next
-// command menu returns), "mark TEXT" (a trace line "mark TEXT"), "quit"; empty lines and lines
+// command menu returns), "mark TEXT" (a trace line "mark TEXT"), "update-reply HEX [FILE...]"
+// (the result of the next update check and the files it receives), "update-note TEXT" (a
+// notification text it receives; "\r\n" a line break), "quit"; empty lines and lines
 // starting with '#' are skipped. None, with `error` naming the first bad line by number, when a
 // line cannot be read.
 std::optional<std::vector<ScriptStep>> ParseInputScript(std::string_view text, std::string& error);
