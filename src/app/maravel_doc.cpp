@@ -194,7 +194,9 @@ void MaravelDoc::Stop() {
     context.GpsOff(0);
     traffic.Stop();
     Call(hooks_.monitoringSaveSettings);
+    updates.Stop();
     sounds.Stop();
+    ShowNotification(std::nullopt);
     Call(hooks_.shutdownSearchUi);
     closed_ = true;
 }
@@ -219,17 +221,22 @@ i32 MaravelDoc::ShowMessageId(StringPair text, u32 flags) {
 }
 
 bool MaravelDoc::TakesCommand(u32 id) {
-    return id == kCommandGps || id == kCommandPosition || id == kCommandFullScreen;
+    return id == kCommandGps || id == kCommandPosition || id == kCommandFullScreen ||
+           id == kCommandJams || id == kCommandUpdate;
 }
 
 void MaravelDoc::OnCommand(u32 id) {
     if (id == kCommandGps) OnGps();
     if (id == kCommandPosition) ShowPosition();
     if (id == kCommandFullScreen) SetFullScreen(!IsFullScreen());
+    if (id == kCommandJams) OnJams();
+    if (id == kCommandUpdate) OnCheckUpdates();
 }
 
 platform::CommandState MaravelDoc::CommandState(u32 id) const {
     if (id == kCommandFullScreen) return platform::CommandState{.checked = IsFullScreen()};
+    if (id == kCommandJams) return JamsState();
+    if (id == kCommandUpdate) return UpdateState();
     return platform::CommandState{};
 }
 
@@ -267,6 +274,14 @@ void MaravelDoc::ShowPosition() {
     } else {
         context.SetMovingScheme(context.displayMode != 2);
         RequestRedraw();
+    }
+}
+
+void MaravelDoc::ShowNotification(std::optional<std::u16string_view> text) {
+    if (text) {
+        bubbles.Add(*text);
+    } else {
+        bubbles.RemoveAll();
     }
 }
 

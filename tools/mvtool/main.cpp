@@ -56,6 +56,7 @@ constexpr const char* kUsage =
     "                   [--button CLASS WxH PRESSED FILE.png] ...\n"
     "       mvtool menu MENU [--packs DIR] [--codepage N] [--size WxH] [--flags N]\n"
     "                   [--repeat NAME]... [--script FILE] [--png FILE]\n"
+    "       mvtool jams FILE --title T --version V --now YYYY-MM-DDTHH:MM:SS\n"
     "   road edit ACTIONs (also of route): --product FILE --corrections FILE --speed LINE:F:B\n"
     "                                      --oneway LINE:CODE --noturn FROM:TO\n"
     "                                      --reset speed|oneway|noturn\n";
@@ -89,6 +90,7 @@ int main(int argc, char** argv) {
         {"drive", RunDrive},
         {"lang", RunLang},
         {"menu", RunMenu},
+        {"jams", RunJams},
     };
     return RunCommandLine("mvtool", std::span<char* const>(argv + 1, argc > 0 ? argc - 1 : 0),
                           kCommands, kUsage);
