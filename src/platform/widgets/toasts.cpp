@@ -32,6 +32,7 @@ bool IsLineBreakTag(std::u16string_view tag) {
 
 void Toasts::Add(Toast toast) {
     const LockGuard hold(lock_);
+    ++changes_;
     const auto same = std::find_if(shown_.begin(), shown_.end(), [&](const Toast& shown) {
         return shown.number == toast.number;
     });
@@ -44,6 +45,7 @@ void Toasts::Add(Toast toast) {
 
 void Toasts::Remove(u32 number) {
     const LockGuard hold(lock_);
+    ++changes_;
     std::erase_if(shown_, [number](const Toast& shown) { return shown.number == number; });
 }
 

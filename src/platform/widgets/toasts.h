@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,8 +29,11 @@ public:
     void Remove(u32 number);
     // The bubbles shown, oldest first.
     std::vector<Toast> Shown() const;
+    // Counts the changes, so that the screen knows when to show them again.
+    u64 Changes() const { return changes_.load(); }
 
 private:
+    std::atomic<u64> changes_{0};
     mutable Mutex lock_;
     std::vector<Toast> shown_ GUARDED_BY(lock_);
 };
