@@ -24,15 +24,6 @@ std::string TapInView(int x, int y) {
     return "tap " + std::to_string(x) + " " + std::to_string(y + kJamsViewTop) + "\n";
 }
 
-std::vector<std::string> LinesStartingWith(const std::string& out, const std::string& word) {
-    std::vector<std::string> lines;
-    std::istringstream in(out);
-    for (std::string line; std::getline(in, line);) {
-        if (line.starts_with(word)) lines.push_back(line);
-    }
-    return lines;
-}
-
 // "LAT,LON" of a "tapped LAT LON ..." line.
 std::string TappedPoint(const std::string& line) {
     std::istringstream in(line);
@@ -73,12 +64,12 @@ TEST(ProgramJams, AJamClosingARoadOfTheRouteSendsItRoundUntilItExpires) {
             (home.path() / "script").string() + "'",
         "2>&1");
     ASSERT_EQ(run.status, 0) << run.out;
-    EXPECT_EQ(LinesStartingWith(run.out, "jams "),
+    EXPECT_EQ(test::LinesStartingWith(run.out, "jams "),
               (std::vector<std::string>{"jams 1 ok kept 1 of 1 timer 300", "jams cleared",
                                         "jams 1 ok kept 0 of 1 timer none"}))
         << run.out;
-    const std::vector<std::string> tapped = LinesStartingWith(run.out, "tapped ");
-    const std::vector<std::string> routes = LinesStartingWith(run.out, "route found");
+    const std::vector<std::string> tapped = test::LinesStartingWith(run.out, "tapped ");
+    const std::vector<std::string> routes = test::LinesStartingWith(run.out, "route found");
     ASSERT_EQ(tapped.size(), 2u) << run.out;
     ASSERT_EQ(routes.size(), 3u) << run.out;
 

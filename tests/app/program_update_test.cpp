@@ -16,15 +16,6 @@
 namespace mv {
 namespace {
 
-std::vector<std::string> TraceLinesOf(const std::string& out, const std::string& word) {
-    std::vector<std::string> lines;
-    std::istringstream in(out);
-    for (std::string line; std::getline(in, line);) {
-        if (line.starts_with(word)) lines.push_back(line);
-    }
-    return lines;
-}
-
 TEST(ProgramUpdate, TheUpdateCommandAppliesTheJamsReceivedAndShowsTheNotes) {
     const test::ProgramHomeLinks home;
     // A jams file the service sends: a road closed for good, kept apart from the program folder.
@@ -48,14 +39,14 @@ TEST(ProgramUpdate, TheUpdateCommandAppliesTheJamsReceivedAndShowsTheNotes) {
         "'" + home.SampleMap().string() + "' 2>&1");
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(
-        TraceLinesOf(run.out, "update "),
+        test::LinesStartingWith(run.out, "update "),
         (std::vector<std::string>{"update interactive 0x00004", "update interactive 0x20001"}))
         << run.out;
-    EXPECT_EQ(TraceLinesOf(run.out, "jams 1"),
+    EXPECT_EQ(test::LinesStartingWith(run.out, "jams 1"),
               (std::vector<std::string>{"jams 1 ok kept 1 of 1 timer none",
                                         "jams 1 ok kept 1 of 1 timer none"}))
         << run.out;
-    EXPECT_EQ(TraceLinesOf(run.out, "notify "),
+    EXPECT_EQ(test::LinesStartingWith(run.out, "notify "),
               (std::vector<std::string>{"notify add 1 \"Notification\" \"Map &lt;1&gt;<br>ready\"",
                                         "notify remove 1"}))
         << run.out;
