@@ -9,50 +9,17 @@
 #include <random>
 #include <string>
 
-#include "core/draw/context/win_context.h"
 #include "core/map/ctx_chart.h"
-#include "platform/power_notifications.h"
 #include "platform/text.h"
 #include "platform/text_case.h"
-#include "sample_map.h"
+#include "sample_content.h"
 #include "search/content_enumerator.h"
-#include "search/list_file.h"
 #include "search/search_engine.h"
-#include "search/search_host.h"
 #include "search/t9_key_map.h"
 #include "ui/lang_manager.h"
 
 namespace mv::bench {
 namespace {
-
-class BenchContext final : public jWinContext {
-public:
-    explicit BenchContext(platform::PowerNotifications& power) : jWinContext(power) {}
-    u32 GetGpsState() override { return 0; }
-    void OnNewRoute() override {}
-    void RequestRedraw(i32) override {}
-};
-
-// The sample map with its lists and the shipped packs, enumerated under the Western code page.
-struct SampleContent {
-    SampleContent() {
-        context.SetScreenSize(240, 320);
-        context.OpenDocument(platform::Utf8ToUtf16(SampleMapPath().string()));
-        ReadListsBeside(context.catalog, SampleMapPath());
-        ConnectT9KeyMap();
-        LangManager::Instance().ScanLangPacks();
-        SearchHost::Instance().SetContext(&context);
-        SearchHost::Instance().SetCodePage(1252);
-        ContentEnumerator::Refresh();
-    }
-    platform::PowerNotifications power;
-    BenchContext context{power};
-};
-
-SampleContent& Sample() {
-    static SampleContent sample;
-    return sample;
-}
 
 // The processor time of this thread: on a machine shared with other work, what the search itself
 // takes, whoever else runs between two keystrokes.

@@ -1,14 +1,19 @@
 // The full-screen menus over an arbitrary pack file: the bytes are read as the loader reads a
 // file, the document is taken in by the program's language manager, and every menu it holds is
 // laid out on a portrait and a landscape screen, each of its controls fired, each arrow pressed
-// and the pen put down, moved and lifted on every cell.
+// and the pen put down, moved and lifted on every cell. Each menu is also laid out as the
+// on-screen keyboard, plain, with its symbols and as a ticked list, painted, and every key typed.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "pack_file_units.h"
+#include "platform/memory_bitmap.h"
 #include "platform/window_message.h"
+#include "search/virt_keyboard.h"
 #include "ui/advanced_menu.h"
 #include "ui/lang_manager.h"
 #include "ui/tiny_xml_document.h"
@@ -47,6 +52,38 @@ void Exercise(const std::u16string& name, i32 width, i32 height, u32 flags) {
     menu.PrevPage();
 }
 
+void ExerciseKeyboard(const std::u16string& name, u32 flags) {
+    ContentIndex content;
+    for (const std::u16string_view entry : {u"Alte Landstrasse", u"Landstrasse", u"Aeule"})
+        content.Append(u"street", entry, 0, 0, false);
+    SEngine::BuildWordLists(content, *content.GetGroup(u"street", false));
+    std::vector<u8> ticks(content.Count(), 0);
+    VirtKeyboard keyboard;
+    if ((flags & kMenuLoadEmpty) != 0) keyboard.SetContent(&content, u"street", ticks.data());
+    if (keyboard.LoadMenu(name, false) != kStatusOk) return;
+    keyboard.Load(0, 0, 240, 320, flags);
+    std::optional<platform::MemoryBitmap> bitmap =
+        platform::CreateCompatibleBitmap(nullptr, 240, 320);
+    const std::unique_ptr<platform::DeviceContext> dc = platform::CreateCompatibleDC(nullptr);
+    if (bitmap) dc->SelectBitmap(bitmap->Get());
+    keyboard.Draw(dc.get(), 0, 0, 240, 320);
+    std::vector<std::u16string> names;
+    for (const auto& control : keyboard.GetControls())
+        names.push_back(control->GetName());
+    for (const std::u16string& control : names) {
+        if (keyboard.FireControlByName(control) < 0) return;
+        keyboard.FireControlByName(control);
+    }
+    keyboard.OnTick(254);
+    keyboard.OnBackKey();
+    keyboard.MoveRight();
+    keyboard.SelectNext();
+    keyboard.OnPenDown(0, 20, 40);
+    keyboard.OnPenUp(0, 20, 40);
+    keyboard.ActivateEdit();
+    dc->SelectBitmap(nullptr);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -66,6 +103,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const std::u16string& name : menus) {
             Exercise(name, 240, 320, 0);
             Exercise(name, 320, 240, kMenuLoadNoPageButton);
+            for (const u32 flags : {0u, kKeyboardLoadSymbols, kMenuLoadEmpty | 0x10u})
+                ExerciseKeyboard(name, flags);
         }
     }
     manager.Unload();

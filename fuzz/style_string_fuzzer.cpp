@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/draw/portrayal/style_string.h"
+#include "core/window/portrayal/style_string.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace mv;

@@ -9,6 +9,7 @@
 #include "core/map/presentation.h"
 #include "core/map/rounding.h"
 #include "core/window/message_bubble.h"
+#include "core/window/portrayal/label_box_buffer.h"
 #include "core/window/position_cross.h"
 #include "core/window/wait_cursor.h"
 #include "platform/clock.h"
@@ -98,6 +99,7 @@ u32 jWinContext::Draw(HDC dc, i32 left, i32 top, i32 right, i32 bottom) {
     const ViewRect flat =
         BeginPerspectiveFrame(transform_, {left, top, right, bottom}, perspective);
     if (transform_.IsTilted()) frameState = 3;
+    GetLabelBoxBuffer().Clear();
     if (catalog.HasDocument()) {
         DrawCells(target, flat.left, flat.top, flat.right, flat.bottom);
     } else if (attachedCharts != nullptr && attachedCharts->presentation) {

@@ -20,8 +20,9 @@ constexpr i32 kCaptionInsetX = 4;
 constexpr i32 kCaptionInsetY = 5;
 constexpr std::size_t kLongestCaption = 256;
 constexpr i32 kIconGap = 5;
-constexpr u32 kCaptionFormat =
-    platform::kDtCenter | platform::kDtVCenter | platform::kDtSingleLine | platform::kDtNoClip;
+constexpr u32 kCaptionFormat = platform::kDtCenter | platform::kDtVCenter |
+                               platform::kDtSingleLine | platform::kDtNoClip |
+                               platform::kDtNoPrefix;
 
 i32 WidthOf(const platform::Rect& rect) {
     return rect.right - rect.left;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 
 #include "platform/gdi_text.h"
 #include "support/bitmap_surface.h"
@@ -71,6 +72,48 @@ TEST(GdiDrawText, CentresOneLineAcrossAndDownOrCutsItToTheRectangle) {
     EXPECT_GE(boxes[3]->left, 50);
     EXPECT_LE(boxes[3]->bottom, 35);
     EXPECT_EQ(platform::DrawText(nullptr, u"Menu", Rect{0, 0, 9, 9}, 0), 0);
+}
+
+TEST(GdiDrawText, AnAmpersandUnderlinesTheNextCharacterAndTwoShowOne) {
+    const struct {
+        std::u16string_view text;
+        std::u16string_view shown;
+        std::ptrdiff_t underlined;
+    } cases[] = {
+        {u"plain", u"plain", -1}, {u"&File", u"File", 0}, {u"Fi&le", u"File", 2},
+        {u"A&&B", u"A&B", -1},    {u"&&&x", u"&x", 1},    {u"end&", u"end", -1},
+        {u"&", u"", -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.text.begin(), c.text.end()));
+        const platform::PrefixedText prefixed = platform::StripPrefixes(c.text);
+        EXPECT_EQ(prefixed.shown, c.shown);
+        EXPECT_EQ(prefixed.underlined, c.underlined);
+    }
+    // Drawn, the prefixed text is the shown text with a line under the marked character, and
+    // kDtNoPrefix draws the text as it is.
+    BitmapSurface prefixed(120, 40);
+    BitmapSurface shown(120, 40);
+    BitmapSurface raw(120, 40);
+    const Rect rect{5, 5, 115, 35};
+    platform::DrawText(prefixed.dc(), u"A&B", rect, 0);
+    platform::DrawText(shown.dc(), u"AB", rect, 0);
+    platform::DrawText(raw.dc(), u"A&B", rect, platform::kDtNoPrefix);
+    ASSERT_TRUE(InkBox(prefixed) && InkBox(shown) && InkBox(raw));
+    EXPECT_EQ(InkBox(prefixed)->left, InkBox(shown)->left);
+    EXPECT_GT(InkBox(prefixed)->bottom, InkBox(shown)->bottom);
+    EXPECT_GT(InkBox(raw)->right, InkBox(shown)->right);
+}
+
+TEST(GdiDrawText, RightAlignedTextEndsAtTheRectanglesRightEdge) {
+    BitmapSurface surface(120, 40);
+    platform::Size extent;
+    ASSERT_TRUE(platform::GetTextExtentExPoint(surface.dc(), u"Menu", 0, nullptr, {}, &extent));
+    platform::DrawText(surface.dc(), u"Menu", Rect{5, 5, 100, 35}, platform::kDtRight);
+    const std::optional<Rect> box = InkBox(surface);
+    ASSERT_TRUE(box);
+    EXPECT_LE(box->right, 100);
+    EXPECT_GE(box->left, 100 - extent.cx);
 }
 
 }  // namespace

@@ -1,20 +1,27 @@
-// mvtool menu: one full-screen menu run headless in a dialog of the menu dialogs' base on a
-// manual clock, played by an input script, printing its layouts, firings and dispatches.
+// mvtool menu: one full-screen menu (with a control bar, or a keyboard) run headless in a dialog of
+// the menu dialogs' base on a manual clock, played by an input script, printing its layouts,
+// firings and dispatches.
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <limits>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "commands.h"
+#include "keyboard_content.h"
+#include "keyboard_lines.h"
 #include "pack_options.h"
 #include "platform/input_script.h"
 #include "platform/manual_clock.h"
 #include "platform/text.h"
+#include "search/content_enumerator.h"
 #include "search/lang_manager_startup.h"
+#include "search/virt_keyboard.h"
 #include "ui/adm_base_dialog.h"
 #include "ui/image_cache.h"
 #include "ui/lang_manager.h"
@@ -22,37 +29,38 @@
 namespace mv::tool {
 namespace {
 
-std::string Narrow(std::u16string_view text) {
-    return platform::Utf16ToUtf8(text);
-}
-
 // The menu of the run: the controls it is told repeat, and a line for each layout and firing.
-class ToolMenu : public AdvancedMenu {
+// A keyboard adds its geometry to each layout and prints a key as it fires, before it is typed.
+template <typename Base>
+class ToolMenu : public Base {
 public:
     ToolMenu(const std::set<std::u16string>& repeating, const u32& startTick)
         : repeating_(repeating), startTick_(startTick) {}
 
     StatusCode Load(i32 left, i32 top, i32 right, i32 bottom, u32 flags) override {
-        const StatusCode code = AdvancedMenu::Load(left, top, right, bottom, flags);
+        const StatusCode code = Base::Load(left, top, right, bottom, flags);
         if (code != kStatusOk) return code;
-        std::printf("layout\t%s\t%d\t%d\t%zu\n", Narrow(GetMenuName()).c_str(), GetPageOffset(),
-                    GetPageSize(), GetControls().size());
-        for (std::size_t i = 0; i < GetControls().size(); ++i) {
-            const MenuControl& control = *GetControls()[i];
+        std::printf("layout\t%s\t%d\t%d\t%zu\n", platform::Utf16ToUtf8(this->GetMenuName()).c_str(),
+                    this->GetPageOffset(), this->GetPageSize(), this->GetControls().size());
+        for (std::size_t i = 0; i < this->GetControls().size(); ++i) {
+            const MenuControl& control = *this->GetControls()[i];
             const platform::Rect& r = control.GetRect();
             std::printf("control\t%zu\t%s\t%d\t%d\t%d\t%d\t%d\t%s\n", i,
-                        Narrow(control.GetName()).c_str(), static_cast<i32>(control.GetKind()),
-                        r.left, r.top, r.right, r.bottom, Narrow(control.GetText()).c_str());
+                        platform::Utf16ToUtf8(control.GetName()).c_str(),
+                        static_cast<i32>(control.GetKind()), r.left, r.top, r.right, r.bottom,
+                        platform::Utf16ToUtf8(control.GetText()).c_str());
         }
+        if constexpr (std::is_base_of_v<VirtKeyboard, Base>) PrintKeyboardGeometry(*this);
         return code;
     }
-    void OnKeyControl(MenuControl* control, StatusCode*) override {
+    void OnKeyControl(MenuControl* control, StatusCode* result) override {
         if (control == nullptr) return;
-        std::printf("fired\t%s\t%u\t%u\n", Narrow(control->GetName()).c_str(),
+        std::printf("fired\t%s\t%u\t%u\n", platform::Utf16ToUtf8(control->GetName()).c_str(),
                     control->GetRepeatCount(), platform::TickCount() - startTick_);
+        Base::OnKeyControl(control, result);
     }
     bool IsAutoRepeatControl(std::u16string_view name) override {
-        return repeating_.contains(std::u16string(name));
+        return repeating_.contains(std::u16string(name)) || Base::IsAutoRepeatControl(name);
     }
 
 private:
@@ -60,13 +68,28 @@ private:
     const u32& startTick_;
 };
 
+// Which menu the run's dialog holds, and what a keyboard is given before its first Load.
+struct MenuKind {
+    bool extended = false;
+    std::u16string controlButtons;
+    bool keyboard = false;
+    bool t9 = false;
+    std::string content;
+    std::u16string group;
+    bool ticks = false;
+};
+
 // The dialog of the run, started as every menu dialog starts.
 class ToolMenuDialog : public CADMBaseDialog {
 public:
     ToolMenuDialog(platform::Display& display, std::u16string menuName, u32 flags,
-                   const std::set<std::u16string>& repeating, std::string png)
+                   const std::set<std::u16string>& repeating, std::string png, const MenuKind& kind,
+                   ContentIndex* content)
         : CADMBaseDialog(display),
-          menu(repeating, startTick_),
+          menu(MakeMenu(kind, repeating)),
+          keyboard(dynamic_cast<VirtKeyboard*>(menu.get())),
+          content_(content),
+          kind_(kind),
           menuName_(std::move(menuName)),
           flags_(flags),
           png_(std::move(png)) {}
@@ -75,32 +98,85 @@ public:
     bool OnInitDialog() override {
         startTick_ = platform::TickCount();
         CADMBaseDialog::OnInitDialog();
-        menu.SetImageCache(&ImageCache::Instance());
-        menu.LoadMenu(menuName_, false);
-        AttachMenu(&menu, flags_);
+        menu->SetImageCache(&ImageCache::Instance());
+        if (auto* extended = dynamic_cast<AdvancedMenuEx*>(menu.get()))
+            extended->SetControlButtonsName(kind_.controlButtons);
+        if (keyboard != nullptr) PrepareKeyboard();
+        menu->LoadMenu(menuName_, false);
+        AttachMenu(menu.get(), flags_);
         const platform::Rect client = GetWindow()->ClientRect();
         ResizeMenu(client.right, client.bottom);
+        PaintAndPrint();
         return true;
     }
     i32 OnControl(MenuControl* control) override {
-        std::printf("dispatched\t%s\n", Narrow(control->GetName()).c_str());
+        std::printf("dispatched\t%s\n", platform::Utf16ToUtf8(control->GetName()).c_str());
         return CADMBaseDialog::OnControl(control);
     }
     void OnInputEnded() override {
         inputEnded = true;
         if (!png_.empty()) pngWritten = GetDisplay().GetScreen().WritePng(png_);
     }
+    // Paints the menu over the client area now, and prints the keyboard's state as that paint
+    // left it.
+    void PaintAndPrint() {
+        if (platform::Window* window = GetWindow(); window != nullptr && !Ended()) {
+            const platform::Rect client = window->ClientRect();
+            const std::unique_ptr<platform::DeviceContext> dc = window->GetDC();
+            menu->Draw(dc.get(), 0, 0, client.right, client.bottom);
+        }
+        if (keyboard != nullptr) PrintKeyboardState(*keyboard, content_);
+    }
 
-    ToolMenu menu;
+    std::unique_ptr<AdvancedMenu> menu;
+    VirtKeyboard* keyboard = nullptr;
     bool inputEnded = false;
     bool pngWritten = true;
 
 private:
+    std::unique_ptr<AdvancedMenu> MakeMenu(const MenuKind& kind,
+                                           const std::set<std::u16string>& repeating) {
+        if (kind.keyboard) return std::make_unique<ToolMenu<VirtKeyboard>>(repeating, startTick_);
+        if (kind.extended) return std::make_unique<ToolMenu<AdvancedMenuEx>>(repeating, startTick_);
+        return std::make_unique<ToolMenu<AdvancedMenu>>(repeating, startTick_);
+    }
+    void PrepareKeyboard() {
+        keyboard->SetT9Mode(kind_.t9);
+        if (content_ == nullptr) return;
+        if (kind_.ticks) ticks_.assign(content_->Count(), 0);
+        keyboard->SetContent(content_, kind_.group, kind_.ticks ? ticks_.data() : nullptr);
+    }
+
     u32 startTick_ = 0;
+    ContentIndex* content_;
+    const MenuKind& kind_;
+    std::vector<u8> ticks_;
     std::u16string menuName_;
     u32 flags_;
     std::string png_;
 };
+
+// The options that choose the menu's kind: whether `option` was one.
+bool TakeMenuKind(Arguments& args, std::string_view option, MenuKind& kind) {
+    if (option == "--ex") {
+        kind.extended = true;
+    } else if (option == "--set") {
+        kind.controlButtons = platform::Utf8ToUtf16(args.TakeValue(option));
+    } else if (option == "--keyboard") {
+        kind.keyboard = true;
+    } else if (option == "--t9") {
+        kind.t9 = true;
+    } else if (option == "--content") {
+        kind.content = std::string(args.TakeValue(option));
+    } else if (option == "--group") {
+        kind.group = platform::Utf8ToUtf16(args.TakeValue(option));
+    } else if (option == "--ticks") {
+        kind.ticks = true;
+    } else {
+        return false;
+    }
+    return true;
+}
 
 std::vector<platform::ScriptStep> ReadScript(const std::string& file) {
     std::vector<platform::ScriptStep> steps;
@@ -126,6 +202,7 @@ int RunMenu(Arguments& args) {
     std::set<std::u16string> repeating;
     std::string scriptFile;
     std::string png;
+    MenuKind kind;
     while (!args.Done()) {
         const std::string_view option = args.Take();
         if (pack.Take(args, option)) {
@@ -143,6 +220,8 @@ int RunMenu(Arguments& args) {
             scriptFile = std::string(args.TakeValue(option));
         } else if (option == "--png") {
             png = std::string(args.TakeValue(option));
+        } else if (TakeMenuKind(args, option, kind)) {
+            continue;
         } else {
             ThrowUnknownOption(option);
         }
@@ -159,9 +238,20 @@ int RunMenu(Arguments& args) {
         return 1;
     }
 
+    KeyboardContent content;
+    ContentIndex* index = nullptr;
+    if (!kind.content.empty()) {
+        index = content.Open(kind.content);
+        if (index == nullptr) {
+            std::fprintf(stderr, "mvtool: cannot open %s\n", kind.content.c_str());
+            return 1;
+        }
+        if (kind.group.empty()) kind.group = ContentEnumerator::StreetWord();
+    }
+
     platform::ManualClock clock;
     platform::Display display(platform::MakeHeadlessBackend(), size);
-    ToolMenuDialog dialog(display, wideName, flags, repeating, png);
+    ToolMenuDialog dialog(display, wideName, flags, repeating, png, kind, index);
     // The dialog opens from the main window, so that every line plays in its own loop.
     constexpr u32 kOpenDialog = 1;
     i32 result = 0;
@@ -178,11 +268,14 @@ int RunMenu(Arguments& args) {
         display, clock, steps, error, {}, [&](const platform::ScriptStep& step) {
             if (step.line == 0) return true;
             if (dialog.Ended()) return false;
-            const MenuControl* current = dialog.menu.GetCurrentControl();
-            std::printf("step\t%zu\t%s\t%d\t%s\t%zu\n", step.line,
-                        Narrow(dialog.menu.GetMenuName()).c_str(), dialog.menu.GetPageOffset(),
-                        current != nullptr ? Narrow(current->GetName()).c_str() : "-",
-                        dialog.menu.GetHistory().size());
+            const AdvancedMenu& menu = *dialog.menu;
+            const MenuControl* current = dialog.menu->GetCurrentControl();
+            std::printf(
+                "step\t%zu\t%s\t%d\t%s\t%zu\n", step.line,
+                platform::Utf16ToUtf8(menu.GetMenuName()).c_str(), menu.GetPageOffset(),
+                current != nullptr ? platform::Utf16ToUtf8(current->GetName()).c_str() : "-",
+                menu.GetHistory().size());
+            dialog.PaintAndPrint();
             return true;
         });
     if (!dialog.inputEnded) std::printf("end\t%d\n", result);
@@ -193,7 +286,7 @@ int RunMenu(Arguments& args) {
     }
     if (const std::optional<StatusCode> failure = dialog.GetMenuError()) {
         std::fprintf(stderr, "mvtool: menu error 0x%08X in %s\n", static_cast<u32>(*failure),
-                     Narrow(dialog.menu.GetMenuName()).c_str());
+                     platform::Utf16ToUtf8(dialog.menu->GetMenuName()).c_str());
         return 1;
     }
     if (!dialog.pngWritten) {

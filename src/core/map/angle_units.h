@@ -8,6 +8,9 @@ namespace mv {
 // Written once so that every conversion of the engine and its tools rounds alike.
 inline constexpr f64 kDegreesPerRadian = 57.29577951308232;
 inline constexpr f64 kRadiansPerDegree = 0.017453292519943295;
+// Tenths of a degree, the unit of text angles, in a full turn and in a radian.
+inline constexpr i64 kTenthsPerTurn = 3600;
+inline constexpr f64 kTenthsPerRadian = 572.9577951308232;
 // One arc minute, the sixtieth of a degree: of latitude, a nautical mile.
 inline constexpr f64 kRadiansPerArcMinute = 0.0002908882086657216;
 

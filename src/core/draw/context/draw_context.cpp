@@ -4,13 +4,13 @@
 #include <cstdint>
 #include <new>
 
-#include "core/draw/labels/label_box_buffer.h"
 #include "core/draw/view/tilted_view.h"
 #include "core/graphics/font_set.h"
 #include "core/graphics/raster_canvas.h"
 #include "core/map/ctx_chart.h"
 #include "core/map/error_log.h"
 #include "core/map/presentation.h"
+#include "core/window/portrayal/label_box_buffer.h"
 #include "platform/debug_output.h"
 
 namespace mv {

@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 
-#include "core/draw/labels/label_box.h"
 #include "core/graphics/text_state.h"
 #include "core/map/numeric.h"
 #include "core/map/rounding.h"
+#include "core/window/portrayal/label_box.h"
 
 namespace mv {
 namespace {

@@ -1,16 +1,16 @@
 // Names and numbers along roads: the text of a class-1654 line feature, written once on every
 // stretch of its visible line that is long enough for it.
 #include "core/draw/context/draw_context.h"
-#include "core/draw/labels/road_label_layout.h"
 #include "core/draw/labels/rounded_piece.h"
 #include "core/draw/labels/symbol_text.h"
 #include "core/draw/portrayal/line_drawing.h"
-#include "core/draw/portrayal/line_geometry.h"
 #include "core/draw/portrayal/polyline_clipper.h"
-#include "core/draw/portrayal/polyline_parts.h"
 #include "core/draw/portrayal/pres1650.h"
 #include "core/graphics/text_state.h"
 #include "core/map/rounding.h"
+#include "core/window/portrayal/line_geometry.h"
+#include "core/window/portrayal/polyline_parts.h"
+#include "core/window/portrayal/road_label_layout.h"
 
 namespace mv {
 namespace {

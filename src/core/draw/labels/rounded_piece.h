@@ -5,8 +5,8 @@
 #include <span>
 #include <vector>
 
-#include "core/draw/portrayal/line_geometry.h"
 #include "core/map/points.h"
+#include "core/window/portrayal/line_geometry.h"
 
 namespace mv {
 

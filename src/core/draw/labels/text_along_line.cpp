@@ -7,7 +7,6 @@
 
 #include "core/draw/context/draw_context.h"
 #include "core/draw/labels/rounded_piece.h"
-#include "core/draw/portrayal/line_geometry.h"
 #include "core/graphics/text_draw.h"
 #include "core/graphics/text_layout.h"
 #include "core/graphics/text_state.h"
@@ -16,6 +15,7 @@
 #include "core/map/angle_units.h"
 #include "core/map/numeric.h"
 #include "core/map/rounding.h"
+#include "core/window/portrayal/line_geometry.h"
 
 namespace mv {
 namespace {

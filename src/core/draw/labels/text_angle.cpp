@@ -1,8 +1,8 @@
 #include "core/draw/labels/text_angle.h"
 
-#include "core/draw/labels/label_box.h"
 #include "core/map/numeric.h"
 #include "core/map/rounding.h"
+#include "core/window/portrayal/label_box.h"
 
 namespace mv {
 namespace {

@@ -1,14 +1,11 @@
 #pragma once
 
 #include "core/draw/view/tilted_view.h"
+#include "core/map/angle_units.h"
 #include "core/map/points.h"
 #include "platform/int_types.h"
 
 namespace mv {
-
-// Tenths of a degree, the unit of text angles, in a full turn and in a radian.
-inline constexpr i64 kTenthsPerTurn = 3600;
-inline constexpr f64 kTenthsPerRadian = 572.9577951308232;
 
 // Flag of a point symbol's text that turns it with the map.
 inline constexpr u32 kTextTurnsWithMap = 32;

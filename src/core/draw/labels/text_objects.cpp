@@ -3,17 +3,17 @@
 #include <array>
 
 #include "core/draw/context/draw_context.h"
-#include "core/draw/labels/label_box.h"
-#include "core/draw/labels/label_box_buffer.h"
 #include "core/draw/labels/symbol_text.h"
 #include "core/draw/labels/text_angle.h"
-#include "core/draw/portrayal/object_styles.h"
 #include "core/draw/portrayal/pres1650.h"
 #include "core/draw/view/tilted_view.h"
 #include "core/graphics/text_state.h"
 #include "core/map/angle_units.h"
 #include "core/map/numeric.h"
 #include "core/map/rounding.h"
+#include "core/window/portrayal/label_box.h"
+#include "core/window/portrayal/label_box_buffer.h"
+#include "core/window/portrayal/object_styles.h"
 
 namespace mv {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "core/draw/portrayal/table_trig.h"
 #include "core/map/angle_units.h"
+#include "core/window/portrayal/table_trig.h"
 
 namespace mv {
 

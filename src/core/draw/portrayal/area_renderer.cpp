@@ -5,7 +5,6 @@
 #include <array>
 
 #include "core/draw/context/draw_context.h"
-#include "core/draw/portrayal/object_styles.h"
 #include "core/draw/portrayal/pres1650.h"
 #include "core/draw/view/tilted_view.h"
 #include "core/graphics/polygon_fill.h"
@@ -16,6 +15,7 @@
 #include "core/map/chart.h"
 #include "core/map/ctx_chart.h"
 #include "core/map/rounding.h"
+#include "core/window/portrayal/object_styles.h"
 
 namespace mv {
 namespace {

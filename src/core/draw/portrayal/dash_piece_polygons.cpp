@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "core/draw/portrayal/line_geometry.h"
 #include "core/map/line_clipper.h"
 #include "core/map/numeric.h"
+#include "core/window/portrayal/line_geometry.h"
 
 namespace mv {
 namespace {

@@ -1,7 +1,7 @@
 // The colour operations of the drawing context: HLS conversions, the night dimming of map colours
 // and the switch between the day and the night palette.
 #include "core/draw/context/draw_context.h"
-#include "core/draw/portrayal/hls_colour.h"
+#include "core/window/portrayal/hls_colour.h"
 
 namespace mv {
 namespace {

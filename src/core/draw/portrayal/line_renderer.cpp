@@ -7,15 +7,15 @@
 #include "core/draw/labels/text_along_line.h"
 #include "core/draw/portrayal/dash_pattern.h"
 #include "core/draw/portrayal/line_drawing.h"
-#include "core/draw/portrayal/line_geometry.h"
 #include "core/draw/portrayal/line_stroke.h"
 #include "core/draw/portrayal/polyline_clipper.h"
-#include "core/draw/portrayal/polyline_parts.h"
 #include "core/draw/portrayal/pres1650.h"
 #include "core/draw/view/tilted_view.h"
 #include "core/graphics/raster_canvas.h"
 #include "core/graphics/thick_line.h"
 #include "core/map/rounding.h"
+#include "core/window/portrayal/line_geometry.h"
+#include "core/window/portrayal/polyline_parts.h"
 
 namespace mv {
 namespace {

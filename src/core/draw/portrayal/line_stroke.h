@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "core/draw/portrayal/object_styles.h"
+#include "core/window/portrayal/object_styles.h"
 
 namespace mv {
 

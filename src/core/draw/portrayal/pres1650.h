@@ -7,6 +7,8 @@
 
 #include "core/draw/portrayal/attribute_codes.h"
 #include "core/map/presentation.h"
+#include "core/window/portrayal/draw_work_area.h"
+#include "core/window/portrayal/label_placement.h"
 #include "platform/device_context.h"
 
 namespace mv {
@@ -19,31 +21,6 @@ struct RasterCanvas;
 struct TextAlongLineParams;
 struct PortrayalStyle;
 struct SymbolText;
-
-// The scratch that a frame lends to the renderers: a head of 80 values (five arrays of 16, one
-// value per style) and, for each of the 16 styles of an object's style text, two buffers of 512
-// bytes (256 UTF-16 units, 256 u16 values or 64 f64 values each).
-struct DrawWorkArea {
-    static constexpr std::size_t kStyles = 16;
-    static constexpr std::size_t kBufferBytes = 512;
-
-    struct alignas(8) Buffer {
-        std::array<u8, kBufferBytes> bytes;
-        char16_t* Text() { return reinterpret_cast<char16_t*>(bytes.data()); }
-        u16* Codes() { return reinterpret_cast<u16*>(bytes.data()); }
-        f64* Values() { return reinterpret_cast<f64*>(bytes.data()); }
-    };
-
-    std::array<f64, 80> head{};
-    std::array<Buffer, kStyles> first{};
-    std::array<Buffer, kStyles> second{};
-};
-
-// Where a label goes on a polyline: a point and the text's angle in tenths of a degree.
-struct LabelPlacement {
-    DoublePoint at;
-    i32 angle = 0;
-};
 
 // What an area object's own attributes add to the glyph patterns of its styles.
 struct AreaPatternAttributes {
@@ -135,10 +112,6 @@ public:
     // `styleText` when the attribute is a text, and its own colour, which goes into `colour`.
     bool TakeStyleAttribute(const ObjectAttribute& attribute, std::u16string_view& styleText,
                             i64& colour) const;
-    // The middle of a polyline and its direction there, turned so that a text there reads from
-    // left to right; the first point and angle 0 for a line without length, none without points.
-    static std::optional<LabelPlacement> GetLabelPlacement(std::span<const DoublePoint> points);
-
     // The path of an area's outline on the canvas, projected in a perspective frame.
     void BuildAreaPath(RasterCanvas* canvas, std::span<const DoublePoint> points,
                        std::span<const u32> partSizes) const;

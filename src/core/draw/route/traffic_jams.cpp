@@ -4,7 +4,6 @@
 
 #include "core/draw/context/draw_context.h"
 #include "core/draw/portrayal/line_drawing.h"
-#include "core/draw/portrayal/line_geometry.h"
 #include "core/draw/portrayal/polyline_clipper.h"
 #include "core/draw/portrayal/pres_inform.h"
 #include "core/draw/route/jam_form.h"
@@ -17,6 +16,7 @@
 #include "core/map/rounding.h"
 #include "core/map/transform.h"
 #include "core/route/router.h"
+#include "core/window/portrayal/line_geometry.h"
 
 namespace mv {
 namespace {

@@ -3,8 +3,8 @@
 #include <array>
 #include <cmath>
 
-#include "core/draw/portrayal/line_geometry.h"
 #include "core/map/numeric.h"
+#include "core/window/portrayal/line_geometry.h"
 
 namespace mv {
 namespace {

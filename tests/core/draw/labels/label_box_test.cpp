@@ -1,8 +1,8 @@
-#include "core/draw/labels/label_box.h"
+#include "core/window/portrayal/label_box.h"
 
 #include <gtest/gtest.h>
 
-#include "core/draw/labels/label_box_buffer.h"
+#include "core/window/portrayal/label_box_buffer.h"
 
 namespace mv {
 namespace {

@@ -23,14 +23,14 @@ TEST(LabelPlacement, MiddleOfTheLineReadingLeftToRight) {
              Case{{{3, 4}}, {3, 4}, 0},
              Case{{{3, 4}, {3, 4}}, {3, 4}, 0},
          }) {
-        const std::optional<LabelPlacement> label = jPres1650::GetLabelPlacement(c.line);
+        const std::optional<LabelPlacement> label = GetLabelPlacement(c.line);
         ASSERT_TRUE(label);
         EXPECT_NEAR(label->at.x, c.at.x, 1e-9);
         EXPECT_NEAR(label->at.y, c.at.y, 1e-9);
         EXPECT_EQ(label->angle, c.angle)
             << c.line.size() << " points ending at " << c.line.back().x << "," << c.line.back().y;
     }
-    EXPECT_FALSE(jPres1650::GetLabelPlacement({}));
+    EXPECT_FALSE(GetLabelPlacement({}));
 }
 
 TEST(PolylineMidpoint, HalfTheLengthAndItsSegment) {

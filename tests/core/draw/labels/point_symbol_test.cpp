@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "core/draw/labels/label_box.h"
-#include "core/draw/labels/label_box_buffer.h"
 #include "core/draw/labels/text_angle.h"
 #include "core/draw/portrayal_fixture.h"
 #include "core/graphics/raster_canvas.h"
+#include "core/window/portrayal/label_box.h"
+#include "core/window/portrayal/label_box_buffer.h"
 #include "support/test_colours.h"
 
 namespace mv {

@@ -1,4 +1,4 @@
-#include "core/draw/labels/road_label_layout.h"
+#include "core/window/portrayal/road_label_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/draw/labels/label_box.h"
+#include "core/window/portrayal/label_box.h"
 
 namespace mv {
 namespace {

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/draw/labels/label_box_buffer.h"
 #include "core/draw/portrayal_fixture.h"
 #include "core/graphics/raster_canvas.h"
+#include "core/window/portrayal/label_box_buffer.h"
 
 namespace mv {
 namespace {

@@ -1,4 +1,4 @@
-#include "core/draw/portrayal/arc_points.h"
+#include "core/window/portrayal/arc_points.h"
 
 #include <gtest/gtest.h>
 

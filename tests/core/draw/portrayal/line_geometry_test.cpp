@@ -1,4 +1,4 @@
-#include "core/draw/portrayal/line_geometry.h"
+#include "core/window/portrayal/line_geometry.h"
 
 #include <gtest/gtest.h>
 

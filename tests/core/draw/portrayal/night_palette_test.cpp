@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/draw/portrayal/hls_colour.h"
 #include "core/draw/test_contexts.h"
+#include "core/window/portrayal/hls_colour.h"
 
 namespace mv {
 namespace {

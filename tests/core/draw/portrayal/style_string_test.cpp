@@ -1,4 +1,4 @@
-#include "core/draw/portrayal/style_string.h"
+#include "core/window/portrayal/style_string.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/draw/portrayal/table_trig.h"
+#include "core/window/portrayal/table_trig.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/draw/portrayal/table_trig.h"
+#include "core/window/portrayal/table_trig.h"
 
 #include "core/map/angle_units.h"
 #include "core/map/numeric.h"

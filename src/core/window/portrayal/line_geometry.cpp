@@ -1,12 +1,12 @@
-#include "core/draw/portrayal/line_geometry.h"
+#include "core/window/portrayal/line_geometry.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "core/draw/portrayal/table_trig.h"
 #include "core/map/numeric.h"
 #include "core/map/rounding.h"
+#include "core/window/portrayal/table_trig.h"
 
 namespace mv {
 namespace {

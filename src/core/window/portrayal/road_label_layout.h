@@ -64,12 +64,17 @@ struct RoadLabelSpot {
     bool atVertex = false;
 };
 
+// How far a level label stands below its road point, in the text's half heights: the current
+// edition lifts it above the road, the older one sets it just under.
+inline constexpr f64 kLevelLabelLifted = -1.6;
+inline constexpr f64 kLevelLabelBelow = 1.0;
+
 // The label `distance` pixels along the polyline, for a text of `size` pixels: turned to its
-// segment and moved across it by the text's half height, or, `horizontal`, level and lifted
-// above its road point by 1.6 times that. A distance beyond the line's end (rounding can leave one
-// there) stops at the last segment. None for fewer than two points or a distance that is not a
-// number.
+// segment and moved across it by the text's half height (5/13 of the size), or, `horizontal`,
+// level and moved `levelShift` half heights down from its road point. A distance beyond the
+// line's end (rounding can leave one there) stops at the last segment. None for fewer than two
+// points or a distance that is not a number.
 std::optional<RoadLabelSpot> PlaceOnLine(std::span<const IntPoint> points, f64 distance, f64 size,
-                                         bool horizontal);
+                                         bool horizontal, f64 levelShift = kLevelLabelLifted);
 
 }  // namespace mv

@@ -3,8 +3,8 @@
 #include <span>
 #include <string_view>
 
-#include "core/draw/portrayal/pres1650.h"
-#include "core/draw/portrayal/style_string.h"
+#include "core/window/portrayal/draw_work_area.h"
+#include "core/window/portrayal/style_string.h"
 
 namespace mv {
 

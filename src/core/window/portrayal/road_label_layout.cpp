@@ -1,17 +1,16 @@
-#include "core/draw/labels/road_label_layout.h"
+#include "core/window/portrayal/road_label_layout.h"
 
 #include <algorithm>
 
-#include "core/draw/labels/label_box.h"
-#include "core/draw/labels/text_angle.h"
+#include "core/map/angle_units.h"
 #include "core/map/rounding.h"
+#include "core/window/portrayal/label_box.h"
 
 namespace mv {
 namespace {
 
 constexpr f64 kRoomPerCharacter = 0.5714285714285714;  // 4/7
 constexpr f64 kHalfHeight = 0.38461538461538464;       // 5/13 of the size
-constexpr f64 kHorizontalLift = 1.6;
 
 i32 ReadingAngle(f64 dx, f64 dy) {
     i32 a = -RoundToInt(FastAtan2(dy, dx) * kTenthsPerRadian);
@@ -41,7 +40,7 @@ bool RunsAlongBorder(IntPoint a, IntPoint b, const ViewRect& rect) {
 }
 
 std::optional<RoadLabelSpot> PlaceOnLine(std::span<const IntPoint> points, f64 distance, f64 size,
-                                         bool horizontal) {
+                                         bool horizontal, f64 levelShift) {
     if (points.size() < 2 || distance != distance) return std::nullopt;
     std::size_t end = 1;
     f64 length = SegmentLength(points[0], points[1]);
@@ -60,7 +59,7 @@ std::optional<RoadLabelSpot> PlaceOnLine(std::span<const IntPoint> points, f64 d
     const f64 dy = static_cast<f64>(p1.y) - p0.y;
     const f64 h = size * kHalfHeight;
     if (horizontal) {
-        const IntPoint lifted{Offset(p0.x, t * dx), Offset(p0.y, t * dy - kHorizontalLift * h)};
+        const IntPoint lifted{Offset(p0.x, t * dx), Offset(p0.y, t * dy + levelShift * h)};
         return RoadLabelSpot{lifted, 0, false};
     }
     const i32 angle = ReadingAngle(dx, dy);

@@ -1,12 +1,12 @@
-#include "core/draw/labels/label_box.h"
+#include "core/window/portrayal/label_box.h"
 
 #include <algorithm>
 #include <limits>
 
-#include "core/graphics/text_state.h"
 #include "core/map/numeric.h"
 #include "core/map/plane_geometry.h"
 #include "core/map/rounding.h"
+#include "core/window/portrayal/text_alignment.h"
 
 namespace mv {
 namespace {

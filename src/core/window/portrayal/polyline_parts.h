@@ -10,8 +10,8 @@ namespace mv {
 // Hands `draw` each part of a feature's points: all of them when there are no part sizes, else
 // each part in turn (its points in bits 0..22 of its size, the parts following one another). A
 // part that would reach past the points ends the walk.
-template <typename Draw>
-void ForEachPart(std::span<const DoublePoint> points, std::span<const u32> partSizes, Draw&& draw) {
+template <typename Point, typename Draw>
+void ForEachPart(std::span<const Point> points, std::span<const u32> partSizes, Draw&& draw) {
     if (partSizes.empty()) {
         draw(points);
         return;

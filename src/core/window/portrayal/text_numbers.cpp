@@ -1,4 +1,4 @@
-#include "core/draw/portrayal/text_numbers.h"
+#include "core/window/portrayal/text_numbers.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,4 +1,5 @@
-#include "core/draw/portrayal/pres1650.h"
+#include "core/window/portrayal/label_placement.h"
+
 #include "core/map/angle_units.h"
 #include "core/map/numeric.h"
 #include "core/map/rounding.h"
@@ -14,7 +15,7 @@ f64 SegmentLength(const DoublePoint& a, const DoublePoint& b) {
 
 }  // namespace
 
-std::optional<LabelPlacement> jPres1650::GetLabelPlacement(std::span<const DoublePoint> points) {
+std::optional<LabelPlacement> GetLabelPlacement(std::span<const DoublePoint> points) {
     if (points.empty()) return std::nullopt;
     const LabelPlacement atStart{points[0], 0};
     f64 total = 0.0;

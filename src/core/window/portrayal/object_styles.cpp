@@ -1,4 +1,4 @@
-#include "core/draw/portrayal/object_styles.h"
+#include "core/window/portrayal/object_styles.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "core/draw/portrayal/hls_colour.h"
+#include "core/window/portrayal/hls_colour.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "core/draw/portrayal/style_string.h"
+#include "core/window/portrayal/style_string.h"
 
 #include <algorithm>
 
-#include "core/draw/portrayal/text_numbers.h"
+#include "core/window/portrayal/text_numbers.h"
 
 namespace mv {
 namespace {

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/draw/context/win_context.h"
+#include "platform/power_notifications.h"
+#include "platform/text.h"
+#include "sample_map.h"
+#include "search/content_enumerator.h"
+#include "search/list_file.h"
+#include "search/search_host.h"
+#include "search/t9_key_map.h"
+#include "ui/lang_manager.h"
+
+namespace mv::bench {
+
+class BenchContext final : public jWinContext {
+public:
+    explicit BenchContext(platform::PowerNotifications& power) : jWinContext(power) {}
+    u32 GetGpsState() override { return 0; }
+    void OnNewRoute() override {}
+    void RequestRedraw(i32) override {}
+};
+
+// The sample map with its lists and the shipped packs, enumerated under the Western code page.
+struct SampleContent {
+    SampleContent() {
+        context.SetScreenSize(240, 320);
+        context.OpenDocument(platform::Utf8ToUtf16(SampleMapPath().string()));
+        ReadListsBeside(context.catalog, SampleMapPath());
+        ConnectT9KeyMap();
+        LangManager::Instance().ScanLangPacks();
+        SearchHost::Instance().SetContext(&context);
+        SearchHost::Instance().SetCodePage(1252);
+        ContentEnumerator::Refresh();
+    }
+    platform::PowerNotifications power;
+    BenchContext context{power};
+};
+
+inline SampleContent& Sample() {
+    static SampleContent sample;
+    return sample;
+}
+
+}  // namespace mv::bench

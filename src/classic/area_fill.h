@@ -1,0 +1,30 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "core/map/chart_records.h"
+#include "core/map/points.h"
+#include "core/window/portrayal/draw_work_area.h"
+#include "platform/device_context.h"
+
+namespace mv::classic {
+
+class jPres1650;
+
+// Draws an area object of class 1653 with its styles in order: plain fills of the polygon (its
+// parts joined into one outline) in the style's colour, by night dimmed.
+class AreaRenderer {
+public:
+    void Draw(jPres1650& presentation, platform::HDC dc, DrawWorkArea& work,
+              std::span<const IntPoint> points, std::span<const u32> partSizes,
+              const ChartObject& object);
+
+private:
+    std::vector<platform::Point> outline_;
+};
+
+// The colour an area style shows: 0x00FAE6E6 is drawn as the grey 0x00E6E6E6.
+platform::ColourRef AreaStyleColour(platform::ColourRef colour);
+
+}  // namespace mv::classic

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <string>
+
+namespace mv::test {
+
+// Keyboards of the tests: a layout list of two small-letter layouts and their capitals, a shared
+// bar and a shared column of extra buttons, and menus for every way a bar is chosen.
+inline std::u16string KeyboardTestPack() {
+    return u"<pack>"
+           u"<langlist>"
+           u"<lang id=\"1251\" kbd=\"alpha-ru\" caps_nextmenu=\"alpha-ru-cap\" image=\"kbd_ru\" "
+           u"caps_image=\"caps_off\"/>"
+           u"<lang id=\"1252\" kbd=\"alpha-eng\" caps_nextmenu=\"alpha-eng-cap\" "
+           u"image=\"kbd_en\" caps_image=\"caps_off\"/>"
+           u"</langlist>"
+           u"<langlist name=\"cap\">"
+           u"<lang id=\"1251\" kbd=\"alpha-ru-cap\" caps_nextmenu=\"alpha-ru\" image=\"kbd_ru\" "
+           u"caps_image=\"caps_on\"/>"
+           u"<lang id=\"1252\" kbd=\"alpha-eng-cap\" caps_nextmenu=\"alpha-eng\" "
+           u"image=\"kbd_en\" caps_image=\"caps_on\"/>"
+           u"</langlist>"
+           u"<menu name=\"alpha-eng\" type=\"kbd\" cols=\"3\" rows=\"4\"><items><item "
+           u"name=\"1.,\"/>"
+           u"<item name=\"2abc\"/><item name=\"3def\"/><item name=\"4ghi\"/><item name=\"5jkl\"/>"
+           u"<item name=\"6mno\"/><item name=\"7pqrs\"/><item name=\"8tuv\"/>"
+           u"<item name=\"9wxyz\"/><item name=\" 0\"/><item name=\"&amp;\"/></items>"
+           u"<controlbuttons ref=\"bar\"/><extrabuttons ref=\"extras\"/></menu>"
+           u"<menu name=\"alpha-eng-cap\" type=\"kbd\" cols=\"3\" rows=\"4\"><items>"
+           u"<item name=\"1.,\"/><item name=\"2ABC\"/><item name=\"3DEF\"/></items>"
+           u"<controlbuttons ref=\"bar\"/><extrabuttons ref=\"extras\"/></menu>"
+           u"<menu name=\"alpha-ru\" type=\"kbd\" cols=\"3\" rows=\"4\"><items><item "
+           u"name=\"2абвг\"/>"
+           u"</items><controlbuttons ref=\"bar\"/><extrabuttons ref=\"extras\"/></menu>"
+           u"<menu name=\"alpha-ru-cap\" type=\"kbd\" cols=\"3\" rows=\"4\"><items><item "
+           u"name=\"2АБВГ\"/>"
+           u"<item name=\"3ДЕЁЖЗ\"/></items>"
+           u"<controlbuttons ref=\"bar\"/><extrabuttons ref=\"extras\"/></menu>"
+           u"<menu name=\"plain\"><items><item name=\"a\"/><item name=\"b\"/></items></menu>"
+           u"<menu name=\"four\"><items><item name=\"a\"/></items><controlbuttons>"
+           u"<item name=\"one\"/><item name=\"two\" hidden=\"1\"/><item name=\"three\"/>"
+           u"<item name=\"four\"/></controlbuttons></menu>"
+           u"<menu name=\"hidden\"><items><item name=\"a\"/></items><controlbuttons>"
+           u"<item name=\"one\" hidden=\"1\"/><item name=\"two\" hidden=\"1\"/>"
+           u"</controlbuttons></menu>"
+           u"<menu name=\"own\"><items><item name=\"a\"/></items><controlbuttons>"
+           u"<item name=\"mine\"/></controlbuttons></menu>"
+           u"<menu name=\"reffed\"><items><item name=\"a\"/></items><controlbuttons ref=\"bar\">"
+           u"<item name=\"mine\"/></controlbuttons></menu>"
+           u"<menu name=\"forced\"><items><item name=\"a\"/></items>"
+           u"<controlbuttons ref=\"bar\" forced=\"1\"><item name=\"mine\"/></controlbuttons>"
+           u"</menu>"
+           u"<menu name=\"missing\"><items><item name=\"a\"/></items>"
+           u"<controlbuttons ref=\"nowhere\"><item name=\"mine\"/></controlbuttons></menu>"
+           u"<menu name=\"capsbar\"><items><item name=\"a\"/></items><controlbuttons>"
+           u"<item name=\"Button_Caps\"/></controlbuttons></menu>"
+           u"<menu name=\"bare\" cols=\"3\" rows=\"4\"><items><item name=\"2abc\"/></items></menu>"
+           u"<menu name=\"symbols\" cols=\"4\" rows=\"4\"><items><item name=\".\"/>"
+           u"<item name=\",\"/></items></menu>"
+           u"<controlbuttons name=\"bar\"><item name=\"Button1\"/>"
+           u"<item name=\"Button_PrevLayout\" hidden=\"1\"/><item name=\"Button_NextLayout\"/>"
+           u"<item name=\"Button_Caps\"/><item name=\"Button_Done\"/></controlbuttons>"
+           u"<controlbuttons name=\"wide\"><item name=\"w1\"/><item name=\"w2\"/>"
+           u"</controlbuttons>"
+           u"<extrabuttons name=\"extras\"><item name=\"ScrollUp\"/><item name=\"Backspace\"/>"
+           u"<item name=\"ScrollDown\"/></extrabuttons>"
+           u"</pack>";
+}
+
+}  // namespace mv::test
