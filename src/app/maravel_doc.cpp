@@ -196,7 +196,9 @@ void MaravelDoc::Stop() {
     context.GpsOff(0);
     traffic.Stop();
     Call(hooks_.monitoringSaveSettings);
+    updates.Stop();
     sounds.Stop();
+    ShowNotification(std::nullopt);
     Call(hooks_.shutdownSearchUi);
     closed_ = true;
 }
@@ -254,6 +256,14 @@ void MaravelDoc::ShowPosition() {
     } else {
         context.SetMovingScheme(context.displayMode != 2);
         RequestRedraw();
+    }
+}
+
+void MaravelDoc::ShowNotification(std::optional<std::u16string_view> text) {
+    if (text) {
+        bubbles.Add(*text);
+    } else {
+        bubbles.RemoveAll();
     }
 }
 

@@ -30,9 +30,6 @@ protected:
 
     DocumentHooks Hooks() {
         DocumentHooks hooks;
-        hooks.applyJams = [this](i32) { calls.push_back("applyJams"); };
-        hooks.applyLayers = [this](HDC) { calls.push_back("applyLayers"); };
-        hooks.onUpdateDone = [this] { calls.push_back("onUpdateDone"); };
         hooks.checkToolbarButton = [this](u32 command, bool checked) {
             calls.push_back("check " + std::to_string(command) + (checked ? " on" : " off"));
         };
@@ -101,7 +98,9 @@ TEST_F(DocumentHooksRecorded, APaintLoadsTheAtlasMapThatTheGpsThreadChose) {
     EXPECT_EQ(view.jamsDue, 0);
     EXPECT_FALSE(doc.context.navigation.mapSwitching);
     EXPECT_TRUE(doc.context.autoZoom);
-    EXPECT_EQ(calls, (std::vector<std::string>{"onUpdateDone", "applyLayers", "applyJams"}));
+    EXPECT_TRUE(calls.empty());
+    // Without a jams file beside the program the jams mode is still on.
+    EXPECT_TRUE(doc.context.jamsShown);
 }
 
 // A map opened over the one shown keeps the view where the two overlap and moves it to the
