@@ -328,6 +328,7 @@ void MaravelDoc::OnWriteTrack() {
 
 void MaravelDoc::WakeTraffic() {
     Trace("traffic wake");
+    traffic.Refresh();
     traffic.Wake();
 }
 

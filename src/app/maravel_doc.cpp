@@ -69,6 +69,7 @@ MaravelDoc::MaravelDoc(DocumentHooks hooks) : context(power), hooks_(std::move(h
         ReadDocumentSettings(*store, subject);
     }
     Call(hooks_.monitoringLoadSettings);
+    traffic.Refresh();
     traffic.Start();
     restoreFullScreen = platform::OsMajorVersion() < 5;
     Call(hooks_.langManagerStartup);

@@ -5,7 +5,7 @@
 #include "app/layers_file.h"
 #include "app/maravel_doc.h"
 #include "app/trace.h"
-#include "platform/name_glob.h"
+#include "platform/folder_walk.h"
 #include "platform/text.h"
 #include "search/content_enumerator.h"
 
@@ -30,6 +30,8 @@ void MaravelDoc::ApplyLayers(HDC dc) {
     Trace(line);
     context.LoadRoutingChart();
     ContentEnumerator::Refresh();
+    // The traffic worker speaks of the map now loaded.
+    traffic.Refresh();
 }
 
 void MaravelDoc::ScanStyleFiles(std::u16string_view documentPath) {
@@ -38,7 +40,7 @@ void MaravelDoc::ScanStyleFiles(std::u16string_view documentPath) {
         platform::PathFromText(documentPath.substr(0, documentPath.size() - 4));
     const std::u16string prefix = platform::Utf8ToUtf16(pattern.filename().string()) + u".";
     for (const std::filesystem::path& file :
-         platform::FilesMatchingIgnoringCase(pattern.parent_path(), prefix, u".txt")) {
+         platform::FindFilesIgnoringCase(pattern.parent_path(), prefix + u"*.txt")) {
         ReadStyleLine(context.catalog, file);
     }
 }

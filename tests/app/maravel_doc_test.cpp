@@ -129,13 +129,16 @@ TEST_F(DocumentHooksRecorded, AnOpenedMapKeepsTheViewWhereItOverlaps) {
     EXPECT_NE(whole, 20000);
 }
 
-// The traffic worker asks the document who connects and which map is open.
+// The traffic worker asks the document who connects and which map is open, from the copy the
+// user-interface thread last gave it.
 TEST_F(DocumentHooksRecorded, TheTrafficWorkerTakesTheDocumentsSettingsAndMap) {
     ARIClient::ConnectionSettings connection;
     EXPECT_FALSE(doc.traffic.GetConnectionSettings(connection));
     doc.settings.login = u"user";
     doc.settings.password = u"pass";
     doc.settings.trafficServer = u"traffic.test";
+    EXPECT_FALSE(doc.traffic.GetConnectionSettings(connection)) << "not taken yet";
+    doc.traffic.Refresh();
     ASSERT_TRUE(doc.traffic.GetConnectionSettings(connection));
     EXPECT_EQ(connection.server, u"traffic.test");
     EXPECT_EQ(connection.port, 1966u);
