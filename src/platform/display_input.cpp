@@ -1,5 +1,6 @@
 // Where the device's input goes: the stylus to the window under it (its stroke staying with that
 // window), keys to the focus window, and nothing outside the window of a modal loop.
+#include "platform/widgets/toast_drawing.h"
 #include "platform/window.h"
 
 namespace mv::platform {
@@ -87,6 +88,7 @@ void Display::EndStroke() {
 void Display::TakeStylus(const Message& input) {
     if (input.kind == MessageKind::kStylusDown) {
         EndStroke();
+        if (TakeToastClose(input.x, input.y)) return;
         Window* target = GrabbingWindow();
         if (target == nullptr) target = WindowAt(input.x, input.y);
         if (target == nullptr) return;
@@ -108,6 +110,19 @@ void Display::TakeStylus(const Message& input) {
     } else {
         EndStroke();
     }
+}
+
+// The newest bubble lies over every window: a tap on its Close takes it away and goes no
+// further.
+bool Display::TakeToastClose(i32 x, i32 y) {
+    const std::vector<Toast> toasts = DeviceToasts().Shown();
+    if (toasts.empty() ||
+        !Contains(ToastCloseRect(Rect{0, 0, screen_.Width(), screen_.Height()}, toasts.back()), x,
+                  y)) {
+        return false;
+    }
+    DeviceToasts().Remove(toasts.back().number);
+    return true;
 }
 
 // The right button goes to the window under it, or to the one that grabs the stylus.

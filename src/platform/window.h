@@ -98,6 +98,8 @@ private:
 
     void TakeInput(const Message& input);
     void TakeStylus(const Message& input);
+    // Whether a tap at the screen point closed the newest notification bubble.
+    bool TakeToastClose(i32 x, i32 y);
     void TakeRightButton(const Message& input);
     void EndStroke();
     // The window the stylus at screen point (x, y) reaches; null where none may take it.

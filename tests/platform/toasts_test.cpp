@@ -3,6 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "platform/input_script.h"
+#include "platform/manual_clock.h"
+#include "platform/widgets/toast_drawing.h"
+#include "platform/window.h"
+
 namespace mv::platform {
 namespace {
 
@@ -39,6 +46,35 @@ TEST(Toasts, ABubbleOfANumberShownReplacesIt) {
     toasts.Remove(7);
     ASSERT_EQ(toasts.Shown().size(), 1u);
     EXPECT_EQ(toasts.Shown()[0].number, 2u);
+}
+
+// The newest bubble lies over the windows: a tap on its Close takes it away and reaches no window;
+// a tap beside it goes on to the window under it.
+TEST(Toasts, ATapOnTheNewestBubblesCloseTakesItAway) {
+    ManualClock clock;
+    Display display(MakeHeadlessBackend(), Size{240, 320});
+    int downs = 0;
+    display.MainWindow().SetHandler([&downs](Window&, const Message& m) {
+        if (m.kind == MessageKind::kStylusDown) ++downs;
+    });
+    Toast toast;
+    toast.number = 41;
+    toast.title = u"News";
+    DeviceToasts().Add(toast);
+    const Rect close = ToastCloseRect(Rect{0, 0, 240, 320}, toast);
+    const auto tap = [&](i32 x, i32 y) {
+        std::string error;
+        const auto steps =
+            ParseInputScript("tap " + std::to_string(x) + " " + std::to_string(y), error);
+        ASSERT_TRUE(steps) << error;
+        ASSERT_TRUE(RunInputScript(display, clock, *steps, error)) << error;
+    };
+    tap(close.left - 1, close.top);
+    EXPECT_EQ(downs, 1);
+    EXPECT_EQ(DeviceToasts().Shown().size(), 1u);
+    tap(close.left, close.top);
+    EXPECT_EQ(downs, 1);
+    EXPECT_TRUE(DeviceToasts().Shown().empty());
 }
 
 }  // namespace

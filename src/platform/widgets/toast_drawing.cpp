@@ -28,6 +28,13 @@ Rect ToastRect(const Rect& screen, const Toast& toast) {
                 screen.right - kToastMargin, bottom};
 }
 
+Rect ToastCloseRect(const Rect& screen, const Toast& toast) {
+    const Rect box = ToastRect(screen, toast);
+    const i32 barRight = box.right - 1;
+    const i32 barBottom = box.top + kToastBarHeight;
+    return Rect{barRight - kToastCloseWidth, box.top + 3, barRight - 2, barBottom - 2};
+}
+
 void DrawToast(HDC dc, const Rect& screen, const Toast& toast) {
     const Rect box = ToastRect(screen, toast);
     FillRect(dc, box, kToastFace);
@@ -41,7 +48,7 @@ void DrawToast(HDC dc, const Rect& screen, const Toast& toast) {
     DrawText(dc, toast.title,
              Rect{bar.left + kToastMargin, bar.top, bar.right - kToastCloseWidth, bar.bottom},
              kDtVCenter | kDtSingleLine);
-    const Rect close{bar.right - kToastCloseWidth, bar.top + 2, bar.right - 2, bar.bottom - 2};
+    const Rect close = ToastCloseRect(screen, toast);
     FillRect(dc, close, kToastButton);
     dc->SetTextColour(RgbColour(0, 0, 0));
     DrawText(dc, u"Close", close, kDtCenter | kDtVCenter | kDtSingleLine);
