@@ -13,11 +13,12 @@ namespace mv::classic {
 class jPres1650;
 
 // Draws an area object of class 1653 with its styles in order: plain fills of the polygon (its
-// parts joined into one outline) in the style's colour, by night dimmed.
+// parts joined into one outline) in the style's colour, by night dimmed, and patterns of a glyph
+// over it (left out in coarse drawing). `geoRef` is the feature's geometry reference.
 class AreaRenderer {
 public:
     void Draw(jPres1650& presentation, platform::HDC dc, DrawWorkArea& work,
-              std::span<const IntPoint> points, std::span<const u32> partSizes,
+              std::span<const IntPoint> points, std::span<const u32> partSizes, u32 geoRef,
               const ChartObject& object);
 
 private:
