@@ -63,13 +63,15 @@ public:
     i32 OpenDocument(std::u16string_view path) override;
     // Without a DC, on the view's window.
     void DrawMessage(HDC dc, std::u16string_view text) override;
-    // The map and its layers, then the road edits over them.
-    void DrawLayers(HDC dc, i32 left, i32 top, i32 right, i32 bottom) override;
-    // Over the picture (into the overlay buffer when there is one): the touch buttons, the
+    // The map, then the road edits in the picture.
+    void Draw(HDC dc, i32 left, i32 top, i32 right, i32 bottom) override;
+    // The touch buttons stay where their tap zones are while the picture is dragged.
+    bool FurnitureOverPicture() const override { return true; }
+    // Over the picture (into the overlay buffer when there is one): the furniture, the
     // highlighted line once, the route flags and the monitored tracks.
     void DrawOverlays(HDC dc, i32 left, i32 top, i32 right, i32 bottom) override;
     // The on-screen touch buttons at the edges of the rectangle, where their tap zones are.
-    void DrawTouchButtons(HDC dc, i32 left, i32 top, i32 right, i32 bottom);
+    void DrawTouchButtons(HDC dc, i32 left, i32 top, i32 right, i32 bottom) override;
     // An arrow outline with its tip at (x, y): head half-width a and depth c, shaft half-width b
     // and length d; positive c and d point it up.
     static void DrawArrow(HDC dc, i32 x, i32 y, i32 a, i32 b, i32 c, i32 d);
@@ -77,6 +79,8 @@ public:
     std::function<void(HDC dc, i32 left, i32 top, i32 right, i32 bottom)> drawTracks;
     // The finish, stored in the program's settings for the next start.
     bool SetRouteFinish(f64 latitude, f64 longitude) override;
+    // Traced, whoever asks: the view, the document or the GPS thread's reroutes.
+    bool CalculateRouteToFinish(bool useStartCourse) override;
     // The port with the backlight held and the update cycle started; its closing lets both go.
     bool OpenComPort() override;
     i32 CloseComPort() override;

@@ -1,5 +1,5 @@
-// What the program draws over the map: the road edits into the picture; the touch buttons over
-// it; a highlighted road once; the route flags and the monitored tracks.
+// What the program draws over the map: the road edits into the picture; over it the furniture
+// with the touch buttons, a highlighted road once, the route flags and the monitored tracks.
 #include "app/app_context.h"
 #include "app/tap_zones.h"
 #include "core/map/chart_records.h"
@@ -17,20 +17,20 @@ constexpr f64 kHighlightPoints = 3.0;
 
 }  // namespace
 
-void AppContext::DrawLayers(HDC dc, i32 left, i32 top, i32 right, i32 bottom) {
-    jGPSContext::DrawLayers(dc, left, top, right, bottom);
-    DrawRoadEditLayer(MapDC() != nullptr ? MapDC() : dc, left, top, right, bottom);
+void AppContext::Draw(HDC dc, i32 left, i32 top, i32 right, i32 bottom) {
+    jGPSContext::Draw(dc, left, top, right, bottom);
+    DrawRoadEditLayer(dc, left, top, right, bottom);
 }
 
 void AppContext::DrawOverlays(HDC dc, i32 left, i32 top, i32 right, i32 bottom) {
     HDC target = OverlayDC() != nullptr ? OverlayDC() : dc;
-    // Over the copied picture, so that a scroll of the map buffer does not carry them along.
-    DrawTouchButtons(target, left, top, right, bottom);
+    if (HDC over = FurnitureOverlayDC(); over != nullptr)
+        DrawFurniture(over, left, top, right, bottom);
     if (highlightLine != 0) {
         DrawHighlightLine(target);
         highlightLine = 0;
     }
-    jGPSContext::DrawOverlays(dc, left, top, right, bottom);
+    DrawRouteFlags(target, left, top, right, bottom);
     if (drawTracks) drawTracks(target, left, top, right, bottom);
 }
 

@@ -9,6 +9,7 @@
 #include "app/device_reports.h"
 #include "app/maravel_app.h"
 #include "app/nmea_feed.h"
+#include "app/program_script_lines.h"
 #include "platform/headless_clock.h"
 #include "platform/input_script.h"
 #include "platform/one_instance.h"
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
     }
     if (feed) feed->Attach(app.Document()->context);
     instance.MainWindowShown([&display] { display.PostMessage(MaravelApp::kRaiseMessage, 0); });
+    AddProgramScriptLines(app);
     const platform::ScriptMenuPlayer menus = [&app](std::span<const std::u16string> texts) {
         return app.PlayMenuPath(texts);
     };

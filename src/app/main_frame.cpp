@@ -166,7 +166,7 @@ void MainFrame::OnAskSendJam(i64 edge, i64 chart) {
                                  .endTime = 0,
                                  .edge = static_cast<i32>(edge)};
         // Sent with the traffic worker's next exchange, which comes at once.
-        if (doc->context.AddJamReport(report)) doc->traffic.Wake();
+        if (doc->context.AddJamReport(report)) doc->WakeTraffic();
     }
     jamDialogOpen_ = wasOpen;
 }

@@ -44,6 +44,9 @@ DocumentHooks MaravelApp::DocumentHooksOfTheProgram() {
     SetLanguagePackHooks(hooks);
     hooks.isFullScreen = [this] { return frame_ && frame_->IsFullScreen(); };
     hooks.setFullScreen = [this](bool on) { frame_->SetFullScreen(on, true); };
+    hooks.setTitle = [this](std::u16string_view title) { frame_->FrameWindow().SetText(title); };
+    // What the layers file's application gives the window until it comes: the map's title.
+    hooks.applyLayers = [this](HDC) { doc_->ShowMapTitle(); };
     hooks.checkToolbarButton = [this](u32 command, bool checked) {
         frame_->CheckToolbarButton(command, checked);
     };
@@ -144,7 +147,7 @@ void MaravelApp::OnHelp() {
                             .value_or(platform::ProgramRelativePath(kManual)));
 }
 
-std::optional<platform::CommandState> MaravelApp::CommandState(u32 id) const {
+std::optional<platform::CommandState> MaravelApp::CommandState(u32 id) {
     if (doc_ && MaravelDoc::TakesCommand(id)) return doc_->CommandState(id);
     if (id == kCommandExit || id == kCommandHelp || id == kCommandAbout)
         return platform::CommandState{};

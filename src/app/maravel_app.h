@@ -43,7 +43,7 @@ public:
     bool CloseMainWindow();
     bool MainWindowOpen() const { return doc_.has_value(); }
     // What the commands' menu items show: none for a command nobody takes.
-    std::optional<platform::CommandState> CommandState(u32 id) const;
+    std::optional<platform::CommandState> CommandState(u32 id);
     // The script's "menu" line on the command bar's menu.
     platform::MenuPathResult PlayMenuPath(std::span<const std::u16string> path);
     // Closes the open menus, dialogs and boxes without a choice.

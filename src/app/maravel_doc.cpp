@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "app/maravel_view.h"
-#include "app/resources/command_ids.h"
 #include "app/settings/program_settings.h"
 #include "app/settings/settings_transfer.h"
 #include "app/settings/single_settings.h"
@@ -168,13 +167,16 @@ bool MaravelDoc::SaveModified() {
         kIdsSaveTraffic, platform::kMessageBoxYesNoCancel | platform::kMessageBoxIconQuestion);
     if (answer == platform::kMessageBoxAnswerCancel) return false;
     if (answer == platform::kMessageBoxAnswerNo) return true;
+    return WriteTrafficEdits();
+}
+
+bool MaravelDoc::WriteTrafficEdits() {
     platform::ShowWaitCursor(true);
     const bool saved = SaveRoadEdits(context, static_cast<i16>(context.catalog.version),
                                      platform::PathFromText(context.UserEditPath())) != 0;
     platform::ShowWaitCursor(false);
-    if (saved) return true;
-    ShowMessage(u"Error writing file", platform::kMessageBoxIconStop);
-    return false;
+    if (!saved) ShowMessage(u"Error writing file", platform::kMessageBoxIconStop);
+    return saved;
 }
 
 void MaravelDoc::OnCloseDocument() {
@@ -216,21 +218,6 @@ i32 MaravelDoc::ShowMessageId(StringPair text, u32 flags) {
     const i32 answer = ShowMessage(LoadResourceString(LocalisedId(text)).value_or(u""), flags);
     if (!restores) RequestRedraw();
     return answer;
-}
-
-bool MaravelDoc::TakesCommand(u32 id) {
-    return id == kCommandGps || id == kCommandPosition || id == kCommandFullScreen;
-}
-
-void MaravelDoc::OnCommand(u32 id) {
-    if (id == kCommandGps) OnGps();
-    if (id == kCommandPosition) ShowPosition();
-    if (id == kCommandFullScreen) SetFullScreen(!IsFullScreen());
-}
-
-platform::CommandState MaravelDoc::CommandState(u32 id) const {
-    if (id == kCommandFullScreen) return platform::CommandState{.checked = IsFullScreen()};
-    return platform::CommandState{};
 }
 
 void MaravelDoc::OnGps() {

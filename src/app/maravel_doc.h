@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/app_context.h"
+#include "app/document_dialogs.h"
 #include "app/resources/string_table.h"
 #include "app/settings/document_settings.h"
 #include "app/sound_queue.h"
@@ -34,6 +35,13 @@ struct DocumentHooks {
     std::function<void()> bringToForeground;
     std::function<void()> onPowerResume;
     std::function<void()> restartGps;
+    // The jams and update commands and what they keep.
+    std::function<void(i32 redraw)> clearJams;
+    std::function<void()> onJams;
+    std::function<void()> onCheckUpdates;
+    std::function<bool()> updateBusy;
+    // The main window's title.
+    std::function<void(std::u16string_view title)> setTitle;
 };
 
 // The document: the map context and, with it, the whole context chain, which lives and dies
@@ -58,6 +66,8 @@ public:
     bool LoadMaps(std::u16string_view path);
     // Whether the document may close: unsaved road edits are saved, dropped or keep it open.
     bool SaveModified();
+    // Writes the road edits to the map's user edit file; false, told, when it cannot.
+    bool WriteTrafficEdits();
     // Stops the workers, writes the view state and the settings.
     void OnCloseDocument();
     // Ends the threads of the shell once; later calls do nothing.
@@ -67,11 +77,11 @@ public:
     i32 ShowMessage(std::u16string_view text, u32 flags);
     i32 ShowMessageId(StringPair text, u32 flags);
 
-    // The document's share of the commands.
+    // The document's share of the commands (document_commands.cpp).
     static bool TakesCommand(u32 id);
     void OnCommand(u32 id);
-    // The menu item of one of the document's commands.
-    platform::CommandState CommandState(u32 id) const;
+    // The menu item of one of the document's commands as its popup shows it.
+    platform::CommandState CommandState(u32 id);
     // The main frame's full screen; off without a frame.
     bool IsFullScreen() const;
     // The main frame's full screen, repainted.
@@ -80,6 +90,28 @@ public:
     }
     void OnGps();
     void ShowPosition();
+    // The route between the set ends after "Seeking...", traced, its failure told; true when
+    // found.
+    bool SeekRoute(bool useStartCourse);
+    // The route from the vehicle, calculated by the GPS thread with its next fix.
+    void RequestRouteCalculation();
+    // Opens the track log when closed and closes it when open, and says which.
+    void OnWriteTrack();
+    // The traffic worker's exchange, now.
+    void WakeTraffic();
+
+    // The full search and what its result asks for (search_results.cpp).
+    void RunFullSearch();
+    // The bookmarks dialog over `parent` (none: the main window) and the route it asks for.
+    void RunBookmarksDialog(platform::HWND parent);
+    // Writes bookmarks.dat in the program folder; false, told, when it cannot.
+    bool SaveBookmarks();
+
+    // The maps found on the device offered as the atlas; the one chosen is opened
+    // (map_documents.cpp).
+    void OnOpenMaps();
+    // The main window's title: the open map's name from its Catalog.
+    void ShowMapTitle();
 
     // The layers file over the loaded map, drawing on `dc` (none: the screen).
     void ApplyLayers(HDC dc) {
@@ -89,6 +121,20 @@ public:
     void ApplyJams(i32 redraw) {
         if (hooks_.applyJams) hooks_.applyJams(redraw);
     }
+    // Drops the applied jams and gives the road graph back to the correction files.
+    void ClearJams(i32 redraw) {
+        if (hooks_.clearJams) hooks_.clearJams(redraw);
+    }
+    // The Jams command: jams on or off.
+    void OnJams() {
+        if (hooks_.onJams) hooks_.onJams();
+    }
+    // The Update command: a check now, then the traffic worker and the jams.
+    void OnCheckUpdates() {
+        if (hooks_.onCheckUpdates) hooks_.onCheckUpdates();
+    }
+    // Whether a background update check talks to the server.
+    bool UpdateBusy() const { return hooks_.updateBusy && hooks_.updateBusy(); }
     // The device woke from suspend.
     void OnPowerResume() {
         if (hooks_.onPowerResume) hooks_.onPowerResume();
@@ -133,6 +179,8 @@ public:
     // 1 when the device's system is older than version 5: a message box leaves full screen.
     bool restoreFullScreen = false;
     DocumentSettings settings;
+    // The dialogs the commands run; the program's answer the script's queued lines.
+    DocumentDialogs dialogs;
     // The view of the document, which owns its timers; none before it is made.
     MaravelView* view = nullptr;
 

@@ -6,15 +6,12 @@
 #include "app/maravel_view.h"
 #include "app/no_turn_end.h"
 #include "app/resources/command_ids.h"
-#include "app/route_trace.h"
 #include "app/trace.h"
 #include "app/ui_code_page.h"
-#include "core/draw/context/scoped_context_lock.h"
 #include "core/draw/view/tilted_view.h"
 #include "core/map/chart_records.h"
 #include "core/map/ctx_chart.h"
 #include "core/route/road_edits.h"
-#include "platform/message_box.h"
 
 namespace mv {
 namespace {
@@ -146,11 +143,7 @@ void MaravelView::ShowContextMenu(i32 x, i32 y) {
 }
 
 bool MaravelView::RecalculateRoute() {
-    context_.DrawMessage(nullptr, context_.GetSeekingText());
-    const bool found = context_.CalculateRouteToFinish(true);
-    TraceRouteResult(context_, found);
-    if (!found) doc_.ShowMessageId(kIdsCannotFindRoute, platform::kMessageBoxIconStop);
-    return found;
+    return doc_.SeekRoute(true);
 }
 
 void MaravelView::RecalculateAfterEdit(bool ignored) {
@@ -183,11 +176,7 @@ void MaravelView::OnFinishOfRoute() {
         context_.SetRouteFinish(tappedPoint_.latitude, tappedPoint_.longitude) &&
         context_.GetRouteStart(nullptr)) {
         if (context_.GetGpsState() != 0 && context_.GetFixState() == 0) {
-            // The GPS thread calculates it with its next fix; it reads the request under the
-            // view lock.
-            const ScopedLock view(context_.ViewLock());
-            if (view.held()) context_.navigation.routeCalculationRequested = true;
-            TraceRouteRequested();
+            doc_.RequestRouteCalculation();
         } else {
             RecalculateRoute();
         }

@@ -7,6 +7,7 @@
 #include "core/draw/portrayal/pres_inform.h"
 #include "core/map/alloc.h"
 #include "core/map/ctx_chart.h"
+#include "core/map/scoped_presentation_lock.h"
 #include "core/route/route_view.h"
 #include "core/route/router.h"
 
@@ -22,6 +23,9 @@ void TraceRouteResult(jDrawContext& context, bool found) {
         Trace("route failed");
         return;
     }
+    // The GPS thread may be routing at the same time: steps and length are read as one.
+    const ScopedPresentationLock lock(*chart);
+    if (!lock.held()) return;
     // The route's length is that of its polyline, which building it measures.
     i32 points = 0;
     MV_FREE(presentation->GetRoutePolyline(points));

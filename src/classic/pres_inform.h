@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "classic/document_extent.h"
 #include "classic/polyline_clipper.h"
 #include "classic/projected_polyline.h"
 #include "classic/route_end_marks.h"
@@ -13,6 +14,7 @@
 #include "core/map/points.h"
 #include "core/map/presentation.h"
 #include "core/route/router.h"
+#include "core/window/road_overlay.h"
 #include "platform/device_context.h"
 
 namespace mv::classic {
@@ -48,6 +50,14 @@ public:
     // Hears of every arrow that the route's drawing places, along the line and the connectors.
     void SetGlyphObserver(GlyphObserver observer) { onGlyph_ = std::move(observer); }
 
+    // The road edits of the display bits (1 one-way roads, 2 forbidden turns, 4 speed classes)
+    // in the plan view, and the context's traffic jams in either view, over the window
+    // rectangle `view`.
+    void DrawRoadEdits(platform::HDC dc, const ViewRect& view, u32 bits);
+
+    // What a searchable cell adds to the document's extent; nothing until it is set.
+    PresentationExtent extent;
+
 private:
     bool IsRoutingCell() const;
     jWinContext* Window() const;
@@ -58,7 +68,17 @@ private:
     void DrawRouteEnd(platform::HDC dc, RouteEnd end, std::optional<IntPoint> routeEnd,
                       const ViewRect& view);
 
+    u32 RoadCount() const;
+    // The road's points in window pixels into the work buffer; false when it has fewer than two.
+    bool RoadPixels(u32 road);
+    void DrawOneWayArrows(platform::HDC dc, f64 k, const RoadViewBox& box);
+    void DrawForbiddenTurns(platform::HDC dc, f64 k, const RoadViewBox& box);
+    void DrawSpeedClasses(platform::HDC dc, f64 k, const RoadViewBox& box);
+    void DrawJams(platform::HDC dc, const ViewRect& view, f64 k, const RoadViewBox& box);
+
     jRouter router_;
+    // The screen points of the road being drawn by DrawRoadEdits, as long as the longest road.
+    std::vector<IntPoint> workRoad_;
     PolylineClipper clipper_;
     ProjectedPolylineClipper projectedClipper_;
     std::vector<IntPoint> pixels_;

@@ -1,5 +1,8 @@
 #include "classic/screen_context.h"
 
+#include "classic/pres_inform.h"
+#include "core/map/ctx_chart.h"
+
 namespace mv::classic {
 
 ScreenContext::ScreenContext(platform::PowerNotifications& power) : jWinContext(power) {
@@ -18,6 +21,21 @@ void ScreenContext::RequestRedraw(i32 argument) {
 void ScreenContext::Paint(HDC dc, const platform::Rect& rect) {
     jWinContext::Paint(dc, rect);
     CopyOverlayToWindow(dc, rect);
+}
+
+void ScreenContext::DrawLayers(HDC dc, i32 left, i32 top, i32 right, i32 bottom) {
+    jWinContext::DrawLayers(dc, left, top, right, bottom);
+    // As the GPS context draws it.
+    if (compassShown) DrawCompass(MapDC() != nullptr ? MapDC() : dc, 10, 10, 10);
+}
+
+void ScreenContext::DrawRoadLayer(HDC dc, i32 left, i32 top, i32 right, i32 bottom) {
+    if (roadEditBits == 0 && GetTrafficJams().empty()) return;
+    jCtxChart* routing = GetLoadedRoutingChart();
+    auto* presentation =
+        routing != nullptr ? dynamic_cast<jPresInform*>(routing->presentation.get()) : nullptr;
+    if (presentation != nullptr)
+        presentation->DrawRoadEdits(dc, {left, top, right, bottom}, roadEditBits);
 }
 
 void ScreenContext::SetRouteEnds(std::optional<GeoPoint> start, std::optional<GeoPoint> finish) {

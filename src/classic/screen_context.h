@@ -22,6 +22,12 @@ public:
     // Invalidates the window, when there is one, for a redraw with 1.
     void RequestRedraw(i32 argument) override;
     void Paint(HDC dc, const platform::Rect& rect) override;
+    // The base's layers, then the north arrow when it is shown.
+    void DrawLayers(HDC dc, i32 left, i32 top, i32 right, i32 bottom) override;
+    // The road edits of the display bits and the listed traffic jams.
+    void DrawRoadLayer(HDC dc, i32 left, i32 top, i32 right, i32 bottom) override;
+    bool IsFullDetail() override { return fullDetail; }
+    i32 GetDeviceLineMode() override { return deviceLineMode; }
 
     void SetRouteEnds(std::optional<GeoPoint> start, std::optional<GeoPoint> finish);
     std::optional<GeoPoint> GetRouteStart() const override { return start_; }
@@ -29,6 +35,11 @@ public:
 
     // The argument of the last RequestRedraw.
     i32 redrawRequest = 0;
+    // Road edits shown: 1 one-way roads, 2 forbidden turns, 4 speed classes.
+    u32 roadEditBits = 0;
+    bool compassShown = false;
+    bool fullDetail = true;
+    i32 deviceLineMode = 0;
 
 private:
     platform::HWND window_ = nullptr;

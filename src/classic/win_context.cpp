@@ -16,7 +16,6 @@
 #include "platform/gdi_blit.h"
 #include "platform/gdi_draw.h"
 #include "platform/gdi_objects.h"
-#include "platform/lock_guard.h"
 #include "platform/screen_metrics.h"
 
 namespace mv::classic {
@@ -87,18 +86,12 @@ void jWinContext::DrawMarks(HDC dc) {
     }
 }
 
-void jWinContext::DrawCells(HDC dc, i32 left, i32 top, i32 right, i32 bottom) {
-    const platform::LockGuard cells(cellsLock_);
-    for (jCtxChart* chart = attachedCharts; chart != nullptr; chart = chart->Next()) {
-        if (chart->presentation) chart->presentation->Draw(dc, left, top, right, bottom);
-    }
-}
-
 u32 jWinContext::Draw(HDC dc, i32 left, i32 top, i32 right, i32 bottom) {
     HDC target = MapDC() != nullptr ? MapDC() : dc;
     const ViewRect flat =
         BeginPerspectiveFrame(transform_, {left, top, right, bottom}, perspective);
     if (transform_.IsTilted()) frameState = 3;
+    frameCounts = {};
     GetLabelBoxBuffer().Clear();
     if (catalog.HasDocument()) {
         DrawCells(target, flat.left, flat.top, flat.right, flat.bottom);
@@ -109,9 +102,14 @@ u32 jWinContext::Draw(HDC dc, i32 left, i32 top, i32 right, i32 bottom) {
     return platform::TickCount();
 }
 
+ViewRect jWinContext::FlatFrameRect(const ViewRect& rect) {
+    return BeginPerspectiveFrame(transform_, rect, perspective);
+}
+
 void jWinContext::DrawLayers(HDC dc, i32 left, i32 top, i32 right, i32 bottom) {
     Draw(dc, left, top, right, bottom);
     HDC target = MapDC() != nullptr ? MapDC() : dc;
+    DrawRoadLayer(target, left, top, right, bottom);
     DrawMarks(target);
     DrawScaleBar(target, 5, -5, 8);
 }
@@ -185,35 +183,6 @@ bool jWinContext::CopyOverlayToWindow(HDC dc, const platform::Rect& rect) const 
 void jWinContext::DrawPositionCursor(HDC dc) {
     DrawPositionCross(dc, GetViewRect(), {scrollX, scrollY}, RoundToInt(PixelsPerPoint() * 30.0),
                       !menuMode);
-}
-
-jCtxChart* jWinContext::LoadRoutingChart() {
-    if (jCtxChart* loaded = GetLoadedRoutingChart()) return loaded;
-    const platform::LockGuard cells(cellsLock_);
-    for (std::size_t i = catalog.cells.size(); i-- > 0;) {
-        CatalogCell& cell = catalog.cells[i];
-        if (!cell.IsRoutingCell()) continue;
-        if (cell.chart != nullptr) return cell.chart;
-        std::unique_ptr<jCtxChart> chart(new (std::nothrow) jCtxChart);
-        if (!chart) {
-            SetMessageLine(u"<< NO MEMORY >>");
-            return nullptr;
-        }
-        chart->flags = static_cast<u16>((cell.HasStarFlag() ? jCtxChart::kFlagStarred : 0) |
-                                        jCtxChart::kFlagRoutable);
-        if (!LoadChartFromArchive(*chart, cell.GetMemberName())) return nullptr;
-        if (!chart->Attach(*this)) {
-            SetMessageLine(u"<< CANNOT ATTACH MAP CELL >>");
-            return nullptr;
-        }
-        cell.chart = GivePresentation(std::move(chart));
-        if (cell.chart != nullptr) {
-            catalog.routingIndex = static_cast<i16>(i);
-            OnRoutingChartLoaded();
-        }
-        return cell.chart;
-    }
-    return nullptr;
 }
 
 }  // namespace mv::classic

@@ -8,7 +8,12 @@
 #include <string_view>
 #include <vector>
 
+#include "classic/cell_steps.h"
+#include "classic/frame_counts.h"
+#include "classic/overlay_texts.h"
 #include "classic/perspective_transform.h"
+#include "core/map/chart_records.h"
+#include "core/map/chart_transform.h"
 #include "core/window/power_thread.h"
 #include "core/window/view_context.h"
 #include "platform/critical_section.h"
@@ -48,17 +53,32 @@ public:
     i32 GetViewMargin() override;
     // Every mark and every shown bookmark.
     virtual void DrawMarks(HDC dc);
-    virtual void DrawMark(HDC, const MarkNode&) {}
-    virtual void DrawScaleBar(HDC, i32 /*x*/, i32 /*y*/, i32 /*size*/) {}
-    virtual void DrawCompass(HDC) {}
-    // The presentations of the attached cells, into the flat rectangle of the frame.
-    virtual void DrawCells(HDC dc, i32 left, i32 top, i32 right, i32 bottom);
+    // A mark at its point: a symbol or a flag with its label; an object mark's lines.
+    virtual void DrawMark(HDC dc, const MarkNode& mark);
+    // One line of `cell` in the current pen, clipped to the view (and tilted with it).
+    void DrawChartLine(HDC dc, const jCtxChart& cell, const ChartLine& line);
+    // Whether the box of cell coordinates, carried into the view, meets what `dc` shows; false
+    // when the transform cannot carry it.
+    bool IsBoxVisible(HDC dc, const ChartTransform& transform, IntPoint min, IntPoint max);
+    // The scale ratio ("1 : 25 000") in "Arial" of `size` points with a halo, at (x, y) pixels
+    // from the view's top left or, negative, its bottom right.
+    virtual void DrawScaleBar(HDC dc, i32 x, i32 y, i32 size);
+    // The north arrow of "S52-6", `size` points high, turned with the view, at (x, y) points
+    // from the view's top left or, negative, its bottom right.
+    virtual void DrawCompass(HDC dc, i32 x, i32 y, i32 size);
+    // The cells the view needs, loaded and presented as need be, drawn into the flat rectangle
+    // of the frame in their drawing order; the cells it no longer needs are let go. 0 when a
+    // cell could not be read, else 1.
+    virtual i32 DrawCells(HDC dc, i32 left, i32 top, i32 right, i32 bottom);
     // One frame of the map into the map buffer (or `dc` without one); the tick count after it.
     virtual u32 Draw(HDC dc, i32 left, i32 top, i32 right, i32 bottom);
-    // The frame with its marks and scale bar.
+    // The frame, what lies on its roads, its marks and its scale ratio.
     virtual void DrawLayers(HDC dc, i32 left, i32 top, i32 right, i32 bottom);
-    // What lies over the copied map, into the overlay buffer (or `dc` without one).
-    virtual void DrawOverlays(HDC, i32, i32, i32, i32) {}
+    // What the application shows on the routing cell's roads over the cells: nothing here.
+    virtual void DrawRoadLayer(HDC, i32 /*left*/, i32 /*top*/, i32 /*right*/, i32 /*bottom*/) {}
+    // What lies over the copied map, into the overlay buffer (or `dc` without one): the
+    // message line, one line a line feed, shown by one paint only.
+    virtual void DrawOverlays(HDC dc, i32 left, i32 top, i32 right, i32 bottom);
     // Called on the power thread for every resume from suspend; it must return promptly.
     virtual void OnPowerResume() {}
     virtual void OnRoutingChartLoaded() {}
@@ -70,6 +90,14 @@ public:
     // The routing cell of the document, loaded, attached and presented under the cells lock;
     // none when the document has none or it cannot be had.
     virtual jCtxChart* LoadRoutingChart();
+    // Every searchable cell loaded and presented, for the search; true when one is loaded.
+    bool AttachAllCells();
+    // The box that the searchable cells' presentations report (radians): north-west and
+    // south-east corners, either output optional; the number of cells counted, 0 leaving the
+    // outputs untouched.
+    i32 GetDocumentExtent(DoublePoint* first, DoublePoint* second);
+    // Hears every unload, load, failure and draw of a cell.
+    void SetCellStepObserver(CellStepObserver observer) { onCellStep_ = std::move(observer); }
     // One frame into the window's device context: into the buffers when they can be had, the
     // overlays over a copy of the map in the overlay buffer, which the most derived context
     // copies to the window (CopyOverlayToWindow) once it has drawn its own.
@@ -91,7 +119,17 @@ public:
     // The symbol fonts' folder, ending with a separator; false when it is too long.
     bool SetFontFolder(std::u16string_view folder);
     std::u16string_view FontFolder() const { return fontFolder_; }
+    // The jams as entries of a value (bits 0..7), a road (bits 8..25) and the way it is jammed:
+    // both, or only the first or the second of the road's ways.
+    static constexpr u32 kJamFirstWay = u32{1} << 30;
+    static constexpr u32 kJamSecondWay = u32{1} << 31;
     std::span<const u32> GetTrafficJams() const { return trafficJams_; }
+    // A jam for each road of the routing cell with a value of 0 to 255 in a way: one entry when
+    // both ways have the same value. Roads beyond the entries' 18 bits are logged and skipped.
+    // The number of entries.
+    i32 ApplyTrafficJams(std::span<const u32> roads, std::span<const i32> forward,
+                         std::span<const i32> reverse);
+    void ClearTrafficJams();
     // The menu mode's position cursor: a cross through the offset point with a 30-point circle,
     // and without menu mode the view's outline moved by the offset; drawn by inverting.
     void DrawPositionCursor(HDC dc);
@@ -111,6 +149,9 @@ public:
     i16 BufferHeight() const { return bufferHeight_; }
     bool NightPalette() const { return nightPalette_; }
     const PerspectiveTransform& Perspective() const { return transform_; }
+    // The part of the flat map that covers the window rectangle `rect` in this frame, as Draw
+    // readies it: `rect` itself in the plan view.
+    ViewRect FlatFrameRect(const ViewRect& rect);
     // Points in pixels: the older edition sizes symbols, texts and pens in typographic points.
     f64 PixelsPerPoint() const { return Projection().UnitsPerMm() * 0.3527777777777778; }
 
@@ -118,6 +159,8 @@ public:
     bool horizontalTexts = false;
     // 3 while a perspective frame is drawn, else 0; read by the portrayal.
     u8 frameState = 0;
+    FrameCounts frameCounts;
+    OverlayTexts overlayTexts;
 
 protected:
     std::optional<IntPoint> UnprojectToFlat(IntPoint p) override;
@@ -132,6 +175,11 @@ private:
         std::unique_ptr<platform::DeviceContext> dc;
     };
     static std::unique_ptr<Buffer> MakeBuffer(HDC dc, i32 width, i32 height);
+    void ReportCellStep(CellStep step, const CatalogCell& cell);
+    void UnloadCell(CatalogCell& cell);
+    // Reads, attaches and presents the cell; kLoad, the failed step, or none without memory for
+    // its chart. The cell stays unloaded unless it was loaded.
+    std::optional<CellStep> LoadCell(CatalogCell& cell);
 
     std::unique_ptr<Buffer> map_;
     std::unique_ptr<Buffer> overlay_;
@@ -144,6 +192,7 @@ private:
     PerspectiveTransform transform_;
     platform::CriticalSection cellsLock_;
     PowerThread powerThread_;
+    CellStepObserver onCellStep_;
 };
 
 }  // namespace mv::classic

@@ -182,6 +182,12 @@ bool ParseLine(std::string_view line, const std::vector<std::string_view>& words
         step.text = std::string(RestAfterVerb(line, verb));
         return true;
     }
+    if (const ScriptLineReader* reader = FindScriptLine(verb)) {
+        step.kind = Kind::kProgram;
+        std::optional<ScriptLineAction> action = (*reader)(RestAfterVerb(line, verb));
+        if (action) step.action = std::move(*action);
+        return action.has_value();
+    }
     step.kind = Kind::kQuit;
     return verb == "quit" && words.size() == 1;
 }
@@ -315,6 +321,9 @@ private:
                 return true;
             case Kind::kMark:
                 DeviceTrace("mark " + step.text);
+                return true;
+            case Kind::kProgram:
+                if (step.action) step.action();
                 return true;
             case Kind::kQuit:
                 return false;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/manual_clock.h"
+#include "platform/script_program_lines.h"
 #include "platform/script_time.h"
 #include "platform/widgets/menu_path_player.h"
 #include "platform/window.h"
@@ -39,6 +40,7 @@ struct ScriptStep {
         kPick,
         kCommandMenu,
         kMark,
+        kProgram,
         kQuit
     };
     Kind kind = Kind::kQuit;
@@ -61,6 +63,8 @@ struct ScriptStep {
     u32 command = 0;
     // The texts of a menu line, outermost first.
     std::vector<std::u16string> menuPath;
+    // What a line the program added does.
+    ScriptLineAction action;
     // The line's number in the script.
     std::size_t line = 0;
 };
@@ -79,9 +83,9 @@ std::optional<u32> KeyCodeOfName(std::string_view name);
 // time with the timers firing, up there), "stroke X1 Y1 X2 Y2" (down, ten moves in even steps
 // rounded half away from zero, up at the end), "rdown X Y" and "rup X Y" (the right button),
 // "pick ID|none" (what the next tracked popup menu ends with), "cmdmenu WORD|-" (what the next
-// command menu returns), "mark TEXT" (a trace line "mark TEXT"), "quit"; empty lines and lines
-// starting with '#' are skipped. None, with `error` naming the first bad line by number, when a
-// line cannot be read.
+// command menu returns), "mark TEXT" (a trace line "mark TEXT"), "quit", and the lines the
+// program added (AddScriptLine); empty lines and lines starting with '#' are skipped. None, with
+// `error` naming the first bad line by number, when a line cannot be read.
 std::optional<std::vector<ScriptStep>> ParseInputScript(std::string_view text, std::string& error);
 
 // Plays a menu line's path on the program's command bar (PlayMenuPath does).

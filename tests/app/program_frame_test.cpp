@@ -60,7 +60,7 @@ TEST(ProgramFrame, TheMenusAboutItemShowsTheMapAndItsVersion) {
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_TRUE(Has(run.out, "\nsize 240 268\n")) << run.out;
     EXPECT_TRUE(Has(run.out,
-                    "popup bar 57601~ 32802~ 32818~ 32803~ - > > > > - 32800~ 57664 "
+                    "popup bar 57601 32802 32818~ 32803~ - > > > > - 32800 57664 "
                     "57670 57665\ncommand 57664 app\ndialog 100 open \"Information\"\n"
                     "dialog 100 text 1030 \"Map: liechtenstein\"\n"
                     "dialog 100 text 1031 \"Version: 1.0\"\n"))
@@ -69,9 +69,10 @@ TEST(ProgramFrame, TheMenusAboutItemShowsTheMapAndItsVersion) {
 
 TEST(ProgramFrame, AMissingMenuItemEndsTheScriptSayingWhichLine) {
     const test::ProgramHomeLinks home;
-    const test::ToolRun run = RunScript(home, "wait 100\nmenu Menu/View/Zoom Out\n");
+    // The map is not turned: there is nothing to orient.
+    const test::ToolRun run = RunScript(home, "wait 100\nmenu Menu/View/Orient to North\n");
     EXPECT_EQ(run.status, 1);
-    EXPECT_TRUE(Has(run.out, "maravel: line 2: no menu item \"Zoom Out\"\n")) << run.out;
+    EXPECT_TRUE(Has(run.out, "maravel: line 2: no menu item \"Orient to North\"\n")) << run.out;
 }
 
 TEST(ProgramFrame, FullScreenFromTheSettingsAndTheMenuTakesItAway) {

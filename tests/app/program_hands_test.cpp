@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -21,12 +22,15 @@ constexpr int kViewTop = 26;
 // The program with `settings` and `script`; on the command line's sample map, or without
 // `commandLine` on the map it had open last, where the settings left the view.
 test::ToolRun RunHands(const test::ProgramHomeLinks& home, const std::string& settings,
-                       const std::string& script, bool commandLine = true) {
+                       const std::string& script, bool commandLine = true,
+                       const std::string& lang = "C") {
     test::WriteFile(home.path() / "maravel.settings",
                     "[Software\\\\Ulvarin\\\\Maravel\\\\Settings]\n" + settings);
     test::WriteFile(home.path() / "script", script);
     return test::RunProgram(
-        home, "LANG=C MARAVEL_TRACE=1 MARAVEL_SCRIPT='" + (home.path() / "script").string() + "'",
+        home,
+        "LANG=" + lang + " MARAVEL_TRACE=1 MARAVEL_SCRIPT='" + (home.path() / "script").string() +
+            "'",
         (commandLine ? "'" + home.SampleMap().string() + "'" : std::string()) + " 2>&1");
 }
 
@@ -112,6 +116,24 @@ TEST(ProgramHands, ATapOnARoadOpensItsEditsOverThePointItems) {
         << run.out;
     EXPECT_EQ(Lines(run.out, "tapped ").size(), 1u) << run.out;
     EXPECT_NE(run.out.find(" road -1602"), std::string::npos) << run.out;
+}
+
+// A Russian system gets the same menu on the road, and the close asks in Russian.
+TEST(ProgramHands, InRussianTheRoadsMenuIsTheSameAndTheCloseAsksInRussian) {
+    const test::ProgramHomeLinks home;
+    const test::ToolRun run =
+        RunHands(home, OnARoad(home), "wait 100\npick 32823\n" + Tap(0, 0) + "answer no\n", false,
+                 "ru_RU.UTF-8");
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(Lines(run.out, "popup track"),
+              std::vector<std::string>{
+                  "popup track 32843 - 32845 - 32824 32825* 32826 32827 32828 32829 32830 32831 "
+                  "32832 32834 32823 - 32859 - 32854 - 32804 32805 - 32779"})
+        << run.out;
+    EXPECT_NE(run.out.find("msgbox question yesnocancel \"Сохранить дорожную обстановку?\" -> no"),
+              std::string::npos)
+        << run.out;
+    EXPECT_FALSE(std::filesystem::exists(home.path() / "liechtenstein.user.upd"));
 }
 
 // A route set through the menu is the one mvtool finds between the tapped points; "No way" on

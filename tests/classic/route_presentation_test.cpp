@@ -12,8 +12,6 @@
 #include <string_view>
 #include <vector>
 
-#include "cellwriter/cell_writer.h"
-#include "cellwriter/zip_writer.h"
 #include "classic/screen_context.h"
 #include "classic/symbol_fonts.h"
 #include "classic/view_state.h"
@@ -24,6 +22,7 @@
 #include "platform/power_notifications.h"
 #include "platform/program_folder.h"
 #include "platform/text.h"
+#include "support/classic_routing_screen.h"
 #include "support/golden_image.h"
 #include "support/route_fixtures.h"
 #include "support/temp_dir.h"
@@ -31,76 +30,21 @@
 namespace mv {
 namespace {
 
-constexpr i32 kWidth = 240;
-constexpr i32 kHeight = 320;
-constexpr std::string_view kLadderCatalog =
-    "#title:Ladder\n#loctitle:Ladder\n#copyright:(c) us\n#codepage:1252\n#version:1\n"
-    "#subversion:1\n#scale:10000\n1 47.2 9.4 47.0 9.6\n*@roads 47.2 9.4 47.0 9.6 0 0 100\n";
-
 constexpr IntPoint kStartPlane{100, 0};
 constexpr IntPoint kFinishPlane{3900, 0};
 
-class ClassicRoute : public ::testing::Test {
+// The ladder's routing cell, its start at the west end of the start line and its finish at the
+// east end of the finish line.
+class ClassicRoute : public test::ClassicRoutingScreen {
 protected:
-    ClassicRoute() {
-        fonts.CheckSymbolFonts(platform::Utf8ToUtf16(platform::ProgramFolder().string()));
-        const std::vector<u8> roads =
-            cellwriter::WriteCell(test::LadderCell(test::LadderVariant::Plain).Contents());
-        const std::vector<u8> catalog(kLadderCatalog.begin(), kLadderCatalog.end());
-        EXPECT_TRUE(cellwriter::WriteZipArchive(
-            dir.path() / "ladder.qmf", {{"Catalog", catalog, false}, {"roads", roads, true}}));
-        EXPECT_EQ(context.OpenDocument(platform::Utf8ToUtf16((dir.path() / "ladder.qmf").string())),
-                  0);
-        chart = context.LoadRoutingChart();
-        EXPECT_NE(chart, nullptr);
-        if (chart == nullptr) return;
-        classic::PlaceView(context, {kWidth, kHeight, Geo({2000, 500}), 20000.0, 0.0});
-        screen = platform::CreateCompatibleBitmap(nullptr, kWidth, kHeight);
-        dc->SelectBitmap(screen->Get());
-    }
+    ClassicRoute() : ClassicRoutingScreen(test::LadderCell(test::LadderVariant::Plain)) {}
 
-    GeoPoint Geo(IntPoint plane) const {
-        GeoPoint geo;
-        EXPECT_TRUE(chart->Geo()->Inverse(plane.x, plane.y, geo));
-        return geo;
-    }
-    classic::jPresInform& Presentation() {
-        return dynamic_cast<classic::jPresInform&>(*chart->presentation);
-    }
     // From the start line's west end to the finish line's east end.
     bool Route() {
         const GeoPoint start = Geo(kStartPlane), finish = Geo(kFinishPlane);
         context.SetRouteEnds(start, finish);
         return CalculateRouteOnChart(context, *chart, start, finish, kNoHeading);
     }
-    void Paint() {
-        context.redraw = true;
-        context.Paint(dc.get(), platform::Rect{0, 0, kWidth, kHeight});
-    }
-    // Where the plane point lies in the window, projected when the view is tilted.
-    IntPoint Screen(IntPoint plane) const {
-        IntPoint screenPoint;
-        const GeoPoint geo = Geo(plane);
-        EXPECT_TRUE(context.GeoToScreen(geo.latitude, geo.longitude, screenPoint));
-        classic::PerspectiveProjectPoints(context.Perspective(), std::span(&screenPoint, 1));
-        return screenPoint;
-    }
-    // Pixels of the window in the colour the bitmap keeps of `colour`.
-    std::size_t Pixels(ColourRef colour) const {
-        const platform::Bitmap16& pixels = screen->Pixels();
-        const u16 wanted = platform::BitmapChannels(pixels).ToPixel(colour);
-        return static_cast<std::size_t>(
-            std::count(pixels.pixels, pixels.pixels + std::size_t{kWidth} * kHeight, wanted));
-    }
-
-    test::TempDir dir;
-    // The flags and arrows are glyphs of the symbol fonts beside the tests.
-    classic::SymbolFonts fonts;
-    platform::PowerNotifications power;
-    classic::ScreenContext context{power};
-    jCtxChart* chart = nullptr;
-    std::optional<platform::MemoryBitmap> screen;
-    std::unique_ptr<platform::DeviceContext> dc = platform::CreateCompatibleDC(nullptr);
 };
 
 TEST_F(ClassicRoute, TheRoutingCellsRouterIsBuiltFromItsRoads) {
@@ -136,14 +80,14 @@ TEST_F(ClassicRoute, TheRouteTakesTheDetourInPlanPerspectiveAndAtNight) {
     EXPECT_TRUE(test::MatchesGolden(screen->Pixels(), golden, "classic_route_plan"));
 
     // Zoomed out and placed so that the whole route and both its flags lie in the tilted view.
-    classic::PlaceView(context, {kWidth, kHeight, Geo({2000, -8000}), 40000.0, 0.0});
+    Place(40000.0, {2000, -8000});
     context.SetPerspective(0.2f);
     Paint();
     EXPECT_GT(Pixels(0x0000FFFF), 500u);
     EXPECT_TRUE(test::MatchesGolden(screen->Pixels(), golden, "classic_route_perspective"));
 
     context.SetPerspective(0.0f);
-    classic::PlaceView(context, {kWidth, kHeight, Geo({2000, 500}), 20000.0, 0.0});
+    Place(20000.0);
     context.SetNightPalette(true);
     Paint();
     EXPECT_EQ(Pixels(0x0000FFFF), 0u) << "the day's yellow is dimmed";

@@ -24,9 +24,9 @@ public:
     ~RecordingContext() override { StopPowerThread(); }
 
     void RequestRedraw(i32 argument) override { redraws.push_back(argument); }
-    void DrawCells(HDC dc, i32 left, i32 top, i32 right, i32 bottom) override {
+    i32 DrawCells(HDC dc, i32 left, i32 top, i32 right, i32 bottom) override {
         cellFrames.push_back({left, top, right, bottom});
-        jWinContext::DrawCells(dc, left, top, right, bottom);
+        return jWinContext::DrawCells(dc, left, top, right, bottom);
     }
     void OnPowerResume() override {
         if (!whole) ++halfMadeResumes;

@@ -6,6 +6,7 @@
 
 #include "core/draw/context/draw_context.h"
 #include "core/graphics/raster_canvas.h"
+#include "support/drawn_box.h"
 
 namespace mv::test {
 
@@ -13,18 +14,9 @@ namespace mv::test {
 // is not `background`; none when every pixel is.
 inline std::optional<platform::Rect> DrawnBox(const RasterCanvas& canvas, ColourRef background) {
     const u16 blank = ColourTo16(&canvas, background);
-    std::optional<platform::Rect> box;
-    for (i32 y = 0; y < canvas.height; ++y) {
-        for (i32 x = 0; x < canvas.width; ++x) {
-            if (canvas.pixels[static_cast<std::size_t>(y) * canvas.width + x] == blank) continue;
-            if (!box) box = platform::Rect{x, y, x, y};
-            box->left = std::min(box->left, x);
-            box->top = std::min(box->top, y);
-            box->right = std::max(box->right, x);
-            box->bottom = std::max(box->bottom, y);
-        }
-    }
-    return box;
+    return DrawnBoxOfRows(canvas.width, 0, canvas.height, [&](i32 x, i32 y) {
+        return canvas.pixels[static_cast<std::size_t>(y) * canvas.width + x] == blank;
+    });
 }
 
 // Whether a pixel within `box` (right and bottom inclusive) is not `background`.

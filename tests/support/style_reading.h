@@ -11,7 +11,8 @@
 
 namespace mv::test {
 
-// One style of a style text as the renderers read it: each key with its value as written.
+// One style of a style text as the renderers read it: each key with its value as written; a
+// pattern's steps ("dx", "dy") under their letter in upper case ('X', 'Y').
 struct StyleFields {
     std::map<char16_t, std::u16string> values;
 
@@ -95,6 +96,12 @@ inline std::optional<std::size_t> ValueLength(char16_t key, std::u16string_view 
         case u'p':
             length = ListLength(text, at);
             break;
+        case u'd': {
+            // A pattern's steps: a letter ("x" across, any other down), then the list.
+            const std::size_t list = at + 1 < text.size() ? ListLength(text, at + 1) : 0;
+            length = list == 0 ? 0 : 1 + list;
+            break;
+        }
         case u'w':
         case u'x':
         case u'y':
@@ -128,7 +135,15 @@ inline std::optional<std::vector<StyleFields>> ReadStyles(std::u16string_view te
         const char16_t key = text[at++];
         const std::optional<std::size_t> length = ValueLength(key, text, at);
         if (!length) return std::nullopt;
-        styles.back().values[key] = std::u16string(text.substr(at, *length));
+        if (key == u'd') {
+            // Apart from the keys of one letter: "dx300" is kept as 'X' with "300".
+            const char16_t letter = text[at] >= u'a' && text[at] <= u'z'
+                                        ? static_cast<char16_t>(text[at] - u'a' + u'A')
+                                        : text[at];
+            styles.back().values[letter] = std::u16string(text.substr(at + 1, *length - 1));
+        } else {
+            styles.back().values[key] = std::u16string(text.substr(at, *length));
+        }
         at += *length;
         if (at < text.size() && text[at] != u'#') {
             if (text[at] != u' ' || at + 1 == text.size() || text[at + 1] == u'#') {

@@ -1,10 +1,12 @@
 #include "mapmaker/cell_builder.h"
 
 #include <algorithm>
+#include <bit>
 #include <tuple>
 #include <utility>
 
 #include "cellwriter/cell_writer.h"
+#include "core/map/rounding.h"
 #include "mapmaker/object_codes.h"
 #include "mapmaker/simplify.h"
 
@@ -12,8 +14,15 @@ namespace mv::mapmaker {
 
 using cellwriter::CellAttribute;
 
-CellBuilder::CellBuilder(const CellFrame& frame, f64 tolerance)
-    : frame_(frame), tolerance_(tolerance) {
+namespace {
+
+// The type the older edition's portrayal names for its integer attributes.
+constexpr u8 kClassicInteger = 6;
+
+}  // namespace
+
+CellBuilder::CellBuilder(const CellFrame& frame, f64 tolerance, MapEdition edition)
+    : frame_(frame), tolerance_(tolerance), edition_(edition) {
     frame.Describe(cell_);
     cell_.points.emplace();
     cell_.lines.emplace();
@@ -28,8 +37,19 @@ u32 CellBuilder::AddObject(u16 classCode) {
 }
 
 void CellBuilder::AddInteger(u32 object, u16 code, i32 value) {
+    const u8 type = edition_ == MapEdition::Classic ? kClassicInteger : kAttrInteger;
     cell_.objects.at(object - 1)
-        .attributes.push_back(CellAttribute{code, kAttrInteger, static_cast<u32>(value)});
+        .attributes.push_back(CellAttribute{code, type, static_cast<u32>(value)});
+}
+
+void CellBuilder::AddLength(u32 object, u16 code, f64 value) {
+    if (edition_ == MapEdition::Current) {
+        AddInteger(object, code, RoundToInt(value));
+        return;
+    }
+    cell_.objects.at(object - 1)
+        .attributes.push_back(CellAttribute{code, cellwriter::kAttrFloat,
+                                            std::bit_cast<u32>(static_cast<f32>(value))});
 }
 
 void CellBuilder::AddText(u32 object, u16 code, std::u16string_view text) {

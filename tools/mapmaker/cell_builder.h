@@ -10,6 +10,7 @@
 
 #include "cellwriter/cell_contents.h"
 #include "mapmaker/cell_frame.h"
+#include "mapmaker/map_edition.h"
 
 namespace mv::mapmaker {
 
@@ -19,11 +20,17 @@ namespace mv::mapmaker {
 class CellBuilder {
 public:
     // `tolerance` (plane units) thins lines and rings for cells seen from far away; 0 keeps
-    // every point.
-    explicit CellBuilder(const CellFrame& frame, f64 tolerance = 0.0);
+    // every point. `edition` chooses the forms of the objects' numbers.
+    explicit CellBuilder(const CellFrame& frame, f64 tolerance = 0.0,
+                         MapEdition edition = MapEdition::Current);
+
+    MapEdition Edition() const { return edition_; }
 
     u32 AddObject(u16 classCode);
     void AddInteger(u32 object, u16 code, i32 value);
+    // A text's size in points or a length in 1/100 mm: an integer for the current edition, a
+    // float for the older one, whose portrayal takes integers as pixels.
+    void AddLength(u32 object, u16 code, f64 value);
     // An empty text adds nothing.
     void AddText(u32 object, u16 code, std::u16string_view text);
 
@@ -54,6 +61,7 @@ private:
 
     const CellFrame& frame_;
     f64 tolerance_;
+    MapEdition edition_;
     cellwriter::CellContents cell_;
     std::unordered_map<std::u16string, u32> texts_;
     std::map<std::vector<IntPoint>, u32, PointsBefore> sharedLines_;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "cellwriter/cell_contents.h"
+#include "core/map/geo_dscu.h"
 #include "core/map/geo_mercator.h"
 #include "core/map/points.h"
 #include "mapmaker/geo_types.h"
@@ -16,22 +19,26 @@ struct MapProjection {
 };
 
 // The plane of one cell: the map's projection with its origin at the north-west corner of the
-// cell's extent, so that coordinates stay small. It is the system a reader builds from the cell's
-// fields, so integer points computed here land where the reader expects them.
+// cell's extent, so that coordinates stay small; or, for the older edition, its grid system
+// (GridSystemFor) with units as large as the projection's. It is the system a reader builds from
+// the cell's fields, so integer points computed here land where the reader expects them.
 class CellFrame {
 public:
-    CellFrame(const MapProjection& projection, const GeoBox& extent);
+    CellFrame(const MapProjection& projection, const GeoBox& extent, bool grid = false);
 
-    // The integer plane point of a position (y grows southwards); throws MapError when it
-    // leaves the 32-bit plane.
+    // The integer plane point of a position (y grows southwards in the projection, northwards
+    // in the grid); throws MapError when it leaves the 32-bit plane.
     IntPoint Project(const Position& at) const;
     // Writes the datum, projection, origin and bounds fields of a cell.
     void Describe(cellwriter::CellContents& cell) const;
 
 private:
+    void DescribeGrid(cellwriter::CellContents& cell) const;
+
     MapProjection projection_;
     GeoBox extent_;
     jGeoMercator geo_;
+    std::optional<jGeoDSCU> grid_;
 };
 
 }  // namespace mv::mapmaker

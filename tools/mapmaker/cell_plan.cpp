@@ -49,8 +49,8 @@ void PlanCells(const CellTemplate& cell, std::vector<const MapFeature*> features
         throw MapError("too many cells for the Catalog's names: " + cell.member);
     }
     const GeoBox extent = RoundedOutward(FeaturesBox(features));
-    const CellFrame frame(settings.projection, extent);
-    CellBuilder builder(frame, cell.tolerance);
+    const CellFrame frame(settings.projection, extent, cell.grid);
+    CellBuilder builder(frame, cell.tolerance, settings.edition);
     for (const MapFeature* feature : features)
         AddMapFeature(builder, *feature, cell.hiddenAtMost);
     if (!builder.HasFeatures()) return;

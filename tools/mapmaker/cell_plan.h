@@ -5,6 +5,7 @@
 
 #include "cellwriter/cell_contents.h"
 #include "mapmaker/cell_frame.h"
+#include "mapmaker/map_edition.h"
 #include "mapmaker/map_features.h"
 
 namespace mv::mapmaker {
@@ -23,6 +24,7 @@ struct CellSettings {
     f64 overviewTolerance = 100.0;   // plane units a line of the overview may stray: 10 m
     f64 overviewMinArea = 50000.0;   // square metres an area needs to be in the overview
     u64 maxBodySize = kMaxBodySize;  // a cell with a larger body is cut in two
+    MapEdition edition = MapEdition::Current;  // whose portrayal draws the cells' objects
 };
 
 // One cell of the map with its Catalog line.
@@ -46,6 +48,7 @@ struct CellTemplate {
     std::string layer;
     i32 hiddenAtMost = 0;  // attribute 132 of every object, 0 for none
     f64 tolerance = 0.0;   // line thinning, plane units
+    bool grid = false;     // in the older edition's grid system rather than the projection
 };
 
 // Adds the cell of `features` (in drawing order) to `cells`. When its body would reach the

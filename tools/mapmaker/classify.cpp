@@ -68,6 +68,18 @@ constexpr Look Boundary(int level) {
 constexpr Look Fill(Group group, u8 rank, i32 hideAbove, bool overview, std::u16string_view style) {
     return {{kClassArea, group, rank, hideAbove, 0, overview, style, {}, {}}};
 }
+// A few land uses carry a pattern over their fill in the older edition: dots of marsh, rows of
+// vines, graves, stones and bushes, in a darker tone of the fill, 2 to 3.5 mm apart. Scrub has
+// one so that the triangles run on the sample extract too, which has no scree.
+constexpr Look Patterned(Look look, std::u16string_view pattern) {
+    look.object.pattern = pattern;
+    return look;
+}
+constexpr std::u16string_view kMarsh = u"#fS52-2:8 s97 dx300 dy250 r7FAF9C";
+constexpr std::u16string_view kVines = u"#fS52-2:6 s97 dx200 dy350 r7FA86A";
+constexpr std::u16string_view kGraves = u"#fS52-3:8 s97 dx300 dy300 r8A9F82";
+constexpr std::u16string_view kStones = u"#fS52-7:8 s97 dx350 dy300 rA39C92";
+constexpr std::u16string_view kBushes = u"#fS52-7:6 s97 dx300 dy300 r94B07C";
 constexpr std::u16string_view kWater = u"#r9DC4E6";
 constexpr std::u16string_view kWood = u"#rBDD6A8";
 constexpr std::u16string_view kGreen = u"#rD3E6C0";
@@ -85,21 +97,21 @@ constexpr Rule kAreaRules[] = {
     {"natural", "glacier", Fill(Group::Land, 3, 0, true, u"#rE6F0F4")},
     {"landuse", "forest", Fill(Group::Land, 2, 0, true, kWood)},
     {"natural", "wood", Fill(Group::Land, 2, 0, true, kWood)},
-    {"natural", "scrub", Fill(Group::Land, 1, 0, false, kGreen)},
+    {"natural", "scrub", Patterned(Fill(Group::Land, 1, 0, false, kGreen), kBushes)},
     {"natural", "heath", Fill(Group::Land, 1, 0, false, kGreen)},
     {"natural", "grassland", Fill(Group::Land, 1, 0, false, kGreen)},
-    {"natural", "wetland", Fill(Group::Land, 1, 0, false, u"#rCFE3DA")},
+    {"natural", "wetland", Patterned(Fill(Group::Land, 1, 0, false, u"#rCFE3DA"), kMarsh)},
     {"natural", "bare_rock", Fill(Group::Land, 1, 0, false, kRock)},
-    {"natural", "scree", Fill(Group::Land, 1, 0, false, kRock)},
+    {"natural", "scree", Patterned(Fill(Group::Land, 1, 0, false, kRock), kStones)},
     {"landuse", "meadow", Fill(Group::Land, 1, 0, false, kGreen)},
     {"landuse", "grass", Fill(Group::Land, 1, 0, false, kGreen)},
     {"landuse", "farmland", Fill(Group::Land, 1, 0, false, kField)},
     {"landuse", "orchard", Fill(Group::Land, 1, 0, false, kGreen)},
-    {"landuse", "vineyard", Fill(Group::Land, 1, 0, false, kGreen)},
+    {"landuse", "vineyard", Patterned(Fill(Group::Land, 1, 0, false, kGreen), kVines)},
     {"landuse", "allotments", Fill(Group::Land, 1, 0, false, kGreen)},
     {"landuse", "village_green", Fill(Group::Land, 1, 0, false, kGreen)},
     {"landuse", "recreation_ground", Fill(Group::Land, 1, 0, false, kGreen)},
-    {"landuse", "cemetery", Fill(Group::Land, 1, 0, false, u"#rC8DCC0")},
+    {"landuse", "cemetery", Patterned(Fill(Group::Land, 1, 0, false, u"#rC8DCC0"), kGraves)},
     {"leisure", "park", Fill(Group::Land, 1, 0, false, kGreen)},
     {"leisure", "garden", Fill(Group::Land, 1, 0, false, kGreen)},
     {"leisure", "golf_course", Fill(Group::Land, 1, 0, false, kGreen)},

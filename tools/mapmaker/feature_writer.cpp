@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "mapmaker/edition_look.h"
 #include "mapmaker/object_codes.h"
 
 namespace mv::mapmaker {
@@ -42,12 +43,12 @@ i32 ColourRef(u32 rgb) {
     return static_cast<i32>(((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF));
 }
 
-void AddTextLook(CellBuilder& builder, u32 object, const TextLook& text) {
-    builder.AddText(object, kAttributeFontName, text.font);
-    if (text.points > 0) builder.AddInteger(object, kAttributeTextSize, text.points);
+void AddTextLook(CellBuilder& builder, u32 object, const TextLook& text, const EditionLook& look) {
+    builder.AddText(object, kAttributeFontName, look.font);
+    if (look.textPoints > 0) builder.AddLength(object, kAttributeTextSize, look.textPoints);
     builder.AddInteger(object, kAttributeHorizontalAlignment, text.horizontal);
     builder.AddInteger(object, kAttributeVerticalAlignment, text.vertical);
-    if (text.raise != 0) builder.AddInteger(object, kAttributeOffsetY, -text.raise);
+    if (look.raise != 0) builder.AddLength(object, kAttributeOffsetY, -look.raise);
     builder.AddInteger(object, kAttributeTextFlags,
                        (text.bold ? kTextBold : 0) | (text.halo ? kTextHalo : 0));
     builder.AddInteger(object, kAttributeColour, ColourRef(text.colour));
@@ -59,21 +60,22 @@ bool AddMapFeature(CellBuilder& builder, const MapFeature& feature, i32 hiddenAt
     const std::optional<u32> geometry = AddGeometry(builder, feature);
     if (!geometry) return false;
     const Portrayal& portrayal = feature.portrayal;
+    const EditionLook look = LookIn(builder.Edition(), portrayal);
     const u32 object = builder.AddObject(portrayal.classCode);
     if (portrayal.WritesName()) {
         builder.AddText(object, kAttributeSymbolText, feature.name);
     } else {
         builder.AddText(object, kAttributeName, feature.name);
-        builder.AddText(object, kAttributeSymbolText, portrayal.symbol);
+        builder.AddText(object, kAttributeSymbolText, look.symbol);
     }
     const i32 hiddenUpTo = std::max(hiddenAtMost, portrayal.hideAtMost);
     if (hiddenUpTo > 0) builder.AddInteger(object, kAttributeMinScale, hiddenUpTo);
     if (portrayal.hideAbove > 0) {
         builder.AddInteger(object, kAttributeMaxScale, portrayal.hideAbove);
     }
-    builder.AddText(object, kAttributeStyle, portrayal.style);
+    builder.AddText(object, kAttributeStyle, look.style);
     if (portrayal.classCode == kClassSymbol) {
-        AddTextLook(builder, object, portrayal.text);
+        AddTextLook(builder, object, portrayal.text, look);
     }
     builder.AddFeature(object, *geometry);
     return true;

@@ -1,23 +1,28 @@
 // mapmaker: writes a map archive from an OpenStreetMap extract.
 #include <cstdio>
 #include <exception>
+#include <string_view>
 
 #include "mapmaker/make_map.h"
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
+    const bool classic = argc > 1 && std::string_view(argv[1]) == "--classic";
+    if (argc != (classic ? 4 : 3)) {
         std::fputs(
-            "usage: mapmaker INPUT OUTPUT\n"
-            "  INPUT   an OpenStreetMap file: .osm, .osm.bz2 or .osm.pbf\n"
-            "  OUTPUT  the map archive to write, such as map.qmf\n",
+            "usage: mapmaker [--classic] INPUT OUTPUT\n"
+            "  --classic  the map of the older edition\n"
+            "  INPUT      an OpenStreetMap file: .osm, .osm.bz2 or .osm.pbf\n"
+            "  OUTPUT     the map archive to write, such as map.qmf\n",
             stderr);
         return 2;
     }
-    const std::filesystem::path output(argv[2]);
+    const char* input = argv[argc - 2];
+    const std::filesystem::path output(argv[argc - 1]);
     mv::mapmaker::MapOptions options;
     options.title = output.stem().string();
+    if (classic) options.edition = mv::mapmaker::MapEdition::Classic;
     try {
-        mv::mapmaker::MakeMap(argv[1], output, options);
+        mv::mapmaker::MakeMap(input, output, options);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "mapmaker: %s\n", error.what());
         return 1;

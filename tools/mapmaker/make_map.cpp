@@ -79,6 +79,7 @@ std::vector<cellwriter::ZipMember> MakeMapMembers(const OsmData& data, const Map
     if (data.bounds.Empty()) throw MapError("no map data");
     const GeoBox extent = MapExtent(MapBounds(data));
     CellSettings settings = options.settings;
+    settings.edition = options.edition;
     // The cells hold the roads and rivers that leave the extract whole: their projection is true
     // to scale in the middle of all they hold, not of the map's extent.
     settings.projection.trueScaleLatitude = MapExtent(data.bounds).Centre().lat * kRadiansPerDegree;
@@ -114,7 +115,7 @@ std::vector<cellwriter::ZipMember> MakeMapMembers(const OsmData& data, const Map
     members.push_back({std::string(kAddressMember), AddressMember(data, streetKeys), true});
     for (const CellPlan& cell : cells) {
         members.push_back({cell.member, cellwriter::WriteCell(cell.contents), true});
-        if (cell.flags.find('@') != std::string::npos) {
+        if (cell.flags.find('@') != std::string::npos && options.edition == MapEdition::Current) {
             const RoadIndexHeader header{info.title,   "", info.copyright,
                                          info.version, 0,  static_cast<u32>(info.scale),
                                          1252};

@@ -6,6 +6,7 @@
 
 #include "cellwriter/zip_writer.h"
 #include "mapmaker/cell_plan.h"
+#include "mapmaker/map_edition.h"
 #include "mapmaker/osm_model.h"
 
 namespace mv::mapmaker {
@@ -17,6 +18,11 @@ struct MapOptions {
     // The routing cell's search objects; tests leave them out to show that they change nothing
     // else.
     bool searchObjects = true;
+    // The older edition's map holds the same cells, layers and looks as the current one's, and
+    // the same routing cell, search lists and house numbers; but its detailed cells are in its
+    // grid system, its objects in the forms and fonts of its portrayal, and it has no road graph
+    // member, since the older edition builds the graph from the routing cell.
+    MapEdition edition = MapEdition::Current;
 };
 
 // The members of the map archive made from `data`: the Catalog, the list of places, the house

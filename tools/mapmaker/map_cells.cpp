@@ -66,6 +66,7 @@ std::vector<CellPlan> PlanDetailCells(const std::vector<MapFeature>& features,
             group == Group::Buildings ? settings.buildingMaxScale : settings.detailMaxScale;
         cell.drawOrder = groupCells.drawOrder;
         cell.layer = groupCells.layer;
+        cell.grid = settings.edition == MapEdition::Classic;
         PlanCells(cell, Pointers(tileFeatures), settings, cells);
     }
     return cells;

@@ -35,9 +35,12 @@ struct Portrayal {
     i32 hideAbove = 0;   // hidden at scale denominators above this; 0 = no limit
     i32 hideAtMost = 0;  // hidden at scale denominators up to this; 0 = no limit
     bool overview = false;
-    std::u16string_view style;   // "#..." line or fill styles, glyph styles of text objects
-    std::u16string_view symbol;  // the text of a symbol; empty: it writes the feature's name
-    TextLook text;               // how a symbol or name is written
+    std::u16string_view style = {};   // "#..." line or fill styles, glyph styles of text objects
+    std::u16string_view symbol = {};  // the text of a symbol; empty: it writes the feature's name
+    TextLook text = {};               // how a symbol or name is written
+    // A glyph pattern of the older edition's symbol fonts that its map draws over an area's
+    // fill; the current edition's map has the fill alone.
+    std::u16string_view pattern = {};
 
     // A name written on the map (a street's name along it, a place's name beside its dot): its
     // text is the feature's name, which the object it labels already carries as its own.

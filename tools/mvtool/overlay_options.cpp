@@ -22,20 +22,6 @@
 namespace mv::tool {
 namespace {
 
-// The words of `text` between commas: the first `count` - 1 commas split, the last field keeps
-// any further commas.
-std::vector<std::string_view> SplitFields(std::string_view text, std::size_t count) {
-    std::vector<std::string_view> fields;
-    while (fields.size() + 1 < count) {
-        const std::size_t comma = text.find(',');
-        if (comma == std::string_view::npos) break;
-        fields.push_back(text.substr(0, comma));
-        text.remove_prefix(comma + 1);
-    }
-    fields.push_back(text);
-    return fields;
-}
-
 VehicleFix ParseVehicle(std::string_view text) {
     const std::vector<std::string_view> fields = SplitFields(text, 4);
     if (fields.size() != 4) throw UsageError{"--vehicle takes LAT,LON,COURSE,SPEED"};
@@ -46,28 +32,6 @@ VehicleFix ParseVehicle(std::string_view text) {
     if (fields[2] != "-") fix.course = ParseNumber(fields[2], "--vehicle course", -360.0, 360.0);
     fix.speed = ParseNumber(fields[3], "--vehicle speed", 0.0, 1000.0);
     return fix;
-}
-
-MarkOption ParseMark(std::string_view text, std::string_view what, bool bookmark) {
-    const std::vector<std::string_view> fields = SplitFields(text, 3);
-    if (fields.size() != 3) throw UsageError{std::string(what) + " takes LAT,LON,NAME"};
-    MarkOption mark;
-    mark.latitude =
-        ParseNumber(fields[0], std::string(what) + " latitude", -kLatitudeLimit, kLatitudeLimit);
-    mark.longitude =
-        ParseNumber(fields[1], std::string(what) + " longitude", -kLongitudeLimit, kLongitudeLimit);
-    mark.name = std::string(fields[2]);
-    mark.bookmark = bookmark;
-    return mark;
-}
-
-ObjectMarkOption ParseObjectMark(std::string_view text) {
-    const std::size_t colon = text.rfind(':');
-    if (colon == std::string_view::npos || colon == 0) {
-        throw UsageError{"--object-mark takes MEMBER:N"};
-    }
-    return {std::string(text.substr(0, colon)),
-            ParseNumber<u32>(text.substr(colon + 1), "--object-mark", 0, 4294967295u)};
 }
 
 // The attached chart of the document's cell in `member` (letter case aside); null when the
@@ -127,10 +91,7 @@ bool OverlayOptions::Parse(std::string_view word, Arguments& args) {
         panel = value == "top" ? 1 : 2;
     } else if (word == "--show-speed") {
         showSpeed = true;
-    } else if (word == "--mark" || word == "--bookmark") {
-        marks.push_back(ParseMark(args.TakeValue(word), word, word == "--bookmark"));
-    } else if (word == "--object-mark") {
-        objectMarks.push_back(ParseObjectMark(args.TakeValue(word)));
+    } else if (TakeMarkOption(word, args, marks, objectMarks)) {
     } else if (word == "--message") {
         message = std::string(args.TakeValue(word));
     } else if (word == "--paints") {

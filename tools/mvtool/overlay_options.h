@@ -7,6 +7,7 @@
 
 #include "arguments.h"
 #include "core/map/points.h"
+#include "mark_options.h"
 #include "tool_context.h"
 
 namespace mv::tool {
@@ -17,20 +18,6 @@ struct VehicleFix {
     f64 longitude = 0.0;
     std::optional<f64> course;
     f64 speed = 0.0;
-};
-
-// A --mark or --bookmark: degrees and the UTF-8 name.
-struct MarkOption {
-    f64 latitude = 0.0;
-    f64 longitude = 0.0;
-    std::string name;
-    bool bookmark = false;
-};
-
-// An --object-mark: feature `feature` of the cell in archive member `member`.
-struct ObjectMarkOption {
-    std::string member;
-    u32 feature = 0;
 };
 
 // The overlay options of mvtool render: the vehicle and its receiver, following, course-up,

@@ -57,7 +57,7 @@ bool TakeRoadEditAction(std::string_view word, Arguments& args,
     return true;
 }
 
-bool RunRoadEditActions(ToolContext& context, std::span<const RoadEditAction> actions, bool print) {
+bool RunRoadEditActions(jContext& context, std::span<const RoadEditAction> actions, bool print) {
     using Kind = RoadEditAction::Kind;
     const u16 mapId = context.catalog.version;
     for (const RoadEditAction& action : actions) {

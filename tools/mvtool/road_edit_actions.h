@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "arguments.h"
+#include "core/map/context.h"
 #include "platform/int_types.h"
-#include "tool_context.h"
 
 namespace mv::tool {
 
@@ -30,7 +30,7 @@ bool TakeRoadEditAction(std::string_view word, Arguments& args,
 
 // Runs the actions on the context's routing chart with the map's identifier, each printing one
 // line when `print` is set; false, with a line on standard error, when a file gave 0.
-bool RunRoadEditActions(ToolContext& context, std::span<const RoadEditAction> actions, bool print);
+bool RunRoadEditActions(jContext& context, std::span<const RoadEditAction> actions, bool print);
 
 // One line per entry of the three edit arrays: "edit speed LINE both|forward|backward CLASS",
 // "edit noturn removed|added FROM TO" ("flip" for every pair without `removed`), "edit oneway

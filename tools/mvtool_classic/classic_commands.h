@@ -14,5 +14,6 @@ int RunClip(Arguments& args);
 int RunGlyphs(Arguments& args);
 int RunFonts(Arguments& args);
 int RunClassicRender(Arguments& args);
+int RunClassicCells(Arguments& args);
 
 }  // namespace mv::tool

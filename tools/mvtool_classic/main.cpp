@@ -17,7 +17,9 @@ constexpr const char* kUsage =
     "       mvtool-classic fonts [--folder DIR] [--style FACE]...\n"
     "       mvtool-classic render DOCUMENT [--size WxH] --center LAT,LON --scale N [--rotate DEG]\n"
     "                             [--perspective] [--night] [--route LAT,LON:LAT,LON] [--stats]\n"
-    "                             --out FILE.png\n";
+    "                             --out FILE.png\n"
+    "       mvtool-classic cells ARCHIVE --size WxH --center LAT,LON --scale N [--perspective]\n"
+    "                            [--then LAT,LON,N]... [--attach-all] [--routing]\n";
 
 }  // namespace
 
@@ -31,6 +33,7 @@ int main(int argc, char** argv) {
         {"glyphs", RunGlyphs},
         {"fonts", RunFonts},
         {"render", RunClassicRender},
+        {"cells", RunClassicCells},
     };
     return RunCommandLine("mvtool-classic",
                           std::span<char* const>(argv + 1, argc > 0 ? argc - 1 : 0), kCommands,

@@ -1,11 +1,12 @@
 // mvtool-classic render: opens a document in the older edition's window context, places the
-// view, routes on the routing cell when asked, paints one frame off the screen and writes it as
-// a PNG.
+// view, routes on the routing cell, applies road edits and jams and puts marks and a message
+// when asked, paints frames off the screen and writes the last one as a PNG.
 #include <chrono>
 #include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "classic/pres_inform.h"
 #include "classic/screen_context.h"
@@ -13,10 +14,16 @@
 #include "classic/view_state.h"
 #include "classic_commands.h"
 #include "core/map/angle_units.h"
+#include "core/map/chart_records.h"
 #include "core/map/ctx_chart.h"
+#include "core/map/marks.h"
 #include "core/route/route_calculation.h"
 #include "mvtool/frame_options.h"
+#include "mvtool/jams_file.h"
+#include "mvtool/mark_options.h"
+#include "mvtool/road_edit_actions.h"
 #include "mvtool/view_options.h"
+#include "offscreen_frame.h"
 #include "platform/memory_bitmap.h"
 #include "platform/png_file.h"
 #include "platform/power_notifications.h"
@@ -30,11 +37,102 @@ namespace {
 // The perspective value of the screen command.
 constexpr f32 kPerspectiveOn = 0.2f;
 
-i32 PresentedCells(const jContext& context) {
-    i32 count = 0;
-    for (const jCtxChart* chart = context.attachedCharts; chart != nullptr; chart = chart->Next())
-        count += chart->presentation ? 1 : 0;
-    return count;
+// What mvtool-classic render takes beyond the frame and view options.
+struct ClassicRenderOptions {
+    std::vector<MarkOption> marks;
+    std::vector<ObjectMarkOption> objectMarks;
+    std::vector<RoadEditAction> edits;
+    std::optional<std::string> message;
+    std::string jamsPath;
+    u32 editBits = 0;
+    i32 paints = 1;
+    bool horizontalText = false;
+    bool compass = false;
+    bool coarse = false;
+    bool deviceLines = false;
+
+    bool Parse(std::string_view word, Arguments& args) {
+        if (TakeMarkOption(word, args, marks, objectMarks) ||
+            TakeRoadEditAction(word, args, edits)) {
+            return true;
+        }
+        if (word == "--message") {
+            message = std::string(args.TakeValue(word));
+        } else if (word == "--edits") {
+            editBits = ParseNumber<u32>(args.TakeValue(word), word, 0, 7);
+        } else if (word == "--jams") {
+            jamsPath = args.TakeValue(word);
+        } else if (word == "--paints") {
+            paints = ParseNumber(args.TakeValue(word), word, 1, 1000);
+        } else if (word == "--horizontal-text") {
+            horizontalText = true;
+        } else if (word == "--compass") {
+            compass = true;
+        } else if (word == "--coarse") {
+            coarse = true;
+        } else if (word == "--device-lines") {
+            deviceLines = true;
+        } else {
+            return false;
+        }
+        return true;
+    }
+    // Edits and jams are made on the routing cell.
+    bool NeedsRoutingCell() const { return editBits != 0 || !jamsPath.empty() || !edits.empty(); }
+};
+
+void AddMarks(classic::ScreenContext& context, const std::vector<MarkOption>& marks) {
+    for (const MarkOption& mark : marks) {
+        const std::u16string name = platform::Utf8ToUtf16(mark.name);
+        const f64 latitude = mark.latitude * kRadiansPerDegree;
+        const f64 longitude = mark.longitude * kRadiansPerDegree;
+        if (!mark.bookmark) {
+            context.AddMark(latitude, longitude, name);
+        } else if (BookmarkNode* bookmark = context.AddBookmark(latitude, longitude)) {
+            // Shown, and never saved: the tool writes no bookmarks file.
+            SetMarkName(*bookmark, name);
+            bookmark->shown = true;
+        }
+    }
+}
+
+// The object marks on their cells, attached by a first paint when need be; false, with a line
+// on standard error, for a cell the view does not attach or a feature it does not hold.
+bool AddObjectMarks(classic::ScreenContext& context, HDC dc, const platform::Rect& rect,
+                    const std::vector<ObjectMarkOption>& objectMarks) {
+    if (objectMarks.empty()) return true;
+    const std::u16string pending(context.MessageLine());
+    context.Paint(dc, rect);
+    context.SetMessageLine(pending);
+    for (const ObjectMarkOption& mark : objectMarks) {
+        jCtxChart* chart = nullptr;
+        for (const CatalogCell& cell : context.catalog.cells) {
+            if (cell.GetMemberName() == mark.member) chart = cell.chart;
+        }
+        if (chart == nullptr || mark.feature >= chart->FeatureCount()) {
+            std::fprintf(stderr, "mvtool-classic: no feature %u of a cell %s in the view\n",
+                         mark.feature, mark.member.c_str());
+            return false;
+        }
+        MarkNode* node = context.AddMark(0.0, 0.0, kObjectMarkName);
+        if (node == nullptr) return false;
+        node->chart = chart;
+        node->geoRef = GetFeatureGeoRef(chart->GetFeature(mark.feature));
+    }
+    return true;
+}
+
+void PrintFrameStats(classic::ScreenContext& context, GeoPoint centre, f64 scale, f64 ms) {
+    const classic::FrameCounts& counts = context.frameCounts;
+    std::printf("frame cells %u features %u drawn %u labels %u ms %.1f\n", counts.cells,
+                counts.portrayal.features, counts.portrayal.drawn, counts.portrayal.labels, ms);
+    std::printf("view %.5f %.5f scale %.0f\n", centre.latitude / kRadiansPerDegree,
+                centre.longitude / kRadiansPerDegree, scale);
+    const auto line = [](const char* what, const std::u16string& text) {
+        std::printf("%s %s\n", what, text.empty() ? "none" : platform::Utf16ToUtf8(text).c_str());
+    };
+    line("scale", context.overlayTexts.scale);
+    line("message", context.overlayTexts.message);
 }
 
 void PrintRouteStats(jCtxChart& routing) {
@@ -49,15 +147,20 @@ void PrintRouteStats(jCtxChart& routing) {
 int RunClassicRender(Arguments& args) {
     FrameOptions frame;
     ViewOptions view;
+    ClassicRenderOptions options;
     view.width = 240;
     view.height = 320;
     while (!args.Done()) {
         const std::string_view word = args.Take();
-        if (!view.Parse(word, args) && !frame.Parse(word, args)) ThrowUnexpected(word);
+        if (!view.Parse(word, args) && !options.Parse(word, args) && !frame.Parse(word, args)) {
+            ThrowUnexpected(word);
+        }
     }
     frame.Check("render");
     view.Check("render", platform::kLargestBitmapSide, platform::kLargestBitmapSide);
     if (!view.centreGiven) throw UsageError{"render needs --center LAT,LON"};
+    std::optional<JamsFile> jams;
+    if (!options.jamsPath.empty() && !(jams = ReadJamsFile(options.jamsPath))) return 1;
 
     // The route's flags and arrows are symbol font glyphs.
     classic::SymbolFonts fonts;
@@ -75,36 +178,55 @@ int RunClassicRender(Arguments& args) {
                   GeoPoint{view.latitude * kRadiansPerDegree, view.longitude * kRadiansPerDegree},
                   view.scale, view.rotation * kRadiansPerDegree});
     jCtxChart* routing = nullptr;
-    if (frame.route) {
+    if (frame.route || options.NeedsRoutingCell()) {
         routing = context.LoadRoutingChart();
-        if (routing == nullptr || !CalculateRouteOnChart(context, *routing, frame.route->from,
-                                                         frame.route->to, kNoHeading)) {
+        if (routing == nullptr) {
+            std::fprintf(stderr, "mvtool-classic: %s has no routing cell\n",
+                         frame.documentPath.c_str());
+            return 1;
+        }
+        if (!RunRoadEditActions(context, options.edits, false)) return 1;
+    }
+    if (jams) context.ApplyTrafficJams(jams->roads, jams->forward, jams->reverse);
+    if (frame.route) {
+        if (!CalculateRouteOnChart(context, *routing, frame.route->from, frame.route->to,
+                                   kNoHeading)) {
             std::fprintf(stderr, "mvtool-classic: cannot find route\n");
             return 1;
         }
         context.SetRouteEnds(frame.route->from, frame.route->to);
     }
+    GeoPoint centre;
+    const ViewRect placed = context.GetViewRect();
+    context.ScreenToGeo((placed.left + placed.right) / 2, (placed.top + placed.bottom) / 2, centre);
+    const f64 scale = context.GetScale();
     // The plan is placed first: the perspective tilts the view it shows.
     if (frame.perspective) context.SetPerspective(kPerspectiveOn);
     if (frame.night) context.SetNightPalette(true);
+    context.horizontalTexts = options.horizontalText;
+    context.roadEditBits = options.editBits;
+    context.compassShown = options.compass;
+    context.fullDetail = !options.coarse;
+    context.deviceLineMode = options.deviceLines ? 1 : 0;
+    AddMarks(context, options.marks);
+    if (options.message) context.SetMessageLine(platform::Utf8ToUtf16(*options.message));
 
-    std::optional<platform::MemoryBitmap> screen =
-        platform::CreateCompatibleBitmap(nullptr, view.width, view.height);
-    const std::unique_ptr<platform::DeviceContext> dc = platform::CreateCompatibleDC(nullptr);
-    if (!screen || !dc) {
-        std::fprintf(stderr, "mvtool-classic: no memory for a %dx%d frame\n", view.width,
-                     view.height);
-        return 1;
-    }
-    dc->SelectBitmap(screen->Get());
+    const std::unique_ptr<OffscreenFrame> screen = MakeOffscreenFrame(view.width, view.height);
+    if (!screen) return 1;
+    HDC dc = screen->dc.get();
+    const platform::Rect rect{0, 0, view.width, view.height};
+    if (!AddObjectMarks(context, dc, rect, options.objectMarks)) return 1;
     const auto start = std::chrono::steady_clock::now();
-    context.Paint(dc.get(), platform::Rect{0, 0, view.width, view.height});
+    for (i32 paint = 0; paint < options.paints; ++paint) {
+        context.redraw = true;
+        context.Paint(dc, rect);
+    }
     const std::chrono::duration<f64, std::milli> took = std::chrono::steady_clock::now() - start;
     if (frame.stats) {
-        std::printf("frame cells %d ms %.1f\n", PresentedCells(context), took.count());
-        if (routing != nullptr) PrintRouteStats(*routing);
+        PrintFrameStats(context, centre, scale, took.count());
+        if (frame.route) PrintRouteStats(*routing);
     }
-    if (!platform::WritePng(frame.outPath, screen->Pixels())) {
+    if (!platform::WritePng(frame.outPath, screen->bitmap.Pixels())) {
         std::fprintf(stderr, "mvtool-classic: cannot write %s\n", frame.outPath.c_str());
         return 1;
     }

@@ -1,5 +1,5 @@
 // maravel-classic [DOCUMENT]: the older edition's map on the device's screen, in a window or
-// headless. DOCUMENT defaults to the sample map beside the program.
+// headless. DOCUMENT defaults to the older edition's sample map beside the program.
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
 
     const std::filesystem::path document = argc == 2
                                                ? std::filesystem::path(argv[1])
-                                               : platform::ProgramRelativePath("liechtenstein.qmf");
+                                               : platform::ProgramRelativePath("li-classic.qmf");
     // The map's symbols are glyphs of the fonts beside the program, known to the system while
     // it runs.
     classic::SymbolFonts fonts;

@@ -56,6 +56,8 @@ constexpr std::array kStrings{
     StringEntry{32801, u"Show Position"},
     StringEntry{32802, u"Find && Highlight"},
     StringEntry{32818, u"Bookmarks"},
+    StringEntry{32847, u"Cannot save <%s>"},
+    StringEntry{32849, u"Не удаётся сохранить <%s>"},
     StringEntry{32856, u"Закладки"},
 };
 

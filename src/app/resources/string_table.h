@@ -29,6 +29,8 @@ inline constexpr StringPair kIdsZoomingIn{159, 160};
 inline constexpr StringPair kIdsZoomingOut{161, 162};
 inline constexpr StringPair kIdsMoving{163, 164};
 inline constexpr StringPair kIdsScaling{165, 166};
+// "Cannot save <%s>", the file's path in place of %s.
+inline constexpr StringPair kIdsCannotSave{32847, 32849};
 
 // The id of the pair in the user interface's language.
 u32 LocalisedId(StringPair pair);

@@ -33,7 +33,11 @@ void jGPSContext::DrawLayers(HDC dc, i32 left, i32 top, i32 right, i32 bottom) {
     u8 drawn = 2;
     navigation.vehiclePositionTaken.compare_exchange_strong(drawn, 1);
     jWinContext::DrawLayers(dc, left, top, right, bottom);
-    if (courseUp) DrawCompass(MapDC() != nullptr ? MapDC() : dc);
+}
+
+void jGPSContext::DrawFurniture(HDC dc, i32 left, i32 top, i32 right, i32 bottom) {
+    jWinContext::DrawFurniture(dc, left, top, right, bottom);
+    if (courseUp) DrawCompass(dc);
 }
 
 i32 jGPSContext::MessageLineTop() {

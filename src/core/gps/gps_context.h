@@ -53,9 +53,10 @@ public:
     // requested course, the receiver's overlays over it, then copied to the window. Nothing while
     // the stylus drags the map or the view lock is refused. A full frame's duration is measured.
     void Paint(HDC dc, const platform::Rect& rect) override;
-    // The map layers, with the compass in course-up mode; the vehicle counts as not drawn over
-    // this picture yet.
+    // The map layers; the vehicle counts as not drawn over this picture yet.
     void DrawLayers(HDC dc, i32 left, i32 top, i32 right, i32 bottom) override;
+    // With the compass in course-up mode.
+    void DrawFurniture(HDC dc, i32 left, i32 top, i32 right, i32 bottom) override;
     // Below the compass too while the map turns with the course.
     i32 MessageLineTop() override;
     // Says "NewRoute" when so set, at most once in 5000 ms, while the GPS is on.

@@ -237,7 +237,7 @@ public:
     // announcement. True when a route was found.
     bool CalculateRoute(jCtxChart& chart, GeoPoint start, GeoPoint finish, f64 course);
     // A route between the set ends, with the start course when `useStartCourse`; true when found.
-    bool CalculateRouteToFinish(bool useStartCourse);
+    virtual bool CalculateRouteToFinish(bool useStartCourse);
     // Places `vehicle` (radians) at the centre of the view, or low in it in course-up mode, at
     // the current scale and without a history entry; whether the view changed.
     bool CenterOnVehicle(GeoPoint vehicle);

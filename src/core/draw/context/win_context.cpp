@@ -146,12 +146,22 @@ void jWinContext::Paint(HDC dc, const platform::Rect& rect) {
 void jWinContext::DrawLayers(HDC dc, i32 left, i32 top, i32 right, i32 bottom) {
     HDC target = mapDC_ != nullptr ? mapDC_ : dc;
     Draw(target, left, top, right, bottom);
-    DrawMarks(target);
-    DrawScaleBar(target);
+    if (FurnitureOverlayDC() == nullptr) DrawFurniture(target, left, top, right, bottom);
 }
 
 void jWinContext::DrawOverlays(HDC dc, i32 left, i32 top, i32 right, i32 bottom) {
-    HDC target = overlayDC_ != nullptr ? overlayDC_ : dc;
+    if (HDC over = FurnitureOverlayDC(); over != nullptr)
+        DrawFurniture(over, left, top, right, bottom);
+    DrawRouteFlags(overlayDC_ != nullptr ? overlayDC_ : dc, left, top, right, bottom);
+}
+
+void jWinContext::DrawFurniture(HDC dc, i32 left, i32 top, i32 right, i32 bottom) {
+    DrawMarks(dc);
+    DrawTouchButtons(dc, left, top, right, bottom);
+    DrawScaleBar(dc);
+}
+
+void jWinContext::DrawRouteFlags(HDC target, i32 left, i32 top, i32 right, i32 bottom) {
     // A route the routing cell shows carries its flags with it.
     if (jCtxChart* routing = GetLoadedRoutingChart(); routing != nullptr) {
         if (const jRouter* router = GetChartRouter(*routing);

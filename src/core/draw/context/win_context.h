@@ -39,10 +39,24 @@ public:
     // Stops the power thread (when StopPowerThread has not) before the locks and buffers go.
     ~jWinContext() override;
 
-    // The map layers into the map buffer (or `dc` without one).
+    // The map with its furniture into the map buffer (or `dc` without one); the furniture goes
+    // over the copied picture instead when FurnitureOverPicture says so and there is an overlay
+    // buffer.
     virtual void DrawLayers(HDC dc, i32 left, i32 top, i32 right, i32 bottom);
-    // What lies over the copied map, into the overlay buffer (or `dc` without one).
+    // What lies over the copied map, into the overlay buffer (or `dc` without one): the furniture
+    // when it is not in the picture, then the route flags.
     virtual void DrawOverlays(HDC dc, i32 left, i32 top, i32 right, i32 bottom);
+    // Marks, touch buttons, scale bar and what a derived context adds.
+    virtual void DrawFurniture(HDC dc, i32 left, i32 top, i32 right, i32 bottom);
+    // Whether the furniture stays out of the map picture, so that a scrolled picture does not
+    // carry it along.
+    virtual bool FurnitureOverPicture() const { return false; }
+    // The DC the furniture goes on in DrawOverlays, or null when it went into the picture.
+    HDC FurnitureOverlayDC() const { return FurnitureOverPicture() ? overlayDC_ : nullptr; }
+    // None here: the program's context has them.
+    virtual void DrawTouchButtons(HDC, i32 /*left*/, i32 /*top*/, i32 /*right*/, i32 /*bottom*/) {}
+    // The route's start and finish flags, unless the routing cell draws a route with its own.
+    void DrawRouteFlags(HDC dc, i32 left, i32 top, i32 right, i32 bottom);
     // One frame into the window's device context.
     virtual void Paint(HDC dc, const platform::Rect& rect);
     // One network exchange at a time.

@@ -9,6 +9,7 @@
 #include "core/graphics/thick_line.h"
 #include "core/map/chart_records.h"
 #include "core/map/ctx_chart.h"
+#include "core/map/object_mark_lines.h"
 #include "core/map/rounding.h"
 
 namespace mv {
@@ -107,41 +108,9 @@ void jDrawContext::DrawObjectMark(HDC dc, const MarkNode& node) {
         return !(low.x > view.right || low.y > view.bottom || high.x < view.left ||
                  high.y < view.top);
     };
-    const auto drawArea = [&](const ChartArea& area) {
-        for (u32 i = 0; i < GetRefCount(area); ++i)
-            DrawChartLine(dc, *transform, chart.GetLine(GeoRefIndex(GetAreaRef(area, i))));
-    };
     // The reference comes from the caller, not from the checked cell: its entry must exist.
-    const u32 reference = node.geoRef;
-    const u32 index = GeoRefIndex(reference);
-    switch (GeoRefFlags(reference)) {
-        case kGeoRefLine:
-            if (index < chart.LineCount()) DrawChartLine(dc, *transform, chart.GetLine(index));
-            return;
-        case kGeoRefArea:
-            if (index < chart.AreaCount() && areaInView(chart.GetArea(index))) {
-                drawArea(chart.GetArea(index));
-            }
-            return;
-        case kGeoRefList: {
-            if (index >= chart.RefListCount()) return;
-            const ChartRefList list = chart.GetRefList(index);
-            for (u32 i = 0; i < GetRefCount(list); ++i) {
-                const u32 element = GetListRef(list, i);
-                if (GeoRefIsLine(GeoRefFlags(element))) {
-                    DrawChartLine(dc, *transform, chart.GetLine(GeoRefIndex(element)));
-                } else if (GeoRefFlag2(GeoRefFlags(element))) {
-                    const ChartArea area = chart.GetArea(GeoRefIndex(element));
-                    // The list's first area decides for the whole list.
-                    if (i == 0 && !areaInView(area)) return;
-                    drawArea(area);
-                }
-            }
-            return;
-        }
-        default:
-            return;
-    }
+    ForEachObjectMarkLine(chart, node.geoRef, areaInView,
+                          [&](const ChartLine& line) { DrawChartLine(dc, *transform, line); });
 }
 
 void jDrawContext::DrawMessageLine(HDC dc) {

@@ -15,20 +15,6 @@ std::u16string WidenAscii(const char* text) {
 
 }  // namespace
 
-std::u16string NumericScaleText(f64 scale) {
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "%d", RoundToInt(scale));
-    const std::u16string plain = WidenAscii(digits);
-    std::u16string text = u"1 : ";
-    const std::size_t lead = plain.size() % 3 == 0 ? 3 : plain.size() % 3;
-    text += plain.substr(0, lead);
-    for (std::size_t i = lead; i < plain.size(); i += 3) {
-        text += u' ';
-        text += plain.substr(i, 3);
-    }
-    return text;
-}
-
 std::u16string ScaleDistanceText(f64 metres) {
     char text[32];
     if (metres <= 1.0) {

@@ -4,14 +4,13 @@
 
 #include "core/map/context.h"
 #include "core/map/points.h"
+#include "core/window/scale_ratio_text.h"
 
 namespace mv {
 
 // Metres of one radian of arc when an arc minute is 1852 m.
 inline constexpr f64 kMetresPerRadian = 6366707.019493707;
 
-// "1 : 1 234 567": the scale denominator rounded, its digits grouped by three.
-std::u16string NumericScaleText(f64 scale);
 // The bar's ground length: "1.0 m" up to a metre, "999 m", "1.0 km" below 10 km, "10 km".
 std::u16string ScaleDistanceText(f64 metres);
 // The bar's length in pixels: a quarter of the view's width.

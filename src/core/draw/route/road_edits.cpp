@@ -8,8 +8,6 @@
 #include "core/draw/context/draw_context.h"
 #include "core/draw/labels/text_along_line.h"
 #include "core/draw/portrayal/pres_inform.h"
-#include "core/draw/route/road_edit_rules.h"
-#include "core/draw/route/road_overlay.h"
 #include "core/map/angle_units.h"
 #include "core/map/chart.h"
 #include "core/map/ctx_chart.h"
@@ -17,15 +15,12 @@
 #include "core/map/plane_geometry.h"
 #include "core/map/rounding.h"
 #include "core/map/transform.h"
+#include "core/route/road_edit_rules.h"
 #include "core/route/router.h"
+#include "core/window/road_overlay.h"
 
 namespace mv {
 namespace {
-
-struct TurnPair {
-    i32 from = 0;
-    i32 to = 0;
-};
 
 // The first point of a line in travel order (negative: travelled against its points).
 IntPoint EntryPoint(const jChart& chart, i32 line) {
@@ -101,29 +96,10 @@ void jPresInform::DrawRoadEdits(platform::HDC dc, i32 left, i32 top, i32 right, 
         }
     }
 
-    const u32 edgeTotal = router->EdgeCount();
     if ((bits & 2) != 0) {
-        EngineVector<TurnPair> pairs{MV_ALLOC_TAG};
-        const std::size_t room = std::size_t{lineCount} * 4;
-        if (ReserveOrRefuse(pairs, room)) {
-            for (u32 e = edgeTotal; e-- > 0 && pairs.size() < room;) {
-                const ConstRoadEdge edge = std::as_const(*router).Edge(e);
-                if (!inView(edge.Line()) || edge.Target() >= router->NodeCount()) continue;
-                const ConstRoadNode node = std::as_const(*router).Node(edge.Target());
-                const u32 first = node.FirstEdge();
-                if (first >= edgeTotal || node.EdgeCount() > edgeTotal - first) continue;
-                for (u32 k = node.EdgeCount(); k-- > 0 && pairs.size() < room;) {
-                    const ConstRoadEdge next = std::as_const(*router).Edge(first + k);
-                    if (next.NoTurnClosed() && next.Line() < lineCount) {
-                        pairs.push_back({edge.SignedLine(), next.SignedLine()});
-                    }
-                }
-            }
-        }
+        const EngineVector<TurnPair> pairs =
+            CollectTurnPairs(std::as_const(*router), lineCount, inView);
         if (!pairs.empty()) {
-            std::sort(pairs.begin(), pairs.end(), [](const TurnPair& a, const TurnPair& b) {
-                return std::memcmp(&a, &b, sizeof(TurnPair)) < 0;
-            });
             const f64 reference = RoutingReferenceScale(context, chart);
             const f64 scale = context.GetScale();
             const f64 back = scale < reference ? reference / scale : 0.0;
@@ -164,16 +140,7 @@ void jPresInform::DrawRoadEdits(platform::HDC dc, i32 left, i32 top, i32 right, 
 
     if ((bits & 4) != 0) {
         EngineVector<i8> forward{MV_ALLOC_TAG}, backward{MV_ALLOC_TAG};
-        if (!ReserveOrRefuse(forward, lineCount) || !ReserveOrRefuse(backward, lineCount)) return;
-        forward.assign(lineCount, -1);
-        backward.assign(lineCount, -1);
-        for (u32 e = edgeTotal; e-- > 0;) {
-            const ConstRoadEdge edge = std::as_const(*router).Edge(e);
-            // Edges closed by a rule or marked by a route attachment keep no sign.
-            if ((edge.CostWord() >> 29) != 0 || edge.Line() >= lineCount) continue;
-            (edge.Reversed() ? backward : forward)[edge.Line()] =
-                static_cast<i8>(edge.SpeedClass());
-        }
+        if (!CollectLineSpeedClasses(std::as_const(*router), lineCount, forward, backward)) return;
         const f64 divisor = night ? 2.0 : 0.0;
         for (u32 i = lineCount; i-- > 1;) {
             if ((forward[i] < 0 && backward[i] < 0) || !inView(i)) continue;

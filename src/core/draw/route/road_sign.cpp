@@ -8,13 +8,13 @@
 
 #include "core/draw/portrayal/polyline_clipper.h"
 #include "core/draw/portrayal/pres_inform.h"
-#include "core/draw/route/polyline_midpoint.h"
 #include "core/draw/view/tilted_view.h"
 #include "core/graphics/raster_canvas.h"
 #include "core/graphics/text_draw.h"
 #include "core/graphics/text_layout.h"
 #include "core/graphics/text_state.h"
 #include "core/map/alloc.h"
+#include "core/map/polyline_midpoint.h"
 #include "core/map/rounding.h"
 #include "platform/text.h"
 
@@ -25,14 +25,6 @@ namespace {
 constexpr u32 kAlignCentreBaseline = 0x1e;
 
 }  // namespace
-
-RgbValue SpeedValueColour(i32 value) {
-    // Steps of 5.1 taken exactly as 255 / 50: a quarter of the way is 127.5, which rounds up, where
-    // the nearest double to 5.1 would fall short of it.
-    if (value <= 50) return {255, RoundToInt(255.0 * value / 50.0), 0};
-    const i32 capped = std::min(value, 100);
-    return {RoundToInt(255.0 * (100 - capped) / 50.0), 255, 0};
-}
 
 ColourRef DimColour(jDrawContext& context, ColourRef colour, f64 divisor) {
     if (divisor == 0.0) return colour;

@@ -7,7 +7,6 @@
 #include "core/draw/portrayal/polyline_clipper.h"
 #include "core/draw/portrayal/pres_inform.h"
 #include "core/draw/route/jam_form.h"
-#include "core/draw/route/road_overlay.h"
 #include "core/draw/route/road_sign.h"
 #include "core/graphics/raster_canvas.h"
 #include "core/graphics/thick_line.h"
@@ -17,6 +16,7 @@
 #include "core/map/transform.h"
 #include "core/route/router.h"
 #include "core/window/portrayal/line_geometry.h"
+#include "core/window/road_overlay.h"
 
 namespace mv {
 namespace {

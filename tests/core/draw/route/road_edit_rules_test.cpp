@@ -1,4 +1,4 @@
-#include "core/draw/route/road_edit_rules.h"
+#include "core/route/road_edit_rules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/map/points.h"
+#include "platform/int_types.h"
+#include "platform/window.h"
+
+namespace mv {
+
+// What the full search dialog returns: a kind, a name and the two corners of the result's
+// extent in radians, equal for a single point.
+struct FullSearchResult {
+    // 0 none, 1 Show, 2 ShowAll, 3 SetStart, 4 SetFinish, 5 AddToBookmark; others are none.
+    i32 kind = 0;
+    std::u16string name;
+    GeoPoint first;
+    GeoPoint second;
+};
+
+inline constexpr i32 kSearchShow = 1;
+inline constexpr i32 kSearchShowAll = 2;
+inline constexpr i32 kSearchSetStart = 3;
+inline constexpr i32 kSearchSetFinish = 4;
+inline constexpr i32 kSearchAddToBookmark = 5;
+
+// What the bookmarks dialog ended with: the chosen bookmark became the route's finish (377) or
+// start (378), which the dialog set itself, or anything else for nothing; and whether the list
+// of bookmarks was changed in it.
+struct BookmarksDialogResult {
+    i32 result = 0;
+    bool changed = false;
+};
+
+inline constexpr i32 kBookmarkBecameFinish = 377;
+inline constexpr i32 kBookmarkBecameStart = 378;
+
+// A row of the atlas dialog: a map document found on the device and its tick.
+struct AtlasRow {
+    std::u16string path;
+    bool checked = false;
+};
+
+// The dialogs the document runs, modally on the user-interface thread. An unset one closes at
+// once without a result. The dialogs themselves fill them; a queued script answer still answers
+// in their place.
+struct DocumentDialogs {
+    // The full search, with T9 fast input or not.
+    std::function<FullSearchResult(bool fastInput)> fullSearch;
+    // The bookmarks, over `parent` (none: the main window).
+    std::function<BookmarksDialogResult(platform::HWND parent, bool fastInput)> bookmarks;
+    // The atlas: it toggles the rows' ticks in place and gives the path of the map to open,
+    // empty for none.
+    std::function<std::u16string(std::vector<AtlasRow>& rows)> atlas;
+    // The monitored targets.
+    std::function<void()> monitoring;
+};
+
+}  // namespace mv

@@ -1,0 +1,28 @@
+#include "platform/script_program_lines.h"
+
+#include <map>
+
+namespace mv::platform {
+namespace {
+
+std::map<std::string, ScriptLineReader, std::less<>>& ProgramLines() {
+    static std::map<std::string, ScriptLineReader, std::less<>> lines;
+    return lines;
+}
+
+}  // namespace
+
+void AddScriptLine(std::string verb, ScriptLineReader reader) {
+    ProgramLines().insert_or_assign(std::move(verb), std::move(reader));
+}
+
+const ScriptLineReader* FindScriptLine(std::string_view verb) {
+    const auto found = ProgramLines().find(verb);
+    return found != ProgramLines().end() ? &found->second : nullptr;
+}
+
+void ClearScriptLines() {
+    ProgramLines().clear();
+}
+
+}  // namespace mv::platform

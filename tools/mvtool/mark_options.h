@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "arguments.h"
+#include "platform/int_types.h"
+
+namespace mv::tool {
+
+// The words of `text` between commas: the first `count` - 1 commas split, the last field keeps
+// any further commas.
+std::vector<std::string_view> SplitFields(std::string_view text, std::size_t count);
+
+// A --mark or --bookmark: degrees and the UTF-8 name.
+struct MarkOption {
+    f64 latitude = 0.0;
+    f64 longitude = 0.0;
+    std::string name;
+    bool bookmark = false;
+};
+
+// An --object-mark: feature `feature` of the cell in archive member `member`.
+struct ObjectMarkOption {
+    std::string member;
+    u32 feature = 0;
+};
+
+// Takes `word` and its value when it is --mark LAT,LON,NAME, --bookmark LAT,LON,NAME or
+// --object-mark MEMBER:N, as the render commands of both editions' tools read them.
+bool TakeMarkOption(std::string_view word, Arguments& args, std::vector<MarkOption>& marks,
+                    std::vector<ObjectMarkOption>& objectMarks);
+
+}  // namespace mv::tool
