@@ -12,9 +12,9 @@
 #include "cellwriter/cell_writer.h"
 #include "cellwriter/pixel_cell.h"
 #include "classic/pres_1650.h"
+#include "classic/screen_context.h"
 #include "classic/symbol_fonts.h"
 #include "classic/view_state.h"
-#include "classic/win_context.h"
 #include "core/map/ctx_chart.h"
 #include "platform/memory_bitmap.h"
 #include "platform/power_notifications.h"
@@ -27,12 +27,6 @@ constexpr mv::i32 kWidth = 480;
 constexpr mv::i32 kHeight = 640;
 constexpr mv::i32 kColumns = 3;
 constexpr mv::i32 kRows = 4;
-
-class BenchWindow final : public mv::classic::jWinContext {
-public:
-    using jWinContext::jWinContext;
-    void RequestRedraw(mv::i32) override {}
-};
 
 // Areas whose cell units are the window's pixels, each a quadrilateral in its tile.
 mv::cellwriter::CellContents PatternCell(mv::f64 pixelsPerMillimetre) {
@@ -84,7 +78,7 @@ struct PatternFrame {
 
     mv::classic::SymbolFonts fonts;
     mv::platform::PowerNotifications power;
-    BenchWindow context{power};
+    mv::classic::ScreenContext context{power};
     std::optional<mv::platform::MemoryBitmap> screen =
         mv::platform::CreateCompatibleBitmap(nullptr, kWidth, kHeight);
     std::unique_ptr<mv::platform::DeviceContext> dc = mv::platform::CreateCompatibleDC(nullptr);

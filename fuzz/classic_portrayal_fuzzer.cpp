@@ -7,8 +7,8 @@
 #include <span>
 
 #include "classic/pres_1650.h"
+#include "classic/screen_context.h"
 #include "classic/view_state.h"
-#include "classic/win_context.h"
 #include "core/map/chart_load_context.h"
 #include "core/map/ctx_chart.h"
 #include "platform/memory_bitmap.h"
@@ -17,16 +17,6 @@
 namespace {
 
 constexpr mv::i32 kSide = 64;
-
-// The window context with the application's full-detail answer settable.
-class FuzzWindow final : public mv::classic::jWinContext {
-public:
-    explicit FuzzWindow(mv::platform::PowerNotifications& power) : jWinContext(power) {}
-    void RequestRedraw(mv::i32) override {}
-    bool IsFullDetail() override { return fullDetail; }
-
-    bool fullDetail = true;
-};
 
 }  // namespace
 
@@ -37,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (ReadChart(*chart, source) != kChartLoaded) return 0;
 
     platform::PowerNotifications power;
-    FuzzWindow context(power);
+    classic::ScreenContext context(power);
     f64 north, west, south, east;
     chart->Geo()->GetBounds(north, west, south, east);
     classic::PlaceView(context, {kSide, kSide, GeoPoint{(north + south) / 2, (west + east) / 2},

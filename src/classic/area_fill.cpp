@@ -1,5 +1,6 @@
 #include "classic/area_fill.h"
 
+#include <algorithm>
 #include <array>
 
 #include "classic/area_pattern.h"
@@ -57,6 +58,13 @@ std::size_t MergeAreaParts(std::span<const IntPoint> points, std::span<const u32
 
 }  // namespace
 
+bool WithinPolygonLimits(std::span<const platform::Point> outline, std::size_t firstPart) {
+    for (const platform::Point p : outline.first(std::min(firstPart, outline.size()))) {
+        if (p.x < -kPolygonLimit || p.x > kPolygonLimit || p.y > kPolygonLimit) return false;
+    }
+    return true;
+}
+
 platform::ColourRef AreaStyleColour(platform::ColourRef colour) {
     return colour == kPanelBlue ? kPanelGrey : colour;
 }
@@ -88,10 +96,7 @@ void AreaRenderer::Draw(jPres1650& presentation, platform::HDC dc, DrawWorkArea&
     if (presentation.InPerspective()) {
         for (platform::Point& p : outline_)
             window.Perspective().ProjectInt(p.x, p.y, p.x, p.y);
-        for (std::size_t i = 0; i < firstPart && i < outline_.size(); ++i) {
-            const platform::Point p = outline_[i];
-            if (p.x < -kPolygonLimit || p.x > kPolygonLimit || p.y > kPolygonLimit) return;
-        }
+        if (!WithinPolygonLimits(outline_, firstPart)) return;
     }
     const f64 b = presentation.Scale().pixelsPerHundredthMm;
     const PatternAttributes pattern{ScaledAttribute(chart, object, kAreaColumnStepAttribute, b, 0),

@@ -25,6 +25,10 @@ private:
     std::vector<platform::Point> outline_;
 };
 
+// Whether a projected outline may be filled: every point of its first part (`firstPart` points)
+// lies within -32000..32000 across and at most 32000 down.
+bool WithinPolygonLimits(std::span<const platform::Point> outline, std::size_t firstPart);
+
 // The colour an area style shows: 0x00FAE6E6 is drawn as the grey 0x00E6E6E6.
 platform::ColourRef AreaStyleColour(platform::ColourRef colour);
 

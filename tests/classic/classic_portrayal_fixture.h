@@ -9,9 +9,9 @@
 #include "cellwriter/cell_writer.h"
 #include "cellwriter/pixel_cell.h"
 #include "classic/pres_1650.h"
+#include "classic/screen_context.h"
 #include "classic/symbol_fonts.h"
 #include "classic/view_state.h"
-#include "classic/win_context.h"
 #include "core/map/ctx_chart.h"
 #include "platform/bitmap_pixels.h"
 #include "platform/memory_bitmap.h"
@@ -25,17 +25,6 @@ namespace mv::test {
 using cellwriter::FloatAttribute;
 using cellwriter::IntAttribute;
 using cellwriter::PixelCell;
-
-// The older edition's window context as the portrayal sees it, with the application's
-// full-detail answer settable.
-class PortrayalWindow final : public classic::jWinContext {
-public:
-    explicit PortrayalWindow(platform::PowerNotifications& power) : jWinContext(power) {}
-    void RequestRedraw(i32) override {}
-    bool IsFullDetail() override { return fullDetail; }
-
-    bool fullDetail = true;
-};
 
 // A window of `kWidth` x `kHeight` pixels whose view shows a PixelCell's units as pixels, with
 // the cell attached and portrayed by the older edition's jPres1650.
@@ -102,7 +91,7 @@ protected:
     TempDir dir;
     classic::SymbolFonts fonts;
     platform::PowerNotifications power;
-    PortrayalWindow context{power};
+    classic::ScreenContext context{power};
     std::unique_ptr<jCtxChart> chart;
     std::optional<platform::MemoryBitmap> screen;
     std::unique_ptr<platform::DeviceContext> dc = platform::CreateCompatibleDC(nullptr);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "classic/arc_polyline.h"
+#include "classic/area_fill.h"
 #include "classic/portrayal_attributes.h"
 #include "classic/text_box.h"
 #include "classic_portrayal_fixture.h"
@@ -121,6 +122,23 @@ TEST(ClassicTextBoxes, AfterTheHundredAndTwentySeventhTextsAreTestedButNotKept) 
     EXPECT_EQ(placed.Count(), 508u);
     EXPECT_TRUE(classic::ClaimTextBox(false, box(3, 4))) << "without collision anything goes";
     placed.Clear();
+}
+
+TEST(ClassicAreaFill, IsLeftOutWhenItsFirstPartIsProjectedBeyondTheLimits) {
+    const struct {
+        std::string name;
+        std::vector<platform::Point> outline;
+        std::size_t firstPart;
+        bool filled;
+    } cases[] = {
+        {"on the limits", {{-32000, 0}, {32000, 32000}, {0, -90000}}, 3, true},
+        {"beyond on the right", {{0, 0}, {32001, 0}, {0, 10}}, 3, false},
+        {"beyond on the left", {{-32001, 0}, {0, 0}, {0, 10}}, 3, false},
+        {"beyond below", {{0, 0}, {10, 32001}, {0, 10}}, 3, false},
+        {"a later part may reach beyond", {{0, 0}, {10, 0}, {0, 10}, {99999, 0}}, 3, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(classic::WithinPolygonLimits(c.outline, c.firstPart), c.filled) << c.name;
 }
 
 class ClassicLineNames : public test::ClassicPortrayalFixture {};
