@@ -8,8 +8,8 @@
 namespace mv::classic {
 namespace {
 
-constexpr f64 kArcStep = 0.03490658503988659;  // two degrees
-constexpr f64 kFullTurn = 6.283185307179586;
+constexpr f64 kArcPolylineStep = 0.03490658503988659;  // two degrees
+constexpr f64 kArcFullTurn = 6.283185307179586;
 // One turn in steps of two degrees, with its start and its end.
 constexpr std::size_t kMostArcPoints = 182;
 constexpr i32 kPointCullSide = 50;
@@ -26,7 +26,7 @@ std::vector<IntPoint> ArcPolyline(DoublePoint centre, f64 radius, i32 startTenth
     // DrawingAngle folds each bearing wholly into 0..3600: the span stays within one turn.
     const f64 start = DrawingAngle(startTenths, rotation);
     f64 end = DrawingAngle(endTenths, rotation);
-    if (start > end) end += kFullTurn;
+    if (start > end) end += kArcFullTurn;
     std::vector<IntPoint> arc;
     arc.reserve(kMostArcPoints);
     const auto add = [&](IntPoint p) {
@@ -34,7 +34,7 @@ std::vector<IntPoint> ArcPolyline(DoublePoint centre, f64 radius, i32 startTenth
     };
     add(OnCircle(centre, radius, start));
     for (i32 k = 1;; ++k) {
-        const f64 angle = start + k * kArcStep;
+        const f64 angle = start + k * kArcPolylineStep;
         if (!(angle < end)) break;
         add(OnCircle(centre, radius, angle));
     }
