@@ -132,8 +132,9 @@ void DrawAreaPattern(jPres1650& presentation, platform::HDC dc, const PortrayalS
     glyphDc->SetBackgroundMode(platform::BackgroundMode::kTransparent);
     glyphDc->SetTextAlign({platform::TextAlignX::kLeft, platform::TextAlignY::kBaseline});
     const f64 a = presentation.Scale().pixelsPerPoint;
-    glyphDc->SelectFont(platform::CreateFont(style.fontName.data(),
-                                             -RoundToInt(style.size * attributes.glyphFactor * a)));
+    // Negated before it is rounded, so that the largest size saturates instead of overflowing.
+    glyphDc->SelectFont(platform::CreateFont(
+        style.fontName.data(), RoundToInt(-(style.size * attributes.glyphFactor * a))));
     const char16_t code = static_cast<char16_t>(style.Codes()[0]);
     const std::u16string_view glyph(&code, 1);
     platform::Size extentOfGlyph;

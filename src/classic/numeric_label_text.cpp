@@ -56,7 +56,8 @@ void DrawLabel(jPres1650& presentation, platform::HDC dc, i32 height, i32 angle,
     dc->SetTextColour(static_cast<platform::ColourRef>(IntegerAttribute(object, kLabelColour, 0)));
 
     // The pieces stand where the main text's extent in the label's own font puts them.
-    const platform::Font old = dc->SelectFont(platform::CreateFont(face, -size));
+    const platform::Font old =
+        dc->SelectFont(platform::CreateFont(face, SaturateToInt(-static_cast<f64>(size))));
     platform::Size extent;
     platform::GetTextExtentExPoint(dc, NumericLabelMainText(value), 0, nullptr, {}, &extent);
     dc->SelectFont(old);
