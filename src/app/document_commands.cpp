@@ -245,10 +245,9 @@ CommandState StateOf(MaravelDoc& doc, u32 id) {
         case kCommandTrafficSave:
             return Enabled(HasTrafficEdits(doc));
         case kCommandUpdate:
-            return Enabled(context.sendTrafficPeriod != 0 && !doc.settings.login.empty() &&
-                           !doc.UpdateBusy());
+            return doc.UpdateState();
         case kCommandJams:
-            return Checked(context.jamsShown, !doc.modified);
+            return doc.JamsState();
         case kCommandFind:
             return Enabled(context.catalog.HasDocument());
         case kCommandHighlightOff:
@@ -329,6 +328,7 @@ void MaravelDoc::OnWriteTrack() {
 
 void MaravelDoc::WakeTraffic() {
     Trace("traffic wake");
+    traffic.Refresh();
     traffic.Wake();
 }
 

@@ -92,8 +92,10 @@ void MaravelDoc::OnOpenMaps() {
 
 void MaravelDoc::ShowMapTitle() {
     const MapCatalog& catalog = context.catalog;
-    const std::string& title =
-        static_cast<i32>(catalog.codePage) == UiCodePage() ? catalog.localTitle : catalog.title;
+    // A map without a local title still names itself.
+    const bool local =
+        static_cast<i32>(catalog.codePage) == UiCodePage() && !catalog.localTitle.empty();
+    const std::string& title = local ? catalog.localTitle : catalog.title;
     std::u16string text = CodePageToUtf16(catalog.codePage, title);
     if (text.size() > kLongestTitle) text.resize(kLongestTitle);
     Trace("title " + TraceQuoted(text));

@@ -45,8 +45,6 @@ DocumentHooks MaravelApp::DocumentHooksOfTheProgram() {
     hooks.isFullScreen = [this] { return frame_ && frame_->IsFullScreen(); };
     hooks.setFullScreen = [this](bool on) { frame_->SetFullScreen(on, true); };
     hooks.setTitle = [this](std::u16string_view title) { frame_->FrameWindow().SetText(title); };
-    // What the layers file's application gives the window until it comes: the map's title.
-    hooks.applyLayers = [this](HDC) { doc_->ShowMapTitle(); };
     hooks.checkToolbarButton = [this](u32 command, bool checked) {
         frame_->CheckToolbarButton(command, checked);
     };

@@ -69,6 +69,7 @@ MaravelDoc::MaravelDoc(DocumentHooks hooks) : context(power), hooks_(std::move(h
         ReadDocumentSettings(*store, subject);
     }
     Call(hooks_.monitoringLoadSettings);
+    traffic.Refresh();
     traffic.Start();
     restoreFullScreen = platform::OsMajorVersion() < 5;
     Call(hooks_.langManagerStartup);
@@ -196,7 +197,9 @@ void MaravelDoc::Stop() {
     context.GpsOff(0);
     traffic.Stop();
     Call(hooks_.monitoringSaveSettings);
+    updates.Stop();
     sounds.Stop();
+    ShowNotification(std::nullopt);
     Call(hooks_.shutdownSearchUi);
     closed_ = true;
 }
@@ -254,6 +257,14 @@ void MaravelDoc::ShowPosition() {
     } else {
         context.SetMovingScheme(context.displayMode != 2);
         RequestRedraw();
+    }
+}
+
+void MaravelDoc::ShowNotification(std::optional<std::u16string_view> text) {
+    if (text) {
+        bubbles.Add(*text);
+    } else {
+        bubbles.RemoveAll();
     }
 }
 

@@ -1,15 +1,19 @@
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "app/app_context.h"
 #include "app/document_dialogs.h"
+#include "app/notification_bubbles.h"
 #include "app/resources/string_table.h"
 #include "app/settings/document_settings.h"
 #include "app/sound_queue.h"
 #include "app/traffic_worker_host.h"
+#include "app/update_cycle.h"
 #include "platform/power_notifications.h"
 #include "platform/widgets/menu_command_states.h"
 
@@ -19,11 +23,7 @@ namespace mv {
 // layers files, the menus, the network and the language packs. Each is optional; an unset one
 // does nothing. Tests record them.
 struct DocumentHooks {
-    std::function<void(HDC dc)> applyLayers;
-    std::function<void(i32 redraw)> applyJams;
-    std::function<void(i32 interactive)> startUpdateTimer;
     std::function<void()> updateMenuStates;
-    std::function<void()> onUpdateDone;
     std::function<void()> langManagerStartup;
     std::function<void()> monitoringLoadSettings;
     std::function<void()> monitoringSaveSettings;
@@ -33,13 +33,6 @@ struct DocumentHooks {
     std::function<void(u32 command, bool checked)> checkToolbarButton;
     std::function<void(platform::Menu menu, platform::Point at)> trackPopupMenu;
     std::function<void()> bringToForeground;
-    std::function<void()> onPowerResume;
-    std::function<void()> restartGps;
-    // The jams and update commands and what they keep.
-    std::function<void(i32 redraw)> clearJams;
-    std::function<void()> onJams;
-    std::function<void()> onCheckUpdates;
-    std::function<bool()> updateBusy;
     // The main window's title.
     std::function<void(std::u16string_view title)> setTitle;
 };
@@ -113,40 +106,25 @@ public:
     // The main window's title: the open map's name from its Catalog.
     void ShowMapTitle();
 
-    // The layers file over the loaded map, drawing on `dc` (none: the screen).
-    void ApplyLayers(HDC dc) {
-        if (hooks_.applyLayers) hooks_.applyLayers(dc);
-    }
-    // The jams file of the map, applied again.
-    void ApplyJams(i32 redraw) {
-        if (hooks_.applyJams) hooks_.applyJams(redraw);
-    }
-    // Drops the applied jams and gives the road graph back to the correction files.
-    void ClearJams(i32 redraw) {
-        if (hooks_.clearJams) hooks_.clearJams(redraw);
-    }
-    // The Jams command: jams on or off.
-    void OnJams() {
-        if (hooks_.onJams) hooks_.onJams();
-    }
-    // The Update command: a check now, then the traffic worker and the jams.
-    void OnCheckUpdates() {
-        if (hooks_.onCheckUpdates) hooks_.onCheckUpdates();
-    }
-    // Whether a background update check talks to the server.
-    bool UpdateBusy() const { return hooks_.updateBusy && hooks_.updateBusy(); }
-    // The device woke from suspend.
-    void OnPowerResume() {
-        if (hooks_.onPowerResume) hooks_.onPowerResume();
-    }
-    // The receiver went silent: restarted when the settings ask for it.
-    void RestartGps() {
-        if (hooks_.restartGps) hooks_.restartGps();
-    }
-    // What a finished update run left to do.
-    void OnUpdateDone() {
-        if (hooks_.onUpdateDone) hooks_.onUpdateDone();
-    }
+    // Finishes the load of a map: its title on the main window, its style list files, the
+    // layers file over its layers, its routing chart and the search's content; drawing on `dc`
+    // (none: the screen) (maravel_doc_layers.cpp).
+    void ApplyLayers(HDC dc);
+    // Reads the style list files "<map>.*.txt" beside the map document at `documentPath`.
+    void ScanStyleFiles(std::u16string_view documentPath);
+    // Reads the jams file of the open map and applies its records that have not expired; 1
+    // when read and applied. `interactive` shows a version mismatch as a message, else as a
+    // bubble once for the program's life (maravel_doc_jams.cpp).
+    i32 ApplyJams(i32 interactive);
+    // Drops the applied jams and gives the road graph back the state of the correction files;
+    // `redraw` recalculates the route and repaints.
+    void ClearJams(i32 redraw);
+    // The Jams command: jams off when on, else on when the road edits are saved.
+    void OnJams();
+    // The Jams item: enabled while the road edits are saved, checked in jams mode.
+    platform::CommandState JamsState() const;
+    // A notification bubble of `text`; with none every bubble goes.
+    void ShowNotification(std::optional<std::u16string_view> text);
     // The command bar's button of `command`.
     void CheckToolbarButton(u32 command, bool checked) {
         if (hooks_.checkToolbarButton) hooks_.checkToolbarButton(command, checked);
@@ -155,10 +133,22 @@ public:
     void TrackPopupMenu(platform::Menu menu, platform::Point at) {
         if (hooks_.trackPopupMenu) hooks_.trackPopupMenu(std::move(menu), at);
     }
-    // The update cycle.
-    void StartUpdateTimer(i32 interactive) {
-        if (hooks_.startUpdateTimer) hooks_.startUpdateTimer(interactive);
-    }
+    // The update cycle (maravel_doc_updates.cpp): a background check on the update thread
+    // (`interactive` 0), re-armed while the receiver runs, or an interactive one here and its
+    // result; nothing while a background check runs.
+    i32 StartUpdateTimer(i32 interactive);
+    // One check on this thread, its failure told when `interactive`; its result.
+    u32 RunUpdateCheck(i32 interactive);
+    // Before a paint: what the last background check brought reaches the map.
+    void OnUpdateDone();
+    // The Update command: a check now, the traffic worker woken, the jams applied.
+    void OnCheckUpdates();
+    // The Update item: enabled with the traffic service set up and no check running.
+    platform::CommandState UpdateState() const;
+    // The receiver went silent: restarted when the settings ask for it and no exchange runs.
+    void RestartGps();
+    // The device woke from suspend: the slow-movement window and the guidance start again.
+    void OnPowerResume();
 
     // Opens the map document at `path` and shows the whole map; the context's result (0 opened).
     // For tools and tests that want a map without the document's life around it.
@@ -181,6 +171,8 @@ public:
     DocumentSettings settings;
     // The dialogs the commands run; the program's answer the script's queued lines.
     DocumentDialogs dialogs;
+    NotificationBubbles bubbles;
+    UpdateCycle updates{UpdateHost()};
     // The view of the document, which owns its timers; none before it is made.
     MaravelView* view = nullptr;
 
@@ -190,8 +182,19 @@ private:
     // The view stays where the new map overlaps it, else moves to the middle of the map.
     void PlaceViewOnNewMap(bool wasOpen);
 
+    // The route again over the jams just applied or dropped: left to the next fix while the
+    // receiver runs.
+    void RecalculateRouteOverJams();
+    UpdateCycleHost UpdateHost();
+    // An update check of the open map with the document's settings.
+    UpdateCheckRequest UpdateRequest(bool interactive) const;
+    // Kills the jams timer and forgets its due time.
+    void StopJamsTimer();
+
     DocumentHooks hooks_;
     bool closed_ = false;
+    // The warn-on-update-error setting as the update thread reads it.
+    std::atomic<bool> updateWarnsByVoice_{false};
 };
 
 // The document of the running program; none before it is made.

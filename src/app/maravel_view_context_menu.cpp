@@ -12,14 +12,13 @@
 #include "core/map/chart_records.h"
 #include "core/map/ctx_chart.h"
 #include "core/route/road_edits.h"
+#include "core/route/router.h"
 
 namespace mv {
 namespace {
 
 // Where a tap in the perspective view is taken at the least: below the horizon.
 constexpr i32 kBelowHorizon = 20;
-// One-way code: both directions open.
-constexpr i32 kBothWays = 3;
 constexpr i32 kMovingSchemeWithRoute = 2;
 
 std::string TappedTraceLine(bool known, GeoPoint point, i32 road) {

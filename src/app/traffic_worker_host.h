@@ -1,13 +1,18 @@
 #pragma once
 
+#include <optional>
+
 #include "net/traffic_worker.h"
+#include "platform/mutex.h"
+#include "platform/thread_safety.h"
 
 namespace mv {
 
 class MaravelDoc;
 
 // The traffic worker with the document as its host: the document's connection settings, its
-// open map and its context.
+// open map and its context. The worker's thread reads a copy of the settings and the map's
+// identity, never the document's own, which the user-interface thread changes.
 class CARIWorker final : public ARIClient::CWorker {
 public:
     explicit CARIWorker(MaravelDoc& document) : document_(document) {}
@@ -16,12 +21,21 @@ public:
     CARIWorker(const CARIWorker&) = delete;
     CARIWorker& operator=(const CARIWorker&) = delete;
 
+    // Takes the copy again; on the user-interface thread, whenever the settings or the open map
+    // may have changed.
+    void Refresh();
+
     bool GetConnectionSettings(ARIClient::ConnectionSettings& settings) override;
     bool GetMapInfo(ARIClient::MapInfo& info) override;
     ARIClient::TrafficContext* GetContext() override;
 
 private:
     MaravelDoc& document_;
+    platform::Mutex mutex_;
+    // None without a login and a password.
+    std::optional<ARIClient::ConnectionSettings> settings_ GUARDED_BY(mutex_);
+    // None without an open map.
+    std::optional<ARIClient::MapInfo> map_ GUARDED_BY(mutex_);
 };
 
 }  // namespace mv

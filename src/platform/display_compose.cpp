@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/widgets/toast_drawing.h"
 #include "platform/window.h"
 
 namespace mv::platform {
@@ -57,9 +58,16 @@ void Display::Compose() {
     };
     for (Window* top : shown)
         put(put, *top, Rect{0, 0, screen.width, screen.height});
+    // The newest notification bubble lies over every window.
+    toastChanges_ = DeviceToasts().Changes();
+    if (const std::vector<Toast> toasts = DeviceToasts().Shown(); !toasts.empty())
+        DrawToast(screen_.GetDC().get(), Rect{0, 0, screen.width, screen.height}, toasts.back());
 }
 
 void Display::PresentIfDrawn() {
+    // Bubbles come and go from any thread; the window drawn onto the screen paints again where
+    // one went.
+    if (DeviceToasts().Changes() != toastChanges_) LayoutChanged();
     if (!drawn_) return;
     drawn_ = false;
     Compose();

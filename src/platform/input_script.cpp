@@ -7,6 +7,7 @@
 #include "platform/device_trace.h"
 #include "platform/message_box.h"
 #include "platform/scripted_choices.h"
+#include "platform/scripted_updates.h"
 #include "platform/text.h"
 #include "platform/text_lines.h"
 #include "platform/widgets/dialog_box.h"
@@ -177,6 +178,21 @@ bool ParseLine(std::string_view line, const std::vector<std::string_view>& words
         step.text = std::string(words[1]);
         return true;
     }
+    if (verb == "update-reply") {
+        step.kind = Kind::kUpdateReply;
+        if (words.size() < 2) return false;
+        const auto [end, error] =
+            std::from_chars(words[1].data(), words[1].data() + words[1].size(), step.result, 16);
+        step.files.assign(words.begin() + 2, words.end());
+        return error == std::errc() && end == words[1].data() + words[1].size();
+    }
+    if (verb == "update-note") {
+        step.kind = Kind::kUpdateNote;
+        step.text = std::string(RestAfterVerb(line, verb));
+        for (std::size_t at; (at = step.text.find("\\r\\n")) != std::string::npos;)
+            step.text.replace(at, 4, "\r\n");
+        return true;
+    }
     if (verb == "mark") {
         step.kind = Kind::kMark;
         step.text = std::string(RestAfterVerb(line, verb));
@@ -324,6 +340,14 @@ private:
                 return true;
             case Kind::kProgram:
                 if (step.action) step.action();
+                return true;
+            case Kind::kUpdateReply:
+                QueueUpdateReply(ScriptedUpdateReply{
+                    step.result,
+                    std::vector<std::filesystem::path>(step.files.begin(), step.files.end())});
+                return true;
+            case Kind::kUpdateNote:
+                QueueUpdateNote(Utf8ToUtf16(step.text));
                 return true;
             case Kind::kQuit:
                 return false;

@@ -41,6 +41,8 @@ struct ScriptStep {
         kCommandMenu,
         kMark,
         kProgram,
+        kUpdateReply,
+        kUpdateNote,
         kQuit
     };
     Kind kind = Kind::kQuit;
@@ -61,6 +63,10 @@ struct ScriptStep {
     i32 answer = 0;
     // A command's id; the id of the control a press taps.
     u32 command = 0;
+    // An update reply's result.
+    u32 result = 0;
+    // An update reply's files.
+    std::vector<std::string> files;
     // The texts of a menu line, outermost first.
     std::vector<std::u16string> menuPath;
     // What a line the program added does.
@@ -86,6 +92,11 @@ std::optional<u32> KeyCodeOfName(std::string_view name);
 // command menu returns), "mark TEXT" (a trace line "mark TEXT"), "quit", and the lines the
 // program added (AddScriptLine); empty lines and lines starting with '#' are skipped. None, with
 // `error` naming the first bad line by number, when a line cannot be read.
+// command menu returns), "mark TEXT" (a trace line "mark TEXT"), "update-reply HEX [FILE...]"
+// (the result of the next update check and the files it receives), "update-note TEXT" (a
+// notification text it receives; "\r\n" a line break), "quit"; empty lines and lines
+// starting with '#' are skipped. None, with `error` naming the first bad line by number, when a
+// line cannot be read.
 std::optional<std::vector<ScriptStep>> ParseInputScript(std::string_view text, std::string& error);
 
 // Plays a menu line's path on the program's command bar (PlayMenuPath does).

@@ -144,6 +144,8 @@ private:
     bool quit_ = false;
     i32 exitCode_ = 0;
     u64 presents_ = 0;
+    // The bubbles' change count the screen last showed.
+    u64 toastChanges_ = 0;
     std::thread::id thread_ = std::this_thread::get_id();
 };
 

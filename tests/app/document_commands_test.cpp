@@ -124,19 +124,15 @@ TEST_F(DocumentCommands, TrafficEditsNeedUnsavedEditsOnALoadedRoutingChart) {
     EXPECT_TRUE(Enabled(kCommandJams));
 }
 
-TEST_F(DocumentCommands, UpdateNeedsAPeriodALoginAndNoUpdateRunning) {
-    bool busy = false;
-    DocumentHooks hooks;
-    hooks.updateBusy = [&busy] { return busy; };
-    test::HeadlessDocument t(std::move(hooks));
+// An update running greys it too (the update cycle's tests).
+TEST_F(DocumentCommands, UpdateNeedsAPeriodAndALogin) {
+    test::HeadlessDocument t;
     const auto enabled = [&t] { return t.doc.CommandState(kCommandUpdate).enabled; };
     EXPECT_FALSE(enabled());
     t.doc.context.sendTrafficPeriod = 5;
     EXPECT_FALSE(enabled());
     t.doc.settings.login = u"user";
     EXPECT_TRUE(enabled());
-    busy = true;
-    EXPECT_FALSE(enabled());
 }
 
 TEST_F(DocumentCommands, NorthUpTurnsTheMapBackAboutTheMiddleOfTheView) {

@@ -92,8 +92,9 @@ TEST(MapDocuments, TheTitleIsTheCatalogsInTheInterfacesLanguage) {
         s.doc.ShowMapTitle();
     }
     SetUiCodePage(kEnglishCodePage);
-    // The sample map is written in 1252 and has no localised title.
-    EXPECT_EQ(titles, (std::vector<std::u16string>{u"", u"liechtenstein"}));
+    // The sample map is written in 1252 and has no localised title: its title stands in.
+    EXPECT_EQ(titles,
+              (std::vector<std::u16string>{u"liechtenstein", u"liechtenstein", u"liechtenstein"}));
 }
 
 }  // namespace

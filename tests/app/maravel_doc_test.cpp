@@ -30,9 +30,6 @@ protected:
 
     DocumentHooks Hooks() {
         DocumentHooks hooks;
-        hooks.applyJams = [this](i32) { calls.push_back("applyJams"); };
-        hooks.applyLayers = [this](HDC) { calls.push_back("applyLayers"); };
-        hooks.onUpdateDone = [this] { calls.push_back("onUpdateDone"); };
         hooks.checkToolbarButton = [this](u32 command, bool checked) {
             calls.push_back("check " + std::to_string(command) + (checked ? " on" : " off"));
         };
@@ -101,7 +98,9 @@ TEST_F(DocumentHooksRecorded, APaintLoadsTheAtlasMapThatTheGpsThreadChose) {
     EXPECT_EQ(view.jamsDue, 0);
     EXPECT_FALSE(doc.context.navigation.mapSwitching);
     EXPECT_TRUE(doc.context.autoZoom);
-    EXPECT_EQ(calls, (std::vector<std::string>{"onUpdateDone", "applyLayers", "applyJams"}));
+    EXPECT_TRUE(calls.empty());
+    // Without a jams file beside the program the jams mode is still on.
+    EXPECT_TRUE(doc.context.jamsShown);
 }
 
 // A map opened over the one shown keeps the view where the two overlap and moves it to the
@@ -130,13 +129,16 @@ TEST_F(DocumentHooksRecorded, AnOpenedMapKeepsTheViewWhereItOverlaps) {
     EXPECT_NE(whole, 20000);
 }
 
-// The traffic worker asks the document who connects and which map is open.
+// The traffic worker asks the document who connects and which map is open, from the copy the
+// user-interface thread last gave it.
 TEST_F(DocumentHooksRecorded, TheTrafficWorkerTakesTheDocumentsSettingsAndMap) {
     ARIClient::ConnectionSettings connection;
     EXPECT_FALSE(doc.traffic.GetConnectionSettings(connection));
     doc.settings.login = u"user";
     doc.settings.password = u"pass";
     doc.settings.trafficServer = u"traffic.test";
+    EXPECT_FALSE(doc.traffic.GetConnectionSettings(connection)) << "not taken yet";
+    doc.traffic.Refresh();
     ASSERT_TRUE(doc.traffic.GetConnectionSettings(connection));
     EXPECT_EQ(connection.server, u"traffic.test");
     EXPECT_EQ(connection.port, 1966u);

@@ -38,20 +38,10 @@ std::string Tap(int x, int y) {
     return "tap " + std::to_string(x) + " " + std::to_string(y + kViewTop) + "\n";
 }
 
-// The lines of the trace that start with `word`.
-std::vector<std::string> Lines(const std::string& out, const std::string& word) {
-    std::vector<std::string> lines;
-    std::istringstream in(out);
-    for (std::string line; std::getline(in, line);) {
-        if (line.starts_with(word)) lines.push_back(line);
-    }
-    return lines;
-}
-
 std::vector<double> Scales(const std::string& out) {
     std::vector<double> scales;
     const std::regex scale("scale ([0-9]+)");
-    for (const std::string& line : Lines(out, "view ")) {
+    for (const std::string& line : test::LinesStartingWith(out, "view ")) {
         std::smatch m;
         if (std::regex_search(line, m, scale)) scales.push_back(std::stod(m[1]));
     }
@@ -65,7 +55,7 @@ TEST(ProgramHands, EachTapZoneActsOnItsRelease) {
                  "wait 100\n" + Tap(20, 248) + Tap(220, 248) + Tap(20, 134) + Tap(220, 134) +
                      Tap(120, 248) + "cmdmenu -\n" + Tap(220, 14) + Tap(20, 14) + "wait 100\n");
     ASSERT_EQ(run.status, 0) << run.out;
-    EXPECT_EQ(Lines(run.out, "zone "),
+    EXPECT_EQ(test::LinesStartingWith(run.out, "zone "),
               (std::vector<std::string>{"zone 32777", "zone 32778", "zone 32779", "zone 32802",
                                         "zone 32801", "zone 1", "zone 32868"}))
         << run.out;
@@ -80,11 +70,11 @@ TEST(ProgramHands, TheCommandMenusKeywordRunsItsCommand) {
                  "wait 100\ncmdmenu PALETTE\n" + Tap(220, 14) + "cmdmenu Frobnicate\n" +
                      Tap(220, 14) + "cmdmenu Minimize\n" + Tap(220, 14) + "wait 100\n");
     ASSERT_EQ(run.status, 0) << run.out;
-    EXPECT_EQ(Lines(run.out, "keyword "),
+    EXPECT_EQ(test::LinesStartingWith(run.out, "keyword "),
               (std::vector<std::string>{"keyword palette", "keyword minimize"}))
         << run.out;
-    EXPECT_EQ(Lines(run.out, "command 32877").size(), 1u) << run.out;
-    EXPECT_EQ(Lines(run.out, "minimize").size(), 1u) << run.out;
+    EXPECT_EQ(test::LinesStartingWith(run.out, "command 32877").size(), 1u) << run.out;
+    EXPECT_EQ(test::LinesStartingWith(run.out, "minimize").size(), 1u) << run.out;
 }
 
 TEST(ProgramHands, AHeldZoomZoneZoomsByTheFourthPowerOfANinth) {
@@ -109,12 +99,12 @@ TEST(ProgramHands, ATapOnARoadOpensItsEditsOverThePointItems) {
     const test::ToolRun run =
         RunHands(home, OnARoad(home), "wait 100\npick none\n" + Tap(0, 0), false);
     ASSERT_EQ(run.status, 0) << run.out;
-    EXPECT_EQ(Lines(run.out, "popup track"),
+    EXPECT_EQ(test::LinesStartingWith(run.out, "popup track"),
               std::vector<std::string>{
                   "popup track 32843 - 32845 - 32824 32825* 32826 32827 32828 32829 32830 32831 "
                   "32832 32834 32823 - 32859 - 32854 - 32804 32805 - 32779"})
         << run.out;
-    EXPECT_EQ(Lines(run.out, "tapped ").size(), 1u) << run.out;
+    EXPECT_EQ(test::LinesStartingWith(run.out, "tapped ").size(), 1u) << run.out;
     EXPECT_NE(run.out.find(" road -1602"), std::string::npos) << run.out;
 }
 
@@ -125,7 +115,7 @@ TEST(ProgramHands, InRussianTheRoadsMenuIsTheSameAndTheCloseAsksInRussian) {
         RunHands(home, OnARoad(home), "wait 100\npick 32823\n" + Tap(0, 0) + "answer no\n", false,
                  "ru_RU.UTF-8");
     ASSERT_EQ(run.status, 0) << run.out;
-    EXPECT_EQ(Lines(run.out, "popup track"),
+    EXPECT_EQ(test::LinesStartingWith(run.out, "popup track"),
               std::vector<std::string>{
                   "popup track 32843 - 32845 - 32824 32825* 32826 32827 32828 32829 32830 32831 "
                   "32832 32834 32823 - 32859 - 32854 - 32804 32805 - 32779"})
@@ -146,7 +136,7 @@ TEST(ProgramHands, ARouteByTheMenuAndANoWayEditSavedAtTheClose) {
                      "pick 32823\n" + Tap(0, 0) + "answer yes\n",
                  false);
     ASSERT_EQ(run.status, 0) << run.out;
-    const std::vector<std::string> tapped = Lines(run.out, "tapped ");
+    const std::vector<std::string> tapped = test::LinesStartingWith(run.out, "tapped ");
     ASSERT_EQ(tapped.size(), 3u) << run.out;
     const auto at = [](const std::string& line) {
         std::istringstream in(line);
@@ -154,7 +144,7 @@ TEST(ProgramHands, ARouteByTheMenuAndANoWayEditSavedAtTheClose) {
         in >> word >> latitude >> longitude;
         return latitude + "," + longitude;
     };
-    const std::vector<std::string> routes = Lines(run.out, "route found");
+    const std::vector<std::string> routes = test::LinesStartingWith(run.out, "route found");
     ASSERT_EQ(routes.size(), 2u) << run.out;
     const test::ToolRun mvtool = test::RunCommand(std::string("'") + MARAVEL_MVTOOL + "' route '" +
                                                   home.SampleMap().string() + "' --from " +

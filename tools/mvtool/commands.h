@@ -30,5 +30,6 @@ int RunNmeaGen(Arguments& args);
 int RunDrive(Arguments& args);
 int RunLang(Arguments& args);
 int RunMenu(Arguments& args);
+int RunJams(Arguments& args);
 
 }  // namespace mv::tool

@@ -57,6 +57,7 @@ constexpr const char* kUsage =
     "       mvtool menu MENU [--packs DIR] [--codepage N] [--size WxH] [--flags N]\n"
     "                   [--repeat NAME]... [--script FILE] [--png FILE] [--ex] [--set NAME]\n"
     "                   [--keyboard [--t9] [--content ARCHIVE [--group G]] [--ticks]]\n"
+    "       mvtool jams FILE --title T --version V --now YYYY-MM-DDTHH:MM:SS\n"
     "   road edit ACTIONs (also of route): --product FILE --corrections FILE --speed LINE:F:B\n"
     "                                      --oneway LINE:CODE --noturn FROM:TO\n"
     "                                      --reset speed|oneway|noturn\n";
@@ -90,6 +91,7 @@ int main(int argc, char** argv) {
         {"drive", RunDrive},
         {"lang", RunLang},
         {"menu", RunMenu},
+        {"jams", RunJams},
     };
     return RunCommandLine("mvtool", std::span<char* const>(argv + 1, argc > 0 ? argc - 1 : 0),
                           kCommands, kUsage);

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/int_types.h"
+
+namespace mv {
+
+// Result classes of an update check, in the high half of its result: below 0x10000 the check
+// succeeded, its low bits telling what it saved.
+inline constexpr u32 kUpdateServerNotReached = 0x10000;
+inline constexpr u32 kUpdateAccessDenied = 0x20000;
+inline constexpr u32 kUpdateOtherFailure = 0x30000;
+// Success bits: a corrections file ("*.prod.upd"), a jams file ("*.jam") was saved.
+inline constexpr u32 kUpdateSavedCorrections = 0x2;
+inline constexpr u32 kUpdateSavedJams = 0x4;
+
+// One exchange with the update service: the open map, where and as whom to connect and how.
+struct UpdateCheckRequest {
+    std::u16string mapPath;
+    std::u16string server;
+    u16 port = 0;
+    std::u16string login;
+    std::u16string password;
+    bool log = true;
+    u32 connectTimeoutSeconds = 60;
+    u32 attempts = 3;
+    u32 attemptWaitSeconds = 1;
+    bool interactive = false;
+    bool holdConnection = true;
+};
+
+// Runs one update exchange: saves the files received in the program folder under their own
+// names and appends the notification texts received to `notes`; the result above. Any thread.
+using UpdateCheck =
+    std::function<u32(const UpdateCheckRequest& request, std::vector<std::u16string>& notes)>;
+
+// The update exchange of the program: the one installed (the update client fills it), else one
+// that takes what the input script queued (update-reply, update-note).
+u32 CheckUpdates(const UpdateCheckRequest& request, std::vector<std::u16string>& notes);
+// Installs `check` in place of the scripted one; none gives the scripted one back. Set before
+// any thread checks.
+void SetUpdateCheck(UpdateCheck check);
+
+}  // namespace mv
