@@ -49,9 +49,9 @@ BENCHMARK(BM_PanningFrames)
     ->ArgsProduct({{0, 1}, {1, 0}})
     ->Unit(benchmark::kMillisecond);
 
-// The whole map redrawn over the centre of Vaduz at one scale, frame after frame,
-// with its names, signs and symbols or without them, so that what the labels cost shows.
-void BM_MapFrames(benchmark::State& state) {
+// The whole map redrawn over the centre of Vaduz at the benchmark's scale, frame after frame,
+// tilted or not; `labels` false leaves the names, signs and symbols out.
+void DrawVaduzFrames(benchmark::State& state, bool labels, bool perspective) {
     mv::platform::PowerNotifications power;
     BenchContext context(power);
     if (context.OpenDocument(mv::platform::Utf8ToUtf16(mv::bench::SampleMapPath().string())) != 0) {
@@ -61,7 +61,8 @@ void BM_MapFrames(benchmark::State& state) {
     context.SetScreenSize(480, 640);
     context.SetScale(static_cast<double>(state.range(0)));
     context.MoveToGeoPoint(47.1410 * mv::kRadiansPerDegree, 9.5215 * mv::kRadiansPerDegree);
-    context.showLabels = state.range(1) != 0;
+    context.showLabels = labels;
+    if (perspective) context.TogglePerspective();
     for (auto _ : state) {
         context.redraw = true;
         context.Paint(nullptr, mv::platform::Rect{0, 0, 480, 640});
@@ -69,9 +70,20 @@ void BM_MapFrames(benchmark::State& state) {
     state.counters["frames_per_second"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
+
+// With its labels or without them, so that what the labels cost shows.
+void BM_MapFrames(benchmark::State& state) {
+    DrawVaduzFrames(state, state.range(1) != 0, false);
+}
 BENCHMARK(BM_MapFrames)
     ->ArgNames({"scale", "labels"})
     ->ArgsProduct({{10000, 50000, 250000}, {1, 0}})
     ->Unit(benchmark::kMillisecond);
+
+// The same view tilted, with its labels: beside the older edition's classic_map_frame_bench.
+void BM_MapFramesInPerspective(benchmark::State& state) {
+    DrawVaduzFrames(state, true, true);
+}
+BENCHMARK(BM_MapFramesInPerspective)->ArgName("scale")->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "classic/area_fill.h"
 
+#include <algorithm>
 #include <array>
 
+#include "classic/area_pattern.h"
 #include "classic/portrayal_attributes.h"
 #include "classic/pres_1650.h"
 #include "classic/win_context.h"
@@ -14,6 +16,9 @@ namespace {
 
 constexpr u16 kAreaColourAttribute = 16560;
 constexpr u16 kAreaStyleAttribute = 1655;
+constexpr u16 kAreaColumnStepAttribute = 1662;
+constexpr u16 kAreaRowStepAttribute = 1663;
+constexpr u16 kAreaGlyphFactorAttribute = 1674;
 constexpr u16 kAreaUpperLimit = 133;
 constexpr u16 kAreaLowerLimit = 132;
 constexpr platform::ColourRef kPanelBlue = 0x00FAE6E6;
@@ -53,13 +58,20 @@ std::size_t MergeAreaParts(std::span<const IntPoint> points, std::span<const u32
 
 }  // namespace
 
+bool WithinPolygonLimits(std::span<const platform::Point> outline, std::size_t firstPart) {
+    for (const platform::Point p : outline.first(std::min(firstPart, outline.size()))) {
+        if (p.x < -kPolygonLimit || p.x > kPolygonLimit || p.y > kPolygonLimit) return false;
+    }
+    return true;
+}
+
 platform::ColourRef AreaStyleColour(platform::ColourRef colour) {
     return colour == kPanelBlue ? kPanelGrey : colour;
 }
 
 void AreaRenderer::Draw(jPres1650& presentation, platform::HDC dc, DrawWorkArea& work,
                         std::span<const IntPoint> points, std::span<const u32> partSizes,
-                        const ChartObject& object) {
+                        u32 geoRef, const ChartObject& object) {
     if (points.empty()) return;
     if (presentation.ScaleAbove(IntegerAttribute(object, kAreaUpperLimit, 0)) ||
         presentation.ScaleAtMost(IntegerAttribute(object, kAreaLowerLimit, 0))) {
@@ -84,17 +96,22 @@ void AreaRenderer::Draw(jPres1650& presentation, platform::HDC dc, DrawWorkArea&
     if (presentation.InPerspective()) {
         for (platform::Point& p : outline_)
             window.Perspective().ProjectInt(p.x, p.y, p.x, p.y);
-        for (std::size_t i = 0; i < firstPart && i < outline_.size(); ++i) {
-            const platform::Point p = outline_[i];
-            if (p.x < -kPolygonLimit || p.x > kPolygonLimit || p.y > kPolygonLimit) return;
-        }
+        if (!WithinPolygonLimits(outline_, firstPart)) return;
     }
+    const f64 b = presentation.Scale().pixelsPerHundredthMm;
+    const PatternAttributes pattern{ScaledAttribute(chart, object, kAreaColumnStepAttribute, b, 0),
+                                    ScaledAttribute(chart, object, kAreaRowStepAttribute, b, 0),
+                                    F32Attribute(object, kAreaGlyphFactorAttribute, 1.0)};
     for (std::size_t k = 0; k < count; ++k) {
         const PortrayalStyle& style = styles[k];
-        // Glyph patterns are drawn through masks of their own; a plain style fills.
-        if (!style.Codes().empty()) continue;
         const platform::ColourRef colour = ClassicNightColour(
             AreaStyleColour(ChosenColour(style, objectColour)), window.NightPalette());
+        if (!style.Codes().empty()) {
+            if (!presentation.Scale().coarse) {
+                DrawAreaPattern(presentation, dc, style, pattern, colour, geoRef, outline_);
+            }
+            continue;
+        }
         const platform::Brush oldBrush = dc->SelectBrush(platform::CreateSolidBrush(colour));
         const platform::Pen oldPen = dc->SelectPen(platform::Pen{platform::PenStyle::kNull, 0, 0});
         platform::Polygon(dc, outline_);

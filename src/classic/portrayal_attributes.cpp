@@ -31,6 +31,12 @@ i32 IntegerAttribute(const ChartObject& object, u16 code, i32 fallback) {
     return attribute ? static_cast<i32>(GetAttributeValue(*attribute)) : fallback;
 }
 
+f64 F32Attribute(const ChartObject& object, u16 code, f64 fallback) {
+    const auto attribute = FindAttribute(object, code);
+    if (!attribute || GetAttributeType(*attribute) != kAttributeFloat) return fallback;
+    return GetAttributeF32(*attribute);
+}
+
 std::optional<std::u16string_view> TextAttribute(const jChart& chart, const ChartObject& object,
                                                  u16 code) {
     const auto attribute = FindAttribute(object, code);

@@ -22,6 +22,9 @@ i32 ScaledAttribute(const jChart& chart, const ChartObject& object, u16 code, f6
                     i32 fallback);
 // The 32-bit value of the object's attribute of `code`, or `fallback` without one.
 i32 IntegerAttribute(const ChartObject& object, u16 code, i32 fallback);
+// The f32 value of the object's attribute of `code`, or `fallback` without one or when it holds
+// another type.
+f64 F32Attribute(const ChartObject& object, u16 code, f64 fallback);
 // The text of the object's attribute of `code`; none without one or when it holds no text.
 std::optional<std::u16string_view> TextAttribute(const jChart& chart, const ChartObject& object,
                                                  u16 code);

@@ -6,14 +6,18 @@
 #include <memory>
 #include <new>
 
+#include "classic/arc_polyline.h"
+#include "classic/numeric_label_text.h"
 #include "classic/point_symbol.h"
 #include "classic/portrayal_attributes.h"
+#include "classic/text_object.h"
 #include "classic/win_context.h"
 #include "core/map/angle_units.h"
 #include "core/map/ctx_chart.h"
 #include "core/map/rounding.h"
 #include "core/window/portrayal/arc_points.h"
 #include "core/window/portrayal/line_geometry.h"
+#include "core/window/portrayal/polyline_parts.h"
 
 namespace mv::classic {
 namespace {
@@ -27,14 +31,6 @@ constexpr u16 kFeatureLowerLimit = 132;
 constexpr i32 kNotShownX = -2147483647;
 // Arcs and bearing lines are drawn while they reach this close to the rectangle.
 constexpr f64 kReach = 25.0;
-constexpr i32 kPointCullSide = 50;
-constexpr f64 kArcStep = 0.03490658503988659;  // two degrees
-constexpr f64 kTwoPi = 6.283185307179586;
-
-IntPoint OnCircle(DoublePoint centre, f64 radius, f64 angle) {
-    return {RoundToInt(centre.x + radius * std::sin(angle)),
-            RoundToInt(centre.y - radius * std::cos(angle))};
-}
 
 }  // namespace
 
@@ -114,7 +110,7 @@ bool jPres1650::DrawFeature(platform::HDC dc, DrawWorkArea& work, u32 feature,
 
     if (GeoRefFlag3(flags)) {
         if (objectClass != kClassicArea) return false;
-        areas_.Draw(*this, dc, work, Pixels(buffer), PartSizes(buffer), *object);
+        areas_.Draw(*this, dc, work, Pixels(buffer), PartSizes(buffer), reference, *object);
         return true;
     }
     if (GeoRefFlag2(flags) || GeoRefIsLine(flags)) {
@@ -123,6 +119,13 @@ bool jPres1650::DrawFeature(platform::HDC dc, DrawWorkArea& work, u32 feature,
             lines_.Draw(*this, dc, work, Pixels(buffer), PartSizes(buffer), *object);
         } else if (objectClass == kClassicSymbol) {
             lineTexts_.Draw(*this, dc, Pixels(buffer), PartSizes(buffer), *object);
+        } else if (objectClass == kClassicLabel) {
+            // A label stands at the middle of each part, along it.
+            ForEachPart(Pixels(buffer), PartSizes(buffer), [&](std::span<const IntPoint> part) {
+                IntPoint middle;
+                const i32 direction = PolylineMidpoint(part, middle);
+                DrawLabel(*this, dc, scale_.labelHeight, direction, middle, *object);
+            });
         } else {
             return false;
         }
@@ -139,10 +142,19 @@ bool jPres1650::DrawFeature(platform::HDC dc, DrawWorkArea& work, u32 feature,
         DrawBearingLine(dc, work, point, *object, rect);
         return true;
     }
-    if (objectClass != kClassicSymbol) return false;
+    if (objectClass != kClassicSymbol && objectClass != kClassicTextObject &&
+        objectClass != kClassicLabel) {
+        return false;
+    }
     const std::optional<IntPoint> at = ShownPoint(point, rect);
     if (!at) return false;
-    DrawPointObjects(*this, dc, *at, *object);
+    if (objectClass == kClassicSymbol) {
+        DrawPointObjects(*this, dc, *at, *object);
+    } else if (objectClass == kClassicTextObject) {
+        DrawTextObject(*this, dc, *at, 0, work, *object);
+    } else {
+        DrawLabel(*this, dc, scale_.labelHeight, 0, *at, *object);
+    }
     return true;
 }
 
@@ -152,11 +164,7 @@ std::optional<IntPoint> jPres1650::ShownPoint(u32 point, const ViewRect& rect) c
     IntPoint at{RoundToInt(flat.x), RoundToInt(flat.y)};
     if (!InPerspective()) return at;
     if (Window().Perspective().ProjectInt(at.x, at.y, at.x, at.y) == 0) return std::nullopt;
-    // The far sixth of the view, towards the horizon, gets no symbols.
-    if (at.x < rect.left - kPointCullSide || at.y < rect.top + (rect.bottom - rect.top) / 6 ||
-        at.x > rect.right + kPointCullSide || at.y > rect.bottom + kPointCullSide) {
-        return std::nullopt;
-    }
+    if (!InPerspectivePointBox(at, rect)) return std::nullopt;
     return at;
 }
 
@@ -179,10 +187,6 @@ void jPres1650::DrawArc(platform::HDC dc, DrawWorkArea& work, u32 point, const C
         ScaleAtMost(IntegerAttribute(object, kFeatureLowerLimit, 0))) {
         return;
     }
-    const f64 start =
-        DrawingAngle(IntegerAttribute(object, kArcStartAttribute, 0), scale_.rotation);
-    f64 end = DrawingAngle(IntegerAttribute(object, kArcEndAttribute, 3600), scale_.rotation);
-    if (start > end) end += kTwoPi;
     const std::optional<DoublePoint> centre = MapPoint(point);
     if (!centre) return;
     const f64 r = std::abs(radius);
@@ -190,18 +194,9 @@ void jPres1650::DrawArc(platform::HDC dc, DrawWorkArea& work, u32 point, const C
         centre->x - r > rect.right + kReach || centre->y - r > rect.bottom + kReach) {
         return;
     }
-    std::vector<IntPoint> arc;
-    arc.reserve(183);
-    const auto add = [&](IntPoint p) {
-        if (arc.empty() || arc.back() != p) arc.push_back(p);
-    };
-    add(OnCircle(*centre, radius, start));
-    for (i32 k = 1;; ++k) {
-        const f64 angle = start + k * kArcStep;
-        if (!(angle < end)) break;
-        add(OnCircle(*centre, radius, angle));
-    }
-    add(OnCircle(*centre, radius, end));
+    const std::vector<IntPoint> arc =
+        ArcPolyline(*centre, radius, IntegerAttribute(object, kArcStartAttribute, 0),
+                    IntegerAttribute(object, kArcEndAttribute, 3600), scale_.rotation);
     if (arc.size() < 2) return;
     lines_.Draw(*this, dc, work, arc, {}, object);
 }

@@ -1,6 +1,7 @@
 #include "platform/device_context.h"
 
-#include <algorithm>
+#include "platform/blit_area.h"
+
 #include <cstring>
 #include <utility>
 
@@ -64,19 +65,9 @@ bool BitBlt(HDC target, i32 x, i32 y, i32 width, i32 height, HDC source, i32 sou
     Bitmap16* to = DrawableBitmap(target);
     const Bitmap16* from = DrawableBitmap(source);
     if (to == nullptr || from == nullptr) return false;
-    // Work in 64 bits so that no corner or size can overflow while the rectangle is cut down.
-    i64 left = x, top = y, fromLeft = sourceX, fromTop = sourceY;
-    i64 w = width, h = height;
-    const auto cutLow = [](i64& a, i64& b, i64& size) {
-        const i64 shift = std::max<i64>({0, -a, -b});
-        a += shift;
-        b += shift;
-        size -= shift;
-    };
-    cutLow(left, fromLeft, w);
-    cutLow(top, fromTop, h);
-    w = std::min({w, i64{to->width} - left, i64{from->width} - fromLeft});
-    h = std::min({h, i64{to->height} - top, i64{from->height} - fromTop});
+    const BlitArea area = CutBlitArea(*to, x, y, width, height, *from, sourceX, sourceY);
+    const i64 left = area.left, top = area.top, fromLeft = area.sourceLeft,
+              fromTop = area.sourceTop, w = area.width, h = area.height;
     if (w <= 0 || h <= 0) return true;
     // Within one bitmap a copy downward runs from its last row up, so that no row is read after
     // it has been written; memmove takes care of the overlap within a row.

@@ -11,20 +11,12 @@
 #include "core/map/angle_units.h"
 #include "core/map/numeric.h"
 #include "core/map/rounding.h"
+#include "core/window/portrayal/glyph_stack.h"
 #include "core/window/portrayal/label_box.h"
 #include "core/window/portrayal/label_box_buffer.h"
 #include "core/window/portrayal/object_styles.h"
 
 namespace mv {
-namespace {
-
-// The running angle of a text object after a style's turn of `degrees`: the glyphs turn
-// clockwise by it, relative to the glyph before.
-i64 TurnedBy(i64 angle, f64 degrees) {
-    return (angle + RoundToInt(kTenthsPerTurn - 10.0 * degrees)) % kTenthsPerTurn;
-}
-
-}  // namespace
 
 void jPres1650::DrawTextObject(platform::HDC dc, i32 x, i32 y, i32 extraAngle, DrawWorkArea& work,
                                const ChartObject& object) {
@@ -59,35 +51,23 @@ void jPres1650::DrawTextObject(platform::HDC dc, i32 x, i32 y, i32 extraAngle, D
     if (!styleText.starts_with(u'#')) return;
 
     jDrawContext& context = GetContext();
+    // Each glyph stands relative to the one before: angle and shift carry over.
+    GlyphStack stack{angle, shiftX, shiftY};
     std::array<PortrayalStyle, kMaxStyles> styles;
     const std::size_t count = ReadObjectStyles(styleText, StyleUse::kText, work, styles);
     for (const PortrayalStyle& style : std::span(styles).first(count)) {
         const std::span<const u16> codes = style.Codes();
         if (codes.empty()) continue;
-        f64 ox = style.x * k;
-        f64 oy = style.y * k;
-        if (style.o != 0.0) {
-            const i32 degrees = WholeDegrees(style.o);
-            const f64 c = CosDeg(degrees);
-            const f64 s = SinDeg(degrees);
-            const f64 turnedX = ox * c + oy * s;
-            oy = ox * s + oy * c;
-            ox = turnedX;
-            angle = TurnedBy(angle, style.o);
-        }
-        // Each glyph stands relative to the one before: angle and shift carry over.
-        angle = (angle + extraAngle) % kTenthsPerTurn;
-        if (angle < 0) angle += kTenthsPerTurn;
-        shiftX += RoundToInt(ox);
-        shiftY += RoundToInt(oy);
+        AdvanceGlyphStack(stack, style, k, extraAngle);
 
         context.SetDCTextColour(dc, context.AdjustTextColour(ChosenColour(style, objectColour)));
         // The glyph stands on its baseline at the point, its left edge on it.
         const char16_t glyph = static_cast<char16_t>(codes[0]);
-        context.DrawHaloText(dc, SaturateToInt(static_cast<f64>(x) + static_cast<f64>(shiftX)),
-                             SaturateToInt(static_cast<f64>(y) + static_cast<f64>(shiftY)),
+        context.DrawHaloText(dc,
+                             SaturateToInt(static_cast<f64>(x) + static_cast<f64>(stack.shiftX)),
+                             SaturateToInt(static_cast<f64>(y) + static_cast<f64>(stack.shiftY)),
                              style.fontName.data(), style.size * pixelsPerPoint * factor,
-                             static_cast<i32>(angle), kAlignBaseline, 0, false,
+                             static_cast<i32>(stack.angle), kAlignBaseline, 0, false,
                              std::u16string_view(&glyph, 1));
     }
 }

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "core/draw/context/draw_context.h"
-#include "core/draw/labels/numeric_label.h"
 #include "core/map/ctx_chart.h"
 #include "core/map/numeric.h"
 #include "core/map/rounding.h"
+#include "core/window/portrayal/numeric_label.h"
 #include "platform/gdi_objects.h"
 #include "platform/gdi_text.h"
 #include "platform/text.h"

@@ -1,4 +1,4 @@
-#include "core/draw/labels/numeric_label.h"
+#include "core/window/portrayal/numeric_label.h"
 
 #include <gtest/gtest.h>
 

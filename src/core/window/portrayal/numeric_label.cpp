@@ -1,11 +1,11 @@
-#include "core/draw/labels/numeric_label.h"
+#include "core/window/portrayal/numeric_label.h"
 
 #include <cstdlib>
 
-#include "core/graphics/text_state.h"
 #include "core/map/numeric.h"
 #include "core/map/rounding.h"
 #include "core/window/portrayal/label_box.h"
+#include "core/window/portrayal/text_alignment.h"
 
 namespace mv {
 namespace {

@@ -1,0 +1,73 @@
+// One 480 x 640 frame of the older edition over the centre of Vaduz at 1:10,000 on its sample map
+// li-classic.qmf, its cells loaded by the frame before, in plan and in perspective: the goal is
+// under 40 ms in plan and 60 ms in perspective. frame_bench's BM_MapFrames and
+// BM_MapFramesInPerspective time the current edition's frame of the same view on
+// liechtenstein.qmf.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <optional>
+
+#include "classic/screen_context.h"
+#include "classic/symbol_fonts.h"
+#include "classic/view_state.h"
+#include "core/map/angle_units.h"
+#include "platform/memory_bitmap.h"
+#include "platform/power_notifications.h"
+#include "platform/program_folder.h"
+#include "platform/text.h"
+
+namespace {
+
+using mv::kRadiansPerDegree;
+
+constexpr mv::i32 kWidth = 480;
+constexpr mv::i32 kHeight = 640;
+const mv::classic::ViewState kVaduz{
+    kWidth, kHeight, {47.1410 * kRadiansPerDegree, 9.5215 * kRadiansPerDegree}, 10000.0, 0.0};
+
+struct MapFrame {
+    MapFrame() {
+        fonts.CheckSymbolFonts(mv::platform::Utf8ToUtf16(mv::platform::ProgramFolder().string()));
+        opened = context.OpenDocument(mv::platform::Utf8ToUtf16(
+                     mv::platform::ProgramRelativePath("li-classic.qmf").string())) == 0 &&
+                 screen.has_value();
+        if (!opened) return;
+        mv::classic::PlaceView(context, kVaduz);
+        dc->SelectBitmap(screen->Get());
+    }
+
+    // The map's symbols and patterns are glyphs of the symbol fonts beside the benchmark.
+    mv::classic::SymbolFonts fonts;
+    mv::platform::PowerNotifications power;
+    mv::classic::ScreenContext context{power};
+    std::optional<mv::platform::MemoryBitmap> screen =
+        mv::platform::CreateCompatibleBitmap(nullptr, kWidth, kHeight);
+    std::unique_ptr<mv::platform::DeviceContext> dc = mv::platform::CreateCompatibleDC(nullptr);
+    bool opened = false;
+};
+
+// Argument: 0 the plan, 1 the perspective.
+void BM_ClassicMapFrame(benchmark::State& state) {
+    static MapFrame frame;
+    if (!frame.opened) {
+        state.SkipWithError("li-classic.qmf is missing; build it first");
+        return;
+    }
+    frame.context.SetPerspective(state.range(0) != 0 ? 0.2f : 0.0f);
+    // The first frame loads the cells the view needs.
+    frame.context.redraw = true;
+    frame.context.Paint(frame.dc.get(), mv::platform::Rect{0, 0, kWidth, kHeight});
+    for (auto _ : state) {
+        frame.context.redraw = true;
+        frame.context.Paint(frame.dc.get(), mv::platform::Rect{0, 0, kWidth, kHeight});
+        benchmark::DoNotOptimize(frame.screen->Pixels().pixels);
+    }
+}
+BENCHMARK(BM_ClassicMapFrame)
+    ->ArgName("perspective")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
