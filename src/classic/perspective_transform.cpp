@@ -12,10 +12,10 @@ namespace {
 
 // The camera stands this many heights of the frame above the flat view.
 constexpr f64 kCameraHeightFactor = 1.1;
-// How far every flat row is moved down before it projects, in frame heights: a twentieth as
-// 1 - 0.95 comes out in binary, a hair above 0.05, which keeps every tilted frame's rows on the
-// pixels its maps were always drawn on.
-constexpr f64 kTopOffsetFactor = 0.050000000000000044;
+// How far every flat row is moved down before it projects, in frame heights: the twentieth of
+// the height the frame's top loses, taken as 1 - 0.95. That lies a hair above 0.05 in binary,
+// and the hair decides which pixel some rows round to.
+constexpr f64 kTopOffsetFactor = 1.0 - 0.95;
 // Projected coordinates stay within the i32 range.
 constexpr f64 kLeastColumn = std::numeric_limits<i32>::min();
 constexpr f64 kMostColumn = std::numeric_limits<i32>::max();
@@ -121,8 +121,8 @@ int PerspectiveTransform::Project(f64 x, f64 y, f64& outX, f64& outY) const {
         row = kMostRow;
         result = 0;
     }
-    const f64 w = f.width;
-    f64 column = ((x - w * 0.5) / footprint) * w * f.horizontalScale + w * 0.5;
+    const f64 width = f.width;
+    f64 column = ((x - width * 0.5) / footprint) * width * f.horizontalScale + width * 0.5;
     // Written so that a NaN column is clamped too.
     if (!(column >= kLeastColumn)) {
         column = kLeastColumn;
@@ -152,8 +152,9 @@ void PerspectiveTransform::Unproject(f64 x, f64 y, f64& outX, f64& outY) const {
         cameraHeight -
         SinglePrecisionTangent(f.viewAngle - FastAtan2(rise, f.distanceCos)) * f.cameraDistance;
     const f64 footprint = f.topWidth - (f.topWidth - f.bottomWidth) * (1.0 / cameraHeight) * depth;
-    const f64 w = f.width;
-    outX = ((x - w * 0.5) / f.horizontalScale + w * 0.5) / w * footprint + (w - footprint) * 0.5;
+    const f64 width = f.width;
+    outX = ((x - width * 0.5) / f.horizontalScale + width * 0.5) / width * footprint +
+           (width - footprint) * 0.5;
     outY = depth - f.topOffset;
 }
 

@@ -51,7 +51,8 @@ public:
     // pixel, or a value that is not positive or gives no finite camera, leaves the plan.
     void Setup(i32 width, i32 height, f64 value);
 
-    // Cuts n rows off the top: what lay on row n now lies on row 0, and the bottom row stays.
+    // Cuts `rows` rows off the top: what lay on the first row kept now lies on row 0, and the
+    // bottom row stays.
     // A shift of the height or more is taken as one row less than the height; the plan takes no
     // shift.
     void SetHorizonShift(i32 rows);
