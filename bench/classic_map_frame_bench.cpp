@@ -6,14 +6,10 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <optional>
 
-#include "classic/screen_context.h"
-#include "classic/symbol_fonts.h"
 #include "classic/view_state.h"
+#include "classic_screen.h"
 #include "core/map/angle_units.h"
-#include "platform/memory_bitmap.h"
-#include "platform/power_notifications.h"
 #include "platform/program_folder.h"
 #include "platform/text.h"
 
@@ -21,12 +17,12 @@ namespace {
 
 using mv::kRadiansPerDegree;
 
-constexpr mv::i32 kWidth = 480;
-constexpr mv::i32 kHeight = 640;
+constexpr mv::i32 kWidth = mv::bench::kClassicScreenWidth;
+constexpr mv::i32 kHeight = mv::bench::kClassicScreenHeight;
 const mv::classic::ViewState kVaduz{
     kWidth, kHeight, {47.1410 * kRadiansPerDegree, 9.5215 * kRadiansPerDegree}, 10000.0, 0.0};
 
-struct MapFrame {
+struct MapFrame : mv::bench::ClassicScreen {
     MapFrame() {
         fonts.CheckSymbolFonts(mv::platform::Utf8ToUtf16(mv::platform::ProgramFolder().string()));
         opened = context.OpenDocument(mv::platform::Utf8ToUtf16(
@@ -34,16 +30,8 @@ struct MapFrame {
                  screen.has_value();
         if (!opened) return;
         mv::classic::PlaceView(context, kVaduz);
-        dc->SelectBitmap(screen->Get());
     }
 
-    // The map's symbols and patterns are glyphs of the symbol fonts beside the benchmark.
-    mv::classic::SymbolFonts fonts;
-    mv::platform::PowerNotifications power;
-    mv::classic::ScreenContext context{power};
-    std::optional<mv::platform::MemoryBitmap> screen =
-        mv::platform::CreateCompatibleBitmap(nullptr, kWidth, kHeight);
-    std::unique_ptr<mv::platform::DeviceContext> dc = mv::platform::CreateCompatibleDC(nullptr);
     bool opened = false;
 };
 

@@ -6,25 +6,21 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "cellwriter/cell_writer.h"
 #include "cellwriter/pixel_cell.h"
 #include "classic/pres_1650.h"
-#include "classic/screen_context.h"
-#include "classic/symbol_fonts.h"
 #include "classic/view_state.h"
+#include "classic_screen.h"
 #include "core/map/ctx_chart.h"
-#include "platform/memory_bitmap.h"
-#include "platform/power_notifications.h"
 #include "platform/program_folder.h"
 #include "platform/text.h"
 
 namespace {
 
-constexpr mv::i32 kWidth = 480;
-constexpr mv::i32 kHeight = 640;
+constexpr mv::i32 kWidth = mv::bench::kClassicScreenWidth;
+constexpr mv::i32 kHeight = mv::bench::kClassicScreenHeight;
 constexpr mv::i32 kColumns = 3;
 constexpr mv::i32 kRows = 4;
 
@@ -53,7 +49,7 @@ mv::cellwriter::CellContents PatternCell(mv::f64 pixelsPerMillimetre) {
     return cell.contents;
 }
 
-struct PatternFrame {
+struct PatternFrame : mv::bench::ClassicScreen {
     PatternFrame() {
         fonts.CheckSymbolFonts(mv::platform::Utf8ToUtf16(mv::platform::ProgramFolder().string()));
         const std::filesystem::path file =
@@ -73,15 +69,7 @@ struct PatternFrame {
         mv::jCtxChart& attached = *chart.release();
         attached.presentation = std::make_unique<mv::classic::jPres1650>(attached);
         if (attached.presentation->Rebuild() == 0 || !screen) std::abort();
-        dc->SelectBitmap(screen->Get());
     }
-
-    mv::classic::SymbolFonts fonts;
-    mv::platform::PowerNotifications power;
-    mv::classic::ScreenContext context{power};
-    std::optional<mv::platform::MemoryBitmap> screen =
-        mv::platform::CreateCompatibleBitmap(nullptr, kWidth, kHeight);
-    std::unique_ptr<mv::platform::DeviceContext> dc = mv::platform::CreateCompatibleDC(nullptr);
 };
 
 void BM_ClassicPatternFrame(benchmark::State& state) {

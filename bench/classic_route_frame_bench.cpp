@@ -4,15 +4,11 @@
 
 #include <cstdlib>
 #include <memory>
-#include <optional>
 
-#include "classic/screen_context.h"
-#include "classic/symbol_fonts.h"
 #include "classic/view_state.h"
+#include "classic_screen.h"
 #include "core/map/angle_units.h"
 #include "core/route/route_calculation.h"
-#include "platform/memory_bitmap.h"
-#include "platform/power_notifications.h"
 #include "platform/program_folder.h"
 #include "platform/text.h"
 #include "sample_map.h"
@@ -21,8 +17,8 @@ namespace {
 
 using mv::kRadiansPerDegree;
 
-constexpr mv::i32 kWidth = 480;
-constexpr mv::i32 kHeight = 640;
+constexpr mv::i32 kWidth = mv::bench::kClassicScreenWidth;
+constexpr mv::i32 kHeight = mv::bench::kClassicScreenHeight;
 const mv::GeoPoint kRuggell{47.2380 * kRadiansPerDegree, 9.5250 * kRadiansPerDegree};
 const mv::GeoPoint kBalzers{47.0660 * kRadiansPerDegree, 9.5030 * kRadiansPerDegree};
 // The whole route fills most of the frame's height.
@@ -30,7 +26,7 @@ const mv::classic::ViewState kWholeRoute{
     kWidth, kHeight, {47.152 * kRadiansPerDegree, 9.514 * kRadiansPerDegree}, 200000.0, 0.0};
 
 // The sample map with the route, and a frame to paint it into.
-struct RouteFrame {
+struct RouteFrame : mv::bench::ClassicScreen {
     RouteFrame() {
         fonts.CheckSymbolFonts(mv::platform::Utf8ToUtf16(mv::platform::ProgramFolder().string()));
         const std::u16string path = mv::platform::Utf8ToUtf16(mv::bench::SampleMapPath().string());
@@ -44,16 +40,7 @@ struct RouteFrame {
             std::abort();
         }
         context.SetRouteEnds(kRuggell, kBalzers);
-        dc->SelectBitmap(screen->Get());
     }
-
-    // The route's flags and arrows are glyphs of the symbol fonts beside the benchmark.
-    mv::classic::SymbolFonts fonts;
-    mv::platform::PowerNotifications power;
-    mv::classic::ScreenContext context{power};
-    std::optional<mv::platform::MemoryBitmap> screen =
-        mv::platform::CreateCompatibleBitmap(nullptr, kWidth, kHeight);
-    std::unique_ptr<mv::platform::DeviceContext> dc = mv::platform::CreateCompatibleDC(nullptr);
 };
 
 // Argument: 0 the plan, 1 the perspective.
