@@ -104,5 +104,18 @@ TEST_F(ViewSettings, ALayerChosenFlipsAndOkHidesItAndWritesTheLayersFile) {
     EXPECT_EQ(test::ReadFile(LayersFilePath()), "#1 !dont edit 1st line!\nliechtenstein.qmf 2\n");
 }
 
+TEST_F(ViewSettings, ALayersFileThatCannotBeWrittenIsToldAndTheMapKeepsTheNewLayers) {
+    ASSERT_TRUE(headless.OpenSampleMap());
+    // A folder where the file would go: it cannot be replaced.
+    std::filesystem::create_directory(LayersFilePath());
+    test::ShownPage page(headless, ViewSettingsPage(headless.doc));
+    page.dialog.SetControl(kLayers, u"1");
+    EXPECT_TRUE(page.Ok());
+    EXPECT_EQ(context.catalog.GetHiddenLayerMask(), 1u);
+    EXPECT_EQ(headless.boxes,
+              std::vector<std::u16string>{u"Cannot save <" +
+                                          platform::Utf8ToUtf16(LayersFilePath().string()) + u">"});
+}
+
 }  // namespace
 }  // namespace mv
