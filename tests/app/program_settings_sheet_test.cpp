@@ -3,11 +3,11 @@
 // the key dialog, and the pages as they look.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
 #include "app/program_run.h"
+#include "app/rendered_route.h"
 #include "support/file_contents.h"
 #include "support/golden_image.h"
 
@@ -129,22 +129,14 @@ TEST(ProgramSettingsSheet, PedestrianRecalculatesTheRouteAsMvtoolRendersIt) {
                  "command 32800\npage 2\nset 1094 1\npress 1\ncommand 32800\nset 1097 1\n"
                  "press 1\nwait 100\n");
     ASSERT_EQ(run.status, 0) << run.out;
-    const test::ToolRun mvtool = test::RunCommand(
-        std::string("'") + MARAVEL_MVTOOL + "' render '" + home.SampleMap().string() +
-        "' --size 240x268 --route "
-        "47.0660,9.5030:47.2380,9.5270 --type pedestrian --stats --out '" +
-        (home.path() / "route.png").string() + "'");
-    ASSERT_EQ(mvtool.status, 0) << mvtool.out;
-    std::smatch rendered;
-    ASSERT_TRUE(std::regex_search(mvtool.out, rendered,
-                                  std::regex("route steps ([0-9]+) points [0-9]+ length ([0-9]+)")))
-        << mvtool.out;
+    std::string mvtool;
+    const std::string rendered =
+        test::RenderedRouteLine(home, "47.0660,9.5030:47.2380,9.5270", "--type pedestrian", mvtool);
+    ASSERT_FALSE(rendered.empty()) << mvtool;
     // The route of the search, then the pedestrian's alone: Optimal was the type in force.
     const std::vector<std::string> routes = test::LinesStartingWith(run.out, "route found");
     ASSERT_EQ(routes.size(), 2u) << run.out;
-    EXPECT_EQ(routes[1], "route found steps " + rendered[1].str() + " length " + rendered[2].str())
-        << run.out << "\n"
-        << mvtool.out;
+    EXPECT_EQ(routes[1], rendered) << run.out << "\n" << mvtool;
     EXPECT_NE(routes[0], routes[1]);
     EXPECT_TRUE(test::Has(test::ReadFile(home.path() / "maravel.settings"), "RouteMode=dword:7"));
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/resources/command_ids.h"
 #include "app/resources/settings_templates.h"
 #include "app/settings_pages/settings_pages.h"
 #include "app/settings_pages/shown_page.h"
@@ -39,6 +40,21 @@ TEST(TrafficSettings, NeverSendingTurnsTheUpdatesAndTheJamsOff) {
     EXPECT_TRUE(page.Ok());
     EXPECT_EQ(headless.doc.context.sendTrafficPeriod, 0);
     EXPECT_EQ(headless.doc.settings.updatePeriod, 0);
+}
+
+TEST(TrafficSettings, ANewUpdatePeriodArmsTheUpdateTimerAtOnceWhileTheReceiverRuns) {
+    for (const bool running : {false, true}) {
+        test::HeadlessDocument headless;
+        headless.doc.context.SetSendTrafficPeriod(1);
+        headless.doc.context.navigation.receiverRunning = running;
+        test::ShownPage page(headless, TrafficSettingsPage(headless.doc));
+        page.dialog.SetControl(kUpdatePeriod, u"2");
+        EXPECT_TRUE(page.Ok());
+        EXPECT_EQ(headless.doc.settings.updatePeriod, 10);
+        EXPECT_EQ(headless.display.MainWindow().HasTimer(kUpdateTimer), running);
+        EXPECT_EQ(headless.view.updateDue != 0, running);
+        headless.doc.context.navigation.receiverRunning = false;
+    }
 }
 
 TEST(TrafficSettings, ALoginThatTheStoredValueCannotHoldIsRefused) {
