@@ -1,0 +1,52 @@
+#include "app/search_dialog_hooks.h"
+
+#include <string>
+
+#include "app/maravel_doc.h"
+#include "app/maravel_view.h"
+#include "app/trace.h"
+#include "app/ui_code_page.h"
+#include "search/bookmarks_dialog.h"
+#include "ui/menu_trace.h"
+
+namespace mv {
+namespace {
+
+constexpr i32 kFixOfTheReceiver = 0;
+
+BookmarksDialogHost BookmarksHostOf(MaravelDoc& doc) {
+    AppContext& context = doc.context;
+    BookmarksDialogHost host;
+    host.setRouteStart = [&context](f64 latitude, f64 longitude, f64 course) {
+        // The vehicle is where routes start while the receiver has a fix.
+        if (context.GetGpsState() != 0 && context.GetFixState() == kFixOfTheReceiver) return;
+        context.SetRouteStart(latitude, longitude, course);
+    };
+    host.setRouteFinish = [&context](f64 latitude, f64 longitude) {
+        context.SetRouteFinish(latitude, longitude);
+    };
+    host.redrawMap = [&context](i32 flag) { context.RequestRedraw(flag); };
+    host.deleteConfirmText = Localised(u"Delete <%s>?", u"Удалить <%s>?");
+    return host;
+}
+
+BookmarksDialogResult RunBookmarksDialog(platform::Display& display, MaravelDoc& doc,
+                                         bool fastInput) {
+    CBMarksDlg dialog(display, nullptr, false, fastInput, BookmarksHostOf(doc));
+    const i32 result = dialog.DoModal();
+    Trace("bookmarks result " + std::to_string(result) + " changed " +
+          std::to_string(dialog.IsChanged() ? 1 : 0) + " back " +
+          std::to_string(dialog.GetBackFlag() ? 1 : 0));
+    return {result, dialog.IsChanged()};
+}
+
+}  // namespace
+
+void InstallSearchDialogs(platform::Display& display, MaravelDoc& doc, MaravelView&) {
+    if (TraceOn()) SetMenuTraceSink([](std::string_view line) { Trace(line); });
+    doc.dialogs.bookmarks = [&display, &doc](platform::HWND, bool fastInput) {
+        return RunBookmarksDialog(display, doc, fastInput);
+    };
+}
+
+}  // namespace mv
