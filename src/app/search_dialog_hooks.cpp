@@ -6,7 +6,10 @@
 #include "app/maravel_view.h"
 #include "app/trace.h"
 #include "app/ui_code_page.h"
+#include "platform/text.h"
+#include "platform/widgets/dialog_template.h"
 #include "search/bookmarks_dialog.h"
+#include "search/command_menu_dialog.h"
 #include "ui/menu_trace.h"
 
 namespace mv {
@@ -40,12 +43,26 @@ BookmarksDialogResult RunBookmarksDialog(platform::Display& display, MaravelDoc&
     return {result, dialog.IsChanged()};
 }
 
+CommandMenuResult RunCommandMenu(platform::Display& display, AppContext& context) {
+    if (std::optional<CommandMenuResult> queued = TakeQueuedCommandMenu()) return *queued;
+    const CommandMenuStates states{.gpsOn = context.GetGpsState() != 0,
+                                   .perspective = context.screenMode != 0,
+                                   .nightPalette = context.GetNightPalette(),
+                                   .jamsShown = context.jamsShown};
+    CCommandMenuDlg dialog(display, states);
+    if (dialog.DoModal() != static_cast<i32>(platform::kIdOk)) return {};
+    return {1, platform::Utf16ToUtf8(dialog.GetChosenName())};
+}
+
 }  // namespace
 
-void InstallSearchDialogs(platform::Display& display, MaravelDoc& doc, MaravelView&) {
+void InstallSearchDialogs(platform::Display& display, MaravelDoc& doc, MaravelView& view) {
     if (TraceOn()) SetMenuTraceSink([](std::string_view line) { Trace(line); });
     doc.dialogs.bookmarks = [&display, &doc](platform::HWND, bool fastInput) {
         return RunBookmarksDialog(display, doc, fastInput);
+    };
+    view.commandMenu = [&display, &doc](platform::HWND) {
+        return RunCommandMenu(display, doc.context);
     };
 }
 

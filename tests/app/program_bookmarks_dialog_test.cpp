@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/program_run.h"
+#include "app/traced_controls.h"
 #include "support/file_contents.h"
 #include "support/golden_image.h"
 
@@ -29,26 +29,6 @@ test::ToolRun RunWithBookmarks(const test::ProgramHomeLinks& home, const std::st
                             "LANG=C MARAVEL_TRACE=1 MARAVEL_SCREEN=240x320 MARAVEL_SCRIPT='" +
                                 (home.path() / "script").string() + "'",
                             "'" + home.SampleMap().string() + "' 2>&1");
-}
-
-// The centres of the controls that the trace's "control" lines give under each "layout" line:
-// by menu, then by control name.
-std::map<std::string, std::map<std::string, std::string>> TappedCentres(const std::string& out) {
-    std::map<std::string, std::map<std::string, std::string>> centres;
-    std::string menu;
-    std::istringstream in(out);
-    for (std::string line; std::getline(in, line);) {
-        std::vector<std::string> fields;
-        std::istringstream split(line);
-        for (std::string field; std::getline(split, field, '\t');)
-            fields.push_back(field);
-        if (fields.size() >= 2 && fields[0] == "layout") menu = fields[1];
-        if (fields.size() < 8 || fields[0] != "control") continue;
-        const int x = (std::stoi(fields[4]) + std::stoi(fields[6])) / 2;
-        const int y = (std::stoi(fields[5]) + std::stoi(fields[7])) / 2;
-        centres[menu][fields[2]] = "tap " + std::to_string(x) + " " + std::to_string(y) + "\n";
-    }
-    return centres;
 }
 
 // Taps on the key whose name starts with `key`, as many as multi-tap needs for the letter
@@ -77,7 +57,7 @@ TEST(ProgramBookmarksDialog, TheListLooksAsItDidAndARenameReachesTheBookmarksFil
     EXPECT_EQ(test::LinesStartingWith(opened.out, "bookmarks result"),
               std::vector<std::string>{"bookmarks result 2 changed 0 back 0"});
 
-    auto centres = TappedCentres(opened.out);
+    auto centres = test::TappedCentres(opened.out);
     const std::map<std::string, std::string>& frame = centres["bookmarks"];
     const std::map<std::string, std::string>& keys = centres["alpha-eng-cap"];
     ASSERT_TRUE(frame.contains("edit") && frame.contains("close")) << opened.out;
