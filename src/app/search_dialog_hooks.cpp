@@ -8,6 +8,7 @@
 #include "app/ui_code_page.h"
 #include "platform/text.h"
 #include "platform/widgets/dialog_template.h"
+#include "search/atlas_dialog.h"
 #include "search/bookmarks_dialog.h"
 #include "search/command_menu_dialog.h"
 #include "ui/menu_trace.h"
@@ -54,12 +55,28 @@ CommandMenuResult RunCommandMenu(platform::Display& display, AppContext& context
     return {1, platform::Utf16ToUtf8(dialog.GetChosenName())};
 }
 
+std::u16string RunAtlasDialog(platform::Display& display, std::vector<AtlasRow>& rows) {
+    std::vector<CAtlasDlg::AtlasRecord> records;
+    records.reserve(rows.size());
+    for (const AtlasRow& row : rows)
+        records.push_back({row.path, row.checked});
+    CAtlasDlg dialog(display);
+    dialog.FillAtlasList(records);
+    dialog.DoModal();
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        rows[i].checked = records[i].inAtlas;
+    return dialog.GetAtlasPath();
+}
+
 }  // namespace
 
 void InstallSearchDialogs(platform::Display& display, MaravelDoc& doc, MaravelView& view) {
     if (TraceOn()) SetMenuTraceSink([](std::string_view line) { Trace(line); });
     doc.dialogs.bookmarks = [&display, &doc](platform::HWND, bool fastInput) {
         return RunBookmarksDialog(display, doc, fastInput);
+    };
+    doc.dialogs.atlas = [&display](std::vector<AtlasRow>& rows) {
+        return RunAtlasDialog(display, rows);
     };
     view.commandMenu = [&display, &doc](platform::HWND) {
         return RunCommandMenu(display, doc.context);
