@@ -124,6 +124,9 @@ bool CAtlasDlg::PreTranslateMessage(const platform::Message& message) {
                 Repaint();
                 break;
             case platform::key::kEnter:
+                // The base would fire the Enter control, "setcheck", and toggle it back.
+                ToggleSelected();
+                return true;
             case platform::key::kLeft:
             case platform::key::kRight:
                 ToggleSelected();

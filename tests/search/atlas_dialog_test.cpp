@@ -8,52 +8,25 @@
 #include <string>
 #include <vector>
 
-#include "platform/input_script.h"
-#include "platform/program_folder.h"
+#include "dialog_loop.h"
 #include "platform/text.h"
 #include "platform/widgets/dialog_template.h"
-#include "search/lang_manager_startup.h"
-#include "search/t9_key_map.h"
-#include "support/manual_clock.h"
-#include "support/scoped_env.h"
-#include "ui/lang_manager.h"
 
 namespace mv {
 namespace {
 
 using AtlasAction = std::function<void(CAtlasDlg&)>;
 
-class AtlasDialogTest : public ::testing::Test {
+class AtlasDialogTest : public ::testing::Test, protected test::DialogLoop {
 protected:
-    AtlasDialogTest() {
-        LangManagerStartup(platform::ProgramFolder() / "LangPack", 1252);
-        display.MainWindow().SetHandler([this](platform::Window&, const platform::Message& m) {
-            if (m.kind == platform::MessageKind::kPosted && m.wParam == 1)
-                result = dialog->DoModal();
-        });
-    }
-    ~AtlasDialogTest() override {
-        LangManager::Instance().Unload();
-        LangManager::Instance().SetKeyMapBuilder(nullptr);
-        GetT9KeyMap().Clear();
-    }
-
     // Fills the dialog with `records`, opens it and runs each action in its loop.
     void Run(const std::vector<AtlasAction>& actions) {
         dialog.emplace(display);
         dialog->FillAtlasList(records);
-        std::string script = "command 1\n";
-        for (std::size_t i = 0; i < actions.size(); ++i)
-            script += "mark " + std::to_string(i) + "\n";
-        std::string error;
-        const auto steps = platform::ParseInputScript(script, error);
-        ASSERT_TRUE(steps) << error;
-        platform::RunInputScript(display, clock, *steps, error, {},
-                                 [&](const platform::ScriptStep& step) {
-                                     if (step.line < 2 || dialog->Ended()) return true;
-                                     actions[step.line - 2](*dialog);
-                                     return true;
-                                 });
+        std::vector<std::function<void()>> steps;
+        for (const AtlasAction& action : actions)
+            steps.push_back([this, action] { action(*dialog); });
+        Play([this] { return dialog->DoModal(); }, [this] { return dialog->Ended(); }, steps);
     }
     static void TapAt(CAtlasDlg& d, i32 x, i32 y) {
         d.OnLButtonDown(x, y);
@@ -83,15 +56,10 @@ protected:
         return ticks;
     }
 
-    bool keysConnected = (ConnectT9KeyMap(), true);
-    test::ScopedEnv screen{"MARAVEL_SCREEN", "240x320"};
-    test::ManualClock clock;
-    platform::Display display{platform::MakeHeadlessBackend(), {240, 320}};
     std::vector<CAtlasDlg::AtlasRecord> records{{u"\\Storage Card\\Maps\\Alpha.qmf", false},
                                                 {u"/media/maps/Moscow.qmf", true},
                                                 {u"Plain.qmf", false}};
     std::optional<CAtlasDlg> dialog;
-    i32 result = 0;
 };
 
 TEST_F(AtlasDialogTest, RowsShowTheFileNamesBehindEitherSlashInTheRecordsOrder) {
@@ -134,15 +102,17 @@ TEST_F(AtlasDialogTest, TickingANarrowedRowTicksItsOwnMap) {
 }
 
 TEST_F(AtlasDialogTest, KeysMoveTheSelectionAndTickIt) {
-    Run({[](CAtlasDlg& d) {
-             d.PreTranslateMessage(
-                 {.kind = platform::MessageKind::kKeyDown, .key = platform::key::kDown});
-             EXPECT_EQ(d.GetKeyboard().GetSelectedEntryNumber(), 1);
-             d.PreTranslateMessage(
-                 {.kind = platform::MessageKind::kKeyDown, .key = platform::key::kRight});
-         },
-         Tap(u"StdButtonClose")});
-    EXPECT_EQ(Ticks(), (std::vector<bool>{false, false, false}));
+    for (const u32 tick : {platform::key::kEnter, platform::key::kLeft, platform::key::kRight}) {
+        records[1].inAtlas = true;
+        Run({[tick](CAtlasDlg& d) {
+                 d.PreTranslateMessage(
+                     {.kind = platform::MessageKind::kKeyDown, .key = platform::key::kDown});
+                 EXPECT_EQ(d.GetKeyboard().GetSelectedEntryNumber(), 1);
+                 d.PreTranslateMessage({.kind = platform::MessageKind::kKeyDown, .key = tick});
+             },
+             Tap(u"StdButtonClose")});
+        EXPECT_EQ(Ticks(), (std::vector<bool>{false, false, false})) << tick;
+    }
 }
 
 }  // namespace

@@ -8,18 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/input_script.h"
+#include "dialog_loop.h"
 #include "platform/message_box.h"
-#include "platform/program_folder.h"
 #include "platform/text.h"
 #include "platform/widgets/dialog_template.h"
 #include "search/content_enumerator.h"
-#include "search/lang_manager_startup.h"
 #include "search/search_host.h"
 #include "search_fixture.h"
-#include "support/manual_clock.h"
-#include "support/scoped_env.h"
-#include "ui/lang_manager.h"
 #include "ui/menu_name_escape.h"
 
 namespace mv {
@@ -27,16 +22,11 @@ namespace {
 
 using Action = std::function<void(CBMarksDlg&)>;
 
-class BookmarksDialogTest : public ::testing::Test {
+class BookmarksDialogTest : public ::testing::Test, protected test::DialogLoop {
 protected:
     BookmarksDialogTest() {
-        LangManagerStartup(platform::ProgramFolder() / "LangPack", 1252);
         SearchHost::Instance().SetCodePage(1252);
         SearchHost::Instance().SetContext(&map.context);
-        display.MainWindow().SetHandler([this](platform::Window&, const platform::Message& m) {
-            if (m.kind == platform::MessageKind::kPosted && m.wParam == 1)
-                result = dialog->DoModal();
-        });
         host.setRouteStart = [this](f64 latitude, f64 longitude, f64 course) {
             starts.push_back({latitude, longitude});
             courses.push_back(course);
@@ -45,11 +35,7 @@ protected:
             finishes.push_back({latitude, longitude});
         };
     }
-    ~BookmarksDialogTest() override {
-        platform::ClearMessageBoxAnswers();
-        LangManager::Instance().Unload();
-        LangManager::Instance().SetKeyMapBuilder(nullptr);
-    }
+    ~BookmarksDialogTest() override { platform::ClearMessageBoxAnswers(); }
 
     BookmarkNode* Add(std::u16string_view name, f64 latitude = 0.82, f64 longitude = 0.166) {
         BookmarkNode* node = map.context.AddBookmark(latitude, longitude);
@@ -61,18 +47,10 @@ protected:
     void Run(const std::vector<Action>& actions, BookmarkNode* initial = nullptr,
              bool searchMode = false) {
         dialog.emplace(display, initial, searchMode, false, host);
-        std::string script = "command 1\n";
-        for (std::size_t i = 0; i < actions.size(); ++i)
-            script += "mark " + std::to_string(i) + "\n";
-        std::string error;
-        const auto steps = platform::ParseInputScript(script, error);
-        ASSERT_TRUE(steps) << error;
-        platform::RunInputScript(display, clock, *steps, error, {},
-                                 [&](const platform::ScriptStep& step) {
-                                     if (step.line < 2 || dialog->Ended()) return true;
-                                     actions[step.line - 2](*dialog);
-                                     return true;
-                                 });
+        std::vector<std::function<void()>> steps;
+        for (const Action& action : actions)
+            steps.push_back([this, action] { action(*dialog); });
+        Play([this] { return dialog->DoModal(); }, [this] { return dialog->Ended(); }, steps);
     }
     static void Tap(CBMarksDlg& d, AdvancedMenu& menu, std::u16string_view name) {
         const MenuControl* control = menu.FindControl(name);
@@ -100,13 +78,9 @@ protected:
         return names;
     }
 
-    test::ScopedEnv screen{"MARAVEL_SCREEN", "240x320"};
     test::SearchMap map;
-    test::ManualClock clock;
-    platform::Display display{platform::MakeHeadlessBackend(), {240, 320}};
     BookmarksDialogHost host;
     std::optional<CBMarksDlg> dialog;
-    i32 result = 0;
     std::vector<GeoPoint> starts;
     std::vector<f64> courses;
     std::vector<GeoPoint> finishes;

@@ -7,60 +7,33 @@
 #include <string>
 #include <vector>
 
-#include "platform/input_script.h"
-#include "platform/program_folder.h"
+#include "dialog_loop.h"
 #include "platform/text.h"
 #include "platform/widgets/dialog_template.h"
-#include "search/lang_manager_startup.h"
-#include "support/manual_clock.h"
-#include "support/scoped_env.h"
 #include "ui/lang_manager.h"
 
 namespace mv {
 namespace {
 
-class CommandMenuDialogTest : public ::testing::Test {
+class CommandMenuDialogTest : public ::testing::Test, protected test::DialogLoop {
 protected:
-    CommandMenuDialogTest() {
-        LangManagerStartup(platform::ProgramFolder() / "LangPack", 1252);
-        display.MainWindow().SetHandler([this](platform::Window&, const platform::Message& m) {
-            if (m.kind == platform::MessageKind::kPosted && m.wParam == 1)
-                result = dialog->DoModal();
-        });
-    }
-    ~CommandMenuDialogTest() override {
-        LangManager::Instance().Unload();
-        LangManager::Instance().SetKeyMapBuilder(nullptr);
-    }
-
     // Opens the dialog over `states`, runs `inside` in its loop, then taps the control `tapped`
     // (none: the script's end cancels it).
     void Run(const CommandMenuStates& states, const std::function<void(CCommandMenuDlg&)>& inside,
              std::u16string_view tapped = {}) {
         dialog.emplace(display, states);
-        std::string error;
-        const auto steps = platform::ParseInputScript("command 1\nmark in\n", error);
-        ASSERT_TRUE(steps) << error;
-        platform::RunInputScript(
-            display, clock, *steps, error, {}, [&](const platform::ScriptStep& step) {
-                if (step.line != 2 || dialog->Ended()) return true;
-                inside(*dialog);
-                if (tapped.empty()) return true;
-                const MenuControl* control = dialog->GetMenuEx().FindControl(tapped);
-                EXPECT_NE(control, nullptr);
-                if (control == nullptr) return true;
-                const platform::Rect r = control->GetRect();
-                dialog->OnLButtonDown(r.left + 2, r.top + 2);
-                dialog->OnLButtonUp(r.left + 2, r.top + 2);
-                return true;
-            });
+        Play([this] { return dialog->DoModal(); }, [this] { return dialog->Ended(); }, {[&] {
+                 inside(*dialog);
+                 if (tapped.empty()) return;
+                 const MenuControl* control = dialog->GetMenuEx().FindControl(tapped);
+                 ASSERT_NE(control, nullptr);
+                 const platform::Rect r = control->GetRect();
+                 dialog->OnLButtonDown(r.left + 2, r.top + 2);
+                 dialog->OnLButtonUp(r.left + 2, r.top + 2);
+             }});
     }
 
-    test::ScopedEnv screen{"MARAVEL_SCREEN", "240x320"};
-    test::ManualClock clock;
-    platform::Display display{platform::MakeHeadlessBackend(), {240, 320}};
     std::optional<CCommandMenuDlg> dialog;
-    i32 result = 0;
 };
 
 TEST_F(CommandMenuDialogTest, EachToggleShowsWhatATapWouldDoNow) {
