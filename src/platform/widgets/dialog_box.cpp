@@ -33,13 +33,16 @@ Rect CentredFrame(const Screen& screen, Size client) {
     return Rect{left, top, left + width, top + height};
 }
 
-void PaintFrame(Window& frame) {
+// `erase` paints the face, answering false when the dialog leaves it to the frame.
+void PaintFrame(Window& frame, const std::function<bool(HDC dc)>& erase) {
     const std::unique_ptr<DeviceContext> dc = frame.GetDC();
     const Rect rect = frame.ClientRect();
     const i32 border = DialogBorder();
     FillRect(dc.get(), rect, kDialogText);
-    FillRect(dc.get(), Rect{border, border, rect.right - border, rect.bottom - border},
-             kDialogFace);
+    if (!erase(dc.get())) {
+        FillRect(dc.get(), Rect{border, border, rect.right - border, rect.bottom - border},
+                 kDialogFace);
+    }
     const Rect caption{border, border, rect.right - border, border + DialogCaptionHeight()};
     FillRect(dc.get(), caption, kDialogCaption);
     dc->SelectFont(DialogCaptionFont());
@@ -68,7 +71,11 @@ Dialog::Dialog(Display& display, const DialogTemplate& dialog, DialogHandler han
                                              ScaledRect(control.rect, clientLeft, clientTop));
         made->SetControlId(control.id);
         made->SetText(control.text);
-        made->SetHandler(DialogControlHandler(control, [this, id = control.id] { Command(id); }));
+        made->SetHandler(DialogControlHandler(
+            control, [this, id = control.id] { Command(id); },
+            [this](HDC dc, u32 id, ColourRef& brush) {
+                return Tell(DialogEvent{DialogEvent::Kind::kControlColour, id, dc, &brush});
+            }));
         made->Show(true);
         controls_.push_back(std::move(made));
     }
@@ -118,10 +125,22 @@ bool Dialog::Press(u32 id) {
     return true;
 }
 
+bool Dialog::Tell(const DialogEvent& event) {
+    return handler_ && handler_(*this, event);
+}
+
 void Dialog::HandleFrame(const Message& message) {
     switch (message.kind) {
         case MessageKind::kPaint:
-            PaintFrame(*window_);
+            PaintFrame(*window_, [this](HDC dc) {
+                return Tell(DialogEvent{DialogEvent::Kind::kEraseBackground, 0, dc, nullptr});
+            });
+            return;
+        case MessageKind::kTimer:
+            Tell(DialogEvent{DialogEvent::Kind::kTimer, message.id, nullptr, nullptr});
+            return;
+        case MessageKind::kSize:
+            Tell(DialogEvent{DialogEvent::Kind::kSize, 0, nullptr, nullptr});
             return;
         case MessageKind::kKeyDown:
             if (message.key == key::kEnter) Command(template_.enterCommand);

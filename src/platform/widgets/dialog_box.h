@@ -13,12 +13,17 @@ namespace mv::platform {
 
 class Dialog;
 
-// What a dialog's handler hears: its start (the controls are made, nothing is shown yet) and
-// each command. The handler answers whether it took the event.
+// What a dialog's handler hears: its start (the controls are made, nothing is shown yet), each
+// command, its window's timers (`command` the timer's id) and new sizes, the erasing of its face
+// before it paints (on `dc`) and the colours of a static text (`command` its id): the handler
+// sets `dc`'s background colour and `brush`, the control's fill. The handler answers whether it
+// took the event; the dialog does its own otherwise.
 struct DialogEvent {
-    enum class Kind { kInit, kCommand };
+    enum class Kind { kInit, kCommand, kTimer, kSize, kEraseBackground, kControlColour };
     Kind kind = Kind::kInit;
     u32 command = 0;
+    HDC dc = nullptr;
+    ColourRef* brush = nullptr;
 };
 using DialogHandler = std::function<bool(Dialog&, const DialogEvent&)>;
 
@@ -53,6 +58,8 @@ public:
 private:
     friend i32 DialogBox(const DialogTemplate& dialog, HWND owner, DialogHandler handler);
     void HandleFrame(const Message& message);
+    // Hands `event` to the handler; whether it took it.
+    bool Tell(const DialogEvent& event);
 
     DialogTemplate template_;
     DialogHandler handler_;

@@ -6,12 +6,13 @@
 #include "platform/gdi_text.h"
 #include "platform/widgets/dialog_icons.h"
 #include "platform/widgets/dialog_metrics.h"
+#include "platform/widgets/progress_bar.h"
 #include "platform/widgets/text_wrap.h"
 
 namespace mv::platform {
 namespace {
 
-constexpr ColourRef kButtonFace = RgbColour(224, 224, 224);
+constexpr ColourRef kButtonFace = GetSysColor(kColourButtonFace);
 constexpr ColourRef kGreyText = RgbColour(128, 128, 128);
 
 bool PointInRect(const Rect& rect, i32 x, i32 y) {
@@ -25,10 +26,12 @@ void PrepareText(HDC dc, ColourRef colour, TextAlignX horizontal) {
     dc->SetTextAlign(TextAlign{horizontal, TextAlignY::kTop});
 }
 
-void PaintText(Window& window) {
+void PaintText(Window& window, const ControlColourQuery& colours) {
     const std::unique_ptr<DeviceContext> dc = window.GetDC();
     const Rect rect = window.ClientRect();
-    FillRect(dc.get(), rect, kDialogFace);
+    ColourRef face = kDialogFace;
+    if (colours && !colours(dc.get(), window.ControlId(), face)) face = kDialogFace;
+    FillRect(dc.get(), rect, face);
     PrepareText(dc.get(), window.IsEnabled() ? kDialogText : kGreyText, TextAlignX::kLeft);
     TextMetrics metrics;
     if (!GetTextMetrics(dc.get(), &metrics)) return;
@@ -59,15 +62,17 @@ void PaintButton(Window& window, bool pressed) {
                TextOutOptions{.clipped = true}, &rect, window.Text());
 }
 
-// A push button: drawn pressed while the stylus that went down on it is over it; lifted there,
-// it is tapped.
-Window::Handler ButtonHandler(std::function<void()> tapped) {
+}  // namespace
+
+Window::Handler PushButtonHandler(std::function<void()> tapped,
+                                  std::function<void(Window& window, bool pressed)> paint) {
     auto pressed = std::make_shared<bool>(false);
-    return [pressed, tapped = std::move(tapped)](Window& window, const Message& m) {
+    return [pressed, tapped = std::move(tapped), paint = std::move(paint)](Window& window,
+                                                                           const Message& m) {
         const bool over = PointInRect(window.ClientRect(), m.x, m.y);
         switch (m.kind) {
             case MessageKind::kPaint:
-                PaintButton(window, *pressed);
+                paint(window, *pressed);
                 return;
             case MessageKind::kStylusDown:
                 SetCapture(&window);
@@ -89,12 +94,17 @@ Window::Handler ButtonHandler(std::function<void()> tapped) {
     };
 }
 
-}  // namespace
-
-Window::Handler DialogControlHandler(const DialogControl& control, std::function<void()> tapped) {
+Window::Handler DialogControlHandler(const DialogControl& control, std::function<void()> tapped,
+                                     ControlColourQuery colours) {
     switch (control.kind) {
         case DialogControl::Kind::kButton:
-            return ButtonHandler(std::move(tapped));
+            return PushButtonHandler(std::move(tapped), PaintButton);
+        case DialogControl::Kind::kProgress:
+            return [](Window& window, const Message& m) {
+                if (m.kind != MessageKind::kPaint) return;
+                const std::unique_ptr<DeviceContext> dc = window.GetDC();
+                PaintProgressBar(dc.get(), window.ClientRect(), 0, 100, 0);
+            };
         case DialogControl::Kind::kIcon:
             return [icon = control.icon](Window& window, const Message& m) {
                 if (m.kind == MessageKind::kPaint) PaintIcon(window, icon);
@@ -102,8 +112,8 @@ Window::Handler DialogControlHandler(const DialogControl& control, std::function
         case DialogControl::Kind::kText:
             break;
     }
-    return [](Window& window, const Message& m) {
-        if (m.kind == MessageKind::kPaint) PaintText(window);
+    return [colours = std::move(colours)](Window& window, const Message& m) {
+        if (m.kind == MessageKind::kPaint) PaintText(window, colours);
     };
 }
 

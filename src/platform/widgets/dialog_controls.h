@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "platform/system_colours.h"
 #include "platform/widgets/dialog_template.h"
 #include "platform/window.h"
 
@@ -10,10 +11,21 @@ namespace mv::platform {
 // The colours of dialogs: their face, their text and their caption band.
 inline constexpr ColourRef kDialogFace = RgbColour(255, 255, 255);
 inline constexpr ColourRef kDialogText = RgbColour(0, 0, 0);
-inline constexpr ColourRef kDialogCaption = RgbColour(0, 51, 153);
+inline constexpr ColourRef kDialogCaption = GetSysColor(kColourActiveCaption);
 
-// The handler of a control's window: it paints the control from the window's text and state,
-// and a button calls `tapped` when the stylus goes down and up on it.
-Window::Handler DialogControlHandler(const DialogControl& control, std::function<void()> tapped);
+// Asked by a static text as it paints: true when the dialog chose the DC's background colour
+// and `brush`, the colour the control is filled with.
+using ControlColourQuery = std::function<bool(HDC dc, u32 controlId, ColourRef& brush)>;
+
+// The handler of a control's window: it paints the control from the window's text and state (a
+// static text in the colours `colours` chooses, else the dialog's), and a button calls `tapped`
+// when the stylus goes down and up on it.
+Window::Handler DialogControlHandler(const DialogControl& control, std::function<void()> tapped,
+                                     ControlColourQuery colours = {});
+
+// A push button's handler: `paint` draws it, pressed while the stylus that went down on it is
+// over it; lifted there, it is tapped.
+Window::Handler PushButtonHandler(std::function<void()> tapped,
+                                  std::function<void(Window& window, bool pressed)> paint);
 
 }  // namespace mv::platform

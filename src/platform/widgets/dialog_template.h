@@ -22,9 +22,10 @@ enum class DialogIcon { kStop, kQuestion, kExclamation, kInformation, kApplicati
 // dialog scales it to the screen's), and what it shows.
 struct DialogControl {
     enum class Kind {
-        kText,    // static text, wrapped into its rectangle
-        kIcon,    // a picture
-        kButton,  // a push button: a tap sends its id to the dialog as a command
+        kText,      // static text, wrapped into its rectangle
+        kIcon,      // a picture
+        kButton,    // a push button: a tap sends its id to the dialog as a command
+        kProgress,  // a progress bar, empty until the dialog's code fills it
     };
     Kind kind = Kind::kText;
     u32 id = kIdStatic;
