@@ -3,41 +3,19 @@
 // line included. Goal: under 2 µs a line.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <random>
-#include <string>
-
 #include "app/app_context.h"
 #include "core/draw/context/scoped_context_lock.h"
 #include "platform/power_notifications.h"
+#include "support/temp_dir.h"
 
 namespace mv {
 namespace {
 
 constexpr int kTrackPositions = 100000;
 
-class BenchFolder {
-public:
-    BenchFolder()
-        : path_(std::filesystem::temp_directory_path() /
-                ("maravel-bench-" + std::to_string(std::random_device{}()))) {
-        std::filesystem::create_directories(path_);
-    }
-    ~BenchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    BenchFolder(const BenchFolder&) = delete;
-    BenchFolder& operator=(const BenchFolder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
 void BM_TrackPointWritesADistinctPosition(benchmark::State& state) {
-    const BenchFolder folder;
-    setenv("MARAVEL_HOME", folder.path().c_str(), 1);
+    const test::TempDir folder;
+    const test::ScopedProgramHome home(folder.path());
     platform::PowerNotifications power;
     AppContext context(power);
     context.WriteTrackMark(true);
@@ -64,7 +42,6 @@ void BM_TrackPointWritesADistinctPosition(benchmark::State& state) {
     state.counters["line"] =
         benchmark::Counter(kTrackPositions, benchmark::Counter::kIsIterationInvariantRate |
                                                 benchmark::Counter::kInvert);
-    unsetenv("MARAVEL_HOME");
 }
 BENCHMARK(BM_TrackPointWritesADistinctPosition)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,7 @@
 #include "app/jam_send_dialog.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/resources/jam_send_templates.h"
 #include "platform/gdi_draw.h"
@@ -34,42 +35,45 @@ JamSendDialog::JamSendDialog(const platform::DialogTemplate& dialog)
     : template_(dialog), brush_(GetDialogSkinColour()) {}
 
 i32 JamSendDialog::DoModal(platform::HWND owner) {
-    return platform::DialogBox(template_, owner,
-                               [this](platform::Dialog& dialog, const platform::DialogEvent& e) {
-                                   return Handle(dialog, e);
-                               });
+    platform::DialogHooks hooks{
+        .timer = [this](platform::Dialog& dialog, u32 id) { OnTimer(dialog, id); },
+        .size = [this](platform::Dialog& dialog) { OnSize(dialog); },
+        .eraseBackground =
+            [this](platform::Dialog& dialog, platform::HDC dc) {
+                OnEraseBkgnd(dialog, dc);
+                return true;
+            },
+        .controlColour = [this](platform::Dialog&, platform::HDC dc, u32,
+                                platform::ColourRef& brush) { return OnCtlColor(dc, brush); },
+    };
+    return platform::DialogBox(
+        template_, owner,
+        [this](platform::Dialog& dialog, const platform::DialogEvent& event) {
+            return Handle(dialog, event);
+        },
+        std::move(hooks));
 }
 
 bool JamSendDialog::Handle(platform::Dialog& dialog, const platform::DialogEvent& event) {
-    using Kind = platform::DialogEvent::Kind;
-    switch (event.kind) {
-        case Kind::kInit:
-            DoDataExchange(dialog);
-            return OnInitDialog(dialog);
-        case Kind::kCommand:
-            if (event.command == kJamSendYes) {
-                OnYes(dialog);
-            } else if (event.command == kJamSendNo) {
-                OnNo(dialog);
-            } else if (event.command == platform::kIdOk || event.command == platform::kIdCancel) {
-                End(dialog, static_cast<i32>(event.command));
-            } else {
-                return false;
-            }
-            return true;
-        case Kind::kTimer:
-            OnTimer(dialog, event.command);
-            return true;
-        case Kind::kSize:
-            OnSize(dialog);
-            return true;
-        case Kind::kEraseBackground:
-            OnEraseBkgnd(dialog, event.dc);
-            return true;
-        case Kind::kControlColour:
-            return event.brush != nullptr && OnCtlColor(event.dc, *event.brush);
+    if (event.kind == platform::DialogEvent::Kind::kInit) {
+        DoDataExchange(dialog);
+        return OnInitDialog(dialog);
     }
-    return false;
+    switch (event.command) {
+        case kJamSendYes:
+            OnYes(dialog);
+            return true;
+        case kJamSendNo:
+            OnNo(dialog);
+            return true;
+        case platform::kIdOk:
+        case platform::kIdCancel:
+            // Enter, Escape and the end of a script close it too, with the bars shown again.
+            End(dialog, static_cast<i32>(event.command));
+            return true;
+        default:
+            return false;
+    }
 }
 
 void JamSendDialog::DoDataExchange(platform::Dialog& dialog) {

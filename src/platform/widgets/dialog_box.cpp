@@ -33,7 +33,7 @@ Rect CentredFrame(const Screen& screen, Size client) {
     return Rect{left, top, left + width, top + height};
 }
 
-// `erase` paints the face, answering false when the dialog leaves it to the frame.
+// `erase` paints the face, answering false when it leaves it to the frame.
 void PaintFrame(Window& frame, const std::function<bool(HDC dc)>& erase) {
     const std::unique_ptr<DeviceContext> dc = frame.GetDC();
     const Rect rect = frame.ClientRect();
@@ -58,8 +58,9 @@ void PaintFrame(Window& frame, const std::function<bool(HDC dc)>& erase) {
 
 }  // namespace
 
-Dialog::Dialog(Display& display, const DialogTemplate& dialog, DialogHandler handler)
-    : template_(dialog), handler_(std::move(handler)) {
+Dialog::Dialog(Display& display, const DialogTemplate& dialog, DialogHandler handler,
+               DialogHooks hooks)
+    : template_(dialog), handler_(std::move(handler)), hooks_(std::move(hooks)) {
     const Rect frame = CentredFrame(display.GetScreen(), dialog.size);
     window_ = std::make_unique<Window>(display, nullptr, frame);
     window_->SetText(dialog.caption);
@@ -74,7 +75,7 @@ Dialog::Dialog(Display& display, const DialogTemplate& dialog, DialogHandler han
         made->SetHandler(DialogControlHandler(
             control, [this, id = control.id] { Command(id); },
             [this](HDC dc, u32 id, ColourRef& brush) {
-                return Tell(DialogEvent{DialogEvent::Kind::kControlColour, id, dc, &brush});
+                return hooks_.controlColour && hooks_.controlColour(*this, dc, id, brush);
             }));
         made->Show(true);
         controls_.push_back(std::move(made));
@@ -125,22 +126,18 @@ bool Dialog::Press(u32 id) {
     return true;
 }
 
-bool Dialog::Tell(const DialogEvent& event) {
-    return handler_ && handler_(*this, event);
-}
-
 void Dialog::HandleFrame(const Message& message) {
     switch (message.kind) {
         case MessageKind::kPaint:
             PaintFrame(*window_, [this](HDC dc) {
-                return Tell(DialogEvent{DialogEvent::Kind::kEraseBackground, 0, dc, nullptr});
+                return hooks_.eraseBackground && hooks_.eraseBackground(*this, dc);
             });
             return;
         case MessageKind::kTimer:
-            Tell(DialogEvent{DialogEvent::Kind::kTimer, message.id, nullptr, nullptr});
+            if (hooks_.timer && !ended_) hooks_.timer(*this, message.id);
             return;
         case MessageKind::kSize:
-            Tell(DialogEvent{DialogEvent::Kind::kSize, 0, nullptr, nullptr});
+            if (hooks_.size) hooks_.size(*this);
             return;
         case MessageKind::kKeyDown:
             if (message.key == key::kEnter) Command(template_.enterCommand);
@@ -154,10 +151,10 @@ void Dialog::HandleFrame(const Message& message) {
     }
 }
 
-i32 DialogBox(const DialogTemplate& dialog, HWND owner, DialogHandler handler) {
+i32 DialogBox(const DialogTemplate& dialog, HWND owner, DialogHandler handler, DialogHooks hooks) {
     Display* display = owner != nullptr ? &owner->GetDisplay() : LiveDisplay();
     if (display == nullptr) return -1;
-    Dialog running(*display, dialog, std::move(handler));
+    Dialog running(*display, dialog, std::move(handler), std::move(hooks));
     if (running.handler_) running.handler_(running, DialogEvent{DialogEvent::Kind::kInit, 0});
     Report(dialog, DialogReport{.kind = DialogReport::Kind::kOpen,
                                 .dialogId = dialog.id,

@@ -13,25 +13,32 @@ namespace mv::platform {
 
 class Dialog;
 
-// What a dialog's handler hears: its start (the controls are made, nothing is shown yet), each
-// command, its window's timers (`command` the timer's id) and new sizes, the erasing of its face
-// before it paints (on `dc`) and the colours of a static text (`command` its id): the handler
-// sets `dc`'s background colour and `brush`, the control's fill. The handler answers whether it
-// took the event; the dialog does its own otherwise.
+// What a dialog's handler hears: its start (the controls are made, nothing is shown yet) and
+// each command. The handler answers whether it took the event.
 struct DialogEvent {
-    enum class Kind { kInit, kCommand, kTimer, kSize, kEraseBackground, kControlColour };
+    enum class Kind { kInit, kCommand };
     Kind kind = Kind::kInit;
     u32 command = 0;
-    HDC dc = nullptr;
-    ColourRef* brush = nullptr;
 };
 using DialogHandler = std::function<bool(Dialog&, const DialogEvent&)>;
+
+// What a dialog may take over beyond its start and its commands, each left to the dialog when
+// empty: its window's timers and new sizes, the erasing of its face before it paints (true when
+// the hook painted it) and the colours of a static text, whose background colour in `dc` and
+// fill `brush` the hook sets (true when it did).
+struct DialogHooks {
+    std::function<void(Dialog&, u32 timer)> timer;
+    std::function<void(Dialog&)> size;
+    std::function<bool(Dialog&, HDC dc)> eraseBackground;
+    std::function<bool(Dialog&, HDC dc, u32 controlId, ColourRef& brush)> controlColour;
+};
 
 // A dialog while it runs: its window and controls, which its handler reads and changes.
 class Dialog {
 public:
     // The window, hidden, centred on the display's screen, with its controls.
-    Dialog(Display& display, const DialogTemplate& dialog, DialogHandler handler);
+    Dialog(Display& display, const DialogTemplate& dialog, DialogHandler handler,
+           DialogHooks hooks = {});
     Dialog(const Dialog&) = delete;
     Dialog& operator=(const Dialog&) = delete;
 
@@ -56,13 +63,13 @@ public:
     bool Press(u32 id);
 
 private:
-    friend i32 DialogBox(const DialogTemplate& dialog, HWND owner, DialogHandler handler);
+    friend i32 DialogBox(const DialogTemplate& dialog, HWND owner, DialogHandler handler,
+                         DialogHooks hooks);
     void HandleFrame(const Message& message);
-    // Hands `event` to the handler; whether it took it.
-    bool Tell(const DialogEvent& event);
 
     DialogTemplate template_;
     DialogHandler handler_;
+    DialogHooks hooks_;
     std::unique_ptr<Window> window_;
     std::vector<std::unique_ptr<Window>> controls_;
     bool ended_ = false;
@@ -73,7 +80,8 @@ private:
 // there is without an owner), and runs a modal loop until the dialog ends; returns its result.
 // A loop that can get no more input (no user, the end of a script) cancels the dialog with its
 // Escape command. -1 when there is no display.
-i32 DialogBox(const DialogTemplate& dialog, HWND owner, DialogHandler handler);
+i32 DialogBox(const DialogTemplate& dialog, HWND owner, DialogHandler handler,
+              DialogHooks hooks = {});
 
 // Taps control `id` of the innermost running dialog; false when none runs or it has no such
 // control. User-interface thread only.
