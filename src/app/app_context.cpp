@@ -72,10 +72,6 @@ void AppContext::SetNightPalette(bool on) {
     SetNightMode(on);
 }
 
-void AppContext::WriteTrackMark() {
-    trackLogOpen_ = !trackLogOpen_;
-}
-
 bool AppContext::OnRightKey(i32 pressCode, i32 unused) {
     if (!menuMode) return jGPSContext::OnRightKey(pressCode, unused);
     const HWND view = viewWindow.load();

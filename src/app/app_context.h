@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/resources/string_table.h"
+#include "app/track_log.h"
 #include "core/gps/gps_context.h"
 #include "net/traffic_worker.h"
 #include "platform/program_folder.h"
@@ -93,6 +94,11 @@ public:
     void SetFollowGps(bool on, i32 passedOn) override;
     void OnPowerResume() override;
     void OnGpsDataTimeout() override;
+    // The track log's marks of the receiver's start and stop, and the GPS thread's processed
+    // position of each fix, with or without a position of its own.
+    void OnGpsStarted() override;
+    void OnGpsStopped(i32 argument) override;
+    void OnTrackPoint() override;
     virtual void SetNightPalette(bool on);
 
     // Queues the word's recording, "Voice/<word>.ru.wav" under the user interface's code page
@@ -114,9 +120,12 @@ public:
     // Leaves the busy text of `text` for the next drawing.
     void LeaveBusyText(StringPair text) { pendingTextId_ = LocalisedId(text); }
 
-    // Opens the track log when closed, closes it when open.
-    void WriteTrackMark();
-    bool TrackLogOpen() const { return trackLogOpen_; }
+    // `on` opens the track log, "gps.log" in the program folder or else at the device's root,
+    // when it is closed; false closes it when it is open.
+    void WriteTrackMark(bool on);
+    bool TrackLogOpen() const { return trackLog_.IsOpen(); }
+    // Closes the track log without a mark, keeping every line written: the program ends.
+    void ReleaseTrackLog() { trackLog_.Release(); }
     // The user's correction file of the open map; empty while none is open.
     const std::u16string& UserEditPath() const { return userEditPath_; }
     // The routing chart's load count, which a jam prompt carries instead of the chart's address:
@@ -145,7 +154,7 @@ private:
     void PostToMainWindow(u32 message, i64 wParam, i64 lParam);
 
     std::atomic<u32> pendingTextId_{0};
-    bool trackLogOpen_ = false;
+    TrackLog trackLog_;
     bool fullDetail_ = true;
     std::u16string userEditPath_;
     std::atomic<u32> routingChartGeneration_{0};

@@ -311,7 +311,7 @@ platform::CommandState MaravelDoc::CommandState(u32 id) {
 }
 
 void MaravelDoc::OnWriteTrack() {
-    context.WriteTrackMark();
+    context.WriteTrackMark(!context.TrackLogOpen());
     ShowMessage(context.TrackLogOpen() ? u"Write Track On" : u"Write Track Off",
                 platform::kMessageBoxIconInformation);
 }

@@ -3,7 +3,9 @@
 #include <utility>
 #include <vector>
 
+#include "app/jam_send_dialog.h"
 #include "app/maravel_doc.h"
+#include "app/resources/jam_send_templates.h"
 #include "app/resources/menus.h"
 #include "app/resources/string_table.h"
 #include "app/resources/toolbars.h"
@@ -158,7 +160,9 @@ void MainFrame::OnAskSendJam(i64 edge, i64 chart) {
     const bool wasOpen = std::exchange(jamDialogOpen_, true);
     const bool leavesFullScreen = doc->restoreFullScreen && fullScreen_;
     if (leavesFullScreen) SetFullScreen(false, false);
-    const i32 answer = jamDialog_ ? jamDialog_(edge) : platform::kMessageBoxAnswerNo;
+    const i32 answer = jamDialog_
+                           ? jamDialog_(edge)
+                           : JamSendDialog(JamSendTemplateFor(UiCodePage())).DoModal(&frame_);
     if (leavesFullScreen) SetFullScreen(true, true);
     doc->context.RequestRedraw(1);
     if (answer == platform::kMessageBoxAnswerYes) {
@@ -166,7 +170,10 @@ void MainFrame::OnAskSendJam(i64 edge, i64 chart) {
                                  .endTime = 0,
                                  .edge = static_cast<i32>(edge)};
         // Sent with the traffic worker's next exchange, which comes at once.
-        if (doc->context.AddJamReport(report)) doc->WakeTraffic();
+        if (doc->context.AddJamReport(report)) {
+            Trace("jam report " + std::to_string(edge));
+            doc->WakeTraffic();
+        }
     }
     jamDialogOpen_ = wasOpen;
 }

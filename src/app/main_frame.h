@@ -70,8 +70,7 @@ public:
     void OnActivate(bool active);
     // A jam prompt for the road `edge` on the routing chart of load count `chart`.
     void OnAskSendJam(i64 edge, i64 chart);
-    // What asks the user about the jam on `edge`; its answer. Until the jam dialog exists the
-    // frame answers No.
+    // What asks the user about the jam on `edge` in place of the jam report dialog; its answer.
     void SetJamDialog(std::function<i32(i64 edge)> dialog) { jamDialog_ = std::move(dialog); }
 
     // While a command handler runs; prompts that arrive meanwhile are dropped.

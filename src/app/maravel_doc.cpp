@@ -201,6 +201,8 @@ void MaravelDoc::Stop() {
     sounds.Stop();
     ShowNotification(std::nullopt);
     Call(hooks_.shutdownSearchUi);
+    // A kill or a crash after this point loses nothing of the drive.
+    context.ReleaseTrackLog();
     closed_ = true;
 }
 

@@ -9,5 +9,7 @@ namespace mv::platform {
 inline constexpr Brush kStockWhiteBrush = CreateSolidBrush(RgbColour(255, 255, 255));
 inline constexpr Brush kStockBlackBrush = CreateSolidBrush(RgbColour(0, 0, 0));
 inline constexpr Pen kStockNullPen = CreatePen(PenStyle::kNull, 0, 0);
+// The system font (stock object 13): that of a new device context.
+inline const Font kStockSystemFont{};
 
 }  // namespace mv::platform

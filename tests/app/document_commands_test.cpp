@@ -7,6 +7,8 @@
 #include "app/headless_document.h"
 #include "app/resources/command_ids.h"
 #include "app/ui_code_page.h"
+#include "support/file_contents.h"
+#include "support/manual_clock.h"
 #include "support/scoped_env.h"
 
 namespace mv {
@@ -161,6 +163,16 @@ TEST_F(DocumentCommands, WriteTrackTogglesTheLogAndSaysWhichWithAPortOnly) {
     s.doc.OnCommand(kWriteTrack);
     EXPECT_FALSE(Checked(kWriteTrack));
     EXPECT_EQ(s.boxes, (std::vector<std::u16string>{u"Write Track On", u"Write Track Off"}));
+}
+
+TEST_F(DocumentCommands, TheProgramsStopClosesTheTrackLogKeepingItsLinesWithoutAMark) {
+    const test::ManualClock clock;
+    s.doc.context.comPort = 1;
+    s.doc.OnCommand(kWriteTrack);
+    ASSERT_TRUE(s.doc.context.TrackLogOpen());
+    s.doc.Stop();
+    EXPECT_FALSE(s.doc.context.TrackLogOpen());
+    EXPECT_EQ(test::ReadFile(s.folder.path() / "gps.log"), "#user started 2007.11.03 14:05:09\n");
 }
 
 TEST_F(DocumentCommands, MonitoringAsksForTheLoginFirst) {

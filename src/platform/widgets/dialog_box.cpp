@@ -36,16 +36,19 @@ Rect CentredFrame(const Screen& screen, Size client) {
 
 bool IsChoiceControl(DialogControl::Kind kind) {
     using enum DialogControl::Kind;
-    return kind != kText && kind != kIcon && kind != kButton;
+    return kind != kText && kind != kIcon && kind != kButton && kind != kProgress;
 }
 
-void PaintFrame(Window& frame) {
+// `erase` paints the face, answering false when it leaves it to the frame.
+void PaintFrame(Window& frame, const std::function<bool(HDC dc)>& erase) {
     const std::unique_ptr<DeviceContext> dc = frame.GetDC();
     const Rect rect = frame.ClientRect();
     const i32 border = DialogBorder();
     FillRect(dc.get(), rect, kDialogText);
-    FillRect(dc.get(), Rect{border, border, rect.right - border, rect.bottom - border},
-             kDialogFace);
+    if (!erase(dc.get())) {
+        FillRect(dc.get(), Rect{border, border, rect.right - border, rect.bottom - border},
+                 kDialogFace);
+    }
     const Rect caption{border, border, rect.right - border, border + DialogCaptionHeight()};
     FillRect(dc.get(), caption, kDialogCaption);
     dc->SelectFont(DialogCaptionFont());
@@ -61,8 +64,9 @@ void PaintFrame(Window& frame) {
 
 }  // namespace
 
-Dialog::Dialog(Display& display, const DialogTemplate& dialog, DialogHandler handler)
-    : template_(dialog), handler_(std::move(handler)) {
+Dialog::Dialog(Display& display, const DialogTemplate& dialog, DialogHandler handler,
+               DialogHooks hooks)
+    : template_(dialog), handler_(std::move(handler)), hooks_(std::move(hooks)) {
     const Rect frame = CentredFrame(display.GetScreen(), dialog.size);
     window_ = std::make_unique<Window>(display, nullptr, frame);
     window_->SetText(dialog.caption);
@@ -96,8 +100,11 @@ void Dialog::MakeControls(Display& display, i32 left, i32 top) {
             made->SetHandler(
                 ChoiceControlHandler(control, *values, [this, index] { Tapped(index); }));
         } else {
-            made->SetHandler(
-                DialogControlHandler(control, [this, id = control.id] { Command(id); }));
+            made->SetHandler(DialogControlHandler(
+                control, [this, id = control.id] { Command(id); },
+                [this](HDC dc, u32 id, ColourRef& brush) {
+                    return hooks_.controlColour && hooks_.controlColour(*this, dc, id, brush);
+                }));
         }
         made->Show(true);
         controls_.push_back(std::move(made));
@@ -152,7 +159,15 @@ bool Dialog::Press(u32 id) {
 void Dialog::HandleFrame(const Message& message) {
     switch (message.kind) {
         case MessageKind::kPaint:
-            PaintFrame(*window_);
+            PaintFrame(*window_, [this](HDC dc) {
+                return hooks_.eraseBackground && hooks_.eraseBackground(*this, dc);
+            });
+            return;
+        case MessageKind::kTimer:
+            if (hooks_.timer && !ended_) hooks_.timer(*this, message.id);
+            return;
+        case MessageKind::kSize:
+            if (hooks_.size) hooks_.size(*this);
             return;
         case MessageKind::kKeyDown:
             if (handler_ && handler_(*this, DialogEvent{.kind = DialogEvent::Kind::kKeyDown,
@@ -169,10 +184,10 @@ void Dialog::HandleFrame(const Message& message) {
     }
 }
 
-i32 DialogBox(const DialogTemplate& dialog, HWND owner, DialogHandler handler) {
+i32 DialogBox(const DialogTemplate& dialog, HWND owner, DialogHandler handler, DialogHooks hooks) {
     Display* display = owner != nullptr ? &owner->GetDisplay() : LiveDisplay();
     if (display == nullptr) return -1;
-    Dialog running(*display, dialog, std::move(handler));
+    Dialog running(*display, dialog, std::move(handler), std::move(hooks));
     if (running.handler_) running.handler_(running, DialogEvent{DialogEvent::Kind::kInit, 0});
     Report(dialog, DialogReport{.kind = DialogReport::Kind::kOpen,
                                 .dialogId = dialog.id,

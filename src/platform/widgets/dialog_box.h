@@ -38,11 +38,23 @@ struct DialogControlReport {
     std::vector<ComboItem> items;
 };
 
+// What a dialog may take over beyond its start and its commands, each left to the dialog when
+// empty: its window's timers and new sizes, the erasing of its face before it paints (true when
+// the hook painted it) and the colours of a static text, whose background colour in `dc` and
+// fill `brush` the hook sets (true when it did).
+struct DialogHooks {
+    std::function<void(Dialog&, u32 timer)> timer;
+    std::function<void(Dialog&)> size;
+    std::function<bool(Dialog&, HDC dc)> eraseBackground;
+    std::function<bool(Dialog&, HDC dc, u32 controlId, ColourRef& brush)> controlColour;
+};
+
 // A dialog while it runs: its window and controls, which its handler reads and changes.
 class Dialog {
 public:
     // The window, hidden, centred on the display's screen, with its controls.
-    Dialog(Display& display, const DialogTemplate& dialog, DialogHandler handler);
+    Dialog(Display& display, const DialogTemplate& dialog, DialogHandler handler,
+           DialogHooks hooks = {});
     // A property sheet's page: a child of `parent` with its top left corner at `origin`, hidden.
     Dialog(Window& parent, Point origin, const DialogTemplate& dialog, DialogHandler handler);
     Dialog(const Dialog&) = delete;
@@ -99,7 +111,8 @@ public:
     bool Press(u32 id);
 
 private:
-    friend i32 DialogBox(const DialogTemplate& dialog, HWND owner, DialogHandler handler);
+    friend i32 DialogBox(const DialogTemplate& dialog, HWND owner, DialogHandler handler,
+                         DialogHooks hooks);
     void MakeControls(Display& display, i32 left, i32 top);
     void HandleFrame(const Message& message);
     // A tap on control `index`: a box toggles, a radio checks, a list steps to its next item.
@@ -110,6 +123,7 @@ private:
 
     DialogTemplate template_;
     DialogHandler handler_;
+    DialogHooks hooks_;
     std::unique_ptr<Window> window_;
     std::vector<std::unique_ptr<Window>> controls_;
     // What each control holds beyond its text, in template order.
@@ -123,7 +137,8 @@ private:
 // there is without an owner), and runs a modal loop until the dialog ends; returns its result.
 // A loop that can get no more input (no user, the end of a script) cancels the dialog with its
 // Escape command. -1 when there is no display.
-i32 DialogBox(const DialogTemplate& dialog, HWND owner, DialogHandler handler);
+i32 DialogBox(const DialogTemplate& dialog, HWND owner, DialogHandler handler,
+              DialogHooks hooks = {});
 
 // The innermost running dialog; null when none runs. User-interface thread only.
 Dialog* InnermostDialog();

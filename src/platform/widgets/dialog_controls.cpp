@@ -6,6 +6,7 @@
 #include "platform/gdi_text.h"
 #include "platform/widgets/dialog_icons.h"
 #include "platform/widgets/dialog_metrics.h"
+#include "platform/widgets/progress_bar.h"
 #include "platform/widgets/text_wrap.h"
 
 namespace mv::platform {
@@ -15,10 +16,12 @@ bool PointInRect(const Rect& rect, i32 x, i32 y) {
     return x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom;
 }
 
-void PaintText(Window& window) {
+void PaintText(Window& window, const ControlColourQuery& colours) {
     const std::unique_ptr<DeviceContext> dc = window.GetDC();
     const Rect rect = window.ClientRect();
-    FillRect(dc.get(), rect, kDialogFace);
+    ColourRef face = kDialogFace;
+    if (colours && !colours(dc.get(), window.ControlId(), face)) face = kDialogFace;
+    FillRect(dc.get(), rect, face);
     PrepareDialogText(dc.get(), window.IsEnabled() ? kDialogText : kDialogGreyText,
                       TextAlignX::kLeft);
     TextMetrics metrics;
@@ -91,10 +94,17 @@ Window::Handler TappedControlHandler(std::function<void(Window&, bool pressed)> 
     };
 }
 
-Window::Handler DialogControlHandler(const DialogControl& control, std::function<void()> tapped) {
+Window::Handler DialogControlHandler(const DialogControl& control, std::function<void()> tapped,
+                                     ControlColourQuery colours) {
     switch (control.kind) {
         case DialogControl::Kind::kButton:
             return TappedControlHandler(PaintButton, std::move(tapped));
+        case DialogControl::Kind::kProgress:
+            return [](Window& window, const Message& m) {
+                if (m.kind != MessageKind::kPaint) return;
+                const std::unique_ptr<DeviceContext> dc = window.GetDC();
+                PaintProgressBar(dc.get(), window.ClientRect(), 0, 100, 0);
+            };
         case DialogControl::Kind::kIcon:
             return [icon = control.icon](Window& window, const Message& m) {
                 if (m.kind == MessageKind::kPaint) PaintIcon(window, icon);
@@ -102,8 +112,8 @@ Window::Handler DialogControlHandler(const DialogControl& control, std::function
         default:
             break;
     }
-    return [](Window& window, const Message& m) {
-        if (m.kind == MessageKind::kPaint) PaintText(window);
+    return [colours = std::move(colours)](Window& window, const Message& m) {
+        if (m.kind == MessageKind::kPaint) PaintText(window, colours);
     };
 }
 

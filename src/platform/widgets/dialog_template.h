@@ -22,15 +22,16 @@ enum class DialogIcon { kStop, kQuestion, kExclamation, kInformation, kApplicati
 // dialog scales it to the screen's), and what it shows.
 struct DialogControl {
     enum class Kind {
-        kText,    // static text, wrapped into its rectangle
-        kIcon,    // a picture
-        kButton,  // a push button: a tap sends its id to the dialog as a command
-        kGroup,   // a frame around the controls after it, its text on its top edge
-        kEdit,    // a line of text the user types
-        kCheck,   // a box that a tap ticks or clears, telling the dialog
-        kRadio,   // one of a run of adjacent radios: a tap checks it and clears the others
-        kCombo,   // a drop-down list of items, each with a number of the dialog's own
-        kTab,     // a property sheet's tab: a tap sends its id, checked while its page shows
+        kText,      // static text, wrapped into its rectangle
+        kIcon,      // a picture
+        kButton,    // a push button: a tap sends its id to the dialog as a command
+        kGroup,     // a frame around the controls after it, its text on its top edge
+        kEdit,      // a line of text the user types
+        kCheck,     // a box that a tap ticks or clears, telling the dialog
+        kRadio,     // one of a run of adjacent radios: a tap checks it and clears the others
+        kCombo,     // a drop-down list of items, each with a number of the dialog's own
+        kTab,       // a property sheet's tab: a tap sends its id, checked while its page shows
+        kProgress,  // a progress bar, empty until the dialog's code fills it
     };
     Kind kind = Kind::kText;
     u32 id = kIdStatic;

@@ -6,7 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/bitmap_pixels.h"
+#include "platform/gdi_draw.h"
+#include "platform/manual_clock.h"
 #include "platform/text.h"
+#include "platform/widgets/dialog_controls.h"
 
 namespace mv::platform {
 namespace {
@@ -67,7 +71,8 @@ const DialogTemplate kAbout{
 // A headless display on which a dialog runs, fed by `feed` (each call one piece of input).
 struct DialogRun {
     DialogRun() : display(MakeHeadlessBackend(), Size{240, 320}) {}
-    i32 Run(DialogHandler handler, std::vector<std::function<void(Display&)>> pieces) {
+    i32 Run(DialogHandler handler, std::vector<std::function<void(Display&)>> pieces,
+            DialogHooks hooks = {}) {
         std::size_t next = 0;
         display.SetModalFeed([&] {
             if (next == pieces.size()) return false;
@@ -75,7 +80,8 @@ struct DialogRun {
             display.PumpMessages();
             return true;
         });
-        const i32 result = DialogBox(kAbout, &display.MainWindow(), std::move(handler));
+        const i32 result =
+            DialogBox(kAbout, &display.MainWindow(), std::move(handler), std::move(hooks));
         display.SetModalFeed({});
         return result;
     }
@@ -196,6 +202,61 @@ TEST(DialogBox, IsCentredOnTheScreenAndShowsItsCaptionOnTheTaskBar) {
         },
         {[](Display& d) { EXPECT_EQ(d.ActiveWindow().Text(), u"Information"); }});
     EXPECT_EQ(&run.display.ActiveWindow(), &run.display.MainWindow());
+}
+
+TEST(DialogBox, ItsHooksTakeItsTimersSizesFaceAndTextColoursAndTheHandlerHearsNoneOfThem) {
+    ManualClock clock;
+    DialogRun run;
+    constexpr ColourRef kFace = RgbColour(0, 128, 0);
+    constexpr ColourRef kMapTextFill = RgbColour(255, 255, 0);
+    std::vector<std::string> heard;
+    DialogHooks hooks{
+        .timer = [&](Dialog&, u32 id) { heard.push_back("timer " + std::to_string(id)); },
+        .size =
+            [&](Dialog& dialog) {
+                heard.push_back("size " + std::to_string(dialog.GetWindow().ClientRect().right));
+            },
+        .eraseBackground =
+            [&](Dialog& dialog, HDC dc) {
+                return FillRect(dc, dialog.GetWindow().ClientRect(), kFace);
+            },
+        .controlColour =
+            [&](Dialog&, HDC dc, u32 id, ColourRef& brush) {
+                if (id != 1030) return false;
+                dc->SetBackgroundColour(kMapTextFill);
+                brush = kMapTextFill;
+                return true;
+            },
+    };
+    // Whether the window shows `colour` near its bottom right corner, where no text reaches.
+    const auto shows = [&run](const Window& window, ColourRef colour) {
+        const Rect r = window.ScreenRect();
+        const Bitmap16& screen = run.display.GetScreen().Pixels();
+        return screen.pixels[static_cast<std::size_t>(r.bottom - 2) * screen.width + r.right - 2] ==
+               BitmapChannels(screen).ToPixel(colour);
+    };
+    run.Run(
+        [&](Dialog& dialog, const DialogEvent& event) {
+            heard.push_back("event " + std::to_string(event.command));
+            if (event.kind != DialogEvent::Kind::kInit) return false;
+            dialog.GetWindow().SetTimer(9, 100);
+            dialog.GetWindow().SetWindowPos(0, 0, 220, 200, kSwpNoZOrder);
+            return true;
+        },
+        {[&](Display&) { clock.Advance(100); },
+         [&](Display& d) {
+             const Window& frame = *d.ModalWindow();
+             EXPECT_TRUE(shows(frame, kFace));
+             for (const Window* control : frame.Children()) {
+                 if (control->ControlId() == 1030) {
+                     EXPECT_TRUE(shows(*control, kMapTextFill));
+                 } else if (control->ControlId() == kIdStatic) {
+                     EXPECT_TRUE(shows(*control, kDialogFace));
+                 }
+             }
+         }},
+        std::move(hooks));
+    EXPECT_EQ(heard, (std::vector<std::string>{"event 0", "size 220", "timer 9", "event 2"}));
 }
 
 TEST(DialogBox, WithoutADisplayNoneOpens) {

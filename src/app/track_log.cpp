@@ -1,0 +1,120 @@
+#include "app/track_log.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+#include "core/map/angle_units.h"
+#include "platform/lock_guard.h"
+
+namespace mv {
+namespace {
+
+constexpr f64 kSamePositionDegrees = 1e-7;
+// The position lines of the process between two flushes.
+constexpr u32 kLinesPerFlush = 50;
+
+std::unique_ptr<std::FILE, platform::FileCloser> OpenForAppending(
+    const std::filesystem::path& folder) {
+    return std::unique_ptr<std::FILE, platform::FileCloser>(
+        std::fopen((folder / "gps.log").c_str(), "ab"));
+}
+
+// Fixed-point digits through to_chars, which no locale reaches.
+void AppendFixed(std::string& line, f64 value, int decimals) {
+    std::array<char, 64> digits{};
+    const std::to_chars_result written = std::to_chars(digits.data(), digits.data() + digits.size(),
+                                                       value, std::chars_format::fixed, decimals);
+    if (written.ec == std::errc()) line.append(digits.data(), written.ptr);
+}
+
+}  // namespace
+
+TrackHistory& ProcessTrackHistory() {
+    static TrackHistory history;
+    return history;
+}
+
+std::string TrackMarkLine(std::string_view mark, const platform::SystemTime& time) {
+    std::array<char, 64> stamp{};
+    std::snprintf(stamp.data(), stamp.size(), " %04d.%02d.%02d %02d:%02d:%02d\n", time.year,
+                  time.month, time.day, time.hour, time.minute, time.second);
+    return std::string(mark) + stamp.data();
+}
+
+std::string TrackPositionLine(f64 latitudeDegrees, f64 longitudeDegrees, f64 quality) {
+    std::string line;
+    AppendFixed(line, latitudeDegrees, 6);
+    line += ' ';
+    AppendFixed(line, longitudeDegrees, 6);
+    line += ' ';
+    AppendFixed(line, quality, 1);
+    line += '\n';
+    return line;
+}
+
+bool TrackLog::Open(const std::filesystem::path& folder, const std::filesystem::path& root) {
+    const platform::LockGuard lock(mutex_);
+    if (file_) return true;
+    const platform::SystemTime now = platform::LocalTime();
+    file_ = OpenForAppending(folder);
+    if (!file_) file_ = OpenForAppending(root);
+    if (!file_) return false;
+    const std::string line = TrackMarkLine("#user started", now);
+    std::fputs(line.c_str(), file_.get());
+    return true;
+}
+
+void TrackLog::Close() {
+    const platform::LockGuard lock(mutex_);
+    if (!file_) return;
+    WriteMark("#user stopped");
+    file_.reset();
+}
+
+void TrackLog::Release() {
+    const platform::LockGuard lock(mutex_);
+    file_.reset();
+}
+
+bool TrackLog::IsOpen() const {
+    const platform::LockGuard lock(mutex_);
+    return file_ != nullptr;
+}
+
+void TrackLog::GpsStarted() {
+    const platform::LockGuard lock(mutex_);
+    if (file_) WriteMark("#gps started");
+}
+
+void TrackLog::GpsStopped() {
+    const platform::LockGuard lock(mutex_);
+    if (!file_) return;
+    WriteMark("#gps stopped");
+    std::fflush(file_.get());
+}
+
+void TrackLog::Position(f64 latitude, f64 longitude, f64 quality) {
+    const platform::LockGuard lock(mutex_);
+    if (!file_) return;
+    const f64 latitudeDegrees = latitude * kDegreesPerRadian;
+    const f64 longitudeDegrees = longitude * kDegreesPerRadian;
+    const platform::LockGuard shared(history_.mutex);
+    if (!(std::abs(latitudeDegrees - history_.latitude) > kSamePositionDegrees) &&
+        !(std::abs(longitudeDegrees - history_.longitude) > kSamePositionDegrees)) {
+        return;
+    }
+    const std::string line = TrackPositionLine(latitudeDegrees, longitudeDegrees, quality);
+    std::fputs(line.c_str(), file_.get());
+    if (++history_.positionLines % kLinesPerFlush == 0) std::fflush(file_.get());
+    history_.latitude = latitudeDegrees;
+    history_.longitude = longitudeDegrees;
+}
+
+void TrackLog::WriteMark(std::string_view mark) {
+    const std::string line = TrackMarkLine(mark, platform::LocalTime());
+    std::fputs(line.c_str(), file_.get());
+}
+
+}  // namespace mv

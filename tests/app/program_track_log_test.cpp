@@ -1,0 +1,92 @@
+// Write Track on the running program: a recorded drive lands in gps.log as the fixes had it.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/program_run.h"
+#include "support/file_contents.h"
+
+namespace mv {
+namespace {
+
+std::vector<std::string> Fields(const std::string& sentence) {
+    std::vector<std::string> fields;
+    std::istringstream in(sentence);
+    for (std::string field; std::getline(in, field, ',');)
+        fields.push_back(field);
+    return fields;
+}
+
+// NMEA's dddmm.mmmm with its hemisphere, in degrees with six decimals.
+std::string Degrees(const std::string& value, const std::string& hemisphere) {
+    const std::size_t point = value.find('.');
+    const f64 degrees = std::stod(value.substr(0, point - 2));
+    const f64 minutes = std::stod(value.substr(point - 2));
+    const f64 signedDegrees =
+        (degrees + minutes / 60.0) * (hemisphere == "S" || hemisphere == "W" ? -1 : 1);
+    std::array<char, 32> text{};
+    std::snprintf(text.data(), text.size(), "%.6f", signedDegrees);
+    return text.data();
+}
+
+// The position of each GGA sentence with its HDOP, as the track log writes it; one line for a
+// run of equal positions.
+std::vector<std::string> FixLines(const std::string& nmea) {
+    std::vector<std::string> lines;
+    std::istringstream in(nmea);
+    for (std::string sentence; std::getline(in, sentence);) {
+        const std::vector<std::string> f = Fields(sentence);
+        if (f.size() < 9 || !f[0].ends_with("GGA") || f[6] == "0") continue;
+        std::array<char, 16> hdop{};
+        std::snprintf(hdop.data(), hdop.size(), "%.1f", std::stod(f[8]));
+        const std::string line =
+            Degrees(f[2], f[3]) + ' ' + Degrees(f[4], f[5]) + ' ' + hdop.data();
+        if (lines.empty() || lines.back() != line) lines.push_back(line);
+    }
+    return lines;
+}
+
+TEST(ProgramTrackLog, ADriveLandsInTheLogBetweenTheUsersAndTheReceiversMarks) {
+    const test::ProgramHomeLinks home;
+    const std::string map = "'" + home.SampleMap().string() + "'";
+    const std::string nmea = (home.path() / "drive.nmea").string();
+    const test::ToolRun made =
+        test::RunCommand(std::string("'") + MARAVEL_MVTOOL + "' nmeagen " + map +
+                         " --from 47.1660,9.5100 --to 47.1600,9.5150"
+                         " --stop 150:20");
+    ASSERT_EQ(made.status, 0) << made.out;
+    test::WriteFile(nmea, made.out);
+    test::WriteFile(home.path() / "maravel.settings",
+                    "[Software\\\\Ulvarin\\\\Maravel\\\\Settings]\nCOMport=dword:1\n");
+    // Write Track, GPS on, the whole drive, GPS off, Write Track again.
+    test::WriteFile(home.path() / "script",
+                    "command 32813\nwait 1000\ncommand 32799\nwait 240000\ncommand 32799\n"
+                    "wait 1000\ncommand 32813\n");
+    const test::ToolRun run = test::RunProgram(
+        home,
+        "LANG=C SDL_AUDIODRIVER=dummy MARAVEL_LOCAL_TIME=2011-05-06T07:08:09 MARAVEL_NMEA='" +
+            nmea + "' MARAVEL_SCRIPT='" + (home.path() / "script").string() + "'",
+        map + " 2>&1");
+    ASSERT_EQ(run.status, 0) << run.out;
+
+    const std::string log = test::ReadFile(home.path() / "gps.log");
+    std::vector<std::string> lines;
+    std::istringstream in(log);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    const std::vector<std::string> fixes = FixLines(made.out);
+    ASSERT_GE(fixes.size(), 20u);
+    ASSERT_EQ(lines.size(), fixes.size() + 4) << log;
+    EXPECT_EQ(lines[0], "#user started 2011.05.06 07:08:09");
+    EXPECT_EQ(lines[1], "#gps started 2011.05.06 07:08:10");
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 2, lines.end() - 2), fixes);
+    EXPECT_EQ(lines[lines.size() - 2], "#gps stopped 2011.05.06 07:12:10");
+    EXPECT_EQ(lines.back(), "#user stopped 2011.05.06 07:12:11");
+}
+
+}  // namespace
+}  // namespace mv
