@@ -17,7 +17,7 @@ struct DocumentSettings;
 inline constexpr std::u16string_view kSettingsSection = u"Settings";
 
 // The host of the program's update and traffic service, the default of both servers.
-inline constexpr std::u16string_view kServiceHost = u"services.maravel.example";
+inline constexpr std::u16string_view kServiceHost = u"localhost";
 
 enum class SettingKind : u8 { kNumber, kText };
 
