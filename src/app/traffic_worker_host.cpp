@@ -14,7 +14,8 @@ std::optional<ARIClient::ConnectionSettings> ConnectionOf(const DocumentSettings
                                          .password = kept.password,
                                          .connectTimeoutSeconds = kept.connectTimeout,
                                          .attempts = kept.connectAttempts,
-                                         .attemptWaitSeconds = kept.attemptWait};
+                                         .attemptWaitSeconds = kept.attemptWait,
+                                         .holdConnection = kept.holdInternet};
 }
 
 std::optional<ARIClient::MapInfo> MapOf(const AppContext& context) {
