@@ -49,6 +49,7 @@ bool ReadMaskedBlock(CSocket& socket, CMemFileEx& file, u8 key) {
     const u32 length = static_cast<u32>(prefix[0] | prefix[1] << 8 | prefix[2] << 16) |
                        static_cast<u32>(prefix[3]) << 24;
     if (length > kLargestFrame) return false;
+    file.bytes.reserve(length);
     while (file.bytes.size() < length) {
         const std::size_t at = file.bytes.size();
         const std::size_t piece = std::min<std::size_t>(kFramePiece, length - at);

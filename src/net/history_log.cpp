@@ -1,8 +1,5 @@
 #include "net/history_log.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdarg>
@@ -10,10 +7,9 @@
 #include <new>
 #include <string>
 
-#include "net/history_log_trim.h"
 #include "platform/clock.h"
 #include "platform/code_page.h"
-#include "platform/file_descriptor.h"
+#include "platform/file_tail.h"
 #include "platform/lock_guard.h"
 #include "platform/program_folder.h"
 
@@ -22,6 +18,9 @@ namespace {
 
 // The longest message text of one line.
 constexpr std::size_t kHistoryLineLimit = 1024;
+// Only this much of the kept tail is searched for the line end it begins after; a tail with no
+// line end there (a foreign file) is kept whole.
+constexpr std::size_t kHistoryLineSearch = 4096;
 
 // A server's text may carry line ends and other controls; in the log they would forge lines.
 bool IsHistoryControl(char32_t unit) {
@@ -82,24 +81,22 @@ bool HistoryLog::Release(Slot& slot) {
 
 HistoryLog::~HistoryLog() {
     platform::LockGuard guard(lock_);
-    if (file_ >= 0) close(file_);
     instance_ = nullptr;
 }
 
 bool HistoryLog::Open(const std::filesystem::path& path) {
-    TrimHistoryFile(path);
-    file_ = open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-    return file_ >= 0;
+    platform::KeepFileTail(path, {kTrimSize, kKeptSize, kHistoryLineSearch, "zNH"});
+    return file_.Open(path);
 }
 
 bool HistoryLog::WriteLine(std::string_view text) {
     platform::LockGuard guard(lock_);
-    if (file_ < 0) return false;
+    if (!file_.IsOpen()) return false;
     // The whole line goes in one write, so that no other process's line splits it either.
     std::string line = HistoryTimeStamp();
     line += BlankedHistoryText(std::string(text.substr(0, kHistoryLineLimit)));
     line += "\r\n";
-    platform::WriteAllBytes(file_, line.data(), line.size());
+    file_.Append(line);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "platform/append_file.h"
 #include "platform/critical_section.h"
 #include "platform/int_types.h"
 #include "platform/thread_safety.h"
@@ -15,6 +16,11 @@ namespace mv {
 // A log that cannot be opened writes nothing, and its callers go on as if it had.
 class HistoryLog {
 public:
+    // History.txt is cut back when it is opened at this size or more, to its last kKeptSize
+    // bytes less the partial line they begin with.
+    static constexpr u64 kTrimSize = 36864;
+    static constexpr u64 kKeptSize = 32767;
+
     using Slot = HistoryLog*;
 
     // Fills an empty slot with a reference to the log, making and opening the log when no
@@ -46,7 +52,7 @@ private:
     static platform::CriticalSection lock_;
     static HistoryLog* instance_ GUARDED_BY(lock_);
 
-    int file_ GUARDED_BY(lock_) = -1;
+    platform::AppendFile file_ GUARDED_BY(lock_);
     i32 references_ GUARDED_BY(lock_) = 0;
 };
 

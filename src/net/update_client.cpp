@@ -1,8 +1,5 @@
 #include "net/update_client.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-
 #include <array>
 #include <atomic>
 #include <cstdio>
@@ -15,6 +12,7 @@
 #include "net/update_file_name.h"
 #include "platform/atomic_file.h"
 #include "platform/clock.h"
+#include "platform/file_time.h"
 #include "platform/program_folder.h"
 #include "platform/text.h"
 
@@ -59,12 +57,6 @@ std::string UpdateFileStamp(i64 seconds) {
     return stamp.data();
 }
 
-void StampFileTime(const std::filesystem::path& path, i64 seconds) {
-    const std::array<timespec, 2> times{timespec{static_cast<time_t>(seconds), 0},
-                                        timespec{static_cast<time_t>(seconds), 0}};
-    utimensat(AT_FDCWD, path.c_str(), times.data(), 0);
-}
-
 void SaveUpdateFile(UpdateExchange& exchange, CSocket& socket, const CFilePackage& package) {
     const std::filesystem::path folder = platform::ProgramFolder();
     const std::string name = platform::Utf16ToUtf8(package.name);
@@ -73,13 +65,14 @@ void SaveUpdateFile(UpdateExchange& exchange, CSocket& socket, const CFilePackag
     const std::string_view contents(reinterpret_cast<const char*>(package.data.data()),
                                     package.data.size());
     if (!IsSavableUpdateName(package.name) ||
-        !platform::WriteFileAtomically(folder / name, contents)) {
+        !platform::WriteFileAtomically(folder / name, contents,
+                                       platform::FileDurability::kUnsynced)) {
         HistoryLog::LogWide(exchange.log, line + u" - failed");
         exchange.Tell(UpdateItemEvent::Kind::kRefused, package.name);
         return;
     }
     if (!SendAnswerCode(socket, kUpdateTaken)) HistoryLog::Log(exchange.log, "Send failed [4]");
-    StampFileTime(folder / name, package.time);
+    platform::SetFileTimes(folder / name, package.time);
     HistoryLog::LogWide(
         exchange.log,
         line + u" [" + platform::Utf8ToUtf16(UpdateFileStamp(package.time)) + u"] - OK");

@@ -6,7 +6,6 @@
 #include <thread>
 #include <vector>
 
-#include "net/history_log_trim.h"
 #include "support/file_contents.h"
 #include "support/manual_clock.h"
 #include "support/temp_dir.h"
@@ -139,18 +138,19 @@ std::string FromFirstLine(const std::string& text) {
     return text.substr(text.find("\r\n") + 2);
 }
 
-const std::string kBelowTrim = NumberedLines(kHistoryTrimSize - 1);
-const std::string kAtTrim = NumberedLines(kHistoryTrimSize);
-const std::string kNoLineEnds(kHistoryTrimSize, 'x');
-const std::string kLateLineEnd = std::string(kHistoryTrimSize, 'x') + "\r\nlast\r\n";
+const std::string kBelowTrim = NumberedLines(HistoryLog::kTrimSize - 1);
+const std::string kAtTrim = NumberedLines(HistoryLog::kTrimSize);
+const std::string kNoLineEnds(HistoryLog::kTrimSize, 'x');
+const std::string kLateLineEnd = std::string(HistoryLog::kTrimSize, 'x') + "\r\nlast\r\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Sizes, HistoryTrim,
     testing::Values(TrimCase{"JustBelowTheLimit", kBelowTrim, kBelowTrim},
-                    TrimCase{"AtTheLimit", kAtTrim, FromFirstLine(Tail(kAtTrim, kHistoryKeptSize))},
-                    TrimCase{"NoLineEnd", kNoLineEnds, std::string(kHistoryKeptSize, 'x')},
+                    TrimCase{"AtTheLimit", kAtTrim,
+                             FromFirstLine(Tail(kAtTrim, HistoryLog::kKeptSize))},
+                    TrimCase{"NoLineEnd", kNoLineEnds, std::string(HistoryLog::kKeptSize, 'x')},
                     TrimCase{"LineEndBeyondTheSearch", kLateLineEnd,
-                             Tail(kLateLineEnd, kHistoryKeptSize)}),
+                             Tail(kLateLineEnd, HistoryLog::kKeptSize)}),
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
