@@ -128,6 +128,7 @@ i32 CWorker::Exchange() {
     const i32 result = ExchangeWithLog(log);
     HistoryLog::Release(log);
     lastResult_ = result;
+    if (lastTaken_ != 0) OnUpload(lastTaken_, lastAccepted_);
     return result;
 }
 

@@ -82,6 +82,9 @@ public:
     virtual bool GetMapInfo(MapInfo& info) = 0;
     // None without a document.
     virtual TrafficContext* GetContext() = 0;
+    // Told on the worker's thread after each exchange that took records off the list, with
+    // whether the server accepted them.
+    virtual void OnUpload(u32 /*taken*/, bool /*accepted*/) {}
 
     // Stops a running worker, then starts the thread and its upload period. False when the
     // thread cannot be started.
