@@ -10,6 +10,7 @@
 #include "net/traffic_worker.h"
 #include "platform/connection_manager.h"
 #include "support/file_contents.h"
+#include "support/history_lines.h"
 #include "support/loopback_peer.h"
 #include "support/manual_clock.h"
 #include "support/temp_dir.h"
@@ -97,16 +98,7 @@ protected:
         ASSERT_TRUE(clock.WaitUntil([&] { return worker.IsIdle(); }, 20s));
         worker.Stop();
     }
-    std::vector<std::string> LogLines() const {
-        std::vector<std::string> lines;
-        const std::string text = test::ReadFile(folder.path() / "History.txt");
-        for (std::size_t at = 0; at < text.size();) {
-            const std::size_t end = text.find("\r\n", at);
-            lines.push_back(text.substr(at + 15, end - at - 15));
-            at = end + 2;
-        }
-        return lines;
-    }
+    std::vector<std::string> LogLines() const { return test::HistoryLines(folder.path()); }
 
     test::TempDir folder;
     test::ScopedProgramHome home{folder.path()};

@@ -12,6 +12,7 @@
 #include "platform/connection_manager.h"
 #include "platform/text.h"
 #include "support/file_contents.h"
+#include "support/history_lines.h"
 #include "support/loopback_peer.h"
 #include "support/manual_clock.h"
 #include "support/temp_dir.h"
@@ -42,6 +43,12 @@ bool AcceptLogin(PeerConnection& connection, u16 answer = 1) {
     return true;
 }
 
+// Ends the items and waits for the client to go.
+void EndItems(PeerConnection& connection) {
+    connection.Write(CodeBytes(5));
+    connection.Read(1);
+}
+
 // Offers one item and, once the client is ready, its package.
 void OfferItem(PeerConnection& connection, u16 item, const std::string& frame) {
     connection.Write(CodeBytes(item));
@@ -63,17 +70,7 @@ protected:
         return RunUpdateExchange(request, notes,
                                  [&](const UpdateItemEvent& event) { events.push_back(event); });
     }
-    // The log's lines without their time stamps.
-    std::vector<std::string> LogLines() const {
-        std::vector<std::string> lines;
-        const std::string text = test::ReadFile(folder.path() / "History.txt");
-        for (std::size_t at = 0; at < text.size();) {
-            const std::size_t end = text.find("\r\n", at);
-            lines.push_back(text.substr(at + 15, end - at - 15));
-            at = end + 2;
-        }
-        return lines;
-    }
+    std::vector<std::string> LogLines() const { return test::HistoryLines(folder.path()); }
     std::string Home() const { return folder.path().string(); }
 
     test::TempDir folder;
@@ -104,8 +101,7 @@ TEST_F(UpdateExchange, SavesTheFilesAndTakesTheNotificationsUntilTheListEnds) {
         acks.push_back(connection.Read(2));
         OfferItem(connection, 4, PackageFrame(u"Notification", std::string("H\0i\0!", 5)));
         acks.push_back(connection.Read(2));
-        connection.Write(CodeBytes(5));
-        connection.Read(1);
+        EndItems(connection);
     });
     EXPECT_EQ(Check(peer.port()), 0x00003u);
     peer.Join();
@@ -214,8 +210,7 @@ TEST_F(UpdateExchange, NamesThatAreNotPlainAreRefusedAndTheListGoesOn) {
             OfferItem(connection, 3, PackageFrame(name, "x"));
         OfferItem(connection, 3, PackageFrame(u"ok.bin", "y"));
         answers.push_back(connection.Read(2));
-        connection.Write(CodeBytes(5));
-        connection.Read(1);
+        EndItems(connection);
     });
     EXPECT_EQ(Check(peer.port()), 0u);
     peer.Join();
@@ -241,8 +236,7 @@ TEST_F(UpdateExchange, AnOddNotificationLengthLosesItsLastByteAndAnEmptyOneIsNot
         OfferItem(connection, 4, PackageFrame(u"Notification", ""));
         OfferItem(connection, 4, PackageFrame(u"Notification", std::string("O\0K\0!", 5)));
         answers.push_back(connection.Read(2));
-        connection.Write(CodeBytes(5));
-        connection.Read(1);
+        EndItems(connection);
     });
     EXPECT_EQ(Check(peer.port()), 0u);
     peer.Join();
