@@ -1,6 +1,9 @@
 #include "app/traffic_worker_host.h"
 
+#include <string>
+
 #include "app/maravel_doc.h"
+#include "app/trace.h"
 #include "platform/lock_guard.h"
 
 namespace mv {
@@ -14,7 +17,8 @@ std::optional<ARIClient::ConnectionSettings> ConnectionOf(const DocumentSettings
                                          .password = kept.password,
                                          .connectTimeoutSeconds = kept.connectTimeout,
                                          .attempts = kept.connectAttempts,
-                                         .attemptWaitSeconds = kept.attemptWait};
+                                         .attemptWaitSeconds = kept.attemptWait,
+                                         .holdConnection = kept.holdInternet};
 }
 
 std::optional<ARIClient::MapInfo> MapOf(const AppContext& context) {
@@ -49,6 +53,10 @@ bool CARIWorker::GetMapInfo(ARIClient::MapInfo& info) {
     if (!map_) return false;
     info = *map_;
     return true;
+}
+
+void CARIWorker::OnUpload(u32 taken, bool accepted) {
+    Trace("traffic upload " + std::to_string(taken) + (accepted ? " ok" : " failed"));
 }
 
 ARIClient::TrafficContext* CARIWorker::GetContext() {

@@ -28,6 +28,8 @@ public:
     bool GetConnectionSettings(ARIClient::ConnectionSettings& settings) override;
     bool GetMapInfo(ARIClient::MapInfo& info) override;
     ARIClient::TrafficContext* GetContext() override;
+    // Traces "traffic upload N ok|failed".
+    void OnUpload(u32 taken, bool accepted) override;
 
 private:
     MaravelDoc& document_;

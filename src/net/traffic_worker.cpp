@@ -126,9 +126,4 @@ bool CWorker::WaitForTurn(const platform::Event& wake) {
     return woken == 0u;
 }
 
-i32 CWorker::Exchange() {
-    ++exchanges_;
-    return 0;
-}
-
 }  // namespace mv::ARIClient

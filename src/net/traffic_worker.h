@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/critical_section.h"
 #include "platform/event.h"
@@ -12,7 +13,21 @@
 #include "platform/thread.h"
 #include "platform/thread_safety.h"
 
+namespace mv {
+class HistoryLog;
+}  // namespace mv
+
 namespace mv::ARIClient {
+
+// One passage over a road edge as the traffic server takes it: the edge (negative when driven
+// against its line's point order), when it was entered and left in local seconds since 1970; a
+// jam report has no exit.
+struct TransitRecord {
+    i32 edge = 0;
+    u32 entry = 0;
+    u32 exit = 0;
+    bool operator==(const TransitRecord&) const = default;
+};
 
 // What the traffic worker takes of the map context; the program's context gives it.
 class TrafficContext {
@@ -21,6 +36,10 @@ public:
     virtual u16 GetSendTrafficPeriod() const = 0;
     // The lock that lets one network exchange run at a time, whichever client runs it.
     virtual bool SetNetworkBusy(bool busy) = 0;
+    // Takes the passages to upload off the transit list under its lock, leaving the record of
+    // the edge driven now: empty when there is nothing to upload, none when the list could not
+    // be locked.
+    virtual std::optional<std::vector<TransitRecord>> TakeEdgeTransits() = 0;
 
 protected:
     ~TrafficContext() = default;
@@ -33,8 +52,10 @@ struct ConnectionSettings {
     std::u16string login;
     std::u16string password;
     u32 connectTimeoutSeconds = 30;
-    u32 attempts = 3;
+    i32 attempts = 3;
     u32 attemptWaitSeconds = 1;
+    // The Internet connection stays up after the exchange.
+    bool holdConnection = true;
 };
 
 // The open map as the traffic server knows it.
@@ -61,6 +82,9 @@ public:
     virtual bool GetMapInfo(MapInfo& info) = 0;
     // None without a document.
     virtual TrafficContext* GetContext() = 0;
+    // Told on the worker's thread after each exchange that took records off the list, with
+    // whether the server accepted them.
+    virtual void OnUpload(u32 /*taken*/, bool /*accepted*/) {}
 
     // Stops a running worker, then starts the thread and its upload period. False when the
     // thread cannot be started.
@@ -77,6 +101,11 @@ public:
     bool IsIdle() const { return idle_; }
     // Exchanges run since construction.
     u32 ExchangeCount() const { return exchanges_; }
+    // The records the last exchange took off the list, and whether the server accepted them.
+    u32 LastTaken() const { return lastTaken_; }
+    bool LastAccepted() const { return lastAccepted_; }
+    // The last exchange's result: 2 when the server denied access, else 0.
+    i32 LastResult() const { return lastResult_; }
 
 private:
     // The thread's body: the wait loop, then the thread's state is let go.
@@ -84,6 +113,7 @@ private:
     i32 Run();
     // One exchange with the traffic server; 2 when the server denied access, else 0.
     i32 Exchange() REQUIRES(lock_);
+    i32 ExchangeWithLog(HistoryLog* log) REQUIRES(lock_);
     // Waits for a wake-up or the end of the period; false when the rearming woke it.
     bool WaitForTurn(const platform::Event& wake);
 
@@ -93,6 +123,9 @@ private:
     std::atomic<bool> stop_ = false;
     std::atomic<bool> idle_ = true;
     std::atomic<u32> exchanges_ = 0;
+    std::atomic<u32> lastTaken_ = 0;
+    std::atomic<bool> lastAccepted_ = false;
+    std::atomic<i32> lastResult_ = 0;
 
     // The wake event and the period, apart from the worker lock: waking and re-timing never wait
     // for an exchange in progress.

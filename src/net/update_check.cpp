@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "net/update_client.h"
 #include "platform/program_folder.h"
 #include "platform/scripted_updates.h"
 
@@ -14,10 +15,10 @@ UpdateCheck& InstalledUpdateCheck() {
 }
 
 // The scripted exchange: the queued reply's files copied beside the program, its result, and
-// the queued notes; the server is not reached when nothing was queued.
-u32 ScriptedUpdateCheck(std::vector<std::u16string>& notes) {
+// the queued notes; none when no reply was queued.
+std::optional<u32> ScriptedUpdateCheck(std::vector<std::u16string>& notes) {
     const std::optional<platform::ScriptedUpdateReply> reply = platform::TakeUpdateReply(notes);
-    if (!reply) return kUpdateServerNotReached;
+    if (!reply) return std::nullopt;
     for (const std::filesystem::path& file : reply->files) {
         std::error_code error;
         std::filesystem::copy_file(file, platform::ProgramFolder() / file.filename(),
@@ -30,7 +31,8 @@ u32 ScriptedUpdateCheck(std::vector<std::u16string>& notes) {
 
 u32 CheckUpdates(const UpdateCheckRequest& request, std::vector<std::u16string>& notes) {
     if (const UpdateCheck& check = InstalledUpdateCheck()) return check(request, notes);
-    return ScriptedUpdateCheck(notes);
+    if (const std::optional<u32> scripted = ScriptedUpdateCheck(notes)) return *scripted;
+    return RunUpdateExchange(request, notes);
 }
 
 void SetUpdateCheck(UpdateCheck check) {

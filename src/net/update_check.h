@@ -13,9 +13,10 @@ namespace mv {
 inline constexpr u32 kUpdateServerNotReached = 0x10000;
 inline constexpr u32 kUpdateAccessDenied = 0x20000;
 inline constexpr u32 kUpdateOtherFailure = 0x30000;
-// Success bits: a corrections file ("*.prod.upd"), a jams file ("*.jam") was saved.
-inline constexpr u32 kUpdateSavedCorrections = 0x2;
-inline constexpr u32 kUpdateSavedJams = 0x4;
+// Success bits: the open map's corrections file ("MAP.prod.upd"), its jams file ("MAP.jam") was
+// saved.
+inline constexpr u32 kUpdateSavedCorrections = 0x1;
+inline constexpr u32 kUpdateSavedJams = 0x2;
 
 // One exchange with the update service: the open map, where and as whom to connect and how.
 struct UpdateCheckRequest {
@@ -26,7 +27,7 @@ struct UpdateCheckRequest {
     std::u16string password;
     bool log = true;
     u32 connectTimeoutSeconds = 60;
-    u32 attempts = 3;
+    i32 attempts = 3;
     u32 attemptWaitSeconds = 1;
     bool interactive = false;
     bool holdConnection = true;
@@ -37,8 +38,8 @@ struct UpdateCheckRequest {
 using UpdateCheck =
     std::function<u32(const UpdateCheckRequest& request, std::vector<std::u16string>& notes)>;
 
-// The update exchange of the program: the one installed (the update client fills it), else one
-// that takes what the input script queued (update-reply, update-note).
+// The update exchange of the program: the one installed, else the reply the input script queued
+// (update-reply, update-note), else the update server's.
 u32 CheckUpdates(const UpdateCheckRequest& request, std::vector<std::u16string>& notes);
 // Installs `check` in place of the scripted one; none gives the scripted one back. Set before
 // any thread checks.

@@ -9,28 +9,22 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/file_descriptor.h"
+
 namespace mv::platform {
 namespace {
-
-bool WriteAll(int descriptor, std::string_view contents) {
-    while (!contents.empty()) {
-        const ssize_t written = ::write(descriptor, contents.data(), contents.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        contents.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
 
 // Writes `contents` to a new file of a unique name beside `file` and returns that name, or an
 // empty path when it cannot be made or written whole (then nothing is left behind). Two writers
 // of one file, even from two programs, never share a temporary file.
-std::filesystem::path WriteTemporary(const std::filesystem::path& file, std::string_view contents) {
+std::filesystem::path WriteTemporary(const std::filesystem::path& file, std::string_view contents,
+                                     FileDurability durability) {
     std::string name = file.string() + ".XXXXXX";
     const int descriptor = ::mkostemp(name.data(), O_CLOEXEC);
     if (descriptor < 0) return {};
-    const bool written = ::fchmod(descriptor, 0644) == 0 && WriteAll(descriptor, contents) &&
-                         ::fsync(descriptor) == 0;
+    const bool written = ::fchmod(descriptor, 0644) == 0 &&
+                         WriteAllBytes(descriptor, contents.data(), contents.size()) &&
+                         (durability == FileDurability::kUnsynced || ::fsync(descriptor) == 0);
     if (::close(descriptor) == 0 && written) return name;
     ::unlink(name.c_str());
     return {};
@@ -47,14 +41,15 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-bool WriteFileAtomically(const std::filesystem::path& file, std::string_view contents) {
-    const std::filesystem::path temporary = WriteTemporary(file, contents);
+bool WriteFileAtomically(const std::filesystem::path& file, std::string_view contents,
+                         FileDurability durability) {
+    const std::filesystem::path temporary = WriteTemporary(file, contents, durability);
     if (temporary.empty()) return false;
     if (std::rename(temporary.c_str(), file.c_str()) != 0) {
         ::unlink(temporary.c_str());
         return false;
     }
-    SyncFolder(file.parent_path());
+    if (durability == FileDurability::kSynced) SyncFolder(file.parent_path());
     return true;
 }
 

@@ -10,6 +10,10 @@ namespace mv::platform {
 // the disk, and are then renamed over `file`. Of several writers at once, each leaves the file
 // whole with its own contents, and the last rename wins. Returns false on any failure, with
 // `file` as it was and no temporary file left.
-bool WriteFileAtomically(const std::filesystem::path& file, std::string_view contents);
+// Unsynced, the contents are not forced to the disk first: a crash of the program still leaves
+// one file whole, a loss of power may not. For large files that a server can send again.
+enum class FileDurability { kSynced, kUnsynced };
+bool WriteFileAtomically(const std::filesystem::path& file, std::string_view contents,
+                         FileDurability durability = FileDurability::kSynced);
 
 }  // namespace mv::platform

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/program_run.h"
+#include "platform/int_types.h"
 #include "support/file_contents.h"
 
 namespace mv {

@@ -31,7 +31,7 @@ TEST(ProgramUpdate, TheUpdateCommandAppliesTheJamsReceivedAndShowsTheNotes) {
                         login + "\n");
     test::WriteFile(
         home.path() / "script",
-        "wait 100\nupdate-note Map <1>\\r\\nready\nupdate-reply 4 " +
+        "wait 100\nupdate-note Map <1>\\r\\nready\nupdate-reply 2 " +
             (home.path() / "server" / "liechtenstein.jam").string() +
             "\ncommand 32860\nwait 100\nanswer ok\nupdate-reply 20001\ncommand 32860\nwait 100\n");
     const test::ToolRun run = test::RunProgram(
@@ -40,7 +40,7 @@ TEST(ProgramUpdate, TheUpdateCommandAppliesTheJamsReceivedAndShowsTheNotes) {
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(
         test::LinesStartingWith(run.out, "update "),
-        (std::vector<std::string>{"update interactive 0x00004", "update interactive 0x20001"}))
+        (std::vector<std::string>{"update interactive 0x00002", "update interactive 0x20001"}))
         << run.out;
     EXPECT_EQ(test::LinesStartingWith(run.out, "jams 1"),
               (std::vector<std::string>{"jams 1 ok kept 1 of 1 timer none",

@@ -8,6 +8,7 @@
 
 #include "platform/thread.h"
 #include "support/manual_clock.h"
+#include "support/temp_dir.h"
 
 namespace mv {
 namespace {
@@ -21,6 +22,9 @@ public:
     bool SetNetworkBusy(bool busy) override {
         (busy ? taken : released) += 1;
         return true;
+    }
+    std::optional<std::vector<ARIClient::TransitRecord>> TakeEdgeTransits() override {
+        return std::vector<ARIClient::TransitRecord>{};
     }
 
     std::atomic<u16> period = 0;
@@ -49,6 +53,9 @@ protected:
         EXPECT_EQ(worker.ExchangeCount(), count);
     }
 
+    // The exchanges log their refusals beside the program.
+    test::TempDir folder;
+    test::ScopedProgramHome home{folder.path()};
     test::ManualClock clock;
     CountingContext context;
     TestWorker worker{context};

@@ -31,5 +31,7 @@ int RunDrive(Arguments& args);
 int RunLang(Arguments& args);
 int RunMenu(Arguments& args);
 int RunJams(Arguments& args);
+int RunUpdate(Arguments& args);
+int RunTraffic(Arguments& args);
 
 }  // namespace mv::tool

@@ -58,6 +58,10 @@ constexpr const char* kUsage =
     "                   [--repeat NAME]... [--script FILE] [--png FILE] [--ex] [--set NAME]\n"
     "                   [--keyboard [--t9] [--content ARCHIVE [--group G]] [--ticks]]\n"
     "       mvtool jams FILE --title T --version V --now YYYY-MM-DDTHH:MM:SS\n"
+    "       mvtool update --server HOST:PORT --map PATH --login L [--timeout S] [--attempts N]\n"
+    "                     [--wait S] [--hold 0|1] [--no-log]   (password: $MARAVEL_PASSWORD)\n"
+    "       mvtool traffic --server HOST:PORT --map ARCHIVE --login L --transits FILE\n"
+    "                      [the options of update]\n"
     "   road edit ACTIONs (also of route): --product FILE --corrections FILE --speed LINE:F:B\n"
     "                                      --oneway LINE:CODE --noturn FROM:TO\n"
     "                                      --reset speed|oneway|noturn\n";
@@ -92,6 +96,8 @@ int main(int argc, char** argv) {
         {"lang", RunLang},
         {"menu", RunMenu},
         {"jams", RunJams},
+        {"update", RunUpdate},
+        {"traffic", RunTraffic},
     };
     return RunCommandLine("mvtool", std::span<char* const>(argv + 1, argc > 0 ? argc - 1 : 0),
                           kCommands, kUsage);

@@ -20,7 +20,7 @@ inline constexpr std::u16string_view kSettingsSection = u"Settings";
 bool JamSuspicionOn(AppContext& context);
 
 // The host of the program's update and traffic service, the default of both servers.
-inline constexpr std::u16string_view kServiceHost = u"services.maravel.example";
+inline constexpr std::u16string_view kServiceHost = u"localhost";
 
 enum class SettingKind : u8 { kNumber, kText };
 

@@ -1,0 +1,84 @@
+#include "net/exchange_connection.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+
+#include "platform/clock.h"
+#include "platform/code_page.h"
+#include "platform/connection_manager.h"
+#include "platform/text.h"
+
+namespace mv {
+namespace {
+
+std::u16string AsciiText(std::string_view text) {
+    return std::u16string(text.begin(), text.end());
+}
+
+std::u16string ManagerFailureText(const platform::InternetRequest& request) {
+    std::array<char, 48> text{};
+    std::snprintf(text.data(), text.size(), " - failed (%x-%x)", request.code, request.status);
+    return AsciiText(text.data());
+}
+
+std::u16string ExtraAttemptLine(const ConnectionTexts& texts, u32 attempt, u32 waitSeconds) {
+    return std::u16string(texts.extraAttempt) + AsciiText(std::to_string(attempt)) + u" after " +
+           AsciiText(std::to_string(waitSeconds)) + u" sec";
+}
+
+// The host name as the resolver takes it: the settings' text in the ANSI code page.
+std::string HostName(const std::u16string& server) {
+    if (server.empty()) return {};
+    std::string bytes(server.size() * 2, '\0');
+    const i32 length = WideToMultiByteString(0, server.data(), static_cast<i32>(server.size()),
+                                             bytes.data(), static_cast<i32>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(std::max(length, 0)));
+    return bytes;
+}
+
+}  // namespace
+
+ConnectLimits ClampConnectLimits(i64 timeoutSeconds, i64 attempts, i64 waitSeconds) {
+    return {static_cast<u32>(std::clamp<i64>(timeoutSeconds, 0, 0xFFFFFFFF / 1000)),
+            static_cast<u32>(std::clamp<i64>(attempts, 0, kMostConnectAttempts)),
+            static_cast<u32>(std::clamp<i64>(waitSeconds, 0, kLongestAttemptWait))};
+}
+
+bool InternetConnection::Establish(HistoryLog::Slot log, const ConnectionTexts& texts,
+                                   u32 timeoutSeconds, bool hold) {
+    const platform::InternetRequest request =
+        platform::EstablishInternetConnection(timeoutSeconds * 1000);
+    if (!hold) handle_ = request.handle;
+    const bool connected = request.code == 0;
+    HistoryLog::LogWide(log, std::u16string(texts.connection) +
+                                 (connected ? u" - OK" : ManagerFailureText(request)));
+    return connected;
+}
+
+void InternetConnection::Release(HistoryLog::Slot log, const ConnectionTexts& texts) {
+    if (handle_ == 0) return;
+    const bool released = platform::ReleaseInternetConnection(handle_) == 0;
+    handle_ = 0;
+    const std::string_view line = released ? texts.released : texts.releaseFailed;
+    HistoryLog::Log(log, "%.*s", static_cast<int>(line.size()), line.data());
+}
+
+bool ConnectWithAttempts(CSocket& socket, const std::u16string& server, u32 port,
+                         std::u16string connectLine, const ConnectLimits& limits,
+                         HistoryLog::Slot log, const ConnectionTexts& texts,
+                         const std::atomic<bool>* stop) {
+    const std::string host = HostName(server);
+    u32 attempt = 0;
+    while (!socket.Connect(host, port)) {
+        HistoryLog::LogWide(log, connectLine + u" - failed");
+        if (attempt >= limits.attempts || (stop != nullptr && *stop)) return false;
+        platform::Sleep(limits.waitSeconds * 1000);
+        ++attempt;
+        connectLine = ExtraAttemptLine(texts, attempt, limits.waitSeconds);
+    }
+    HistoryLog::LogWide(log, connectLine + u" - OK");
+    return true;
+}
+
+}  // namespace mv

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <atomic>
+#include <string>
+#include <string_view>
+
+#include "net/framing.h"
+#include "net/history_log.h"
+#include "platform/int_types.h"
+
+namespace mv {
+
+// A client's own words for connecting and letting go.
+struct ConnectionTexts {
+    std::u16string_view connection;    // asking the manager for the Internet
+    std::u16string_view extraAttempt;  // begins each extra attempt's line
+    std::string_view released;         // the connection let go
+    std::string_view releaseFailed;    // letting it go failed
+};
+
+// How long and how often an exchange tries to connect, within bounds that a wrong setting
+// cannot push past: a negative count would otherwise try for ever.
+struct ConnectLimits {
+    u32 timeoutSeconds = 60;
+    u32 attempts = 3;
+    u32 waitSeconds = 1;
+};
+inline constexpr i64 kMostConnectAttempts = 100;
+inline constexpr i64 kLongestAttemptWait = 3600;
+ConnectLimits ClampConnectLimits(i64 timeoutSeconds, i64 attempts, i64 waitSeconds);
+
+// The device's Internet connection as one exchange holds it.
+class InternetConnection {
+public:
+    // Asks the connection manager, logging the outcome on the connection line. The handle is
+    // kept to be let go unless `hold` leaves the connection up for later exchanges.
+    bool Establish(HistoryLog::Slot log, const ConnectionTexts& texts, u32 timeoutSeconds,
+                   bool hold);
+    // Lets a kept connection go and logs it; nothing when none is kept.
+    void Release(HistoryLog::Slot log, const ConnectionTexts& texts);
+
+private:
+    u32 handle_ = 0;
+};
+
+// Connects `socket`, logging `connectLine` and each extra attempt with its outcome. Between
+// attempts it waits on the program's clock; a set `stop` gives up after a failed attempt.
+bool ConnectWithAttempts(CSocket& socket, const std::u16string& server, u32 port,
+                         std::u16string connectLine, const ConnectLimits& limits,
+                         HistoryLog::Slot log, const ConnectionTexts& texts,
+                         const std::atomic<bool>* stop = nullptr);
+
+}  // namespace mv

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+#include "platform/append_file.h"
+#include "platform/critical_section.h"
+#include "platform/int_types.h"
+#include "platform/thread_safety.h"
+
+namespace mv {
+
+// History.txt in the program folder: one time-stamped line for each step of every network
+// exchange. One log serves the whole process; each exchange holds a reference to it (a slot that
+// is empty or points at the log) while it runs, so the file is open only while some exchange is.
+// A log that cannot be opened writes nothing, and its callers go on as if it had.
+class HistoryLog {
+public:
+    // History.txt is cut back when it is opened at this size or more, to its last kKeptSize
+    // bytes less the partial line they begin with.
+    static constexpr u64 kTrimSize = 36864;
+    static constexpr u64 kKeptSize = 32767;
+
+    using Slot = HistoryLog*;
+
+    // Fills an empty slot with a reference to the log, making and opening the log when no
+    // exchange holds it; false when the slot already held one.
+    static bool Acquire(Slot& slot);
+    // Lets the slot's reference go; the last one closes the file. An empty slot stays as it is.
+    static bool Release(Slot& slot);
+
+    // One line of printf-formatted 8-bit text; false when the slot is empty or the file is not
+    // open.
+    static bool Log(Slot slot, const char* format, ...) __attribute__((format(printf, 2, 3)));
+    // One line of UTF-16 text, written in the device's ANSI code page.
+    static bool LogWide(Slot slot, std::u16string_view text);
+
+    // The file the log writes.
+    static std::filesystem::path FilePath();
+
+    ~HistoryLog();
+    HistoryLog(const HistoryLog&) = delete;
+    HistoryLog& operator=(const HistoryLog&) = delete;
+
+private:
+    HistoryLog() = default;
+    static HistoryLog* Create();
+    bool Open(const std::filesystem::path& path) REQUIRES(lock_);
+    bool WriteLine(std::string_view text);
+
+    // Guards the one log, its opening and trimming, and every whole line.
+    static platform::CriticalSection lock_;
+    static HistoryLog* instance_ GUARDED_BY(lock_);
+
+    platform::AppendFile file_ GUARDED_BY(lock_);
+    i32 references_ GUARDED_BY(lock_) = 0;
+};
+
+}  // namespace mv

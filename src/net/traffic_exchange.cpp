@@ -1,0 +1,177 @@
+// One exchange of the traffic worker with the traffic server ("ZN02").
+#include <string>
+
+#include "net/exchange_connection.h"
+#include "net/framing.h"
+#include "net/history_log.h"
+#include "net/service_records.h"
+#include "net/traffic_worker.h"
+#include "platform/calendar.h"
+#include "platform/clock.h"
+#include "platform/text.h"
+
+namespace mv::ARIClient {
+namespace {
+
+constexpr u32 kTrafficRequestNumber = 256;
+constexpr u16 kTrafficGoOn = 1;
+constexpr u16 kTrafficAccessDenied = 7;
+constexpr i32 kTrafficDenied = 2;
+
+constexpr ConnectionTexts kTrafficTexts{u"ARI - Connection to 'The Internet'",
+                                        u"ARI - Extra attempt ",
+                                        "ARI - Disconnect from 'The Internet' - OK",
+                                        "ARI error - Disconnect from 'The Internet' - failed"};
+
+void WriteTransitImage(CMemFileEx& file, const std::vector<TransitRecord>& records) {
+    ImageWriter image(file);
+    image.WriteDword(static_cast<u32>(records.size()));
+    for (const TransitRecord& record : records) {
+        image.WriteDword(static_cast<u32>(record.edge));
+        image.WriteDword(record.entry);
+        image.WriteDword(record.exit);
+    }
+}
+
+void WriteMapIdentity(CMemFileEx& file, const MapInfo& map) {
+    ImageWriter image(file);
+    image.WriteString(map.name);
+    image.WriteWord(map.version);
+    image.WriteWord(map.subversion);
+    // The device's wall-clock time, as the transits' times are.
+    image.WriteTime(platform::CalendarSeconds(platform::LocalTime()));
+}
+
+// What the talk with the server came to.
+struct TrafficTalk {
+    i32 result = 0;
+    bool accepted = false;
+};
+
+// An answer of 1 goes on; anything else is logged. Where `sevenDenies`, 7 is access denied.
+bool ExpectGoOn(CSocket& socket, HistoryLog::Slot log, TrafficTalk& talk, bool sevenDenies,
+                const char* notReceived, const char* refused) {
+    u16 answer = 0;
+    if (!ReceiveAnswerCode(socket, answer)) {
+        HistoryLog::Log(log, "%s", notReceived);
+        return false;
+    }
+    if (answer == kTrafficGoOn) return true;
+    if (sevenDenies && answer == kTrafficAccessDenied) {
+        HistoryLog::Log(log, "ARI error - Access denied");
+        talk.result = kTrafficDenied;
+    } else {
+        HistoryLog::Log(log, "%s", refused);
+    }
+    return false;
+}
+
+// From the magic to the server's last answer.
+TrafficTalk TalkToTrafficServer(CWorker& worker, CSocket& socket, HistoryLog::Slot log,
+                                const ConnectionSettings& settings, CMemFileEx& transits,
+                                std::size_t count) {
+    TrafficTalk talk;
+    if (!SendMagic(socket, "ZN02")) {
+        HistoryLog::Log(log, "ARI error - #0003");
+        return talk;
+    }
+    if (!ExpectGoOn(socket, log, talk, false, "ARI error - #0004", "ARI error - #0005"))
+        return talk;
+    u8 key = 0;
+    if (!socket.ReceiveExact(&key, 1)) {
+        HistoryLog::Log(log, "ARI error - #0006");
+        return talk;
+    }
+    CMemFileEx request;
+    ImageWriter writer(request);
+    CRequest{settings.login, settings.password, kTrafficRequestNumber}.Serialize(writer);
+    if (!SendMaskedObject(socket, request, key)) {
+        HistoryLog::Log(log, "ARI error - #0007");
+        return talk;
+    }
+    if (!ExpectGoOn(socket, log, talk, true, "ARI error - #0008", "ARI error - #0010")) return talk;
+    MapInfo map;
+    if (!worker.GetMapInfo(map)) {
+        HistoryLog::Log(log, "ARI error - #0016");
+        return talk;
+    }
+    CMemFileEx identity;
+    WriteMapIdentity(identity, map);
+    CMemFileEx length;
+    ImageWriter(length).WriteDword(static_cast<u32>(identity.bytes.size()));
+    if (!socket.SendAll(length.bytes.data(), length.bytes.size())) {
+        HistoryLog::Log(log, "ARI error - #0017");
+        return talk;
+    }
+    if (!socket.SendAll(identity.bytes.data(), identity.bytes.size())) {
+        HistoryLog::Log(log, "ARI error - #0018");
+        return talk;
+    }
+    if (!ExpectGoOn(socket, log, talk, true, "ARI error - #0014", "ARI error - #0015")) return talk;
+    SendMaskedObject(socket, transits, 0);
+    if (!ExpectGoOn(socket, log, talk, false, "ARI error - #0011", "ARI error - #00012"))
+        return talk;
+    HistoryLog::Log(log, "ARI - sent %d records", static_cast<int>(count));
+    HistoryLog::Log(log, "ARI - Close connection");
+    talk.accepted = true;
+    return talk;
+}
+
+}  // namespace
+
+i32 CWorker::Exchange() {
+    ++exchanges_;
+    lastTaken_ = 0;
+    lastAccepted_ = false;
+    HistoryLog::Slot log = nullptr;
+    HistoryLog::Acquire(log);
+    const i32 result = ExchangeWithLog(log);
+    HistoryLog::Release(log);
+    lastResult_ = result;
+    if (lastTaken_ != 0) OnUpload(lastTaken_, lastAccepted_);
+    return result;
+}
+
+i32 CWorker::ExchangeWithLog(HistoryLog::Slot log) {
+    TrafficContext* context = GetContext();
+    if (context == nullptr) {
+        HistoryLog::Log(log, "ARI error - #0013");
+        return 0;
+    }
+    ConnectionSettings settings;
+    if (!GetConnectionSettings(settings)) {
+        HistoryLog::Log(log, "ARI error - #0020");
+        return 0;
+    }
+    const std::optional<std::vector<TransitRecord>> records = context->TakeEdgeTransits();
+    if (!records) {
+        HistoryLog::Log(log, "ARI error - #0001");
+        return 0;
+    }
+    if (records->empty()) return 0;
+    lastTaken_ = static_cast<u32>(records->size());
+    CMemFileEx transits;
+    WriteTransitImage(transits, *records);
+
+    const ConnectLimits limits = ClampConnectLimits(settings.connectTimeoutSeconds,
+                                                    settings.attempts, settings.attemptWaitSeconds);
+    CSocket socket(std::chrono::seconds(limits.timeoutSeconds));
+    InternetConnection connection;
+    TrafficTalk talk;
+    if (connection.Establish(log, kTrafficTexts, limits.timeoutSeconds, settings.holdConnection)) {
+        if (ConnectWithAttempts(socket, settings.server, settings.port,
+                                u"ARI - Connect to socket " + settings.server + u":" +
+                                    platform::Utf8ToUtf16(std::to_string(settings.port)),
+                                limits, log, kTrafficTexts, &stop_)) {
+            talk = TalkToTrafficServer(*this, socket, log, settings, transits, records->size());
+        } else {
+            HistoryLog::Log(log, "ARI error - #0002");
+        }
+    }
+    socket.Close();
+    connection.Release(log, kTrafficTexts);
+    lastAccepted_ = talk.accepted;
+    return talk.result;
+}
+
+}  // namespace mv::ARIClient

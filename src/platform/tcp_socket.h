@@ -1,0 +1,44 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <string>
+
+#include "platform/file_descriptor.h"
+#include "platform/int_types.h"
+
+namespace mv::platform {
+
+// A TCP client connection of one network exchange (IPv4). Every operation is bounded by the
+// time-out in real time, whatever the peer does: the connect, and each whole receipt or sending.
+// A peer that closes the connection, or any error, fails the operation; nothing is retried.
+class TcpSocket {
+public:
+    explicit TcpSocket(std::chrono::milliseconds timeout) : timeout_(timeout) {}
+    ~TcpSocket() { Close(); }
+    TcpSocket(const TcpSocket&) = delete;
+    TcpSocket& operator=(const TcpSocket&) = delete;
+
+    // Closes a socket held, resolves `host` and connects to the first of its addresses that
+    // answers. False when none did within the time-out.
+    bool Connect(const std::string& host, u32 port);
+    bool WaitWritable();
+    // All `count` bytes or false; 0 bytes succeed without touching the socket.
+    bool ReceiveExact(void* buffer, std::size_t count);
+    bool SendAll(const void* buffer, std::size_t count);
+    void Close();
+
+    bool IsConnected() const { return connected_; }
+
+private:
+    using Deadline = std::chrono::steady_clock::time_point;
+    // Waits until the socket is ready for `events` or the deadline has passed.
+    bool WaitUntilReady(short events, Deadline deadline);
+    bool ConnectTo(const void* address, u32 length, Deadline deadline);
+
+    std::chrono::milliseconds timeout_;
+    FileDescriptor socket_;
+    bool connected_ = false;
+};
+
+}  // namespace mv::platform

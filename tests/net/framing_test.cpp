@@ -1,0 +1,149 @@
+#include "net/framing.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "net/service_records.h"
+#include "support/loopback_peer.h"
+
+namespace mv {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The frame a request of login "me", password "pw" and number 256 makes, masked with `key`.
+std::string RequestFrame(u8 key) {
+    std::string image{'\xFF', '\xFE', '\xFF', 2, 'm', 0, 'e', 0, '\xFF', '\xFE',
+                      '\xFF', 2,      'p',    0, 'w', 0, 0,   1, 0,      0};
+    for (char& byte : image)
+        byte = static_cast<char>(byte ^ key);
+    return std::string{20, 0, 0, 0} + image;
+}
+
+class MaskedRequest : public testing::TestWithParam<u8> {};
+
+TEST_P(MaskedRequest, TravelsAsItsLengthAndItsImageXoredWithTheKey) {
+    std::string received;
+    test::LoopbackPeer peer(
+        [&](test::PeerConnection& connection) { received = connection.Read(24); });
+    CSocket socket(5s);
+    ASSERT_TRUE(socket.Connect("127.0.0.1", peer.port()));
+    CMemFileEx file;
+    ImageWriter writer(file);
+    CRequest{u"me", u"pw", 256}.Serialize(writer);
+    ASSERT_TRUE(SendMaskedObject(socket, file, GetParam()));
+    socket.Close();
+    peer.Join();
+    EXPECT_EQ(received, RequestFrame(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, MaskedRequest, testing::Values(u8{0}, u8{0xA5}));
+
+TEST(SocketTransfers, NothingToMoveSucceedsWithoutASocket) {
+    CSocket socket(1s);
+    char byte = 0;
+    EXPECT_TRUE(socket.ReceiveExact(&byte, 0));
+    EXPECT_TRUE(socket.SendAll(&byte, 0));
+    EXPECT_FALSE(socket.ReceiveExact(&byte, 1));
+    EXPECT_FALSE(socket.IsConnected());
+}
+
+// What a client's read of one block makes of what a peer sends.
+struct BlockCase {
+    const char* name;
+    std::string sent;  // then the peer closes
+    u8 key;
+    bool reads;
+    std::vector<u8> image;
+};
+
+class MaskedBlock : public testing::TestWithParam<BlockCase> {};
+
+TEST_P(MaskedBlock, IsReadWholeOrNotAtAll) {
+    test::LoopbackPeer peer(
+        [&](test::PeerConnection& connection) { connection.Write(GetParam().sent); });
+    CSocket socket(5s);
+    ASSERT_TRUE(socket.Connect("127.0.0.1", peer.port()));
+    CMemFileEx file;
+    EXPECT_EQ(ReadMaskedBlock(socket, file, GetParam().key), GetParam().reads);
+    EXPECT_EQ(file.bytes, GetParam().image);
+    socket.Close();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, MaskedBlock,
+    testing::Values(
+        BlockCase{"Unmasked", std::string{3, 0, 0, 0, 1, 2, 3}, 0, true, {1, 2, 3}},
+        BlockCase{"Masked", std::string{2, 0, 0, 0, 0x0F, 0x00}, 0xF0, true, {0xFF, 0xF0}},
+        BlockCase{"Empty", std::string{0, 0, 0, 0}, 0xF0, true, {}},
+        BlockCase{"Cut", std::string{8, 0, 0, 0, 1, 2}, 0, false, {}},
+        BlockCase{"LengthCut", std::string{8, 0}, 0, false, {}},
+        BlockCase{
+            "AboveTheLargestFrame", std::string{1, 0, 0, 4} + std::string(16, 'x'), 0, false, {}},
+        BlockCase{"HugeLength",
+                  std::string{'\xF0', '\xFF', '\xFF', '\xFF'} + std::string(16, 'x'),
+                  0,
+                  false,
+                  {}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(FramedObject, AFilePackageCountAboveItsBytesIsNoObject) {
+    test::LoopbackPeer peer([&](test::PeerConnection& connection) {
+        connection.Write(std::string{10, 0, 0, 0, 1, 'n', 0, 0, 0, 0, 5, 0, 0, 0});
+        connection.Read(1);
+    });
+    CSocket socket(5s);
+    ASSERT_TRUE(socket.Connect("127.0.0.1", peer.port()));
+    CFilePackage package;
+    EXPECT_FALSE(ReceiveObject(socket, package));
+    socket.Close();
+}
+
+TEST(SocketTimeOut, APeerTricklingBytesCannotStretchOneReceipt) {
+    test::LoopbackPeer peer([&](test::PeerConnection& connection) {
+        for (int i = 0; i < 8; ++i) {
+            connection.Write("x");
+            std::this_thread::sleep_for(100ms);
+        }
+    });
+    CSocket socket(300ms);
+    ASSERT_TRUE(socket.Connect("127.0.0.1", peer.port()));
+    std::string bytes(8, '\0');
+    EXPECT_FALSE(socket.ReceiveExact(bytes.data(), bytes.size()));
+    socket.Close();
+}
+
+TEST(SocketTimeOut, AFullListenQueueFailsTheConnectWithinTheTimeOut) {
+    const test::LoopbackPeer peer({}, 0);
+    // Connections that nobody accepts fill the queue; the next one's handshake gets no answer.
+    std::vector<std::unique_ptr<CSocket>> queued;
+    for (int i = 0; i < 4; ++i) {
+        queued.push_back(std::make_unique<CSocket>(200ms));
+        queued.back()->Connect("127.0.0.1", peer.port());
+    }
+    CSocket socket(300ms);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(socket.Connect("127.0.0.1", peer.port()));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+}
+
+TEST(SocketConnect, ConnectingAgainLetsTheOldConnectionGo) {
+    std::string first;
+    test::LoopbackPeer peer([&](test::PeerConnection& connection) { first = connection.Read(2); });
+    test::LoopbackPeer second([&](test::PeerConnection& connection) { connection.Read(1); });
+    CSocket socket(5s);
+    ASSERT_TRUE(socket.Connect("127.0.0.1", peer.port()));
+    ASSERT_TRUE(socket.SendAll("a", 1));
+    ASSERT_TRUE(socket.Connect("127.0.0.1", second.port()));
+    ASSERT_TRUE(socket.SendAll("b", 1));
+    socket.Close();
+    peer.Join();
+    EXPECT_EQ(first, "a");
+}
+
+}  // namespace
+}  // namespace mv

@@ -1,0 +1,157 @@
+#include "net/history_log.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/file_contents.h"
+#include "support/manual_clock.h"
+#include "support/temp_dir.h"
+
+namespace mv {
+namespace {
+
+class HistoryLogFile : public testing::Test {
+protected:
+    HistoryLogFile() { clock.local = {2026, 3, 5, 14, 7, 9, 0}; }
+    ~HistoryLogFile() override { HistoryLog::Release(slot); }
+
+    std::string Written() const { return test::ReadFile(folder.path() / "History.txt"); }
+
+    test::TempDir folder;
+    test::ScopedProgramHome home{folder.path()};
+    test::ScopedEnv codePage{"MARAVEL_CODEPAGE", "1252"};
+    test::ManualClock clock;
+    HistoryLog::Slot slot = nullptr;
+};
+
+TEST_F(HistoryLogFile, ALineIsStampedMonthFirstAndEndsWithCrLf) {
+    ASSERT_TRUE(HistoryLog::Acquire(slot));
+    EXPECT_TRUE(HistoryLog::Log(slot, "ARI - sent %d records", 3));
+    EXPECT_TRUE(HistoryLog::LogWide(slot, u"Connect to socket h\u00e9:1965 by me"));
+    EXPECT_EQ(Written(),
+              "03.05 14:07:09 ARI - sent 3 records\r\n"
+              "03.05 14:07:09 Connect to socket h\xe9:1965 by me\r\n");
+}
+
+TEST_F(HistoryLogFile, ControlsOfAServersTextBecomeBlanks) {
+    ASSERT_TRUE(HistoryLog::Acquire(slot));
+    HistoryLog::Log(slot, "Save notification \"%s\"", "a\r\nb\tc");
+    HistoryLog::LogWide(slot, u"x\r\n05.03 00:00:00 forged\u0085");
+    EXPECT_EQ(Written(),
+              "03.05 14:07:09 Save notification \"a  b c\"\r\n"
+              "03.05 14:07:09 x  05.03 00:00:00 forged \r\n");
+}
+
+TEST_F(HistoryLogFile, ATextIsCutAt1024Characters) {
+    ASSERT_TRUE(HistoryLog::Acquire(slot));
+    const std::string longText(2000, 'a');
+    HistoryLog::Log(slot, "%s", longText.c_str());
+    HistoryLog::LogWide(slot, std::u16string(2000, u'b'));
+    EXPECT_EQ(Written(), "03.05 14:07:09 " + std::string(1024, 'a') + "\r\n03.05 14:07:09 " +
+                             std::string(1024, 'b') + "\r\n");
+}
+
+TEST_F(HistoryLogFile, SlotsCountReferencesAndTheLastReleaseClosesTheFile) {
+    HistoryLog::Slot other = nullptr;
+    ASSERT_TRUE(HistoryLog::Acquire(slot));
+    EXPECT_FALSE(HistoryLog::Acquire(slot));
+    ASSERT_TRUE(HistoryLog::Acquire(other));
+    EXPECT_EQ(slot, other);
+    EXPECT_TRUE(HistoryLog::Release(other));
+    EXPECT_EQ(other, nullptr);
+    EXPECT_TRUE(HistoryLog::Log(slot, "still open"));
+    EXPECT_TRUE(HistoryLog::Release(slot));
+    EXPECT_TRUE(HistoryLog::Release(slot));
+    EXPECT_FALSE(HistoryLog::Log(slot, "no reference"));
+    EXPECT_EQ(Written(), "03.05 14:07:09 still open\r\n");
+}
+
+TEST_F(HistoryLogFile, AFolderThatCannotBeWrittenLogsNothing) {
+    const test::ScopedProgramHome missing(folder.path() / "missing");
+    ASSERT_TRUE(HistoryLog::Acquire(slot));
+    EXPECT_FALSE(HistoryLog::Log(slot, "lost"));
+    EXPECT_FALSE(HistoryLog::LogWide(slot, u"lost"));
+}
+
+TEST_F(HistoryLogFile, TwoThreadsWriteWholeLines) {
+    ASSERT_TRUE(HistoryLog::Acquire(slot));
+    const auto writer = [](char letter) {
+        HistoryLog::Slot own = nullptr;
+        HistoryLog::Acquire(own);
+        for (int i = 0; i < 500; ++i)
+            HistoryLog::Log(own, "%s", std::string(300, letter).c_str());
+        HistoryLog::Release(own);
+    };
+    std::thread first(writer, 'a');
+    std::thread second(writer, 'b');
+    first.join();
+    second.join();
+    const std::string written = Written();
+    std::size_t lines = 0;
+    for (std::size_t at = 0; at < written.size(); ++lines) {
+        const std::size_t end = written.find("\r\n", at);
+        ASSERT_NE(end, std::string::npos);
+        const std::string text = written.substr(at + 15, end - at - 15);
+        EXPECT_TRUE(text == std::string(300, 'a') || text == std::string(300, 'b')) << text;
+        at = end + 2;
+    }
+    EXPECT_EQ(lines, 1000u);
+}
+
+// A log of `size` bytes of whole lines of 50 bytes, numbered from 0.
+std::string NumberedLines(std::size_t size) {
+    std::string lines;
+    for (int number = 0; lines.size() < size; ++number) {
+        std::string line = std::to_string(number);
+        line.resize(48, '.');
+        lines += line + "\r\n";
+    }
+    lines.resize(size);
+    return lines;
+}
+
+struct TrimCase {
+    const char* name;
+    std::string before;
+    std::string after;
+};
+
+class HistoryTrim : public HistoryLogFile, public testing::WithParamInterface<TrimCase> {};
+
+TEST_P(HistoryTrim, OpeningKeepsTheTailFromItsFirstWholeLine) {
+    test::WriteFile(folder.path() / "History.txt", GetParam().before);
+    ASSERT_TRUE(HistoryLog::Acquire(slot));
+    HistoryLog::Release(slot);
+    EXPECT_EQ(Written(), GetParam().after);
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        EXPECT_EQ(entry.path().filename(), "History.txt");
+}
+
+std::string Tail(const std::string& text, std::size_t size) {
+    return text.substr(text.size() - size);
+}
+
+std::string FromFirstLine(const std::string& text) {
+    return text.substr(text.find("\r\n") + 2);
+}
+
+const std::string kBelowTrim = NumberedLines(HistoryLog::kTrimSize - 1);
+const std::string kAtTrim = NumberedLines(HistoryLog::kTrimSize);
+const std::string kNoLineEnds(HistoryLog::kTrimSize, 'x');
+const std::string kLateLineEnd = std::string(HistoryLog::kTrimSize, 'x') + "\r\nlast\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, HistoryTrim,
+    testing::Values(TrimCase{"JustBelowTheLimit", kBelowTrim, kBelowTrim},
+                    TrimCase{"AtTheLimit", kAtTrim,
+                             FromFirstLine(Tail(kAtTrim, HistoryLog::kKeptSize))},
+                    TrimCase{"NoLineEnd", kNoLineEnds, std::string(HistoryLog::kKeptSize, 'x')},
+                    TrimCase{"LineEndBeyondTheSearch", kLateLineEnd,
+                             Tail(kLateLineEnd, HistoryLog::kKeptSize)}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+}  // namespace
+}  // namespace mv

@@ -1,0 +1,208 @@
+#!/usr/bin/env python3
+"""mvtool update and mvtool traffic against the test server, one case a run:
+service_commands_test.py MVTOOL NETSERVER MAP CASE."""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+MVTOOL, NETSERVER, MAP, CASE = sys.argv[1:5]
+MAP_NAME = os.path.basename(MAP).split(".")[0]
+# The files the server hands out, in the byte order it sends them.
+FILES = {
+    "Zeta.bin": bytes(range(256)) * 40,
+    MAP_NAME + ".jam": b"jams of the map\r\n",
+    MAP_NAME + ".prod.upd": b"\x00\x01corrections",
+}
+
+
+class Server:
+    def __init__(self, work, *options):
+        self.port_file = os.path.join(work, "port")
+        self.record = os.path.join(work, "record")
+        password = os.path.join(work, "password")
+        with open(password, "w") as out:
+            out.write("secret\n")
+        self.process = subprocess.Popen(
+            [sys.executable, NETSERVER, "--port-file", self.port_file, "--login", "user",
+             "--password-file", password, "--key", "0xA5", "--record", self.record] + list(options))
+        for _ in range(500):
+            if os.path.exists(self.port_file):
+                break
+            time.sleep(0.01)
+        with open(self.port_file) as source:
+            self.port = int(source.read())
+
+    def stop(self):
+        self.process.terminate()
+        assert self.process.wait(10) == 0
+
+    def events(self, kind):
+        with open(self.record, encoding="utf-8") as source:
+            return [line.rstrip("\n").split("\t") for line in source
+                    if line.startswith(kind + "\t")]
+
+
+def run(work, server, command, *options, password="secret", env=None):
+    home = os.path.join(work, "home")
+    os.makedirs(home, exist_ok=True)
+    environment = dict(os.environ, MARAVEL_HOME=home, MARAVEL_PASSWORD=password,
+                       MARAVEL_CODEPAGE="1252")
+    environment.pop("MARAVEL_CONNMGR", None)
+    environment.update(env or {})
+    done = subprocess.run([MVTOOL, command, "--server", "127.0.0.1:%d" % server.port,
+                           "--login", "user", "--timeout", "5", "--attempts", "0"]
+                          + list(options), capture_output=True, text=True, env=environment,
+                          timeout=60)
+    return done.returncode, done.stdout.splitlines(), home
+
+
+def check(condition, message):
+    if not condition:
+        raise AssertionError(message)
+
+
+def files_folder(work, names=None):
+    folder = os.path.join(work, "files")
+    os.makedirs(folder)
+    for name, data in FILES.items():
+        if names is None or name in names:
+            with open(os.path.join(folder, name), "wb") as out:
+                out.write(data)
+    return folder
+
+
+def update_happy(work):
+    server = Server(work, "--files", files_folder(work), "--note", "Roads\r\nclosed \"now\"")
+    status, out, home = run(work, server, "update", "--map", MAP, "--hold", "0")
+    server.stop()
+    expected = ["saved %s %d" % (name, len(FILES[name])) for name in sorted(FILES)]
+    expected += ['notification "Roads\\r\\nclosed \\"now\\""', "result 0x00003"]
+    check(out == expected, out)
+    check(status == 0, status)
+    for name, data in FILES.items():
+        with open(os.path.join(home, name), "rb") as source:
+            check(source.read() == data, name)
+    check(server.events("login") == [["login", "1", "user", "ok", "287"]], server.events("login"))
+    check([event[3] for event in server.events("item")] == sorted(FILES) + ["Notification"],
+          server.events("item"))
+    check(server.events("ack") == [["ack", "1", "1"]] * 4, server.events("ack"))
+    check(server.events("end") == [["end", "1", "ok"]], server.events("end"))
+    with open(os.path.join(home, "History.txt"), "rb") as source:
+        lines = [line[15:].decode("cp1252") for line in source.read().split(b"\r\n") if line]
+    check(lines[0] == "Connection to 'The Internet' - OK", lines)
+    check(lines[1] == "Connect to socket 127.0.0.1:%d by user - OK" % server.port, lines)
+    check(lines[-2:] == ["Disconnect from 'The Internet' - OK", "Stop checking updates"], lines)
+    check("Save notification \"Notification\"" in lines, lines)
+
+
+# Each fault of the update service: the server's options, the result, and the files saved (none
+# from a package cut or refused).
+UPDATE_FAULTS = {
+    "answer": (["--fault", "answer=9"], "0x30000", []),
+    "close_after_magic": (["--fault", "close-after-magic"], "0x30000", []),
+    "wrong_magic": (["--fault", "wrong-magic"], "0x30000", []),
+    "garbage": (["--fault", "garbage"], "0x30000", []),
+    "stall": (["--fault", "stall=3"], "0x30000", []),
+    "close_mid_frame": (["--fault", "close-mid-frame"], "0x30000", []),
+    "huge_length": (["--fault", "huge-length"], "0x30000", []),
+    "item": (["--fault", "item=9"], "0x30000", []),
+    "count_over": (["--fault", "count-over"], "0x30000", []),
+    "name": (["--fault", "name=../escape"], "0x00003", [MAP_NAME + ".jam", MAP_NAME + ".prod.upd"]),
+    "second_exchange_only": (["--fault", "close-after-magic@2"], "0x00003", sorted(FILES)),
+}
+
+
+def update_fault(work, kind):
+    options, result, saved = UPDATE_FAULTS[kind]
+    server = Server(work, "--files", files_folder(work), *options)
+    # A client waits less long than the stall.
+    timeout = ["--timeout", "1"] if kind == "stall" else []
+    status, out, home = run(work, server, "update", "--map", MAP, *timeout)
+    server.stop()
+    check(out and out[-1] == "result " + result, out)
+    check(status == (0 if result.startswith("0x0") else 1), status)
+    left = sorted(name for name in os.listdir(home) if name != "History.txt")
+    check(left == sorted(saved), left)
+    check(len(server.events("fault")) == (0 if kind == "second_exchange_only" else 1),
+          server.events("fault"))
+    if kind == "name":
+        check(out[0] == 'refused "../escape"', out)
+
+
+def update_refusals(work):
+    server = Server(work, "--files", files_folder(work))
+    status, out, _ = run(work, server, "update", "--map", MAP, password="wrong")
+    check((status, out) == (1, ["result 0x20000"]), out)
+    check(server.events("login") == [["login", "1", "user", "bad", "287"]], server.events("login"))
+    status, out, _ = run(work, server, "update", "--map", MAP,
+                         env={"MARAVEL_CONNMGR": "fail:5:6"})
+    check((status, out) == (1, ["result 0x10000"]), out)
+    status, out, _ = run(work, server, "update", "--map", MAP, password="")
+    check((status, out) == (1, ["result 0x30000"]), out)
+    server.stop()
+    check(len(server.events("exchange")) == 1, server.events("exchange"))
+
+
+def transit_file(work, lines):
+    path = os.path.join(work, "transits")
+    with open(path, "w") as out:
+        out.write("# edge entry exit\n" + "\n".join(lines) + "\n")
+    return path
+
+
+def traffic(work, *options, password="secret"):
+    os.makedirs(work, exist_ok=True)
+    server = Server(work, *options)
+    transits = transit_file(work, ["40 1370073600 0", "12 1370073000 1370073060",
+                                   "-7 1370073060 1370073100", "5 1370073100 0"])
+    status, out, home = run(work, server, "traffic", "--map", MAP, "--transits", transits,
+                            password=password)
+    server.stop()
+    check(status == 0, status)
+    return out, server
+
+
+def traffic_upload(work):
+    out, server = traffic(work)
+    check(out == ["upload 12 1370073000 1370073060", "upload -7 1370073060 1370073100",
+                  "upload 5 1370073100 0", "left 1", "result 0"], out)
+    check(server.events("transit") == [
+        ["transit", "1", "12", "1370073000", "1370073060"],
+        ["transit", "1", "-7", "1370073060", "1370073100"],
+        ["transit", "1", "5", "1370073100", "0"]], server.events("transit"))
+    identity = server.events("identity")
+    check(len(identity) == 1 and identity[0][2:5] == ['"%s"' % MAP_NAME, "1", "0"], identity)
+    check(server.events("login") == [["login", "1", "user", "ok", "256"]], server.events("login"))
+
+
+def traffic_refusals(work):
+    out, _ = traffic(work, password="wrong")
+    check(out[-2:] == ["left 1", "result 2"], out)
+    out, server = traffic(os.path.join(work, "final"), "--fault", "answer=3")
+    check(out[-2:] == ["left 1", "result 0"], out)
+    check(len(server.events("transit")) == 3, server.events("transit"))
+
+
+CASES = {
+    "update_happy": update_happy,
+    "update_refusals": update_refusals,
+    "traffic_upload": traffic_upload,
+    "traffic_refusals": traffic_refusals,
+}
+for fault in UPDATE_FAULTS:
+    CASES["update_fault_" + fault] = lambda work, fault=fault: update_fault(work, fault)
+
+if __name__ == "__main__":
+    if CASE == "--list":
+        print(";".join(CASES))
+        sys.exit(0)
+    work = tempfile.mkdtemp(prefix="maravel-net-")
+    try:
+        os.makedirs(work, exist_ok=True)
+        CASES[CASE](work)
+    finally:
+        shutil.rmtree(work, ignore_errors=True)

@@ -1,0 +1,308 @@
+#include "net/update_client.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "net/archive_image.h"
+#include "net/service_records.h"
+#include "platform/connection_manager.h"
+#include "platform/text.h"
+#include "support/file_contents.h"
+#include "support/history_lines.h"
+#include "support/loopback_peer.h"
+#include "support/manual_clock.h"
+#include "support/temp_dir.h"
+
+namespace mv {
+namespace {
+
+using test::CodeBytes;
+using test::PeerConnection;
+
+std::string PackageFrame(const std::u16string& name, std::string_view data, i64 time = 0) {
+    CMemFileEx file;
+    ImageWriter writer(file);
+    CFilePackage{name, time, std::vector<u8>(data.begin(), data.end())}.Serialize(writer);
+    const std::string image(file.bytes.begin(), file.bytes.end());
+    const u32 length = static_cast<u32>(image.size());
+    return std::string{static_cast<char>(length), static_cast<char>(length >> 8),
+                       static_cast<char>(length >> 16), static_cast<char>(length >> 24)} +
+           image;
+}
+
+// The server's side up to an accepted login: the magic, the key 0x5A, the masked request.
+bool AcceptLogin(PeerConnection& connection, u16 answer = 1) {
+    if (connection.Read(4) != "ZN01") return false;
+    connection.Write("\x5A");
+    connection.ReadFrame();
+    connection.Write(CodeBytes(answer));
+    return true;
+}
+
+// Ends the items and waits for the client to go.
+void EndItems(PeerConnection& connection) {
+    connection.Write(CodeBytes(5));
+    connection.Read(1);
+}
+
+// Offers one item and, once the client is ready, its package.
+void OfferItem(PeerConnection& connection, u16 item, const std::string& frame) {
+    connection.Write(CodeBytes(item));
+    connection.Read(2);
+    connection.Write(frame);
+}
+
+class UpdateExchange : public testing::Test {
+protected:
+    UpdateExchange() {
+        clock.sleepMovesTime = true;
+        clock.local = {2026, 3, 5, 14, 7, 9, 0};
+    }
+    ~UpdateExchange() override { platform::SetConnectionManagerFailure(std::nullopt); }
+
+    u32 Check(u16 port, i32 attempts = 0) {
+        request.port = port;
+        request.attempts = attempts;
+        return RunUpdateExchange(request, notes,
+                                 [&](const UpdateItemEvent& event) { events.push_back(event); });
+    }
+    std::vector<std::string> LogLines() const { return test::HistoryLines(folder.path()); }
+    std::string Home() const { return folder.path().string(); }
+
+    test::TempDir folder;
+    test::ScopedProgramHome home{folder.path()};
+    test::ScopedEnv codePage{"MARAVEL_CODEPAGE", "1252"};
+    test::ManualClock clock;
+    UpdateCheckRequest request{.mapPath = u"\\Maps\\Region.qmf",
+                               .server = u"127.0.0.1",
+                               .login = u"me",
+                               .password = u"pw",
+                               .connectTimeoutSeconds = 5,
+                               .holdConnection = false};
+    std::vector<std::u16string> notes;
+    std::vector<UpdateItemEvent> events;
+};
+
+TEST_F(UpdateExchange, SavesTheFilesAndTakesTheNotificationsUntilTheListEnds) {
+    std::string requestFrame;
+    std::vector<std::string> acks;
+    test::LoopbackPeer peer([&](PeerConnection& connection) {
+        connection.Read(4);
+        connection.Write("\x5A");
+        requestFrame = connection.ReadFrame();
+        connection.Write(CodeBytes(1));
+        OfferItem(connection, 3, PackageFrame(u"region.PROD.UPD", "fix", 1370073600));
+        acks.push_back(connection.Read(2));
+        OfferItem(connection, 3, PackageFrame(u"Region.jam", "jams"));
+        acks.push_back(connection.Read(2));
+        OfferItem(connection, 4, PackageFrame(u"Notification", std::string("H\0i\0!", 5)));
+        acks.push_back(connection.Read(2));
+        EndItems(connection);
+    });
+    EXPECT_EQ(Check(peer.port()), 0x00003u);
+    peer.Join();
+    std::string expected{'\xFF', '\xFE', '\xFF', 2, 'm', 0, 'e',  0, '\xFF', '\xFE',
+                         '\xFF', 2,      'p',    0, 'w', 0, 0x1F, 1, 0,      0};
+    for (char& byte : expected)
+        byte = static_cast<char>(byte ^ 0x5A);
+    EXPECT_EQ(requestFrame, expected);
+    EXPECT_EQ(acks, (std::vector<std::string>(3, CodeBytes(1))));
+    EXPECT_EQ(test::ReadFile(folder.path() / "region.PROD.UPD"), "fix");
+    EXPECT_EQ(test::ReadFile(folder.path() / "Region.jam"), "jams");
+    struct stat status {};
+    ASSERT_EQ(stat((folder.path() / "region.PROD.UPD").c_str(), &status), 0);
+    EXPECT_EQ(status.st_mtime, 1370073600);
+    EXPECT_EQ(notes, (std::vector<std::u16string>{u"Hi"}));
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[0].kind, UpdateItemEvent::Kind::kSaved);
+    EXPECT_EQ(events[0].size, 3u);
+    EXPECT_EQ(events[2].kind, UpdateItemEvent::Kind::kNotification);
+    const std::vector<std::string> lines = LogLines();
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_EQ(lines[0], "Connection to 'The Internet' - OK");
+    EXPECT_EQ(lines[1],
+              "Connect to socket 127.0.0.1:" + std::to_string(peer.port()) + " by me - OK");
+    EXPECT_TRUE(lines[2].starts_with("Save file \"" + Home() + "/region.PROD.UPD\" ["));
+    EXPECT_TRUE(lines[2].ends_with("] - OK"));
+    EXPECT_EQ(lines[4], "Save notification \"Notification\"");
+    EXPECT_EQ(lines[5], "Disconnect from 'The Internet' - OK");
+    EXPECT_EQ(lines[6], "Stop checking updates");
+}
+
+struct FailureRow {
+    const char* name;
+    std::function<void(PeerConnection&)> serve;
+    u32 result;
+    std::string lastLine;  // before the disconnect and the stop lines
+};
+
+class UpdateFailure : public UpdateExchange, public testing::WithParamInterface<FailureRow> {};
+
+TEST_P(UpdateFailure, EndsTheExchangeWithItsLineAndResult) {
+    test::LoopbackPeer peer(GetParam().serve);
+    EXPECT_EQ(Check(peer.port()), GetParam().result);
+    peer.Join();
+    const std::vector<std::string> lines = LogLines();
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[lines.size() - 3], GetParam().lastLine);
+    EXPECT_EQ(lines.back(), "Stop checking updates");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, UpdateFailure,
+    testing::Values(FailureRow{"KeyNotReceived", [](PeerConnection& c) { c.Read(4); }, 0x30000,
+                               "Read failed [1]"},
+                    FailureRow{"AnswerNotReceived",
+                               [](PeerConnection& c) {
+                                   c.Read(4);
+                                   c.Write("\x01");
+                                   c.ReadFrame();
+                               },
+                               0x30000, "Read failed [2]"},
+                    FailureRow{"AccessDenied", [](PeerConnection& c) { AcceptLogin(c, 7); },
+                               0x20000, "Access denied"},
+                    FailureRow{"OtherAnswer", [](PeerConnection& c) { AcceptLogin(c, 9); }, 0x30000,
+                               "Unknown error"},
+                    FailureRow{"ItemNotReceived", [](PeerConnection& c) { AcceptLogin(c); },
+                               0x30000, "Read failed [3]"},
+                    FailureRow{"UnknownItem",
+                               [](PeerConnection& c) {
+                                   AcceptLogin(c);
+                                   c.Write(CodeBytes(6));
+                                   c.Read(1);
+                               },
+                               0x30000, "Unknown answer"},
+                    FailureRow{"PackageCut",
+                               [](PeerConnection& c) {
+                                   AcceptLogin(c);
+                                   OfferItem(c, 3,
+                                             PackageFrame(u"Region.jam", "jams").substr(0, 12));
+                               },
+                               0x30000, "Read failed [4]"},
+                    FailureRow{"SavedFileThenBreak",
+                               [](PeerConnection& c) {
+                                   AcceptLogin(c);
+                                   OfferItem(c, 3, PackageFrame(u"Region.jam", "jams"));
+                                   c.Read(2);
+                               },
+                               0x30002, "Read failed [3]"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(UpdateExchange, NamesThatAreNotPlainAreRefusedAndTheListGoesOn) {
+    const std::vector<std::u16string> names{u"../escape",
+                                            u"a/b",
+                                            u"c:d",
+                                            u"tab\there",
+                                            u"",
+                                            u"..",
+                                            u"HISTORY.TXT",
+                                            u"maravel.settings",
+                                            u"Bookmarks.dat",
+                                            std::u16string(256, u'n')};
+    std::vector<std::string> answers;
+    test::LoopbackPeer peer([&](PeerConnection& connection) {
+        AcceptLogin(connection);
+        for (const std::u16string& name : names)
+            OfferItem(connection, 3, PackageFrame(name, "x"));
+        OfferItem(connection, 3, PackageFrame(u"ok.bin", "y"));
+        answers.push_back(connection.Read(2));
+        EndItems(connection);
+    });
+    EXPECT_EQ(Check(peer.port()), 0u);
+    peer.Join();
+    EXPECT_EQ(answers, (std::vector<std::string>{CodeBytes(1)}));
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        files.push_back(entry.path().filename().string());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"History.txt", "ok.bin"}));
+    ASSERT_EQ(events.size(), names.size() + 1);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        EXPECT_EQ(events[i].kind, UpdateItemEvent::Kind::kRefused);
+        EXPECT_EQ(events[i].text, names[i]);
+    }
+    const std::vector<std::string> lines = LogLines();
+    EXPECT_EQ(lines[2], "Save file \"" + Home() + "/../escape\" - failed");
+}
+
+TEST_F(UpdateExchange, AnOddNotificationLengthLosesItsLastByteAndAnEmptyOneIsNotAnswered) {
+    std::vector<std::string> answers;
+    test::LoopbackPeer peer([&](PeerConnection& connection) {
+        AcceptLogin(connection);
+        OfferItem(connection, 4, PackageFrame(u"Notification", ""));
+        OfferItem(connection, 4, PackageFrame(u"Notification", std::string("O\0K\0!", 5)));
+        answers.push_back(connection.Read(2));
+        EndItems(connection);
+    });
+    EXPECT_EQ(Check(peer.port()), 0u);
+    peer.Join();
+    EXPECT_EQ(answers, (std::vector<std::string>{CodeBytes(1)}));
+    EXPECT_EQ(notes, (std::vector<std::u16string>{u"OK"}));
+}
+
+TEST_F(UpdateExchange, ACutPackageLeavesTheOldFileWhole) {
+    test::WriteFile(folder.path() / "Region.jam", "old");
+    test::LoopbackPeer peer([&](PeerConnection& connection) {
+        AcceptLogin(connection);
+        OfferItem(connection, 3, PackageFrame(u"Region.jam", "newer jams").substr(0, 30));
+    });
+    EXPECT_EQ(Check(peer.port()), 0x30000u);
+    peer.Join();
+    EXPECT_EQ(test::ReadFile(folder.path() / "Region.jam"), "old");
+}
+
+TEST_F(UpdateExchange, WithoutLoginNothingConnects) {
+    request.password.clear();
+    EXPECT_EQ(Check(1), 0x30000u);
+    EXPECT_EQ(LogLines(), (std::vector<std::string>{"Cannot check updates: no login or password"}));
+}
+
+TEST_F(UpdateExchange, AFailedConnectionManagerEndsTheCheck) {
+    platform::SetConnectionManagerFailure(platform::ConnectionManagerFailure{0x2a, 0x11});
+    EXPECT_EQ(Check(1), 0x10000u);
+    EXPECT_EQ(LogLines(), (std::vector<std::string>{"Connection to 'The Internet' - failed (2a-11)",
+                                                    "Stop checking updates"}));
+}
+
+TEST_F(UpdateExchange, WithoutALogNothingIsWritten) {
+    request.log = false;
+    request.password.clear();
+    EXPECT_EQ(Check(1), 0x30000u);
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "History.txt"));
+}
+
+// A port that refuses: its listener is gone.
+u16 RefusingPort() {
+    return test::LoopbackPeer({}).port();
+}
+
+struct AttemptRow {
+    i32 attempts;
+    std::size_t connects;
+};
+
+class UpdateAttempts : public UpdateExchange, public testing::WithParamInterface<AttemptRow> {};
+
+TEST_P(UpdateAttempts, ConnectsOnceAndThenOncePerAttemptWithinBounds) {
+    request.attemptWaitSeconds = 2;
+    EXPECT_EQ(Check(RefusingPort(), GetParam().attempts), 0x10000u);
+    std::vector<std::string> failed;
+    for (const std::string& line : LogLines())
+        if (line.ends_with(" - failed")) failed.push_back(line);
+    ASSERT_EQ(failed.size(), GetParam().connects);
+    if (GetParam().connects > 1) {
+        EXPECT_EQ(failed[1], "Extra attempt 1 after 2 sec - failed");
+    }
+    EXPECT_EQ(clock.Sleeps(), std::vector<u32>(GetParam().connects - 1, 2000));
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, UpdateAttempts,
+                         testing::Values(AttemptRow{0, 1}, AttemptRow{3, 4}, AttemptRow{-1, 1},
+                                         AttemptRow{1000, 101}));
+
+}  // namespace
+}  // namespace mv

@@ -1,0 +1,66 @@
+#include "service_options.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/text.h"
+
+namespace mv::tool {
+
+bool TakeServiceOption(Arguments& args, std::string_view word, ServiceOptions& options) {
+    if (word == "--server") {
+        const auto [host, port] = SplitPair(args.TakeValue(word), ':', "--server HOST:PORT");
+        if (host.empty()) throw UsageError{"--server takes HOST:PORT"};
+        options.server = platform::Utf8ToUtf16(host);
+        options.port = ParseNumber<u32>(port, "the port", 1, 65535);
+    } else if (word == "--map") {
+        options.map = args.TakeValue(word);
+    } else if (word == "--login") {
+        options.login = platform::Utf8ToUtf16(args.TakeValue(word));
+    } else if (word == "--timeout") {
+        options.timeoutSeconds = ParseNumber<u32>(args.TakeValue(word), word, 0, 3600);
+    } else if (word == "--attempts") {
+        options.attempts = ParseNumber<i32>(args.TakeValue(word), word, -1000, 1000);
+    } else if (word == "--wait") {
+        options.waitSeconds = ParseNumber<u32>(args.TakeValue(word), word, 0, 3600);
+    } else if (word == "--hold") {
+        options.hold = ParseNumber<u32>(args.TakeValue(word), word, 0, 1) != 0;
+    } else if (word == "--no-log") {
+        options.log = false;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void FinishServiceOptions(ServiceOptions& options, std::string_view command) {
+    if (options.server.empty() || options.map.empty() || options.login.empty())
+        throw UsageError{std::string(command) + " needs --server, --map and --login"};
+    if (const char* password = std::getenv("MARAVEL_PASSWORD"))
+        options.password = platform::Utf8ToUtf16(password);
+}
+
+std::string ServiceQuoted(std::u16string_view text) {
+    std::string quoted = "\"";
+    for (const char16_t unit : text) {
+        if (unit == u'\\' || unit == u'"') {
+            quoted += '\\';
+            quoted += static_cast<char>(unit);
+        } else if (unit == u'\r') {
+            quoted += "\\r";
+        } else if (unit == u'\n') {
+            quoted += "\\n";
+        } else if (unit == u'\t') {
+            quoted += "\\t";
+        } else if (unit < 0x20 || unit == 0x7F) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned>(unit));
+            quoted += escaped;
+        } else {
+            quoted += platform::Utf16ToUtf8(std::u16string_view(&unit, 1));
+        }
+    }
+    return quoted + "\"";
+}
+
+}  // namespace mv::tool

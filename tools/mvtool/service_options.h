@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "arguments.h"
+#include "platform/int_types.h"
+
+namespace mv::tool {
+
+// The options the network commands share: where the service is, as whom, and how to connect.
+// The password comes from $MARAVEL_PASSWORD, never from the command line.
+struct ServiceOptions {
+    std::u16string server;
+    u32 port = 0;
+    std::string map;
+    std::u16string login;
+    std::u16string password;
+    u32 timeoutSeconds = 60;
+    i32 attempts = 3;
+    u32 waitSeconds = 1;
+    bool hold = true;
+    bool log = true;
+};
+
+// Takes `word` (and its value) when it is one of the shared options; false otherwise.
+bool TakeServiceOption(Arguments& args, std::string_view word, ServiceOptions& options);
+// Throws the usage error of `command` when --server, --map or --login is missing; reads the
+// password.
+void FinishServiceOptions(ServiceOptions& options, std::string_view command);
+
+// A text as the network commands print it: double-quoted UTF-8, with '\', '"', CR, LF and tab
+// escaped as in C and other controls as \xHH.
+std::string ServiceQuoted(std::u16string_view text);
+
+}  // namespace mv::tool

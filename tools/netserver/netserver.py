@@ -1,0 +1,394 @@
+#!/usr/bin/env python3
+"""The servers of the network services, for tests: the update service ("ZN01") and the traffic
+service ("ZN02"), well or badly on request.
+
+Written from the byte forms of the exchanges alone, apart from the program's own client code, so
+that a form that the client's writer and reader both get wrong still shows. Standard library only.
+Listens on 127.0.0.1 only and serves one connection at a time.
+"""
+
+import argparse
+import os
+import signal
+import socket
+import struct
+import sys
+import time
+
+SILENCE_LIMIT = 10.0  # a client quiet this long is dropped
+ACK_WAIT = 2.0  # how long an item's acknowledgement is awaited
+SERVICES = ("ZN01", "ZN02")
+
+
+class Closed(Exception):
+    """The client closed, or went quiet, before an exchange was whole."""
+
+    def __init__(self, how):
+        super().__init__(how)
+        self.how = how
+
+
+class FaultEnd(Exception):
+    """A fault closed the connection on purpose."""
+
+
+class Fault:
+    KINDS_WITH_VALUE = {"answer", "stall", "item", "name"}
+    KINDS = KINDS_WITH_VALUE | {"close-after-magic", "wrong-magic", "garbage", "close-mid-frame",
+                                "huge-length", "count-over"}
+
+    def __init__(self, spec):
+        self.spec = spec
+        rest, self.exchange = spec, None
+        if "@" in spec:
+            rest, number = spec.rsplit("@", 1)
+            self.exchange = int(number)
+            if self.exchange < 1:
+                raise ValueError(spec)
+        self.kind, _, self.value = rest.partition("=")
+        if self.kind not in self.KINDS or (self.kind in self.KINDS_WITH_VALUE) != ("=" in rest):
+            raise ValueError(spec)
+        if self.kind in ("answer", "item"):
+            self.number = int(self.value, 0)
+            if not 0 <= self.number <= 0xFFFF:
+                raise ValueError(spec)
+        if self.kind == "stall":
+            self.seconds = float(self.value)
+            if self.seconds < 0:
+                raise ValueError(spec)
+
+    def applies(self, exchange):
+        return self.exchange is None or self.exchange == exchange
+
+
+def cstring(text):
+    """The archive's UTF-16 text form: marker, shortest length form, UTF-16LE units."""
+    units = text.encode("utf-16-le")
+    length = len(units) // 2
+    out = b"\xff\xfe\xff"
+    if length < 0xFF:
+        out += bytes([length])
+    elif length < 0xFFFE:
+        out += b"\xff" + struct.pack("<H", length)
+    elif length < 0xFFFFFFFF:
+        out += b"\xff\xff\xff" + struct.pack("<I", length)
+    else:
+        out += b"\xff\xff\xff\xff\xff\xff\xff" + struct.pack("<Q", length)
+    return out + units
+
+
+class Image:
+    """Reads the archive's field forms out of one received image."""
+
+    def __init__(self, data):
+        self.data, self.at = data, 0
+
+    def take(self, count):
+        if count > len(self.data) - self.at:
+            raise ValueError("image too short")
+        part = self.data[self.at:self.at + count]
+        self.at += count
+        return part
+
+    def number(self, form):
+        return struct.unpack(form, self.take(struct.calcsize(form)))[0]
+
+    def text(self):
+        wide = False
+        length = self.number("<B")
+        if length == 0xFF:
+            length = self.number("<H")
+            if length == 0xFFFE:
+                wide = True
+                length = self.number("<B")
+                if length == 0xFF:
+                    length = self.number("<H")
+            if length == 0xFFFF:
+                length = self.number("<I")
+                if length == 0xFFFFFFFF:
+                    length = self.number("<Q")
+        if wide:
+            return self.take(2 * length).decode("utf-16-le", "replace")
+        return self.take(length).decode("cp1252", "replace")
+
+    def time(self):
+        first = self.number("<I")
+        if first == 0x8000000A:
+            return self.number("<q")
+        return struct.unpack("<i", struct.pack("<I", first))[0]
+
+
+def package(name, stamp, data, count_over=False):
+    count = len(data) + (1000 if count_over else 0)
+    return (cstring(name) + struct.pack("<Iq", 0x8000000A, stamp) + struct.pack("<I", count)
+            + data)
+
+
+def quoted(text):
+    out = []
+    for char in text:
+        if char in '\\"':
+            out.append("\\" + char)
+        elif char == "\r":
+            out.append("\\r")
+        elif char == "\n":
+            out.append("\\n")
+        elif char == "\t":
+            out.append("\\t")
+        elif ord(char) < 0x20 or ord(char) == 0x7F:
+            out.append("\\x%02X" % ord(char))
+        else:
+            out.append(char)
+    return '"' + "".join(out) + '"'
+
+
+class Recorder:
+    def __init__(self, path):
+        self.file = open(path, "a", encoding="utf-8") if path else None
+
+    def __call__(self, *fields):
+        if self.file:
+            self.file.write("\t".join(str(field) for field in fields) + "\n")
+            self.file.flush()
+
+
+class Connection:
+    def __init__(self, conn):
+        self.conn = conn
+        conn.settimeout(SILENCE_LIMIT)
+
+    def read(self, count, limit=SILENCE_LIMIT):
+        self.conn.settimeout(limit)
+        data = b""
+        while len(data) < count:
+            try:
+                part = self.conn.recv(count - len(data))
+            except socket.timeout:
+                raise Closed("timeout")
+            except OSError:
+                raise Closed("closed")
+            if not part:
+                raise Closed("closed")
+            data += part
+        return data
+
+    def code(self, limit=SILENCE_LIMIT):
+        return struct.unpack("<H", self.read(2, limit))[0]
+
+    def frame(self, key=0):
+        length = struct.unpack("<I", self.read(4))[0]
+        if length > 64 << 20:
+            raise Closed("closed")
+        return bytes(byte ^ key for byte in self.read(length))
+
+    def wait_for_close(self):
+        """Gives the client time to see what it was sent and go."""
+        try:
+            self.read(1, ACK_WAIT)
+        except Closed:
+            pass
+
+    def send(self, data):
+        try:
+            self.conn.sendall(data)
+        except OSError:
+            raise Closed("closed")
+
+
+class Server:
+    def __init__(self, args):
+        self.args = args
+        with open(args.password_file, encoding="utf-8") as source:
+            self.password = source.read().rstrip("\r\n")
+        self.faults = [Fault(spec) for spec in args.fault]
+        self.record = Recorder(args.record)
+
+    # The faults of exchange `number` by kind.
+    def faults_of(self, number):
+        return {fault.kind: fault for fault in self.faults if fault.applies(number)}
+
+    def serve(self, conn, number):
+        faults = self.faults_of(number)
+        link = Connection(conn)
+        how = "ok"
+        try:
+            magic = link.read(4).decode("latin-1")
+            self.record("exchange", number, magic)
+            for fault in self.faults:
+                if fault.applies(number):
+                    self.record("fault", number, fault.spec)
+            if "close-after-magic" in faults:
+                raise FaultEnd()
+            if "wrong-magic" in faults and magic in SERVICES:
+                index = SERVICES.index(magic) + 1
+                magic = SERVICES[index] if index < len(SERVICES) else "refused"
+            if magic == "ZN01":
+                self.update_exchange(link, number, faults)
+            elif magic == "ZN02":
+                self.traffic_exchange(link, number, faults)
+            else:
+                how = "refused"
+        except Closed as closed:
+            how = closed.how
+        except FaultEnd:
+            how = "closed"
+        except (ValueError, struct.error):
+            how = "closed"
+        finally:
+            try:
+                conn.shutdown(socket.SHUT_RDWR)
+            except OSError:
+                pass
+            conn.close()
+        self.record("end", number, how)
+
+    def login(self, link, number, key):
+        image = Image(link.frame(key))
+        login, password, request = image.text(), image.text(), image.number("<I")
+        good = login == self.args.login and password == self.password
+        self.record("login", number, login, "ok" if good else "bad", request)
+        return good
+
+    # Before the first send after the login answer: a stall, garbage.
+    def before_first_send(self, link, faults):
+        if "stall" in faults:
+            time.sleep(faults["stall"].seconds)
+        if "garbage" in faults:
+            link.send(b"\xa5" * 64)
+            raise FaultEnd()
+
+    def send_frame(self, link, image, faults, first):
+        frame = struct.pack("<I", len(image)) + image
+        if first and "close-mid-frame" in faults:
+            link.send(frame[:len(frame) // 2])
+            raise FaultEnd()
+        if first and "huge-length" in faults:
+            link.send(struct.pack("<I", 0xFFFFFFF0) + image[:16])
+            raise FaultEnd()
+        link.send(frame)
+
+    def items(self, faults):
+        """The items of an update: the files of the folder in byte order, then the notes."""
+        items = []
+        if self.args.files:
+            folder = os.fsencode(self.args.files)
+            for name in sorted(os.listdir(folder)):
+                path = os.path.join(folder, name)
+                if os.path.isfile(path) and not os.path.islink(path):
+                    with open(path, "rb") as source:
+                        data = source.read()
+                    items.append((3, os.fsdecode(name), int(os.stat(path).st_mtime), data))
+        if items and "name" in faults:
+            items[0] = (3, faults["name"].value) + items[0][2:]
+        for note in self.args.note:
+            items.append((4, "Notification", int(time.time()), note.encode("utf-16-le")))
+        return items
+
+    def update_exchange(self, link, number, faults):
+        key = self.args.key
+        link.send(bytes([key]))
+        good = self.login(link, number, key)
+        answer = faults["answer"].number if "answer" in faults else (1 if good else 7)
+        link.send(struct.pack("<H", answer))
+        if answer != 1:
+            return
+        self.before_first_send(link, faults)
+        first = True
+        for code, name, stamp, data in self.items(faults):
+            if first and "item" in faults:
+                code = faults["item"].number
+            link.send(struct.pack("<H", code))
+            if code not in (3, 4):
+                link.wait_for_close()
+                return
+            ready = link.code()
+            if ready != 2:
+                return
+            self.record("item", number, code, name, len(data))
+            image = package(name, stamp, data, first and "count-over" in faults)
+            self.send_frame(link, image, faults, first)
+            first = False
+            try:
+                self.record("ack", number, link.code(ACK_WAIT))
+            except Closed as closed:
+                if closed.how != "timeout":
+                    raise
+                self.record("ack", number, "none")
+        link.send(struct.pack("<H", faults["item"].number if first and "item" in faults else 5))
+
+    def traffic_exchange(self, link, number, faults):
+        key = self.args.key
+        link.send(struct.pack("<H", 1) + bytes([key]))
+        good = self.login(link, number, key)
+        link.send(struct.pack("<H", 1 if good else 7))
+        if not good:
+            return
+        identity = Image(link.frame())
+        name, version, subversion = identity.text(), identity.number("<H"), identity.number("<H")
+        self.record("identity", number, quoted(name), version, subversion, identity.time())
+        self.before_first_send(link, faults)
+        if "close-mid-frame" in faults or "huge-length" in faults:
+            link.send(b"\x01")
+            raise FaultEnd()
+        link.send(struct.pack("<H", 1))
+        transits = Image(link.frame())
+        for _ in range(transits.number("<I")):
+            edge, entry, exit_ = transits.number("<i"), transits.number("<I"), transits.number("<I")
+            self.record("transit", number, edge, entry, exit_)
+        link.send(struct.pack("<H", faults["answer"].number if "answer" in faults else 1))
+
+
+def arguments(argv):
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--port-file", required=True)
+    parser.add_argument("--login", required=True)
+    parser.add_argument("--password-file", required=True)
+    parser.add_argument("--port", type=int, default=0)
+    parser.add_argument("--key", type=lambda text: int(text, 0), default=0)
+    parser.add_argument("--files")
+    parser.add_argument("--note", action="append", default=[])
+    parser.add_argument("--targets")
+    parser.add_argument("--record")
+    parser.add_argument("--fault", action="append", default=[])
+    parser.add_argument("--exchanges", type=int)
+    args = parser.parse_args(argv)
+    if not 0 <= args.port <= 0xFFFF or not 0 <= args.key <= 0xFF:
+        parser.error("port or key out of range")
+    if args.exchanges is not None and args.exchanges < 0:
+        parser.error("exchanges must not be negative")
+    if args.files and not os.path.isdir(args.files):
+        parser.error("--files must name a folder")
+    for spec in args.fault:
+        try:
+            Fault(spec)
+        except ValueError:
+            parser.error("bad fault: " + spec)
+    return args
+
+
+def main(argv):
+    args = arguments(argv)
+    try:
+        server = Server(args)
+    except OSError as error:
+        print("netserver: %s" % error, file=sys.stderr)
+        return 2
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(0))
+    listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+    listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+    listener.bind(("127.0.0.1", args.port))
+    listener.listen(8)
+    temporary = args.port_file + ".tmp"
+    with open(temporary, "w") as port_file:
+        port_file.write("%d\n" % listener.getsockname()[1])
+    os.replace(temporary, args.port_file)
+    number = 0
+    while args.exchanges is None or number < args.exchanges:
+        conn, _ = listener.accept()
+        number += 1
+        server.serve(conn, number)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
