@@ -14,13 +14,13 @@
 
 #include "commands.h"
 #include "keyboard_content.h"
-#include "keyboard_lines.h"
 #include "pack_options.h"
 #include "platform/input_script.h"
 #include "platform/manual_clock.h"
 #include "platform/text.h"
 #include "search/content_enumerator.h"
 #include "search/lang_manager_startup.h"
+#include "search/menu_trace_lines.h"
 #include "search/virt_keyboard.h"
 #include "ui/adm_base_dialog.h"
 #include "ui/image_cache.h"
@@ -28,6 +28,11 @@
 
 namespace mv::tool {
 namespace {
+
+void PrintLines(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines)
+        std::printf("%s\n", line.c_str());
+}
 
 // The menu of the run: the controls it is told repeat, and a line for each layout and firing.
 // A keyboard adds its geometry to each layout and prints a key as it fires, before it is typed.
@@ -40,17 +45,9 @@ public:
     StatusCode Load(i32 left, i32 top, i32 right, i32 bottom, u32 flags) override {
         const StatusCode code = Base::Load(left, top, right, bottom, flags);
         if (code != kStatusOk) return code;
-        std::printf("layout\t%s\t%d\t%d\t%zu\n", platform::Utf16ToUtf8(this->GetMenuName()).c_str(),
-                    this->GetPageOffset(), this->GetPageSize(), this->GetControls().size());
-        for (std::size_t i = 0; i < this->GetControls().size(); ++i) {
-            const MenuControl& control = *this->GetControls()[i];
-            const platform::Rect& r = control.GetRect();
-            std::printf("control\t%zu\t%s\t%d\t%d\t%d\t%d\t%d\t%s\n", i,
-                        platform::Utf16ToUtf8(control.GetName()).c_str(),
-                        static_cast<i32>(control.GetKind()), r.left, r.top, r.right, r.bottom,
-                        platform::Utf16ToUtf8(control.GetText()).c_str());
-        }
-        if constexpr (std::is_base_of_v<VirtKeyboard, Base>) PrintKeyboardGeometry(*this);
+        PrintLines(MenuLayoutLines(*this));
+        if constexpr (std::is_base_of_v<VirtKeyboard, Base>)
+            std::printf("%s\n", KeyboardGeometryLine(*this).c_str());
         return code;
     }
     void OnKeyControl(MenuControl* control, StatusCode* result) override {
@@ -125,7 +122,7 @@ public:
             const std::unique_ptr<platform::DeviceContext> dc = window->GetDC();
             menu->Draw(dc.get(), 0, 0, client.right, client.bottom);
         }
-        if (keyboard != nullptr) PrintKeyboardState(*keyboard, content_);
+        if (keyboard != nullptr) PrintLines(KeyboardStateLines(*keyboard, content_));
     }
 
     std::unique_ptr<AdvancedMenu> menu;
@@ -268,13 +265,7 @@ int RunMenu(Arguments& args) {
         display, clock, steps, error, {}, [&](const platform::ScriptStep& step) {
             if (step.line == 0) return true;
             if (dialog.Ended()) return false;
-            const AdvancedMenu& menu = *dialog.menu;
-            const MenuControl* current = dialog.menu->GetCurrentControl();
-            std::printf(
-                "step\t%zu\t%s\t%d\t%s\t%zu\n", step.line,
-                platform::Utf16ToUtf8(menu.GetMenuName()).c_str(), menu.GetPageOffset(),
-                current != nullptr ? platform::Utf16ToUtf8(current->GetName()).c_str() : "-",
-                menu.GetHistory().size());
+            std::printf("%s\n", MenuStepLine(step.line, *dialog.menu).c_str());
             dialog.PaintAndPrint();
             return true;
         });
