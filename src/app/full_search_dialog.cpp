@@ -1,0 +1,32 @@
+#include "app/full_search_dialog.h"
+
+#include <cstdio>
+
+#include "app/maravel_doc.h"
+#include "app/trace.h"
+#include "core/map/angle_units.h"
+#include "search/full_search.h"
+
+namespace mv {
+
+std::string SearchResultTraceLine(const FullSearchResult& result, std::size_t marks) {
+    char points[160];
+    std::snprintf(
+        points, sizeof points, "%.6f %.6f %.6f %.6f", result.first.latitude * kDegreesPerRadian,
+        result.first.longitude * kDegreesPerRadian, result.second.latitude * kDegreesPerRadian,
+        result.second.longitude * kDegreesPerRadian);
+    return "search result " + std::to_string(result.kind) + " " + points + " " +
+           TraceQuoted(result.name) + " marks " + std::to_string(marks);
+}
+
+FullSearchResult RunFullSearchDialog(platform::Display& display, MaravelDoc& doc, bool fastInput) {
+    CFullSearch dialog(display);
+    dialog.SetFastInput(fastInput);
+    dialog.saveBookmarks = [&doc] { doc.SaveBookmarks(); };
+    dialog.DoModal();
+    const FullSearchResult& result = dialog.GetResult();
+    Trace(SearchResultTraceLine(result, doc.context.marks.size()));
+    return result;
+}
+
+}  // namespace mv
