@@ -11,6 +11,7 @@
 #include "app/program_run.h"
 #include "platform/text.h"
 #include "support/file_contents.h"
+#include "support/golden_image.h"
 
 namespace mv {
 namespace {
@@ -194,6 +195,29 @@ TEST(ProgramFind, TwoStreetsMadeStartAndFinishGiveTheRouteMvtoolRenders) {
             << run.out << "\n"
             << mvtool.out;
     }
+}
+
+TEST(ProgramFind, ItsScreensLookAsTheyDid) {
+    const test::ProgramHomeLinks home;
+    const auto shot = [&home](const std::string& what) {
+        return (home.path() / (what + ".png")).string();
+    };
+    FindScript script;
+    script.Line(kFindCommand);
+    script.Line("shot " + shot("index"));
+    script.Tap("index", "addr");
+    script.Type("LAN", false);
+    script.Line("shot " + shot("street"));
+    script.Tap("alpha-eng-cap", "Button_Done");
+    script.Line("shot " + shot("house"));
+    script.Tap("numeric", "Button_Done");
+    script.Line("shot " + shot("action"));
+    const test::ToolRun run = RunFind(home, script, false);
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_TRUE(script.TapsHitTracedControls(run.out)) << run.out;
+    for (const std::string what : {"index", "street", "house", "action"})
+        EXPECT_TRUE(
+            test::MatchesGoldenFile(shot(what), MARAVEL_GOLDEN_DIR, "find_240x320_en_" + what));
 }
 
 }  // namespace
