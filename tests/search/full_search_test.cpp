@@ -120,6 +120,10 @@ TEST_F(FullSearch, TheDistanceRowsAndTheRadiusTheyGive) {
 }
 
 TEST_F(FullSearch, TheTypesMenuListsTypesInCodeUnitOrderWithoutTheStreets) {
+    // A type whose name holds a backslash keeps it in the menu.
+    ContentEnumerator::OnCountType(u"Hut\\Shelter", 0, &ContentEnumerator::Instance());
+    CFullSearch again(display);
+    again.OnInitDialog();
     TinyXMLDocument* document = LangManager::Instance().FindDocument(u"menu", u"GeneratedTypes");
     ASSERT_NE(document, nullptr);
     document->CursorToRoot();
@@ -133,6 +137,7 @@ TEST_F(FullSearch, TheTypesMenuListsTypesInCodeUnitOrderWithoutTheStreets) {
     EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
     EXPECT_EQ(std::count(names.begin(), names.end(), u"street"), 0);
     EXPECT_EQ(std::count(names.begin(), names.end(), u"Hotel"), 1);
+    EXPECT_EQ(std::count(names.begin(), names.end(), u"Hut\\Shelter"), 1);
 }
 
 TEST_F(FullSearch, AnEmptyHouseLineGoesToTheActionsWithTheStreetAlone) {
