@@ -3,8 +3,10 @@
 #include <cstdio>
 
 #include "app/maravel_doc.h"
+#include "app/search_dialog_hooks.h"
 #include "app/trace.h"
 #include "core/map/angle_units.h"
+#include "search/bookmarks_dialog.h"
 #include "search/full_search.h"
 
 namespace mv {
@@ -23,6 +25,13 @@ FullSearchResult RunFullSearchDialog(platform::Display& display, MaravelDoc& doc
     CFullSearch dialog(display);
     dialog.SetFastInput(fastInput);
     dialog.saveBookmarks = [&doc] { doc.SaveBookmarks(); };
+    dialog.runBookmarks = [&display](bool fast) {
+        CBMarksDlg bookmarks(display, nullptr, true, fast, MenuHostForBookmarks());
+        const i32 result = bookmarks.DoModal();
+        TraceBookmarksResult(bookmarks, result);
+        return SearchBookmarksOutcome{result, bookmarks.IsChanged(), bookmarks.GetBackFlag(),
+                                      bookmarks.GetResultPoint()};
+    };
     dialog.DoModal();
     const FullSearchResult& result = dialog.GetResult();
     Trace(SearchResultTraceLine(result, doc.context.marks.size()));

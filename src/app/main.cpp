@@ -16,7 +16,7 @@
 #include "platform/program_loop.h"
 #include "platform/text.h"
 #include "platform/window.h"
-#include "ui/script_step_listeners.h"
+#include "ui/menu_trace.h"
 
 using namespace mv;
 
@@ -81,9 +81,9 @@ int main(int argc, char** argv) {
         app.CancelOpenMenus();
         return !app.MainWindowOpen() || app.CloseMainWindow();
     };
-    // The full-screen dialogs trace what each line played in their loops left them showing.
+    // The full-screen dialogs trace their menus after each line played in them.
     const platform::ScriptStepObserver steps = [](const platform::ScriptStep& step) {
-        TellScriptStepPlayed(step.line);
+        TraceMenuStep(step.line);
         return true;
     };
     const int result =

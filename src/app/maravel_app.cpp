@@ -4,9 +4,9 @@
 
 #include "app/about_box_texts.h"
 #include "app/dialog_services_host.h"
-#include "app/full_search_dialog.h"
 #include "app/language_pack_hooks.h"
 #include "app/resources/command_ids.h"
+#include "app/search_dialog_hooks.h"
 #include "app/settings/settings_table.h"
 #include "app/settings/single_settings.h"
 #include "app/trace.h"
@@ -70,10 +70,8 @@ bool MaravelApp::InitInstance(platform::Display& display,
         [this](platform::Window& window, const platform::Message& m) { Handle(window, m); });
     frame_->CommandBar()->Bar().SetCommandStates([this](u32 id) { return CommandState(id); });
     doc_.emplace(DocumentHooksOfTheProgram());
-    doc_->dialogs.fullSearch = [this](bool fastInput) {
-        return RunFullSearchDialog(*display_, *doc_, fastInput);
-    };
     view_.emplace(*doc_, frame_->ViewWindow(), TraceOn());
+    InstallSearchDialogs(display, *doc_, *view_);
     frame_->ViewWindow().SetHandler(
         [this](platform::Window&, const platform::Message& m) { view_->Handle(m); });
     const platform::Rect client = frame_->ViewWindow().ClientRect();

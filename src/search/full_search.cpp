@@ -1,8 +1,6 @@
 #include "search/full_search.h"
 
-#include "platform/device_trace.h"
 #include "platform/widgets/dialog_template.h"
-#include "search/menu_trace_lines.h"
 #include "ui/checkpoint_log.h"
 #include "ui/image_cache.h"
 #include "ui/lang_manager.h"
@@ -13,7 +11,6 @@ CFullSearch::CFullSearch(platform::Display& display)
     : CADMBaseDialog(display), enumerator_(ContentEnumerator::Instance()) {}
 
 CFullSearch::~CFullSearch() {
-    if (listening_) PopScriptStepListener(*this);
     DetachMenu();
 }
 
@@ -25,8 +22,7 @@ std::string_view CFullSearch::ScreenName(Screen screen) {
 
 bool CFullSearch::OnInitDialog() {
     CADMBaseDialog::OnInitDialog();
-    PushScriptStepListener(*this);
-    listening_ = true;
+    stepScope_.emplace([this](std::size_t line) { TraceStep(line); });
     result_ = FullSearchResult{};
     if (!LangManager::Instance().HasAllKeyboardLayouts()) {
         EndDialog(static_cast<i32>(platform::kIdCancel));
@@ -45,22 +41,18 @@ bool CFullSearch::OnInitDialog() {
     keyboard_.SetT9Mode(fastInput_);
     SetFullScreen(true);
     if (current_ != nullptr) current_->EnsureCurrentControl();
-    OnScriptStep(0);
+    TraceStep(0);
     return true;
 }
 
 void CFullSearch::OnDestroy() {
-    if (listening_) PopScriptStepListener(*this);
-    listening_ = false;
+    stepScope_.reset();
     CADMBaseDialog::OnDestroy();
 }
 
-void CFullSearch::OnScriptStep(std::size_t line) {
+void CFullSearch::TraceStep(std::size_t line) {
     if (Ended() || current_ == nullptr) return;
-    platform::DeviceTrace(MenuStepLine(line, *current_));
-    if (current_ != &keyboard_) return;
-    for (const std::string& state : KeyboardStateLines(keyboard_, shownContent_))
-        platform::DeviceTrace(state);
+    TraceMenuStepOf(line, *current_, current_ == &keyboard_ ? shownContent_ : nullptr);
 }
 
 void CFullSearch::DispatchToScreen(MenuControl* control) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,7 +13,7 @@
 #include "search/traced_menu.h"
 #include "search/virt_keyboard.h"
 #include "ui/adm_base_dialog.h"
-#include "ui/script_step_listeners.h"
+#include "ui/menu_trace.h"
 
 namespace mv {
 
@@ -31,7 +32,7 @@ struct SearchBookmarksOutcome {
 // Each screen shows the keyboard with its candidate list or a plain menu of the language packs;
 // Back returns along the screens entered, and the keyboard screens keep their text, selection
 // and scroll for when the user comes back. User-interface thread only.
-class CFullSearch : public CADMBaseDialog, private ScriptStepListener {
+class CFullSearch : public CADMBaseDialog {
 public:
     enum class Screen : u8 { kIndex, kPlace, kStreet, kHouse, kDistance, kObject, kAll, kAction };
 
@@ -83,7 +84,8 @@ private:
     using ScreenEntry = void (CFullSearch::*)();
     using ControlHandler = void (CFullSearch::*)(std::u16string_view name);
 
-    void OnScriptStep(std::size_t line) override;
+    // The step line of the menu shown and, on a keyboard, what it shows.
+    void TraceStep(std::size_t line);
 
     // Screens (full_search_screens.cpp).
     void ShowScreen(AdvancedMenu& menu, std::u16string_view menuName, u32 options);
@@ -146,7 +148,8 @@ private:
     ContentIndex* shownContent_ = nullptr;
     bool rememberState_ = true;
     std::map<std::u16string, ScreenState, std::less<>> states_;
-    bool listening_ = false;
+    // Set while the dialog runs: the script lines played in its loop are traced.
+    std::optional<MenuStepScope> stepScope_;
 };
 
 }  // namespace mv

@@ -2,7 +2,6 @@
 // keyboard states kept for the way back.
 #include <algorithm>
 
-#include "platform/device_trace.h"
 #include "platform/text_case.h"
 #include "search/address_record.h"
 #include "search/full_search.h"
@@ -12,6 +11,8 @@
 #include "ui/checkpoint_log.h"
 #include "ui/dialog_services.h"
 #include "ui/lang_manager.h"
+#include "ui/menu_name_escape.h"
+#include "ui/menu_trace.h"
 #include "ui/tiny_xml_document.h"
 
 namespace mv {
@@ -65,7 +66,7 @@ void CFullSearch::GoToScreen(ScreenEntry entry) {
 void CFullSearch::EnterScreen(Screen screen) {
     Repaint();
     screen_ = screen;
-    platform::DeviceTrace("screen " + std::string(ScreenName(screen)));
+    MenuTrace("screen " + std::string(ScreenName(screen)));
 }
 
 void CFullSearch::ShowIndexScreen() {
@@ -251,13 +252,7 @@ StatusCode CFullSearch::BuildTypesMenu() {
         if (platform::EqualIgnoringCase(key, ContentEnumerator::StreetWord())) continue;
         if (const StatusCode code = document->AppendChild(u"item", true); code != kStatusOk)
             return code;
-        // The name attribute is read back without its backslash escapes.
-        std::u16string escaped;
-        for (const char16_t c : key) {
-            if (c == u'\\') escaped += u'\\';
-            escaped += c;
-        }
-        const StatusCode set = document->SetAttribute(u"name", escaped);
+        const StatusCode set = document->SetAttribute(u"name", EscapeMenuName(key));
         document->CursorToParent();
         if (set != kStatusOk) return set;
     }

@@ -14,25 +14,21 @@
 
 #include "commands.h"
 #include "keyboard_content.h"
+#include "keyboard_lines.h"
 #include "pack_options.h"
 #include "platform/input_script.h"
 #include "platform/manual_clock.h"
 #include "platform/text.h"
 #include "search/content_enumerator.h"
 #include "search/lang_manager_startup.h"
-#include "search/menu_trace_lines.h"
 #include "search/virt_keyboard.h"
 #include "ui/adm_base_dialog.h"
 #include "ui/image_cache.h"
 #include "ui/lang_manager.h"
+#include "ui/menu_trace.h"
 
 namespace mv::tool {
 namespace {
-
-void PrintLines(const std::vector<std::string>& lines) {
-    for (const std::string& line : lines)
-        std::printf("%s\n", line.c_str());
-}
 
 // The menu of the run: the controls it is told repeat, and a line for each layout and firing.
 // A keyboard adds its geometry to each layout and prints a key as it fires, before it is typed.
@@ -45,9 +41,9 @@ public:
     StatusCode Load(i32 left, i32 top, i32 right, i32 bottom, u32 flags) override {
         const StatusCode code = Base::Load(left, top, right, bottom, flags);
         if (code != kStatusOk) return code;
-        PrintLines(MenuLayoutLines(*this));
-        if constexpr (std::is_base_of_v<VirtKeyboard, Base>)
-            std::printf("%s\n", KeyboardGeometryLine(*this).c_str());
+        for (const std::string& line : MenuLayoutLines(*this))
+            std::printf("%s\n", line.c_str());
+        if constexpr (std::is_base_of_v<VirtKeyboard, Base>) PrintKeyboardGeometry(*this);
         return code;
     }
     void OnKeyControl(MenuControl* control, StatusCode* result) override {
@@ -122,7 +118,7 @@ public:
             const std::unique_ptr<platform::DeviceContext> dc = window->GetDC();
             menu->Draw(dc.get(), 0, 0, client.right, client.bottom);
         }
-        if (keyboard != nullptr) PrintLines(KeyboardStateLines(*keyboard, content_));
+        if (keyboard != nullptr) PrintKeyboardState(*keyboard, content_);
     }
 
     std::unique_ptr<AdvancedMenu> menu;
