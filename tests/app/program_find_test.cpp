@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/program_run.h"
+#include "app/traced_controls.h"
 #include "platform/text.h"
 #include "support/file_contents.h"
 #include "support/golden_image.h"
@@ -78,29 +79,13 @@ public:
     }
     const std::string& Text() const { return text_; }
 
-    // Each tap fell inside the rectangle the trace gave its control in its menu's last layout
-    // before the run's end.
+    // Each tap was at the centre of its control as the trace laid it out last in its menu.
     ::testing::AssertionResult TapsHitTracedControls(const std::string& out) const {
-        std::map<std::string, std::map<std::string, std::vector<int>>> traced;
-        std::istringstream in(out);
-        std::string menu;
-        for (std::string line; std::getline(in, line);) {
-            std::vector<std::string> fields;
-            std::istringstream split(line);
-            for (std::string field; std::getline(split, field, '\t');)
-                fields.push_back(field);
-            if (fields.size() >= 2 && fields[0] == "layout") menu = fields[1];
-            if (fields.size() >= 8 && fields[0] == "control")
-                traced[menu][fields[2]] = {std::stoi(fields[4]), std::stoi(fields[5]),
-                                           std::stoi(fields[6]), std::stoi(fields[7])};
-        }
+        auto traced = test::TappedCentres(out);
         for (const auto& [tappedMenu, control] : tapped_) {
             const auto [x, y] = kControlCentres.at(tappedMenu).at(control);
-            const auto found = traced[tappedMenu].find(control);
-            if (found == traced[tappedMenu].end())
-                return ::testing::AssertionFailure() << control << " not traced in " << tappedMenu;
-            const std::vector<int>& r = found->second;
-            if (x < r[0] || x >= r[2] || y < r[1] || y >= r[3])
+            const std::string tap = "tap " + std::to_string(x) + " " + std::to_string(y) + "\n";
+            if (traced[tappedMenu][control] != tap)
                 return ::testing::AssertionFailure()
                        << control << " is elsewhere in " << tappedMenu;
         }
