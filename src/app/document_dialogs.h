@@ -7,24 +7,9 @@
 #include "core/map/points.h"
 #include "platform/int_types.h"
 #include "platform/window.h"
+#include "search/full_search_result.h"
 
 namespace mv {
-
-// What the full search dialog returns: a kind, a name and the two corners of the result's
-// extent in radians, equal for a single point.
-struct FullSearchResult {
-    // 0 none, 1 Show, 2 ShowAll, 3 SetStart, 4 SetFinish, 5 AddToBookmark; others are none.
-    i32 kind = 0;
-    std::u16string name;
-    GeoPoint first;
-    GeoPoint second;
-};
-
-inline constexpr i32 kSearchShow = 1;
-inline constexpr i32 kSearchShowAll = 2;
-inline constexpr i32 kSearchSetStart = 3;
-inline constexpr i32 kSearchSetFinish = 4;
-inline constexpr i32 kSearchAddToBookmark = 5;
 
 // What the bookmarks dialog ended with: the chosen bookmark became the route's finish (377) or
 // start (378), which the dialog set itself, or anything else for nothing; and whether the list

@@ -3,6 +3,7 @@
 #include <numbers>
 #include <vector>
 
+#include "app/document_search_host.h"
 #include "app/maravel_view.h"
 #include "app/settings/program_settings.h"
 #include "app/settings/settings_transfer.h"
@@ -15,7 +16,6 @@
 #include "platform/message_box.h"
 #include "platform/program_folder.h"
 #include "platform/text.h"
-#include "search/search_host.h"
 
 namespace mv {
 namespace {
@@ -61,8 +61,7 @@ MaravelDoc::MaravelDoc(DocumentHooks hooks) : context(power), hooks_(std::move(h
     context.soundQueue = &sounds;
     activeDoc = this;
     context.displayCodePage = static_cast<u32>(UiCodePage());
-    SearchHost::Instance().SetContext(&context);
-    SearchHost::Instance().SetCodePage(static_cast<u32>(UiCodePage()));
+    InstallDocumentSearchHost(context);
     if (const platform::SettingsStore* store = ProgramSettings()) {
         SettingsSubject subject(context, &settings);
         subject.takeButtons = platform::GXOpenInput;
@@ -77,7 +76,7 @@ MaravelDoc::MaravelDoc(DocumentHooks hooks) : context(power), hooks_(std::move(h
 
 MaravelDoc::~MaravelDoc() {
     Stop();
-    if (SearchHost::Instance().Context() == &context) SearchHost::Instance().SetContext(nullptr);
+    RemoveDocumentSearchHost(context);
     if (activeDoc == this) activeDoc = nullptr;
 }
 

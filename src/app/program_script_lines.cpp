@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/dialog_script_lines.h"
+#include "app/host_script_lines.h"
 #include "app/maravel_app.h"
 #include "app/scripted_dialog_answers.h"
 #include "app/trace.h"
@@ -67,6 +68,7 @@ void AddProgramScriptLines(MaravelApp& app) {
     platform::AddScriptLine("bookmarks", Queueing(&ReadBookmarksLine, &QueueBookmarksAnswer));
     platform::AddScriptLine("atlas", Queueing(&ReadAtlasLine, &QueueAtlasAnswer));
     AddDialogScriptLines();
+    AddHostScriptLines();
 }
 
 }  // namespace mv

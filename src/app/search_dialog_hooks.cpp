@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/full_search_dialog.h"
 #include "app/maravel_doc.h"
 #include "app/maravel_view.h"
 #include "app/trace.h"
@@ -11,36 +12,16 @@
 #include "search/atlas_dialog.h"
 #include "search/bookmarks_dialog.h"
 #include "search/command_menu_dialog.h"
+#include "search/search_host.h"
 #include "ui/menu_trace.h"
 
 namespace mv {
 namespace {
 
-constexpr i32 kFixOfTheReceiver = 0;
-
-BookmarksDialogHost BookmarksHostOf(MaravelDoc& doc) {
-    AppContext& context = doc.context;
-    BookmarksDialogHost host;
-    host.setRouteStart = [&context](f64 latitude, f64 longitude, f64 course) {
-        // The vehicle is where routes start while the receiver has a fix.
-        if (context.GetGpsState() != 0 && context.GetFixState() == kFixOfTheReceiver) return;
-        context.SetRouteStart(latitude, longitude, course);
-    };
-    host.setRouteFinish = [&context](f64 latitude, f64 longitude) {
-        context.SetRouteFinish(latitude, longitude);
-    };
-    host.redrawMap = [&context](i32 flag) { context.RequestRedraw(flag); };
-    host.deleteConfirmText = Localised(u"Delete <%s>?", u"Удалить <%s>?");
-    return host;
-}
-
-BookmarksDialogResult RunBookmarksDialog(platform::Display& display, MaravelDoc& doc,
-                                         bool fastInput) {
-    CBMarksDlg dialog(display, nullptr, false, fastInput, BookmarksHostOf(doc));
+BookmarksDialogResult RunBookmarksDialog(platform::Display& display, bool fastInput) {
+    CBMarksDlg dialog(display, nullptr, false, fastInput, MenuHostForBookmarks());
     const i32 result = dialog.DoModal();
-    Trace("bookmarks result " + std::to_string(result) + " changed " +
-          std::to_string(dialog.IsChanged() ? 1 : 0) + " back " +
-          std::to_string(dialog.GetBackFlag() ? 1 : 0));
+    TraceBookmarksResult(dialog, result);
     return {result, dialog.IsChanged()};
 }
 
@@ -70,10 +51,26 @@ std::u16string RunAtlasDialog(platform::Display& display, std::vector<AtlasRow>&
 
 }  // namespace
 
+void TraceBookmarksResult(const CBMarksDlg& dialog, i32 result) {
+    Trace("bookmarks result " + std::to_string(result) + " changed " +
+          std::to_string(dialog.IsChanged() ? 1 : 0) + " back " +
+          std::to_string(dialog.GetBackFlag() ? 1 : 0));
+}
+
+BookmarksDialogHost MenuHostForBookmarks() {
+    return {.setRouteStart = &SetRouteStartPoint,
+            .setRouteFinish = &SetRouteFinishPoint,
+            .redrawMap = &RedrawMap,
+            .deleteConfirmText = std::u16string(GetDeleteConfirmText())};
+}
+
 void InstallSearchDialogs(platform::Display& display, MaravelDoc& doc, MaravelView& view) {
     if (TraceOn()) SetMenuTraceSink([](std::string_view line) { Trace(line); });
-    doc.dialogs.bookmarks = [&display, &doc](platform::HWND, bool fastInput) {
-        return RunBookmarksDialog(display, doc, fastInput);
+    doc.dialogs.fullSearch = [&display, &doc](bool fastInput) {
+        return RunFullSearchDialog(display, doc, fastInput);
+    };
+    doc.dialogs.bookmarks = [&display](platform::HWND, bool fastInput) {
+        return RunBookmarksDialog(display, fastInput);
     };
     doc.dialogs.atlas = [&display](std::vector<AtlasRow>& rows) {
         return RunAtlasDialog(display, rows);

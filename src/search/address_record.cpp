@@ -42,9 +42,9 @@ std::optional<AddressEntry> AddressRecordEntry(std::span<const u8> record, u32 h
     }
 }
 
-std::optional<House> ReadAddress(u32 streetKey, u32 house) {
+std::optional<EngineVector<u8>> ReadAddressRecord(u32 streetKey) {
     const MapCatalog* catalog = SearchHost::Instance().GetMapCatalog();
-    if (catalog == nullptr || house == 0) return std::nullopt;
+    if (catalog == nullptr) return std::nullopt;
     // Keys are feature numbers of the first searchable cell.
     const jCtxChart* cell = ContentEnumerator::FirstContentCell();
     if (cell == nullptr || streetKey == 0 || streetKey >= cell->FeatureCount() ||
@@ -63,11 +63,23 @@ std::optional<House> ReadAddress(u32 streetKey, u32 house) {
     }
     if (size <= 0) return std::nullopt;
     record.resize(static_cast<std::size_t>(size));
-    const std::optional<AddressEntry> entry = AddressRecordEntry(record, house);
+    return record;
+}
+
+std::u16string HouseNumberText(std::string_view number) {
+    const MapCatalog* catalog = SearchHost::Instance().GetMapCatalog();
+    std::u16string text = CodePageToUtf16(catalog != nullptr ? catalog->codePage : 0, number);
+    if (text.size() > kMaxHouseUnits) text.resize(kMaxHouseUnits);
+    return text;
+}
+
+std::optional<House> ReadAddress(u32 streetKey, u32 house) {
+    if (house == 0) return std::nullopt;
+    const std::optional<EngineVector<u8>> record = ReadAddressRecord(streetKey);
+    if (!record) return std::nullopt;
+    const std::optional<AddressEntry> entry = AddressRecordEntry(*record, house);
     if (!entry) return std::nullopt;
-    House found{CodePageToUtf16(catalog->codePage, entry->number), entry->position};
-    if (found.number.size() > kMaxHouseUnits) found.number.resize(kMaxHouseUnits);
-    return found;
+    return House{HouseNumberText(entry->number), entry->position};
 }
 
 }  // namespace mv

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 
+#include "core/map/alloc.h"
 #include "core/map/points.h"
 #include "platform/int_types.h"
 
@@ -33,6 +34,12 @@ struct House {
     std::u16string number;
     GeoPoint position;
 };
+// The address record of the street `streetKey` (its feature number in the first searchable cell)
+// of the open map; none without a map, such a street or a record that can be read.
+std::optional<EngineVector<u8>> ReadAddressRecord(u32 streetKey);
+// A house number of the record in UTF-16, from the map's code page.
+std::u16string HouseNumberText(std::string_view number);
+
 // House `house` of the street `streetKey` (its feature number in the first searchable cell) of
 // the open map; none without a map, a record or such a house.
 std::optional<House> ReadAddress(u32 streetKey, u32 house);

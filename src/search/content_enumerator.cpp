@@ -304,11 +304,9 @@ BookmarkNode* ContentEnumerator::ListedBookmark(const ContentEntry& entry) {
 
 std::optional<ContentEnumerator::Window> ContentEnumerator::RadiusWindow() const {
     const jCtxChart* cell = FirstContentCell();
-    GeoPoint reference;
-    if (cell == nullptr || cell->Geo() == nullptr ||
-        !SearchHost::Instance().GetReferencePoint(reference)) {
-        return std::nullopt;
-    }
+    ReferencePoint host;
+    if (cell == nullptr || cell->Geo() == nullptr || !GetReferencePoint(host)) return std::nullopt;
+    const GeoPoint reference = host.position;
     Window window{};
     window.cosine = std::max(std::cos(reference.latitude), kSmallestCosine);
     const f64 d = radius_ * kRadiansPerMetre;

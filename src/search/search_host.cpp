@@ -4,10 +4,22 @@
 #include "platform/code_page.h"
 
 namespace mv {
+namespace {
+
+SearchHost* installedHost = nullptr;
+
+// Russian under this code page, English under any other.
+constexpr u32 kRussianCodePage = 1251;
+
+}  // namespace
 
 SearchHost& SearchHost::Instance() {
-    static SearchHost host;
-    return host;
+    static SearchHost plain;
+    return installedHost != nullptr ? *installedHost : plain;
+}
+
+void SearchHost::Install(SearchHost* host) {
+    installedHost = host;
 }
 
 u32 SearchHost::GetCodePage() const {
@@ -26,14 +38,82 @@ BookmarkList* SearchHost::GetBookmarkList() const {
     return context_ != nullptr ? &context_->bookmarks : nullptr;
 }
 
-bool SearchHost::GetReferencePoint(GeoPoint& point) const {
-    if (GetMapCatalog() == nullptr) return false;
-    const IntPoint centre = ViewCentre(context_->GetViewRect());
-    return context_->ScreenToGeo(centre.x, centre.y, point);
+bool SearchHost::LoadDocumentCells() const {
+    return context_ != nullptr && context_->LoadDocumentCells();
 }
 
-void SearchHost::LoadDocumentCells() const {
-    if (context_ != nullptr) context_->LoadDocumentCells();
+bool SearchHost::GetReferencePoint(ReferencePoint& point) const {
+    if (GetMapCatalog() == nullptr) return false;
+    f64 north = 0;
+    f64 west = 0;
+    f64 south = 0;
+    f64 east = 0;
+    context_->GetProjectionBounds(north, west, south, east);
+    point = ReferencePoint{{(north + south) * 0.5, (west + east) * 0.5}};
+    return true;
+}
+
+void SearchHost::RedrawMap(i32 /*flag*/) {
+    if (context_ != nullptr) context_->redraw = true;
+}
+
+bool IsGpsOn() {
+    return SearchHost::Instance().IsGpsOn();
+}
+
+bool IsPerspectiveScreen() {
+    return SearchHost::Instance().IsPerspectiveScreen();
+}
+
+bool IsNightPaletteOn() {
+    return SearchHost::Instance().IsNightPaletteOn();
+}
+
+bool AreJamsShown() {
+    return SearchHost::Instance().AreJamsShown();
+}
+
+BookmarkList* GetBookmarkList() {
+    return SearchHost::Instance().GetBookmarkList();
+}
+
+jCtxChart* GetFirstCell() {
+    return SearchHost::Instance().GetFirstCell();
+}
+
+MapCatalog* GetMapCatalog() {
+    return SearchHost::Instance().GetMapCatalog();
+}
+
+bool LoadDocumentCells() {
+    return SearchHost::Instance().LoadDocumentCells();
+}
+
+bool GetReferencePoint(ReferencePoint& point) {
+    return SearchHost::Instance().GetReferencePoint(point);
+}
+
+void RedrawMap(i32 flag) {
+    SearchHost::Instance().RedrawMap(flag);
+}
+
+void SetRouteStartPoint(f64 latitude, f64 longitude, f64 course) {
+    SearchHost::Instance().SetRouteStartPoint(latitude, longitude, course);
+}
+
+void SetRouteFinishPoint(f64 latitude, f64 longitude) {
+    SearchHost::Instance().SetRouteFinishPoint(latitude, longitude);
+}
+
+std::u16string_view GetAmbiguousResultText() {
+    return SearchHost::Instance().GetCodePage() == kRussianCodePage
+               ? u"Неоднозначный результат...  Показать?"
+               : u"Ambiguous results...  Highlight?";
+}
+
+std::u16string_view GetDeleteConfirmText() {
+    return SearchHost::Instance().GetCodePage() == kRussianCodePage ? u"Удалить <%s>?"
+                                                                    : u"Delete <%s>?";
 }
 
 }  // namespace mv

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "core/map/context.h"
 #include "core/map/points.h"
 #include "platform/int_types.h"
@@ -8,12 +10,31 @@ namespace mv {
 
 class jCtxChart;
 
-// What the search reads of the program around it: the map context of the open document, the
-// user-interface code page and the loading of every cell. The shell, mvtool and the tests set
-// it; without a context the search sees no document.
+// Where the search measures distances from: a place and, for the vehicle, its course in degrees
+// and its speed.
+struct ReferencePoint {
+    GeoPoint position;
+    f64 course = 0.0;
+    f64 speed = 0.0;
+};
+
+// What the menus, the search, the bookmarks and the atlas read of the program around them: the
+// map context of the open document, the user-interface code page and the few things only the
+// shell can do. This plain host serves a bare map context (mvtool, the tests); the program's
+// document installs a host of its own that knows the vehicle, the perspective and the route.
+// Without a context every query answers 0 and every action does nothing. User-interface thread
+// only.
 class SearchHost {
 public:
+    // The installed host, else the plain one.
     static SearchHost& Instance();
+    // Makes `host` the one Instance gives; null gives the plain one back.
+    static void Install(SearchHost* host);
+
+    SearchHost() = default;
+    virtual ~SearchHost() = default;
+    SearchHost(const SearchHost&) = delete;
+    SearchHost& operator=(const SearchHost&) = delete;
 
     void SetContext(jContext* context) { context_ = context; }
     jContext* Context() const { return context_; }
@@ -30,14 +51,46 @@ public:
     BookmarkList* GetBookmarkList() const;
     // The context that holds the marks.
     jContext* GetAppContextAlias() const { return context_; }
-    // The centre of the view, in radians; false without a document.
-    bool GetReferencePoint(GeoPoint& point) const;
-    // Loads the cells of the open map documents that the search reads (the routing cell).
-    void LoadDocumentCells() const;
+    // Loads the cells of the open map documents that the search reads (the routing cell):
+    // whether one is loaded.
+    bool LoadDocumentCells() const;
+
+    // The command menu's toggles: the receiver running, the perspective screen, the night
+    // palette, the jams shown.
+    virtual bool IsGpsOn() const { return false; }
+    virtual bool IsPerspectiveScreen() const { return false; }
+    virtual bool IsNightPaletteOn() const { return false; }
+    virtual bool AreJamsShown() const { return false; }
+    // Without a document false; else the middle of the view's projection bounds.
+    virtual bool GetReferencePoint(ReferencePoint& point) const;
+    virtual void RedrawMap(i32 flag);
+    // The route's ends (radians; the course in degrees), where the context has a route.
+    virtual void SetRouteStartPoint(f64 /*latitude*/, f64 /*longitude*/, f64 /*course*/) {}
+    virtual void SetRouteFinishPoint(f64 /*latitude*/, f64 /*longitude*/) {}
+
+protected:
+    jContext* context_ = nullptr;
 
 private:
-    jContext* context_ = nullptr;
     u32 codePage_ = 0;
 };
+
+// The host's functions as the menus call them (SearchHost::Instance's).
+bool IsGpsOn();
+bool IsPerspectiveScreen();
+bool IsNightPaletteOn();
+bool AreJamsShown();
+BookmarkList* GetBookmarkList();
+jCtxChart* GetFirstCell();
+MapCatalog* GetMapCatalog();
+bool LoadDocumentCells();
+bool GetReferencePoint(ReferencePoint& point);
+void RedrawMap(i32 flag);
+void SetRouteStartPoint(f64 latitude, f64 longitude, f64 course);
+void SetRouteFinishPoint(f64 latitude, f64 longitude);
+// "Ambiguous results...  Highlight?" in the user's language.
+std::u16string_view GetAmbiguousResultText();
+// "Delete <%s>?" in the user's language: one string placeholder for the bookmark's name.
+std::u16string_view GetDeleteConfirmText();
 
 }  // namespace mv

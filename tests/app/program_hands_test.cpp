@@ -48,12 +48,14 @@ std::vector<double> Scales(const std::string& out) {
     return scales;
 }
 
+// Find's zone is answered by the script, so that its search does not take the taps after it.
 TEST(ProgramHands, EachTapZoneActsOnItsRelease) {
     const test::ProgramHomeLinks home;
     const test::ToolRun run =
         RunHands(home, "",
-                 "wait 100\n" + Tap(20, 248) + Tap(220, 248) + Tap(20, 134) + Tap(220, 134) +
-                     Tap(120, 248) + "cmdmenu -\n" + Tap(220, 14) + Tap(20, 14) + "wait 100\n");
+                 "wait 100\n" + Tap(20, 248) + Tap(220, 248) + Tap(20, 134) +
+                     "search none 0 0 0 0\n" + Tap(220, 134) + Tap(120, 248) + "cmdmenu -\n" +
+                     Tap(220, 14) + Tap(20, 14) + "wait 100\n");
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(test::LinesStartingWith(run.out, "zone "),
               (std::vector<std::string>{"zone 32777", "zone 32778", "zone 32779", "zone 32802",
