@@ -11,7 +11,7 @@
 
 #include "commands.h"
 #include "core/draw/context/scoped_context_lock.h"
-#include "core/gps/nmea_sentences.h"
+#include "core/receiver/nmea_sentences.h"
 #include "drive_context.h"
 #include "nmea_replay/replay_rig.h"
 #include "platform/device_context.h"

@@ -1,6 +1,6 @@
-#include "core/gps/nmea_sentences.h"
+#include "core/receiver/nmea_sentences.h"
 
-#include "core/gps/nmea_parsers.h"
+#include "core/receiver/nmea_parsers.h"
 
 namespace mv {
 
