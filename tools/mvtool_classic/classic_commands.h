@@ -15,5 +15,6 @@ int RunGlyphs(Arguments& args);
 int RunFonts(Arguments& args);
 int RunClassicRender(Arguments& args);
 int RunClassicCells(Arguments& args);
+int RunClassicRoute(Arguments& args);
 
 }  // namespace mv::tool
