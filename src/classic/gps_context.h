@@ -57,6 +57,11 @@ public:
     // Opens the document under the transit lock; one that opened (0) frees the transit list; 7
     // when the lock cannot be had.
     i32 OpenDocument(std::u16string_view path) override;
+    // The base's overlays, then the guidance's.
+    void DrawOverlays(HDC dc, i32 left, i32 top, i32 right, i32 bottom) override;
+    // The vehicle's markers at the shown and the predicted position: their points are kept and
+    // the vehicle counts as drawn (position state 2).
+    virtual void DrawGuidancePanel(HDC dc);
     // The paint under the paint lock, which the GPS thread takes to move the view.
     void Paint(HDC dc, const platform::Rect& rect) override;
     std::optional<GeoPoint> GetRouteStart() const override;

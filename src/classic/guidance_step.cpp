@@ -12,6 +12,7 @@
 #include "core/map/plane_geometry.h"
 #include "core/route/match_candidates.h"
 #include "core/route/route_calculation.h"
+#include "platform/clock.h"
 
 namespace mv::classic {
 namespace {

@@ -16,5 +16,6 @@ int RunFonts(Arguments& args);
 int RunClassicRender(Arguments& args);
 int RunClassicCells(Arguments& args);
 int RunClassicRoute(Arguments& args);
+int RunClassicDrive(Arguments& args);
 
 }  // namespace mv::tool

@@ -39,6 +39,7 @@ int main(int argc, char** argv) {
         {"render", RunClassicRender},
         {"cells", RunClassicCells},
         {"route", RunClassicRoute},
+        {"drive", RunClassicDrive},
     };
     return RunCommandLine("mvtool-classic",
                           std::span<char* const>(argv + 1, argc > 0 ? argc - 1 : 0), kCommands,

@@ -26,6 +26,17 @@ NmeaReading ReadNmeaSentence(std::u16string_view sentence) {
     return reading;
 }
 
+std::optional<GeoPoint> FirstNmeaPosition(std::span<const u8> log) {
+    NmeaSentenceAssembler sentences;
+    for (const u8 byte : log) {
+        const std::optional<std::u16string_view> sentence = sentences.Take(byte);
+        if (!sentence) continue;
+        const NmeaReading reading = ReadNmeaSentence(*sentence);
+        if (reading.positioned) return GeoPoint{reading.latitude, reading.longitude};
+    }
+    return std::nullopt;
+}
+
 std::optional<std::u16string_view> NmeaSentenceAssembler::Take(u8 byte) {
     if (byte == '$') {
         text_[0] = u'$';
