@@ -34,10 +34,15 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-CommandMenuResult ScriptedCommandMenu(platform::HWND) {
+std::optional<CommandMenuResult> TakeQueuedCommandMenu() {
     const std::optional<std::optional<std::string>> queued = platform::TakeCommandMenuChoice();
-    if (!queued || !*queued) return {};
-    return {1, **queued};
+    if (!queued) return std::nullopt;
+    if (!*queued) return CommandMenuResult{};
+    return CommandMenuResult{1, **queued};
+}
+
+CommandMenuResult ScriptedCommandMenu(platform::HWND) {
+    return TakeQueuedCommandMenu().value_or(CommandMenuResult{});
 }
 
 std::optional<CommandKeyword> FindCommandKeyword(std::string_view word) {

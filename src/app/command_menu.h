@@ -19,7 +19,9 @@ struct CommandMenuResult {
 // The command menu dialog as the view runs it, modally over `parent`.
 using CommandMenuDialog = std::function<CommandMenuResult(platform::HWND parent)>;
 
-// Until the dialog itself is made: the choice the script queued, else none.
+// The choice a script line queued for the next command menu; none when none is queued.
+std::optional<CommandMenuResult> TakeQueuedCommandMenu();
+// The choice the script queued, else none.
 CommandMenuResult ScriptedCommandMenu(platform::HWND parent);
 
 // The keywords the command menu's items carry, in the order they are compared.

@@ -16,6 +16,7 @@
 #include "platform/program_loop.h"
 #include "platform/text.h"
 #include "platform/window.h"
+#include "ui/menu_trace.h"
 
 using namespace mv;
 
@@ -80,9 +81,14 @@ int main(int argc, char** argv) {
         app.CancelOpenMenus();
         return !app.MainWindowOpen() || app.CloseMainWindow();
     };
+    // The full-screen dialogs trace their menus after each line played in them.
+    const platform::ScriptStepObserver steps = [](const platform::ScriptStep& step) {
+        TraceMenuStep(step.line);
+        return true;
+    };
     const int result =
         headless ? platform::RunHeadless("maravel", display, feed ? feed->Time() : clock->Time(),
-                                         closeMainWindow, menus)
+                                         closeMainWindow, menus, steps)
                  : display.Run();
     instance.MainWindowClosed();
     app.ExitInstance();

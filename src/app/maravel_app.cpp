@@ -6,6 +6,7 @@
 #include "app/dialog_services_host.h"
 #include "app/language_pack_hooks.h"
 #include "app/resources/command_ids.h"
+#include "app/search_dialog_hooks.h"
 #include "app/settings/settings_table.h"
 #include "app/settings/single_settings.h"
 #include "app/trace.h"
@@ -70,6 +71,7 @@ bool MaravelApp::InitInstance(platform::Display& display,
     frame_->CommandBar()->Bar().SetCommandStates([this](u32 id) { return CommandState(id); });
     doc_.emplace(DocumentHooksOfTheProgram());
     view_.emplace(*doc_, frame_->ViewWindow(), TraceOn());
+    InstallSearchDialogs(display, *doc_, *view_);
     frame_->ViewWindow().SetHandler(
         [this](platform::Window&, const platform::Message& m) { view_->Handle(m); });
     const platform::Rect client = frame_->ViewWindow().ClientRect();

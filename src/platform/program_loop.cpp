@@ -54,7 +54,8 @@ std::unique_ptr<Display> OpenProgramDisplay(std::string_view program, int& statu
 }
 
 int RunHeadless(std::string_view program, Display& display, ScriptTime& time,
-                const std::function<bool()>& closeMainWindow, const ScriptMenuPlayer& menus) {
+                const std::function<bool()>& closeMainWindow, const ScriptMenuPlayer& menus,
+                const ScriptStepObserver& observer) {
     display.PumpMessages();
     if (const char* path = std::getenv("MARAVEL_SCRIPT")) {
         const std::optional<std::string> text = ReadScript(path);
@@ -68,7 +69,7 @@ int RunHeadless(std::string_view program, Display& display, ScriptTime& time,
             Say(program, std::string(path) + ": " + error);
             return 2;
         }
-        if (!RunInputScript(display, time, *steps, error, menus)) {
+        if (!RunInputScript(display, time, *steps, error, menus, observer)) {
             Say(program, error);
             return 1;
         }

@@ -19,10 +19,11 @@ std::unique_ptr<Display> OpenProgramDisplay(std::string_view program, int& statu
 
 // Headless: paints, plays $MARAVEL_SCRIPT at the pace of `time` (its menu lines through
 // `menus`), writes $MARAVEL_SCREENSHOT, then closes the main window as the user does
-// (`closeMainWindow` answers whether it closed).
+// (`closeMainWindow` answers whether it closed); `observer` hears of each line played.
 // 0 done, 1 a step failed or the screenshot cannot be written, 2 the script cannot be read or
 // parsed, 3 the main window stays open; what went wrong is said on stderr after `program`.
 int RunHeadless(std::string_view program, Display& display, ScriptTime& time,
-                const std::function<bool()>& closeMainWindow, const ScriptMenuPlayer& menus = {});
+                const std::function<bool()>& closeMainWindow, const ScriptMenuPlayer& menus = {},
+                const ScriptStepObserver& observer = {});
 
 }  // namespace mv::platform

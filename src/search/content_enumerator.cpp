@@ -267,16 +267,39 @@ i32 ContentEnumerator::AddEntry(std::u16string_view group, std::u16string_view n
 }
 
 void ContentEnumerator::RemoveEntry(std::u16string_view group, std::u16string_view name) {
+    RemoveBookmarkEntry(group, name, nullptr);
+}
+
+void ContentEnumerator::RemoveBookmarkEntry(std::u16string_view group, std::u16string_view name,
+                                            const BookmarkNode* bookmark) {
     ContentGroup* own = content_.GetGroup(group, true);
     if (own == nullptr) return;
-    const auto found = std::find_if(own->begin(), own->end(), [&](u32 n) {
-        return platform::EqualIgnoringCase(content_.Entry(n).Name(), name);
-    });
-    if (found == own->end()) return;
+    auto found = own->end();
+    if (bookmark != nullptr) {
+        found = std::find_if(own->begin(), own->end(),
+                             [&](u32 n) { return content_.Entry(n).bookmark == bookmark; });
+    }
+    if (found == own->end()) {
+        found = std::find_if(own->begin(), own->end(), [&](u32 n) {
+            return platform::EqualIgnoringCase(content_.Entry(n).Name(), name);
+        });
+    }
+    if (found != own->end()) RemoveFromGroup(*own, found);
+}
+
+void ContentEnumerator::RemoveFromGroup(ContentGroup& group, ContentGroup::iterator found) {
     const u32 number = *found;
-    own->erase(found);
+    group.erase(found);
     if (ContentGroup* total = content_.GetGroup(kTotal, false); total != nullptr)
         std::erase(*total, number);
+}
+
+BookmarkNode* ContentEnumerator::ListedBookmark(const ContentEntry& entry) {
+    const BookmarkList* bookmarks = SearchHost::Instance().GetBookmarkList();
+    if (entry.bookmark == nullptr || bookmarks == nullptr) return nullptr;
+    const bool listed = std::ranges::any_of(
+        *bookmarks, [&](const BookmarkNode& node) { return &node == entry.bookmark; });
+    return listed ? entry.bookmark : nullptr;
 }
 
 std::optional<ContentEnumerator::Window> ContentEnumerator::RadiusWindow() const {

@@ -62,6 +62,13 @@ public:
     // Takes the first entry of the group named `name` (ignoring case) out of the group and
     // "total"; the entry itself stays.
     void RemoveEntry(std::u16string_view group, std::u16string_view name);
+    // The same for a bookmark: the entry that stands for `bookmark` first, since two bookmarks
+    // may share a name; else the first entry named `name`.
+    void RemoveBookmarkEntry(std::u16string_view group, std::u16string_view name,
+                             const BookmarkNode* bookmark);
+    // The bookmark of an entry while its node is still in the context's bookmarks (a deletion
+    // frees the node); else null.
+    static BookmarkNode* ListedBookmark(const ContentEntry& entry);
 
     // The first attached cell with the searchable flag, or null.
     static jCtxChart* FirstContentCell();
@@ -80,6 +87,7 @@ public:
 
 private:
     struct Window;
+    void RemoveFromGroup(ContentGroup& group, ContentGroup::iterator found);
     std::optional<Window> RadiusWindow() const;
     bool LoadBookmarks(std::u16string_view group, const std::optional<Window>& window,
                        ObjectCallback callback, void* context);

@@ -25,6 +25,7 @@
 #include "ui/adm_base_dialog.h"
 #include "ui/image_cache.h"
 #include "ui/lang_manager.h"
+#include "ui/menu_trace.h"
 
 namespace mv::tool {
 namespace {
@@ -40,16 +41,8 @@ public:
     StatusCode Load(i32 left, i32 top, i32 right, i32 bottom, u32 flags) override {
         const StatusCode code = Base::Load(left, top, right, bottom, flags);
         if (code != kStatusOk) return code;
-        std::printf("layout\t%s\t%d\t%d\t%zu\n", platform::Utf16ToUtf8(this->GetMenuName()).c_str(),
-                    this->GetPageOffset(), this->GetPageSize(), this->GetControls().size());
-        for (std::size_t i = 0; i < this->GetControls().size(); ++i) {
-            const MenuControl& control = *this->GetControls()[i];
-            const platform::Rect& r = control.GetRect();
-            std::printf("control\t%zu\t%s\t%d\t%d\t%d\t%d\t%d\t%s\n", i,
-                        platform::Utf16ToUtf8(control.GetName()).c_str(),
-                        static_cast<i32>(control.GetKind()), r.left, r.top, r.right, r.bottom,
-                        platform::Utf16ToUtf8(control.GetText()).c_str());
-        }
+        for (const std::string& line : MenuLayoutLines(*this))
+            std::printf("%s\n", line.c_str());
         if constexpr (std::is_base_of_v<VirtKeyboard, Base>) PrintKeyboardGeometry(*this);
         return code;
     }
@@ -268,13 +261,7 @@ int RunMenu(Arguments& args) {
         display, clock, steps, error, {}, [&](const platform::ScriptStep& step) {
             if (step.line == 0) return true;
             if (dialog.Ended()) return false;
-            const AdvancedMenu& menu = *dialog.menu;
-            const MenuControl* current = dialog.menu->GetCurrentControl();
-            std::printf(
-                "step\t%zu\t%s\t%d\t%s\t%zu\n", step.line,
-                platform::Utf16ToUtf8(menu.GetMenuName()).c_str(), menu.GetPageOffset(),
-                current != nullptr ? platform::Utf16ToUtf8(current->GetName()).c_str() : "-",
-                menu.GetHistory().size());
+            std::printf("%s\n", MenuStepLine(step.line, *dialog.menu).c_str());
             dialog.PaintAndPrint();
             return true;
         });
