@@ -5,6 +5,7 @@
 #include "classic/gps_context.h"
 #include "core/receiver/receiver_port.h"
 #include "platform/clock.h"
+#include "platform/kept_thread.h"
 
 namespace mv::classic {
 namespace {
@@ -15,24 +16,6 @@ constexpr auto kComPortThreadStop = 5000ms;
 constexpr auto kGpsThreadStop = 15000ms;
 // The older edition opens its port once, without a Bluetooth radio to wait for.
 constexpr i32 kOneOpenAttempt = 1;
-
-// True when `thread` ended within `timeout` (and is let go); one that did not is kept, since it
-// still runs code of the context.
-bool EndWithin(std::unique_ptr<platform::Thread>& thread, std::chrono::milliseconds timeout) {
-    if (!thread) return true;
-    if (!thread->Stop(timeout)) return false;
-    thread.reset();
-    return true;
-}
-
-// Lets a kept thread go once it has ended; true while it still runs.
-bool KeptThreadRuns(std::unique_ptr<platform::Thread>& thread) {
-    if (!thread) return false;
-    if (thread->IsRunning()) return true;
-    thread->WaitForEnd();
-    thread.reset();
-    return false;
-}
 
 }  // namespace
 
@@ -95,7 +78,7 @@ i32 jGPSContext::StartThreads() {
         // The GPS thread that already runs wakes up and ends.
         dataEvent.Set();
         comPortThread_.reset();
-        EndWithin(gpsThread_, kGpsThreadStop);
+        platform::StopOrKeep(gpsThread_, kGpsThreadStop);
         CloseComPort();
         ResetPositionState();
     }
@@ -106,14 +89,14 @@ i32 jGPSContext::StopGpsThreads() {
     if (GetGpsState() == 0) return 0;
     running = false;
     // A COM-port thread that did not end cannot wake the GPS thread: the stop does.
-    if (!EndWithin(comPortThread_, kComPortThreadStop)) dataEvent.Set();
-    EndWithin(gpsThread_, kGpsThreadStop);
+    if (!platform::StopOrKeep(comPortThread_, kComPortThreadStop)) dataEvent.Set();
+    platform::StopOrKeep(gpsThread_, kGpsThreadStop);
     return 1;
 }
 
 bool jGPSContext::ThreadsLeft() {
-    const bool comPortLeft = KeptThreadRuns(comPortThread_);
-    const bool gpsLeft = KeptThreadRuns(gpsThread_);
+    const bool comPortLeft = platform::KeptThreadRuns(comPortThread_);
+    const bool gpsLeft = platform::KeptThreadRuns(gpsThread_);
     return comPortLeft || gpsLeft;
 }
 
