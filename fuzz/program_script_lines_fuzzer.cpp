@@ -1,22 +1,35 @@
 // The program's own script lines over arbitrary texts: the search, bookmarks and atlas answers
-// read, and an atlas answer played over a few rows. The first byte chooses the line.
+// read, an atlas answer played over a few rows, and the dialog lines read and played with no
+// dialog open. The first byte chooses the line.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
+#include "app/dialog_script_lines.h"
 #include "app/scripted_dialog_answers.h"
+#include "platform/script_program_lines.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
     const std::string_view rest(reinterpret_cast<const char*>(data + 1), size - 1);
-    switch (data[0] % 3) {
+    switch (data[0] % 6) {
         case 0:
             mv::ReadSearchLine(rest);
             break;
         case 1:
             mv::ReadBookmarksLine(rest);
             break;
+        case 3:
+        case 4:
+        case 5: {
+            static const bool added = (mv::AddDialogScriptLines(), true);
+            static constexpr std::string_view kVerbs[] = {"page", "set", "dump"};
+            const auto* reader = mv::platform::FindScriptLine(kVerbs[data[0] % 6 - 3]);
+            if (!added || reader == nullptr) break;
+            if (const auto action = (*reader)(rest)) (*action)();
+            break;
+        }
         default:
             if (const std::optional<mv::ScriptedAtlasAnswer> answer = mv::ReadAtlasLine(rest)) {
                 std::vector<mv::AtlasRow> rows{{u"a.qmf", true}, {u"b.qmf", false}};

@@ -2,21 +2,15 @@
 
 #include <algorithm>
 
+#include "app/key_operation_names.h"
+
 namespace mv {
-namespace {
-
-// The Joystick setting's positions.
-enum JoystickPosition : std::size_t { kAction, kJoyLeft, kJoyUp, kJoyRight, kJoyDown };
-
-}  // namespace
 
 CommandKeyCodes::CommandKeyCodes(const KeyCodes& keys) {
-    std::copy(keys.commands.begin(), keys.commands.end(), codes_.begin());
-    codes_[static_cast<std::size_t>(KeyOperation::kLeft)] = keys.joystick[kJoyLeft];
-    codes_[static_cast<std::size_t>(KeyOperation::kUp)] = keys.joystick[kJoyUp];
-    codes_[static_cast<std::size_t>(KeyOperation::kRight)] = keys.joystick[kJoyRight];
-    codes_[static_cast<std::size_t>(KeyOperation::kDown)] = keys.joystick[kJoyDown];
-    codes_[static_cast<std::size_t>(KeyOperation::kCursor)] = keys.joystick[kAction];
+    KeyCodes copy = keys;
+    const std::array<u32*, kCount> table = KeyTable(copy);
+    std::transform(table.begin(), table.end(), codes_.begin(),
+                   [](const u32* code) { return *code; });
 }
 
 std::optional<KeyOperation> CommandKeyCodes::Find(u32 code) const {

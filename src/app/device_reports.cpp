@@ -4,6 +4,7 @@
 #include "platform/device_trace.h"
 #include "platform/message_box.h"
 #include "platform/widgets/dialog_box.h"
+#include "platform/widgets/property_sheet.h"
 
 namespace mv {
 
@@ -14,6 +15,8 @@ void TraceDeviceReports() {
     });
     platform::SetDialogObserver(
         [](const platform::DialogReport& report) { Trace(DialogTraceLine(report)); });
+    platform::SetPropertySheetObserver(
+        [](const platform::PropertySheetReport& report) { Trace(SheetTraceLine(report)); });
 }
 
 std::string MessageBoxTraceLine(std::u16string_view text, u32 flags, i32 answer) {
@@ -40,6 +43,12 @@ std::string DialogTraceLine(const platform::DialogReport& report) {
             break;
     }
     return line + " end " + std::to_string(report.result);
+}
+
+std::string SheetTraceLine(const platform::PropertySheetReport& report) {
+    if (report.kind == platform::PropertySheetReport::Kind::kEnd)
+        return report.ok ? "sheet end ok" : "sheet end cancel";
+    return "sheet " + TraceQuoted(report.caption) + " page " + std::to_string(report.page);
 }
 
 }  // namespace mv

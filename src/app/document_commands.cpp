@@ -5,8 +5,7 @@
 #include "app/context_menu.h"
 #include "app/maravel_doc.h"
 #include "app/resources/command_ids.h"
-#include "app/settings/program_settings.h"
-#include "app/settings/settings_transfer.h"
+#include "app/settings_pages/settings_sheet.h"
 #include "app/trace.h"
 #include "app/ui_code_page.h"
 #include "platform/message_box.h"
@@ -86,15 +85,6 @@ void SaveTrafficEdits(MaravelDoc& doc) {
     if (doc.WriteTrafficEdits()) doc.modified = false;
 }
 
-// Until the settings pages come, the sheet's close alone: the settings written as they are.
-void RunSettings(MaravelDoc& doc) {
-    if (platform::SettingsStore* store = ProgramSettings()) {
-        SettingsSubject subject(doc.context, &doc.settings);
-        SaveSettings(*store, subject);
-    }
-    Redraw(doc);
-}
-
 void RunMonitoring(MaravelDoc& doc) {
     if (doc.settings.login.empty() || doc.settings.password.empty()) {
         doc.ShowMessage(Localised(u"Fill Login and Password in the Settings (Traffic Service tab)!",
@@ -172,7 +162,7 @@ void RunCommandOf(MaravelDoc& doc, u32 id) {
         case kCommandJams:
             return doc.OnJams();
         case kCommandSettings:
-            return RunSettings(doc);
+            return RunSettingsSheet(doc);
         case kCommandFind:
             return doc.RunFullSearch();
         case kCommandHighlightOff:

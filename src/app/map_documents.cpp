@@ -90,14 +90,18 @@ void MaravelDoc::OnOpenMaps() {
     if (!chosen.empty()) OnOpenDocument(chosen);
 }
 
-void MaravelDoc::ShowMapTitle() {
-    const MapCatalog& catalog = context.catalog;
+std::u16string MapTitle(const MapCatalog& catalog) {
     // A map without a local title still names itself.
     const bool local =
         static_cast<i32>(catalog.codePage) == UiCodePage() && !catalog.localTitle.empty();
     const std::string& title = local ? catalog.localTitle : catalog.title;
     std::u16string text = CodePageToUtf16(catalog.codePage, title);
     if (text.size() > kLongestTitle) text.resize(kLongestTitle);
+    return text;
+}
+
+void MaravelDoc::ShowMapTitle() {
+    const std::u16string text = MapTitle(context.catalog);
     Trace("title " + TraceQuoted(text));
     if (hooks_.setTitle) hooks_.setTitle(text);
 }

@@ -99,6 +99,8 @@ public:
     void RunBookmarksDialog(platform::HWND parent);
     // Writes bookmarks.dat in the program folder; false, told, when it cannot.
     bool SaveBookmarks();
+    // "Cannot save <path>" with the exclamation icon.
+    void TellCannotSave(const std::filesystem::path& path);
 
     // The maps found on the device offered as the atlas; the one chosen is opened
     // (map_documents.cpp).

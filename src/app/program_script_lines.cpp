@@ -3,6 +3,7 @@
 #include <charconv>
 #include <vector>
 
+#include "app/dialog_script_lines.h"
 #include "app/maravel_app.h"
 #include "app/scripted_dialog_answers.h"
 #include "app/trace.h"
@@ -65,6 +66,7 @@ void AddProgramScriptLines(MaravelApp& app) {
     platform::AddScriptLine("search", Queueing(&ReadSearchLine, &QueueSearchAnswer));
     platform::AddScriptLine("bookmarks", Queueing(&ReadBookmarksLine, &QueueBookmarksAnswer));
     platform::AddScriptLine("atlas", Queueing(&ReadAtlasLine, &QueueAtlasAnswer));
+    AddDialogScriptLines();
 }
 
 }  // namespace mv

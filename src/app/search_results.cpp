@@ -133,11 +133,15 @@ bool MaravelDoc::SaveBookmarks() {
         Trace("bookmarks saved " + std::to_string(context.bookmarks.size()));
         return true;
     }
+    TellCannotSave(path);
+    return false;
+}
+
+void MaravelDoc::TellCannotSave(const std::filesystem::path& path) {
     std::u16string text(LoadResourceString(LocalisedId(kIdsCannotSave)).value_or(u"%s"));
     const std::size_t at = text.find(u"%s");
     if (at != std::u16string::npos) text.replace(at, 2, platform::Utf8ToUtf16(path.string()));
     ShowMessage(text, platform::kMessageBoxIconExclamation);
-    return false;
 }
 
 void MaravelDoc::RequestRouteCalculation() {

@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/program_run.h"
+#include "app/rendered_route.h"
 #include "platform/folder_walk.h"
 #include "platform/text.h"
 #include "support/file_contents.h"
@@ -109,10 +109,11 @@ TEST(ProgramDocumentCommands, EachCommandDoesWhatItsItemSays) {
          {"command 32882 doc",
           "msgbox exclamation ok \"Fill Login and Password in the Settings (Traffic Service "
           "tab)!\" -> ok"}},
-        {"settings are written as they are",
+        {"the settings sheet cancelled still writes the settings",
          "",
-         "command 32800\nmark after\n",
-         {"command 32800 doc", "setting COMport=dword:0", "settings flush ok", "mark after"}},
+         "command 32800\nmark open\npress 2\nmark after\n",
+         {"command 32800 doc", "sheet \"Settings\" page 0", "mark open", "sheet end cancel",
+          "setting COMport=dword:0", "settings flush ok", "mark after"}},
         {"update and jams",
          "",
          "states 32860 32862\ncommand 32860\ncommand 32862\n",
@@ -162,20 +163,12 @@ TEST(ProgramDocumentCommands, ASearchsStartAndFinishGiveTheRouteMvtoolRenders) {
                     "search finish 47.2380 9.5270 47.2380 9.5270 Ruggell\ncommand 32802\n"
                     "wait 100\n");
     ASSERT_EQ(run.status, 0) << run.out;
-    const test::ToolRun mvtool = test::RunCommand(
-        std::string("'") + MARAVEL_MVTOOL + "' render '" + home.SampleMap().string() +
-        "' --size 240x268 --route 47.0660,9.5030:47.2380,9.5270 --stats --out '" +
-        (home.path() / "route.png").string() + "'");
-    ASSERT_EQ(mvtool.status, 0) << mvtool.out;
-    std::smatch rendered;
-    ASSERT_TRUE(std::regex_search(mvtool.out, rendered,
-                                  std::regex("route steps ([0-9]+) points [0-9]+ length ([0-9]+)")))
-        << mvtool.out;
-    EXPECT_TRUE(HasInOrder(
-        run.out, {"ask search", "ask search",
-                  "route found steps " + rendered[1].str() + " length " + rendered[2].str()}))
-        << run.out << "\n"
-        << mvtool.out;
+    std::string mvtool;
+    const std::string rendered =
+        test::RenderedRouteLine(home, "47.0660,9.5030:47.2380,9.5270", "", mvtool);
+    ASSERT_FALSE(rendered.empty()) << mvtool;
+    EXPECT_TRUE(HasInOrder(run.out, {"ask search", "ask search", rendered})) << run.out << "\n"
+                                                                             << mvtool;
 }
 
 TEST(ProgramDocumentCommands, OpenScansTheDeviceRootAndMakesTheTickedMapsTheAtlas) {

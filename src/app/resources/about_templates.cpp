@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "app/resources/bilingual_template.h"
 #include "app/ui_code_page.h"
 
 namespace mv {
@@ -10,16 +11,8 @@ namespace {
 
 using platform::DialogControl;
 
-struct AboutControlTexts {
-    DialogControl::Kind kind;
-    u32 id;
-    platform::Rect rect;
-    std::u16string_view english;
-    std::u16string_view russian;
-};
-
 // The program's icon beside the map's lines, the program's two below them, OK at the foot.
-constexpr std::array<AboutControlTexts, 8> kAboutControls{{
+constexpr std::array<BilingualControl, 8> kAboutControls{{
     {DialogControl::Kind::kIcon, kAboutIcon, {6, 6, 38, 38}, u"", u""},
     {DialogControl::Kind::kText,
      kAboutMapText,
@@ -55,16 +48,7 @@ constexpr std::array<AboutControlTexts, 8> kAboutControls{{
 }};
 
 platform::DialogTemplate MakeAboutTemplate(u32 id, std::u16string_view caption, bool russian) {
-    platform::DialogTemplate about;
-    about.id = id;
-    about.caption = caption;
-    about.size = {210, 200};
-    for (const AboutControlTexts& control : kAboutControls) {
-        about.controls.push_back({control.kind, control.id, control.rect,
-                                  std::u16string(russian ? control.russian : control.english),
-                                  platform::DialogIcon::kApplication});
-    }
-    return about;
+    return BilingualTemplate(id, caption, {210, 200}, kAboutControls, russian);
 }
 
 }  // namespace

@@ -65,12 +65,6 @@ void CopyMapperDir(SettingsSubject& subject, std::u16string_view folder) {
     std::fill(std::copy_n(folder.begin(), kept, field.begin()), field.end(), u'\0');
 }
 
-bool JamSuspicionOn(SettingsSubject& subject) {
-    AppContext& context = ContextOf(subject);
-    const ScopedLock lock(context.PositionLock());
-    return lock.held() && context.navigation.slowMovement != nullptr;
-}
-
 Stored AtlasText(SettingsSubject& subject) {
     AppContext& context = ContextOf(subject);
     // The GPS thread replaces the atlas under this lock.
@@ -336,7 +330,7 @@ constexpr SettingEntry kTable[] = {
         }),
     NumberEntry(
         u"JamSuspicion", kFixed, 0, kDocument, kBulk, 21,
-        [](TableSubject& s) { return StoredFlag(JamSuspicionOn(s)); },
+        [](TableSubject& s) { return StoredFlag(JamSuspicionOn(ContextOf(s))); },
         [](TableSubject& s, const TableValue& v) {
             // Slow passages are reported by the traffic service: without it they are not
             // looked for.
@@ -401,6 +395,11 @@ constexpr SettingEntry kTable[] = {
 };
 
 }  // namespace
+
+bool JamSuspicionOn(AppContext& context) {
+    const ScopedLock lock(context.PositionLock());
+    return lock.held() && context.navigation.slowMovement != nullptr;
+}
 
 std::span<const SettingEntry> SettingsTable() {
     return kTable;

@@ -16,6 +16,9 @@ struct DocumentSettings;
 // The section of the application's key that holds every setting of the program.
 inline constexpr std::u16string_view kSettingsSection = u"Settings";
 
+// Whether slow passages are looked for, as the JamSuspicion setting stores it.
+bool JamSuspicionOn(AppContext& context);
+
 // The host of the program's update and traffic service, the default of both servers.
 inline constexpr std::u16string_view kServiceHost = u"services.maravel.example";
 

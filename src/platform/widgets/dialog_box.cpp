@@ -4,6 +4,7 @@
 
 #include "platform/gdi_draw.h"
 #include "platform/gdi_text.h"
+#include "platform/widgets/dialog_choice_controls.h"
 #include "platform/widgets/dialog_controls.h"
 #include "platform/widgets/dialog_metrics.h"
 
@@ -31,6 +32,11 @@ Rect CentredFrame(const Screen& screen, Size client) {
     const i32 left = std::max(0, (screen.Width() - width) / 2);
     const i32 top = std::max(0, (screen.Height() - height) / 2);
     return Rect{left, top, left + width, top + height};
+}
+
+bool IsChoiceControl(DialogControl::Kind kind) {
+    using enum DialogControl::Kind;
+    return kind != kText && kind != kIcon && kind != kButton;
 }
 
 void PaintFrame(Window& frame) {
@@ -61,14 +67,38 @@ Dialog::Dialog(Display& display, const DialogTemplate& dialog, DialogHandler han
     window_ = std::make_unique<Window>(display, nullptr, frame);
     window_->SetText(dialog.caption);
     window_->SetHandler([this](Window&, const Message& m) { HandleFrame(m); });
-    const i32 clientLeft = DialogBorder();
-    const i32 clientTop = DialogBorder() + DialogCaptionHeight();
-    for (const DialogControl& control : dialog.controls) {
-        auto made = std::make_unique<Window>(display, window_.get(),
-                                             ScaledRect(control.rect, clientLeft, clientTop));
+    MakeControls(display, DialogBorder(), DialogBorder() + DialogCaptionHeight());
+}
+
+Dialog::Dialog(Window& parent, Point origin, const DialogTemplate& dialog, DialogHandler handler)
+    : template_(dialog), handler_(std::move(handler)) {
+    window_ =
+        std::make_unique<Window>(parent.GetDisplay(), &parent,
+                                 Rect{origin.x, origin.y, origin.x + DialogScaled(dialog.size.cx),
+                                      origin.y + DialogScaled(dialog.size.cy)});
+    window_->SetHandler([](Window& page, const Message& m) {
+        if (m.kind != MessageKind::kPaint) return;
+        const std::unique_ptr<DeviceContext> dc = page.GetDC();
+        FillRect(dc.get(), page.ClientRect(), kDialogFace);
+    });
+    MakeControls(parent.GetDisplay(), 0, 0);
+}
+
+void Dialog::MakeControls(Display& display, i32 left, i32 top) {
+    for (const DialogControl& control : template_.controls) {
+        auto made =
+            std::make_unique<Window>(display, window_.get(), ScaledRect(control.rect, left, top));
         made->SetControlId(control.id);
         made->SetText(control.text);
-        made->SetHandler(DialogControlHandler(control, [this, id = control.id] { Command(id); }));
+        auto& values = values_.emplace_back(std::make_unique<DialogControlValues>());
+        const std::size_t index = controls_.size();
+        if (IsChoiceControl(control.kind)) {
+            made->SetHandler(
+                ChoiceControlHandler(control, *values, [this, index] { Tapped(index); }));
+        } else {
+            made->SetHandler(
+                DialogControlHandler(control, [this, id = control.id] { Command(id); }));
+        }
         made->Show(true);
         controls_.push_back(std::move(made));
     }
@@ -110,11 +140,12 @@ void Dialog::Command(u32 id) {
 }
 
 bool Dialog::Press(u32 id) {
-    const auto control = std::find_if(template_.controls.begin(), template_.controls.end(),
-                                      [id](const DialogControl& c) { return c.id == id; });
-    if (control == template_.controls.end()) return false;
-    const Window* window = GetDlgItem(id);
-    if (control->kind == DialogControl::Kind::kButton && window->IsEnabled()) Command(id);
+    const std::optional<std::size_t> index = IndexOf(id);
+    if (!index) return inside_ != nullptr && inside_->Press(id);
+    const DialogControl::Kind kind = template_.controls[*index].kind;
+    const bool pressable =
+        kind == DialogControl::Kind::kButton || kind == DialogControl::Kind::kTab;
+    if (pressable && controls_[*index]->IsEnabled()) Command(id);
     return true;
 }
 
@@ -124,6 +155,9 @@ void Dialog::HandleFrame(const Message& message) {
             PaintFrame(*window_);
             return;
         case MessageKind::kKeyDown:
+            if (handler_ && handler_(*this, DialogEvent{.kind = DialogEvent::Kind::kKeyDown,
+                                                        .key = message.key}))
+                return;
             if (message.key == key::kEnter) Command(template_.enterCommand);
             if (message.key == key::kEscape) Command(template_.escapeCommand);
             return;
@@ -168,6 +202,10 @@ i32 DialogBox(const DialogTemplate& dialog, HWND owner, DialogHandler handler) {
                                 .text = {},
                                 .result = running.Result()});
     return running.Result();
+}
+
+Dialog* InnermostDialog() {
+    return runningDialogs.empty() ? nullptr : runningDialogs.back();
 }
 
 bool PressDialogControl(u32 id) {

@@ -2,10 +2,12 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/widgets/dialog_control_values.h"
 #include "platform/widgets/dialog_template.h"
 #include "platform/window.h"
 
@@ -13,20 +15,36 @@ namespace mv::platform {
 
 class Dialog;
 
-// What a dialog's handler hears: its start (the controls are made, nothing is shown yet) and
-// each command. The handler answers whether it took the event.
+// What a dialog's handler hears: its start (the controls are made, nothing is shown yet), each
+// command (a control's id when the user works it), each key going down before the dialog sees
+// it and, on a property sheet's page, the sheet's OK (kApply) and Cancel (kReset). The handler
+// answers whether it took the event; a page that does not take kApply keeps the sheet open.
 struct DialogEvent {
-    enum class Kind { kInit, kCommand };
+    enum class Kind { kInit, kCommand, kKeyDown, kApply, kReset };
     Kind kind = Kind::kInit;
     u32 command = 0;
+    u32 key = 0;
 };
 using DialogHandler = std::function<bool(Dialog&, const DialogEvent&)>;
+
+// One control as a dump shows it: its kind, state, text (a list's selected item) and items.
+struct DialogControlReport {
+    DialogControl::Kind kind = DialogControl::Kind::kText;
+    u32 id = 0;
+    bool enabled = true;
+    bool checked = false;
+    i32 selection = -1;
+    std::u16string text;
+    std::vector<ComboItem> items;
+};
 
 // A dialog while it runs: its window and controls, which its handler reads and changes.
 class Dialog {
 public:
     // The window, hidden, centred on the display's screen, with its controls.
     Dialog(Display& display, const DialogTemplate& dialog, DialogHandler handler);
+    // A property sheet's page: a child of `parent` with its top left corner at `origin`, hidden.
+    Dialog(Window& parent, Point origin, const DialogTemplate& dialog, DialogHandler handler);
     Dialog(const Dialog&) = delete;
     Dialog& operator=(const Dialog&) = delete;
 
@@ -42,7 +60,37 @@ public:
     bool SetDlgItemText(u32 id, std::u16string_view text);
     std::u16string GetDlgItemText(u32 id);
     bool EnableDlgItem(u32 id, bool enabled);
+    bool IsDlgItemEnabled(u32 id);
+    const DialogTemplate& Template() const { return template_; }
+    const DialogHandler& Handler() const { return handler_; }
 
+    // Check boxes, radios and tabs (dialog_box_controls.cpp); unchecked without the control.
+    void CheckDlgButton(u32 id, bool checked);
+    bool IsDlgButtonChecked(u32 id);
+    // Drop-down lists: their items and selection (-1 none), changed without telling the
+    // handler. Indexes out of range change nothing; empty and -1 without the control.
+    i32 AddComboItem(u32 id, std::u16string_view text, i64 data);
+    void InsertComboItem(u32 id, i32 index, std::u16string_view text, i64 data);
+    void DeleteComboItem(u32 id, i32 index);
+    void ClearComboItems(u32 id);
+    void SetComboSelection(u32 id, i32 index);
+    i32 ComboSelection(u32 id);
+    i32 ComboCount(u32 id);
+    std::optional<ComboItem> GetComboItem(u32 id, i32 index);
+
+    // As the user would: selects item `value` of a list, checks (1) or clears (0) a box or a
+    // radio (checking a radio clears the others of its run), or types `value` into an edit,
+    // then tells the handler; a disabled control and other kinds ignore it. False without the
+    // control, here or on the page shown inside.
+    bool SetControl(u32 id, std::u16string_view value);
+    // The controls in template order, as a dump shows them.
+    std::vector<DialogControlReport> Report();
+
+    // A property sheet's page shown inside this dialog, which presses and sets reach for the
+    // controls this dialog lacks; null for none.
+    void ShowInside(Dialog* page) { inside_ = page; }
+    // The page shown inside, else this dialog.
+    Dialog& Shown() { return inside_ != nullptr ? inside_->Shown() : *this; }
     // A command, as a tap on a button, Enter or Escape gives it: to the handler first; an OK or
     // a Cancel it leaves ends the dialog.
     void Command(u32 id);
@@ -52,12 +100,21 @@ public:
 
 private:
     friend i32 DialogBox(const DialogTemplate& dialog, HWND owner, DialogHandler handler);
+    void MakeControls(Display& display, i32 left, i32 top);
     void HandleFrame(const Message& message);
+    // A tap on control `index`: a box toggles, a radio checks, a list steps to its next item.
+    void Tapped(std::size_t index);
+    // The index of control `id` in the template; none without it.
+    std::optional<std::size_t> IndexOf(u32 id) const;
+    void CheckRadio(std::size_t index);
 
     DialogTemplate template_;
     DialogHandler handler_;
     std::unique_ptr<Window> window_;
     std::vector<std::unique_ptr<Window>> controls_;
+    // What each control holds beyond its text, in template order.
+    std::vector<std::unique_ptr<DialogControlValues>> values_;
+    Dialog* inside_ = nullptr;
     bool ended_ = false;
     i32 result_ = 0;
 };
@@ -67,6 +124,9 @@ private:
 // A loop that can get no more input (no user, the end of a script) cancels the dialog with its
 // Escape command. -1 when there is no display.
 i32 DialogBox(const DialogTemplate& dialog, HWND owner, DialogHandler handler);
+
+// The innermost running dialog; null when none runs. User-interface thread only.
+Dialog* InnermostDialog();
 
 // Taps control `id` of the innermost running dialog; false when none runs or it has no such
 // control. User-interface thread only.

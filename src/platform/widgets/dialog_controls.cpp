@@ -11,25 +11,16 @@
 namespace mv::platform {
 namespace {
 
-constexpr ColourRef kButtonFace = RgbColour(224, 224, 224);
-constexpr ColourRef kGreyText = RgbColour(128, 128, 128);
-
 bool PointInRect(const Rect& rect, i32 x, i32 y) {
     return x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom;
-}
-
-void PrepareText(HDC dc, ColourRef colour, TextAlignX horizontal) {
-    dc->SelectFont(DialogFont());
-    dc->SetTextColour(colour);
-    dc->SetBackgroundMode(BackgroundMode::kTransparent);
-    dc->SetTextAlign(TextAlign{horizontal, TextAlignY::kTop});
 }
 
 void PaintText(Window& window) {
     const std::unique_ptr<DeviceContext> dc = window.GetDC();
     const Rect rect = window.ClientRect();
     FillRect(dc.get(), rect, kDialogFace);
-    PrepareText(dc.get(), window.IsEnabled() ? kDialogText : kGreyText, TextAlignX::kLeft);
+    PrepareDialogText(dc.get(), window.IsEnabled() ? kDialogText : kDialogGreyText,
+                      TextAlignX::kLeft);
     TextMetrics metrics;
     if (!GetTextMetrics(dc.get(), &metrics)) return;
     i32 y = 0;
@@ -49,25 +40,36 @@ void PaintButton(Window& window, bool pressed) {
     const std::unique_ptr<DeviceContext> dc = window.GetDC();
     const Rect rect = window.ClientRect();
     dc->SelectPen(CreatePen(PenStyle::kSolid, DialogBorder(), kDialogText));
-    dc->SelectBrush(CreateSolidBrush(pressed ? kDialogText : kButtonFace));
+    dc->SelectBrush(CreateSolidBrush(pressed ? kDialogText : kDialogButtonFace));
     Rectangle(dc.get(), rect.left, rect.top, rect.right, rect.bottom);
-    const ColourRef text = !window.IsEnabled() ? kGreyText : pressed ? kDialogFace : kDialogText;
-    PrepareText(dc.get(), text, TextAlignX::kCenter);
+    const ColourRef text = !window.IsEnabled() ? kDialogGreyText
+                           : pressed           ? kDialogFace
+                                               : kDialogText;
+    PrepareDialogText(dc.get(), text, TextAlignX::kCenter);
     TextMetrics metrics;
     if (!GetTextMetrics(dc.get(), &metrics)) return;
     ExtTextOut(dc.get(), rect.right / 2, (rect.bottom - metrics.height) / 2,
                TextOutOptions{.clipped = true}, &rect, window.Text());
 }
 
-// A push button: drawn pressed while the stylus that went down on it is over it; lifted there,
-// it is tapped.
-Window::Handler ButtonHandler(std::function<void()> tapped) {
+}  // namespace
+
+void PrepareDialogText(HDC dc, ColourRef colour, TextAlignX horizontal) {
+    dc->SelectFont(DialogFont());
+    dc->SetTextColour(colour);
+    dc->SetBackgroundMode(BackgroundMode::kTransparent);
+    dc->SetTextAlign(TextAlign{horizontal, TextAlignY::kTop});
+}
+
+Window::Handler TappedControlHandler(std::function<void(Window&, bool pressed)> paint,
+                                     std::function<void()> tapped) {
     auto pressed = std::make_shared<bool>(false);
-    return [pressed, tapped = std::move(tapped)](Window& window, const Message& m) {
+    return [pressed, paint = std::move(paint), tapped = std::move(tapped)](Window& window,
+                                                                           const Message& m) {
         const bool over = PointInRect(window.ClientRect(), m.x, m.y);
         switch (m.kind) {
             case MessageKind::kPaint:
-                PaintButton(window, *pressed);
+                paint(window, *pressed);
                 return;
             case MessageKind::kStylusDown:
                 SetCapture(&window);
@@ -89,17 +91,15 @@ Window::Handler ButtonHandler(std::function<void()> tapped) {
     };
 }
 
-}  // namespace
-
 Window::Handler DialogControlHandler(const DialogControl& control, std::function<void()> tapped) {
     switch (control.kind) {
         case DialogControl::Kind::kButton:
-            return ButtonHandler(std::move(tapped));
+            return TappedControlHandler(PaintButton, std::move(tapped));
         case DialogControl::Kind::kIcon:
             return [icon = control.icon](Window& window, const Message& m) {
                 if (m.kind == MessageKind::kPaint) PaintIcon(window, icon);
             };
-        case DialogControl::Kind::kText:
+        default:
             break;
     }
     return [](Window& window, const Message& m) {

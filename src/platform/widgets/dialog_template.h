@@ -25,6 +25,12 @@ struct DialogControl {
         kText,    // static text, wrapped into its rectangle
         kIcon,    // a picture
         kButton,  // a push button: a tap sends its id to the dialog as a command
+        kGroup,   // a frame around the controls after it, its text on its top edge
+        kEdit,    // a line of text the user types
+        kCheck,   // a box that a tap ticks or clears, telling the dialog
+        kRadio,   // one of a run of adjacent radios: a tap checks it and clears the others
+        kCombo,   // a drop-down list of items, each with a number of the dialog's own
+        kTab,     // a property sheet's tab: a tap sends its id, checked while its page shows
     };
     Kind kind = Kind::kText;
     u32 id = kIdStatic;

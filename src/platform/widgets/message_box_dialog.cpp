@@ -128,8 +128,8 @@ i32 ShowMessageBox(Display& display, std::u16string_view text, std::u16string_vi
     const DialogTemplate box =
         MessageBoxTemplate(Size{screen.Width(), screen.Height()}, text, caption, flags);
     return DialogBox(box, &display.MainWindow(), [](Dialog& dialog, const DialogEvent& event) {
-        if (event.kind == DialogEvent::Kind::kCommand)
-            dialog.EndDialog(static_cast<i32>(event.command));
+        if (event.kind != DialogEvent::Kind::kCommand) return false;
+        dialog.EndDialog(static_cast<i32>(event.command));
         return true;
     });
 }

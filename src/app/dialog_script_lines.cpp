@@ -1,0 +1,104 @@
+#include "app/dialog_script_lines.h"
+
+#include <charconv>
+
+#include "app/trace.h"
+#include "platform/script_program_lines.h"
+#include "platform/text.h"
+#include "platform/widgets/property_sheet.h"
+
+namespace mv {
+namespace {
+
+using Kind = platform::DialogControl::Kind;
+
+// Control ids are the low word of a command.
+constexpr u32 kLargestControlId = 0xFFFF;
+constexpr u32 kMostPages = 64;
+
+std::optional<u32> ReadWholeNumber(std::string_view word, u32 largest) {
+    u32 value = 0;
+    const auto [rest, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (error != std::errc() || rest != word.data() + word.size() || value > largest)
+        return std::nullopt;
+    return value;
+}
+
+const char* KindName(Kind kind) {
+    switch (kind) {
+        case Kind::kGroup:
+            return "group";
+        case Kind::kEdit:
+            return "edit";
+        case Kind::kButton:
+        case Kind::kTab:
+            return "button";
+        case Kind::kCheck:
+            return "check";
+        case Kind::kRadio:
+            return "radio";
+        case Kind::kCombo:
+            return "combo";
+        default:
+            return "static";
+    }
+}
+
+std::optional<platform::ScriptLineAction> ReadPageLine(std::string_view rest) {
+    const std::optional<u32> page = ReadWholeNumber(rest, kMostPages);
+    if (!page) return std::nullopt;
+    return
+        [page = *page] { platform::PressDialogControl(platform::kFirstPropertySheetTab + page); };
+}
+
+std::optional<platform::ScriptLineAction> ReadSetLine(std::string_view rest) {
+    const std::size_t blank = rest.find(' ');
+    if (blank == std::string_view::npos) return std::nullopt;
+    const std::optional<u32> id = ReadWholeNumber(rest.substr(0, blank), kLargestControlId);
+    if (!id) return std::nullopt;
+    const std::size_t value = rest.find_first_not_of(' ', blank);
+    std::u16string text = platform::Utf8ToUtf16(
+        value == std::string_view::npos ? std::string_view() : rest.substr(value));
+    return [id = *id, text = std::move(text)] {
+        if (platform::Dialog* dialog = platform::InnermostDialog()) dialog->SetControl(id, text);
+    };
+}
+
+std::optional<platform::ScriptLineAction> ReadDumpLine(std::string_view rest) {
+    if (!rest.empty()) return std::nullopt;
+    return [] {
+        platform::Dialog* dialog = platform::InnermostDialog();
+        if (dialog == nullptr) return;
+        for (const std::string& line : DumpLines(dialog->Shown()))
+            Trace(line);
+    };
+}
+
+}  // namespace
+
+void AddDialogScriptLines() {
+    platform::AddScriptLine("page", ReadPageLine);
+    platform::AddScriptLine("set", ReadSetLine);
+    platform::AddScriptLine("dump", ReadDumpLine);
+}
+
+std::vector<std::string> DumpLines(platform::Dialog& dialog) {
+    std::vector<std::string> lines{"dump " + std::to_string(dialog.Template().id)};
+    for (const platform::DialogControlReport& control : dialog.Report()) {
+        const std::string id = std::to_string(control.id);
+        std::string line = "control " + id + " " + KindName(control.kind) +
+                           (control.enabled ? " enabled" : " disabled");
+        if (control.kind == Kind::kCheck || control.kind == Kind::kRadio)
+            line += control.checked ? " checked 1" : " checked 0";
+        if (control.kind == Kind::kCombo) line += " sel " + std::to_string(control.selection);
+        lines.push_back(line + " " + TraceQuoted(control.text));
+        for (std::size_t i = 0; i < control.items.size(); ++i) {
+            lines.push_back("item " + id + " " + std::to_string(i) + " " +
+                            std::to_string(control.items[i].data) + " " +
+                            TraceQuoted(control.items[i].text));
+        }
+    }
+    return lines;
+}
+
+}  // namespace mv

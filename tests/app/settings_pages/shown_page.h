@@ -1,0 +1,26 @@
+#pragma once
+
+#include <utility>
+
+#include "app/headless_document.h"
+#include "platform/widgets/property_sheet.h"
+
+namespace mv::test {
+
+// A settings page made on the document's screen and started, as the sheet shows it.
+struct ShownPage {
+    ShownPage(HeadlessDocument& headless, platform::PropertyPage page)
+        : dialog(headless.display.MainWindow(), {0, 0}, page.dialog, page.handler) {
+        Hear(platform::DialogEvent::Kind::kInit);
+    }
+    bool Hear(platform::DialogEvent::Kind kind) {
+        return dialog.Handler()(dialog, platform::DialogEvent{.kind = kind});
+    }
+    // The sheet's OK: whether the page took it.
+    bool Ok() { return Hear(platform::DialogEvent::Kind::kApply); }
+    void Cancel() { Hear(platform::DialogEvent::Kind::kReset); }
+
+    platform::Dialog dialog;
+};
+
+}  // namespace mv::test
