@@ -29,14 +29,15 @@ public:
             }
             if (!feed_.playing_) {
                 // The threads just started: the file goes on once they rest.
-                if (!rig.WaitForRest(*feed_.receiver_)) return Fail(error);
+                if (!rig.WaitForRest(tool::CurrentReceiver(*feed_.receiver_))) return Fail(error);
                 rig.StartEpochs();
                 feed_.playing_ = true;
             }
             // A step is whole or none, or the COM-port thread would wake in the middle of its
             // sleep; what is left of the wait goes with the next one.
             if (owed_ < tool::ReplayRig::kStep) return true;
-            if (!rig.WriteDue() || !rig.Step(*feed_.receiver_)) return Fail(error);
+            if (!rig.WriteDue() || !rig.Step(tool::CurrentReceiver(*feed_.receiver_)))
+                return Fail(error);
             owed_ -= tool::ReplayRig::kStep;
             display.PumpMessages(0);
         }

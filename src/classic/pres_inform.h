@@ -9,6 +9,7 @@
 #include "classic/polyline_clipper.h"
 #include "classic/projected_polyline.h"
 #include "classic/route_end_marks.h"
+#include "classic/route_progress.h"
 #include "classic/text_writer.h"
 #include "core/map/alloc.h"
 #include "core/map/points.h"
@@ -57,6 +58,8 @@ public:
 
     // What a searchable cell adds to the document's extent; nothing until it is set.
     PresentationExtent extent;
+    // The guidance's analysis of the route ahead, under the route lock.
+    ManeuverInfo maneuver;
 
 private:
     bool IsRoutingCell() const;

@@ -8,7 +8,9 @@ Prints FILE:LINE and the offending include or link, one a line, and exits 1 when
 
 The engine's layers, lowest first, each on those below it: platform, the engine support (tagged
 allocation, the error log and dates, a library below both the engine and the menus), core/map,
-core/route, core/window (what both editions' window contexts share), core/graphics, core/draw, core/gps. The engine reaches what lies above it only
+core/route, core/window (what both editions' window contexts share), core/receiver (the
+receiver's port and NMEA sentences, both editions'), core/graphics, core/draw, core/gps. The
+engine reaches what lies above it only
 through virtual operations of its context chain or functions the program installs. Beside the
 engine, ui, search, net and the older edition's classic take only what BESIDE_ENGINE gives
 them; the program, app, may take anything. A layer of core is its first folder: the subfolders of one layer include each other.
@@ -23,6 +25,7 @@ ENGINE_CHAIN = [
     "core/map",
     "core/route",
     "core/window",
+    "core/receiver",
     "core/graphics",
     "core/draw",
     "core/gps",
@@ -34,7 +37,8 @@ BESIDE_ENGINE = {
     "net": {"platform", "engine_support", "core/map", "ui"},
     # The older edition: its own build of the map and routing cores, none of the current
     # edition's drawing, positioning or shell.
-    "classic": {"platform", "engine_support", "core/map", "core/route", "core/window"},
+    "classic": {"platform", "engine_support", "core/map", "core/route", "core/window",
+                "core/receiver"},
 }
 PROGRAM = "app"
 ENGINE_SUPPORT_TARGET = "engine_support"

@@ -11,8 +11,9 @@
 
 #include "commands.h"
 #include "core/draw/context/scoped_context_lock.h"
-#include "core/gps/nmea_sentences.h"
+#include "core/receiver/nmea_sentences.h"
 #include "drive_context.h"
+#include "nmea_replay/current_receiver.h"
 #include "nmea_replay/replay_rig.h"
 #include "platform/device_context.h"
 #include "platform/manual_clock.h"
@@ -73,18 +74,6 @@ DriveOptions ParseDriveOptions(Arguments& args) {
     return options;
 }
 
-// The position of the first RMC or GGA sentence of `log` that has one, radians.
-std::optional<GeoPoint> FirstPosition(const std::vector<u8>& log) {
-    NmeaSentenceAssembler sentences;
-    for (const u8 byte : log) {
-        const std::optional<std::u16string_view> sentence = sentences.Take(byte);
-        if (!sentence) continue;
-        const NmeaReading reading = ReadNmeaSentence(*sentence);
-        if (reading.positioned) return GeoPoint{reading.latitude, reading.longitude};
-    }
-    return std::nullopt;
-}
-
 int Refuse(const std::string& message) {
     std::fprintf(stderr, "mvtool: %s\n", message.c_str());
     return 1;
@@ -119,7 +108,7 @@ int RunDrive(Arguments& args) {
 
     context.SetScreenSize(kWidth, kHeight);
     context.SetScale(kStartScale);
-    if (const std::optional<GeoPoint> first = FirstPosition(log))
+    if (const std::optional<GeoPoint> first = FirstNmeaPosition(log))
         context.MoveToGeoPoint(first->latitude, first->longitude);
     context.ClearHistory();
     if (options.perspective) context.SetScreenMode(1);
@@ -150,16 +139,17 @@ int RunDrive(Arguments& args) {
         std::fflush(stdout);
         std::_Exit(1);
     };
-    rig->Attach(context);
+    rig->Attach(CurrentReceiver(context));
     context.StartClock();
-    if (!rig->SwitchOn(context)) endNow(rig->Failure());
+    if (!rig->SwitchOn(CurrentReceiver(context))) endNow(rig->Failure());
     {
         // Switching on resets the following, as the GPS command does: the view follows from
         // here, before the first fix. The GPS thread reads it under the view lock.
         const ScopedLock view(context.ViewLock());
         context.SetFollowGps(true, 0);
     }
-    if (!rig->Run(context, options.tailSeconds, paint) || !rig->SwitchOff(context))
+    if (!rig->Run(CurrentReceiver(context), options.tailSeconds, paint) ||
+        !rig->SwitchOff(CurrentReceiver(context)))
         endNow(rig->Failure());
     paint();
     if (context.ReceiverThreadsLeft()) endNow("a receiver thread did not stop");

@@ -17,10 +17,9 @@ std::string Lower(std::string_view word) {
 
 }  // namespace
 
-PromptTexts ReadPromptTexts() {
+PromptTexts ReadPromptTexts(const std::filesystem::path& folder, std::string_view name) {
     PromptTexts texts;
-    const auto table =
-        platform::FindFileIgnoringCase(platform::ProgramFolder() / "Voice", "prompts.tsv");
+    const auto table = platform::FindFileIgnoringCase(folder, name);
     if (!table) return texts;
     std::ifstream in(*table);
     std::string line;

@@ -4,6 +4,8 @@
 
 #include "arguments.h"
 #include "core/map/angle_units.h"
+#include "core/map/context.h"
+#include "core/route/route_records.h"
 
 namespace mv::tool {
 
@@ -19,6 +21,21 @@ RouteEnds ParseRouteEnds(std::string_view text, std::string_view what) {
     }
     return {ParseRouteEnd(text.substr(0, colon), what),
             ParseRouteEnd(text.substr(colon + 1), what)};
+}
+
+i32 ParseRouteMode(std::string_view name) {
+    if (name == "optimal") return 0;
+    if (name == "shortest") return 1;
+    if (name == "emergency") return 3;
+    if (name == "pedestrian") return 7;
+    throw UsageError{"unknown route type '" + std::string(name) + "'"};
+}
+
+void SetRouteMode(jContext& context, i32 mode) {
+    const RouteType type = RouteType::FromMode(mode);
+    context.routeOption1 = type.ignoreSpeed;
+    context.routeOption2 = type.ignoreNoTurn;
+    context.routeOption3 = type.ignoreOneWay;
 }
 
 }  // namespace mv::tool

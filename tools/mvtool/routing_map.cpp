@@ -12,14 +12,6 @@
 
 namespace mv::tool {
 
-i32 ParseRouteMode(std::string_view name) {
-    if (name == "optimal") return 0;
-    if (name == "shortest") return 1;
-    if (name == "emergency") return 3;
-    if (name == "pedestrian") return 7;
-    throw UsageError{"unknown route type '" + std::string(name) + "'"};
-}
-
 bool TakeRouteWord(std::string_view word, Arguments& args, RouteRequest& request) {
     if (word == "--from") {
         request.from = ParseRouteEnd(args.TakeValue(word), "--from");
@@ -70,13 +62,6 @@ jPresInform* RoutingPresentation(jCtxChart& chart, const std::string& path) {
     if (presentation == nullptr)
         std::fprintf(stderr, "mvtool: %s has no routing presentation\n", path.c_str());
     return presentation;
-}
-
-void SetRouteMode(ToolContext& context, i32 mode) {
-    const RouteType type = RouteType::FromMode(mode);
-    context.routeOption1 = type.ignoreSpeed;
-    context.routeOption2 = type.ignoreNoTurn;
-    context.routeOption3 = type.ignoreOneWay;
 }
 
 std::optional<RoutingMap> OpenRoutingMap(ToolContext& context, const std::string& path, i32 mode) {

@@ -26,8 +26,6 @@ jCtxChart* LoadRoutingMap(ToolContext& context, const std::string& path);
 // The presentation of a routing chart, which draws and measures its routes; null, with one line
 // on standard error, when the chart has none.
 jPresInform* RoutingPresentation(jCtxChart& chart, const std::string& path);
-// Sets the context's route flags for a route mode of ParseRouteMode.
-void SetRouteMode(ToolContext& context, i32 mode);
 
 // A route asked for on the command line: the archive, the ends and the route mode.
 struct RouteRequest {
@@ -51,7 +49,6 @@ struct RoutingMap {
 std::optional<RoutingMap> OpenRoutingMap(ToolContext& context, const std::string& path, i32 mode);
 
 // Route modes by name: speed ignored (1), no-turn restrictions too (2), one-way rules too (4).
-i32 ParseRouteMode(std::string_view name);
 // The route's polyline from the start to the finish.
 std::vector<DoublePoint> RouteFromStart(jPresInform& presentation);
 

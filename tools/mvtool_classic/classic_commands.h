@@ -15,5 +15,7 @@ int RunGlyphs(Arguments& args);
 int RunFonts(Arguments& args);
 int RunClassicRender(Arguments& args);
 int RunClassicCells(Arguments& args);
+int RunClassicRoute(Arguments& args);
+int RunClassicDrive(Arguments& args);
 
 }  // namespace mv::tool

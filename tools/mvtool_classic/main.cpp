@@ -19,7 +19,11 @@ constexpr const char* kUsage =
     "                             [--perspective] [--night] [--route LAT,LON:LAT,LON] [--stats]\n"
     "                             --out FILE.png\n"
     "       mvtool-classic cells ARCHIVE --size WxH --center LAT,LON --scale N [--perspective]\n"
-    "                            [--then LAT,LON,N]... [--attach-all] [--routing]\n";
+    "                            [--then LAT,LON,N]... [--attach-all] [--routing]\n"
+    "       mvtool-classic route ARCHIVE --from LAT,LON --to LAT,LON [--course DEG]\n"
+    "                            [--type optimal|shortest|emergency|pedestrian]\n"
+    "       mvtool-classic drive ARCHIVE --nmea FILE [--to LAT,LON] [--type T] [--speedup K]\n"
+    "                            [--tail S]\n";
 
 }  // namespace
 
@@ -34,6 +38,8 @@ int main(int argc, char** argv) {
         {"fonts", RunFonts},
         {"render", RunClassicRender},
         {"cells", RunClassicCells},
+        {"route", RunClassicRoute},
+        {"drive", RunClassicDrive},
     };
     return RunCommandLine("mvtool-classic",
                           std::span<char* const>(argv + 1, argc > 0 ? argc - 1 : 0), kCommands,

@@ -22,24 +22,23 @@ ReplayRig::ReplayRig(platform::ManualClock& clock, std::span<const u8> log, u32 
 ReplayRig::ReplayRig(platform::ScaledClock&, std::span<const u8> log)
     : clock_(nullptr), epochs_(SplitNmeaEpochs(log)) {}
 
-void ReplayRig::Attach(jGPSContext& context) {
+void ReplayRig::Attach(const ReplayReceiver& receiver) {
     setenv("MARAVEL_COM1", terminal_.slavePath().c_str(), 1);
-    context.comPort = 1;
-    context.baudIndex = 3;
+    receiver.UseLine(1, 3);
 }
 
-bool ReplayRig::SwitchOn(jGPSContext& context) {
-    if (clock_ == nullptr) return context.GpsOn() || Fail("the GPS did not switch on");
+bool ReplayRig::SwitchOn(const ReplayReceiver& receiver) {
+    if (clock_ == nullptr) return receiver.SwitchOn() || Fail("the GPS did not switch on");
     clock_->sleepMovesTime = true;
-    context.OpenComPort();
+    receiver.OpenPort();
     clock_->sleepMovesTime = false;
-    if (!context.GpsOn()) return Fail("the GPS did not switch on");
-    return WaitForRest(context);
+    if (!receiver.SwitchOn()) return Fail("the GPS did not switch on");
+    return WaitForRest(receiver);
 }
 
-bool ReplayRig::WaitForRest(jGPSContext& context) {
+bool ReplayRig::WaitForRest(const ReplayReceiver& receiver) {
     return WaitFor("the receiver threads did not start",
-                   [&] { return clock_->Sleepers() == 1 && context.dataEvent.Waiting() == 1; });
+                   [&] { return clock_->Sleepers() == 1 && receiver.GpsThreadWaiting() == 1; });
 }
 
 bool ReplayRig::Fail(std::string failure) {
@@ -51,19 +50,19 @@ bool ReplayRig::Stalled(const char* what) {
     return Fail(std::string(what) + " in " + std::to_string(kReplayStallBound.count()) + " s");
 }
 
-bool ReplayRig::SwitchOff(jGPSContext& context) {
+bool ReplayRig::SwitchOff(const ReplayReceiver& receiver) {
     if (clock_ == nullptr) {
-        context.GpsOff(0);
+        receiver.SwitchOff();
         return true;
     }
-    auto stopped = std::async(std::launch::async, [&] { context.GpsOff(0); });
+    auto stopped = std::async(std::launch::async, [&] { receiver.SwitchOff(); });
     const auto done = [&] {
         return stopped.wait_for(std::chrono::milliseconds(0)) == std::future_status::ready;
     };
     // The clock stands until the threads are told to stop, so that no read step runs meanwhile
     // on some machines and not on others; then the COM-port thread's sleep ends on it.
     if (!WaitFor("the GPS did not begin to stop",
-                 [&] { return done() || (context.GetGpsState() & 2u) == 0; })) {
+                 [&] { return done() || !receiver.ThreadsRun(); })) {
         return false;
     }
     clock_->Advance(kStep);
@@ -72,7 +71,7 @@ bool ReplayRig::SwitchOff(jGPSContext& context) {
     return true;
 }
 
-bool ReplayRig::Step(jGPSContext& context) {
+bool ReplayRig::Step(const ReplayReceiver& receiver) {
     const std::size_t sleepsBefore = clock_->SleepCount();
     // The GPS thread is held while the COM-port thread reads, so that it takes a fix only once
     // the reader has handled all the step brought, whenever the threads happen to run.
@@ -84,7 +83,7 @@ bool ReplayRig::Step(jGPSContext& context) {
     }
     clock_->holdEventWaits = false;
     return WaitFor("the GPS thread did not come to rest",
-                   [&] { return clock_->Sleepers() == 1 && context.dataEvent.Waiting() == 1; });
+                   [&] { return clock_->Sleepers() == 1 && receiver.GpsThreadWaiting() == 1; });
 }
 
 void ReplayRig::StartEpochs() {
@@ -138,17 +137,18 @@ bool ReplayRig::WriteDueNow() {
     return true;
 }
 
-bool ReplayRig::Run(jGPSContext& context, u32 tailSeconds, const std::function<void()>& atRest) {
+bool ReplayRig::Run(const ReplayReceiver& receiver, u32 tailSeconds,
+                    const std::function<void()>& atRest) {
     if (clock_ == nullptr) return RunPaced(tailSeconds, atRest);
     StartEpochs();
     while (true) {
         if (!WriteDue()) return false;
         if (EpochsDone()) break;
-        if (!Step(context)) return false;
+        if (!Step(receiver)) return false;
         atRest();
     }
     for (u32 step = 0; step <= tailSeconds * (1000 / kStep); ++step) {
-        if (!Step(context)) return false;
+        if (!Step(receiver)) return false;
         atRest();
     }
     return true;

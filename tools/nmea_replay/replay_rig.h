@@ -6,15 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "core/gps/gps_context.h"
 #include "nmea_replay/nmea_epochs.h"
 #include "nmea_replay/pseudo_terminal.h"
+#include "nmea_replay/replay_receiver.h"
 #include "platform/manual_clock.h"
 #include "platform/scaled_clock.h"
 
 namespace mv::tool {
 
-// Replays a recorded log into a pseudo-terminal whose slave a GPS context reads as COM1.
+// Replays a recorded log into a pseudo-terminal whose slave a GPS context (of either edition,
+// through its ReplayReceiver) reads as COM1.
 // In lockstep with a manual clock: the due bytes are written and seen on the line, the clock
 // moves 100 ms, the COM-port thread reads and handles them while the GPS thread is held, and only
 // then may the GPS thread take the fix; the rig waits until the COM-port thread sleeps again and
@@ -36,40 +37,40 @@ public:
     bool ok() const { return terminal_.ok(); }
     // The device that a reader of the line opens.
     const std::string& LinePath() const { return terminal_.slavePath(); }
-    // Points COM1 ($MARAVEL_COM1) at the slave and sets `context` to read it at baud index 3.
-    void Attach(jGPSContext& context);
+    // Points COM1 ($MARAVEL_COM1) at the slave and sets `receiver` to read it at baud index 3.
+    void Attach(const ReplayReceiver& receiver);
 
-    // Switches the GPS of `context` on as the GPS command does. In lockstep the port is opened
+    // Switches the GPS of `receiver` on as the GPS command does. In lockstep the port is opened
     // first, with its waits moving the clock, so that the threads start at the same tick on any
     // machine; then the rig waits until both threads rest. False when GpsOn answered 0 or the
     // rig stalled.
-    bool SwitchOn(jGPSContext& context);
+    bool SwitchOn(const ReplayReceiver& receiver);
     // Switches the GPS off (in lockstep the clock moves once the stop has begun: the COM-port
     // thread's sleep ends on it). False when the rig stalled.
-    bool SwitchOff(jGPSContext& context);
+    bool SwitchOff(const ReplayReceiver& receiver);
 
     // Runs the epochs and then `tailSeconds` of silence. In lockstep a step at a time, `atRest`
     // after every step with the threads at rest; paced, `atRest` now and then on this thread
     // while the threads run. False when the line refused the bytes or the rig stalled.
-    bool Run(jGPSContext& context, u32 tailSeconds, const std::function<void()>& atRest);
+    bool Run(const ReplayReceiver& receiver, u32 tailSeconds, const std::function<void()>& atRest);
 
     // Why the last call that answered false did; one line.
     const std::string& Failure() const { return failure_; }
 
     // A step at a time, for a caller that moves the clock itself. In lockstep:
-    // Waits until both receiver threads of `context` rest, as they do once switched on. False
+    // Waits until both receiver threads of `receiver` rest, as they do once switched on. False
     // when the rig stalled.
-    bool WaitForRest(jGPSContext& context);
+    bool WaitForRest(const ReplayReceiver& receiver);
     // The first epoch is due now, each further one its delay after the one before.
     void StartEpochs();
     // Writes what is due by now: every epoch whose time has come, until a piece is left that
     // must wait for the reader's next step. False when the line refused the bytes or the rig
     // stalled.
     bool WriteDue();
-    // Moves the clock one step and waits until the COM-port thread of `context` sleeps again;
+    // Moves the clock one step and waits until the COM-port thread of `receiver` sleeps again;
     // then lets the GPS thread take what the step brought and waits until it rests. False when
     // the rig stalled.
-    bool Step(jGPSContext& context);
+    bool Step(const ReplayReceiver& receiver);
     // Paced, without waiting: writes what is due by now as far as the line takes it; the rest
     // waits for the next call. False when the line refused the bytes.
     bool WriteDueNow();

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "core/draw/context/win_context.h"
-#include "core/gps/nmea_sentences.h"
+#include "core/receiver/nmea_sentences.h"
 #include "platform/bluetooth_radio.h"
 #include "platform/event.h"
 #include "platform/lock_guard.h"
@@ -133,13 +133,6 @@ public:
     platform::BluetoothRadio* radio = &platform::SystemBluetoothRadio();
 
 private:
-    // Opens the device of the port number once; null on failure.
-    std::shared_ptr<platform::SerialPort> OpenDevice();
-    // Configures the open `port`, opening it again while its state cannot be read; false (the
-    // port closed, a line logged) on failure.
-    bool ConfigurePort(std::shared_ptr<platform::SerialPort>& port);
-    // Closes the port as a failed configuration does, logging `message` for the port.
-    bool FailConfiguration(std::shared_ptr<platform::SerialPort>& port, const char* message);
     // Writes a dead-reckoned position when one is due.
     void PredictBetweenFixes(u32 now);
     // Takes one byte into the sentence begun; a finished sentence of interest is copied.

@@ -4,8 +4,8 @@
 
 #include "core/draw/context/scoped_context_lock.h"
 #include "core/gps/gps_context.h"
-#include "core/gps/nmea_sentences.h"
 #include "core/map/angle_units.h"
+#include "core/receiver/nmea_sentences.h"
 
 namespace mv {
 namespace {

@@ -5,6 +5,7 @@
 #include "core/draw/context/scoped_context_lock.h"
 #include "core/gps/gps_context.h"
 #include "platform/clock.h"
+#include "platform/kept_thread.h"
 
 namespace mv {
 namespace {
@@ -13,24 +14,6 @@ using namespace std::chrono_literals;
 
 constexpr auto kComPortStopTimeout = 5000ms;
 constexpr auto kGpsStopTimeout = 15000ms;
-
-// Stops `thread` within `timeout`: a stopped thread is let go, one that did not stop (logged by
-// the thread) is kept, since it still runs code of the context. False when it did not stop.
-bool StopThread(std::unique_ptr<platform::Thread>& thread, std::chrono::milliseconds timeout) {
-    if (!thread) return true;
-    if (!thread->Stop(timeout)) return false;
-    thread.reset();
-    return true;
-}
-
-// Lets a kept thread go once it has ended; true while it still runs.
-bool StillRunning(std::unique_ptr<platform::Thread>& thread) {
-    if (!thread) return false;
-    if (thread->IsRunning()) return true;
-    thread->WaitForEnd();
-    thread.reset();
-    return false;
-}
 
 }  // namespace
 
@@ -84,7 +67,7 @@ bool jGPSContext::StartGpsThreads() {
             // The GPS thread that already runs wakes up and ends.
             dataEvent.Set();
             comPortThread_.reset();
-            StopThread(gpsThread_, kGpsStopTimeout);
+            platform::StopOrKeep(gpsThread_, kGpsStopTimeout);
             CloseComPort();
             ResetPositionState();
         }
@@ -101,8 +84,8 @@ i32 jGPSContext::StopGpsThreads() {
     if (GetGpsState() == 0) return 0;
     navigation.receiverRunning = false;
     // A COM-port thread that did not end cannot wake the GPS thread: the stop does.
-    if (!StopThread(comPortThread_, kComPortStopTimeout)) dataEvent.Set();
-    StopThread(gpsThread_, kGpsStopTimeout);
+    if (!platform::StopOrKeep(comPortThread_, kComPortStopTimeout)) dataEvent.Set();
+    platform::StopOrKeep(gpsThread_, kGpsStopTimeout);
     if (autoZoom) {
         SetScale(AutoZoomScale(autoZoomLevel, 0.0, autoZoomSpeed, GetScale()));
         autoZoomSpeed = 0.0;
@@ -111,8 +94,8 @@ i32 jGPSContext::StopGpsThreads() {
 }
 
 bool jGPSContext::ThreadsLeft() {
-    const bool comPortLeft = StillRunning(comPortThread_);
-    const bool gpsLeft = StillRunning(gpsThread_);
+    const bool comPortLeft = platform::KeptThreadRuns(comPortThread_);
+    const bool gpsLeft = platform::KeptThreadRuns(gpsThread_);
     return comPortLeft || gpsLeft;
 }
 

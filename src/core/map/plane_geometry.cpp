@@ -235,11 +235,15 @@ f64 IntPointDistance(IntPoint a, IntPoint b) {
     return std::sqrt(dx * dx + dy * dy);
 }
 
-i32 PolylineLength(std::span<const IntPoint> points) {
+f64 ExactPolylineLength(std::span<const IntPoint> points) {
     f64 length = 0.0;
     for (std::size_t i = 1; i < points.size(); ++i)
         length += IntPointDistance(points[i - 1], points[i]);
-    return RoundToInt(length);
+    return length;
+}
+
+i32 PolylineLength(std::span<const IntPoint> points) {
+    return RoundToInt(ExactPolylineLength(points));
 }
 
 }  // namespace mv

@@ -69,6 +69,9 @@ f64 WrapAngles(f64 a, f64 b, f64 half);
 // The distance of two integer points, computed in doubles.
 f64 IntPointDistance(IntPoint a, IntPoint b);
 
+// The length of the polyline through `points`, unrounded; 0 for fewer than two points.
+f64 ExactPolylineLength(std::span<const IntPoint> points);
+
 // The length of the polyline through `points`, rounded half away from zero; 0 for fewer than
 // two points.
 i32 PolylineLength(std::span<const IntPoint> points);

@@ -8,6 +8,7 @@
 #include "core/map/context.h"
 #include "core/map/plane_geometry.h"
 #include "core/map/rounding.h"
+#include "core/route/junction_roads.h"
 #include "core/route/router.h"
 
 namespace mv {
@@ -85,24 +86,15 @@ void jRouter::BuildJunctionRecords(RouteType type) {
         }
         record.continuation =
             static_cast<u32>(RoundToInt(std::max(continuation, 0.0) * metresPerUnit));
-        const ConstRoadNode junction = Node(Edge(arriving.edge).Target());
-        for (u32 i = junction.EdgeCount(); i-- > 0;) {
-            const ConstRoadEdge edge = Edge(junction.FirstEdge() + i);
-            const i32 line = edge.RouteStepLine();
-            IntPoint before, joint, after;
-            i16 angle = 0;
-            if (GetLineJoint(*chart_, -arriving.line, -line, before, joint, after) != 0) {
-                angle = static_cast<i16>(
-                    RoundToInt(TurnAngleInt(before, joint, after) * kDegreesPerRadian));
-            }
-            if (line == routeSteps_[s - 1].line) {
-                record.routeAngle = angle;
-            } else if ((edge.CostWord() & closing) == 0 && edge.SpeedClass() != 0) {
-                record.AddOpenBranch(angle);
+        ForEachJunctionRoad(*this, s, [&](const JunctionRoad& road) {
+            if (road.line == routeSteps_[s - 1].line) {
+                record.routeAngle = road.angle;
+            } else if ((road.edge.CostWord() & closing) == 0 && road.edge.SpeedClass() != 0) {
+                record.AddOpenBranch(road.angle);
             } else {
-                record.AddClosedBranch(angle);
+                record.AddClosedBranch(road.angle);
             }
-        }
+        });
         junctions_[count++] = record;
     }
     if (count >= 1 && count < kMaxJunctionRecords) junctions_[count++] = Maneuver{};

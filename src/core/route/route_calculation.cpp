@@ -38,7 +38,8 @@ bool MatchEnd(const jChart& chart, const jRouter& router, GeoPoint end, MatchedE
     return span == 0.0 || std::sqrt(DistanceSquared(plane, matched.point)) <= span;
 }
 
-// The cell units of `arc` radians of latitude at `at`.
+}  // namespace
+
 f64 ArcInCellUnits(const jChart& chart, GeoPoint at, f64 arc) {
     DoublePoint here, north;
     chart.Geo()->Forward(at.latitude, at.longitude, here);
@@ -46,13 +47,31 @@ f64 ArcInCellUnits(const jChart& chart, GeoPoint at, f64 arc) {
     return std::abs(north.y - here.y);
 }
 
-}  // namespace
-
 i32 StartDirection(f64 course, f64 heading) {
     if (course == kNoHeading) return 0;
     const f64 difference = std::abs(WrapAngles(course, heading, 180.0));
     if (difference < 30.0) return 1;
     return difference > 150.0 ? -1 : 0;
+}
+
+bool SearchRoute(const jContext& context, const jChart& chart, jRouter& router, GeoPoint start,
+                 GeoPoint finish, f64 startCourse, DoublePoint& startPoint) {
+    MatchedEnd from, to;
+    if (!MatchEnd(chart, router, start, from) || !MatchEnd(chart, router, finish, to)) return false;
+    startPoint = from.point;
+    const RouteType type = RouteTypeOf(context);
+    const i32 direction = StartDirection(startCourse, from.heading);
+    const bool attached = router.AttachStart(from.line, from.offset, direction, type) != 0 &&
+                          router.AttachFinish(to.line, to.offset) != 0;
+    if (!attached) {
+        router.ClearTemporaryMarks();
+        router.RestoreAttachedEdges();
+        router.FreeRouteSteps();
+        return false;
+    }
+    if (const i32 way = from.line == to.line ? router.SameLineWay(direction, type) : 0; way != 0)
+        return router.StoreSameLineRoute(way) != 0;
+    return router.FindRoute(type) >= 1;
 }
 
 bool CalculateRouteOnChart(jContext& context, jCtxChart& chart, GeoPoint start, GeoPoint finish,
@@ -62,29 +81,13 @@ bool CalculateRouteOnChart(jContext& context, jCtxChart& chart, GeoPoint start, 
     jPresentation* lock = chart.presentation.get();
     if (lock != nullptr && !lock->Lock(true)) return false;
 
-    MatchedEnd from, to;
-    bool found = false;
-    if (MatchEnd(chart, *router, start, from) && MatchEnd(chart, *router, finish, to)) {
-        const RouteType type = RouteTypeOf(context);
-        const i32 direction = StartDirection(startCourse, from.heading);
-        const bool attached = router->AttachStart(from.line, from.offset, direction, type) != 0 &&
-                              router->AttachFinish(to.line, to.offset) != 0;
-        if (!attached) {
-            router->ClearTemporaryMarks();
-            router->RestoreAttachedEdges();
-            router->FreeRouteSteps();
-        } else if (const i32 way = from.line == to.line ? router->SameLineWay(direction, type) : 0;
-                   way != 0) {
-            found = router->StoreSameLineRoute(way) != 0;
-        } else {
-            found = router->FindRoute(type) >= 1;
-        }
-    }
+    DoublePoint startPoint;
+    const bool found = SearchRoute(context, chart, *router, start, finish, startCourse, startPoint);
     context.currentStreet[0] = u'\0';
     context.nextStreet[0] = u'\0';
     router->ResetGuidance();
     if (found) {
-        router->UpdateGuidance(context, lock, from.point.x, from.point.y, startCourse,
+        router->UpdateGuidance(context, lock, startPoint.x, startPoint.y, startCourse,
                                ArcInCellUnits(chart, start, kStartPlacementArc));
     }
     if (lock != nullptr) lock->Lock(false);

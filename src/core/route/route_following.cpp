@@ -19,7 +19,6 @@
 namespace mv {
 namespace {
 
-constexpr f64 kReverseCourse = 160.0;
 constexpr f64 kMoveOnAngle = 30.0;
 
 // The position lies within `tolerance` of the line's box on every side.
@@ -31,7 +30,8 @@ bool LineQualifies(const ChartLine& line, f64 x, f64 y, f64 tolerance) {
            y <= max.y + tolerance;
 }
 
-// The walked length from a line's first point to `point` on segment `segment`.
+}  // namespace
+
 f64 WalkedLength(const ChartLine& line, i32 segment, DoublePoint point) {
     const u32 count = GetLinePointCount(line);
     if (count == 0) return 0.0;
@@ -42,8 +42,6 @@ f64 WalkedLength(const ChartLine& line, i32 segment, DoublePoint point) {
     const DoublePoint start = AsDouble(GetLinePoint(line, last));
     return walked + std::sqrt(DistanceSquared(start, point));
 }
-
-}  // namespace
 
 void CopyStreetName(std::u16string_view name, std::span<char16_t> text) {
     if (text.empty()) return;
@@ -61,7 +59,8 @@ f64 SegmentHeading(DoublePoint from, DoublePoint to) {
 }
 
 bool ProjectOnRouteEdge(f64 x, f64 y, f64 course, f64& bestSquared, i32 stepSign,
-                        const ChartLine& line, DoublePoint& point, f64& heading, i32& segment) {
+                        const ChartLine& line, DoublePoint& point, f64& heading, i32& segment,
+                        f64 reverseCourse) {
     const u32 count = GetLinePointCount(line);
     bool found = false;
     for (u32 k = 0; k + 1 < count; ++k) {
@@ -79,7 +78,7 @@ bool ProjectOnRouteEdge(f64 x, f64 y, f64 course, f64& bestSquared, i32 stepSign
         if (d >= bestSquared) continue;
         const f64 segmentHeading = stepSign > 0 ? SegmentHeading(q, p) : SegmentHeading(p, q);
         if (course != kNoHeading &&
-            std::abs(WrapAngles(course, segmentHeading, 180.0)) > kReverseCourse) {
+            std::abs(WrapAngles(course, segmentHeading, 180.0)) > reverseCourse) {
             continue;
         }
         bestSquared = d;

@@ -19,9 +19,13 @@ f64 SegmentHeading(DoublePoint from, DoublePoint to);
 // Projects (x, y) onto each segment of `line` and keeps the nearest point that is nearer than
 // `bestSquared` (updated): the point, the heading of travel there (against the point order for
 // a positive `stepSign`, along it for a negative one) and the segment. A segment whose heading is
-// more than 160 degrees off a known `course` (degrees; kNoHeading for none) is passed over.
-// True when a nearer point was found.
+// more than `reverseCourse` degrees off a known `course` (degrees; kNoHeading for none) is
+// passed over. True when a nearer point was found.
 bool ProjectOnRouteEdge(f64 x, f64 y, f64 course, f64& bestSquared, i32 stepSign,
-                        const ChartLine& line, DoublePoint& point, f64& heading, i32& segment);
+                        const ChartLine& line, DoublePoint& point, f64& heading, i32& segment,
+                        f64 reverseCourse = 160.0);
+
+// The length walked along `line` from its first point to `point` on segment `segment`.
+f64 WalkedLength(const ChartLine& line, i32 segment, DoublePoint point);
 
 }  // namespace mv

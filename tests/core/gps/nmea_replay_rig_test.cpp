@@ -7,6 +7,7 @@
 
 #include "core/gps/nmea_text.h"
 #include "core/gps/test_gps_context.h"
+#include "nmea_replay/current_receiver.h"
 #include "nmea_replay/nmea_epochs.h"
 #include "nmea_replay/replay_rig.h"
 #include "platform/scaled_clock.h"
@@ -87,15 +88,15 @@ std::vector<u32> ReplayedFixTicks(const std::string& log) {
     EXPECT_TRUE(rig.ok());
     test::TestGpsContext context;
     test::ScopedEnv com1("MARAVEL_COM1", "");
-    rig.Attach(context);
+    rig.Attach(tool::CurrentReceiver(context));
     context.openPort = platform::OpenTermiosPort;
-    EXPECT_TRUE(rig.SwitchOn(context));
+    EXPECT_TRUE(rig.SwitchOn(tool::CurrentReceiver(context)));
     std::vector<u32> ticks;
-    EXPECT_TRUE(rig.Run(context, 2, [&] {
+    EXPECT_TRUE(rig.Run(tool::CurrentReceiver(context), 2, [&] {
         const u32 tick = context.ProcessedPosition()->fixTick;
         if (ticks.empty() || ticks.back() != tick) ticks.push_back(tick);
     }));
-    rig.SwitchOff(context);
+    rig.SwitchOff(tool::CurrentReceiver(context));
     return ticks;
 }
 
@@ -124,18 +125,18 @@ TEST(NmeaReplayRig, PacedByAScaledClockEveryEpochIsProcessedInOrder) {
     ASSERT_TRUE(rig.ok());
     test::TestGpsContext context;
     test::ScopedEnv com1("MARAVEL_COM1", "");
-    rig.Attach(context);
+    rig.Attach(tool::CurrentReceiver(context));
     context.openPort = platform::OpenTermiosPort;
-    ASSERT_TRUE(rig.SwitchOn(context));
+    ASSERT_TRUE(rig.SwitchOn(tool::CurrentReceiver(context)));
     std::vector<u32> ticks;
     std::size_t looks = 0;
-    EXPECT_TRUE(rig.Run(context, 1, [&] {
+    EXPECT_TRUE(rig.Run(tool::CurrentReceiver(context), 1, [&] {
         ++looks;
         // The GPS thread runs meanwhile: the position is read under its lock.
         const u32 tick = context.ProcessedPosition()->fixTick;
         if (tick != 0 && (ticks.empty() || ticks.back() != tick)) ticks.push_back(tick);
     }));
-    rig.SwitchOff(context);
+    rig.SwitchOff(tool::CurrentReceiver(context));
     // Four seconds of the engine's time are a second of the wall's: the main thread looked often,
     // and every epoch came a second or two after the one before.
     EXPECT_GT(looks, 10u);

@@ -1,4 +1,4 @@
-#include "core/gps/nmea_sentences.h"
+#include "core/receiver/nmea_sentences.h"
 
 #include <gtest/gtest.h>
 

@@ -47,9 +47,7 @@ void jPresInform::UseRoutePolyline(i32& count,
             Lock(false);
             return;
         }
-        cache.length = 0.0;
-        for (std::size_t i = 1; i < cache.points.size(); ++i)
-            cache.length += IntPointDistance(cache.points[i - 1], cache.points[i]);
+        cache.length = ExactPolylineLength(cache.points);
         cache.router = router;
         cache.startLine = route.StartLine();
         cache.startPosition = route.StartPosition();

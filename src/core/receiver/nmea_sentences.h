@@ -3,8 +3,10 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string_view>
 
+#include "core/map/points.h"
 #include "platform/int_types.h"
 
 namespace mv {
@@ -30,6 +32,9 @@ struct NmeaReading {
 
 // Reads a sentence from its '$' on.
 NmeaReading ReadNmeaSentence(std::u16string_view sentence);
+
+// The position (radians) of the first RMC or GGA sentence of `log` that has one.
+std::optional<GeoPoint> FirstNmeaPosition(std::span<const u8> log);
 
 // Assembles sentences from a receiver's bytes, one character a byte: each from a '$' (which drops
 // a sentence begun) to a line end. Bytes outside a sentence are passed over, and a sentence that

@@ -1,4 +1,4 @@
-#include "core/gps/nmea_parsers.h"
+#include "core/receiver/nmea_parsers.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "core/gps/nmea_sentences.h"
+#include "core/receiver/nmea_sentences.h"
 
-#include "core/gps/nmea_parsers.h"
+#include "core/receiver/nmea_parsers.h"
 
 namespace mv {
 
@@ -24,6 +24,17 @@ NmeaReading ReadNmeaSentence(std::u16string_view sentence) {
                              reading.course)
             : ParseGgaFields(fields, reading.latitude, reading.longitude, reading.hdop);
     return reading;
+}
+
+std::optional<GeoPoint> FirstNmeaPosition(std::span<const u8> log) {
+    NmeaSentenceAssembler sentences;
+    for (const u8 byte : log) {
+        const std::optional<std::u16string_view> sentence = sentences.Take(byte);
+        if (!sentence) continue;
+        const NmeaReading reading = ReadNmeaSentence(*sentence);
+        if (reading.positioned) return GeoPoint{reading.latitude, reading.longitude};
+    }
+    return std::nullopt;
 }
 
 std::optional<std::u16string_view> NmeaSentenceAssembler::Take(u8 byte) {

@@ -1,0 +1,125 @@
+// mvtool-classic drive: a recorded or made-up NMEA log replayed through a pseudo-terminal into
+// the older edition's GPS context on a map, its two threads running, printing what the guidance
+// made of each fix: the routes, the voice prompts, the receiver's state.
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "classic/view_state.h"
+#include "classic_commands.h"
+#include "classic_drive_context.h"
+#include "classic_receiver.h"
+#include "core/receiver/nmea_sentences.h"
+#include "mvtool/route_ends.h"
+#include "nmea_replay/replay_rig.h"
+#include "offscreen_frame.h"
+#include "platform/manual_clock.h"
+#include "platform/scaled_clock.h"
+#include "platform/whole_file.h"
+
+namespace mv::tool {
+namespace {
+
+constexpr i32 kDriveWidth = 240;
+constexpr i32 kDriveHeight = 320;
+constexpr f64 kDriveScale = 5000.0;
+constexpr i32 kDriveReadPeriod = -100;
+
+struct ClassicDriveOptions {
+    std::string path;
+    std::string nmeaPath;
+    std::optional<GeoPoint> to;
+    i32 mode = 0;
+    u32 speedup = 0;  // 0: lockstep
+    u32 tailSeconds = 0;
+};
+
+ClassicDriveOptions ParseClassicDriveOptions(Arguments& args) {
+    ClassicDriveOptions options;
+    while (!args.Done()) {
+        const std::string_view word = args.Take();
+        if (word == "--nmea") {
+            options.nmeaPath = args.TakeValue(word);
+        } else if (word == "--to") {
+            options.to = ParseRouteEnd(args.TakeValue(word), "--to");
+        } else if (word == "--type") {
+            options.mode = ParseRouteMode(args.TakeValue(word));
+        } else if (word == "--speedup") {
+            options.speedup = ParseNumber<u32>(args.TakeValue(word), "--speedup", 1, 100);
+        } else if (word == "--tail") {
+            options.tailSeconds = ParseNumber<u32>(args.TakeValue(word), "--tail", 0, 3600);
+        } else if (word.starts_with("--") || !options.path.empty()) {
+            ThrowUnexpected(word);
+        } else {
+            options.path = word;
+        }
+    }
+    if (options.path.empty() || options.nmeaPath.empty())
+        throw UsageError{"drive needs ARCHIVE --nmea FILE"};
+    return options;
+}
+
+// One line on standard error and the process ends at once: receiver threads that never end
+// would hold the context's way out.
+[[noreturn]] void EndDrive(const std::string& message) {
+    std::fprintf(stderr, "mvtool-classic: %s\n", message.c_str());
+    std::fflush(stdout);
+    std::_Exit(1);
+}
+
+}  // namespace
+
+int RunClassicDrive(Arguments& args) {
+    const ClassicDriveOptions options = ParseClassicDriveOptions(args);
+    const std::optional<std::vector<u8>> log = platform::ReadWholeFile(options.nmeaPath);
+    if (!log) {
+        std::fprintf(stderr, "mvtool-classic: cannot read %s\n", options.nmeaPath.c_str());
+        return 1;
+    }
+    // The engine's clock from before the context is made, so that every wait of its threads
+    // runs on it.
+    std::unique_ptr<platform::ManualClock> manualClock;
+    std::unique_ptr<platform::ScaledClock> scaledClock;
+    std::unique_ptr<ReplayRig> rig;
+    if (options.speedup == 0) {
+        manualClock = std::make_unique<platform::ManualClock>();
+        rig = std::make_unique<ReplayRig>(*manualClock, *log);
+    } else {
+        scaledClock =
+            std::make_unique<platform::ScaledClock>(options.speedup, ReplayRig::kStartTick);
+        rig = std::make_unique<ReplayRig>(*scaledClock, *log);
+    }
+
+    ClassicDriveContext context(options.to.has_value());
+    if (!context.OpenRoutingMap(options.path)) return 1;
+    if (!rig->ok()) EndDrive("no pseudo-terminal");
+    SetRouteMode(context, options.mode);
+    const GeoPoint first = FirstNmeaPosition(*log).value_or(GeoPoint{});
+    classic::PlaceView(context, {kDriveWidth, kDriveHeight, first, kDriveScale, 0.0});
+    if (options.to) context.SetRouteFinish(options.to->latitude, options.to->longitude);
+    context.warnNewRoute = true;
+    context.readPeriod = kDriveReadPeriod;
+    const std::unique_ptr<OffscreenFrame> frame = MakeOffscreenFrame(kDriveWidth, kDriveHeight);
+    if (!frame) return 1;
+    const platform::Rect rect{0, 0, kDriveWidth, kDriveHeight};
+    const auto paint = [&] {
+        if (context.paintAsked.exchange(false)) context.Paint(frame->dc.get(), rect);
+    };
+
+    const ClassicReceiver receiver(context);
+    rig->Attach(receiver);
+    context.StartClock();
+    if (!rig->SwitchOn(receiver)) EndDrive(rig->Failure());
+    context.SetFollowGps(true, 0);
+    if (!rig->Run(receiver, options.tailSeconds, paint) || !rig->SwitchOff(receiver))
+        EndDrive(rig->Failure());
+    paint();
+    if (context.ThreadsLeft()) EndDrive("a receiver thread did not stop");
+    std::printf("%s\n", context.Summary().c_str());
+    return 0;
+}
+
+}  // namespace mv::tool

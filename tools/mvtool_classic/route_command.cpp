@@ -1,0 +1,67 @@
+// mvtool-classic route: a route between two points as the older edition's guidance makes it.
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "classic/pres_inform.h"
+#include "classic_commands.h"
+#include "core/map/ctx_chart.h"
+#include "core/route/route_view.h"
+#include "mvtool/route_ends.h"
+#include "tool_gps_context.h"
+
+namespace mv::tool {
+namespace {
+
+struct ClassicRouteOptions {
+    std::string path;
+    std::optional<GeoPoint> from;
+    std::optional<GeoPoint> to;
+    f64 course = kNoHeading;
+    i32 mode = 0;
+};
+
+ClassicRouteOptions ParseClassicRouteOptions(Arguments& args) {
+    ClassicRouteOptions options;
+    while (!args.Done()) {
+        const std::string_view word = args.Take();
+        if (word == "--from") {
+            options.from = ParseRouteEnd(args.TakeValue(word), "--from");
+        } else if (word == "--to") {
+            options.to = ParseRouteEnd(args.TakeValue(word), "--to");
+        } else if (word == "--course") {
+            options.course = ParseNumber<f64>(args.TakeValue(word), "--course", -360.0, 360.0);
+        } else if (word == "--type") {
+            options.mode = ParseRouteMode(args.TakeValue(word));
+        } else if (word.starts_with("--") || !options.path.empty()) {
+            ThrowUnexpected(word);
+        } else {
+            options.path = word;
+        }
+    }
+    if (options.path.empty() || !options.from || !options.to)
+        throw UsageError{"route needs ARCHIVE --from LAT,LON --to LAT,LON"};
+    return options;
+}
+
+}  // namespace
+
+int RunClassicRoute(Arguments& args) {
+    const ClassicRouteOptions options = ParseClassicRouteOptions(args);
+    ToolGpsContext context;
+    if (!context.OpenRoutingMap(options.path)) return 1;
+    SetRouteMode(context, options.mode);
+    context.SetRouteStart(options.from->latitude, options.from->longitude, options.course);
+    context.SetRouteFinish(options.to->latitude, options.to->longitude);
+    if (context.CalculateRouteToFinish(true) == 0) {
+        std::printf("no route\n");
+        return 1;
+    }
+    const jRouter& router = *context.GetChartRouter(*context.LoadRoutingChart());
+    const RouteView route(router);
+    std::printf("route length_m %.0f steps %zu\n", route.RouteLength() * router.MetresPerUnit(),
+                route.Steps().size());
+    return 0;
+}
+
+}  // namespace mv::tool
