@@ -4,7 +4,6 @@
 // error: the drive keeps to it. Goal: under 50 microseconds a fix.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,12 +13,12 @@
 #include "classic/view_state.h"
 #include "core/map/angle_units.h"
 #include "core/map/ctx_chart.h"
-#include "core/route/route_following.h"
 #include "core/route/router.h"
 #include "platform/manual_clock.h"
 #include "platform/power_notifications.h"
 #include "platform/program_folder.h"
 #include "platform/text.h"
+#include "route_walk.h"
 
 namespace {
 
@@ -47,17 +46,13 @@ public:
     int routes = 0;
 };
 
-struct Fix {
-    mv::GeoPoint at;
-    double course;
-};
-
 // The route walked at 50 km/h, a fix a second.
 struct ClassicDrive {
     mv::platform::ManualClock clock;
     GuidanceContext context;
-    std::vector<Fix> fixes;
+    std::vector<mv::bench::DriveFix> fixes;
     std::size_t next = 0;
+    double drives = 0;
 
     ClassicDrive() {
         const std::string map = mv::platform::ProgramRelativePath("li-classic.qmf").string();
@@ -71,29 +66,15 @@ struct ClassicDrive {
         context.SetRouteFinish(kBalzers.latitude, kBalzers.longitude);
         if (context.CalculateRouteToFinish(false) == 0) return;
         const auto points = presentation->GetRoutePolyline();
-        const double step = kSpeed / presentation->Router().MetresPerUnit();
-        double walked = 0.0, at = 0.0;
-        // The polyline runs from the finish to the start.
-        for (std::size_t i = points.size() - 1; i > 0; --i) {
-            const mv::DoublePoint a{double(points[i].x), double(points[i].y)};
-            const mv::DoublePoint b{double(points[i - 1].x), double(points[i - 1].y)};
-            const double length = std::hypot(b.x - a.x, b.y - a.y);
-            if (length == 0.0) continue;
-            for (; at < walked + length; at += step) {
-                const double t = (at - walked) / length;
-                Fix fix{{}, mv::SegmentHeading(a, b)};
-                chart->Geo()->Inverse(a.x + t * (b.x - a.x), a.y + t * (b.y - a.y), fix.at);
-                fixes.push_back(fix);
-            }
-            walked += length;
-        }
+        fixes = mv::bench::WalkRoute(points, kSpeed / presentation->Router().MetresPerUnit(),
+                                     *chart->Geo());
         mv::classic::PlaceView(context, {240, 320, kRuggell, 5000.0, 0.0});
         context.SetFollowGps(true, 0);
         context.running = true;
         clock.ticks = 100000;
     }
 
-    void Receive(const Fix& fix) {
+    void Receive(const mv::bench::DriveFix& fix) {
         clock.Advance(1000);
         context.fixLatitude = fix.at.latitude;
         context.fixLongitude = fix.at.longitude;
@@ -108,11 +89,12 @@ struct ClassicDrive {
     void Start() {
         context.SetRouteStart(kRuggell.latitude, kRuggell.longitude, mv::kNoHeading);
         context.routes = 0;
+        ++drives;
         Receive(fixes[0]);
         context.positionState = 2;
         next = 1;
     }
-    const Fix* Next() { return next < fixes.size() ? &fixes[next++] : nullptr; }
+    const mv::bench::DriveFix* Next() { return next < fixes.size() ? &fixes[next++] : nullptr; }
 };
 
 void BM_ClassicGuidanceStep(benchmark::State& state) {
@@ -121,23 +103,15 @@ void BM_ClassicGuidanceStep(benchmark::State& state) {
         state.SkipWithError("no route on the older edition's sample map");
         return;
     }
-    drive.Start();
-    for (auto _ : state) {
-        const Fix* fix = drive.Next();
-        if (fix == nullptr) {
-            state.PauseTiming();
-            drive.Start();
-            fix = drive.Next();
-            state.ResumeTiming();
-        }
-        drive.Receive(*fix);
-        if (drive.context.routes != 0) {
-            state.SkipWithError("the drive left its route");
-            return;
-        }
-    }
+    mv::bench::RunDrive(state, drive, [&](const mv::bench::DriveFix& fix) {
+        drive.Receive(fix);
+        if (drive.context.routes == 0) return true;
+        state.SkipWithError("the drive left its route");
+        return false;
+    });
     state.counters["fixes"] = static_cast<double>(drive.fixes.size());
-    state.counters["prompts"] = static_cast<double>(drive.context.prompts.size());
+    state.counters["prompts_a_drive"] =
+        static_cast<double>(drive.context.prompts.size()) / drive.drives;
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_ClassicGuidanceStep)->Unit(benchmark::kMicrosecond);
