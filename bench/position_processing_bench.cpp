@@ -4,7 +4,7 @@
 // the drive keeps to its route. Goal: under 100 microseconds a real-fix pass.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
+#include <span>
 #include <vector>
 
 #include "core/draw/context/scoped_context_lock.h"
@@ -18,6 +18,7 @@
 #include "platform/manual_clock.h"
 #include "platform/power_notifications.h"
 #include "platform/text.h"
+#include "route_walk.h"
 #include "sample_map.h"
 
 namespace {
@@ -43,18 +44,13 @@ public:
     double onRoute = 0;
 };
 
-struct Fix {
-    mv::GeoPoint at;
-    double course;
-};
-
 // The route walked at 50 km/h, a fix a second.
 struct Drive {
     mv::platform::ManualClock clock;
     mv::platform::PowerNotifications power;
     DriveContext context{power};
     mv::jCtxChart* chart = nullptr;
-    std::vector<Fix> fixes;
+    std::vector<mv::bench::DriveFix> fixes;
     std::size_t next = 0;
 
     Drive() {
@@ -70,22 +66,8 @@ struct Drive {
             return;
         mv::i32 count = 0;
         mv::IntPoint* points = presentation->GetRoutePolyline(count);
-        const double step = kSpeed / router->MetresPerUnit();
-        double walked = 0.0, at = 0.0;
-        // The polyline runs from the finish to the start.
-        for (mv::i32 i = count - 1; i > 0; --i) {
-            const mv::DoublePoint a{double(points[i].x), double(points[i].y)};
-            const mv::DoublePoint b{double(points[i - 1].x), double(points[i - 1].y)};
-            const double length = std::hypot(b.x - a.x, b.y - a.y);
-            if (length == 0.0) continue;
-            for (; at < walked + length; at += step) {
-                const double t = (at - walked) / length;
-                Fix fix{{}, mv::SegmentHeading(a, b)};
-                chart->Geo()->Inverse(a.x + t * (b.x - a.x), a.y + t * (b.y - a.y), fix.at);
-                fixes.push_back(fix);
-            }
-            walked += length;
-        }
+        fixes = mv::bench::WalkRoute(std::span(points, static_cast<std::size_t>(count)),
+                                     kSpeed / router->MetresPerUnit(), *chart->Geo());
         MV_FREE(points);
         context.SetScreenSize(240, 320);
         context.SetScale(5000);
@@ -95,7 +77,7 @@ struct Drive {
         clock.ticks = 100000;
     }
 
-    void Real(const Fix& fix) {
+    void Real(const mv::bench::DriveFix& fix) {
         clock.Advance(1000);
         context.SetFix(fix.at.latitude, fix.at.longitude, kSpeed, fix.course);
         context.SetFixQuality(1.0);
@@ -131,7 +113,7 @@ struct Drive {
         next = 1;
     }
     // The next fix, true while the drive goes on.
-    const Fix* Next() { return next < fixes.size() ? &fixes[next++] : nullptr; }
+    const mv::bench::DriveFix* Next() { return next < fixes.size() ? &fixes[next++] : nullptr; }
 };
 
 Drive& TheDrive() {
@@ -145,23 +127,14 @@ void Run(benchmark::State& state, int reckoned) {
         state.SkipWithError("no route on the sample map");
         return;
     }
-    drive.Start();
-    for (auto _ : state) {
-        const Fix* fix = drive.Next();
-        if (fix == nullptr) {
-            state.PauseTiming();
-            drive.Start();
-            fix = drive.Next();
-            state.ResumeTiming();
-        }
-        drive.Real(*fix);
+    mv::bench::RunDrive(state, drive, [&](const mv::bench::DriveFix& fix) {
+        drive.Real(fix);
         for (int i = 1; i <= reckoned; ++i)
             drive.DeadReckoned(static_cast<mv::u32>(i * 200));
-        if (drive.context.attempts != 0) {
-            state.SkipWithError("the drive left its route");
-            return;
-        }
-    }
+        if (drive.context.attempts == 0) return true;
+        state.SkipWithError("the drive left its route");
+        return false;
+    });
     state.counters["fixes"] = static_cast<double>(drive.fixes.size());
     // The share of real fixes placed on the route.
     state.counters["on_route"] = drive.context.onRoute / drive.context.realPasses;

@@ -188,6 +188,13 @@ bool jGPSContext::Reroute(jCtxChart& chart, jPresInform& presentation, DoublePoi
 
 bool jGPSContext::TryCandidate(jCtxChart& chart, jPresInform& presentation, DoublePoint point,
                                i32 candidate) {
+    {
+        // The user-interface thread shows it with its next paint. Set before the route lock is
+        // taken: a paint holds the paint lock while it loads cells, and loading the routing cell
+        // takes the route lock.
+        const platform::LockGuard lock(paintLock_);
+        SetMessageLine(GetSeekingText());
+    }
     jRouter& router = presentation.Router();
     const platform::LockGuard routeLock(RouteLock());
     routeCandidate_ = candidate;
@@ -200,11 +207,6 @@ bool jGPSContext::TryCandidate(jCtxChart& chart, jPresInform& presentation, Doub
     chart.Geo()->Inverse(point.x, point.y, start);
     shownPosition = start;
     SetRouteStart(start.latitude, start.longitude, course);
-    {
-        // The user-interface thread shows it with its next paint.
-        const platform::LockGuard lock(paintLock_);
-        SetMessageLine(GetSeekingText());
-    }
     const i32 made = CalculateRouteToFinish(true);
     routeCandidate_ = kRouteRequest;
     if (made != 0) return true;
