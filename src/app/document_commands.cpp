@@ -169,7 +169,7 @@ void RunCommandOf(MaravelDoc& doc, u32 id) {
             context.ClearMarks();
             return FullRedraw(doc);
         case kCommandBookmarks:
-            if (!context.bookmarks.empty()) doc.RunBookmarksDialog(nullptr);
+            if (!context.bookmarks.empty()) doc.RunBookmarksDialog(nullptr, nullptr);
             return;
         case kCommandFullScreen:
             return doc.SetFullScreen(!doc.IsFullScreen());

@@ -11,6 +11,8 @@
 
 namespace mv {
 
+struct BookmarkNode;
+
 // What the bookmarks dialog ended with: the chosen bookmark became the route's finish (377) or
 // start (378), which the dialog set itself, or anything else for nothing; and whether the list
 // of bookmarks was changed in it.
@@ -34,8 +36,10 @@ struct AtlasRow {
 struct DocumentDialogs {
     // The full search, with T9 fast input or not.
     std::function<FullSearchResult(bool fastInput)> fullSearch;
-    // The bookmarks, over `parent` (none: the main window).
-    std::function<BookmarksDialogResult(platform::HWND parent, bool fastInput)> bookmarks;
+    // The bookmarks, over `parent` (none: the main window); `added`, a bookmark just made on
+    // the map (none: null), opens selected with its name ready to be typed.
+    std::function<BookmarksDialogResult(platform::HWND parent, bool fastInput, BookmarkNode* added)>
+        bookmarks;
     // The atlas: it toggles the rows' ticks in place and gives the path of the map to open,
     // empty for none.
     std::function<std::u16string(std::vector<AtlasRow>& rows)> atlas;

@@ -95,8 +95,9 @@ public:
 
     // The full search and what its result asks for (search_results.cpp).
     void RunFullSearch();
-    // The bookmarks dialog over `parent` (none: the main window) and the route it asks for.
-    void RunBookmarksDialog(platform::HWND parent);
+    // The bookmarks dialog over `parent` (none: the main window), opened on `added` when a
+    // bookmark was just made (none: null), and the route it asks for.
+    void RunBookmarksDialog(platform::HWND parent, BookmarkNode* added);
     // Writes bookmarks.dat in the program folder; false, told, when it cannot.
     bool SaveBookmarks();
     // "Cannot save <path>" with the exclamation icon.

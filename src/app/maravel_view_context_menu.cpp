@@ -187,9 +187,9 @@ void MaravelView::OnAddBookmark() {
     tappedRoad_ = 0;
     context_.RequestRedraw(1);
     if (!tappedPointKnown_) return;
-    if (context_.AddBookmark(tappedPoint_.latitude, tappedPoint_.longitude) == nullptr) return;
-    // The bookmarks dialog, with the new bookmark.
-    RunCommand(kCommandBookmarks);
+    BookmarkNode* added = context_.AddBookmark(tappedPoint_.latitude, tappedPoint_.longitude);
+    // The new bookmark opens in the dialog with its name ready to be typed.
+    if (added != nullptr) doc_.RunBookmarksDialog(&window_, added);
 }
 
 void MaravelView::OnSpeedLimit(u32 id) {

@@ -18,8 +18,9 @@
 namespace mv {
 namespace {
 
-BookmarksDialogResult RunBookmarksDialog(platform::Display& display, bool fastInput) {
-    CBMarksDlg dialog(display, nullptr, false, fastInput, MenuHostForBookmarks());
+BookmarksDialogResult RunBookmarksDialog(platform::Display& display, bool fastInput,
+                                         BookmarkNode* added) {
+    CBMarksDlg dialog(display, added, false, fastInput, MenuHostForBookmarks());
     const i32 result = dialog.DoModal();
     TraceBookmarksResult(dialog, result);
     return {result, dialog.IsChanged()};
@@ -69,8 +70,8 @@ void InstallSearchDialogs(platform::Display& display, MaravelDoc& doc, MaravelVi
     doc.dialogs.fullSearch = [&display, &doc](bool fastInput) {
         return RunFullSearchDialog(display, doc, fastInput);
     };
-    doc.dialogs.bookmarks = [&display](platform::HWND, bool fastInput) {
-        return RunBookmarksDialog(display, fastInput);
+    doc.dialogs.bookmarks = [&display](platform::HWND, bool fastInput, BookmarkNode* added) {
+        return RunBookmarksDialog(display, fastInput, added);
     };
     doc.dialogs.atlas = [&display](std::vector<AtlasRow>& rows) {
         return RunAtlasDialog(display, rows);

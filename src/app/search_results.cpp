@@ -94,13 +94,13 @@ void MaravelDoc::RunFullSearch() {
     RequestRedraw();
 }
 
-void MaravelDoc::RunBookmarksDialog(platform::HWND parent) {
+void MaravelDoc::RunBookmarksDialog(platform::HWND parent, BookmarkNode* added) {
     Trace("ask bookmarks");
     BookmarksDialogResult result;
     if (const std::optional<ScriptedBookmarksAnswer> queued = TakeBookmarksAnswer()) {
         result = PlayBookmarksAnswer(*queued, context);
     } else if (dialogs.bookmarks) {
-        result = dialogs.bookmarks(parent, settings.fastFind);
+        result = dialogs.bookmarks(parent, settings.fastFind, added);
     }
     RequestRedraw();
     if (result.result == kBookmarkBecameStart) {

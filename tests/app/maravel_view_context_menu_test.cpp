@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/maravel_view.h"
 #include "app/resources/command_ids.h"
@@ -149,6 +150,23 @@ TEST_F(ContextMenuOnTheMap, RoadsOfAReplacedRoutingChartAreDropped) {
     view->ShowContextMenu(road.x, road.y);
     EXPECT_EQ(view->PendingNoTurnRoad(), 0u);
     EXPECT_FALSE(doc.modified);
+}
+
+// Add Bookmark opens the bookmarks on the bookmark it made at the tapped point, for its name to
+// be typed; the Bookmarks command opens them on none.
+TEST_F(ContextMenuOnTheMap, AddBookmarkOpensTheBookmarksOnTheNewOne) {
+    std::vector<const BookmarkNode*> openedOn;
+    doc.dialogs.bookmarks = [&openedOn](platform::HWND, bool, BookmarkNode* added) {
+        openedOn.push_back(added);
+        return BookmarksDialogResult{};
+    };
+    view->ShowContextMenu(road.x, road.y);
+    view->OnCommand(kCommandAddBookmark);
+    ASSERT_EQ(doc.context.bookmarks.size(), 1u);
+    doc.OnCommand(kCommandBookmarks);
+    EXPECT_EQ(openedOn,
+              (std::vector<const BookmarkNode*>{&doc.context.bookmarks.front(), nullptr}));
+    EXPECT_EQ(view->TappedRoad(), 0u);
 }
 
 // A highlight index that is no line of the routing chart draws nothing and is cleared.

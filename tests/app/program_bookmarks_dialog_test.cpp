@@ -31,21 +31,6 @@ test::ToolRun RunWithBookmarks(const test::ProgramHomeLinks& home, const std::st
                             "'" + home.SampleMap().string() + "' 2>&1");
 }
 
-// Taps on the key whose name starts with `key`, as many as multi-tap needs for the letter
-// `times` places behind the digit, then the wait that commits it.
-std::string Letter(const std::map<std::string, std::string>& keys, const std::string& key,
-                   int times) {
-    for (const auto& [name, tap] : keys) {
-        if (!name.starts_with(key)) continue;
-        std::string taps;
-        for (int i = 0; i <= times; ++i)
-            taps += tap;
-        return taps + "wait 1000\n";
-    }
-    ADD_FAILURE() << "no key " << key;
-    return "";
-}
-
 TEST(ProgramBookmarksDialog, TheListLooksAsItDidAndARenameReachesTheBookmarksFile) {
     const test::ProgramHomeLinks home;
     const std::string shot = (home.path() / "bookmarks.png").string();
@@ -62,11 +47,9 @@ TEST(ProgramBookmarksDialog, TheListLooksAsItDidAndARenameReachesTheBookmarksFil
     const std::map<std::string, std::string>& keys = centres["alpha-eng-cap"];
     ASSERT_TRUE(frame.contains("edit") && frame.contains("close")) << opened.out;
     ASSERT_TRUE(keys.contains("Button_Done")) << opened.out;
-    // "Home" by multi-tap: H is the third of 4GHI, then the small letters' keys sit where the
-    // capitals' did.
     const std::string script = std::string(kBookmarksCommand) + frame.at("edit") +
-                               Letter(keys, "4", 2) + Letter(keys, "6", 3) + Letter(keys, "6", 1) +
-                               Letter(keys, "3", 2) + keys.at("Button_Done") + frame.at("close");
+                               test::MultiTapWord(keys, "Home") + keys.at("Button_Done") +
+                               frame.at("close");
     const test::ToolRun renamed = RunWithBookmarks(home, script);
     ASSERT_EQ(renamed.status, 0) << renamed.out;
     EXPECT_TRUE(test::Has(renamed.out, "\nedit\tHome\t4\t0\n")) << renamed.out;

@@ -2,6 +2,7 @@
 // the sample map at 240x320, in letters and in T9.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <map>
 #include <regex>
 #include <sstream>
@@ -18,6 +19,7 @@ namespace mv {
 namespace {
 
 constexpr const char* kFindCommand = "command 32802\n";
+constexpr const char* kBookmarksCommand = "command 32818\n";
 
 // Where the controls of the search's menus stand at 240x320, by menu and control name; each run
 // checks them against the rectangles its trace gives.
@@ -35,7 +37,11 @@ const std::map<std::string, std::map<std::string, std::pair<int, int>>> kControl
       {"9WXYZÝŸŽ", {30, 259}},
       {"Button_Done", {210, 302}}}},
     {"numeric", {{"1", {30, 155}}, {"3", {150, 155}}, {"Button_Done", {180, 302}}}},
-    {"action", {{"Show", {120, 28}}, {"SetStart", {120, 142}}, {"SetFinish", {120, 199}}}},
+    {"action",
+     {{"Show", {120, 28}},
+      {"SetStart", {120, 142}},
+      {"SetFinish", {120, 199}},
+      {"AddToBookmark", {120, 256}}}},
 };
 
 // A script of taps on named controls, with the controls it tapped.
@@ -180,6 +186,57 @@ TEST(ProgramFind, TwoStreetsMadeStartAndFinishGiveTheRouteMvtoolRenders) {
             << run.out << "\n"
             << mvtool.out;
     }
+}
+
+// The street bookmarked from the actions is kept in the bookmarks file under its name; the
+// Bookmarks command then lists it, and a name typed over it after "edit" replaces it there. The
+// dialog's taps come from a first run that opens it and stops.
+TEST(ProgramFind, AStreetBookmarkedFromTheActionsIsRenamedInTheBookmarks) {
+    FindScript bookmarked;
+    bookmarked.FindAddress("Gapetschstrasse", "", false);
+    bookmarked.Tap("action", "AddToBookmark");
+    bookmarked.Line("wait 100");
+    bookmarked.Line(kBookmarksCommand);
+
+    const test::ProgramHomeLinks looked;
+    FindScript looking = bookmarked;
+    looking.Line("quit");
+    const test::ToolRun opened = RunFind(looked, looking, false);
+    ASSERT_EQ(opened.status, 0) << opened.out;
+    const std::size_t dialog = opened.out.find("ask bookmarks");
+    ASSERT_NE(dialog, std::string::npos) << opened.out;
+    EXPECT_TRUE(bookmarked.TapsHitTracedControls(opened.out.substr(0, dialog))) << opened.out;
+    const std::vector<std::vector<double>> added = SearchResults(opened.out, 5);
+    ASSERT_EQ(added.size(), 1u) << opened.out;
+    const std::string first = test::ReadFile(looked.path() / "bookmarks.dat");
+    const std::size_t named = first.find("\nGapetschstrasse|");
+    ASSERT_NE(named, std::string::npos) << first;
+    // "|latitude|longitude\n" of the street's bookmark, at the result's point.
+    const std::string place = first.substr(named + 16, first.find('\n', named + 1) - named - 15);
+    double latitude = 0, longitude = 0;
+    ASSERT_EQ(std::sscanf(place.c_str(), "|%lf|%lf", &latitude, &longitude), 2) << first;
+    EXPECT_NEAR(latitude, added[0][0], 1e-6);
+    EXPECT_NEAR(longitude, added[0][1], 1e-6);
+
+    auto centres = test::TappedCentres(opened.out.substr(dialog));
+    const std::map<std::string, std::string>& frame = centres["bookmarks"];
+    const std::map<std::string, std::string>& keys = centres["alpha-eng-cap"];
+    ASSERT_TRUE(frame.contains("edit") && frame.contains("close")) << opened.out;
+    ASSERT_TRUE(keys.contains("Backspace") && keys.contains("Button_Done")) << opened.out;
+    // Backspace held clears the street's name from the line.
+    const std::string backspace = keys.at("Backspace").substr(4);
+    const test::ProgramHomeLinks home;
+    FindScript renaming = bookmarked;
+    renaming.Line(frame.at("edit") + "down " + backspace + "wait 1500\nup " + backspace +
+                  test::MultiTapWord(keys, "Home") + keys.at("Button_Done") + frame.at("close"));
+    const test::ToolRun renamed = RunFind(home, renaming, false);
+    ASSERT_EQ(renamed.status, 0) << renamed.out;
+    EXPECT_TRUE(test::Has(renamed.out, "\nedit\tHome\t4\t0\n")) << renamed.out;
+    EXPECT_EQ(test::LinesStartingWith(renamed.out, "bookmarks result"),
+              std::vector<std::string>{"bookmarks result 1 changed 1 back 0"});
+    const std::string saved = test::ReadFile(home.path() / "bookmarks.dat");
+    EXPECT_TRUE(test::Has(saved, "\nHome" + place)) << saved;
+    EXPECT_FALSE(test::Has(saved, "Gapetschstrasse")) << saved;
 }
 
 TEST(ProgramFind, ItsScreensLookAsTheyDid) {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
 #include <map>
 #include <sstream>
 #include <string>
@@ -26,6 +30,30 @@ inline std::map<std::string, std::map<std::string, std::string>> TappedCentres(
         centres[menu][fields[2]] = "tap " + std::to_string(x) + " " + std::to_string(y) + "\n";
     }
     return centres;
+}
+
+// Types `word` by multi-tap on the letter keys (named by their digit and letters) of `keys`, a
+// menu's taps as TappedCentres gives them: each letter's key as many times as the letter stands
+// behind the digit, then the wait that commits it. The small letters' keys sit where the capitals'
+// do.
+inline std::string MultiTapWord(const std::map<std::string, std::string>& keys,
+                                const std::string& word) {
+    std::string taps;
+    for (const char letter : word) {
+        const char capital = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+        const auto key = std::find_if(keys.begin(), keys.end(), [capital](const auto& k) {
+            return !k.first.empty() && std::isdigit(static_cast<unsigned char>(k.first[0])) &&
+                   k.first.find(capital) != std::string::npos;
+        });
+        if (key == keys.end()) {
+            ADD_FAILURE() << "no key for " << letter;
+            return taps;
+        }
+        for (std::size_t i = 0; i <= key->first.find(capital); ++i)
+            taps += key->second;
+        taps += "wait 1000\n";
+    }
+    return taps;
 }
 
 }  // namespace mv::test
