@@ -104,8 +104,20 @@ i32 CWorker::Run() {
     }
 }
 
+bool CWorker::Running() const {
+    const LockGuard guard(wakeMutex_);
+    return wake_.has_value();
+}
+
+bool CWorker::Resting() const {
+    const LockGuard guard(wakeMutex_);
+    if (!wake_) return true;
+    return waiting_ && (periodMs_ == 0 || platform::TickCount() - periodStart_ < periodMs_);
+}
+
 bool CWorker::WaitForTurn(const platform::Event& wake) {
     auto timeout = platform::kInfinite;
+    u32 since = 0;
     {
         LockGuard guard(wakeMutex_);
         if (periodMs_ != 0) {
@@ -117,11 +129,18 @@ bool CWorker::WaitForTurn(const platform::Event& wake) {
                 periodStart_ = elapsed - periodMs_ < periodMs_ ? periodStart_ + periodMs_ : now;
                 return true;
             }
-            timeout = std::chrono::milliseconds(periodMs_ - elapsed);
+            since = periodStart_;
+            timeout = std::chrono::milliseconds(periodMs_);
         }
+        waiting_ = true;
     }
     const std::array events{wake, rearm_};
-    const std::optional<std::size_t> woken = platform::Event::WaitAny(events, timeout);
+    // Counted from the period's start, the wait ends at the period's end, however late it began.
+    const std::optional<std::size_t> woken = platform::Event::WaitAny(events, since, timeout);
+    {
+        LockGuard guard(wakeMutex_);
+        waiting_ = false;
+    }
     // A period that ran out is taken by the next look at the clock.
     return woken == 0u;
 }

@@ -99,6 +99,11 @@ public:
 
     // 1 while no exchange runs: the receiver is not restarted under a running exchange.
     bool IsIdle() const { return idle_; }
+    // The thread runs: started, and not ended by a stop or a denied access.
+    bool Running() const;
+    // No thread runs, or it waits for a wake-up with its period's end still ahead: what a rig
+    // that moves a manual clock waits for before it moves the clock again.
+    bool Resting() const;
     // Exchanges run since construction.
     u32 ExchangeCount() const { return exchanges_; }
     // The records the last exchange took off the list, and whether the server accepted them.
@@ -135,6 +140,8 @@ private:
     platform::Event rearm_{platform::EventReset::kAuto};
     u32 periodMs_ GUARDED_BY(wakeMutex_) = 0;  // 0: no period
     u32 periodStart_ GUARDED_BY(wakeMutex_) = 0;
+    // The thread is in its wait (or about to enter it, with its deadline fixed).
+    bool waiting_ GUARDED_BY(wakeMutex_) = false;
 };
 
 }  // namespace mv::ARIClient

@@ -102,9 +102,13 @@ std::size_t Event::Waiting() const {
 
 std::optional<std::size_t> Event::WaitAny(std::span<const Event> events,
                                           std::chrono::milliseconds timeout) {
+    return WaitAny(events, CurrentClock().TickCount(), timeout);
+}
+
+std::optional<std::size_t> Event::WaitAny(std::span<const Event> events, u32 start,
+                                          std::chrono::milliseconds timeout) {
     const bool forever = timeout > kLongestTimedWait;
     Clock& clock = CurrentClock();
-    const u32 start = clock.TickCount();
     // Watching starts before the first look, so that a Set between a look and the sleep after
     // it still wakes the sleep.
     Watcher watcher;

@@ -6,6 +6,8 @@
 #include <optional>
 #include <span>
 
+#include "platform/int_types.h"
+
 namespace mv::platform {
 
 enum class EventReset {
@@ -36,6 +38,10 @@ public:
     // event's index (the first of those signalled when several are), or nothing when `timeout`
     // passes first.
     static std::optional<std::size_t> WaitAny(std::span<const Event> events,
+                                              std::chrono::milliseconds timeout);
+    // The same, with `timeout` counted from the tick `since` rather than from the call: a
+    // deadline kept by the caller holds however late the wait begins.
+    static std::optional<std::size_t> WaitAny(std::span<const Event> events, u32 since,
                                               std::chrono::milliseconds timeout);
 
 private:

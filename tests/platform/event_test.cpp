@@ -180,5 +180,21 @@ TEST(EventWaitAny, TimeOutFollowsTheProcessClock) {
     EXPECT_GE(clock.ticks, 300u);
 }
 
+// A deadline that the waiter fixed before its wait began is kept, however late the wait begins.
+TEST(EventWaitAny, TimeOutCountsFromTheTickGiven) {
+    test::ManualClock clock;
+    clock.ticks = 1000;
+    const Event events[] = {Event(EventReset::kAuto)};
+    auto waiter =
+        std::async(std::launch::async, [&events] { return Event::WaitAny(events, 800, 300ms); });
+    clock.WaitUntil([&] {
+        clock.Advance(1);
+        return waiter.wait_for(0ms) == std::future_status::ready;
+    });
+    EXPECT_EQ(waiter.get(), std::nullopt);
+    // Counted from the call, the wait would have lasted until 1300.
+    EXPECT_LT(clock.ticks, 1300u);
+}
+
 }  // namespace
 }  // namespace mv

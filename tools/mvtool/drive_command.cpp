@@ -13,6 +13,7 @@
 #include "core/draw/context/scoped_context_lock.h"
 #include "core/receiver/nmea_sentences.h"
 #include "drive_context.h"
+#include "drive_traffic.h"
 #include "nmea_replay/current_receiver.h"
 #include "nmea_replay/replay_rig.h"
 #include "platform/device_context.h"
@@ -22,6 +23,7 @@
 #include "platform/screen.h"
 #include "platform/whole_file.h"
 #include "routing_map.h"
+#include "tool_worker.h"
 
 namespace mv::tool {
 namespace {
@@ -41,6 +43,7 @@ struct DriveOptions {
     bool perspective = false;
     u32 tailSeconds = 0;
     bool deadReckoned = false;
+    DriveTrafficOptions traffic;
 };
 
 DriveOptions ParseDriveOptions(Arguments& args) {
@@ -63,6 +66,7 @@ DriveOptions ParseDriveOptions(Arguments& args) {
             options.tailSeconds = ParseNumber<u32>(args.TakeValue(word), "--tail", 0, 3600);
         } else if (word == "--dr") {
             options.deadReckoned = true;
+        } else if (TakeDriveTrafficOption(args, word, options.traffic)) {
         } else if (word.starts_with("--") || !options.path.empty()) {
             ThrowUnexpected(word);
         } else {
@@ -71,6 +75,7 @@ DriveOptions ParseDriveOptions(Arguments& args) {
     }
     if (options.path.empty() || options.nmeaPath.empty())
         throw UsageError{"drive needs ARCHIVE --nmea FILE"};
+    FinishDriveTrafficOptions(options.traffic, options.path);
     return options;
 }
 
@@ -139,6 +144,36 @@ int RunDrive(Arguments& args) {
         std::fflush(stdout);
         std::_Exit(1);
     };
+    // The traffic worker uploads the passages of the drive from GpsOn on, with the local time
+    // running from there; in lockstep each step waits until it rests too.
+    const DriveTrafficOptions& traffic = options.traffic;
+    ServiceOptions service = traffic.service;
+    // In lockstep the clock moves only in the rig's steps, which wait for the worker to rest:
+    // a wait between connect attempts on that clock would never end.
+    if (manualClock) service.waitSeconds = 0;
+    std::unique_ptr<ToolWorker> worker;
+    if (traffic.Enabled() || traffic.localTimeGiven) {
+        if (manualClock) {
+            manualClock->local = manualClock->utc = traffic.localTime;
+            manualClock->RunCalendar();
+        } else {
+            scaledClock->RunCalendar(traffic.localTime, traffic.localTime);
+        }
+    }
+    if (traffic.Enabled()) {
+        context.SetSendTrafficPeriod(traffic.periodMinutes);
+        context.PrintTransits();
+        worker = std::make_unique<ToolWorker>(
+            service, context, MapIdentity(options.path),
+            [&context](u32 taken, bool accepted) { context.OnUpload(taken, accepted); });
+        if (!worker->Start()) endNow("the traffic worker did not start");
+    }
+    const auto atRest = [&] {
+        paint();
+        if (worker && manualClock &&
+            !manualClock->WaitUntil([&] { return worker->Resting(); }, kReplayStallBound))
+            endNow("the traffic worker did not come to rest");
+    };
     rig->Attach(CurrentReceiver(context));
     context.StartClock();
     if (!rig->SwitchOn(CurrentReceiver(context))) endNow(rig->Failure());
@@ -148,9 +183,11 @@ int RunDrive(Arguments& args) {
         const ScopedLock view(context.ViewLock());
         context.SetFollowGps(true, 0);
     }
-    if (!rig->Run(CurrentReceiver(context), options.tailSeconds, paint) ||
-        !rig->SwitchOff(CurrentReceiver(context)))
-        endNow(rig->Failure());
+    if (!rig->Run(CurrentReceiver(context), options.tailSeconds, atRest)) endNow(rig->Failure());
+    // What the tail left on the list goes up before the receiver stops.
+    if (worker) worker->WakeAndWait();
+    if (!rig->SwitchOff(CurrentReceiver(context))) endNow(rig->Failure());
+    if (worker) worker->Stop();
     paint();
     if (context.ReceiverThreadsLeft()) endNow("a receiver thread did not stop");
     if (!framesWritten) return Refuse("cannot write the frames into " + options.framesDir);

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "app/upload_transits.h"
+#include "core/draw/context/scoped_context_lock.h"
 #include "core/map/angle_units.h"
 
 namespace mv::tool {
@@ -94,6 +96,37 @@ void DriveContext::OnFixProcessed(const FixPass& pass) {
     }
     if (pass.routeHeld) PrintLocked("route\t" + t + "\theld");
     FlushLocked();
+}
+
+i32 DriveContext::OnEdgeTransit(i32 fromEdge, i32 toEdge, i32 routeSteps) {
+    // The list stays locked across the passage, so that no upload takes the record it closes
+    // before it is printed.
+    if (!printTransits_) return ToolContext::OnEdgeTransit(fromEdge, toEdge, routeSteps);
+    const ScopedLock lock(TransitsLock());
+    if (!lock.held()) return ToolContext::OnEdgeTransit(fromEdge, toEdge, routeSteps);
+    const auto& list = navigation.edgeTransits;
+    const std::optional<EdgeTransit> open =
+        list.empty() ? std::nullopt : std::optional<EdgeTransit>(list[0]);
+    const i32 answer = ToolContext::OnEdgeTransit(fromEdge, toEdge, routeSteps);
+    if (open && list.size() >= 2 && list[1].edge == open->edge &&
+        list[1].startTime == open->startTime && list[0].startTime == list[1].endTime) {
+        const EdgeTransit& closed = list[1];
+        const std::lock_guard events(eventsMutex_);
+        PrintLocked("transit\t" + std::to_string(Since()) + "\t" + std::to_string(closed.edge) +
+                    "\t" + std::to_string(closed.startTime) + "\t" +
+                    std::to_string(closed.endTime));
+    }
+    return answer;
+}
+
+std::optional<std::vector<ARIClient::TransitRecord>> DriveContext::TakeEdgeTransits() {
+    return TakeUploadTransits(*this);
+}
+
+void DriveContext::OnUpload(u32 taken, bool accepted) {
+    const std::lock_guard lock(eventsMutex_);
+    PrintLocked("upload\t" + std::to_string(Since()) + "\t" + std::to_string(taken) + "\t" +
+                (accepted ? "ok" : "failed"));
 }
 
 std::string DriveContext::Summary() {

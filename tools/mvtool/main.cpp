@@ -50,6 +50,8 @@ constexpr const char* kUsage =
     "       mvtool drive ARCHIVE --nmea FILE [--to LAT,LON]\n"
     "                    [--type optimal|shortest|emergency|pedestrian] [--speedup K]\n"
     "                    [--frames DIR] [--perspective] [--tail S] [--dr]\n"
+    "                    [--traffic HOST:PORT --login L] [--traffic-period MIN]\n"
+    "                    [--local-time YYYY-MM-DDTHH:MM:SS]\n"
     "       mvtool lang [--packs DIR] [--codepage N] [--translate TEXT] [--language N]\n"
     "                   [--find KIND NAME] [--next NAME] [--prev NAME] [--has-all-layouts]\n"
     "                   [--translit TEXT] [--image NAME SUFFIX PACK PRESSED]\n"

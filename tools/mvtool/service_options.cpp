@@ -7,12 +7,17 @@
 
 namespace mv::tool {
 
+void SetServiceServer(std::string_view word, std::string_view value, ServiceOptions& options) {
+    const std::string what = std::string(word) + " HOST:PORT";
+    const auto [host, port] = SplitPair(value, ':', what);
+    if (host.empty()) throw UsageError{std::string(word) + " takes HOST:PORT"};
+    options.server = platform::Utf8ToUtf16(host);
+    options.port = ParseNumber<u32>(port, "the port", 1, 65535);
+}
+
 bool TakeServiceOption(Arguments& args, std::string_view word, ServiceOptions& options) {
     if (word == "--server") {
-        const auto [host, port] = SplitPair(args.TakeValue(word), ':', "--server HOST:PORT");
-        if (host.empty()) throw UsageError{"--server takes HOST:PORT"};
-        options.server = platform::Utf8ToUtf16(host);
-        options.port = ParseNumber<u32>(port, "the port", 1, 65535);
+        SetServiceServer(word, args.TakeValue(word), options);
     } else if (word == "--map") {
         options.map = args.TakeValue(word);
     } else if (word == "--login") {

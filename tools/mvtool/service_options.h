@@ -23,6 +23,8 @@ struct ServiceOptions {
     bool log = true;
 };
 
+// Sets the server and port of `options` from the value "HOST:PORT" of the option `word`.
+void SetServiceServer(std::string_view word, std::string_view value, ServiceOptions& options);
 // Takes `word` (and its value) when it is one of the shared options; false otherwise.
 bool TakeServiceOption(Arguments& args, std::string_view word, ServiceOptions& options);
 // Throws the usage error of `command` when --server, --map or --login is missing; reads the

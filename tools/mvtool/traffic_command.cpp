@@ -1,20 +1,16 @@
 // mvtool traffic: one upload of the traffic worker from a list of passages, printing the records
 // it took, what is left on the list and the exchange's result.
-#include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "commands.h"
-#include "core/map/map_catalog.h"
 #include "net/traffic_worker.h"
-#include "platform/text.h"
 #include "service_options.h"
+#include "tool_worker.h"
 
 namespace mv::tool {
 namespace {
@@ -64,42 +60,6 @@ private:
     std::vector<TransitRecord> taken_;
 };
 
-class ToolWorker final : public ARIClient::CWorker {
-public:
-    ToolWorker(const ServiceOptions& options, ListContext& context,
-               std::optional<ARIClient::MapInfo> map)
-        : options_(options), context_(context), map_(std::move(map)) {}
-    ~ToolWorker() override { Stop(); }
-
-    bool GetConnectionSettings(ARIClient::ConnectionSettings& settings) override {
-        if (options_.login.empty() || options_.password.empty()) return false;
-        settings = {
-            options_.server,         options_.port,     options_.login,       options_.password,
-            options_.timeoutSeconds, options_.attempts, options_.waitSeconds, options_.hold};
-        return true;
-    }
-    bool GetMapInfo(ARIClient::MapInfo& info) override {
-        if (!map_) return false;
-        info = *map_;
-        return true;
-    }
-    ARIClient::TrafficContext* GetContext() override { return &context_; }
-
-private:
-    const ServiceOptions& options_;
-    ListContext& context_;
-    std::optional<ARIClient::MapInfo> map_;
-};
-
-// The archive's name up to its first dot, with its catalog's version and subversion.
-std::optional<ARIClient::MapInfo> MapIdentity(const std::string& path) {
-    MapCatalog catalog;
-    if (catalog.ParseCatalog(path) != kCatalogParsed) return std::nullopt;
-    std::string name = std::filesystem::path(path).filename().string();
-    name = name.substr(0, name.find('.'));
-    return ARIClient::MapInfo{platform::Utf8ToUtf16(name), catalog.version, catalog.subversion};
-}
-
 }  // namespace
 
 int RunTraffic(Arguments& args) {
@@ -118,9 +78,7 @@ int RunTraffic(Arguments& args) {
     ListContext context(ReadTransitList(transitsPath));
     ToolWorker worker(options, context, MapIdentity(options.map));
     if (!worker.Start()) return 1;
-    worker.Wake();
-    while (worker.ExchangeCount() == 0 || !worker.IsIdle())
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    worker.WakeAndWait();
     worker.Stop();
     for (const TransitRecord& record : context.Taken())
         std::printf("upload %d %u %u\n", record.edge, record.entry, record.exit);

@@ -24,6 +24,8 @@ $1 == "route" {
 $1 == "prompt" { if (NF != 5 || $3 !~ /^[^ \/]+\/[01]( [^ \/]+\/[01])*$/) fail("prompt"); next }
 $1 == "status" { if (NF != 3 || $3 !~ /^(fix|nofix|nosignal)$/) fail("status"); next }
 $1 == "timeout" { if (NF != 2) fail("timeout"); next }
+$1 == "transit" { if (NF != 5 || $3 !~ number || $4 !~ number || $5 !~ number) fail("transit"); next }
+$1 == "upload" { if (NF != 4 || $3 !~ number || $4 !~ /^(ok|failed)$/) fail("upload"); next }
 $1 == "dr" { if (NF != 6 || !place(3) || !place(5)) fail("dr"); next }
 { fail("unknown line") }
 END { if (!bad && !summary) { print "no summary" > "/dev/stderr"; exit 1 } }
