@@ -105,12 +105,12 @@ i32 DriveContext::OnEdgeTransit(i32 fromEdge, i32 toEdge, i32 routeSteps) {
     if (!printTransits_) return ToolContext::OnEdgeTransit(fromEdge, toEdge, routeSteps);
     const ScopedLock lock(TransitsLock());
     if (!lock.held()) return ToolContext::OnEdgeTransit(fromEdge, toEdge, routeSteps);
-    const std::span<const EdgeTransit> before = GetEdgeTransits();
+    const std::span<const EdgeTransit> before = EdgeTransitList();
     const std::optional<EdgeTransit> open =
         before.empty() ? std::nullopt : std::optional<EdgeTransit>(before[0]);
     const i32 answer = ToolContext::OnEdgeTransit(fromEdge, toEdge, routeSteps);
-    // The passage may have grown the list: look at it afresh.
-    const std::span<const EdgeTransit> list = GetEdgeTransits();
+    // The passage may have moved the list: look at it afresh.
+    const std::span<const EdgeTransit> list = EdgeTransitList();
     if (open && list.size() >= 2 && list[1].edge == open->edge &&
         list[1].startTime == open->startTime && list[0].startTime == list[1].endTime) {
         const EdgeTransit& closed = list[1];

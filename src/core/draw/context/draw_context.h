@@ -280,6 +280,10 @@ public:
     // The closed transits to upload (all but the open record), for the Optimal and Shortest
     // route types only; empty otherwise.
     std::span<const EdgeTransit> GetEdgeTransits() const REQUIRES(navigation.transitsLock);
+    // The whole transit list, its open record first, whatever the route type.
+    std::span<const EdgeTransit> EdgeTransitList() const REQUIRES(navigation.transitsLock) {
+        return navigation.edgeTransits;
+    }
     // Appends a jam report to the transit list, opening it with a record of the report's edge
     // when empty. False when the transits lock is refused or memory runs out (the list is then
     // empty).
