@@ -166,7 +166,8 @@ TEST_F(DocumentCommands, WriteTrackTogglesTheLogAndSaysWhichWithAPortOnly) {
 }
 
 TEST_F(DocumentCommands, TheProgramsStopClosesTheTrackLogKeepingItsLinesWithoutAMark) {
-    const test::ManualClock clock;
+    // The document's threads may still look at the clock as the fixture goes, after this body.
+    static const test::ManualClock clock;
     s.doc.context.comPort = 1;
     s.doc.OnCommand(kWriteTrack);
     ASSERT_TRUE(s.doc.context.TrackLogOpen());
