@@ -6,6 +6,9 @@ namespace mv::classic {
 namespace {
 
 constexpr i32 kPlanViewMargin = 25;
+// The top rows of a tilted frame hold the far ground squeezed thin: the frame loses its height
+// divided by this.
+constexpr i64 kTopCutDivisor = 20;
 
 }  // namespace
 
@@ -22,7 +25,7 @@ ViewRect BeginPerspectiveFrame(PerspectiveTransform& transform, const ViewRect& 
     transform.Setup(SaturateToInt(static_cast<f64>(width)), SaturateToInt(static_cast<f64>(height)),
                     perspectiveValue);
     if (!transform.IsTilted()) return rect;
-    const i32 shift = static_cast<i32>(height / 20);
+    const i32 shift = static_cast<i32>(height / kTopCutDivisor);
     ViewRect flat = rect;
     i32 y = 0;
     transform.UnprojectInt(rect.left, rect.top + shift, flat.left, y);

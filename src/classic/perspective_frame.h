@@ -12,8 +12,8 @@ i32 GetViewMargin(const PerspectiveTransform& transform, f64 perspectiveValue);
 
 // Readies `transform` for one frame of the window rectangle `rect` (right and bottom
 // exclusive), cutting a twentieth of the height off the top where the far ground crowds into a
-// sliver, and gives the part of the flat map that then covers the window, which is where the
-// map is drawn. Without a tilt that is `rect`.
+// sliver, and gives the rectangle of the flat map that then covers the window, which is where
+// the map is drawn. Without a tilt that is `rect`.
 ViewRect BeginPerspectiveFrame(PerspectiveTransform& transform, const ViewRect& rect,
                                f64 perspectiveValue);
 

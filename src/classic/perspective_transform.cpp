@@ -12,9 +12,10 @@ namespace {
 
 // The camera stands this many heights of the frame above the flat view.
 constexpr f64 kCameraHeightFactor = 1.1;
-// How far every flat row is moved down before it projects, in frame heights: the twentieth of
-// the height the frame's top loses, taken as 1 - 0.95. That lies a hair above 0.05 in binary,
-// and the hair decides which pixel some rows round to.
+// Every flat row moves down by this share of the frame's height before it projects: the same
+// twentieth that each frame cuts off its top. Computed as 1 - 0.95 it lands a hair above 0.05,
+// which moves some rows onto the next pixel; the classic frames' reference images are drawn
+// with that hair.
 constexpr f64 kTopOffsetFactor = 1.0 - 0.95;
 // Projected coordinates stay within the i32 range.
 constexpr f64 kLeastColumn = std::numeric_limits<i32>::min();
