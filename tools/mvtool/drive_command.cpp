@@ -13,6 +13,7 @@
 #include "core/draw/context/scoped_context_lock.h"
 #include "core/receiver/nmea_sentences.h"
 #include "drive_context.h"
+#include "drive_options.h"
 #include "drive_traffic.h"
 #include "nmea_replay/current_receiver.h"
 #include "nmea_replay/replay_rig.h"
@@ -33,15 +34,9 @@ constexpr i32 kHeight = 320;
 constexpr f64 kStartScale = 5000.0;
 constexpr i8 kAutoZoomLevel = 4;
 
-struct DriveOptions {
-    std::string path;
-    std::string nmeaPath;
-    std::optional<GeoPoint> to;
-    i32 mode = 0;
-    u32 speedup = 0;  // 0: lockstep
+struct DriveOptions : DriveBasics {
     std::string framesDir;
     bool perspective = false;
-    u32 tailSeconds = 0;
     bool deadReckoned = false;
     DriveTrafficOptions traffic;
 };
@@ -50,31 +45,18 @@ DriveOptions ParseDriveOptions(Arguments& args) {
     DriveOptions options;
     while (!args.Done()) {
         const std::string_view word = args.Take();
-        if (word == "--nmea") {
-            options.nmeaPath = args.TakeValue(word);
-        } else if (word == "--to") {
-            options.to = ParseRouteEnd(args.TakeValue(word), "--to");
-        } else if (word == "--type") {
-            options.mode = ParseRouteMode(args.TakeValue(word));
-        } else if (word == "--speedup") {
-            options.speedup = ParseNumber<u32>(args.TakeValue(word), "--speedup", 1, 100);
-        } else if (word == "--frames") {
+        if (TakeDriveBasicOption(args, word, options)) continue;
+        if (word == "--frames") {
             options.framesDir = args.TakeValue(word);
         } else if (word == "--perspective") {
             options.perspective = true;
-        } else if (word == "--tail") {
-            options.tailSeconds = ParseNumber<u32>(args.TakeValue(word), "--tail", 0, 3600);
         } else if (word == "--dr") {
             options.deadReckoned = true;
-        } else if (TakeDriveTrafficOption(args, word, options.traffic)) {
-        } else if (word.starts_with("--") || !options.path.empty()) {
+        } else if (!TakeDriveTrafficOption(args, word, options.traffic)) {
             ThrowUnexpected(word);
-        } else {
-            options.path = word;
         }
     }
-    if (options.path.empty() || options.nmeaPath.empty())
-        throw UsageError{"drive needs ARCHIVE --nmea FILE"};
+    RequireDriveBasics(options);
     FinishDriveTrafficOptions(options.traffic, options.path);
     return options;
 }

@@ -13,6 +13,7 @@
 #include "classic_drive_context.h"
 #include "classic_receiver.h"
 #include "core/receiver/nmea_sentences.h"
+#include "mvtool/drive_options.h"
 #include "mvtool/route_ends.h"
 #include "nmea_replay/replay_rig.h"
 #include "offscreen_frame.h"
@@ -28,37 +29,13 @@ constexpr i32 kDriveHeight = 320;
 constexpr f64 kDriveScale = 5000.0;
 constexpr i32 kDriveReadPeriod = -100;
 
-struct ClassicDriveOptions {
-    std::string path;
-    std::string nmeaPath;
-    std::optional<GeoPoint> to;
-    i32 mode = 0;
-    u32 speedup = 0;  // 0: lockstep
-    u32 tailSeconds = 0;
-};
-
-ClassicDriveOptions ParseClassicDriveOptions(Arguments& args) {
-    ClassicDriveOptions options;
+DriveBasics ParseClassicDriveOptions(Arguments& args) {
+    DriveBasics options;
     while (!args.Done()) {
         const std::string_view word = args.Take();
-        if (word == "--nmea") {
-            options.nmeaPath = args.TakeValue(word);
-        } else if (word == "--to") {
-            options.to = ParseRouteEnd(args.TakeValue(word), "--to");
-        } else if (word == "--type") {
-            options.mode = ParseRouteMode(args.TakeValue(word));
-        } else if (word == "--speedup") {
-            options.speedup = ParseNumber<u32>(args.TakeValue(word), "--speedup", 1, 100);
-        } else if (word == "--tail") {
-            options.tailSeconds = ParseNumber<u32>(args.TakeValue(word), "--tail", 0, 3600);
-        } else if (word.starts_with("--") || !options.path.empty()) {
-            ThrowUnexpected(word);
-        } else {
-            options.path = word;
-        }
+        if (!TakeDriveBasicOption(args, word, options)) ThrowUnexpected(word);
     }
-    if (options.path.empty() || options.nmeaPath.empty())
-        throw UsageError{"drive needs ARCHIVE --nmea FILE"};
+    RequireDriveBasics(options);
     return options;
 }
 
@@ -73,7 +50,7 @@ ClassicDriveOptions ParseClassicDriveOptions(Arguments& args) {
 }  // namespace
 
 int RunClassicDrive(Arguments& args) {
-    const ClassicDriveOptions options = ParseClassicDriveOptions(args);
+    const DriveBasics options = ParseClassicDriveOptions(args);
     const std::optional<std::vector<u8>> log = platform::ReadWholeFile(options.nmeaPath);
     if (!log) {
         std::fprintf(stderr, "mvtool-classic: cannot read %s\n", options.nmeaPath.c_str());

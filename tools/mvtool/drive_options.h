@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "arguments.h"
+#include "core/map/points.h"
+#include "platform/int_types.h"
+
+namespace mv::tool {
+
+// What both editions' drive commands are told: the map, the log, the finish, the route type,
+// the pace and the tail of silence after the log.
+struct DriveBasics {
+    std::string path;
+    std::string nmeaPath;
+    std::optional<GeoPoint> to;
+    i32 mode = 0;
+    u32 speedup = 0;  // 0: lockstep
+    u32 tailSeconds = 0;
+};
+
+// Takes `word` (with its value) into `basics` when it is one of their options or the map's
+// path; false for any other word, which the command then reads or refuses.
+bool TakeDriveBasicOption(Arguments& args, std::string_view word, DriveBasics& basics);
+
+// A usage error unless the map and the log were both given.
+void RequireDriveBasics(const DriveBasics& basics);
+
+}  // namespace mv::tool
