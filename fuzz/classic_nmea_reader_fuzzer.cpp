@@ -13,6 +13,7 @@
 #include "platform/manual_clock.h"
 #include "platform/power_notifications.h"
 #include "platform/scripted_serial_port.h"
+#include "port_pieces.h"
 
 namespace {
 
@@ -62,17 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     context.port->SetReadLimit(1 + data[0]);
     if (context.OpenComPort() == 0) std::abort();
     context.running = true;
-    std::uint32_t pieces = data[1];
-    const std::span<const u8> bytes(data + 2, size - 2);
-    u32 tick = clock.ticks;
-    for (std::size_t at = 0; at < bytes.size();) {
-        pieces = pieces * 1103515245u + 12345u;
-        const std::size_t piece =
-            std::min<std::size_t>(bytes.size() - at, 1 + (pieces >> 16) % 200);
-        tick += 100;
-        context.port->AddChunk(tick, bytes.subspan(at, piece));
-        at += piece;
-    }
+    fuzz::QueueInPieces(*context.port, clock.ticks, data[1],
+                        std::span<const u8>(data + 2, size - 2));
     while (context.port->PendingBytes() != 0) {
         clock.Advance(100);
         context.ReadGpsData();

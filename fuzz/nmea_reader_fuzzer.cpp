@@ -10,6 +10,7 @@
 
 #include "nmea_replay/nmea_replay.h"
 #include "platform/manual_clock.h"
+#include "port_pieces.h"
 
 namespace {
 
@@ -37,17 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     context.ResetPositionState();
     context.port = std::make_shared<platform::ScriptedSerialPort>();
     context.port->SetReadLimit(1 + data[0]);
-    std::uint32_t pieces = data[1];
-    const std::span<const u8> bytes(data + 2, size - 2);
-    u32 tick = clock.ticks;
-    for (std::size_t at = 0; at < bytes.size();) {
-        pieces = pieces * 1103515245u + 12345u;
-        const std::size_t piece =
-            std::min<std::size_t>(bytes.size() - at, 1 + (pieces >> 16) % 200);
-        tick += 100;
-        context.port->AddChunk(tick, bytes.subspan(at, piece));
-        at += piece;
-    }
+    fuzz::QueueInPieces(*context.port, clock.ticks, data[1],
+                        std::span<const u8>(data + 2, size - 2));
     context.Start();
     while (context.port->PendingBytes() != 0) {
         clock.Advance(100);
