@@ -65,17 +65,10 @@ FindAnswer FindSearch::ChooseObject(std::size_t kind, const FindResult& result, 
             object.type != kinds_[kind].text) {
             return;
         }
-        if (GeoRefFlag0(GeoRefFlags(object.geoRef))) {
-            const u32 index = GeoRefIndex(object.geoRef);
-            GeoPoint point;
-            if (index < cell->PointCount() && cell->Geo() != nullptr) {
-                const IntPoint at = cell->GetPoint(index);
-                if (cell->Geo()->Inverse(at.x, at.y, point)) {
-                    if (marks) context_.AddMark(point.latitude, point.longitude, result.text);
-                    SetPoint(answer, point);
-                }
-            }
-        } else if (marks) {
+        if (const std::optional<GeoPoint> point = FindPointObject(*cell, object.geoRef)) {
+            if (marks) context_.AddMark(point->latitude, point->longitude, result.text);
+            SetPoint(answer, *point);
+        } else if (marks && !GeoRefFlag0(GeoRefFlags(object.geoRef))) {
             context_.AddObjectMark(*cell, object.geoRef);
         }
         ExtendExtent(extent.min, extent.max, *cell, object.geoRef);

@@ -46,6 +46,16 @@ void WalkFindObjects(const jCtxChart& cell, u32 uiCodePage,
     }
 }
 
+std::optional<GeoPoint> FindPointObject(const jCtxChart& cell, u32 geoRef) {
+    const u32 index = GeoRefIndex(geoRef);
+    GeoPoint point;
+    if (!GeoRefFlag0(GeoRefFlags(geoRef)) || index >= cell.PointCount() || cell.Geo() == nullptr)
+        return std::nullopt;
+    const IntPoint at = cell.GetPoint(index);
+    if (!cell.Geo()->Inverse(at.x, at.y, point)) return std::nullopt;
+    return point;
+}
+
 FindObjectTable BuildFindObjectTable(jCtxChart* first, u32 uiCodePage) {
     FindObjectTable table;
     for (jCtxChart* cell = first; cell != nullptr; cell = cell->Next()) {

@@ -2,10 +2,12 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 
+#include "core/map/points.h"
 #include "platform/int_types.h"
 
 namespace mv {
@@ -43,6 +45,10 @@ struct FindObjectTable {
     std::map<std::u16string, u32> numbers;
     std::set<std::u16string> types;
 };
+
+// The place of a point object in radians; none for any other object or a point the cell's system
+// cannot take back.
+std::optional<GeoPoint> FindPointObject(const jCtxChart& cell, u32 geoRef);
 
 // The table of the content cells chained from `first` (every cell with the content flag).
 FindObjectTable BuildFindObjectTable(jCtxChart* first, u32 uiCodePage);

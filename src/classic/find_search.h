@@ -94,6 +94,11 @@ public:
     // OK with `result` of `kind` chosen (house `house` of a street, 0 for none). Marks are made
     // on the context, and the last search is kept for a closing answer.
     FindAnswer Choose(std::size_t kind, const FindResult& result, u32 house, FindAction action);
+    // Highlight All over the rows `listed` of `kind` (`selected` among them, if any): every row
+    // marked, the points spanning them. One row, or a street, is Highlight of that row; no row
+    // keeps the dialog open.
+    FindAnswer ChooseAll(std::size_t kind, const std::vector<FindResult>& listed,
+                         const FindResult* selected, u32 house);
     const std::u16string& LastFindType() const { return lastFindType_; }
 
 private:
@@ -101,6 +106,9 @@ private:
     FindAnswer ChooseObject(std::size_t kind, const FindResult& result, u32 house,
                             FindAction action);
     FindAnswer ChooseListPlace(std::size_t kind, const FindResult& result, FindAction action);
+    void MarkAllObjects(std::size_t kind, const std::vector<FindResult>& listed,
+                        FindAnswer& answer);
+    void MarkAllPlaces(std::size_t kind, const std::vector<FindResult>& listed, FindAnswer& answer);
 
     jContext& context_;
     u32 uiCodePage_;

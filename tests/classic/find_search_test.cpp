@@ -232,5 +232,33 @@ TEST_F(FindOnMap, ChoosesListPlacesPointsAndBookmarks) {
     EXPECT_TRUE(map.context.marks.empty());
 }
 
+TEST_F(FindOnMap, HighlightAllMarksEveryRow) {
+    FindSearch search(map.context, 1252);
+    FindAnswer answer = search.ChooseAll(4, search.LoadIndex(4, std::nullopt), nullptr, 0);
+    EXPECT_TRUE(answer.closes);
+    EXPECT_EQ(map.context.marks.size(), 2u);  // the place without a position has no mark
+    EXPECT_NEAR(answer.first.latitude * kDegreesPerRadian, 47.1401, 1e-9);
+    EXPECT_NEAR(answer.first.longitude * kDegreesPerRadian, 9.52, 1e-9);
+    EXPECT_NEAR(answer.second.latitude * kDegreesPerRadian, 47.2, 1e-9);
+    EXPECT_NEAR(answer.second.longitude * kDegreesPerRadian, 9.5201, 1e-9);
+    EXPECT_EQ(search.LastFindType(), u"Cafes");
+
+    answer = search.ChooseAll(1, search.LoadIndex(1, std::nullopt), nullptr, 0);
+    EXPECT_EQ(map.context.marks.size(), 2u);
+    EXPECT_NEAR(answer.first.latitude * kDegreesPerRadian, 47.16, 1e-5);
+    EXPECT_NEAR(answer.second.latitude * kDegreesPerRadian, 47.1405, 1e-5);
+    EXPECT_EQ(search.LastFindType(), u"church");
+
+    // One row is Highlight of that row.
+    answer = search.ChooseAll(2, search.LoadIndex(2, std::nullopt), nullptr, 0);
+    EXPECT_EQ(answer.action, FindAction::Highlight);
+    EXPECT_EQ(*map.context.marks.front().name, u"S52-2:16:7|Chapel");
+    // A street is Highlight of the selected row; with none, or no rows, the dialog stays open.
+    EXPECT_FALSE(
+        search.ChooseAll(3, search.LoadIndex(3, FindRadius{{0.0, 0.0}, 10}), nullptr, 0).closes);
+    EXPECT_EQ(search.ChooseAll(3, search.LoadIndex(3, std::nullopt), nullptr, 0).action,
+              FindAction::Highlight);
+}
+
 }  // namespace
 }  // namespace mv::classic

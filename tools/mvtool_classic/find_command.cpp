@@ -33,12 +33,13 @@ classic::FindAction ParseFindAction(std::string_view word) {
     constexpr std::pair<std::string_view, classic::FindAction> kActions[] = {
         {"cancel", classic::FindAction::Cancel},
         {"highlight", classic::FindAction::Highlight},
+        {"all", classic::FindAction::HighlightAll},
         {"start", classic::FindAction::SetStart},
         {"finish", classic::FindAction::SetFinish}};
     for (const auto& [name, action] : kActions) {
         if (word == name) return action;
     }
-    throw UsageError{"--action takes cancel, highlight, start or finish"};
+    throw UsageError{"--action takes cancel, highlight, all, start or finish"};
 }
 
 FindOptions ParseFindOptions(Arguments& args) {
@@ -112,6 +113,22 @@ void PrintMarks(const jContext& context) {
     if (objects != 0) std::printf("objectmarks %zu\n", objects);
 }
 
+// The marks, the last search and the answer; exit status 1 when the dialog would stay open.
+int PrintAnswer(const jContext& context, const classic::FindSearch& search,
+                const classic::FindAnswer& answer) {
+    PrintMarks(context);
+    if (answer.ambiguous) std::printf("ambiguous\n");
+    if (!answer.closes) {
+        std::printf("open\n");
+        return 1;
+    }
+    std::printf("findtype %s\n", platform::Utf16ToUtf8(search.LastFindType()).c_str());
+    std::printf("find %d %s %s %s %s\n", static_cast<int>(answer.action),
+                Degrees(answer.first.latitude).c_str(), Degrees(answer.first.longitude).c_str(),
+                Degrees(answer.second.latitude).c_str(), Degrees(answer.second.longitude).c_str());
+    return 0;
+}
+
 }  // namespace
 
 int RunClassicFind(Arguments& args) {
@@ -144,6 +161,11 @@ int RunClassicFind(Arguments& args) {
     // The list box sorts its rows; code-unit order keeps these lines the same everywhere.
     std::stable_sort(results.begin(), results.end(),
                      [](const auto& a, const auto& b) { return a.text < b.text; });
+    if (options.action == classic::FindAction::HighlightAll) {
+        const classic::FindResult* selected = name ? ChosenResult(results, *name) : nullptr;
+        return PrintAnswer(context, search,
+                           search.ChooseAll(kind, results, selected, options.house));
+    }
     if (!name) {
         for (const classic::FindResult& result : results) {
             std::printf("result %u %s\n", result.number,
@@ -163,18 +185,8 @@ int RunClassicFind(Arguments& args) {
             std::printf("house %u %s\n", house.position,
                         platform::Utf16ToUtf8(house.number).c_str());
     }
-    const classic::FindAnswer answer = search.Choose(kind, *chosen, options.house, options.action);
-    PrintMarks(context);
-    if (answer.ambiguous) std::printf("ambiguous\n");
-    if (!answer.closes) {
-        std::printf("open\n");
-        return 1;
-    }
-    std::printf("findtype %s\n", platform::Utf16ToUtf8(search.LastFindType()).c_str());
-    std::printf("find %d %s %s %s %s\n", static_cast<int>(answer.action),
-                Degrees(answer.first.latitude).c_str(), Degrees(answer.first.longitude).c_str(),
-                Degrees(answer.second.latitude).c_str(), Degrees(answer.second.longitude).c_str());
-    return 0;
+    return PrintAnswer(context, search,
+                       search.Choose(kind, *chosen, options.house, options.action));
 }
 
 }  // namespace mv::tool

@@ -25,7 +25,7 @@ constexpr const char* kUsage =
     "       mvtool-classic drive ARCHIVE --nmea FILE [--to LAT,LON] [--type T] [--speedup K]\n"
     "                            [--tail S]\n"
     "       mvtool-classic find ARCHIVE [--kind KIND [--near LAT,LON [--radius M]] [NAME\n"
-    "                           [--house N] [--action cancel|highlight|start|finish]]]\n"
+    "                           [--house N] [--action cancel|highlight|all|start|finish]]]\n"
     "       mvtool-classic find ARCHIVE --restore FINDTYPE [--house N] [--action A]\n";
 
 }  // namespace
