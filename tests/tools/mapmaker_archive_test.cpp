@@ -387,7 +387,7 @@ TEST_F(SmallTownMap, RoutingCellRoadsMeetAtTheEndsOfTheirLines) {
 // Beside the map, each routing line names the way and the nodes it was cut from: the primary
 // road and the residential street, each cut at their crossing (node 2).
 TEST_F(SmallTownMap, TheRoadLinesListNamesTheWaysAndNodesOfEachRoutingLine) {
-    EXPECT_EQ(test::ReadFile(dir.path() / "town.roads.txt"),
+    EXPECT_EQ(test::ReadFile(dir.path() / "town.roads.tsv"),
               "1\t100\t1,2\n2\t100\t2,3\n3\t101\t4,2\n4\t101\t2,5\n");
     const auto roads = Load("roads");
     const std::vector<FeatureInfo> features = test::ReadFeatures(*roads);

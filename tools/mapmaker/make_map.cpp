@@ -71,7 +71,7 @@ std::filesystem::path PeaksListPath(const std::filesystem::path& archive) {
 
 std::filesystem::path RoadLinesListPath(const std::filesystem::path& archive) {
     std::filesystem::path path = archive;
-    return path.replace_filename(archive.stem().string() + ".roads.txt");
+    return path.replace_filename(archive.stem().string() + ".roads.tsv");
 }
 
 std::vector<cellwriter::ZipMember> MakeMapMembers(const OsmData& data, const MapOptions& options,

@@ -34,7 +34,7 @@ std::vector<cellwriter::ZipMember> MakeMapMembers(const OsmData& data, const Map
 
 // The list of peaks beside a map archive: "<stem>.peaks.txt".
 std::filesystem::path PeaksListPath(const std::filesystem::path& archive);
-// The list of where the routing cell's lines come from, beside a map archive: "<stem>.roads.txt".
+// The list of where the routing cell's lines come from, beside a map archive: "<stem>.roads.tsv".
 std::filesystem::path RoadLinesListPath(const std::filesystem::path& archive);
 
 // Reads `input` and writes the map archive to `output`, and its lists of peaks and of road lines

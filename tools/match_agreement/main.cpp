@@ -4,7 +4,7 @@
 //                                            "LAT,LON HEADING SPEED_KMH"
 //   match_agreement compare OSM ROADS RUNS   compares the concatenated `mvtool match` outputs of
 //                                            those fixes; exit 1 when they disagree
-// ROADS is the list of road lines that mapmaker writes beside the map ("<stem>.roads.txt").
+// ROADS is the list of road lines that mapmaker writes beside the map ("<stem>.roads.tsv").
 #include <charconv>
 #include <cstdio>
 #include <exception>
