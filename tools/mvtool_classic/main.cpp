@@ -23,7 +23,11 @@ constexpr const char* kUsage =
     "       mvtool-classic route ARCHIVE --from LAT,LON --to LAT,LON [--course DEG]\n"
     "                            [--type optimal|shortest|emergency|pedestrian]\n"
     "       mvtool-classic drive ARCHIVE --nmea FILE [--to LAT,LON] [--type T] [--speedup K]\n"
-    "                            [--tail S]\n";
+    "                            [--tail S]\n"
+    "       mvtool-classic update --server HOST:PORT --map PATH --login L [--timeout S]\n"
+    "                             [--attempts N] [--wait S] [--hold 0|1] [--no-log]\n"
+    "       mvtool-classic traffic --server HOST:PORT --map ARCHIVE --login L --transits FILE\n"
+    "                              [the options of update]\n";
 
 }  // namespace
 
@@ -40,6 +44,8 @@ int main(int argc, char** argv) {
         {"cells", RunClassicCells},
         {"route", RunClassicRoute},
         {"drive", RunClassicDrive},
+        {"update", RunUpdate},
+        {"traffic", RunTraffic},
     };
     return RunCommandLine("mvtool-classic",
                           std::span<char* const>(argv + 1, argc > 0 ? argc - 1 : 0), kCommands,
