@@ -160,6 +160,8 @@ def update_fault(work, kind):
     check(out and out[-1] == result, out)
     check(status == (1 if result in ("result -3", "result 0x30000") else 0), status)
     check(took < STALL_SECONDS, took)
+    if kind == "stall" and OLDER:
+        check(took >= 10, took)
     left = sorted(name for name in os.listdir(home) if name != "History.txt")
     check(left == sorted(saved), left)
     check(len(server.events("fault")) == (0 if kind == "second_exchange_only" else 1),
