@@ -43,7 +43,7 @@ bool TakeServiceOption(Arguments& args, std::string_view word, ServiceOptions& o
 void FinishServiceOptions(ServiceOptions& options, std::string_view command) {
     // The older edition's clients send an empty login as it is.
     const bool loginMissing =
-        !options.loginGiven || (!NetEditionTraits::kOlder && options.login.empty());
+        options.login.empty() && (!NetEditionTraits::kOlder || !options.loginGiven);
     if (options.server.empty() || options.map.empty() || loginMissing)
         throw UsageError{std::string(command) + " needs --server, --map and --login"};
     if (const char* password = std::getenv("MARAVEL_PASSWORD"))
