@@ -17,6 +17,7 @@ int RunClassicRender(Arguments& args);
 int RunClassicCells(Arguments& args);
 int RunClassicRoute(Arguments& args);
 int RunClassicDrive(Arguments& args);
+int RunClassicFind(Arguments& args);
 // The network commands are mvtool's own, compiled for this edition's clients.
 int RunUpdate(Arguments& args);
 int RunTraffic(Arguments& args);

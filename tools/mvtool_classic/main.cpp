@@ -24,6 +24,9 @@ constexpr const char* kUsage =
     "                            [--type optimal|shortest|emergency|pedestrian]\n"
     "       mvtool-classic drive ARCHIVE --nmea FILE [--to LAT,LON] [--type T] [--speedup K]\n"
     "                            [--tail S]\n"
+    "       mvtool-classic find ARCHIVE [--kind KIND [--near LAT,LON [--radius M]] [NAME\n"
+    "                           [--house N] [--action cancel|highlight|all|start|finish]]]\n"
+    "       mvtool-classic find ARCHIVE --restore FINDTYPE [--house N] [--action A]\n"
     "       mvtool-classic update --server HOST:PORT --map PATH --login L [--timeout S]\n"
     "                             [--attempts N] [--wait S] [--hold 0|1] [--no-log]\n"
     "       mvtool-classic traffic --server HOST:PORT --map ARCHIVE --login L --transits FILE\n"
@@ -44,6 +47,7 @@ int main(int argc, char** argv) {
         {"cells", RunClassicCells},
         {"route", RunClassicRoute},
         {"drive", RunClassicDrive},
+        {"find", RunClassicFind},
         {"update", RunUpdate},
         {"traffic", RunTraffic},
     };
