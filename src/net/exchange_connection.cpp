@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 
+#include "net/edition_traits.h"
 #include "platform/clock.h"
 #include "platform/code_page.h"
 #include "platform/connection_manager.h"
@@ -17,6 +18,7 @@ std::u16string AsciiText(std::string_view text) {
 }
 
 std::u16string ManagerFailureText(const platform::InternetRequest& request) {
+    if constexpr (NetEditionTraits::kOlder) return u" - failed";
     std::array<char, 48> text{};
     std::snprintf(text.data(), text.size(), " - failed (%x-%x)", request.code, request.status);
     return AsciiText(text.data());
@@ -67,9 +69,10 @@ void InternetConnection::Release(HistoryLog::Slot log, const ConnectionTexts& te
 bool ConnectWithAttempts(CSocket& socket, const std::u16string& server, u32 port,
                          std::u16string connectLine, const ConnectLimits& limits,
                          HistoryLog::Slot log, const ConnectionTexts& texts,
-                         const std::atomic<bool>* stop) {
+                         const std::atomic<bool>* stop, u32 firstAttempt) {
     const std::string host = HostName(server);
-    u32 attempt = 0;
+    u32 attempt = firstAttempt;
+    if (attempt != 0) connectLine = ExtraAttemptLine(texts, attempt, limits.waitSeconds);
     while (!socket.Connect(host, port)) {
         HistoryLog::LogWide(log, connectLine + u" - failed");
         if (attempt >= limits.attempts || (stop != nullptr && *stop)) return false;
@@ -79,6 +82,22 @@ bool ConnectWithAttempts(CSocket& socket, const std::u16string& server, u32 port
     }
     HistoryLog::LogWide(log, connectLine + u" - OK");
     return true;
+}
+
+ConnectOutcome EstablishAndConnect(InternetConnection& connection, CSocket& socket,
+                                   const std::u16string& server, u32 port,
+                                   std::u16string connectLine, const ConnectLimits& limits,
+                                   bool hold, HistoryLog::Slot log, const ConnectionTexts& texts,
+                                   const std::atomic<bool>* stop) {
+    u32 firstAttempt = 0;
+    if (!connection.Establish(log, texts, limits.timeoutSeconds, hold)) {
+        if constexpr (!NetEditionTraits::kOlder) return ConnectOutcome::kNoInternet;
+        firstAttempt = 1;
+    }
+    return ConnectWithAttempts(socket, server, port, std::move(connectLine), limits, log, texts,
+                               stop, firstAttempt)
+               ? ConnectOutcome::kConnected
+               : ConnectOutcome::kNoSocket;
 }
 
 }  // namespace mv

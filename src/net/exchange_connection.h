@@ -44,10 +44,22 @@ private:
 };
 
 // Connects `socket`, logging `connectLine` and each extra attempt with its outcome. Between
-// attempts it waits on the program's clock; a set `stop` gives up after a failed attempt.
+// attempts it waits on the program's clock; a set `stop` gives up after a failed attempt. A
+// first attempt above 0 starts at once with that extra attempt's line.
 bool ConnectWithAttempts(CSocket& socket, const std::u16string& server, u32 port,
                          std::u16string connectLine, const ConnectLimits& limits,
                          HistoryLog::Slot log, const ConnectionTexts& texts,
-                         const std::atomic<bool>* stop = nullptr);
+                         const std::atomic<bool>* stop = nullptr, u32 firstAttempt = 0);
+
+// How far an exchange got towards its server.
+enum class ConnectOutcome { kConnected, kNoInternet, kNoSocket };
+
+// The Internet connection, then the socket. The current edition ends at a refused
+// connection-manager request; the older one goes on at once with the first extra attempt.
+ConnectOutcome EstablishAndConnect(InternetConnection& connection, CSocket& socket,
+                                   const std::u16string& server, u32 port,
+                                   std::u16string connectLine, const ConnectLimits& limits,
+                                   bool hold, HistoryLog::Slot log, const ConnectionTexts& texts,
+                                   const std::atomic<bool>* stop = nullptr);
 
 }  // namespace mv

@@ -1,6 +1,7 @@
 // One exchange of the traffic worker with the traffic server ("ZN02").
 #include <string>
 
+#include "net/edition_traits.h"
 #include "net/exchange_connection.h"
 #include "net/framing.h"
 #include "net/history_log.h"
@@ -13,23 +14,36 @@
 namespace mv::ARIClient {
 namespace {
 
-constexpr u32 kTrafficRequestNumber = 256;
+constexpr bool kOlder = NetEditionTraits::kOlder;
+constexpr u32 kTrafficRequestNumber = kOlder ? 0 : 256;
 constexpr u16 kTrafficGoOn = 1;
 constexpr u16 kTrafficAccessDenied = 7;
 constexpr i32 kTrafficDenied = 2;
 
-constexpr ConnectionTexts kTrafficTexts{u"ARI - Connection to 'The Internet'",
+constexpr ConnectionTexts kTrafficTexts{kOlder ? u"ARI - Establishing connection to 'The Internet'"
+                                               : u"ARI - Connection to 'The Internet'",
                                         u"ARI - Extra attempt ",
-                                        "ARI - Disconnect from 'The Internet' - OK",
+                                        kOlder ? "ARI info - Disconnect from 'The Internet' - OK"
+                                               : "ARI - Disconnect from 'The Internet' - OK",
                                         "ARI error - Disconnect from 'The Internet' - failed"};
+constexpr const char* kSentLine = kOlder ? "ARI info - sent %d records" : "ARI - sent %d records";
+constexpr const char* kClosedLine =
+    kOlder ? "ARI info - Close connection" : "ARI - Close connection";
 
+// The count, then each record's edge and times: 12 bytes a record in the current edition, 28 in
+// the older one, whose times travel in the time form.
 void WriteTransitImage(CMemFileEx& file, const std::vector<TransitRecord>& records) {
     ImageWriter image(file);
     image.WriteDword(static_cast<u32>(records.size()));
     for (const TransitRecord& record : records) {
         image.WriteDword(static_cast<u32>(record.edge));
-        image.WriteDword(record.entry);
-        image.WriteDword(record.exit);
+        if constexpr (kOlder) {
+            image.WriteTime(static_cast<i64>(record.entry));
+            image.WriteTime(static_cast<i64>(record.exit));
+        } else {
+            image.WriteDword(record.entry);
+            image.WriteDword(record.exit);
+        }
     }
 }
 
@@ -40,6 +54,26 @@ void WriteMapIdentity(CMemFileEx& file, const MapInfo& map) {
     image.WriteWord(map.subversion);
     // The device's wall-clock time, as the transits' times are.
     image.WriteTime(platform::CalendarSeconds(platform::LocalTime()));
+}
+
+// The records an exchange sends: taken before it connects in the current edition, once the
+// server has accepted the map in the older one.
+struct TransitUpload {
+    CMemFileEx image;
+    std::size_t count = 0;
+};
+
+// Takes the records off the context's list into the upload; false (logged) when the list could
+// not be locked.
+bool TakeTransits(TrafficContext& context, TransitUpload& upload, HistoryLog::Slot log) {
+    const std::optional<std::vector<TransitRecord>> records = context.TakeEdgeTransits();
+    if (!records) {
+        HistoryLog::Log(log, "ARI error - #0001");
+        return false;
+    }
+    upload.count = records->size();
+    WriteTransitImage(upload.image, *records);
+    return true;
 }
 
 // What the talk with the server came to.
@@ -68,8 +102,8 @@ bool ExpectGoOn(CSocket& socket, HistoryLog::Slot log, TrafficTalk& talk, bool s
 
 // From the magic to the server's last answer.
 TrafficTalk TalkToTrafficServer(CWorker& worker, CSocket& socket, HistoryLog::Slot log,
-                                const ConnectionSettings& settings, CMemFileEx& transits,
-                                std::size_t count) {
+                                const ConnectionSettings& settings, TrafficContext& context,
+                                TransitUpload& upload) {
     TrafficTalk talk;
     if (!SendMagic(socket, "ZN02")) {
         HistoryLog::Log(log, "ARI error - #0003");
@@ -108,11 +142,14 @@ TrafficTalk TalkToTrafficServer(CWorker& worker, CSocket& socket, HistoryLog::Sl
         return talk;
     }
     if (!ExpectGoOn(socket, log, talk, true, "ARI error - #0014", "ARI error - #0015")) return talk;
-    SendMaskedObject(socket, transits, 0);
+    if constexpr (kOlder) {
+        if (!TakeTransits(context, upload, log)) return talk;
+    }
+    SendMaskedObject(socket, upload.image, 0);
     if (!ExpectGoOn(socket, log, talk, false, "ARI error - #0011", "ARI error - #00012"))
         return talk;
-    HistoryLog::Log(log, "ARI - sent %d records", static_cast<int>(count));
-    HistoryLog::Log(log, "ARI - Close connection");
+    HistoryLog::Log(log, kSentLine, static_cast<int>(upload.count));
+    HistoryLog::Log(log, "%s", kClosedLine);
     talk.accepted = true;
     return talk;
 }
@@ -138,38 +175,37 @@ i32 CWorker::ExchangeWithLog(HistoryLog::Slot log) {
         HistoryLog::Log(log, "ARI error - #0013");
         return 0;
     }
+    if constexpr (kOlder) {
+        if (!context->HasEdgeTransits()) return 0;
+    }
     ConnectionSettings settings;
     if (!GetConnectionSettings(settings)) {
         HistoryLog::Log(log, "ARI error - #0020");
         return 0;
     }
-    const std::optional<std::vector<TransitRecord>> records = context->TakeEdgeTransits();
-    if (!records) {
-        HistoryLog::Log(log, "ARI error - #0001");
-        return 0;
+    TransitUpload upload;
+    if constexpr (!kOlder) {
+        if (!TakeTransits(*context, upload, log) || upload.count == 0) return 0;
     }
-    if (records->empty()) return 0;
-    lastTaken_ = static_cast<u32>(records->size());
-    CMemFileEx transits;
-    WriteTransitImage(transits, *records);
 
     const ConnectLimits limits = ClampConnectLimits(settings.connectTimeoutSeconds,
                                                     settings.attempts, settings.attemptWaitSeconds);
-    CSocket socket(std::chrono::seconds(limits.timeoutSeconds));
+    CSocket socket(NetEditionTraits::SocketTimeout(limits.timeoutSeconds));
     InternetConnection connection;
     TrafficTalk talk;
-    if (connection.Establish(log, kTrafficTexts, limits.timeoutSeconds, settings.holdConnection)) {
-        if (ConnectWithAttempts(socket, settings.server, settings.port,
-                                u"ARI - Connect to socket " + settings.server + u":" +
-                                    platform::Utf8ToUtf16(std::to_string(settings.port)),
-                                limits, log, kTrafficTexts, &stop_)) {
-            talk = TalkToTrafficServer(*this, socket, log, settings, transits, records->size());
-        } else {
-            HistoryLog::Log(log, "ARI error - #0002");
-        }
-    }
+    // The older worker does not look at its stop flag between the attempts.
+    const ConnectOutcome outcome = EstablishAndConnect(
+        connection, socket, settings.server, settings.port,
+        u"ARI - Connect to socket " + settings.server + u":" +
+            platform::Utf8ToUtf16(std::to_string(settings.port)),
+        limits, settings.holdConnection, log, kTrafficTexts, kOlder ? nullptr : &stop_);
+    if (outcome == ConnectOutcome::kConnected)
+        talk = TalkToTrafficServer(*this, socket, log, settings, *context, upload);
+    else if (outcome == ConnectOutcome::kNoSocket)
+        HistoryLog::Log(log, "ARI error - #0002");
     socket.Close();
     connection.Release(log, kTrafficTexts);
+    lastTaken_ = static_cast<u32>(upload.count);
     lastAccepted_ = talk.accepted;
     return talk.result;
 }

@@ -17,6 +17,11 @@ CWorker::~CWorker() {
 
 bool CWorker::Start() {
     Stop();
+    if constexpr (NetEditionTraits::kOlder) {
+        // The older worker lives only with an upload period, and uploads first as it starts.
+        const TrafficContext* context = GetContext();
+        if (context == nullptr || context->GetSendTrafficPeriod() == 0) return false;
+    }
     LockGuard guard(lock_);
     stop_ = false;
     {
@@ -31,6 +36,7 @@ bool CWorker::Start() {
         return false;
     }
     RestartTimer();
+    if constexpr (NetEditionTraits::kOlder) Wake();
     return true;
 }
 
@@ -88,7 +94,8 @@ i32 CWorker::Run() {
         }
         if (!wake) return 0;
         if (!WaitForTurn(*wake)) continue;
-        TrafficContext* context = GetContext();
+        // The older worker runs its exchange without the network lock.
+        TrafficContext* context = NetEditionTraits::kOlder ? nullptr : GetContext();
         if (context != nullptr) context->SetNetworkBusy(true);
         i32 result = 0;
         if (!stop_) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "net/edition_traits.h"
 #include "platform/critical_section.h"
 #include "platform/event.h"
 #include "platform/int_types.h"
@@ -24,8 +25,8 @@ namespace mv::ARIClient {
 // jam report has no exit.
 struct TransitRecord {
     i32 edge = 0;
-    u32 entry = 0;
-    u32 exit = 0;
+    NetEditionTraits::TransitTime entry = 0;
+    NetEditionTraits::TransitTime exit = 0;
     bool operator==(const TransitRecord&) const = default;
 };
 
@@ -40,6 +41,10 @@ public:
     // the edge driven now: empty when there is nothing to upload, none when the list could not
     // be locked.
     virtual std::optional<std::vector<TransitRecord>> TakeEdgeTransits() = 0;
+    // Whether there are passages to upload, looked at without taking them: the older edition's
+    // worker asks before it connects and takes them once the server has accepted the map. A
+    // context that cannot tell says so.
+    virtual bool HasEdgeTransits() { return true; }
 
 protected:
     ~TrafficContext() = default;
@@ -87,7 +92,8 @@ public:
     virtual void OnUpload(u32 /*taken*/, bool /*accepted*/) {}
 
     // Stops a running worker, then starts the thread and its upload period. False when the
-    // thread cannot be started.
+    // thread cannot be started. The older edition's worker starts only with a period, and its
+    // first exchange runs at once.
     bool Start();
     // The upload period again from the context: a changed setting takes effect at once.
     bool RestartTimer();

@@ -39,4 +39,21 @@ void SetUpdateCheck(UpdateCheck check) {
     InstalledUpdateCheck() = std::move(check);
 }
 
+i32 OlderUpdateResult(u32 result) {
+    switch (result >> 16) {
+        case kUpdateServerNotReached >> 16:
+            return -1;
+        case kUpdateAccessDenied >> 16:
+            return -2;
+        case 0:
+            return static_cast<i32>(result);
+        default:
+            return -3;
+    }
+}
+
+i32 RunClassicUpdateCheck(const UpdateCheckRequest& request, std::vector<std::u16string>& notes) {
+    return OlderUpdateResult(CheckUpdates(request, notes));
+}
+
 }  // namespace mv

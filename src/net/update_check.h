@@ -18,6 +18,10 @@ inline constexpr u32 kUpdateOtherFailure = 0x30000;
 inline constexpr u32 kUpdateSavedCorrections = 0x1;
 inline constexpr u32 kUpdateSavedJams = 0x2;
 
+// The older edition's signed form of a result: -1 the server was not reached, -2 access
+// denied, -3 any other failure; else the success bits.
+i32 OlderUpdateResult(u32 result);
+
 // One exchange with the update service: the open map, where and as whom to connect and how.
 struct UpdateCheckRequest {
     std::u16string mapPath;
@@ -44,5 +48,9 @@ u32 CheckUpdates(const UpdateCheckRequest& request, std::vector<std::u16string>&
 // Installs `check` in place of the scripted one; none gives the scripted one back. Set before
 // any thread checks.
 void SetUpdateCheck(UpdateCheck check);
+
+// The older edition's update check, as its shell calls it: the exchange of CheckUpdates with
+// the result in the older signed form.
+i32 RunClassicUpdateCheck(const UpdateCheckRequest& request, std::vector<std::u16string>& notes);
 
 }  // namespace mv

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "net/edition_traits.h"
 #include "net/exchange_connection.h"
 #include "net/framing.h"
 #include "net/history_log.h"
@@ -28,9 +29,14 @@ constexpr u16 kUpdateItemsEnd = 5;
 constexpr u16 kUpdateReady = 2;
 constexpr u16 kUpdateTaken = 1;
 
-constexpr ConnectionTexts kUpdateTexts{u"Connection to 'The Internet'", u"Extra attempt ",
-                                       "Disconnect from 'The Internet' - OK",
+constexpr ConnectionTexts kUpdateTexts{NetEditionTraits::kOlder
+                                           ? u"Establishing connection to 'The Internet'"
+                                           : u"Connection to 'The Internet'",
+                                       u"Extra attempt ", "Disconnect from 'The Internet' - OK",
                                        "Disconnect from 'The Internet' - failed"};
+// The older edition's spelling is kept: it is a log text that peers may look for.
+constexpr std::u16string_view kUpdateConnectWords =
+    NetEditionTraits::kOlder ? u"Connect to soket " : u"Connect to socket ";
 
 std::atomic<bool> updateCheckRunning{false};
 
@@ -47,6 +53,16 @@ struct UpdateExchange {
         if (observer) observer({kind, std::move(text), size});
     }
 };
+
+// A transfer that broke off. The current edition logs its numbered line and keeps the failure;
+// the older one says nothing and ends as the server's own end of the items would.
+void BrokeOff(UpdateExchange& exchange, const char* line) {
+    if constexpr (NetEditionTraits::kOlder) {
+        exchange.result &= 0xFFFF;
+    } else {
+        HistoryLog::Log(exchange.log, "%s", line);
+    }
+}
 
 // "%#d.%#m.%y %#H:%M" of the file's instant in local time.
 std::string UpdateFileStamp(i64 seconds) {
@@ -71,7 +87,8 @@ void SaveUpdateFile(UpdateExchange& exchange, CSocket& socket, const CFilePackag
         exchange.Tell(UpdateItemEvent::Kind::kRefused, package.name);
         return;
     }
-    if (!SendAnswerCode(socket, kUpdateTaken)) HistoryLog::Log(exchange.log, "Send failed [4]");
+    if (!SendAnswerCode(socket, kUpdateTaken) && !NetEditionTraits::kOlder)
+        HistoryLog::Log(exchange.log, "Send failed [4]");
     platform::SetFileTimes(folder / name, package.time);
     HistoryLog::LogWide(
         exchange.log,
@@ -108,7 +125,7 @@ void ReceiveUpdateItems(UpdateExchange& exchange, CSocket& socket) {
     for (;;) {
         u16 item = 0;
         if (!ReceiveAnswerCode(socket, item)) {
-            HistoryLog::Log(exchange.log, "Read failed [3]");
+            BrokeOff(exchange, "Read failed [3]");
             return;
         }
         if (item == kUpdateItemsEnd) {
@@ -116,21 +133,26 @@ void ReceiveUpdateItems(UpdateExchange& exchange, CSocket& socket) {
             return;
         }
         if (item != kUpdateItemFile && item != kUpdateItemNotification) {
-            HistoryLog::Log(exchange.log, "Unknown answer");
+            BrokeOff(exchange, "Unknown answer");
             return;
         }
         const bool readySent = SendAnswerCode(socket, kUpdateReady);
-        if (!readySent) HistoryLog::Log(exchange.log, "Send failed [3]");
+        if (!readySent && !NetEditionTraits::kOlder)
+            HistoryLog::Log(exchange.log, "Send failed [3]");
         CFilePackage package;
         if (!ReceiveObject(socket, package)) {
-            HistoryLog::Log(exchange.log, "Read failed [4]");
+            BrokeOff(exchange, "Read failed [4]");
             return;
         }
         if (item == kUpdateItemFile)
             SaveUpdateFile(exchange, socket, package);
         else
             TakeNotification(exchange, socket, package);
-        if (!readySent) return;
+        if (!readySent) {
+            // Told above in the current edition's words; the older one ends as at the list's end.
+            if constexpr (NetEditionTraits::kOlder) exchange.result &= 0xFFFF;
+            return;
+        }
     }
 }
 
@@ -138,12 +160,12 @@ void ReceiveUpdateItems(UpdateExchange& exchange, CSocket& socket) {
 void TalkToUpdateServer(UpdateExchange& exchange, CSocket& socket) {
     exchange.mapName = UpdateMapName(exchange.request.mapPath);
     if (!SendMagic(socket, "ZN01")) {
-        HistoryLog::Log(exchange.log, "Send failed [1]");
+        BrokeOff(exchange, "Send failed [1]");
         return;
     }
     u8 key = 0;
     if (!socket.ReceiveExact(&key, 1)) {
-        HistoryLog::Log(exchange.log, "Read failed [1]");
+        BrokeOff(exchange, "Read failed [1]");
         return;
     }
     CMemFileEx image;
@@ -151,12 +173,12 @@ void TalkToUpdateServer(UpdateExchange& exchange, CSocket& socket) {
     CRequest{exchange.request.login, exchange.request.password, kUpdateRequestNumber}.Serialize(
         writer);
     if (!SendMaskedObject(socket, image, key)) {
-        HistoryLog::Log(exchange.log, "Send failed [2]");
+        BrokeOff(exchange, "Send failed [2]");
         return;
     }
     u16 answer = 0;
     if (!ReceiveAnswerCode(socket, answer)) {
-        HistoryLog::Log(exchange.log, "Read failed [2]");
+        BrokeOff(exchange, "Read failed [2]");
         return;
     }
     if (answer == kUpdateAccessDeniedCode) {
@@ -173,21 +195,21 @@ void TalkToUpdateServer(UpdateExchange& exchange, CSocket& socket) {
 
 u32 CheckWithLog(UpdateExchange& exchange) {
     const UpdateCheckRequest& request = exchange.request;
-    if (request.login.empty() || request.password.empty()) {
+    // The older edition sends an empty login as it is and lets the server refuse it.
+    if (!NetEditionTraits::kOlder && (request.login.empty() || request.password.empty())) {
         HistoryLog::Log(exchange.log, "Cannot check updates: no login or password");
         return kUpdateOtherFailure;
     }
     const ConnectLimits limits = ClampConnectLimits(request.connectTimeoutSeconds, request.attempts,
                                                     request.attemptWaitSeconds);
-    CSocket socket(std::chrono::seconds(limits.timeoutSeconds));
+    CSocket socket(NetEditionTraits::SocketTimeout(limits.timeoutSeconds));
     InternetConnection connection;
-    if (!connection.Establish(exchange.log, kUpdateTexts, limits.timeoutSeconds,
-                              request.holdConnection) ||
-        !ConnectWithAttempts(socket, request.server, request.port,
-                             u"Connect to socket " + request.server + u":" +
-                                 platform::Utf8ToUtf16(std::to_string(request.port)) + u" by " +
-                                 request.login,
-                             limits, exchange.log, kUpdateTexts)) {
+    const std::u16string connectLine = std::u16string(kUpdateConnectWords) + request.server + u":" +
+                                       platform::Utf8ToUtf16(std::to_string(request.port)) +
+                                       u" by " + request.login;
+    if (EstablishAndConnect(connection, socket, request.server, request.port, connectLine, limits,
+                            request.holdConnection, exchange.log,
+                            kUpdateTexts) != ConnectOutcome::kConnected) {
         exchange.result = kUpdateServerNotReached;
     } else {
         TalkToUpdateServer(exchange, socket);

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""mvtool update and mvtool traffic against the test server, one case a run:
-service_commands_test.py MVTOOL NETSERVER MAP CASE."""
+"""mvtool update and mvtool traffic against the test server, one case a run, for either edition's
+tool: service_commands_test.py MVTOOL NETSERVER MAP CASE [current|classic]."""
 
 import os
 import shutil
@@ -10,6 +10,10 @@ import tempfile
 import time
 
 MVTOOL, NETSERVER, MAP, CASE = sys.argv[1:5]
+OLDER = sys.argv[5:6] == ["classic"]
+# The older edition's update check sends an empty login, which a server with an empty login
+# takes; its traffic worker logs in as the current one does.
+UPDATE_LOGIN = "" if OLDER else "user"
 MAP_NAME = os.path.basename(MAP).split(".")[0]
 # The files the server hands out, in the byte order it sends them.
 FILES = {
@@ -20,14 +24,14 @@ FILES = {
 
 
 class Server:
-    def __init__(self, work, *options):
+    def __init__(self, work, *options, login="user"):
         self.port_file = os.path.join(work, "port")
         self.record = os.path.join(work, "record")
         password = os.path.join(work, "password")
         with open(password, "w") as out:
             out.write("secret\n")
         self.process = subprocess.Popen(
-            [sys.executable, NETSERVER, "--port-file", self.port_file, "--login", "user",
+            [sys.executable, NETSERVER, "--port-file", self.port_file, "--login", login,
              "--password-file", password, "--key", "0xA5", "--record", self.record] + list(options))
         for _ in range(500):
             if os.path.exists(self.port_file):
@@ -46,15 +50,16 @@ class Server:
                     if line.startswith(kind + "\t")]
 
 
-def run(work, server, command, *options, password="secret", env=None):
+def run(work, server, command, *options, password="secret", env=None, login="user", port=None):
     home = os.path.join(work, "home")
     os.makedirs(home, exist_ok=True)
     environment = dict(os.environ, MARAVEL_HOME=home, MARAVEL_PASSWORD=password,
                        MARAVEL_CODEPAGE="1252")
     environment.pop("MARAVEL_CONNMGR", None)
     environment.update(env or {})
-    done = subprocess.run([MVTOOL, command, "--server", "127.0.0.1:%d" % server.port,
-                           "--login", "user", "--timeout", "5", "--attempts", "0"]
+    port = server.port if port is None else port
+    done = subprocess.run([MVTOOL, command, "--server", "127.0.0.1:%d" % port,
+                           "--login", login, "--timeout", "5", "--attempts", "0"]
                           + list(options), capture_output=True, text=True, env=environment,
                           timeout=60)
     return done.returncode, done.stdout.splitlines(), home
@@ -75,56 +80,88 @@ def files_folder(work, names=None):
     return folder
 
 
+def update_result(current, older):
+    """The result line of each edition's tool."""
+    return "result " + (older if OLDER else current)
+
+
+def update_server(work, *options):
+    return Server(work, *options, login=UPDATE_LOGIN)
+
+
+def update(work, server, *options, **named):
+    named.setdefault("password", "" if OLDER else "secret")
+    return run(work, server, "update", "--map", MAP, *options, login=UPDATE_LOGIN, **named)
+
+
 def update_happy(work):
-    server = Server(work, "--files", files_folder(work), "--note", "Roads\r\nclosed \"now\"")
-    status, out, home = run(work, server, "update", "--map", MAP, "--hold", "0")
+    server = update_server(work, "--files", files_folder(work), "--note",
+                           "Roads\r\nclosed \"now\"")
+    status, out, home = update(work, server, "--hold", "0")
     server.stop()
     expected = ["saved %s %d" % (name, len(FILES[name])) for name in sorted(FILES)]
-    expected += ['notification "Roads\\r\\nclosed \\"now\\""', "result 0x00003"]
+    expected += ['notification "Roads\\r\\nclosed \\"now\\""', update_result("0x00003", "3")]
     check(out == expected, out)
     check(status == 0, status)
     for name, data in FILES.items():
         with open(os.path.join(home, name), "rb") as source:
             check(source.read() == data, name)
-    check(server.events("login") == [["login", "1", "user", "ok", "287"]], server.events("login"))
+    check(server.events("login") == [["login", "1", UPDATE_LOGIN, "ok", "287"]],
+          server.events("login"))
     check([event[3] for event in server.events("item")] == sorted(FILES) + ["Notification"],
           server.events("item"))
     check(server.events("ack") == [["ack", "1", "1"]] * 4, server.events("ack"))
     check(server.events("end") == [["end", "1", "ok"]], server.events("end"))
     with open(os.path.join(home, "History.txt"), "rb") as source:
         lines = [line[15:].decode("cp1252") for line in source.read().split(b"\r\n") if line]
-    check(lines[0] == "Connection to 'The Internet' - OK", lines)
-    check(lines[1] == "Connect to socket 127.0.0.1:%d by user - OK" % server.port, lines)
+    if OLDER:
+        check(lines[0] == "Establishing connection to 'The Internet' - OK", lines)
+        check(lines[1] == "Connect to soket 127.0.0.1:%d by  - OK" % server.port, lines)
+    else:
+        check(lines[0] == "Connection to 'The Internet' - OK", lines)
+        check(lines[1] == "Connect to socket 127.0.0.1:%d by user - OK" % server.port, lines)
     check(lines[-2:] == ["Disconnect from 'The Internet' - OK", "Stop checking updates"], lines)
     check("Save notification \"Notification\"" in lines, lines)
 
 
-# Each fault of the update service: the server's options, the result, and the files saved (none
-# from a package cut or refused).
+# Each fault of the update service: the server's options, the result of each edition (the older
+# one ends a broken transfer as a normal end), and the files saved (none from a package cut or
+# refused).
 UPDATE_FAULTS = {
-    "answer": (["--fault", "answer=9"], "0x30000", []),
-    "close_after_magic": (["--fault", "close-after-magic"], "0x30000", []),
-    "wrong_magic": (["--fault", "wrong-magic"], "0x30000", []),
-    "garbage": (["--fault", "garbage"], "0x30000", []),
-    "stall": (["--fault", "stall=3"], "0x30000", []),
-    "close_mid_frame": (["--fault", "close-mid-frame"], "0x30000", []),
-    "huge_length": (["--fault", "huge-length"], "0x30000", []),
-    "item": (["--fault", "item=9"], "0x30000", []),
-    "count_over": (["--fault", "count-over"], "0x30000", []),
-    "name": (["--fault", "name=../escape"], "0x00003", [MAP_NAME + ".jam", MAP_NAME + ".prod.upd"]),
-    "second_exchange_only": (["--fault", "close-after-magic@2"], "0x00003", sorted(FILES)),
+    "answer": (["--fault", "answer=9"], ("0x30000", "-3"), []),
+    "close_after_magic": (["--fault", "close-after-magic"], ("0x30000", "0"), []),
+    "wrong_magic": (["--fault", "wrong-magic"], ("0x30000", "-3"), []),
+    "garbage": (["--fault", "garbage"], ("0x30000", "0"), []),
+    "stall": (["--fault", "stall=3"], ("0x30000", "0"), []),
+    "close_mid_frame": (["--fault", "close-mid-frame"], ("0x30000", "0"), []),
+    "huge_length": (["--fault", "huge-length"], ("0x30000", "0"), []),
+    "item": (["--fault", "item=9"], ("0x30000", "0"), []),
+    "count_over": (["--fault", "count-over"], ("0x30000", "0"), []),
+    "name": (["--fault", "name=../escape"], ("0x00003", "3"),
+             [MAP_NAME + ".jam", MAP_NAME + ".prod.upd"]),
+    "second_exchange_only": (["--fault", "close-after-magic@2"], ("0x00003", "3"), sorted(FILES)),
 }
+# The older edition's socket waits 10 s whatever --timeout says: its stall outlasts that.
+STALL_SECONDS = 12 if OLDER else 3
 
 
 def update_fault(work, kind):
-    options, result, saved = UPDATE_FAULTS[kind]
-    server = Server(work, "--files", files_folder(work), *options)
+    options, results, saved = UPDATE_FAULTS[kind]
+    if kind == "stall":
+        options = ["--fault", "stall=%d" % STALL_SECONDS]
+    server = update_server(work, "--files", files_folder(work), *options)
     # A client waits less long than the stall.
     timeout = ["--timeout", "1"] if kind == "stall" else []
-    status, out, home = run(work, server, "update", "--map", MAP, *timeout)
+    started = time.monotonic()
+    status, out, home = update(work, server, *timeout)
+    took = time.monotonic() - started
     server.stop()
-    check(out and out[-1] == "result " + result, out)
-    check(status == (0 if result.startswith("0x0") else 1), status)
+    result = update_result(*results)
+    check(out and out[-1] == result, out)
+    check(status == (1 if result in ("result -3", "result 0x30000") else 0), status)
+    check(took < STALL_SECONDS, took)
+    if kind == "stall" and OLDER:
+        check(took >= 10, took)
     left = sorted(name for name in os.listdir(home) if name != "History.txt")
     check(left == sorted(saved), left)
     check(len(server.events("fault")) == (0 if kind == "second_exchange_only" else 1),
@@ -134,6 +171,8 @@ def update_fault(work, kind):
 
 
 def update_refusals(work):
+    if OLDER:
+        return older_update_refusals(work)
     server = Server(work, "--files", files_folder(work))
     status, out, _ = run(work, server, "update", "--map", MAP, password="wrong")
     check((status, out) == (1, ["result 0x20000"]), out)
@@ -147,6 +186,28 @@ def update_refusals(work):
     check(len(server.events("exchange")) == 1, server.events("exchange"))
 
 
+def older_update_refusals(work):
+    """The older edition's signed results; a refused connection manager does not stop it."""
+    for answer, result in (("7", "-2"), ("5", "-3")):
+        folder = os.path.join(work, answer)
+        os.makedirs(folder)
+        server = update_server(folder, "--fault", "answer=" + answer)
+        status, out, _ = update(folder, server)
+        server.stop()
+        check((status, out) == (1, ["result " + result]), out)
+    server = update_server(work)
+    status, out, home = update(work, server, env={"MARAVEL_CONNMGR": "fail:5:6"})
+    check((status, out) == (0, ["result 0"]), out)
+    refused_port = server.port
+    server.stop()
+    status, out, _ = update(work, server, port=refused_port)
+    check((status, out) == (1, ["result -1"]), out)
+    with open(os.path.join(home, "History.txt"), "rb") as source:
+        lines = [line[15:].decode("cp1252") for line in source.read().split(b"\r\n") if line]
+    check(lines[:2] == ["Establishing connection to 'The Internet' - failed",
+                        "Extra attempt 1 after 1 sec - OK"], lines)
+
+
 def transit_file(work, lines):
     path = os.path.join(work, "transits")
     with open(path, "w") as out:
@@ -155,6 +216,7 @@ def transit_file(work, lines):
 
 
 def traffic(work, *options, password="secret"):
+    """Three passages after the edge driven now, uploaded by the tool of either edition."""
     os.makedirs(work, exist_ok=True)
     server = Server(work, *options)
     transits = transit_file(work, ["40 1370073600 0", "12 1370073000 1370073060",
@@ -176,12 +238,14 @@ def traffic_upload(work):
         ["transit", "1", "5", "1370073100", "0"]], server.events("transit"))
     identity = server.events("identity")
     check(len(identity) == 1 and identity[0][2:5] == ['"%s"' % MAP_NAME, "1", "0"], identity)
-    check(server.events("login") == [["login", "1", "user", "ok", "256"]], server.events("login"))
+    number = "0" if OLDER else "256"
+    check(server.events("login") == [["login", "1", "user", "ok", number]], server.events("login"))
 
 
 def traffic_refusals(work):
     out, _ = traffic(work, password="wrong")
-    check(out[-2:] == ["left 1", "result 2"], out)
+    # The older worker takes the records only once the server has accepted the map.
+    check(out[-2:] == ["left %d" % (4 if OLDER else 1), "result 2"], out)
     out, server = traffic(os.path.join(work, "final"), "--fault", "answer=3")
     check(out[-2:] == ["left 1", "result 0"], out)
     check(len(server.events("transit")) == 3, server.events("transit"))

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "net/edition_traits.h"
 #include "platform/text.h"
 
 namespace mv::tool {
@@ -22,6 +23,7 @@ bool TakeServiceOption(Arguments& args, std::string_view word, ServiceOptions& o
         options.map = args.TakeValue(word);
     } else if (word == "--login") {
         options.login = platform::Utf8ToUtf16(args.TakeValue(word));
+        options.loginGiven = true;
     } else if (word == "--timeout") {
         options.timeoutSeconds = ParseNumber<u32>(args.TakeValue(word), word, 0, 3600);
     } else if (word == "--attempts") {
@@ -39,7 +41,10 @@ bool TakeServiceOption(Arguments& args, std::string_view word, ServiceOptions& o
 }
 
 void FinishServiceOptions(ServiceOptions& options, std::string_view command) {
-    if (options.server.empty() || options.map.empty() || options.login.empty())
+    // The older edition's clients send an empty login as it is.
+    const bool loginMissing =
+        options.login.empty() && (!NetEditionTraits::kOlder || !options.loginGiven);
+    if (options.server.empty() || options.map.empty() || loginMissing)
         throw UsageError{std::string(command) + " needs --server, --map and --login"};
     if (const char* password = std::getenv("MARAVEL_PASSWORD"))
         options.password = platform::Utf8ToUtf16(password);

@@ -15,6 +15,8 @@ struct ServiceOptions {
     u32 port = 0;
     std::string map;
     std::u16string login;
+    // --login came, even empty: the older edition sends an empty login as it is.
+    bool loginGiven = false;
     std::u16string password;
     u32 timeoutSeconds = 60;
     i32 attempts = 3;

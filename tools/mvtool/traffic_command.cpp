@@ -1,7 +1,9 @@
 // mvtool traffic: one upload of the traffic worker from a list of passages, printing the records
 // it took, what is left on the list and the exchange's result.
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -33,9 +35,13 @@ std::vector<TransitRecord> ReadTransitList(const std::string& path) {
         std::string extra;
         if (!(words >> entry >> exit) || (words >> extra))
             throw UsageError{"a transit line holds EDGE ENTRY EXIT: " + line};
+        using Time = NetEditionTraits::TransitTime;
+        // Times past 2^53 s would lose units on their way through a double: none is needed.
+        constexpr auto kLatest =
+            static_cast<Time>(std::min<u64>(std::numeric_limits<Time>::max(), u64{1} << 53));
         records.push_back({ParseNumber<i32>(edge, "an edge", -0x7FFFFFFF, 0x7FFFFFFF),
-                           ParseNumber<u32>(entry, "an entry time", 0, 0xFFFFFFFF),
-                           ParseNumber<u32>(exit, "an exit time", 0, 0xFFFFFFFF)});
+                           ParseNumber<Time>(entry, "an entry time", 0, kLatest),
+                           ParseNumber<Time>(exit, "an exit time", 0, kLatest)});
     }
     return records;
 }
@@ -44,7 +50,8 @@ class ListContext final : public ARIClient::TrafficContext {
 public:
     explicit ListContext(std::vector<TransitRecord> records) : records_(std::move(records)) {}
 
-    u16 GetSendTrafficPeriod() const override { return 0; }
+    // The older worker starts only with a period, and its first exchange runs as it starts.
+    u16 GetSendTrafficPeriod() const override { return NetEditionTraits::kOlder ? 1 : 0; }
     bool SetNetworkBusy(bool) override { return true; }
     std::optional<std::vector<TransitRecord>> TakeEdgeTransits() override {
         if (records_.size() < 2) return std::vector<TransitRecord>{};
@@ -52,6 +59,7 @@ public:
         records_.resize(1);
         return taken_;
     }
+    bool HasEdgeTransits() override { return records_.size() >= 2; }
     std::size_t Left() const { return records_.size(); }
     const std::vector<TransitRecord>& Taken() const { return taken_; }
 
@@ -81,7 +89,9 @@ int RunTraffic(Arguments& args) {
     worker.WakeAndWait();
     worker.Stop();
     for (const TransitRecord& record : context.Taken())
-        std::printf("upload %d %u %u\n", record.edge, record.entry, record.exit);
+        std::printf("upload %d %llu %llu\n", record.edge,
+                    static_cast<unsigned long long>(record.entry),
+                    static_cast<unsigned long long>(record.exit));
     std::printf("left %zu\nresult %d\n", context.Left(), worker.LastResult());
     return 0;
 }

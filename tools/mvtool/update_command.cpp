@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "commands.h"
+#include "net/edition_traits.h"
+#include "net/update_check.h"
 #include "net/update_client.h"
 #include "platform/text.h"
 #include "service_options.h"
@@ -43,7 +45,11 @@ int RunUpdate(Arguments& args) {
                 break;
         }
     });
-    std::printf("result 0x%05X\n", result);
+    if constexpr (NetEditionTraits::kOlder) {
+        std::printf("result %d\n", OlderUpdateResult(result));
+    } else {
+        std::printf("result 0x%05X\n", result);
+    }
     return (result >> 16) == 0 ? 0 : 1;
 }
 

@@ -18,5 +18,8 @@ int RunClassicCells(Arguments& args);
 int RunClassicRoute(Arguments& args);
 int RunClassicDrive(Arguments& args);
 int RunClassicFind(Arguments& args);
+// The network commands are mvtool's own, compiled for this edition's clients.
+int RunUpdate(Arguments& args);
+int RunTraffic(Arguments& args);
 
 }  // namespace mv::tool

@@ -26,7 +26,11 @@ constexpr const char* kUsage =
     "                            [--tail S]\n"
     "       mvtool-classic find ARCHIVE [--kind KIND [--near LAT,LON [--radius M]] [NAME\n"
     "                           [--house N] [--action cancel|highlight|all|start|finish]]]\n"
-    "       mvtool-classic find ARCHIVE --restore FINDTYPE [--house N] [--action A]\n";
+    "       mvtool-classic find ARCHIVE --restore FINDTYPE [--house N] [--action A]\n"
+    "       mvtool-classic update --server HOST:PORT --map PATH --login L [--timeout S]\n"
+    "                             [--attempts N] [--wait S] [--hold 0|1] [--no-log]\n"
+    "       mvtool-classic traffic --server HOST:PORT --map ARCHIVE --login L --transits FILE\n"
+    "                              [the options of update]\n";
 
 }  // namespace
 
@@ -44,6 +48,8 @@ int main(int argc, char** argv) {
         {"route", RunClassicRoute},
         {"drive", RunClassicDrive},
         {"find", RunClassicFind},
+        {"update", RunUpdate},
+        {"traffic", RunTraffic},
     };
     return RunCommandLine("mvtool-classic",
                           std::span<char* const>(argv + 1, argc > 0 ? argc - 1 : 0), kCommands,

@@ -198,8 +198,10 @@ class Connection:
 class Server:
     def __init__(self, args):
         self.args = args
-        with open(args.password_file, encoding="utf-8") as source:
-            self.password = source.read().rstrip("\r\n")
+        self.password = ""
+        if args.password_file:
+            with open(args.password_file, encoding="utf-8") as source:
+                self.password = source.read().rstrip("\r\n")
         self.faults = [Fault(spec) for spec in args.fault]
         self.record = Recorder(args.record)
 
@@ -245,7 +247,9 @@ class Server:
     def login(self, link, number, key):
         image = Image(link.frame(key))
         login, password, request = image.text(), image.text(), image.number("<I")
-        good = login == self.args.login and password == self.password
+        # An empty --login serves the older edition, which sends empty strings: its password is
+        # not asked for.
+        good = login == self.args.login and (not login or password == self.password)
         self.record("login", number, login, "ok" if good else "bad", request)
         return good
 
@@ -331,9 +335,18 @@ class Server:
             link.send(b"\x01")
             raise FaultEnd()
         link.send(struct.pack("<H", 1))
-        transits = Image(link.frame())
-        for _ in range(transits.number("<I")):
-            edge, entry, exit_ = transits.number("<i"), transits.number("<I"), transits.number("<I")
+        data = link.frame()
+        transits = Image(data)
+        count = transits.number("<I")
+        # A record is the edge and two times: 12 bytes with the times as DWORDs, 28 with each
+        # in the 12-byte time form, as the older edition sends them.
+        in_time_form = count > 0 and len(data) == 4 + 28 * count
+        for _ in range(count):
+            edge = transits.number("<i")
+            if in_time_form:
+                entry, exit_ = transits.time(), transits.time()
+            else:
+                entry, exit_ = transits.number("<I"), transits.number("<I")
             self.record("transit", number, edge, entry, exit_)
         link.send(struct.pack("<H", faults["answer"].number if "answer" in faults else 1))
 
@@ -342,7 +355,7 @@ def arguments(argv):
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--port-file", required=True)
     parser.add_argument("--login", required=True)
-    parser.add_argument("--password-file", required=True)
+    parser.add_argument("--password-file")
     parser.add_argument("--port", type=int, default=0)
     parser.add_argument("--key", type=lambda text: int(text, 0), default=0)
     parser.add_argument("--files")
@@ -356,6 +369,8 @@ def arguments(argv):
         parser.error("port or key out of range")
     if args.exchanges is not None and args.exchanges < 0:
         parser.error("exchanges must not be negative")
+    if args.login and not args.password_file:
+        parser.error("--password-file is needed with a login")
     if args.files and not os.path.isdir(args.files):
         parser.error("--files must name a folder")
     for spec in args.fault:
