@@ -81,11 +81,6 @@ i32 jGPSContext::OpenDocument(std::u16string_view path) {
     return result;
 }
 
-void jGPSContext::Paint(HDC dc, const platform::Rect& rect) {
-    const platform::LockGuard lock(paintLock_);
-    jWinContext::Paint(dc, rect);
-}
-
 void jGPSContext::SetWarnings(i16 distance, i16 angle, bool passedTurn, bool newRoute) {
     warnDistance = distance;
     warnAngle = angle;

@@ -57,12 +57,29 @@ public:
     // Opens the document under the transit lock; one that opened (0) frees the transit list; 7
     // when the lock cannot be had.
     i32 OpenDocument(std::u16string_view path) override;
-    // The base's overlays, then the guidance's.
+    // The base's overlays, then, while no route is shown, the route's start and finish flags.
     void DrawOverlays(HDC dc, i32 left, i32 top, i32 right, i32 bottom) override;
-    // The vehicle's markers at the shown and the predicted position: their points are kept and
-    // the vehicle counts as drawn (position state 2).
-    virtual void DrawGuidancePanel(HDC dc);
-    // The paint under the paint lock, which the GPS thread takes to move the view.
+    // The map, its marks, the scale bar and, course up, the north arrow.
+    void DrawLayers(HDC dc, i32 left, i32 top, i32 right, i32 bottom) override;
+    // While the receiver runs, the vehicle's markers at the shown and the predicted position
+    // (and the raw fix) near `rect`: their points are kept for the guidance step and the
+    // vehicle counts as drawn (position state 2).
+    virtual void DrawGuidancePanel(HDC dc, const platform::Rect& rect);
+    // The next manoeuvre's glyphs, distances and time left at (x, y) points from the view's top
+    // left or, negative, its bottom right, texts of `size` points; without a manoeuvre the
+    // route's length. A manoeuvre's distance is shown by one paint only.
+    void DrawInfoPanel(HDC dc, i32 x, i32 y, i32 size);
+    // The receiver's state in the view's bottom right corner moved by (dx, dy) pixels.
+    void DrawStatusBars(HDC dc, i32 dx, i32 dy);
+    // By showScale: 0 none, 2 the base's scale ratio, else a metric bar over a quarter of the
+    // view's width at (x, y) pixels (negative: from the right or bottom), labelled in `size`
+    // points.
+    void DrawScaleBar(HDC dc, i32 x, i32 y, i32 size) override;
+    // `text` at the eight places around (x, y) that make its halo, in the current colour.
+    static void DrawHaloText(HDC dc, i32 x, i32 y, std::u16string_view text);
+    // Under the paint lock, which the GPS thread takes to move the view, and not during a drag:
+    // when the map or the guidance asks for it, a new frame with the status bars, the panel and
+    // the vehicle; then the overlay buffer onto the window.
     void Paint(HDC dc, const platform::Rect& rect) override;
     std::optional<GeoPoint> GetRouteStart() const override;
     std::optional<GeoPoint> GetRouteFinish() const override;
@@ -180,6 +197,7 @@ public:
     std::atomic<u32> previousFixTime{0};
     u32 silenceLimit = kSilenceLimit;
     std::atomic<u8> positionState{0};
+    // Bit 0 a panel twice as large, bit 1 on a disc of the background.
     u8 panelStyle = 0;
     std::atomic<bool> running{false};
     std::atomic<bool> follow{false};
@@ -196,7 +214,8 @@ public:
     i8 baudIndex = 3;
     i8 orientSpeedLevel = 1;
     i8 orientTurnLevel = 2;
-    bool showScale = true;
+    // 0 no scale bar, 2 the scale ratio, anything else the metric bar.
+    i8 showScale = 1;
     i8 toleranceLevel = 1;
     f32 orientSpeed = kOrientSpeeds[1];
     f32 orientTurn = kOrientTurns[2];
@@ -295,6 +314,12 @@ private:
                       i32 candidate);
     void FreeDrive();
     i32 EndStep(bool routeMade, bool panelChanged);
+    // A panel text over its halo, the halo in the day's or the night's colour.
+    void DrawPanelText(HDC dc, i32 x, i32 y, std::u16string_view face, i32 height, i32 weight,
+                       i32 escapement, platform::ColourRef colour, std::u16string_view text);
+    // The route's length in kilometres with both ends set and a route of a unit or more on the
+    // loaded routing cell.
+    std::optional<f64> RouteLengthKilometres();
     // Centres or turns the followed map when the vehicle at `screen` leaves the middle of the
     // view; true when the view changed.
     bool KeepVehicleInView(IntPoint screen);

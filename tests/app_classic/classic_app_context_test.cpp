@@ -59,7 +59,7 @@ TEST_F(ClassicAppContextTest, StoredValuesReachTheEngine) {
     Store(u"OrientSpeed", 3);
     Store(u"RerouteDist", 2);
     Store(u"RerouteHDOP", 25);
-    Store(u"ShowScale", 0);
+    Store(u"ShowScale", 2);
     Store(u"ReRoute", 0);
     Store(u"WarnNewRoute", 1);
     Store(u"WarnPassedTurn", 0);
@@ -80,7 +80,8 @@ TEST_F(ClassicAppContextTest, StoredValuesReachTheEngine) {
     EXPECT_EQ(context->orientSpeedLevel, 3);
     EXPECT_EQ(context->toleranceLevel, 2);
     EXPECT_FLOAT_EQ(context->rerouteQualityLimit, 2.5f);
-    EXPECT_FALSE(context->showScale);
+    // The scale ratio, which the scale bar tells from the metric bar.
+    EXPECT_EQ(context->showScale, 2);
     EXPECT_FALSE(context->reRoute);
     EXPECT_TRUE(context->warnNewRoute);
     EXPECT_FALSE(context->warnPassedTurn);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "classic_portrayal_fixture.h"
+#include "core/map/rounding.h"
 
 namespace mv {
 namespace {

@@ -21,12 +21,13 @@ public:
         bitmap_.pixels = pixels_.data();
     }
 
-    void Put(i32 column, i32 row, const RasterCanvas* canvas) {
-        bitmap_.redMask = canvas->bitmap.redMask;
-        bitmap_.greenMask = canvas->bitmap.greenMask;
-        bitmap_.blueMask = canvas->bitmap.blueMask;
+    void Put(i32 column, i32 row, const RasterCanvas* canvas) { Put(column, row, canvas->bitmap); }
+    void Put(i32 column, i32 row, const platform::Bitmap16& tile) {
+        bitmap_.redMask = tile.redMask;
+        bitmap_.greenMask = tile.greenMask;
+        bitmap_.blueMask = tile.blueMask;
         for (i32 y = 0; y < tileHeight_; ++y) {
-            const u16* from = canvas->pixels + static_cast<std::size_t>(y) * canvas->width;
+            const u16* from = tile.pixels + static_cast<std::size_t>(y) * tile.width;
             u16* to = pixels_.data() +
                       static_cast<std::size_t>(row * tileHeight_ + y) * bitmap_.width +
                       static_cast<std::size_t>(column) * tileWidth_;

@@ -1,8 +1,10 @@
 // mvtool-classic drive: a recorded or made-up NMEA log replayed through a pseudo-terminal into
 // the older edition's GPS context on a map, its two threads running, printing what the guidance
-// made of each fix: the routes, the voice prompts, the receiver's state.
+// made of each fix: the routes, the voice prompts, the receiver's state; with --frames, every
+// frame painted, guidance panel and vehicle included, as a PNG.
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +20,7 @@
 #include "nmea_replay/replay_rig.h"
 #include "offscreen_frame.h"
 #include "platform/manual_clock.h"
+#include "platform/png_file.h"
 #include "platform/scaled_clock.h"
 #include "platform/whole_file.h"
 
@@ -29,11 +32,25 @@ constexpr i32 kDriveHeight = 320;
 constexpr f64 kDriveScale = 5000.0;
 constexpr i32 kDriveReadPeriod = -100;
 
-DriveBasics ParseClassicDriveOptions(Arguments& args) {
-    DriveBasics options;
+// The common options, and what the older edition's drive adds: a folder for every frame it
+// paints and the guidance panel's style.
+struct ClassicDriveOptions : DriveBasics {
+    std::string framesDir;
+    u8 panelStyle = 0;
+};
+
+ClassicDriveOptions ParseClassicDriveOptions(Arguments& args) {
+    ClassicDriveOptions options;
     while (!args.Done()) {
         const std::string_view word = args.Take();
-        if (!TakeDriveBasicOption(args, word, options)) ThrowUnexpected(word);
+        if (TakeDriveBasicOption(args, word, options)) continue;
+        if (word == "--frames") {
+            options.framesDir = args.TakeValue(word);
+        } else if (word == "--panel-style") {
+            options.panelStyle = static_cast<u8>(ParseNumber(args.TakeValue(word), word, 0, 3));
+        } else {
+            ThrowUnexpected(word);
+        }
     }
     RequireDriveBasics(options);
     return options;
@@ -50,7 +67,7 @@ DriveBasics ParseClassicDriveOptions(Arguments& args) {
 }  // namespace
 
 int RunClassicDrive(Arguments& args) {
-    const DriveBasics options = ParseClassicDriveOptions(args);
+    const ClassicDriveOptions options = ParseClassicDriveOptions(args);
     const std::optional<std::vector<u8>> log = platform::ReadWholeFile(options.nmeaPath);
     if (!log) {
         std::fprintf(stderr, "mvtool-classic: cannot read %s\n", options.nmeaPath.c_str());
@@ -82,8 +99,18 @@ int RunClassicDrive(Arguments& args) {
     const std::unique_ptr<OffscreenFrame> frame = MakeOffscreenFrame(kDriveWidth, kDriveHeight);
     if (!frame) return 1;
     const platform::Rect rect{0, 0, kDriveWidth, kDriveHeight};
+    context.panelStyle = options.panelStyle;
+    u32 frames = 0;
+    bool framesWritten = true;
     const auto paint = [&] {
-        if (context.paintAsked.exchange(false)) context.Paint(frame->dc.get(), rect);
+        if (!context.paintAsked.exchange(false)) return;
+        context.Paint(frame->dc.get(), rect);
+        if (options.framesDir.empty()) return;
+        char name[32];
+        std::snprintf(name, sizeof name, "%06u.png", frames++);
+        framesWritten = platform::WritePng(std::filesystem::path(options.framesDir) / name,
+                                           frame->bitmap.Pixels()) &&
+                        framesWritten;
     };
 
     const ClassicReceiver receiver(context);
@@ -95,6 +122,11 @@ int RunClassicDrive(Arguments& args) {
         EndDrive(rig->Failure());
     paint();
     if (context.ThreadsLeft()) EndDrive("a receiver thread did not stop");
+    if (!framesWritten) {
+        std::fprintf(stderr, "mvtool-classic: cannot write the frames into %s\n",
+                     options.framesDir.c_str());
+        return 1;
+    }
     std::printf("%s\n", context.Summary().c_str());
     return 0;
 }

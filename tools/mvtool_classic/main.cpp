@@ -23,7 +23,7 @@ constexpr const char* kUsage =
     "       mvtool-classic route ARCHIVE --from LAT,LON --to LAT,LON [--course DEG]\n"
     "                            [--type optimal|shortest|emergency|pedestrian]\n"
     "       mvtool-classic drive ARCHIVE --nmea FILE [--to LAT,LON] [--type T] [--speedup K]\n"
-    "                            [--tail S]\n"
+    "                            [--tail S] [--frames DIR] [--panel-style 0..3]\n"
     "       mvtool-classic find ARCHIVE [--kind KIND [--near LAT,LON [--radius M]] [NAME\n"
     "                           [--house N] [--action cancel|highlight|all|start|finish]]]\n"
     "       mvtool-classic find ARCHIVE --restore FINDTYPE [--house N] [--action A]\n"

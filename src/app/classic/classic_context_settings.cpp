@@ -42,7 +42,8 @@ void ReadClassicContextSettings(const platform::SettingsStore& store, AppContext
     const i32 hdop = read.Number(u"RerouteHDOP",
                                  static_cast<i32>(std::lround(context.rerouteQualityLimit * 10)));
     context.rerouteQualityLimit = static_cast<f32>(hdop) / 10.0f;
-    context.showScale = read.Flag(u"ShowScale", context.showScale);
+    // 0 no scale, 2 the scale ratio, anything else the metric bar.
+    context.showScale = static_cast<i8>(read.Number(u"ShowScale", context.showScale));
     context.nmeaLog = read.Flag(u"NMEA", context.nmeaLog);
     context.SetReRoute(read.Flag(u"ReRoute", context.reRoute));
     context.waitCursor = read.Flag(u"WaitCursor", context.waitCursor);

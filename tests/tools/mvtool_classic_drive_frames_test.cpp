@@ -1,0 +1,70 @@
+// `mvtool-classic drive --frames` writes what the older edition paints over the map while it
+// follows a receiver: the receiver's status bars and, near a manoeuvre, the turn panel.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/program_folder.h"
+#include "support/golden_image.h"
+#include "support/temp_dir.h"
+#include "support/tool_run.h"
+
+namespace mv {
+namespace {
+
+// The pixels of `rgb` (as the 16-bit screen keeps it) in the box of `image` from (x0, y0) on.
+i32 PixelsIn(const test::RgbImage& image, i32 x0, i32 y0, i32 x1, i32 y1, const u8 (&rgb)[3]) {
+    i32 count = 0;
+    for (i32 y = std::max(y0, 0); y < std::min(y1, image.height); ++y) {
+        for (i32 x = std::max(x0, 0); x < std::min(x1, image.width); ++x) {
+            const u8* p = &image.rgb[(static_cast<std::size_t>(y) * image.width + x) * 3];
+            if (std::equal(p, p + 3, rgb)) ++count;
+        }
+    }
+    return count;
+}
+
+TEST(MvtoolClassicDriveFrames, TheStatusBarsAndTheTurnPanelWhileTheReceiverRuns) {
+    const std::string map = (platform::ProgramFolder() / "liechtenstein.qmf").string();
+    const std::string classicMap = (platform::ProgramFolder() / "li-classic.qmf").string();
+    const test::ToolRun generated = test::RunTool(
+        MARAVEL_MVTOOL, {"nmeagen", map, "--from", "47.1660,9.5090", "--to", "47.1395,9.5225"});
+    ASSERT_EQ(generated.status, 0);
+    const test::TempDir folder;
+    const std::filesystem::path logPath = folder.path() / "drive.log";
+    std::ofstream(logPath) << generated.out;
+    const std::filesystem::path frames = folder.path() / "frames";
+    std::filesystem::create_directories(frames);
+    const test::ToolRun drive =
+        test::RunTool(MARAVEL_MVTOOL_CLASSIC,
+                      {"drive", classicMap, "--nmea", logPath.string(), "--to", "47.1395,9.5225",
+                       "--frames", frames.string(), "--panel-style", "1"});
+    ASSERT_EQ(drive.status, 0);
+
+    std::vector<std::filesystem::path> names;
+    for (const auto& entry : std::filesystem::directory_iterator(frames))
+        names.push_back(entry.path());
+    std::sort(names.begin(), names.end());
+    ASSERT_GT(names.size(), 10u);
+    // The status bars' green of a fix in the bottom right corner, the turn glyphs' dark green
+    // in the panel at the top right.
+    constexpr u8 kBarGreen[3] = {0, 203, 0};
+    constexpr u8 kPanelGreen[3] = {0, 130, 0};
+    i32 barFrames = 0;
+    i32 panelFrames = 0;
+    for (const std::filesystem::path& name : names) {
+        const test::RgbImage image = test::ReadPng(name);
+        ASSERT_EQ(image.width, 240) << name;
+        barFrames += PixelsIn(image, 200, 290, 240, 320, kBarGreen) > 0;
+        panelFrames += PixelsIn(image, 140, 0, 240, 120, kPanelGreen) > 0;
+    }
+    EXPECT_GT(barFrames, static_cast<i32>(names.size()) / 2);
+    EXPECT_GT(panelFrames, 0);
+}
+
+}  // namespace
+}  // namespace mv
