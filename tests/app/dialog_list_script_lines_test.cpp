@@ -10,6 +10,7 @@
 #include "platform/manual_clock.h"
 #include "platform/widgets/dialog_notifications.h"
 #include "platform/widgets/file_open_dialog.h"
+#include "support/notice_dialog.h"
 
 namespace mv {
 namespace {
@@ -45,11 +46,7 @@ const platform::DialogTemplate kWorked{
                                0}},
 };
 
-struct WorkedNotice {
-    u32 id = 0;
-    u32 notification = 0;
-    bool operator==(const WorkedNotice&) const = default;
-};
+using test::ControlNotice;
 
 // Runs `script` after "open", which shows the dialog until the script ends; the handler records
 // what the controls tell it and "dump" lines are kept.
@@ -78,7 +75,7 @@ protected:
                 // The script's end cancels the dialog.
                 if (event.kind == platform::DialogEvent::Kind::kCommand &&
                     event.command != platform::kIdCancel)
-                    notices.push_back(WorkedNotice{event.command, event.notification});
+                    notices.push_back(ControlNotice{event.command, event.notification});
                 dumped = DumpLines(dialog);
                 return false;
             });
@@ -92,16 +89,16 @@ protected:
     }
 
     platform::Display display{platform::MakeHeadlessBackend(), platform::Size{240, 320}};
-    std::vector<WorkedNotice> notices;
+    std::vector<ControlNotice> notices;
     std::vector<std::string> dumped;
     std::string error;
 };
 
 TEST_F(DialogListScriptLines, ChooseSelectsTheItemOfThatTextIgnoringCaseWithItsNotifications) {
     ASSERT_TRUE(Run("choose 40 BALZERS\nchoose 41 house\n")) << error;
-    EXPECT_EQ(notices, (std::vector<WorkedNotice>{{kWorkedList, platform::kLbnSelChange},
-                                                  {kWorkedCombo, platform::kCbnSelChange},
-                                                  {kWorkedCombo, platform::kCbnSelEndOk}}));
+    EXPECT_EQ(notices, (std::vector<ControlNotice>{{kWorkedList, platform::kLbnSelChange},
+                                                   {kWorkedCombo, platform::kCbnSelChange},
+                                                   {kWorkedCombo, platform::kCbnSelEndOk}}));
     EXPECT_EQ(dumped,
               (std::vector<std::string>{
                   "dump 320", "control 40 list enabled sel 1 \"Balzers\"",
@@ -129,10 +126,10 @@ TEST_F(DialogListScriptLines, ALineThatFindsNothingStopsTheScriptWithItsError) {
 
 TEST_F(DialogListScriptLines, DropAndDoubleClickTellWhatTheUserWould) {
     ASSERT_TRUE(Run("drop 41\ndrop 40\ndblclick 40 2\ndblclick 42\ndblclick 40 5\n")) << error;
-    EXPECT_EQ(notices, (std::vector<WorkedNotice>{{kWorkedCombo, platform::kCbnDropDown},
-                                                  {kWorkedList, platform::kLbnSelChange},
-                                                  {kWorkedList, platform::kLbnDblClk},
-                                                  {kWorkedButton, platform::kBnDblClk}}));
+    EXPECT_EQ(notices, (std::vector<ControlNotice>{{kWorkedCombo, platform::kCbnDropDown},
+                                                   {kWorkedList, platform::kLbnSelChange},
+                                                   {kWorkedList, platform::kLbnDblClk},
+                                                   {kWorkedButton, platform::kBnDblClk}}));
 }
 
 TEST_F(DialogListScriptLines, LinesOfTheWrongFormAreNotRead) {

@@ -5,6 +5,7 @@
 #include "platform/text.h"
 #include "platform/widgets/dialog_box.h"
 #include "platform/widgets/dialog_notifications.h"
+#include "platform/widgets/list_box_control.h"
 
 namespace mv::platform {
 namespace {
@@ -83,6 +84,8 @@ void Dialog::DeleteComboItem(u32 id, i32 at) {
     values.items.erase(values.items.begin() + at);
     if (values.selection == at) values.selection = -1;
     if (values.selection > at) --values.selection;
+    values.top = ClampedListTop(values.top, static_cast<i32>(values.items.size()),
+                                ListVisibleRows(controls_[*index]->ClientRect()));
     controls_[*index]->Invalidate();
 }
 
@@ -91,6 +94,7 @@ void Dialog::ClearComboItems(u32 id) {
     if (!index) return;
     values_[*index]->items.clear();
     values_[*index]->selection = -1;
+    values_[*index]->top = 0;
     controls_[*index]->Invalidate();
 }
 

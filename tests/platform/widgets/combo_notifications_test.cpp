@@ -4,6 +4,7 @@
 
 #include "platform/widgets/dialog_box.h"
 #include "platform/widgets/dialog_notifications.h"
+#include "support/notice_dialog.h"
 
 namespace mv::platform {
 namespace {
@@ -32,43 +33,23 @@ const DialogTemplate kCombos{
                      Kind::kButton, kIdOk, {4, 110, 100, 130}, u"OK", DialogIcon::kApplication, 0}},
 };
 
-struct ComboNotice {
-    u32 id = 0;
-    u32 notification = 0;
-    bool operator==(const ComboNotice&) const = default;
-};
+using test::ControlNotice;
 
-struct ComboDialog {
-    ComboDialog()
-        : display(MakeHeadlessBackend(), Size{240, 320}),
-          dialog(display, kCombos, [this](Dialog&, const DialogEvent& event) {
-              if (event.kind == DialogEvent::Kind::kCommand)
-                  notices.push_back(ComboNotice{event.command, event.notification});
-              return false;
-          }) {
+// The dialog, each control holding "street" and "House" as they were added.
+struct ComboDialog : test::NoticeDialog {
+    ComboDialog() : NoticeDialog(kCombos) {
         for (u32 id : {kTold, kQuiet, kRows}) {
             dialog.AddComboItem(id, u"street", 1);
             dialog.AddComboItem(id, u"House", 2);
         }
-        dialog.GetWindow().Show(true);
     }
-    void Tap(u32 id) {
-        const Rect r = dialog.GetDlgItem(id)->ScreenRect();
-        const i32 x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
-        display.InjectInput(Message{.kind = MessageKind::kStylusDown, .x = x, .y = y});
-        display.InjectInput(Message{.kind = MessageKind::kStylusUp, .x = x, .y = y});
-        display.PumpMessages();
-    }
-    Display display;
-    std::vector<ComboNotice> notices;
-    Dialog dialog;
 };
 
 TEST(ComboNotifications, ANotifyingComboTellsOfItsDropAndTheChoiceMadeInIt) {
     const struct {
         const char* what;
         void (*work)(ComboDialog&);
-        std::vector<ComboNotice> told;
+        std::vector<ControlNotice> told;
     } cases[] = {
         {"a tap on a notifying combo",
          [](ComboDialog& c) { c.Tap(kTold); },
@@ -128,7 +109,7 @@ TEST(ComboNotifications, DropsAndDoubleTapsReachThePageShownInside) {
     EXPECT_TRUE(bare.DropList(kTold));
     EXPECT_TRUE(bare.DoubleTap(kRows, 0));
     EXPECT_EQ(page.notices,
-              (std::vector<ComboNotice>{
+              (std::vector<ControlNotice>{
                   {kTold, kCbnDropDown}, {kRows, kLbnSelChange}, {kRows, kLbnDblClk}}));
 }
 

@@ -7,6 +7,7 @@
 #include "platform/manual_clock.h"
 #include "platform/widgets/dialog_box.h"
 #include "platform/widgets/dialog_notifications.h"
+#include "support/notice_dialog.h"
 
 namespace mv::platform {
 namespace {
@@ -28,44 +29,17 @@ const DialogTemplate kLists{
                                DialogIcon::kApplication, 0}},
 };
 
-struct ListNotice {
-    u32 id = 0;
-    u32 notification = 0;
-    bool operator==(const ListNotice&) const = default;
-};
+using test::ControlNotice;
 
-// The dialog on a headless display at 96 dots per inch, its handler recording the commands.
-struct ListDialog {
-    ListDialog()
-        : display(MakeHeadlessBackend(), Size{240, 320}),
-          dialog(display, kLists, [this](Dialog&, const DialogEvent& event) {
-              if (event.kind == DialogEvent::Kind::kCommand)
-                  notices.push_back(ListNotice{event.command, event.notification});
-              return false;
-          }) {
-        dialog.GetWindow().Show(true);
-    }
-    void AddPlain(std::vector<std::u16string> texts) {
+// The dialog, its plain list's items numbered by tens.
+struct ListDialog : test::NoticeDialog {
+    ListDialog() : NoticeDialog(kLists) {}
+    void AddPlain(const std::vector<std::u16string>& texts) {
         for (std::size_t i = 0; i < texts.size(); ++i)
             dialog.AddComboItem(kPlain, texts[i], static_cast<i64>(i) * 10);
     }
-    // A tap at (x, y) of the list's client pixels.
-    void Tap(u32 id, i32 x, i32 y) {
-        const Rect r = dialog.GetDlgItem(id)->ScreenRect();
-        display.InjectInput(
-            Message{.kind = MessageKind::kStylusDown, .x = r.left + x, .y = r.top + y});
-        display.InjectInput(
-            Message{.kind = MessageKind::kStylusUp, .x = r.left + x, .y = r.top + y});
-        display.PumpMessages();
-    }
-    void TapRow(u32 id, i32 shownRow) { Tap(id, 20, 1 + 16 * shownRow + 8); }
-    void Key(u32 code) {
-        display.InjectInput(Message{.kind = MessageKind::kKeyDown, .key = code});
-        display.PumpMessages();
-    }
-    Display display;
-    std::vector<ListNotice> notices;
-    Dialog dialog;
+    // Row `shownRow` counted from the top row shown.
+    void TapRow(u32 id, i32 shownRow) { TapAt(id, 20, 1 + 16 * shownRow + 8); }
 };
 
 std::vector<std::u16string> Texts(Dialog& dialog, u32 id) {
@@ -132,7 +106,7 @@ TEST(ListBox, TapsSelectAndASecondQuickTapOnTheRowIsADoubleTap) {
     lists.TapRow(kPlain, 3);
     EXPECT_EQ(lists.dialog.ComboSelection(kPlain), 2);
     EXPECT_EQ(lists.notices,
-              (std::vector<ListNotice>{
+              (std::vector<ControlNotice>{
                   {kPlain, kLbnSelChange}, {kPlain, kLbnDblClk}, {kPlain, kLbnSelChange}}));
 }
 
@@ -160,11 +134,11 @@ TEST(ListBox, TheScrollBarPagesAndTheTopIndexStaysWithinTheItems) {
     ListDialog lists;
     lists.AddPlain({u"0", u"1", u"2", u"3", u"4", u"5", u"6", u"7", u"8", u"9"});
     const i32 bar = 196 - 6;
-    lists.Tap(kPlain, bar, 60);
+    lists.TapAt(kPlain, bar, 60);
     EXPECT_EQ(lists.dialog.TopIndex(kPlain), 4);
-    lists.Tap(kPlain, bar, 60);
+    lists.TapAt(kPlain, bar, 60);
     EXPECT_EQ(lists.dialog.TopIndex(kPlain), 6);
-    lists.Tap(kPlain, bar, 5);
+    lists.TapAt(kPlain, bar, 5);
     EXPECT_EQ(lists.dialog.TopIndex(kPlain), 2);
     EXPECT_TRUE(lists.notices.empty());
     lists.dialog.SetTopIndex(kPlain, -3);
@@ -178,6 +152,13 @@ TEST(ListBox, TheScrollBarPagesAndTheTopIndexStaysWithinTheItems) {
     EXPECT_EQ(lists.dialog.ComboSelection(kPlain), 1);
     lists.TapRow(kPlain, 1);
     EXPECT_EQ(lists.dialog.ComboSelection(kPlain), 2);
+    // Rows deleted below the top bring it back as far as the rest fill the box.
+    lists.dialog.SetTopIndex(kPlain, 6);
+    for (int i = 0; i < 4; ++i)
+        lists.dialog.DeleteComboItem(kPlain, 0);
+    EXPECT_EQ(lists.dialog.TopIndex(kPlain), 2);
+    lists.dialog.ClearComboItems(kPlain);
+    EXPECT_EQ(lists.dialog.TopIndex(kPlain), 0);
 }
 
 TEST(ListBox, SetSelectsARowTellingTheDialogAndTheReportShowsTheSelectedText) {
@@ -185,7 +166,7 @@ TEST(ListBox, SetSelectsARowTellingTheDialogAndTheReportShowsTheSelectedText) {
     lists.AddPlain({u"zero", u"one"});
     EXPECT_TRUE(lists.dialog.SetControl(kPlain, u"1"));
     EXPECT_TRUE(lists.dialog.SetControl(kPlain, u"2"));
-    EXPECT_EQ(lists.notices, (std::vector<ListNotice>{{kPlain, kLbnSelChange}}));
+    EXPECT_EQ(lists.notices, (std::vector<ControlNotice>{{kPlain, kLbnSelChange}}));
     const DialogControlReport report = lists.dialog.Report()[1];
     EXPECT_EQ(report.kind, Kind::kList);
     EXPECT_EQ(report.selection, 1);
