@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "app/app_context.h"
+#include "app/document_context.h"
 #include "app/document_dialogs.h"
 #include "app/monitoring_host.h"
 #include "app/notification_bubbles.h"
@@ -161,7 +161,7 @@ public:
     platform::PowerNotifications power;
     // Made before the context and gone after it, whose receiver threads announce into it.
     SoundQueue sounds;
-    AppContext context;
+    DocumentContext context;
     // Made after the context it reads and gone before it.
     CARIWorker traffic{*this};
     // The monitoring service: its host first, so that the client's worker ends before it goes.
