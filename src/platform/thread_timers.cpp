@@ -75,7 +75,11 @@ public:
         timers_.erase(found);
         Changed();
         if (std::this_thread::get_id() != loopThread_) {
-            changed_.wait(lock, [this, id]() REQUIRES(mutex_) { return calling_ != id; });
+            // With the last timer gone the thread also leaves its wait on the clock, which the
+            // caller may be about to replace.
+            changed_.wait(lock, [this, id]() REQUIRES(mutex_) {
+                return calling_ != id && (!timers_.empty() || !threadRuns_);
+            });
         }
         return true;
     }
@@ -134,6 +138,7 @@ private:
         }
         threadRuns_ = false;
         loopThread_ = {};
+        changed_.notify_all();
     }
 
     Mutex mutex_;

@@ -16,7 +16,8 @@ namespace mv::platform {
 u32 SetThreadTimer(u32 periodMs, std::function<void()> callback);
 
 // Ends a timer: once this returns, its callback neither runs nor will run (unless it is the
-// callback itself that asks). False for an id that is not set.
+// callback itself that asks), and after the last timer the timer thread no longer waits on the
+// clock, which its owner may then take away. False for an id that is not set.
 bool KillThreadTimer(u32 id);
 
 // While held no callback starts; those that fall due meanwhile run once it is let go. A rig that
