@@ -11,6 +11,7 @@
 #include "app/ui_code_page.h"
 #include "core/map/ctx_chart.h"
 #include "core/route/correction_files.h"
+#include "net/monitoring_store.h"
 #include "platform/device_info.h"
 #include "platform/hardware_buttons.h"
 #include "platform/message_box.h"
@@ -68,6 +69,12 @@ MaravelDoc::MaravelDoc(DocumentHooks hooks) : context(power), hooks_(std::move(h
         ReadDocumentSettings(*store, subject);
     }
     Call(hooks_.monitoringLoadSettings);
+    monitoringHost.Refresh();
+    const platform::SettingsStore* settingsStore = ProgramSettings();
+    monitoring.LoadSettings(
+        monitoringHost,
+        settingsStore != nullptr ? ReadMonitoringSettings(*settingsStore) : MonitoringSettings{},
+        MonitoringStorePath());
     traffic.Refresh();
     traffic.Start();
     restoreFullScreen = platform::OsMajorVersion() < 5;
@@ -196,6 +203,9 @@ void MaravelDoc::Stop() {
     context.GpsOff(0);
     traffic.Stop();
     Call(hooks_.monitoringSaveSettings);
+    const MonitoringSettings monitoringKept = monitoring.SaveSettings();
+    if (platform::SettingsStore* settingsStore = ProgramSettings())
+        WriteMonitoringSettings(*settingsStore, monitoringKept);
     updates.Stop();
     sounds.Stop();
     ShowNotification(std::nullopt);

@@ -8,6 +8,7 @@
 
 #include "app/document_context.h"
 #include "app/document_dialogs.h"
+#include "app/monitoring_host.h"
 #include "app/notification_bubbles.h"
 #include "app/resources/string_table.h"
 #include "app/settings/document_settings.h"
@@ -163,6 +164,9 @@ public:
     DocumentContext context;
     // Made after the context it reads and gone before it.
     CARIWorker traffic{*this};
+    // The monitoring service: its host first, so that the client's worker ends before it goes.
+    DocumentMonitoringHost monitoringHost{*this};
+    MonitoringClient monitoring;
     // What the last failed load told the user.
     std::u16string loadError;
     // The road edits changed and are not saved.
