@@ -6,17 +6,13 @@
 #include <vector>
 
 #include "net/service_records.h"
+#include "support/byte_values.h"
 #include "support/scoped_env.h"
 
 namespace mv {
 namespace {
 
-std::vector<u8> Bytes(std::initializer_list<int> values) {
-    std::vector<u8> bytes;
-    for (const int value : values)
-        bytes.push_back(static_cast<u8>(value));
-    return bytes;
-}
+using test::Bytes;
 
 std::vector<u8> Concat(std::vector<u8> first, const std::vector<u8>& second) {
     first.insert(first.end(), second.begin(), second.end());

@@ -33,5 +33,6 @@ int RunMenu(Arguments& args);
 int RunJams(Arguments& args);
 int RunUpdate(Arguments& args);
 int RunTraffic(Arguments& args);
+int RunMonitor(Arguments& args);
 
 }  // namespace mv::tool

@@ -64,6 +64,7 @@ constexpr const char* kUsage =
     "                     [--wait S] [--hold 0|1] [--no-log]   (password: $MARAVEL_PASSWORD)\n"
     "       mvtool traffic --server HOST:PORT --map ARCHIVE --login L --transits FILE\n"
     "                      [the options of update]\n"
+    "       mvtool monitor store FILE\n"
     "   road edit ACTIONs (also of route): --product FILE --corrections FILE --speed LINE:F:B\n"
     "                                      --oneway LINE:CODE --noturn FROM:TO\n"
     "                                      --reset speed|oneway|noturn\n";
@@ -100,6 +101,7 @@ int main(int argc, char** argv) {
         {"jams", RunJams},
         {"update", RunUpdate},
         {"traffic", RunTraffic},
+        {"monitor", RunMonitor},
     };
     return RunCommandLine("mvtool", std::span<char* const>(argv + 1, argc > 0 ? argc - 1 : 0),
                           kCommands, kUsage);

@@ -1,0 +1,90 @@
+#include "net/monitoring_store.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/file_contents.h"
+#include "support/temp_dir.h"
+
+namespace mv {
+namespace {
+
+std::vector<MonitoringStoredTrack> FourTracks() {
+    std::vector<MonitoringStoredTrack> tracks;
+    for (u32 id = 1; id <= 4; ++id) {
+        MonitoringStoredTrack track;
+        track.id = id;
+        track.name = u"Car " + std::u16string(id, u'+');
+        track.points = {{9.5, 47.1, 100 * id}, {9.6, 47.2, 100 * id + 1}};
+        track.shown = id == 2;
+        tracks.push_back(track);
+    }
+    return tracks;
+}
+
+std::vector<u32> Ids(const std::vector<MonitoringStoredTrack>& tracks) {
+    std::vector<u32> ids;
+    for (const auto& track : tracks)
+        ids.push_back(track.id);
+    return ids;
+}
+
+TEST(MonitoringStore, LiesBesideTheProgramUnderItsName) {
+    const test::TempDir home;
+    const test::ScopedProgramHome programHome(home.path());
+    EXPECT_EQ(MonitoringStorePath().parent_path(), home.path());
+    EXPECT_EQ(MonitoringStorePath().extension(), ".mon");
+}
+
+TEST(MonitoringStore, KeepsItsTracksBetweenASaveAndALoad) {
+    const test::TempDir folder;
+    const auto path = folder.path() / "maravel.mon";
+    ASSERT_TRUE(SaveMonitoringStore(path, FourTracks()));
+    std::vector<MonitoringStoredTrack> loaded;
+    LoadMonitoringStore(path, loaded);
+    ASSERT_EQ(Ids(loaded), (std::vector<u32>{1, 2, 3, 4}));
+    EXPECT_EQ(loaded[3].name, u"Car ++++");
+    EXPECT_EQ(loaded[3].points, FourTracks()[3].points);
+    EXPECT_TRUE(loaded[1].shown);
+    EXPECT_FALSE(loaded[2].shown);
+}
+
+TEST(MonitoringStore, CutShortKeepsTheTracksBeforeTheCut) {
+    const test::TempDir folder;
+    const auto path = folder.path() / "maravel.mon";
+    ASSERT_TRUE(SaveMonitoringStore(path, FourTracks()));
+    std::string bytes = test::ReadFile(path);
+    test::WriteFile(path, bytes.substr(0, bytes.size() - 10));
+    std::vector<MonitoringStoredTrack> loaded;
+    LoadMonitoringStore(path, loaded);
+    EXPECT_EQ(Ids(loaded), (std::vector<u32>{1, 2, 3}));
+}
+
+TEST(MonitoringStore, MissingOrAFolderLoadsNothing) {
+    const test::TempDir folder;
+    std::vector<MonitoringStoredTrack> loaded;
+    LoadMonitoringStore(folder.path() / "maravel.mon", loaded);
+    LoadMonitoringStore(folder.path(), loaded);
+    EXPECT_TRUE(loaded.empty());
+}
+
+TEST(MonitoringStore, AFailedSaveLeavesTheOldStoreWhole) {
+    const test::TempDir folder;
+    // No temporary file can be made beside a name of the longest length.
+    const auto path = test::LongestName(folder.path());
+    std::vector<MonitoringStoredTrack> old = FourTracks();
+    old.resize(1);
+    CMemFileEx image;
+    ImageWriter writer(image);
+    SerializeList(old, writer);
+    test::WriteFile(path, std::string(image.bytes.begin(), image.bytes.end()));
+    EXPECT_FALSE(SaveMonitoringStore(path, FourTracks()));
+    std::vector<MonitoringStoredTrack> loaded;
+    LoadMonitoringStore(path, loaded);
+    EXPECT_EQ(Ids(loaded), (std::vector<u32>{1}));
+}
+
+}  // namespace
+}  // namespace mv
