@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "app/app_context.h"
+#include "app/document_context.h"
 #include "app/document_dialogs.h"
 #include "app/notification_bubbles.h"
 #include "app/resources/string_table.h"
@@ -160,7 +160,7 @@ public:
     platform::PowerNotifications power;
     // Made before the context and gone after it, whose receiver threads announce into it.
     SoundQueue sounds;
-    AppContext context;
+    DocumentContext context;
     // Made after the context it reads and gone before it.
     CARIWorker traffic{*this};
     // What the last failed load told the user.

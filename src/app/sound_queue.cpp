@@ -2,15 +2,12 @@
 
 #include <chrono>
 #include <deque>
-#include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
-#include "app/trace.h"
+#include "app/sound_trace.h"
 #include "platform/event.h"
 #include "platform/lock_guard.h"
-#include "platform/program_folder.h"
 
 namespace mv {
 
@@ -34,31 +31,9 @@ namespace {
 // How long a stop waits for the sound thread.
 constexpr std::chrono::milliseconds kSoundStopTimeout{5000};
 
-// `file` as the trace shows it: relative to the program folder when it lies inside it.
-std::string TracedSoundFile(const std::filesystem::path& file) {
-    const std::filesystem::path relative = file.lexically_relative(platform::ProgramFolder());
-    const bool inside = !relative.empty() && *relative.begin() != "..";
-    return (inside ? relative : file).generic_string();
-}
-
-std::string_view PlayResultWord(platform::PlayResult result) {
-    switch (result) {
-        case platform::PlayResult::kPlayed:
-            return "ok";
-        case platform::PlayResult::kMissing:
-            return "missing";
-        case platform::PlayResult::kFailed:
-            break;
-    }
-    return "failed";
-}
-
 void PlaySound(platform::SoundPlayer& player, const std::filesystem::path& file) {
-    if (TraceOn()) Trace("sound play " + TracedSoundFile(file));
-    const platform::PlayResult result = player.Play(file);
-    if (TraceOn()) {
-        Trace("sound end " + TracedSoundFile(file) + " " + std::string(PlayResultWord(result)));
-    }
+    TraceSoundPlay(file);
+    TraceSoundEnd(file, player.Play(file));
 }
 
 }  // namespace
@@ -73,7 +48,7 @@ SoundQueue::~SoundQueue() {
 void SoundQueue::Queue(std::filesystem::path file, bool wake) {
     const platform::LockGuard threadLock(threadLock_);
     // Under the lock, so that the trace shows the order of the queue.
-    if (TraceOn()) Trace("sound queue " + TracedSoundFile(file) + (wake ? " 1" : " 0"));
+    TraceSoundQueued(file, wake);
     if (thread_ == nullptr) {
         pending_ = std::make_shared<Pending>(player_);
         thread_ = std::make_unique<platform::Thread>(

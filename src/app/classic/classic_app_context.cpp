@@ -1,0 +1,53 @@
+#include "app/classic/classic_app_context.h"
+
+#include <utility>
+
+#include "app/classic/classic_context_settings.h"
+#include "app/settings/program_settings.h"
+#include "app/settings/single_settings.h"
+#include "app/ui_code_page.h"
+#include "platform/program_folder.h"
+
+namespace mv::classic {
+
+AppContext::AppContext(platform::PowerNotifications& power, std::unique_ptr<PromptSound> sound,
+                       Hooks hooks)
+    : jGPSContext(power),
+      hooks_(std::move(hooks)),
+      prompts_(std::move(sound), platform::ProgramFolder()) {
+    if (const platform::SettingsStore* store = ProgramSettings())
+        ReadClassicContextSettings(*store, *this);
+    StartPowerThread();
+}
+
+AppContext::~AppContext() {
+    // The receiver first: its threads reach this class's overrides.
+    GpsOff();
+    StopPowerThread();
+}
+
+void AppContext::RequestRedraw(i32 argument) {
+    redrawRequest = static_cast<u8>(argument);
+    if (argument == 1 && hooks_.invalidateViews) hooks_.invalidateViews();
+}
+
+void AppContext::OnPowerResume() {
+    if (hooks_.postResume) hooks_.postResume();
+}
+
+void AppContext::OnRoutingChartLoaded() {
+    if (hooks_.applyRoadEdits) hooks_.applyRoadEdits();
+}
+
+i32 AppContext::SetRouteFinish(f64 latitude, f64 longitude) {
+    const i32 result = jGPSContext::SetRouteFinish(latitude, longitude);
+    if (platform::SettingsStore* store = ProgramSettings())
+        WriteRouteFinish(*store, latitude, longitude);
+    return result;
+}
+
+void AppContext::PlayVoicePrompt(std::string_view name, bool wait) {
+    prompts_.Play(name, wait, UiCodePage());
+}
+
+}  // namespace mv::classic

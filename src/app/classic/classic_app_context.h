@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "app/classic/voice_prompts.h"
+#include "classic/gps_context.h"
+#include "platform/power_notifications.h"
+
+namespace mv::classic {
+
+// The older edition's most derived context, the one its document holds: the GPS context with
+// the settings it starts from, the redraws and the resume passed to the shell, the finish kept
+// in the settings and the prompts played on the calling thread.
+class AppContext final : public jGPSContext {
+public:
+    // What the context asks of the shell around it; an unset one does nothing.
+    struct Hooks {
+        // Invalidates the document's views.
+        std::function<void()> invalidateViews;
+        // Posts the resume message to the main window.
+        std::function<void()> postResume;
+        // Applies the road-edit files to the routing chart just loaded.
+        std::function<void()> applyRoadEdits;
+    };
+
+    // Reads the context's settings from the program's store, when there is one; the power thread
+    // starts once the context is whole.
+    AppContext(platform::PowerNotifications& power, std::unique_ptr<PromptSound> sound,
+               Hooks hooks = {});
+    ~AppContext() override;
+
+    void RequestRedraw(i32 argument) override;
+    void OnPowerResume() override;
+    void OnRoutingChartLoaded() override;
+    i32 GetDeviceLineMode() override { return deviceLineMode; }
+    // The base's finish, kept in the settings too.
+    i32 SetRouteFinish(f64 latitude, f64 longitude) override;
+    // `name`'s wave file in the program folder; `wait` returns once it has sounded.
+    void PlayVoicePrompt(std::string_view name, bool wait) override;
+
+    // The context's settings that the engine does not keep itself.
+    u32 touchButtons = 252;
+    u8 screenMode = 0;
+    bool nmeaLog = false;
+    bool waitCursor = false;
+    i32 deviceLineMode = 0;
+
+private:
+    Hooks hooks_;
+    VoicePrompts prompts_;
+};
+
+}  // namespace mv::classic

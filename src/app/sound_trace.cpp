@@ -1,0 +1,46 @@
+#include "app/sound_trace.h"
+
+#include <string>
+#include <string_view>
+
+#include "app/trace.h"
+#include "platform/program_folder.h"
+
+namespace mv {
+namespace {
+
+std::string TracedSoundFile(const std::filesystem::path& file) {
+    const std::filesystem::path relative = file.lexically_relative(platform::ProgramFolder());
+    const bool inside = !relative.empty() && *relative.begin() != "..";
+    return (inside ? relative : file).generic_string();
+}
+
+std::string_view PlayResultWord(platform::PlayResult result) {
+    switch (result) {
+        case platform::PlayResult::kPlayed:
+            return "ok";
+        case platform::PlayResult::kMissing:
+            return "missing";
+        case platform::PlayResult::kFailed:
+            break;
+    }
+    return "failed";
+}
+
+}  // namespace
+
+void TraceSoundPlay(const std::filesystem::path& file) {
+    if (TraceOn()) Trace("sound play " + TracedSoundFile(file));
+}
+
+void TraceSoundEnd(const std::filesystem::path& file, platform::PlayResult result) {
+    if (TraceOn()) {
+        Trace("sound end " + TracedSoundFile(file) + " " + std::string(PlayResultWord(result)));
+    }
+}
+
+void TraceSoundQueued(const std::filesystem::path& file, bool wake) {
+    if (TraceOn()) Trace("sound queue " + TracedSoundFile(file) + (wake ? " 1" : " 0"));
+}
+
+}  // namespace mv
