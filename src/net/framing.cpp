@@ -42,13 +42,13 @@ bool SendMaskedObject(CSocket& socket, CMemFileEx& file, u8 key) {
            SendInPieces(socket, file.bytes);
 }
 
-bool ReadMaskedBlock(CSocket& socket, CMemFileEx& file, u8 key) {
+bool ReadMaskedBlock(CSocket& socket, CMemFileEx& file, u8 key, u32 largest) {
     file.bytes.clear();
     std::array<u8, 4> prefix{};
     if (!socket.ReceiveExact(prefix.data(), prefix.size())) return false;
     const u32 length = static_cast<u32>(prefix[0] | prefix[1] << 8 | prefix[2] << 16) |
                        static_cast<u32>(prefix[3]) << 24;
-    if (length > kLargestFrame) return false;
+    if (length > largest) return false;
     file.bytes.reserve(length);
     while (file.bytes.size() < length) {
         const std::size_t at = file.bytes.size();

@@ -25,8 +25,8 @@ bool SendAnswerCode(CSocket& socket, u16 code);
 // masked in place).
 bool SendMaskedObject(CSocket& socket, CMemFileEx& file, u8 key);
 // A length and that many bytes into `file`, unmasked with `key`. Fails before anything is
-// allocated on a length above kLargestFrame.
-bool ReadMaskedBlock(CSocket& socket, CMemFileEx& file, u8 key);
+// allocated on a length above `largest`.
+bool ReadMaskedBlock(CSocket& socket, CMemFileEx& file, u8 key, u32 largest = kLargestFrame);
 
 // An object read from one unmasked frame; false when the frame did not come or does not hold a
 // whole object.

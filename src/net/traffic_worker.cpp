@@ -1,11 +1,9 @@
 #include "net/traffic_worker.h"
 
-#include <array>
-#include <chrono>
 #include <utility>
 
-#include "platform/clock.h"
 #include "platform/lock_guard.h"
+#include "platform/thread_timers.h"
 
 namespace mv::ARIClient {
 
@@ -37,13 +35,11 @@ bool CWorker::Start() {
 bool CWorker::RestartTimer() {
     const TrafficContext* context = GetContext();
     const u32 minutes = context != nullptr ? context->GetSendTrafficPeriod() : 0;
-    {
-        LockGuard guard(wakeMutex_);
-        periodMs_ = minutes * 60000;
-        periodStart_ = platform::TickCount();
-    }
-    rearm_.Set();
-    return true;
+    LockGuard guard(wakeMutex_);
+    if (timer_ != 0) platform::KillThreadTimer(std::exchange(timer_, 0));
+    if (minutes == 0 || !wake_) return true;
+    timer_ = platform::SetThreadTimer(minutes * 60000, [wake = *wake_]() mutable { wake.Set(); });
+    return timer_ != 0;
 }
 
 void CWorker::Wake() {
@@ -74,7 +70,7 @@ void CWorker::ThreadProc() {
     Run();
     LockGuard guard(lock_);
     LockGuard wakeGuard(wakeMutex_);
-    periodMs_ = 0;
+    if (timer_ != 0) platform::KillThreadTimer(std::exchange(timer_, 0));
     wake_.reset();
 }
 
@@ -87,7 +83,7 @@ i32 CWorker::Run() {
             wake = wake_;
         }
         if (!wake) return 0;
-        if (!WaitForTurn(*wake)) continue;
+        WaitForTurn(*wake);
         TrafficContext* context = GetContext();
         if (context != nullptr) context->SetNetworkBusy(true);
         i32 result = 0;
@@ -111,38 +107,17 @@ bool CWorker::Running() const {
 
 bool CWorker::Resting() const {
     const LockGuard guard(wakeMutex_);
-    if (!wake_) return true;
-    return waiting_ && (periodMs_ == 0 || platform::TickCount() - periodStart_ < periodMs_);
+    return !wake_ || (waiting_ && wake_->Waiting() > 0);
 }
 
-bool CWorker::WaitForTurn(const platform::Event& wake) {
-    auto timeout = platform::kInfinite;
-    u32 since = 0;
+void CWorker::WaitForTurn(platform::Event wake) {
     {
         LockGuard guard(wakeMutex_);
-        if (periodMs_ != 0) {
-            const u32 now = platform::TickCount();
-            const u32 elapsed = now - periodStart_;
-            if (elapsed >= periodMs_) {
-                // The next period counts from this one's end, unless the thread fell a whole
-                // period behind.
-                periodStart_ = elapsed - periodMs_ < periodMs_ ? periodStart_ + periodMs_ : now;
-                return true;
-            }
-            since = periodStart_;
-            timeout = std::chrono::milliseconds(periodMs_);
-        }
         waiting_ = true;
     }
-    const std::array events{wake, rearm_};
-    // Counted from the period's start, the wait ends at the period's end, however late it began.
-    const std::optional<std::size_t> woken = platform::Event::WaitAny(events, since, timeout);
-    {
-        LockGuard guard(wakeMutex_);
-        waiting_ = false;
-    }
-    // A period that ran out is taken by the next look at the clock.
-    return woken == 0u;
+    wake.Wait();
+    LockGuard guard(wakeMutex_);
+    waiting_ = false;
 }
 
 }  // namespace mv::ARIClient

@@ -101,8 +101,8 @@ public:
     bool IsIdle() const { return idle_; }
     // The thread runs: started, and not ended by a stop or a denied access.
     bool Running() const;
-    // No thread runs, or it waits for a wake-up with its period's end still ahead: what a rig
-    // that moves a manual clock waits for before it moves the clock again.
+    // No thread runs, or it waits for a wake-up that has not come: what a rig that moves a
+    // manual clock waits for, with the thread timers at rest, before it moves the clock again.
     bool Resting() const;
     // Exchanges run since construction.
     u32 ExchangeCount() const { return exchanges_; }
@@ -119,8 +119,8 @@ private:
     // One exchange with the traffic server; 2 when the server denied access, else 0.
     i32 Exchange() REQUIRES(lock_);
     i32 ExchangeWithLog(HistoryLog* log) REQUIRES(lock_);
-    // Waits for a wake-up or the end of the period; false when the rearming woke it.
-    bool WaitForTurn(const platform::Event& wake);
+    // Waits for a wake-up, by the period's timer or on demand.
+    void WaitForTurn(platform::Event wake);
 
     // Guards the thread and is held for the whole of each exchange.
     platform::CriticalSection lock_;
@@ -132,15 +132,13 @@ private:
     std::atomic<bool> lastAccepted_ = false;
     std::atomic<i32> lastResult_ = 0;
 
-    // The wake event and the period, apart from the worker lock: waking and re-timing never wait
-    // for an exchange in progress.
+    // The wake event and the period's timer, apart from the worker lock: waking and re-timing
+    // never wait for an exchange in progress.
     mutable platform::Mutex wakeMutex_;
     std::optional<platform::Event> wake_ GUARDED_BY(wakeMutex_);
-    // Signalled when the period changed, so that the waiting thread times it anew.
-    platform::Event rearm_{platform::EventReset::kAuto};
-    u32 periodMs_ GUARDED_BY(wakeMutex_) = 0;  // 0: no period
-    u32 periodStart_ GUARDED_BY(wakeMutex_) = 0;
-    // The thread is in its wait (or about to enter it, with its deadline fixed).
+    // The thread timer that wakes the thread at the end of each period; 0: none.
+    u32 timer_ GUARDED_BY(wakeMutex_) = 0;
+    // The thread is in its wait (or about to enter it).
     bool waiting_ GUARDED_BY(wakeMutex_) = false;
 };
 

@@ -7,7 +7,8 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
+
+from test_server import TestServer
 
 MVTOOL, NETSERVER, MAP, CASE = sys.argv[1:5]
 MAP_NAME = os.path.basename(MAP).split(".")[0]
@@ -19,31 +20,8 @@ FILES = {
 }
 
 
-class Server:
-    def __init__(self, work, *options):
-        self.port_file = os.path.join(work, "port")
-        self.record = os.path.join(work, "record")
-        password = os.path.join(work, "password")
-        with open(password, "w") as out:
-            out.write("secret\n")
-        self.process = subprocess.Popen(
-            [sys.executable, NETSERVER, "--port-file", self.port_file, "--login", "user",
-             "--password-file", password, "--key", "0xA5", "--record", self.record] + list(options))
-        for _ in range(500):
-            if os.path.exists(self.port_file):
-                break
-            time.sleep(0.01)
-        with open(self.port_file) as source:
-            self.port = int(source.read())
-
-    def stop(self):
-        self.process.terminate()
-        assert self.process.wait(10) == 0
-
-    def events(self, kind):
-        with open(self.record, encoding="utf-8") as source:
-            return [line.rstrip("\n").split("\t") for line in source
-                    if line.startswith(kind + "\t")]
+def Server(work, *options):
+    return TestServer(NETSERVER, work, *options)
 
 
 def run(work, server, command, *options, password="secret", env=None):

@@ -22,6 +22,7 @@
 #include "platform/power_notifications.h"
 #include "platform/scaled_clock.h"
 #include "platform/screen.h"
+#include "platform/thread_timers.h"
 #include "platform/whole_file.h"
 #include "routing_map.h"
 #include "tool_worker.h"
@@ -150,11 +151,20 @@ int RunDrive(Arguments& args) {
             [&context](u32 taken, bool accepted) { context.OnUpload(taken, accepted); });
         if (!worker->Start()) endNow("the traffic worker did not start");
     }
+    // In lockstep the thread timers are held while the receiver's threads take a step and let go
+    // once they rest: a period that runs out within the step uploads after the step's passage,
+    // never beside the GPS thread that closes it.
+    const bool timersInLockstep = worker && manualClock;
+    if (timersInLockstep) platform::HoldThreadTimers(true);
     const auto atRest = [&] {
         paint();
-        if (worker && manualClock &&
-            !manualClock->WaitUntil([&] { return worker->Resting(); }, kReplayStallBound))
+        if (!timersInLockstep) return;
+        platform::HoldThreadTimers(false);
+        if (!manualClock->WaitUntil(
+                [&] { return platform::ThreadTimersResting() && worker->Resting(); },
+                kReplayStallBound))
             endNow("the traffic worker did not come to rest");
+        platform::HoldThreadTimers(true);
     };
     rig->Attach(CurrentReceiver(context));
     context.StartClock();
@@ -166,6 +176,7 @@ int RunDrive(Arguments& args) {
         context.SetFollowGps(true, 0);
     }
     if (!rig->Run(CurrentReceiver(context), options.tailSeconds, atRest)) endNow(rig->Failure());
+    if (timersInLockstep) platform::HoldThreadTimers(false);
     // What the tail left on the list goes up before the receiver stops.
     if (worker) worker->WakeAndWait();
     if (!rig->SwitchOff(CurrentReceiver(context))) endNow(rig->Failure());

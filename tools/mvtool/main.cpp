@@ -65,6 +65,9 @@ constexpr const char* kUsage =
     "       mvtool traffic --server HOST:PORT --map ARCHIVE --login L --transits FILE\n"
     "                      [the options of update]\n"
     "       mvtool monitor store FILE\n"
+    "       mvtool monitor targets|tracks --server HOST:PORT --store FILE --login L [--show "
+    "ID]...\n"
+    "                      [--length MIN] [--now YYYY-MM-DDTHH:MM:SSZ] [the options of update]\n"
     "   road edit ACTIONs (also of route): --product FILE --corrections FILE --speed LINE:F:B\n"
     "                                      --oneway LINE:CODE --noturn FROM:TO\n"
     "                                      --reset speed|oneway|noturn\n";

@@ -1,13 +1,37 @@
-// mvtool monitor: the monitoring store as the program keeps it.
+// mvtool monitor: the monitoring store as the program keeps it, and the monitoring exchanges run
+// over it.
+#include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "commands.h"
 #include "monitoring_store_lines.h"
+#include "net/monitoring_client.h"
 #include "net/monitoring_store.h"
+#include "platform/calendar.h"
+#include "platform/lock_guard.h"
+#include "platform/manual_clock.h"
+#include "service_options.h"
 
 namespace mv::tool {
 namespace {
+
+// The command's own login; one exchange runs at a time anyway.
+class ToolMonitoringHost final : public MonitoringHost {
+public:
+    explicit ToolMonitoringHost(const ServiceOptions& options) : options_(options) {}
+
+    void GetServiceLogin(std::u16string& login, std::u16string& password, bool& hold) override {
+        login = options_.login;
+        password = options_.password;
+        hold = options_.hold;
+    }
+    bool SetNetworkBusy(bool) override { return true; }
+
+private:
+    const ServiceOptions& options_;
+};
 
 int RunMonitorStore(Arguments& args) {
     if (args.Done()) throw UsageError{"monitor store needs a FILE"};
@@ -19,12 +43,76 @@ int RunMonitorStore(Arguments& args) {
     return 0;
 }
 
+// "YYYY-MM-DDTHH:MM:SSZ".
+platform::SystemTime ParseUtcTime(std::string_view text) {
+    std::optional<platform::SystemTime> time;
+    if (text.ends_with('Z')) time = platform::ParseLocalTime(text.substr(0, text.size() - 1));
+    if (!time) throw UsageError{"--now takes YYYY-MM-DDTHH:MM:SSZ"};
+    return *time;
+}
+
+int RunMonitorExchange(Arguments& args, bool tracks) {
+    ServiceOptions options;
+    std::string store;
+    std::vector<u32> shown;
+    u32 length = 0;
+    std::optional<platform::SystemTime> now;
+    while (!args.Done()) {
+        const std::string_view word = args.Take();
+        if (word == "--store") {
+            store = args.TakeValue(word);
+            options.map = store;
+        } else if (word == "--show") {
+            shown.push_back(ParseNumber<u32>(args.TakeValue(word), word, 0, 0xFFFFFFFF));
+        } else if (word == "--length") {
+            length = ParseNumber<u32>(args.TakeValue(word), word, 0, 0xFFFFFFFF / 60);
+        } else if (word == "--now") {
+            now = ParseUtcTime(args.TakeValue(word));
+        } else if (!TakeServiceOption(args, word, options)) {
+            ThrowUnexpected(word);
+        }
+    }
+    FinishServiceOptions(options, tracks ? "monitor tracks" : "monitor targets");
+    // A fixed "now" stands still; the waits between connect attempts move it on.
+    std::optional<platform::ManualClock> clock;
+    if (now) {
+        clock.emplace();
+        clock->utc = clock->local = *now;
+        clock->sleepMovesTime = true;
+    }
+    ToolMonitoringHost host(options);
+    MonitoringSettings settings;
+    settings.lengthMinutes = length;
+    settings.server = options.server;
+    settings.port = options.port;
+    settings.connectTimeoutSeconds = options.timeoutSeconds;
+    settings.attempts = options.attempts;
+    settings.attemptWaitSeconds = options.waitSeconds;
+    MonitoringClient client;
+    client.LoadSettings(host, settings, store);
+    {
+        const platform::LockGuard guard(client.StoreLock());
+        for (MonitoringStoredTrack& track : client.Store())
+            for (const u32 id : shown)
+                if (track.id == id) track.shown = true;
+    }
+    const i32 outcome = tracks ? client.UpdateTracks() : client.RequestTargets();
+    const platform::LockGuard guard(client.StoreLock());
+    if (outcome == 0 && !SaveMonitoringStore(store, client.Store()))
+        throw UsageError{"cannot write " + store};
+    std::printf("outcome %d\n", outcome);
+    PrintMonitoringStore(client.Store());
+    return outcome == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int RunMonitor(Arguments& args) {
-    if (args.Done()) throw UsageError{"monitor needs store"};
+    if (args.Done()) throw UsageError{"monitor needs store, targets or tracks"};
     const std::string_view what = args.Take();
     if (what == "store") return RunMonitorStore(args);
+    if (what == "targets") return RunMonitorExchange(args, false);
+    if (what == "tracks") return RunMonitorExchange(args, true);
     ThrowUnexpected(what);
 }
 

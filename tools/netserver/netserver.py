@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""The servers of the network services, for tests: the update service ("ZN01") and the traffic
-service ("ZN02"), well or badly on request.
+"""The servers of the network services, for tests: the update service ("ZN01"), the traffic
+service ("ZN02") and the monitoring services' target list ("ZN03") and track update ("ZN04"),
+well or badly on request.
 
 Written from the byte forms of the exchanges alone, apart from the program's own client code, so
 that a form that the client's writer and reader both get wrong still shows. Standard library only.
@@ -8,6 +9,9 @@ Listens on 127.0.0.1 only and serves one connection at a time.
 """
 
 import argparse
+import calendar
+import datetime
+import json
 import os
 import signal
 import socket
@@ -17,7 +21,10 @@ import time
 
 SILENCE_LIMIT = 10.0  # a client quiet this long is dropped
 ACK_WAIT = 2.0  # how long an item's acknowledgement is awaited
-SERVICES = ("ZN01", "ZN02")
+SERVICES = ("ZN01", "ZN02", "ZN03", "ZN04")
+# FILETIME units (100 ns) in a second, and the seconds from 1601 to 1970.
+FILETIME_SECOND = 10_000_000
+FILETIME_1970 = 11_644_473_600
 
 
 class Closed(Exception):
@@ -226,6 +233,10 @@ class Server:
                 self.update_exchange(link, number, faults)
             elif magic == "ZN02":
                 self.traffic_exchange(link, number, faults)
+            elif magic == "ZN03":
+                self.targets_exchange(link, number, faults)
+            elif magic == "ZN04":
+                self.tracks_exchange(link, number, faults)
             else:
                 how = "refused"
         except Closed as closed:
@@ -284,6 +295,15 @@ class Server:
             items.append((4, "Notification", int(time.time()), note.encode("utf-16-le")))
         return items
 
+    # The client's acknowledgement of what was sent, or none within ACK_WAIT.
+    def record_ack(self, link, number):
+        try:
+            self.record("ack", number, link.code(ACK_WAIT))
+        except Closed as closed:
+            if closed.how != "timeout":
+                raise
+            self.record("ack", number, "none")
+
     def update_exchange(self, link, number, faults):
         key = self.args.key
         link.send(bytes([key]))
@@ -308,12 +328,7 @@ class Server:
             image = package(name, stamp, data, first and "count-over" in faults)
             self.send_frame(link, image, faults, first)
             first = False
-            try:
-                self.record("ack", number, link.code(ACK_WAIT))
-            except Closed as closed:
-                if closed.how != "timeout":
-                    raise
-                self.record("ack", number, "none")
+            self.record_ack(link, number)
         link.send(struct.pack("<H", faults["item"].number if first and "item" in faults else 5))
 
     def traffic_exchange(self, link, number, faults):
@@ -336,6 +351,92 @@ class Server:
             edge, entry, exit_ = transits.number("<i"), transits.number("<I"), transits.number("<I")
             self.record("transit", number, edge, entry, exit_)
         link.send(struct.pack("<H", faults["answer"].number if "answer" in faults else 1))
+
+    def targets(self):
+        """The targets of --targets as (id, name, points by time), read anew at each exchange."""
+        if not self.args.targets:
+            return []
+        with open(self.args.targets, encoding="utf-8") as source:
+            data = json.load(source)
+        return [(int(target["id"]), str(target["name"]),
+                 sorted(((float(lon), float(lat), filetime(stamp))
+                         for lon, lat, stamp in target.get("points", [])),
+                        key=lambda point: point[2]))
+                for target in data["targets"]]
+
+    # The opening of both monitoring services: the answer, the key and the login.
+    def monitoring_login(self, link, number, faults):
+        key = self.args.key
+        link.send(struct.pack("<H", 1) + bytes([key]))
+        good = self.login(link, number, key)
+        answer = faults["answer"].number if "answer" in faults else (1 if good else 7)
+        link.send(struct.pack("<H", answer))
+        return answer == 1
+
+    def send_list(self, link, number, faults, kind, count, forms, points):
+        image = monitoring_list(count, forms, "count-over" in faults)
+        self.record("sent", number, kind, count, points)
+        self.send_frame(link, bytes(byte ^ self.args.key for byte in image), faults, True)
+        self.record_ack(link, number)
+
+    def targets_exchange(self, link, number, faults):
+        if not self.monitoring_login(link, number, faults):
+            return
+        targets = self.targets()
+        self.before_first_send(link, faults)
+        forms = [monitoring_target(ident, name) for ident, name, _ in targets]
+        self.send_list(link, number, faults, "targets", len(targets), forms, 0)
+
+    def tracks_exchange(self, link, number, faults):
+        if not self.monitoring_login(link, number, faults):
+            return
+        requests = Image(link.frame(self.args.key))
+        known = {}
+        for ident, name, points in self.targets():
+            known.setdefault(ident, (name, points))
+        forms, count, sent_points = [], 0, 0
+        for _ in range(requests.number("<I")):
+            ident = requests.number("<I")
+            times = [requests.number("<I") << 32 | requests.number("<I") for _ in range(4)]
+            self.record("request", number, ident, *times)
+            if ident not in known:
+                continue
+            name, points = known[ident]
+            start, end = times[0], times[1]
+            if end == 0:
+                newest = points[-1][2] if points else 0
+                chosen = [point for point in points if point[2] >= newest - start]
+            else:
+                chosen = [point for point in points if start <= point[2] <= end]
+            forms.append(monitoring_target(ident, name) + struct.pack("<I", len(chosen))
+                         + b"".join(track_point(*point) for point in chosen))
+            count += 1
+            sent_points += len(chosen)
+        self.before_first_send(link, faults)
+        link.send(struct.pack("<H", 1))
+        self.send_list(link, number, faults, "tracks", count, forms, sent_points)
+
+
+def filetime(text):
+    """A FILETIME of "YYYY-MM-DDTHH:MM:SSZ"."""
+    moment = datetime.datetime.strptime(text, "%Y-%m-%dT%H:%M:%SZ")
+    seconds = calendar.timegm(moment.timetuple())
+    return (seconds + FILETIME_1970) * FILETIME_SECOND
+
+
+def monitoring_target(ident, name):
+    """A target's form: the id, the count of UTF-16 units and the units."""
+    units = name.encode("utf-16-le")
+    return struct.pack("<II", ident, len(units) // 2) + units
+
+
+def track_point(lon, lat, stamp):
+    """A point's form: two doubles, then the time high word first."""
+    return struct.pack("<ddII", lon, lat, stamp >> 32, stamp & 0xFFFFFFFF)
+
+
+def monitoring_list(count, forms, count_over):
+    return struct.pack("<I", count + (1000 if count_over else 0)) + b"".join(forms)
 
 
 def arguments(argv):

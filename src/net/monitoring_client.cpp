@@ -1,0 +1,196 @@
+#include "net/monitoring_client.h"
+
+#include <utility>
+
+#include "net/monitoring_exchange.h"
+#include "net/monitoring_merge.h"
+#include "net/monitoring_store.h"
+#include "platform/lock_guard.h"
+#include "platform/thread_timers.h"
+#include "platform/utc_file_time.h"
+
+namespace mv {
+
+using platform::LockGuard;
+
+namespace {
+
+MonitoringConnection ConnectionOf(const MonitoringSettings& settings, MonitoringHost& host) {
+    MonitoringConnection connection;
+    connection.server = settings.server;
+    connection.port = settings.port;
+    host.GetServiceLogin(connection.login, connection.password, connection.hold);
+    connection.limits = ClampConnectLimits(settings.connectTimeoutSeconds, settings.attempts,
+                                           settings.attemptWaitSeconds);
+    return connection;
+}
+
+}  // namespace
+
+MonitoringClient::~MonitoringClient() {
+    Stop(true);
+}
+
+void MonitoringClient::LoadSettings(MonitoringHost& host, const MonitoringSettings& settings,
+                                    std::filesystem::path storePath) {
+    LockGuard guard(lock_);
+    host_ = &host;
+    settings_ = settings;
+    storePath_ = std::move(storePath);
+    store_.clear();
+    LoadMonitoringStore(storePath_, store_);
+    if (settings_.enabled) StartLocked(false);
+}
+
+MonitoringSettings MonitoringClient::SaveSettings() {
+    MonitoringSettings written = Settings();
+    written.enabled = Running();
+    Stop(true);
+    LockGuard guard(lock_);
+    SaveMonitoringStore(storePath_, store_);
+    return written;
+}
+
+MonitoringSettings MonitoringClient::Settings() const {
+    LockGuard guard(lock_);
+    return settings_;
+}
+
+void MonitoringClient::SetSettings(const MonitoringSettings& settings) {
+    LockGuard guard(lock_);
+    settings_ = settings;
+}
+
+bool MonitoringClient::Running() const {
+    LockGuard guard(lock_);
+    return workerRecorded_ && !stop_;
+}
+
+bool MonitoringClient::Start(bool wakeNow) {
+    LockGuard guard(lock_);
+    return StartLocked(wakeNow);
+}
+
+bool MonitoringClient::StartLocked(bool wakeNow) {
+    stop_ = false;
+    const bool created = !wake_;
+    if (created) wake_.emplace(platform::EventReset::kAuto);
+    if (settings_.intervalSeconds != 0) {
+        KillTimer();
+        timer_ = platform::SetThreadTimer(settings_.intervalSeconds * 1000,
+                                          [wake = *wake_]() mutable { wake.Set(); });
+        if (timer_ == 0) {
+            if (created) wake_.reset();
+            TellState();
+            return false;
+        }
+    }
+    if (!workerRecorded_) {
+        // A worker that left its loop has nothing more to do than return.
+        thread_ = std::make_unique<platform::Thread>("monitoring", [this] { Run(); });
+        if (!thread_->Resume()) {
+            thread_.reset();
+            KillTimer();
+            wake_.reset();
+            TellState();
+            return false;
+        }
+        workerRecorded_ = true;
+    }
+    if (settings_.intervalSeconds != 0 || wakeNow) wake_->Set();
+    TellState();
+    return true;
+}
+
+bool MonitoringClient::Stop(bool wait) {
+    std::unique_ptr<platform::Thread> thread;
+    {
+        LockGuard guard(lock_);
+        if (!workerRecorded_) return true;
+        stop_ = true;
+        KillTimer();
+        if (wake_) wake_->Set();
+        if (wait) thread = std::move(thread_);
+        TellState();
+    }
+    if (thread) {
+        thread->WaitForEnd();
+        stop_ = false;
+    }
+    return true;
+}
+
+void MonitoringClient::KillTimer() {
+    if (timer_ != 0) platform::KillThreadTimer(std::exchange(timer_, 0));
+}
+
+void MonitoringClient::TellState() {
+    if (host_ == nullptr) return;
+    host_->OnState(!workerRecorded_ ? "stopped" : stop_ ? "stopping" : "running");
+}
+
+bool MonitoringClient::LeaveIfStopped() {
+    LockGuard guard(lock_);
+    if (!stop_) return false;
+    workerRecorded_ = false;
+    KillTimer();
+    wake_.reset();
+    TellState();
+    return true;
+}
+
+void MonitoringClient::Run() {
+    for (;;) {
+        if (stop_ && LeaveIfStopped()) return;
+        std::optional<platform::Event> wake;
+        {
+            LockGuard guard(lock_);
+            wake = wake_;
+        }
+        if (wake) wake->Wait();
+        if (stop_ && LeaveIfStopped()) return;
+        if (host_ != nullptr) host_->SetNetworkBusy(true);
+        if (!stop_) UpdateTracks();
+        if (host_ != nullptr) host_->SetNetworkBusy(false);
+    }
+}
+
+i32 MonitoringClient::UpdateTracks() {
+    MonitoringConnection connection;
+    std::vector<MonitoringTrackRequest> requests;
+    u32 length = 0;
+    {
+        LockGuard guard(lock_);
+        if (host_ == nullptr) return kMonitoringNoLoginOrSent;
+        connection = ConnectionOf(settings_, *host_);
+        length = settings_.lengthMinutes;
+        requests = BuildTrackRequests(store_, length, platform::UtcFileTime());
+    }
+    i32 outcome = kMonitoringNoLoginOrSent;
+    std::vector<MonitoringTrack> received;
+    if (!connection.login.empty() && !connection.password.empty()) {
+        outcome = requests.empty() ? kMonitoringDone
+                                   : ExchangeTracks(connection, requests, received, stop_);
+    }
+    if (outcome == kMonitoringDone) {
+        {
+            LockGuard guard(lock_);
+            MergeReceivedTracks(store_, received, length);
+        }
+        host_->RequestRedraw();
+    }
+    host_->OnExchange("tracks", outcome);
+    return outcome;
+}
+
+i32 MonitoringClient::RequestTargets() {
+    LockGuard guard(lock_);
+    if (host_ == nullptr) return kMonitoringNoLoginOrSent;
+    std::vector<MonitoringTarget> targets;
+    const i32 outcome = ExchangeTargets(ConnectionOf(settings_, *host_), targets);
+    if (outcome == kMonitoringDone) MergeReceivedTargets(store_, std::move(targets));
+    host_->OnExchange("targets", outcome);
+    return outcome;
+}
+
+}  // namespace mv
