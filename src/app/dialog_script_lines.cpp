@@ -1,10 +1,14 @@
 #include "app/dialog_script_lines.h"
 
+#include <algorithm>
 #include <charconv>
+#include <filesystem>
+#include <utility>
 
 #include "app/trace.h"
 #include "platform/script_program_lines.h"
 #include "platform/text.h"
+#include "platform/widgets/file_open_dialog.h"
 #include "platform/widgets/property_sheet.h"
 
 namespace mv {
@@ -39,6 +43,8 @@ const char* KindName(Kind kind) {
             return "radio";
         case Kind::kCombo:
             return "combo";
+        case Kind::kList:
+            return "list";
         default:
             return "static";
     }
@@ -64,6 +70,60 @@ std::optional<platform::ScriptLineAction> ReadSetLine(std::string_view rest) {
     };
 }
 
+// The control id that begins `rest`, and the words after it.
+std::optional<std::pair<u32, std::string_view>> ReadControlAndRest(std::string_view rest) {
+    const std::size_t blank = std::min(rest.find(' '), rest.size());
+    const std::optional<u32> id = ReadWholeNumber(rest.substr(0, blank), kLargestControlId);
+    if (!id) return std::nullopt;
+    const std::size_t value = std::min(rest.find_first_not_of(' ', blank), rest.size());
+    return std::pair{*id, rest.substr(value)};
+}
+
+void FailNoControl(u32 id) {
+    platform::FailScriptLine("no control " + std::to_string(id));
+}
+
+std::optional<platform::ScriptLineAction> ReadChooseLine(std::string_view rest) {
+    const auto control = ReadControlAndRest(rest);
+    if (!control || control->second.empty()) return std::nullopt;
+    return [id = control->first, text = std::string(control->second)] {
+        platform::Dialog* dialog = platform::InnermostDialog();
+        if (dialog == nullptr) return FailNoControl(id);
+        platform::Dialog& shown = dialog->Shown();
+        const i32 row = shown.FindItemExact(id, -1, platform::Utf8ToUtf16(text));
+        if (row < 0) return platform::FailScriptLine("no item " + TraceQuoted(text));
+        shown.SetControl(id, platform::Utf8ToUtf16(std::to_string(row)));
+    };
+}
+
+std::optional<platform::ScriptLineAction> ReadDropLine(std::string_view rest) {
+    const std::optional<u32> id = ReadWholeNumber(rest, kLargestControlId);
+    if (!id) return std::nullopt;
+    return [id = *id] {
+        platform::Dialog* dialog = platform::InnermostDialog();
+        if (dialog == nullptr || !dialog->DropList(id)) FailNoControl(id);
+    };
+}
+
+std::optional<platform::ScriptLineAction> ReadDoubleClickLine(std::string_view rest) {
+    const auto control = ReadControlAndRest(rest);
+    if (!control) return std::nullopt;
+    std::optional<u32> row = 0;
+    if (!control->second.empty()) row = ReadWholeNumber(control->second, kLargestControlId);
+    if (!row) return std::nullopt;
+    return [id = control->first, row = static_cast<i32>(*row)] {
+        platform::Dialog* dialog = platform::InnermostDialog();
+        if (dialog == nullptr || !dialog->DoubleTap(id, row)) FailNoControl(id);
+    };
+}
+
+std::optional<platform::ScriptLineAction> ReadFileLine(std::string_view rest) {
+    if (rest.empty()) return std::nullopt;
+    std::optional<std::filesystem::path> answer;
+    if (rest != "cancel") answer = std::filesystem::path(platform::Utf8ToUtf16(rest));
+    return [answer = std::move(answer)] { platform::QueueOpenFileAnswer(answer); };
+}
+
 std::optional<platform::ScriptLineAction> ReadDumpLine(std::string_view rest) {
     if (!rest.empty()) return std::nullopt;
     return [] {
@@ -80,6 +140,10 @@ void AddDialogScriptLines() {
     platform::AddScriptLine("page", ReadPageLine);
     platform::AddScriptLine("set", ReadSetLine);
     platform::AddScriptLine("dump", ReadDumpLine);
+    platform::AddScriptLine("choose", ReadChooseLine);
+    platform::AddScriptLine("drop", ReadDropLine);
+    platform::AddScriptLine("dblclick", ReadDoubleClickLine);
+    platform::AddScriptLine("file", ReadFileLine);
 }
 
 std::vector<std::string> DumpLines(platform::Dialog& dialog) {
@@ -90,7 +154,8 @@ std::vector<std::string> DumpLines(platform::Dialog& dialog) {
                            (control.enabled ? " enabled" : " disabled");
         if (control.kind == Kind::kCheck || control.kind == Kind::kRadio)
             line += control.checked ? " checked 1" : " checked 0";
-        if (control.kind == Kind::kCombo) line += " sel " + std::to_string(control.selection);
+        if (control.kind == Kind::kCombo || control.kind == Kind::kList)
+            line += " sel " + std::to_string(control.selection);
         lines.push_back(line + " " + TraceQuoted(control.text));
         for (std::size_t i = 0; i < control.items.size(); ++i) {
             lines.push_back("item " + id + " " + std::to_string(i) + " " +

@@ -72,7 +72,13 @@ Window& Display::ActiveWindow() {
 }
 
 void Display::SetFocus(Window* window) {
+    Window* losing = focus_;
+    if (losing == window) return;
     focus_ = window;
+    if (losing != nullptr && losing->focusHandler_) losing->focusHandler_(*losing, false, window);
+    // The losing window's handler may have moved the keys on.
+    if (window != nullptr && focus_ == window && window->focusHandler_)
+        window->focusHandler_(*window, true, losing);
 }
 
 void Display::InjectInput(const Message& input) {
@@ -179,7 +185,7 @@ bool Display::RunModal(Window& window, const std::function<bool()>& ended) {
     EndStroke();
     Window* const focusBefore = focus_;
     modal_.push_back(&window);
-    focus_ = &window;
+    SetFocus(&window);
     taskBar_->Invalidate();
     // Shown before anything is played into it.
     PumpMessages(0);
@@ -198,7 +204,7 @@ bool Display::RunModal(Window& window, const std::function<bool()>& ended) {
         done = ended();
     }
     std::erase(modal_, &window);
-    focus_ = IsLive(focusBefore) ? focusBefore : window_.get();
+    SetFocus(IsLive(focusBefore) ? focusBefore : window_.get());
     taskBar_->Invalidate();
     return done;
 }

@@ -353,6 +353,8 @@ private:
                 return true;
             case Kind::kProgram:
                 if (step.action) step.action();
+                if (std::optional<std::string> failure = TakeScriptLineFailure())
+                    return Fail("line " + std::to_string(step.line) + ": " + *failure);
                 return true;
             case Kind::kUpdateReply:
                 QueueUpdateReply(ScriptedUpdateReply{

@@ -1,6 +1,7 @@
 #include "platform/script_program_lines.h"
 
 #include <map>
+#include <utility>
 
 namespace mv::platform {
 namespace {
@@ -8,6 +9,11 @@ namespace {
 std::map<std::string, ScriptLineReader, std::less<>>& ProgramLines() {
     static std::map<std::string, ScriptLineReader, std::less<>> lines;
     return lines;
+}
+
+std::optional<std::string>& LineFailure() {
+    static std::optional<std::string> failure;
+    return failure;
 }
 
 }  // namespace
@@ -23,6 +29,14 @@ const ScriptLineReader* FindScriptLine(std::string_view verb) {
 
 void ClearScriptLines() {
     ProgramLines().clear();
+}
+
+void FailScriptLine(std::string error) {
+    LineFailure() = std::move(error);
+}
+
+std::optional<std::string> TakeScriptLineFailure() {
+    return std::exchange(LineFailure(), std::nullopt);
 }
 
 }  // namespace mv::platform

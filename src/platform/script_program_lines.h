@@ -20,4 +20,10 @@ const ScriptLineReader* FindScriptLine(std::string_view verb);
 // Forgets every line the program added.
 void ClearScriptLines();
 
+// Said by a line's action that cannot be played ("no item ..."): the script stops there with
+// the error, after the line's number, as with the device's own lines.
+void FailScriptLine(std::string error);
+// The error an action said since the last call, taken; none when it played.
+std::optional<std::string> TakeScriptLineFailure();
+
 }  // namespace mv::platform

@@ -20,6 +20,10 @@ std::unique_ptr<Window> MakeTaskBar(Display& display);
 // and the start icon) are taken and change nothing here.
 inline constexpr u32 kShfsShowTaskbar = 0x0001;
 inline constexpr u32 kShfsHideTaskbar = 0x0002;
+inline constexpr u32 kShfsShowSipButton = 0x0004;
+inline constexpr u32 kShfsHideSipButton = 0x0008;
+inline constexpr u32 kShfsShowStartIcon = 0x0010;
+inline constexpr u32 kShfsHideStartIcon = 0x0020;
 
 // Shows or hides the task bar of `window`'s display as `flags` say; false without a window.
 bool SHFullScreen(HWND window, u32 flags);

@@ -60,7 +60,8 @@ public:
 
     // The window whose title the task bar shows: the innermost modal one, else the main window.
     Window& ActiveWindow();
-    // Makes `window` the one that keys go to; the main window is, at first.
+    // Makes `window` the one that keys go to, telling the window that loses them, then the one
+    // that gains them; the main window has them at first.
     void SetFocus(Window* window);
     Window* Focus() const { return focus_; }
     // Whether `window` was made on this display and is not yet gone.
@@ -203,6 +204,13 @@ public:
     // A control's id in its dialog; 0 for none.
     u32 ControlId() const { return controlId_; }
     void SetControlId(u32 id) { controlId_ = id; }
+    // A number the window's owner keeps with it; 0 at first.
+    i64 UserData() const { return userData_; }
+    void SetUserData(i64 data) { userData_ = data; }
+    // Told when the window gains the keys (`gained`, `other` the window that had them) and when
+    // it loses them (`other` the window that gains them); either may be null.
+    using FocusHandler = std::function<void(Window& window, bool gained, Window* other)>;
+    void SetFocusHandler(FocusHandler handler) { focusHandler_ = std::move(handler); }
     // A disabled window takes no stylus and no keys.
     bool IsEnabled() const { return enabled_; }
     void Enable(bool enabled);
@@ -239,6 +247,8 @@ private:
     bool visible_ = false;
     bool enabled_ = true;
     u32 controlId_ = 0;
+    i64 userData_ = 0;
+    FocusHandler focusHandler_;
     std::u16string text_;
     Handler handler_;
     std::atomic<bool> invalid_ = false;

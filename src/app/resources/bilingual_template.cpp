@@ -12,7 +12,7 @@ platform::DialogTemplate BilingualTemplate(u32 id, std::u16string_view caption, 
     for (const BilingualControl& control : controls) {
         made.controls.push_back({control.kind, control.id, control.rect,
                                  std::u16string(russian ? control.russian : control.english),
-                                 platform::DialogIcon::kApplication});
+                                 platform::DialogIcon::kApplication, control.style});
     }
     return made;
 }

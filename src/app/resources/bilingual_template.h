@@ -14,6 +14,8 @@ struct BilingualControl {
     platform::Rect rect;
     std::u16string_view english;
     std::u16string_view russian;
+    // platform::kStyleSorted, platform::kStyleNotify.
+    u32 style = 0;
 };
 
 // The template `id` with its caption and its controls' texts in one language.

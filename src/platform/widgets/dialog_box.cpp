@@ -7,6 +7,8 @@
 #include "platform/widgets/dialog_choice_controls.h"
 #include "platform/widgets/dialog_controls.h"
 #include "platform/widgets/dialog_metrics.h"
+#include "platform/widgets/dialog_notifications.h"
+#include "platform/widgets/list_box_control.h"
 
 namespace mv::platform {
 namespace {
@@ -96,7 +98,13 @@ void Dialog::MakeControls(Display& display, i32 left, i32 top) {
         made->SetText(control.text);
         auto& values = values_.emplace_back(std::make_unique<DialogControlValues>());
         const std::size_t index = controls_.size();
-        if (IsChoiceControl(control.kind)) {
+        if (control.kind == DialogControl::Kind::kList) {
+            made->SetHandler(ListBoxHandler(
+                *values,
+                ListBoxEvents{.chosen = [this, index](i32 row) { ListRowChosen(index, row); },
+                              .doubleTapped = [this, id = control.id] { Command(id, kLbnDblClk); },
+                              .otherKey = [this](const Message& m) { HandleFrame(m); }}));
+        } else if (IsChoiceControl(control.kind)) {
             made->SetHandler(
                 ChoiceControlHandler(control, *values, [this, index] { Tapped(index); }));
         } else {
@@ -140,10 +148,13 @@ bool Dialog::EnableDlgItem(u32 id, bool enabled) {
     return control != nullptr;
 }
 
-void Dialog::Command(u32 id) {
+void Dialog::Command(u32 id, u32 notification) {
     if (ended_) return;
-    const bool taken = handler_ && handler_(*this, DialogEvent{DialogEvent::Kind::kCommand, id});
-    if (!taken && !ended_ && (id == kIdOk || id == kIdCancel)) EndDialog(static_cast<i32>(id));
+    const bool taken = handler_ && handler_(*this, DialogEvent{.kind = DialogEvent::Kind::kCommand,
+                                                               .command = id,
+                                                               .notification = notification});
+    if (!taken && !ended_ && notification == kBnClicked && (id == kIdOk || id == kIdCancel))
+        EndDialog(static_cast<i32>(id));
 }
 
 bool Dialog::Press(u32 id) {

@@ -17,13 +17,15 @@ class Dialog;
 
 // What a dialog's handler hears: its start (the controls are made, nothing is shown yet), each
 // command (a control's id when the user works it), each key going down before the dialog sees
-// it and, on a property sheet's page, the sheet's OK (kApply) and Cancel (kReset). The handler
-// answers whether it took the event; a page that does not take kApply keeps the sheet open.
+// it and, on a property sheet's page, the sheet's OK (kApply) and Cancel (kReset). A command
+// carries what the control tells (dialog_notifications.h). The handler answers whether it took
+// the event; a page that does not take kApply keeps the sheet open.
 struct DialogEvent {
     enum class Kind { kInit, kCommand, kKeyDown, kApply, kReset };
     Kind kind = Kind::kInit;
     u32 command = 0;
     u32 key = 0;
+    u32 notification = 0;
 };
 using DialogHandler = std::function<bool(Dialog&, const DialogEvent&)>;
 
@@ -79,8 +81,10 @@ public:
     // Check boxes, radios and tabs (dialog_box_controls.cpp); unchecked without the control.
     void CheckDlgButton(u32 id, bool checked);
     bool IsDlgButtonChecked(u32 id);
-    // Drop-down lists: their items and selection (-1 none), changed without telling the
-    // handler. Indexes out of range change nothing; empty and -1 without the control.
+    // Drop-down lists and list boxes: their items and selection (-1 none), changed without
+    // telling the handler. A sorted one (kStyleSorted) adds an item in the list collation, after
+    // its equals, and answers where. Indexes out of range change nothing; empty and -1 without
+    // the control.
     i32 AddComboItem(u32 id, std::u16string_view text, i64 data);
     void InsertComboItem(u32 id, i32 index, std::u16string_view text, i64 data);
     void DeleteComboItem(u32 id, i32 index);
@@ -89,12 +93,26 @@ public:
     i32 ComboSelection(u32 id);
     i32 ComboCount(u32 id);
     std::optional<ComboItem> GetComboItem(u32 id, i32 index);
+    // The first item after `after` (-1: from the first) whose text begins with `prefix`, or
+    // equals `text`, case ignored, the search wrapping round to `after` itself; -1 for none.
+    i32 FindItemStartingWith(u32 id, i32 after, std::u16string_view prefix);
+    i32 FindItemExact(u32 id, i32 after, std::u16string_view text);
+    // The item a list box shows in its first row; a list box scrolls no further than puts its
+    // last item in its last row. Setting a selection scrolls it into view.
+    void SetTopIndex(u32 id, i32 index);
+    i32 TopIndex(u32 id);
 
     // As the user would: selects item `value` of a list, checks (1) or clears (0) a box or a
     // radio (checking a radio clears the others of its run), or types `value` into an edit,
     // then tells the handler; a disabled control and other kinds ignore it. False without the
     // control, here or on the page shown inside.
     bool SetControl(u32 id, std::u16string_view value);
+    // As the user would: drops a drop-down list and takes it up again, telling the handler
+    // (kCbnDropDown), or double-taps row `row` of a list box, choosing it first, or a button.
+    // A disabled control and other kinds ignore it. False without the control, here or on the
+    // page shown inside.
+    bool DropList(u32 id);
+    bool DoubleTap(u32 id, i32 row);
     // The controls in template order, as a dump shows them.
     std::vector<DialogControlReport> Report();
 
@@ -103,9 +121,9 @@ public:
     void ShowInside(Dialog* page) { inside_ = page; }
     // The page shown inside, else this dialog.
     Dialog& Shown() { return inside_ != nullptr ? inside_->Shown() : *this; }
-    // A command, as a tap on a button, Enter or Escape gives it: to the handler first; an OK or
-    // a Cancel it leaves ends the dialog.
-    void Command(u32 id);
+    // A command, as a tap on a button, Enter or Escape gives it: to the handler first; a click
+    // on OK or Cancel that it leaves ends the dialog.
+    void Command(u32 id, u32 notification = 0);
     // A tap on control `id` as the script gives it; false when there is no such control. A
     // disabled control and one that is no button take it and do nothing.
     bool Press(u32 id);
@@ -117,6 +135,14 @@ private:
     void HandleFrame(const Message& message);
     // A tap on control `index`: a box toggles, a radio checks, a list steps to its next item.
     void Tapped(std::size_t index);
+    // A choice made in drop-down list `index`, told as its style asks.
+    void ComboChosen(std::size_t index);
+    // Row `row` of list box `index` selected by the user, telling the handler of a change.
+    void ListRowChosen(std::size_t index, i32 row);
+    // Where a sorted list's new item `text` goes; the end of an unsorted one.
+    std::size_t InsertionIndex(std::size_t index, std::u16string_view text) const;
+    // Scrolls list box `index` so that `row` shows.
+    void ScrollIntoView(std::size_t index, i32 row);
     // The index of control `id` in the template; none without it.
     std::optional<std::size_t> IndexOf(u32 id) const;
     void CheckRadio(std::size_t index);

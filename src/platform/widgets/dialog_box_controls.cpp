@@ -4,12 +4,19 @@
 
 #include "platform/text.h"
 #include "platform/widgets/dialog_box.h"
+#include "platform/widgets/dialog_notifications.h"
+#include "platform/widgets/list_box_control.h"
 
 namespace mv::platform {
 namespace {
 
 bool IsRadio(const DialogControl& control) {
     return control.kind == DialogControl::Kind::kRadio;
+}
+
+bool HoldsItems(const DialogControl& control) {
+    return control.kind == DialogControl::Kind::kCombo ||
+           control.kind == DialogControl::Kind::kList;
 }
 
 }  // namespace
@@ -51,9 +58,13 @@ void Dialog::CheckRadio(std::size_t index) {
 i32 Dialog::AddComboItem(u32 id, std::u16string_view text, i64 data) {
     const std::optional<std::size_t> index = IndexOf(id);
     if (!index) return -1;
-    std::vector<ComboItem>& items = values_[*index]->items;
-    items.push_back(ComboItem{std::u16string(text), data});
-    return static_cast<i32>(items.size()) - 1;
+    DialogControlValues& values = *values_[*index];
+    const std::size_t at = InsertionIndex(*index, text);
+    values.items.insert(values.items.begin() + static_cast<std::ptrdiff_t>(at),
+                        ComboItem{std::u16string(text), data});
+    if (values.selection >= static_cast<i32>(at)) ++values.selection;
+    controls_[*index]->Invalidate();
+    return static_cast<i32>(at);
 }
 
 void Dialog::InsertComboItem(u32 id, i32 at, std::u16string_view text, i64 data) {
@@ -73,6 +84,8 @@ void Dialog::DeleteComboItem(u32 id, i32 at) {
     values.items.erase(values.items.begin() + at);
     if (values.selection == at) values.selection = -1;
     if (values.selection > at) --values.selection;
+    values.top = ClampedListTop(values.top, static_cast<i32>(values.items.size()),
+                                ListVisibleRows(controls_[*index]->ClientRect()));
     controls_[*index]->Invalidate();
 }
 
@@ -81,6 +94,7 @@ void Dialog::ClearComboItems(u32 id) {
     if (!index) return;
     values_[*index]->items.clear();
     values_[*index]->selection = -1;
+    values_[*index]->top = 0;
     controls_[*index]->Invalidate();
 }
 
@@ -90,6 +104,7 @@ void Dialog::SetComboSelection(u32 id, i32 at) {
     DialogControlValues& values = *values_[*index];
     if (at < -1 || at >= static_cast<i32>(values.items.size())) return;
     values.selection = at;
+    if (template_.controls[*index].kind == DialogControl::Kind::kList) ScrollIntoView(*index, at);
     controls_[*index]->Invalidate();
 }
 
@@ -123,9 +138,11 @@ void Dialog::Tapped(std::size_t index) {
             break;
         case DialogControl::Kind::kCombo:
             if (values.items.empty()) return;
+            if ((control.style & kStyleNotify) != 0) Command(control.id, kCbnDropDown);
             SetComboSelection(control.id,
                               (values.selection + 1) % static_cast<i32>(values.items.size()));
-            break;
+            ComboChosen(index);
+            return;
         default:
             break;
     }
@@ -143,9 +160,11 @@ bool Dialog::SetControl(u32 id, std::u16string_view value) {
     const bool isNumber = error == std::errc() && rest == number.data() + number.size();
     switch (template_.controls[*index].kind) {
         case DialogControl::Kind::kCombo:
+        case DialogControl::Kind::kList:
             if (!isNumber || chosen < -1 || chosen >= ComboCount(id)) return true;
             SetComboSelection(id, chosen);
-            break;
+            ComboChosen(*index);
+            return true;
         case DialogControl::Kind::kCheck:
             if (!isNumber || (chosen != 0 && chosen != 1)) return true;
             CheckDlgButton(id, chosen == 1);
@@ -179,8 +198,7 @@ std::vector<DialogControlReport> Dialog::Report() {
                                               .enabled = controls_[i]->IsEnabled(),
                                               .checked = values.checked,
                                               .selection = values.selection,
-                                              .text = control.kind != DialogControl::Kind::kCombo
-                                                          ? controls_[i]->Text()
+                                              .text = !HoldsItems(control)  ? controls_[i]->Text()
                                                       : selected != nullptr ? selected->text
                                                                             : std::u16string(),
                                               .items = values.items});

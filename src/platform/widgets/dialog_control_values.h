@@ -14,11 +14,13 @@ struct ComboItem {
 };
 
 // What a control holds beyond its window's text: a box's or a radio's tick, a tab's being the
-// one shown, and a drop-down list's items and selection (-1 none).
+// one shown, a drop-down list's or a list box's items and selection (-1 none), and the item a
+// list box shows first.
 struct DialogControlValues {
     bool checked = false;
     std::vector<ComboItem> items;
     i32 selection = -1;
+    i32 top = 0;
 
     const ComboItem* Selected() const {
         return selection >= 0 && static_cast<std::size_t>(selection) < items.size()

@@ -15,6 +15,13 @@ inline constexpr u32 kIdNo = 7;
 // The id of a control that nobody asks for by id.
 inline constexpr u32 kIdStatic = 0xFFFF;
 
+// A list box or a drop-down list that keeps its items in the list collation
+// (platform/list_collation.h) whatever order they are added in.
+inline constexpr u32 kStyleSorted = 0x0001;
+// A drop-down list that also tells of its list dropping and of a choice made in it
+// (kCbnDropDown, kCbnSelEndOk), or a button that tells of a double tap (kBnDblClk).
+inline constexpr u32 kStyleNotify = 0x0002;
+
 // The pictures an icon control shows: those of the message boxes, and the program's own.
 enum class DialogIcon { kStop, kQuestion, kExclamation, kInformation, kApplication };
 
@@ -32,12 +39,15 @@ struct DialogControl {
         kCombo,     // a drop-down list of items, each with a number of the dialog's own
         kTab,       // a property sheet's tab: a tap sends its id, checked while its page shows
         kProgress,  // a progress bar, empty until the dialog's code fills it
+        kList,      // a list box: rows of items, one selected, scrolled when they overflow
     };
     Kind kind = Kind::kText;
     u32 id = kIdStatic;
     Rect rect;
     std::u16string text;
     DialogIcon icon = DialogIcon::kApplication;
+    // kStyleSorted, kStyleNotify.
+    u32 style = 0;
 };
 
 // What a dialog is made of: its caption, the size of its client area at 96 dots per inch, its

@@ -10,9 +10,19 @@ namespace mv::platform {
 inline constexpr u32 kOdsSelected = 0x0001;
 inline constexpr u32 kOdsFocus = 0x0010;
 
+// What an owner-drawn button tells its owner: a tap; a second tap soon after the first (a tap
+// again when empty); and the keys that reach it, when set, in which case a tap also gives the
+// button the keys.
+struct OwnerDrawnButtonEvents {
+    std::function<void()> tapped{};
+    std::function<void()> doubleTapped{};
+    std::function<void(const Message& key)> key{};
+};
+
 // A push button that its owner draws: it takes over a dialog's button window, tracks the stylus
-// as every push button does and hands each paint to DrawItem with the button's state. Nothing
-// erases the button before it is drawn. User-interface thread only.
+// as every push button does and hands each paint to DrawItem with the button's state, drawn
+// again when the keys come or go. Nothing erases the button before it is drawn.
+// User-interface thread only.
 class OwnerDrawnButton {
 public:
     OwnerDrawnButton() = default;
@@ -20,8 +30,9 @@ public:
     OwnerDrawnButton(const OwnerDrawnButton&) = delete;
     OwnerDrawnButton& operator=(const OwnerDrawnButton&) = delete;
 
-    // Draws and runs `window` from now on; a tap on it calls `tapped`. The window must go before
-    // this object does.
+    // Draws and runs `window` from now on, telling `events`; a tap alone calls `tapped`. The
+    // window must go before this object does.
+    void Subclass(Window& window, OwnerDrawnButtonEvents events);
     void Subclass(Window& window, std::function<void()> tapped);
     Window* GetWindow() const { return window_; }
 

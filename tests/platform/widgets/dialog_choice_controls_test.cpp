@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/widgets/dialog_box.h"
+#include "support/notice_dialog.h"
 
 namespace mv::platform {
 namespace {
@@ -42,13 +43,7 @@ struct ChoiceDialog {
         dialog.AddComboItem(17, u"two", 2);
         dialog.GetWindow().Show(true);
     }
-    void Tap(u32 id) {
-        const Rect r = dialog.GetDlgItem(id)->ScreenRect();
-        const i32 x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
-        display.InjectInput(Message{.kind = MessageKind::kStylusDown, .x = x, .y = y});
-        display.InjectInput(Message{.kind = MessageKind::kStylusUp, .x = x, .y = y});
-        display.PumpMessages();
-    }
+    void Tap(u32 id) { test::TapWindow(display, *dialog.GetDlgItem(id)); }
     std::vector<bool> Radios() {
         return {dialog.IsDlgButtonChecked(12), dialog.IsDlgButtonChecked(13),
                 dialog.IsDlgButtonChecked(14), dialog.IsDlgButtonChecked(16)};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/int_types.h"
+
+namespace mv::platform {
+
+// What a control tells its dialog along with its id (DialogEvent::notification).
+inline constexpr u32 kBnClicked = 0;
+inline constexpr u32 kBnDblClk = 5;
+inline constexpr u32 kLbnSelChange = 1;
+inline constexpr u32 kLbnDblClk = 2;
+inline constexpr u32 kCbnSelChange = 1;
+inline constexpr u32 kCbnDropDown = 7;
+inline constexpr u32 kCbnSelEndOk = 9;
+
+}  // namespace mv::platform
