@@ -19,7 +19,7 @@ namespace mv {
 namespace {
 
 constexpr const char* kFindCommand = "command 32802\n";
-constexpr const char* kBookmarksCommand = "command 32818\n";
+constexpr const char* kFindBookmarksCommand = "command 32818\n";
 
 // Where the controls of the search's menus stand at 240x320, by menu and control name; each run
 // checks them against the rectangles its trace gives.
@@ -196,7 +196,7 @@ TEST(ProgramFind, AStreetBookmarkedFromTheActionsIsRenamedInTheBookmarks) {
     bookmarked.FindAddress("Gapetschstrasse", "", false);
     bookmarked.Tap("action", "AddToBookmark");
     bookmarked.Line("wait 100");
-    bookmarked.Line(kBookmarksCommand);
+    bookmarked.Line(kFindBookmarksCommand);
 
     const test::ProgramHomeLinks looked;
     FindScript looking = bookmarked;

@@ -116,5 +116,76 @@ TEST(GdiDrawText, RightAlignedTextEndsAtTheRectanglesRightEdge) {
     EXPECT_GE(box->left, 100 - extent.cx);
 }
 
+TEST(GdiDrawText, LinesEndAtCarriageReturnLineFeedAndCalculatingMeasuresThemWithoutDrawing) {
+    BitmapSurface probe(8, 8);
+    platform::Size wide;
+    platform::Size narrow;
+    ASSERT_TRUE(platform::GetTextExtentExPoint(probe.dc(), u"Wider", 0, nullptr, {}, &wide));
+    ASSERT_TRUE(platform::GetTextExtentExPoint(probe.dc(), u"ab", 0, nullptr, {}, &narrow));
+    const struct {
+        const char* name;
+        std::u16string_view text;
+        u32 format;
+        i32 width;
+        i32 lines;
+    } cases[] = {
+        {"one line", u"Wider", 0, wide.cx, 1},
+        {"two lines, the wider first", u"Wider\r\nab", 0, wide.cx, 2},
+        {"two lines, the wider last", u"ab\r\nWider", 0, wide.cx, 2},
+        {"a lone line feed ends no line", u"ab\nab", 0, -1, 1},
+        {"an empty last line", u"ab\r\n", 0, narrow.cx, 2},
+        {"single line keeps the break in its line", u"ab\r\nab", platform::kDtSingleLine, -1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BitmapSurface surface(120, 80);
+        Rect rect{7, 9, 8, 10};
+        const i32 height =
+            platform::DrawText(surface.dc(), c.text, &rect, c.format | platform::kDtCalcRect);
+        EXPECT_EQ(height, c.lines * wide.cy);
+        EXPECT_EQ(rect.left, 7);
+        EXPECT_EQ(rect.top, 9);
+        EXPECT_EQ(rect.bottom, 9 + height);
+        if (c.width >= 0) {
+            EXPECT_EQ(rect.right, 7 + c.width);
+        }
+        EXPECT_FALSE(InkBox(surface));
+    }
+}
+
+TEST(GdiDrawText, EachLineIsPlacedOnItsOwnAndTheAlignmentSetStaysAsItWas) {
+    BitmapSurface both(120, 80);
+    BitmapSurface first(120, 80);
+    BitmapSurface second(120, 80);
+    // The baseline alignment the map's labels set (24) plays no part and is left in place.
+    const platform::TextAlign baseline{platform::TextAlignX::kLeft,
+                                       platform::TextAlignY::kBaseline};
+    both.dc()->SetTextAlign(baseline);
+    const Rect rect{10, 10, 110, 70};
+    const i32 height =
+        platform::DrawText(both.dc(), u"Car\r\n14.12 09:30", rect, platform::kDtCenter);
+    EXPECT_EQ(both.dc()->TextAlignment().vertical, platform::TextAlignY::kBaseline);
+    const i32 lineHeight = platform::DrawText(first.dc(), u"Car", rect, platform::kDtCenter);
+    platform::DrawText(second.dc(), u"14.12 09:30",
+                       Rect{rect.left, rect.top + lineHeight, rect.right, rect.bottom},
+                       platform::kDtCenter);
+    EXPECT_EQ(height, 2 * lineHeight);
+    for (i32 y = 0; y < 80; ++y) {
+        for (i32 x = 0; x < 120; ++x) {
+            const bool inSecond = y >= rect.top + lineHeight;
+            ASSERT_EQ(both.At(x, y), (inSecond ? second : first).At(x, y)) << x << "," << y;
+        }
+    }
+    // Without kDtNoClip the second line is cut at the rectangle's bottom; with it, it is not.
+    BitmapSurface cut(120, 80);
+    BitmapSurface whole(120, 80);
+    const Rect low{10, 10, 110, 10 + lineHeight + 3};
+    platform::DrawText(cut.dc(), u"Car\r\ngjq", low, 0);
+    platform::DrawText(whole.dc(), u"Car\r\ngjq", low, platform::kDtNoClip);
+    ASSERT_TRUE(InkBox(cut) && InkBox(whole));
+    EXPECT_LE(InkBox(cut)->bottom, low.bottom);
+    EXPECT_GT(InkBox(whole)->bottom, low.bottom);
+}
+
 }  // namespace
 }  // namespace mv

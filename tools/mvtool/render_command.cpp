@@ -18,6 +18,7 @@
 #include "core/route/router.h"
 #include "frame_options.h"
 #include "jams_file.h"
+#include "monitoring_overlay_options.h"
 #include "overlay_options.h"
 #include "platform/power_notifications.h"
 #include "platform/screen.h"
@@ -47,6 +48,7 @@ int RunRender(Arguments& args) {
     FrameOptions options;
     ViewOptions view;
     OverlayOptions overlays;
+    MonitoringOverlayOptions monitoring;
     bool horizontalText = false;
     i32 routeMode = 0;
     // The routing cell's overlays: the moving scheme, the road edits and the jams.
@@ -57,7 +59,7 @@ int RunRender(Arguments& args) {
     u32 jamsMode = 2;
     while (!args.Done()) {
         const std::string_view word = args.Take();
-        if (view.Parse(word, args) || overlays.Parse(word, args) ||
+        if (view.Parse(word, args) || overlays.Parse(word, args) || monitoring.Parse(word, args) ||
             TakeRoadEditAction(word, args, edits) || options.Parse(word, args)) {
             continue;
         } else if (word == "--horizontal-text") {
@@ -159,6 +161,9 @@ int RunRender(Arguments& args) {
         context.Paint(window.get(), platform::Rect{0, 0, view.width, view.height});
     }
     const std::chrono::duration<f64, std::milli> paint = std::chrono::steady_clock::now() - start;
+    // Over the frame, as the program draws it after the base overlays.
+    const std::optional<MonitoringOverlayCounts> monitored =
+        monitoring.Draw(context, window.get(), platform::Rect{0, 0, view.width, view.height});
     if (context.mapSurface == nullptr || !screen.WritePng(outPath)) {
         std::fprintf(stderr, "mvtool: cannot write %s\n", outPath.c_str());
         return 1;
@@ -172,6 +177,7 @@ int RunRender(Arguments& args) {
         if (route) PrintRouteStats(*chart);
         if (jams) std::printf("jams added %d\n", jamsAdded);
         PrintOverlayStats(context);
+        if (monitored) PrintMonitoringStats(*monitored);
     }
     return 0;
 }

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/monitoring_overlay.h"
+#include "arguments.h"
+#include "tool_context.h"
+
+namespace mv::tool {
+
+// mvtool render's monitoring overlay: the tracks of a store, drawn as the running client draws
+// them over the painted frame, with the track length given (the break settings their defaults).
+struct MonitoringOverlayOptions {
+    std::optional<std::string> storePath;
+    u32 trackLengthMinutes = 60;
+
+    // Takes `word` and its value when it is one of these options.
+    bool Parse(std::string_view word, Arguments& args);
+    // Draws the store's shown tracks into `dc` over the frame of `context`; what it drew, none
+    // without --monitoring.
+    std::optional<MonitoringOverlayCounts> Draw(ToolContext& context, HDC dc,
+                                                const platform::Rect& rect) const;
+};
+
+// The --stats line of the monitoring overlay.
+void PrintMonitoringStats(const MonitoringOverlayCounts& counts);
+
+}  // namespace mv::tool
