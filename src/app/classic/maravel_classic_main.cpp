@@ -10,11 +10,13 @@
 #include "app/classic/classic_app_context.h"
 #include "app/classic/classic_view.h"
 #include "app/classic/clocked_prompt_sound.h"
+#include "app/settings/program_settings.h"
 #include "classic/symbol_fonts.h"
 #include "platform/headless_clock.h"
 #include "platform/power_notifications.h"
 #include "platform/program_folder.h"
 #include "platform/program_loop.h"
+#include "platform/settings_store.h"
 #include "platform/text.h"
 #include "platform/window.h"
 
@@ -52,6 +54,9 @@ int main(int argc, char** argv) {
     // it runs.
     classic::SymbolFonts fonts;
     fonts.CheckSymbolFonts(platform::Utf8ToUtf16(platform::ProgramFolder().string()));
+    // The settings file both editions share, read by the context as it is made.
+    platform::SettingsStore settings(platform::SettingsFilePath());
+    const ProgramSettingsScope settingsScope(settings);
     platform::PowerNotifications power;
     platform::Window& window = display.MainWindow();
     // The power thread posts its resume; the view takes it on the user-interface thread.
