@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/draw/context/win_context.h"
+#include "lists/list_file.h"
 #include "platform/power_notifications.h"
 #include "platform/text.h"
 #include "sample_map.h"
 #include "search/content_enumerator.h"
-#include "search/list_file.h"
 #include "search/search_host.h"
 #include "search/t9_key_map.h"
 #include "ui/lang_manager.h"

@@ -13,8 +13,8 @@
 #include <string_view>
 
 #include "core/map/angle_units.h"
-#include "search/address_record.h"
-#include "search/list_file.h"
+#include "lists/address_record.h"
+#include "lists/list_file.h"
 
 namespace {
 
@@ -50,7 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool written = std::fwrite(data, 1, size, file) == size;
     if (std::fclose(file) != 0 || !written) return 0;
     for (std::uint32_t number = 1; number < 64; ++number) {
-        const std::optional<mv::ListLine> line = mv::ReadListLine(number, path.string());
+        const std::optional<mv::ListLine> line =
+            mv::ReadListLine(number, path.string(), nullptr, 1252);
         if (!line) break;
         if (line->name.size() > mv::kListLineBytes) __builtin_trap();
         if (line->position) {

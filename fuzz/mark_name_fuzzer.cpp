@@ -7,12 +7,11 @@
 #include <string>
 
 #include "classic/mark_name.h"
+#include "utf16_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace mv;
-    std::u16string name(size / 2, u'\0');
-    for (std::size_t i = 0; i < name.size(); ++i)
-        name[i] = static_cast<char16_t>(data[2 * i] | data[2 * i + 1] << 8);
+    const std::u16string name = Utf16Text(data, size);
     const classic::MarkDrawing drawing = classic::ReadMarkName(name);
     const char16_t* begin = name.data();
     const char16_t* end = name.data() + name.size();

@@ -9,12 +9,13 @@
 #include "core/map/ctx_chart.h"
 #include "core/map/map_catalog.h"
 #include "core/map/rounding.h"
+#include "lists/address_record.h"
+#include "lists/list_file.h"
+#include "lists/object_place.h"
 #include "platform/code_page.h"
 #include "platform/text.h"
 #include "platform/text_case.h"
 #include "platform/text_compare.h"
-#include "search/list_file.h"
-#include "search/object_place.h"
 #include "search/search_engine.h"
 #include "search/search_host.h"
 #include "search/t9_key_map.h"
@@ -111,11 +112,7 @@ std::u16string_view ContentEnumerator::BookmarksWord() {
 }
 
 jCtxChart* ContentEnumerator::FirstContentCell() {
-    for (jCtxChart* cell = SearchHost::Instance().GetFirstCell(); cell != nullptr;
-         cell = cell->Next()) {
-        if ((cell->flags & jCtxChart::kFlagStarred) != 0) return cell;
-    }
-    return nullptr;
+    return mv::FirstContentCell(SearchHost::Instance().GetFirstCell());
 }
 
 const ContentEnumerator::NameTable* ContentEnumerator::FindNames(std::u16string_view type) const {
@@ -403,7 +400,8 @@ bool ContentEnumerator::LoadListFile(std::u16string_view group, u32 listNumber,
     const MapCatalog* catalog = SearchHost::Instance().GetMapCatalog();
     if (catalog == nullptr || listNumber > catalog->styles.size()) return false;
     const StyleRecord& style = catalog->styles[listNumber - 1];
-    std::optional<ListLineReader> reader = ListLineReader::Open(style.source, catalog);
+    std::optional<ListLineReader> reader =
+        ListLineReader::Open(style.source, catalog, SearchHost::Instance().GetCodePage());
     if (!reader) return false;
     std::string_view line;
     if (!reader->Next(line)) return false;  // the header

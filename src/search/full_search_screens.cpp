@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "platform/text_case.h"
-#include "search/address_record.h"
 #include "search/full_search.h"
 #include "search/full_search_distance.h"
+#include "search/open_map_lists.h"
 #include "search/search_engine.h"
 #include "search/search_host.h"
 #include "ui/checkpoint_log.h"

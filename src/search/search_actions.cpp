@@ -8,8 +8,7 @@
 #include "platform/code_page.h"
 #include "platform/text_case.h"
 #include "search/content_enumerator.h"
-#include "search/list_file.h"
-#include "search/list_mark.h"
+#include "search/open_map_lists.h"
 #include "search/search_host.h"
 #include "search/search_object_scan.h"
 
@@ -160,7 +159,8 @@ bool SearchActions::ShowAllResults(FullSearchResult& result) const {
 bool SearchActions::ShowAllOfList(FullSearchResult& result) const {
     const StyleRecord* list = ListRecord();
     if (list == nullptr) return false;
-    std::optional<ListLineReader> reader = ListLineReader::Open(list->source, GetMapCatalog());
+    std::optional<ListLineReader> reader =
+        ListLineReader::Open(list->source, GetMapCatalog(), SearchHost::Instance().GetCodePage());
     std::string_view line;
     // The header is no place, in an archive member and in a file beside the map alike.
     if (!reader || !reader->Next(line)) return false;

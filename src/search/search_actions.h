@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "search/address_record.h"
+#include "lists/address_record.h"
 #include "search/content_index.h"
 #include "search/full_search_result.h"
 

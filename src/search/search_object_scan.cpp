@@ -2,8 +2,8 @@
 
 #include "core/map/chart_records.h"
 #include "core/map/ctx_chart.h"
+#include "lists/object_place.h"
 #include "search/content_enumerator.h"
-#include "search/object_place.h"
 #include "search/search_host.h"
 #include "ui/lang_manager.h"
 

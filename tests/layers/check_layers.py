@@ -12,8 +12,8 @@ core/route, core/window (what both editions' window contexts share), core/receiv
 receiver's port and NMEA sentences, both editions'), core/graphics, core/draw, core/gps. The
 engine reaches what lies above it only
 through virtual operations of its context chain or functions the program installs. Beside the
-engine, ui, search, net and the older edition's classic take only what BESIDE_ENGINE gives
-them; the program, app, may take anything. A layer of core is its first folder: the subfolders of one layer include each other.
+engine, ui, lists (the list-file layer both editions' searches read), search, net and the older
+edition's classic take only what BESIDE_ENGINE gives them; the program, app, may take anything. A layer of core is its first folder: the subfolders of one layer include each other.
 """
 import pathlib
 import re
@@ -32,13 +32,15 @@ ENGINE_CHAIN = [
 ]
 BESIDE_ENGINE = {
     "ui": {"platform", "engine_support", "core/map"},
+    # List files, address records and object places, compiled once per edition.
+    "lists": {"platform", "engine_support", "core/map"},
     # The search reads the language packs: their keyboard layouts and transliteration.
-    "search": {"platform", "engine_support", "core/map", "ui"},
+    "search": {"platform", "engine_support", "core/map", "ui", "lists"},
     "net": {"platform", "engine_support", "core/map", "ui"},
     # The older edition: its own build of the map and routing cores, none of the current
     # edition's drawing, positioning or shell.
     "classic": {"platform", "engine_support", "core/map", "core/route", "core/window",
-                "core/receiver"},
+                "core/receiver", "lists"},
 }
 PROGRAM = "app"
 ENGINE_SUPPORT_TARGET = "engine_support"

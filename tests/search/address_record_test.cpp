@@ -1,9 +1,10 @@
-#include "search/address_record.h"
+#include "lists/address_record.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 
+#include "search/open_map_lists.h"
 #include "search_fixture.h"
 
 namespace mv {

@@ -1,4 +1,4 @@
-#include "search/list_file.h"
+#include "lists/list_file.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 #include "core/map/angle_units.h"
 #include "platform/message_box.h"
-#include "search/list_mark.h"
+#include "search/open_map_lists.h"
 #include "search_fixture.h"
 #include "support/file_contents.h"
 
@@ -77,7 +77,7 @@ TEST(ListLineReader, CutsLongLinesAndDropsTheirRest) {
     const std::string longName(300, 'x');
     const auto path = folder.path() / "long.txt";
     test::WriteFile(path, "1|L|1252|S52-C:14|0\n" + longName + "|47|9\nNext|47.1|9.1\r\n");
-    std::optional<ListLineReader> reader = ListLineReader::Open(path.string(), nullptr);
+    std::optional<ListLineReader> reader = ListLineReader::Open(path.string(), nullptr, 1252);
     ASSERT_TRUE(reader);
     std::string_view line;
     ASSERT_TRUE(reader->Next(line));
@@ -102,11 +102,11 @@ TEST(ReadArchiveEntry, GivesTheWholeMemberWithANul) {
         shown.emplace_back(text);
         EXPECT_EQ(flags, platform::kMessageBoxIconStop);
     });
-    const auto member = ReadArchiveEntry(map.context.catalog.Archive(), "PLACES");
+    const auto member = ReadArchiveEntry(map.context.catalog.Archive(), "PLACES", 1252);
     ASSERT_TRUE(member);
     EXPECT_EQ(std::string(member->data()), "1|Places|1252|S52-C:16|44\nVaduz|47.14|9.52\n");
-    EXPECT_FALSE(ReadArchiveEntry(map.context.catalog.Archive(), "missing"));
-    EXPECT_FALSE(ReadArchiveEntry(nullptr, "places"));
+    EXPECT_FALSE(ReadArchiveEntry(map.context.catalog.Archive(), "missing", 1252));
+    EXPECT_FALSE(ReadArchiveEntry(nullptr, "places", 1252));
     EXPECT_TRUE(shown.empty());  // only members that are there but cannot be held or read tell
     platform::SetMessageBoxObserver(nullptr);
 }

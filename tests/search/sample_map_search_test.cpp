@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "core/map/angle_units.h"
+#include "lists/list_file.h"
 #include "sample_search.h"
-#include "search/address_record.h"
-#include "search/list_file.h"
+#include "search/open_map_lists.h"
 #include "search/search_engine.h"
 
 namespace mv {

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/map/ctx_chart.h"
+#include "lists/list_file.h"
 #include "platform/power_notifications.h"
 #include "platform/program_folder.h"
 #include "platform/text.h"
 #include "search/content_enumerator.h"
-#include "search/list_file.h"
 #include "search/search_host.h"
 #include "search/t9_key_map.h"
 #include "support/routing_context.h"

@@ -1,9 +1,9 @@
 #include "keyboard_content.h"
 
+#include "lists/list_file.h"
 #include "platform/power_notifications.h"
 #include "platform/text.h"
 #include "search/content_enumerator.h"
-#include "search/list_file.h"
 #include "search/search_host.h"
 #include "search/t9_key_map.h"
 #include "tool_context.h"

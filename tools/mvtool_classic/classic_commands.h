@@ -17,5 +17,6 @@ int RunClassicRender(Arguments& args);
 int RunClassicCells(Arguments& args);
 int RunClassicRoute(Arguments& args);
 int RunClassicDrive(Arguments& args);
+int RunClassicFind(Arguments& args);
 
 }  // namespace mv::tool

@@ -23,7 +23,10 @@ constexpr const char* kUsage =
     "       mvtool-classic route ARCHIVE --from LAT,LON --to LAT,LON [--course DEG]\n"
     "                            [--type optimal|shortest|emergency|pedestrian]\n"
     "       mvtool-classic drive ARCHIVE --nmea FILE [--to LAT,LON] [--type T] [--speedup K]\n"
-    "                            [--tail S]\n";
+    "                            [--tail S]\n"
+    "       mvtool-classic find ARCHIVE [--kind KIND [--near LAT,LON [--radius M]] [NAME\n"
+    "                           [--house N] [--action cancel|highlight|all|start|finish]]]\n"
+    "       mvtool-classic find ARCHIVE --restore FINDTYPE [--house N] [--action A]\n";
 
 }  // namespace
 
@@ -40,6 +43,7 @@ int main(int argc, char** argv) {
         {"cells", RunClassicCells},
         {"route", RunClassicRoute},
         {"drive", RunClassicDrive},
+        {"find", RunClassicFind},
     };
     return RunCommandLine("mvtool-classic",
                           std::span<char* const>(argv + 1, argc > 0 ? argc - 1 : 0), kCommands,

@@ -1,13 +1,12 @@
-#include "search/list_mark.h"
+#include "lists/list_mark.h"
 
 #include <algorithm>
 
 #include "core/map/angle_units.h"
 #include "core/map/context.h"
 #include "core/map/map_catalog.h"
+#include "lists/list_file.h"
 #include "platform/code_page.h"
-#include "search/list_file.h"
-#include "search/search_host.h"
 
 namespace mv {
 namespace {
@@ -16,10 +15,7 @@ constexpr std::size_t kMarkNameUnits = 256;
 
 }  // namespace
 
-std::u16string ListMarkName(std::string_view name, i32 symbol, u32 listIndex) {
-    const MapCatalog* catalog = SearchHost::Instance().GetMapCatalog();
-    if (catalog == nullptr || listIndex >= catalog->styles.size()) return {};
-    const StyleRecord& list = catalog->styles[listIndex];
+std::u16string ListMarkName(std::string_view name, i32 symbol, const StyleRecord& list) {
     const u32 codePage = static_cast<u32>(std::max<i32>(list.value2, 0));
     const i32 shown = symbol != 0 ? symbol : list.value3;
     std::u16string mark;
@@ -34,17 +30,14 @@ std::u16string ListMarkName(std::string_view name, i32 symbol, u32 listIndex) {
     return mark;
 }
 
-bool MarkListLine(std::string_view line, u32 listIndex, GeoPoint& min, GeoPoint& max) {
-    const MapCatalog* catalog = SearchHost::Instance().GetMapCatalog();
-    jContext* context = SearchHost::Instance().GetAppContextAlias();
-    if (catalog == nullptr || context == nullptr || listIndex >= catalog->styles.size())
-        return false;
+bool MarkListLine(std::string_view line, const StyleRecord& list, jContext& context, GeoPoint& min,
+                  GeoPoint& max) {
     f64 latitude = 0.0, longitude = 0.0;
     i32 symbol = 0;
     if (ParseListLine(line, latitude, longitude, symbol) < kListPosition) return false;
     latitude *= kRadiansPerDegree;
     longitude *= kRadiansPerDegree;
-    if (context->AddMark(latitude, longitude, ListMarkName(line, symbol, listIndex)) == nullptr)
+    if (context.AddMark(latitude, longitude, ListMarkName(line, symbol, list)) == nullptr)
         return false;
     min = {std::min(min.latitude, latitude), std::min(min.longitude, longitude)};
     max = {std::max(max.latitude, latitude), std::max(max.longitude, longitude)};

@@ -1,4 +1,4 @@
-#include "search/list_file.h"
+#include "lists/list_file.h"
 
 #include <algorithm>
 #include <charconv>
@@ -10,7 +10,6 @@
 #include "core/map/map_archive.h"
 #include "core/map/map_catalog.h"
 #include "platform/message_box.h"
-#include "search/search_host.h"
 
 namespace mv {
 namespace {
@@ -26,8 +25,8 @@ i32 SymbolNumber(std::string_view text) {
     return error == std::errc() ? value : 0;
 }
 
-void ShowArchiveMessage(std::u16string_view english, std::u16string_view russian) {
-    platform::MessageBoxW(SearchHost::Instance().GetCodePage() == 1251 ? russian : english, u"",
+void ShowArchiveMessage(u32 uiCodePage, std::u16string_view english, std::u16string_view russian) {
+    platform::MessageBoxW(uiCodePage == 1251 ? russian : english, u"",
                           platform::kMessageBoxIconStop);
 }
 
@@ -61,7 +60,8 @@ i32 ParseListLine(std::string_view& line, f64& latitude, f64& longitude, i32& sy
     return kListSymbol;
 }
 
-std::optional<EngineVector<char>> ReadArchiveEntry(ArchiveHandle archive, std::string_view name) {
+std::optional<EngineVector<char>> ReadArchiveEntry(ArchiveHandle archive, std::string_view name,
+                                                   u32 uiCodePage) {
     if (archive == nullptr) return std::nullopt;
     OpenMember member(archive, name);
     if (!member.IsOpen()) return std::nullopt;
@@ -69,12 +69,12 @@ std::optional<EngineVector<char>> ReadArchiveEntry(ArchiveHandle archive, std::s
     EngineVector<char> buffer{MV_ALLOC_TAG};
     // Sizes travel as signed 32-bit numbers: a member of 2 GiB or more cannot be held.
     if (size >= 0x80000000u || !ReserveOrRefuse(buffer, static_cast<std::size_t>(size) + 1)) {
-        ShowArchiveMessage(u"No memory", u"Недостаточно памяти");
+        ShowArchiveMessage(uiCodePage, u"No memory", u"Недостаточно памяти");
         return std::nullopt;
     }
     buffer.resize(static_cast<std::size_t>(size));
     if (size != 0 && !member.Read(buffer.data(), static_cast<u32>(size))) {
-        ShowArchiveMessage(u"Read failure", u"Ошибка чтения файла");
+        ShowArchiveMessage(uiCodePage, u"Read failure", u"Ошибка чтения файла");
         return std::nullopt;
     }
     buffer.push_back('\0');
@@ -82,12 +82,12 @@ std::optional<EngineVector<char>> ReadArchiveEntry(ArchiveHandle archive, std::s
 }
 
 std::optional<ListLineReader> ListLineReader::Open(std::string_view reference,
-                                                   const MapCatalog* catalog) {
+                                                   const MapCatalog* catalog, u32 uiCodePage) {
     ListLineReader reader;
     if (reference.starts_with('*')) {
         if (catalog == nullptr) return std::nullopt;
         std::optional<EngineVector<char>> member =
-            ReadArchiveEntry(catalog->Archive(), reference.substr(1));
+            ReadArchiveEntry(catalog->Archive(), reference.substr(1), uiCodePage);
         if (!member) return std::nullopt;
         reader.member_ = std::move(*member);
         reader.member_.pop_back();  // the NUL
@@ -126,9 +126,9 @@ std::size_t ListLineReader::MemberLineFeeds() const {
     return static_cast<std::size_t>(std::count(member_.begin(), member_.end(), '\n'));
 }
 
-std::optional<ListLine> ReadListLine(u32 number, std::string_view reference) {
-    std::optional<ListLineReader> reader =
-        ListLineReader::Open(reference, SearchHost::Instance().GetMapCatalog());
+std::optional<ListLine> ReadListLine(u32 number, std::string_view reference,
+                                     const MapCatalog* catalog, u32 uiCodePage) {
+    std::optional<ListLineReader> reader = ListLineReader::Open(reference, catalog, uiCodePage);
     if (!reader) return std::nullopt;
     std::string_view text;
     for (u32 i = 0; i <= number; ++i) {

@@ -1,4 +1,4 @@
-#include "search/address_record.h"
+#include "lists/address_record.h"
 
 #include <bit>
 #include <cmath>
@@ -9,8 +9,6 @@
 #include "core/map/map_catalog.h"
 #include "core/map/packed_record.h"
 #include "platform/code_page.h"
-#include "search/content_enumerator.h"
-#include "search/search_host.h"
 
 namespace mv {
 namespace {
@@ -42,44 +40,48 @@ std::optional<AddressEntry> AddressRecordEntry(std::span<const u8> record, u32 h
     }
 }
 
-std::optional<EngineVector<u8>> ReadAddressRecord(u32 streetKey) {
-    const MapCatalog* catalog = SearchHost::Instance().GetMapCatalog();
-    if (catalog == nullptr) return std::nullopt;
-    // Keys are feature numbers of the first searchable cell.
-    const jCtxChart* cell = ContentEnumerator::FirstContentCell();
-    if (cell == nullptr || streetKey == 0 || streetKey >= cell->FeatureCount() ||
-        streetKey > 0x7FFFFFFFu) {
+jCtxChart* FirstContentCell(jCtxChart* first) {
+    for (jCtxChart* cell = first; cell != nullptr; cell = cell->Next()) {
+        if ((cell->flags & jCtxChart::kFlagStarred) != 0) return cell;
+    }
+    return nullptr;
+}
+
+std::optional<EngineVector<u8>> ReadAddressRecord(const MapCatalog& catalog,
+                                                  const jChart& contentCell, u32 streetKey) {
+    if (streetKey == 0 || streetKey >= contentCell.FeatureCount() || streetKey > 0x7FFFFFFFu) {
         return std::nullopt;
     }
     EngineVector<u8> record{MV_ALLOC_TAG};
     if (!ReserveOrRefuse(record, kFirstRead)) return std::nullopt;
     record.resize(kFirstRead);
-    i32 size = catalog->ReadMember(kAddressMember, static_cast<i32>(streetKey), record);
+    i32 size = catalog.ReadMember(kAddressMember, static_cast<i32>(streetKey), record);
     if (size < 0) {
         const u32 needed = static_cast<u32>(-static_cast<i64>(size));
         if (needed > kMaxAddressRecord || !ReserveOrRefuse(record, needed)) return std::nullopt;
         record.resize(needed);
-        size = catalog->ReadMember(kAddressMember, static_cast<i32>(streetKey), record);
+        size = catalog.ReadMember(kAddressMember, static_cast<i32>(streetKey), record);
     }
     if (size <= 0) return std::nullopt;
     record.resize(static_cast<std::size_t>(size));
     return record;
 }
 
-std::u16string HouseNumberText(std::string_view number) {
-    const MapCatalog* catalog = SearchHost::Instance().GetMapCatalog();
-    std::u16string text = CodePageToUtf16(catalog != nullptr ? catalog->codePage : 0, number);
+std::u16string HouseNumberText(const MapCatalog& catalog, std::string_view number) {
+    std::u16string text = CodePageToUtf16(catalog.codePage, number);
     if (text.size() > kMaxHouseUnits) text.resize(kMaxHouseUnits);
     return text;
 }
 
-std::optional<House> ReadAddress(u32 streetKey, u32 house) {
+std::optional<House> ReadAddress(const MapCatalog& catalog, const jChart& contentCell,
+                                 u32 streetKey, u32 house) {
     if (house == 0) return std::nullopt;
-    const std::optional<EngineVector<u8>> record = ReadAddressRecord(streetKey);
+    const std::optional<EngineVector<u8>> record =
+        ReadAddressRecord(catalog, contentCell, streetKey);
     if (!record) return std::nullopt;
     const std::optional<AddressEntry> entry = AddressRecordEntry(*record, house);
     if (!entry) return std::nullopt;
-    return House{HouseNumberText(entry->number), entry->position};
+    return House{HouseNumberText(catalog, entry->number), entry->position};
 }
 
 }  // namespace mv

@@ -1,4 +1,4 @@
-#include "search/object_place.h"
+#include "lists/object_place.h"
 
 #include <algorithm>
 #include <cmath>

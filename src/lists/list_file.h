@@ -36,10 +36,11 @@ i32 ParseListLine(std::string_view& line, f64& latitude, f64& longitude, i32& sy
 // kListLineBytes characters and the rest of it is dropped; line ends are not part of a line.
 class ListLineReader {
 public:
-    // The list of `reference`: '*' and a member of the open map's archive, or a disk path. None
-    // when it cannot be read (the archive reader tells the user why where it must).
-    static std::optional<ListLineReader> Open(std::string_view reference,
-                                              const MapCatalog* catalog);
+    // The list of `reference`: '*' and a member of the archive of `catalog`, or a disk path. None
+    // when it cannot be read (the archive reader tells the user why where it must, in the words
+    // of the user-interface code page `uiCodePage`).
+    static std::optional<ListLineReader> Open(std::string_view reference, const MapCatalog* catalog,
+                                              u32 uiCodePage);
 
     // The next line, valid until the next call; false at the end.
     bool Next(std::string_view& line);
@@ -59,9 +60,10 @@ private:
 };
 
 // The whole member `name` of the archive with a NUL behind it, or none: silently when it is
-// missing or cannot be opened, with a message box when it cannot be held (memory, or 2 GiB and
-// more) or read.
-std::optional<EngineVector<char>> ReadArchiveEntry(ArchiveHandle archive, std::string_view name);
+// missing or cannot be opened, with a message box in the words of the user-interface code page
+// `uiCodePage` when it cannot be held (memory, or 2 GiB and more) or read.
+std::optional<EngineVector<char>> ReadArchiveEntry(ArchiveHandle archive, std::string_view name,
+                                                   u32 uiCodePage);
 
 // Reads the list files beside the map archive `archive` ("<stem>.*.txt") into its list records,
 // in name order, as the map catalog reads a list file beside the map.
@@ -74,8 +76,9 @@ struct ListLine {
     // The position in radians, when the line has one.
     std::optional<GeoPoint> position;
 };
-// Line `number` (counted from 1 after the header) of the list `reference`; none when the list
-// cannot be read or has no such line.
-std::optional<ListLine> ReadListLine(u32 number, std::string_view reference);
+// Line `number` (counted from 1 after the header) of the list `reference` of the map `catalog`;
+// none when the list cannot be read or has no such line.
+std::optional<ListLine> ReadListLine(u32 number, std::string_view reference,
+                                     const MapCatalog* catalog, u32 uiCodePage);
 
 }  // namespace mv

@@ -11,6 +11,8 @@
 namespace mv {
 
 class MapCatalog;
+class jChart;
+class jCtxChart;
 
 // The archive member that holds the houses of every street.
 inline constexpr std::string_view kAddressMember = "address";
@@ -34,14 +36,20 @@ struct House {
     std::u16string number;
     GeoPoint position;
 };
-// The address record of the street `streetKey` (its feature number in the first searchable cell)
-// of the open map; none without a map, such a street or a record that can be read.
-std::optional<EngineVector<u8>> ReadAddressRecord(u32 streetKey);
-// A house number of the record in UTF-16, from the map's code page.
-std::u16string HouseNumberText(std::string_view number);
+// The first searchable cell of the cells chained from `first`: the one whose features the
+// "address" member's keys number. None when no cell is searchable.
+jCtxChart* FirstContentCell(jCtxChart* first);
 
-// House `house` of the street `streetKey` (its feature number in the first searchable cell) of
-// the open map; none without a map, a record or such a house.
-std::optional<House> ReadAddress(u32 streetKey, u32 house);
+// The address record of the street `streetKey` (its feature number in the searchable cell
+// `contentCell`) of the map `catalog`; none without such a street or a record that can be read.
+std::optional<EngineVector<u8>> ReadAddressRecord(const MapCatalog& catalog,
+                                                  const jChart& contentCell, u32 streetKey);
+// A house number of the record in UTF-16, from the code page of the map `catalog`.
+std::u16string HouseNumberText(const MapCatalog& catalog, std::string_view number);
+
+// House `house` of the street `streetKey` (its feature number in the searchable cell
+// `contentCell`) of the map `catalog`; none without a record or such a house.
+std::optional<House> ReadAddress(const MapCatalog& catalog, const jChart& contentCell,
+                                 u32 streetKey, u32 house);
 
 }  // namespace mv
