@@ -1,11 +1,16 @@
 #include "app/classic/classic_app_context.h"
 
+#include <string>
 #include <utility>
 
 #include "app/classic/classic_context_settings.h"
+#include "app/classic/route_result_trace.h"
 #include "app/settings/program_settings.h"
 #include "app/settings/single_settings.h"
+#include "app/trace.h"
 #include "app/ui_code_page.h"
+#include "classic/route_lock.h"
+#include "core/route/router.h"
 #include "platform/program_folder.h"
 
 namespace mv::classic {
@@ -26,6 +31,17 @@ AppContext::~AppContext() {
     StopPowerThread();
 }
 
+i32 AppContext::OpenDocument(std::u16string_view path) {
+    const i32 result = jGPSContext::OpenDocument(path);
+    Trace("open " + TraceQuoted(path) + ' ' + std::to_string(result));
+    return result;
+}
+
+void AppContext::Paint(HDC dc, const platform::Rect& rect) {
+    jGPSContext::Paint(dc, rect);
+    CopyOverlayToWindow(dc, rect);
+}
+
 void AppContext::RequestRedraw(i32 argument) {
     redrawRequest = static_cast<u8>(argument);
     if (argument == 1 && hooks_.invalidateViews) hooks_.invalidateViews();
@@ -33,6 +49,14 @@ void AppContext::RequestRedraw(i32 argument) {
 
 void AppContext::OnPowerResume() {
     if (hooks_.postResume) hooks_.postResume();
+}
+
+void AppContext::ResumeGuidance() {
+    jCtxChart* chart = LoadRoutingChart();
+    jRouter* router = chart != nullptr ? GetChartRouter(*chart) : nullptr;
+    if (router == nullptr) return;
+    const platform::LockGuard lock(RouteLock());
+    router->ResetGuidance();
 }
 
 void AppContext::OnRoutingChartLoaded() {
@@ -44,6 +68,11 @@ i32 AppContext::SetRouteFinish(f64 latitude, f64 longitude) {
     if (platform::SettingsStore* store = ProgramSettings())
         WriteRouteFinish(*store, latitude, longitude);
     return result;
+}
+
+void AppContext::OnRouteCalculated(i32 /*candidate*/, bool made) {
+    jCtxChart* chart = GetLoadedRoutingChart();
+    TraceGuidanceRoute(made && chart != nullptr ? GetChartRouter(*chart) : nullptr);
 }
 
 void AppContext::PlayVoicePrompt(std::string_view name, bool wait) {

@@ -10,6 +10,9 @@
 
 namespace mv::classic {
 
+// The message the power thread's resume posts to the main window.
+inline constexpr u32 kWmPowerResumed = 1026;
+
 // The older edition's most derived context, the one its document holds: the GPS context with
 // the settings it starts from, the redraws and the resume passed to the shell, the finish kept
 // in the settings and the prompts played on the calling thread.
@@ -31,12 +34,20 @@ public:
                Hooks hooks = {});
     ~AppContext() override;
 
+    // The base's, traced as "open "PATH" R".
+    i32 OpenDocument(std::u16string_view path) override;
+    // The base's paint, then the overlay buffer copied to the window.
+    void Paint(HDC dc, const platform::Rect& rect) override;
     void RequestRedraw(i32 argument) override;
     void OnPowerResume() override;
     void OnRoutingChartLoaded() override;
+    // After a resume posted to the main window: the routing chart's guidance starts again.
+    void ResumeGuidance();
     i32 GetDeviceLineMode() override { return deviceLineMode; }
     // The base's finish, kept in the settings too.
     i32 SetRouteFinish(f64 latitude, f64 longitude) override;
+    // Traces every route the guidance makes: "route found steps S length M" or "route failed".
+    void OnRouteCalculated(i32 candidate, bool made) override;
     // `name`'s wave file in the program folder; `wait` returns once it has sounded.
     void PlayVoicePrompt(std::string_view name, bool wait) override;
 

@@ -39,14 +39,8 @@ std::optional<ArrowDirection> DirectionOf(u32 key) {
 
 }  // namespace
 
-ClassicView::ClassicView(classic::ScreenContext& context, platform::Window& window)
-    : context_(context), window_(window) {
-    context_.SetWindow(&window_);
-}
-
-ClassicView::~ClassicView() {
-    context_.SetWindow(nullptr);
-}
+ClassicView::ClassicView(classic::AppContext& context, platform::Window& window)
+    : context_(context), window_(window) {}
 
 void ClassicView::Handle(const platform::Message& m) {
     switch (m.kind) {
@@ -71,8 +65,10 @@ void ClassicView::Handle(const platform::Message& m) {
         case MessageKind::kClose:
             window_.GetDisplay().Quit(0);
             break;
-        case MessageKind::kTimer:
         case MessageKind::kPosted:
+            if (m.id == classic::kWmPowerResumed) context_.ResumeGuidance();
+            break;
+        case MessageKind::kTimer:
         case MessageKind::kFocusLost:
         case MessageKind::kSize:
         case MessageKind::kActivate:

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "classic/screen_context.h"
+#include "app/classic/classic_app_context.h"
 #include "platform/window.h"
 #include "platform/window_message.h"
 
@@ -10,11 +10,11 @@ namespace mv {
 
 // The older edition's map window: paints, the arrow keys (each key-down and repeat one scroll
 // step, the release the end of the scroll), the stylus, and three keys of its own: P the
-// perspective (0 or 0.2), N the night palette, S whether the stylus pans or zooms.
+// perspective (0 or 0.2), N the night palette, S whether the stylus pans or zooms; a resume posted
+// by the power thread starts the guidance again.
 class ClassicView {
 public:
-    ClassicView(classic::ScreenContext& context, platform::Window& window);
-    ~ClassicView();
+    ClassicView(classic::AppContext& context, platform::Window& window);
     ClassicView(const ClassicView&) = delete;
     ClassicView& operator=(const ClassicView&) = delete;
 
@@ -27,7 +27,7 @@ private:
     // What the trace says of the view after a paint, when it changed.
     std::string FrameLine();
 
-    classic::ScreenContext& context_;
+    classic::AppContext& context_;
     platform::Window& window_;
     std::string lastTrace_;
 };

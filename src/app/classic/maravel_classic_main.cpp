@@ -5,14 +5,18 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
+#include "app/classic/classic_app_context.h"
 #include "app/classic/classic_view.h"
-#include "classic/screen_context.h"
+#include "app/classic/clocked_prompt_sound.h"
+#include "app/settings/program_settings.h"
 #include "classic/symbol_fonts.h"
 #include "platform/headless_clock.h"
 #include "platform/power_notifications.h"
 #include "platform/program_folder.h"
 #include "platform/program_loop.h"
+#include "platform/settings_store.h"
 #include "platform/text.h"
 #include "platform/window.h"
 
@@ -50,9 +54,16 @@ int main(int argc, char** argv) {
     // it runs.
     classic::SymbolFonts fonts;
     fonts.CheckSymbolFonts(platform::Utf8ToUtf16(platform::ProgramFolder().string()));
+    // The settings file both editions share, read by the context as it is made.
+    platform::SettingsStore settings(platform::SettingsFilePath());
+    const ProgramSettingsScope settingsScope(settings);
     platform::PowerNotifications power;
-    classic::ScreenContext context(power);
     platform::Window& window = display.MainWindow();
+    // The power thread posts its resume; the view takes it on the user-interface thread.
+    classic::AppContext::Hooks hooks;
+    hooks.invalidateViews = [&window] { window.Invalidate(); };
+    hooks.postResume = [&display] { display.PostMessage(classic::kWmPowerResumed, 0); };
+    classic::AppContext context(power, std::make_unique<ClockedPromptSound>(), std::move(hooks));
     const platform::Rect client = window.ClientRect();
     context.SetScreenSize(client.right, client.bottom);
     if (context.OpenDocument(platform::Utf8ToUtf16(document.string())) != 0) {
@@ -61,6 +72,8 @@ int main(int argc, char** argv) {
     }
     context.ShowWholeMap();
     context.LoadRoutingChart();
+    // The older edition's document starts the receiver as it opens.
+    context.GpsOn();
     ClassicView view(context, window);
     window.SetHandler([&view](platform::Window&, const platform::Message& m) { view.Handle(m); });
     window.Invalidate();

@@ -1,0 +1,157 @@
+// maravel-classic follows a receiver on COM1 to the finish in its settings and makes the routes
+// and says the prompts that `mvtool-classic drive` makes and says on the same log, in order.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <numbers>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/program_folder.h"
+#include "support/file_contents.h"
+#include "support/temp_dir.h"
+#include "support/tool_run.h"
+
+namespace mv {
+namespace {
+
+constexpr const char* kFrom = "47.1660,9.5090";
+constexpr double kToLatitude = 47.1395;
+constexpr double kToLongitude = 9.5225;
+constexpr const char* kTo = "47.1395,9.5225";
+
+std::string Quoted(const std::filesystem::path& path) {
+    return "'" + path.string() + "'";
+}
+
+std::string SuccessfulOutput(const std::string& command) {
+    const test::ToolRun run = test::RunCommand(command);
+    EXPECT_EQ(run.status, 0) << command << "\n" << run.out;
+    return run.out;
+}
+
+// A degree as the settings keep it: radians x 1e8.
+std::string StoredAngle(double degrees) {
+    return std::to_string(std::lround(degrees * std::numbers::pi / 180.0 * 1e8));
+}
+
+// The drive's route and prompt lines as the program traces them: a route found or failed, and
+// each word of a prompt as the wave file it plays under the Western code page.
+std::vector<std::string> DriveEvents(const std::string& drive) {
+    std::vector<std::string> events;
+    std::istringstream lines(drive);
+    for (std::string line; std::getline(lines, line);) {
+        std::vector<std::string> fields;
+        std::istringstream tabs(line);
+        for (std::string field; std::getline(tabs, field, '\t');)
+            fields.push_back(field);
+        if (fields.size() >= 6 && fields[0] == "route") {
+            events.push_back(fields[3] == "found"
+                                 ? "route found steps " + fields[4] + " length " + fields[5]
+                                 : "route failed");
+        } else if (fields.size() >= 3 && fields[0] == "prompt") {
+            std::istringstream words(fields[2]);
+            for (std::string word; words >> word;) {
+                std::string file = word.substr(0, word.find('/'));
+                for (char& c : file)
+                    c = static_cast<char>(std::tolower(c));
+                events.push_back("sound play " + file + ".en.wav");
+            }
+        }
+    }
+    return events;
+}
+
+std::vector<std::string> TracedEvents(const std::string& trace) {
+    std::vector<std::string> events;
+    std::istringstream lines(trace);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("route found ") || line == "route failed" ||
+            line.starts_with("sound play "))
+            events.push_back(line);
+    }
+    return events;
+}
+
+// Events with the metres of each route found taken out of its line.
+struct RouteMetres {
+    std::vector<std::string> events;
+    std::vector<double> metres;
+};
+
+RouteMetres WithoutLengths(std::vector<std::string> events) {
+    RouteMetres split;
+    const std::string length = " length ";
+    for (std::string& event : events) {
+        if (const std::size_t at = event.find(length);
+            event.starts_with("route found ") && at != std::string::npos) {
+            split.metres.push_back(std::stod(event.substr(at + length.size())));
+            event.resize(at);
+        }
+        split.events.push_back(event);
+    }
+    return split;
+}
+
+TEST(ClassicProgramDrive, ADriveMakesTheRoutesAndSaysThePromptsOfTheToolsDrive) {
+    const test::TempDir home;
+    const std::filesystem::path program = platform::ProgramFolder();
+    // The map and its symbol fonts; the prompts' wave files are missing, which only the trace
+    // says.
+    for (const auto& entry : std::filesystem::directory_iterator(program)) {
+        const std::string name = entry.path().filename().string();
+        if (name == "li-classic.qmf" || entry.path().extension() == ".ttf")
+            std::filesystem::create_symlink(entry.path(), home.path() / name);
+    }
+    const std::filesystem::path nmea = home.path() / "drive.nmea";
+    // The vehicle stands five seconds first: the program opens its port a moment after the replay
+    // has begun, and its first fix is then still the start, as the tool's is.
+    test::WriteFile(nmea, SuccessfulOutput("'" MARAVEL_MVTOOL "' nmeagen " +
+                                           Quoted(program / "liechtenstein.qmf") + " --from " +
+                                           kFrom + " --to " + kTo + " --stop 0:5"));
+    const std::filesystem::path map = home.path() / "li-classic.qmf";
+    const std::vector<std::string> decided =
+        DriveEvents(SuccessfulOutput("'" MARAVEL_MVTOOL_CLASSIC "' drive " + Quoted(map) +
+                                     " --nmea " + Quoted(nmea) + " --to " + kTo));
+    ASSERT_GE(decided.size(), 5u);
+
+    // The receiver on COM1, the finish and "NewRoute" as the tool's drive has them.
+    test::WriteFile(home.path() / "maravel.settings",
+                    "[Software\\\\Ulvarin\\\\Maravel\\\\Settings]\n"
+                    "COMport=dword:1\nWarnNewRoute=dword:1\n"
+                    "FinishLat=dword:" +
+                        StoredAngle(kToLatitude) +
+                        "\nFinishLon=dword:" + StoredAngle(kToLongitude) + "\n");
+    // The log's epochs are a second apart; the script waits them out and a little more.
+    const std::string log = test::ReadFile(nmea);
+    std::size_t epochs = 0;
+    for (std::size_t at = log.find("RMC"); at != std::string::npos; at = log.find("RMC", at + 1))
+        ++epochs;
+    test::WriteFile(home.path() / "script", "wait " + std::to_string((epochs + 20) * 1000) + "\n");
+    // The replay runs five times the wall's pace, as does the program's clock; the receiver's
+    // line is there before the program opens it.
+    const std::filesystem::path line = home.path() / "com1";
+    const test::ToolRun run = test::RunCommand(
+        "'" MARAVEL_NMEAREPLAY "' " + Quoted(nmea) + " --speedup 5 --link " + Quoted(line) +
+        " >/dev/null 2>&1 & replay=$!; while [ ! -e " + Quoted(line) +
+        " ]; do sleep 0.1; done; MARAVEL_HOME=" + Quoted(home.path()) +
+        " MARAVEL_VIDEO=headless MARAVEL_SPEEDUP=5 MARAVEL_TRACE=1 LANG=C MARAVEL_COM1=" +
+        Quoted(line) + " MARAVEL_SCRIPT=" + Quoted(home.path() / "script") +
+        " '" MARAVEL_CLASSIC_PROGRAM "' " + Quoted(map) +
+        " </dev/null; status=$?; kill $replay 2>/dev/null; wait $replay; exit $status");
+    ASSERT_EQ(run.status, 0) << run.out;
+    // The program's receiver runs on the scaled clock beside the replay, not in lockstep with it:
+    // the fix a route starts from may lie some metres from the tool's.
+    const RouteMetres said = WithoutLengths(TracedEvents(run.out));
+    const RouteMetres expected = WithoutLengths(decided);
+    EXPECT_EQ(said.events, expected.events) << run.out;
+    ASSERT_EQ(said.metres.size(), expected.metres.size());
+    for (std::size_t i = 0; i < said.metres.size(); ++i)
+        EXPECT_NEAR(said.metres[i], expected.metres[i], 50.0) << run.out;
+    EXPECT_NE(run.out.find("sound end finish.en.wav missing"), std::string::npos) << run.out;
+}
+
+}  // namespace
+}  // namespace mv
