@@ -5,6 +5,7 @@
 
 #include "app/document_search_host.h"
 #include "app/maravel_view.h"
+#include "app/monitoring_client_overlay.h"
 #include "app/settings/program_settings.h"
 #include "app/settings/settings_transfer.h"
 #include "app/settings/single_settings.h"
@@ -75,6 +76,9 @@ MaravelDoc::MaravelDoc(DocumentHooks hooks) : context(power), hooks_(std::move(h
         monitoringHost,
         settingsStore != nullptr ? ReadMonitoringSettings(*settingsStore) : MonitoringSettings{},
         MonitoringStorePath());
+    context.drawTracks = [this](HDC dc, i32 left, i32 top, i32 right, i32 bottom) {
+        DrawMonitoringClientTracks(monitoring, dc, {left, top, right, bottom}, context);
+    };
     traffic.Refresh();
     traffic.Start();
     restoreFullScreen = platform::OsMajorVersion() < 5;
@@ -83,6 +87,8 @@ MaravelDoc::MaravelDoc(DocumentHooks hooks) : context(power), hooks_(std::move(h
 
 MaravelDoc::~MaravelDoc() {
     Stop();
+    // The client goes before the context that would draw its tracks.
+    context.drawTracks = nullptr;
     RemoveDocumentSearchHost(context);
     if (activeDoc == this) activeDoc = nullptr;
 }
