@@ -100,7 +100,7 @@ TEST_F(ClockedPromptSoundTest, AFileSoundsForItsLengthOnTheProgramsClock) {
     ASSERT_EQ(sound.Start(Wave("second.wav", 22050)), PlayResult::kPlayed);
     sound.WaitForEnd();
     EXPECT_EQ(clock_.TickCount(), 1000u);
-    // Part of a millisecond still sounds.
+    // A fraction of a millisecond still sounds.
     ASSERT_EQ(sound.Start(Wave("short.wav", 23)), PlayResult::kPlayed);
     sound.WaitForEnd();
     EXPECT_EQ(clock_.TickCount(), 1002u);
