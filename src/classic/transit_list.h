@@ -35,6 +35,10 @@ public:
     // first. False (the list as it was) when it is full or memory ran out.
     bool AppendReport(const EdgeTransitRecord& report, u64 now);
     void Free() { EngineVector<EdgeTransitRecord>().swap(records_); }
+    // Drops every record after the first, the edge driven now: what an upload has taken.
+    void KeepFirst() {
+        if (records_.size() > 1) records_.resize(1);
+    }
 
 private:
     std::size_t limit_;

@@ -1,17 +1,23 @@
 // maravel-classic follows a receiver on COM1 to the finish in its settings and makes the routes
-// and says the prompts that `mvtool-classic drive` makes and says on the same log, in order.
+// and says the prompts that `mvtool-classic drive` makes and says on the same log, in order;
+// with a traffic period it uploads the passages of the drive to the test server.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <numbers>
+#include <numeric>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/settings/login_scrambling.h"
 #include "platform/program_folder.h"
+#include "platform/text.h"
 #include "support/file_contents.h"
 #include "support/temp_dir.h"
+#include "support/test_net_server.h"
 #include "support/tool_run.h"
 
 namespace mv {
@@ -95,52 +101,66 @@ RouteMetres WithoutLengths(std::vector<std::string> events) {
     return split;
 }
 
-TEST(ClassicProgramDrive, ADriveMakesTheRoutesAndSaysThePromptsOfTheToolsDrive) {
-    const test::TempDir home;
+// The drive's home: the map and its symbol fonts (the prompts' wave files are missing, which
+// only the trace says) and the receiver's log from kFrom to kTo.
+struct DriveHome {
+    test::TempDir home;
+    std::filesystem::path map = home.path() / "li-classic.qmf";
+    std::filesystem::path nmea = home.path() / "drive.nmea";
+};
+
+void PrepareDrive(const DriveHome& drive) {
     const std::filesystem::path program = platform::ProgramFolder();
-    // The map and its symbol fonts; the prompts' wave files are missing, which only the trace
-    // says.
     for (const auto& entry : std::filesystem::directory_iterator(program)) {
         const std::string name = entry.path().filename().string();
         if (name == "li-classic.qmf" || entry.path().extension() == ".ttf")
-            std::filesystem::create_symlink(entry.path(), home.path() / name);
+            std::filesystem::create_symlink(entry.path(), drive.home.path() / name);
     }
-    const std::filesystem::path nmea = home.path() / "drive.nmea";
     // The vehicle stands five seconds first: the program opens its port a moment after the replay
     // has begun, and its first fix is then still the start, as the tool's is.
-    test::WriteFile(nmea, SuccessfulOutput("'" MARAVEL_MVTOOL "' nmeagen " +
-                                           Quoted(program / "liechtenstein.qmf") + " --from " +
-                                           kFrom + " --to " + kTo + " --stop 0:5"));
-    const std::filesystem::path map = home.path() / "li-classic.qmf";
-    const std::vector<std::string> decided =
-        DriveEvents(SuccessfulOutput("'" MARAVEL_MVTOOL_CLASSIC "' drive " + Quoted(map) +
-                                     " --nmea " + Quoted(nmea) + " --to " + kTo));
-    ASSERT_GE(decided.size(), 5u);
+    test::WriteFile(
+        drive.nmea,
+        SuccessfulOutput("'" MARAVEL_MVTOOL "' nmeagen " + Quoted(program / "liechtenstein.qmf") +
+                         " --from " + kFrom + " --to " + kTo + " --stop 0:5"));
+}
 
-    // The receiver on COM1, the finish and "NewRoute" as the tool's drive has them.
-    test::WriteFile(home.path() / "maravel.settings",
+// maravel-classic headless over the whole log, traced, with the receiver on COM1, the finish
+// and "NewRoute" as the tool's drive has them, and `settings` beside them.
+test::ToolRun RunDrive(const DriveHome& drive, const std::string& settings) {
+    const std::filesystem::path& home = drive.home.path();
+    test::WriteFile(home / "maravel.settings",
                     "[Software\\\\Ulvarin\\\\Maravel\\\\Settings]\n"
                     "COMport=dword:1\nWarnNewRoute=dword:1\n"
                     "FinishLat=dword:" +
                         StoredAngle(kToLatitude) +
-                        "\nFinishLon=dword:" + StoredAngle(kToLongitude) + "\n");
+                        "\nFinishLon=dword:" + StoredAngle(kToLongitude) + "\n" + settings);
     // The log's epochs are a second apart; the script waits them out and a little more.
-    const std::string log = test::ReadFile(nmea);
+    const std::string log = test::ReadFile(drive.nmea);
     std::size_t epochs = 0;
     for (std::size_t at = log.find("RMC"); at != std::string::npos; at = log.find("RMC", at + 1))
         ++epochs;
-    test::WriteFile(home.path() / "script", "wait " + std::to_string((epochs + 20) * 1000) + "\n");
+    test::WriteFile(home / "script", "wait " + std::to_string((epochs + 20) * 1000) + "\n");
     // The replay runs five times the wall's pace, as does the program's clock; the receiver's
     // line is there before the program opens it.
-    const std::filesystem::path line = home.path() / "com1";
-    const test::ToolRun run = test::RunCommand(
-        "'" MARAVEL_NMEAREPLAY "' " + Quoted(nmea) + " --speedup 5 --link " + Quoted(line) +
+    const std::filesystem::path line = home / "com1";
+    return test::RunCommand(
+        "'" MARAVEL_NMEAREPLAY "' " + Quoted(drive.nmea) + " --speedup 5 --link " + Quoted(line) +
         " >/dev/null 2>&1 & replay=$!; while [ ! -e " + Quoted(line) +
-        " ]; do sleep 0.1; done; MARAVEL_HOME=" + Quoted(home.path()) +
+        " ]; do sleep 0.1; done; MARAVEL_HOME=" + Quoted(home) +
         " MARAVEL_VIDEO=headless MARAVEL_SPEEDUP=5 MARAVEL_TRACE=1 LANG=C MARAVEL_COM1=" +
-        Quoted(line) + " MARAVEL_SCRIPT=" + Quoted(home.path() / "script") +
-        " '" MARAVEL_CLASSIC_PROGRAM "' " + Quoted(map) +
+        Quoted(line) + " MARAVEL_SCRIPT=" + Quoted(home / "script") +
+        " '" MARAVEL_CLASSIC_PROGRAM "' " + Quoted(drive.map) +
         " </dev/null; status=$?; kill $replay 2>/dev/null; wait $replay; exit $status");
+}
+
+TEST(ClassicProgramDrive, ADriveMakesTheRoutesAndSaysThePromptsOfTheToolsDrive) {
+    const DriveHome drive;
+    PrepareDrive(drive);
+    const std::vector<std::string> decided =
+        DriveEvents(SuccessfulOutput("'" MARAVEL_MVTOOL_CLASSIC "' drive " + Quoted(drive.map) +
+                                     " --nmea " + Quoted(drive.nmea) + " --to " + kTo));
+    ASSERT_GE(decided.size(), 5u);
+    const test::ToolRun run = RunDrive(drive, "");
     ASSERT_EQ(run.status, 0) << run.out;
     // The program's receiver runs on the scaled clock beside the replay, not in lockstep with it:
     // the fix a route starts from may lie some metres from the tool's.
@@ -151,6 +171,39 @@ TEST(ClassicProgramDrive, ADriveMakesTheRoutesAndSaysThePromptsOfTheToolsDrive) 
     for (std::size_t i = 0; i < said.metres.size(); ++i)
         EXPECT_NEAR(said.metres[i], expected.metres[i], 50.0) << run.out;
     EXPECT_NE(run.out.find("sound end finish.en.wav missing"), std::string::npos) << run.out;
+}
+
+// The number N of each "traffic upload N ok" line; a failed upload fails the test.
+std::vector<int> AcceptedUploads(const std::string& trace) {
+    std::vector<int> taken;
+    std::istringstream lines(trace);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.starts_with("traffic upload ")) continue;
+        EXPECT_TRUE(line.ends_with(" ok")) << line;
+        taken.push_back(std::atoi(line.c_str() + std::string("traffic upload ").size()));
+    }
+    return taken;
+}
+
+TEST(ClassicProgramDrive, ADriveWithATrafficPeriodUploadsItsTransitsToTheServer) {
+    const DriveHome drive;
+    PrepareDrive(drive);
+    const test::TempDir server;
+    const test::TestNetServer netserver(server.path(), {});
+    const std::string login = platform::Utf16ToUtf8(EncodeLogin(u"user", u"secret", kLoginKey));
+    const test::ToolRun run =
+        RunDrive(drive,
+                 "SendTrafficPeriod=dword:1\nTrafficServer=string:127.0.0.1\n"
+                 "TrafficPort=dword:" +
+                     std::to_string(netserver.port()) + "\nUpdLogin=string:" + login + "\n");
+    ASSERT_EQ(run.status, 0) << run.out;
+    // Each passage the server recorded came in an upload the program saw accepted.
+    const std::vector<int> uploads = AcceptedUploads(run.out);
+    ASSERT_FALSE(uploads.empty()) << run.out;
+    EXPECT_EQ(netserver.Events("transit").size(),
+              static_cast<std::size_t>(std::accumulate(uploads.begin(), uploads.end(), 0)))
+        << run.out;
+    EXPECT_FALSE(netserver.Events("transit").empty());
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <utility>
 
 #include "app/classic/classic_app_context.h"
+#include "app/classic/classic_traffic_settings.h"
+#include "app/classic/classic_traffic_worker.h"
 #include "app/classic/classic_view.h"
 #include "app/classic/clocked_prompt_sound.h"
 #include "app/settings/program_settings.h"
@@ -74,6 +76,11 @@ int main(int argc, char** argv) {
     context.LoadRoutingChart();
     // The older edition's document starts the receiver as it opens.
     context.GpsOn();
+    // The traffic service uploads the transits while the program runs, when it has a period;
+    // the worker stops before the context goes.
+    auto traffic = std::make_unique<classic::ClassicTrafficWorker>(
+        context, classic::ReadClassicTrafficSettings(settings, context));
+    if (!traffic->Start()) traffic.reset();
     ClassicView view(context, window);
     window.SetHandler([&view](platform::Window&, const platform::Message& m) { view.Handle(m); });
     window.Invalidate();
