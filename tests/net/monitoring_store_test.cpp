@@ -70,6 +70,24 @@ TEST(MonitoringStore, MissingOrAFolderLoadsNothing) {
     EXPECT_TRUE(loaded.empty());
 }
 
+// The merge and the trim rely on a stored track's order; a store written out of order, as a
+// damaged or foreign file may be, is put in order on loading, whether its track is shown or not.
+TEST(MonitoringStore, LoadsEachTracksPointsInTimeOrderTheFirstOfEqualTimesKept) {
+    const test::TempDir folder;
+    const auto path = folder.path() / "maravel.mon";
+    std::vector<MonitoringStoredTrack> outOfOrder = FourTracks();
+    outOfOrder.resize(2);
+    for (MonitoringStoredTrack& track : outOfOrder)
+        track.points = {{3.0, 3.0, 30}, {1.0, 1.0, 10}, {2.0, 2.0, 30}, {0.5, 0.5, 5}};
+    ASSERT_TRUE(SaveMonitoringStore(path, outOfOrder));
+    std::vector<MonitoringStoredTrack> loaded;
+    LoadMonitoringStore(path, loaded);
+    ASSERT_EQ(Ids(loaded), (std::vector<u32>{1, 2}));
+    const std::vector<TrackPoint> inOrder{{0.5, 0.5, 5}, {1.0, 1.0, 10}, {3.0, 3.0, 30}};
+    EXPECT_EQ(loaded[0].points, inOrder);
+    EXPECT_EQ(loaded[1].points, inOrder);
+}
+
 TEST(MonitoringStore, AFailedSaveLeavesTheOldStoreWhole) {
     const test::TempDir folder;
     // No temporary file can be made beside a name of the longest length.
