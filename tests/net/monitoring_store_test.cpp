@@ -88,6 +88,35 @@ TEST(MonitoringStore, LoadsEachTracksPointsInTimeOrderTheFirstOfEqualTimesKept) 
     EXPECT_EQ(loaded[1].points, inOrder);
 }
 
+struct StoreSizeCase {
+    const char* name;
+    std::size_t size;
+    std::vector<u32> loadedIds;
+};
+
+class MonitoringStoreSize : public testing::TestWithParam<StoreSizeCase> {};
+
+// Whole tracks padded out to the size: past 16 MiB the file is no store and nothing is read.
+TEST_P(MonitoringStoreSize, LoadsOnlyUpToTheLargestStore) {
+    const test::TempDir folder;
+    const auto path = folder.path() / "maravel.mon";
+    ASSERT_TRUE(SaveMonitoringStore(path, FourTracks()));
+    std::string bytes = test::ReadFile(path);
+    bytes.resize(GetParam().size, '\0');
+    test::WriteFile(path, bytes);
+    std::vector<MonitoringStoredTrack> loaded;
+    LoadMonitoringStore(path, loaded);
+    EXPECT_EQ(Ids(loaded), GetParam().loadedIds);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, MonitoringStoreSize,
+    testing::Values(StoreSizeCase{"AtTheLimit", std::size_t{16} << 20, {1, 2, 3, 4}},
+                    StoreSizeCase{"OneBytePast", (std::size_t{16} << 20) + 1, {}}),
+    [](const testing::TestParamInfo<StoreSizeCase>& sizeCase) {
+        return std::string(sizeCase.param.name);
+    });
+
 TEST(MonitoringStore, AFailedSaveLeavesTheOldStoreWhole) {
     const test::TempDir folder;
     // No temporary file can be made beside a name of the longest length.
