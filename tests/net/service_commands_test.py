@@ -138,7 +138,9 @@ def update_fault(work, kind):
     result = update_result(*results)
     check(out and out[-1] == result, out)
     check(status == (1 if result in ("result -3", "result 0x30000") else 0), status)
-    check(took < STALL_SECONDS, took)
+    # The stall's client gives up before the server speaks again; the others end well within
+    # the server's own waits (a refused file's acknowledgement is awaited 2 s).
+    check(took < (STALL_SECONDS if kind == "stall" else 30), took)
     if kind == "stall" and OLDER:
         check(took >= 10, took)
     left = sorted(name for name in os.listdir(home) if name != "History.txt")

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """mvtool render --monitoring over a store written here, one case a run:
-monitoring_render_test.py MVTOOL MAP WORK CASE. Checks the --stats line of the overlay."""
+monitoring_render_test.py MVTOOL MAP WORK CASE. Checks the --stats line of the overlay, or for
+the case "names" the track lines of mvtool monitor store."""
 
 import os
 import struct
@@ -38,9 +39,20 @@ CASES = {
     "damaged_store": (["--damaged"], "monitoring pieces 1 labels 2 arrows 0 markers 0"),
 }
 
-options, expected = CASES[CASE]
 os.makedirs(WORK, exist_ok=True)
 store = os.path.join(WORK, CASE + ".mon")
+if CASE == "names":
+    # Quotes are escaped, and a character beyond the 16-bit plane stays one UTF-8 character.
+    with open(store, "wb") as out:
+        out.write(struct.pack("<I", 2) + track(7, 'Car "1"', CAR, True)
+                  + track(9, "Bus \U0001F68C", BUS, False))
+    done = subprocess.run([MVTOOL, "monitor", "store", store], capture_output=True, timeout=60)
+    names = [line for line in done.stdout.decode("utf-8").splitlines() if line.startswith("track ")]
+    expected = ['track 7 shown 3 "Car \\"1\\""', 'track 9 hidden 2 "Bus \U0001F68C"']
+    if done.returncode != 0 or names != expected:
+        sys.exit("expected %r, got %r (%s)" % (expected, names, done.stderr))
+    sys.exit(0)
+options, expected = CASES[CASE]
 with open(store, "wb") as out:
     if "--damaged" in options:
         # The count promises more than there is, and the second track is cut short: the first

@@ -52,24 +52,35 @@ void FinishServiceOptions(ServiceOptions& options, std::string_view command) {
 
 std::string ServiceQuoted(std::u16string_view text) {
     std::string quoted = "\"";
-    for (const char16_t unit : text) {
+    // Plain runs are converted whole, so that a surrogate pair stays one character.
+    std::size_t plainFrom = 0;
+    const auto takePlain = [&](std::size_t end) {
+        quoted += platform::Utf16ToUtf8(text.substr(plainFrom, end - plainFrom));
+        plainFrom = end + 1;
+    };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t unit = text[i];
         if (unit == u'\\' || unit == u'"') {
+            takePlain(i);
             quoted += '\\';
             quoted += static_cast<char>(unit);
         } else if (unit == u'\r') {
+            takePlain(i);
             quoted += "\\r";
         } else if (unit == u'\n') {
+            takePlain(i);
             quoted += "\\n";
         } else if (unit == u'\t') {
+            takePlain(i);
             quoted += "\\t";
         } else if (unit < 0x20 || unit == 0x7F) {
+            takePlain(i);
             char escaped[8];
             std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned>(unit));
             quoted += escaped;
-        } else {
-            quoted += platform::Utf16ToUtf8(std::u16string_view(&unit, 1));
         }
     }
+    takePlain(text.size());
     return quoted + "\"";
 }
 
