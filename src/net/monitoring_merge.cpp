@@ -21,12 +21,6 @@ bool SameTime(const TrackPoint& first, const TrackPoint& second) {
     return first.time == second.time;
 }
 
-// `points` in time order, the first of equal times kept.
-void SortByTime(std::vector<TrackPoint>& points) {
-    std::stable_sort(points.begin(), points.end(), EarlierPoint);
-    points.erase(std::unique(points.begin(), points.end(), SameTime), points.end());
-}
-
 // Adds the received points after the stored ones of the same time, which stay.
 void MergePoints(std::vector<TrackPoint>& stored, std::vector<TrackPoint> received) {
     std::stable_sort(received.begin(), received.end(), EarlierPoint);
@@ -92,7 +86,7 @@ void MergeReceivedTracks(std::vector<MonitoringStoredTrack>& store,
         }
         if (stored->points.empty()) {
             stored->points = match->points;
-            SortByTime(stored->points);
+            OrderByTime(stored->points);
         } else if (!match->points.empty()) {
             MergePoints(stored->points, match->points);
         }

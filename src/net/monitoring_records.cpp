@@ -38,6 +38,13 @@ bool TrackPoint::Serialize(ImageReader& image) {
     return ReadDouble(image, longitude) && ReadDouble(image, latitude) && ReadFileTime(image, time);
 }
 
+void OrderByTime(std::vector<TrackPoint>& points) {
+    const auto earlier = [](const TrackPoint& a, const TrackPoint& b) { return a.time < b.time; };
+    const auto sameTime = [](const TrackPoint& a, const TrackPoint& b) { return a.time == b.time; };
+    std::stable_sort(points.begin(), points.end(), earlier);
+    points.erase(std::unique(points.begin(), points.end(), sameTime), points.end());
+}
+
 void MonitoringRecord::Serialize(ImageWriter& image) const {
     image.WriteDword(id);
 }

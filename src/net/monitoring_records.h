@@ -51,6 +51,9 @@ struct MonitoringTrack : MonitoringTarget {
     bool Serialize(ImageReader& image);
 };
 
+// Puts `points` in time order as a track keeps them, the first of equal times staying.
+void OrderByTime(std::vector<TrackPoint>& points);
+
 // A track as the store keeps it: shown when the user watches it (it is asked for and drawn).
 struct MonitoringStoredTrack : MonitoringTrack {
     bool shown = false;

@@ -18,12 +18,18 @@ std::filesystem::path MonitoringStorePath() {
     return platform::ProgramPathWithExtension("mon");
 }
 
+void ReadMonitoringStore(std::span<const u8> image, std::vector<MonitoringStoredTrack>& tracks) {
+    const std::size_t first = tracks.size();
+    ImageReader reader(image);
+    SerializeList(tracks, reader);
+    for (std::size_t i = first; i < tracks.size(); ++i)
+        OrderByTime(tracks[i].points);
+}
+
 void LoadMonitoringStore(const std::filesystem::path& path,
                          std::vector<MonitoringStoredTrack>& tracks) {
     const auto bytes = platform::ReadRegularFile(path, kLargestStore);
-    if (!bytes) return;
-    ImageReader image(*bytes);
-    SerializeList(tracks, image);
+    if (bytes) ReadMonitoringStore(*bytes, tracks);
 }
 
 bool SaveMonitoringStore(const std::filesystem::path& path,

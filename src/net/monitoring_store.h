@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <span>
 #include <vector>
 
 #include "net/monitoring_records.h"
@@ -11,9 +12,13 @@ namespace mv {
 // nothing else.
 std::filesystem::path MonitoringStorePath();
 
-// Appends the tracks of the store at `path` to `tracks`. A store that is missing, cannot be read
-// or is larger than any store the program writes adds nothing; one that ends early or is damaged
-// adds the tracks read whole before the damage. Nothing is reported.
+// Appends the tracks of a store's image to `tracks`, those read whole before any damage, each
+// with its points put in time order as a track keeps them, whatever order the file had.
+void ReadMonitoringStore(std::span<const u8> image, std::vector<MonitoringStoredTrack>& tracks);
+
+// Appends the tracks of the store at `path` to `tracks` as ReadMonitoringStore does. A store that
+// is missing, cannot be read or is larger than any store the program writes adds nothing.
+// Nothing is reported.
 void LoadMonitoringStore(const std::filesystem::path& path,
                          std::vector<MonitoringStoredTrack>& tracks);
 

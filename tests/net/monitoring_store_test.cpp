@@ -70,6 +70,53 @@ TEST(MonitoringStore, MissingOrAFolderLoadsNothing) {
     EXPECT_TRUE(loaded.empty());
 }
 
+// The merge and the trim rely on a stored track's order; a store written out of order, as a
+// damaged or foreign file may be, is put in order on loading, whether its track is shown or not.
+TEST(MonitoringStore, LoadsEachTracksPointsInTimeOrderTheFirstOfEqualTimesKept) {
+    const test::TempDir folder;
+    const auto path = folder.path() / "maravel.mon";
+    std::vector<MonitoringStoredTrack> outOfOrder = FourTracks();
+    outOfOrder.resize(2);
+    for (MonitoringStoredTrack& track : outOfOrder)
+        track.points = {{3.0, 3.0, 30}, {1.0, 1.0, 10}, {2.0, 2.0, 30}, {0.5, 0.5, 5}};
+    ASSERT_TRUE(SaveMonitoringStore(path, outOfOrder));
+    std::vector<MonitoringStoredTrack> loaded;
+    LoadMonitoringStore(path, loaded);
+    ASSERT_EQ(Ids(loaded), (std::vector<u32>{1, 2}));
+    const std::vector<TrackPoint> inOrder{{0.5, 0.5, 5}, {1.0, 1.0, 10}, {3.0, 3.0, 30}};
+    EXPECT_EQ(loaded[0].points, inOrder);
+    EXPECT_EQ(loaded[1].points, inOrder);
+}
+
+struct StoreSizeCase {
+    const char* name;
+    std::size_t size;
+    std::vector<u32> loadedIds;
+};
+
+class MonitoringStoreSize : public testing::TestWithParam<StoreSizeCase> {};
+
+// Whole tracks padded out to the size: past 16 MiB the file is no store and nothing is read.
+TEST_P(MonitoringStoreSize, LoadsOnlyUpToTheLargestStore) {
+    const test::TempDir folder;
+    const auto path = folder.path() / "maravel.mon";
+    ASSERT_TRUE(SaveMonitoringStore(path, FourTracks()));
+    std::string bytes = test::ReadFile(path);
+    bytes.resize(GetParam().size, '\0');
+    test::WriteFile(path, bytes);
+    std::vector<MonitoringStoredTrack> loaded;
+    LoadMonitoringStore(path, loaded);
+    EXPECT_EQ(Ids(loaded), GetParam().loadedIds);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, MonitoringStoreSize,
+    testing::Values(StoreSizeCase{"AtTheLimit", std::size_t{16} << 20, {1, 2, 3, 4}},
+                    StoreSizeCase{"OneBytePast", (std::size_t{16} << 20) + 1, {}}),
+    [](const testing::TestParamInfo<StoreSizeCase>& sizeCase) {
+        return std::string(sizeCase.param.name);
+    });
+
 TEST(MonitoringStore, AFailedSaveLeavesTheOldStoreWhole) {
     const test::TempDir folder;
     // No temporary file can be made beside a name of the longest length.
