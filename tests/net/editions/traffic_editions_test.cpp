@@ -94,12 +94,14 @@ class TrafficEditions : public testing::Test {
 protected:
     TrafficEditions() { clock.sleepMovesTime = true; }
 
-    // Starts the worker, wakes it and waits until `exchanges` have run.
+    // Starts the worker, wakes the current one (the older one wakes itself as it starts; a
+    // second wake could run a second exchange before the first one's figures are read) and
+    // waits until `exchanges` have run.
     void RunExchanges(u16 port, u32 exchanges = 1) {
         worker.settings =
             ARIClient::ConnectionSettings{u"127.0.0.1", port, u"me", u"pw", 5, 0, 1, false};
         ASSERT_TRUE(worker.Start());
-        worker.Wake();
+        if (!kOlderEdition) worker.Wake();
         ASSERT_TRUE(clock.WaitUntil([&] { return worker.ExchangeCount() >= exchanges; }, 20s));
         ASSERT_TRUE(clock.WaitUntil([&] { return worker.IsIdle(); }, 20s));
         worker.Stop();
