@@ -12,11 +12,12 @@ namespace {
 
 // The camera stands this many heights of the frame above the flat view.
 constexpr f64 kCameraHeightFactor = 1.1;
-// Every flat row moves down by this share of the frame's height before it projects: the same
-// twentieth that each frame cuts off its top. Computed as 1 - 0.95 it lands a hair above 0.05,
-// which moves some rows onto the next pixel; the classic frames' reference images are drawn
-// with that hair.
-constexpr f64 kTopOffsetFactor = 1.0 - 0.95;
+// The share of a tilted frame's height left below the twentieth it cuts off its top.
+constexpr f64 kKeptShare = 0.95;
+// Every flat row moves down by the share that is cut before it projects. Taken as what the kept
+// share leaves, it lies a hair above 0.05 in binary, and the hair moves some rows onto the next
+// pixel: keep it so, or tilted frames come out a row apart from those drawn before.
+constexpr f64 kTopOffsetFactor = 1.0 - kKeptShare;
 // Projected coordinates stay within the i32 range.
 constexpr f64 kLeastColumn = std::numeric_limits<i32>::min();
 constexpr f64 kMostColumn = std::numeric_limits<i32>::max();

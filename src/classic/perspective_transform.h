@@ -33,7 +33,7 @@ struct PerspectiveFields {
     i32 horizonShift = 0;  // rows cut off at the top
 };
 
-// Tilts Maravel Classic's flat map as if seen from a camera above and behind the screen's
+// Tilts the older edition's flat map as if seen from a camera above and behind the screen's
 // bottom edge: the screen's first and last rows keep their places, the far ground between
 // crowds upward and the near ground spreads sideways. Lengths are f64, angles go through the
 // single-precision FastAtan2 and SinCos, so a point taken there and back again returns to within
