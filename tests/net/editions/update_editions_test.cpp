@@ -16,6 +16,7 @@
 #include "support/loopback_peer.h"
 #include "support/manual_clock.h"
 #include "support/temp_dir.h"
+#include "support/update_peer_steps.h"
 
 namespace mv {
 namespace {
@@ -26,32 +27,8 @@ using test::PeerConnection;
 using test::ByEdition;
 using test::kOlderEdition;
 
-std::string LengthPrefixed(const std::string& image) {
-    const auto length = static_cast<u32>(image.size());
-    return std::string{static_cast<char>(length), static_cast<char>(length >> 8),
-                       static_cast<char>(length >> 16), static_cast<char>(length >> 24)} +
-           image;
-}
-
 std::string JamsPackageFrame() {
-    CMemFileEx file;
-    ImageWriter writer(file);
-    CFilePackage{u"Region.jam", 0, {'j', 'a', 'm'}}.Serialize(writer);
-    return LengthPrefixed(std::string(file.bytes.begin(), file.bytes.end()));
-}
-
-bool AnswerUpdateLogin(PeerConnection& connection, u16 answer = 1) {
-    if (connection.Read(4) != "ZN01") return false;
-    connection.Write("\x5A");
-    connection.ReadFrame();
-    connection.Write(CodeBytes(answer));
-    return true;
-}
-
-void OfferJamsFile(PeerConnection& connection) {
-    connection.Write(CodeBytes(3));
-    connection.Read(2);
-    connection.Write(JamsPackageFrame());
+    return test::PackageFrame(u"Region.jam", "jam");
 }
 
 class UpdateEditions : public testing::Test {
@@ -119,20 +96,20 @@ INSTANTIATE_TEST_SUITE_P(
                              {0x30000, 0},
                              {UpdateLines{"Read failed [2]"}, UpdateLines{}}},
                     BreakRow{"AccessDenied",
-                             [](PeerConnection& c) { AnswerUpdateLogin(c, 7); },
+                             [](PeerConnection& c) { test::AcceptLogin(c, 7); },
                              {0x20000, 0x20000},
                              {UpdateLines{"Access denied"}, UpdateLines{"Access denied"}}},
                     BreakRow{"OtherAnswer",
-                             [](PeerConnection& c) { AnswerUpdateLogin(c, 9); },
+                             [](PeerConnection& c) { test::AcceptLogin(c, 9); },
                              {0x30000, 0x30000},
                              {UpdateLines{"Unknown error"}, UpdateLines{"Unknown error"}}},
                     BreakRow{"ItemNotReceived",
-                             [](PeerConnection& c) { AnswerUpdateLogin(c); },
+                             [](PeerConnection& c) { test::AcceptLogin(c); },
                              {0x30000, 0},
                              {UpdateLines{"Read failed [3]"}, UpdateLines{}}},
                     BreakRow{"UnknownItem",
                              [](PeerConnection& c) {
-                                 AnswerUpdateLogin(c);
+                                 test::AcceptLogin(c);
                                  c.Write(CodeBytes(6));
                                  c.Read(1);
                              },
@@ -140,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                              {UpdateLines{"Unknown answer"}, UpdateLines{}}},
                     BreakRow{"PackageCut",
                              [](PeerConnection& c) {
-                                 AnswerUpdateLogin(c);
+                                 test::AcceptLogin(c);
                                  c.Write(CodeBytes(3));
                                  c.Read(2);
                                  c.Write(JamsPackageFrame().substr(0, 12));
@@ -149,8 +126,8 @@ INSTANTIATE_TEST_SUITE_P(
                              {UpdateLines{"Read failed [4]"}, UpdateLines{}}},
                     BreakRow{"SavedJamsThenBreak",
                              [](PeerConnection& c) {
-                                 AnswerUpdateLogin(c);
-                                 OfferJamsFile(c);
+                                 test::AcceptLogin(c);
+                                 test::OfferItem(c, 3, JamsPackageFrame());
                                  c.Read(2);
                              },
                              {0x30002, 0x00002},
@@ -190,7 +167,7 @@ TEST_F(UpdateEditions, ARefusedConnectionManagerEndsTheCurrentCheckAndNotTheOlde
     request.attempts = 2;
     test::LoopbackPeer peer(
         kOlderEdition ? std::function<void(PeerConnection&)>([](PeerConnection& connection) {
-            AnswerUpdateLogin(connection);
+            test::AcceptLogin(connection);
             connection.Write(CodeBytes(5));
             connection.Read(1);
         })
