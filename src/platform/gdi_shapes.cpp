@@ -15,7 +15,10 @@ constexpr std::size_t kFewCorners = 8;
 i64 CeilWithin(f64 value, i64 lo, i64 hi) {
     if (!(value > static_cast<f64>(lo))) return lo;
     if (!(value < static_cast<f64>(hi))) return hi;
-    return static_cast<i64>(std::ceil(value));
+    // Between two integers the truncation is exact, and rounds up only below zero: this is
+    // std::ceil without its library call, which every run of every figure made twice.
+    const i64 whole = static_cast<i64>(value);
+    return static_cast<f64>(whole) < value ? whole + 1 : whole;
 }
 
 // The first index of lo..hi - 1 for which `holds` is true, or hi; `holds` must turn from false
