@@ -48,7 +48,7 @@ public:
     FontCache(const FontCache&) = delete;
     FontCache& operator=(const FontCache&) = delete;
 
-    bool Use(const Font& font, const std::function<void(FT_Face, const FontSize&)>& use) {
+    bool Use(const Font& font, const FontFaceUse& use) {
         const LockGuard lock(mutex_);
         FT_Face face = AddedFace(font.faceName);
         if (face == nullptr) face = Face(font.weight >= kLightestBoldWeight, font.italic);
@@ -64,7 +64,8 @@ public:
             return static_cast<i32>((units * em + face->units_per_EM / 2) / face->units_per_EM);
         };
         use(face,
-            FontSize{em, pixels(std::max<i64>(ascender, 0)), pixels(std::max<i64>(descender, 0))});
+            FontSize{em, pixels(std::max<i64>(ascender, 0)), pixels(std::max<i64>(descender, 0))},
+            glyphs_);
         return true;
     }
 
@@ -75,6 +76,7 @@ public:
         if (FT_Face face = entry->second; face != nullptr) {
             // Closing the face ends its sizes too.
             std::erase_if(sizes_, [face](const auto& size) { return size.first.first == face; });
+            glyphs_.Forget(face);
             FT_Done_Face(face);
         }
         faces_.erase(entry);
@@ -136,6 +138,7 @@ private:
     std::optional<std::filesystem::path> files_[4] GUARDED_BY(mutex_);
     std::map<std::string, FT_Face> faces_ GUARDED_BY(mutex_);
     std::map<std::pair<FT_Face, i32>, FT_Size> sizes_ GUARDED_BY(mutex_);
+    GlyphCache glyphs_ GUARDED_BY(mutex_);
 };
 
 FontCache& Cache() {
@@ -145,7 +148,7 @@ FontCache& Cache() {
 
 }  // namespace
 
-bool WithFontFace(const Font& font, const std::function<void(FT_Face, const FontSize&)>& use) {
+bool WithFontFace(const Font& font, const FontFaceUse& use) {
     return Cache().Use(font, use);
 }
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "platform/gdi_glyph_cache.h"
 #include "platform/gdi_objects.h"
 #include "platform/int_types.h"
 
@@ -21,11 +22,12 @@ struct FontSize {
 
 // Runs `use` with the FreeType face that draws `font` (the file of its face name when one was
 // added, see font_registry.h, else DejaVu Sans in its style), set to the font's size and without a
-// transform, while holding the one lock of all FreeType use: FreeType's library and faces are
-// not safe to share between threads. Faces are opened once per file and sizes made once per
-// face and em, and kept for the life of the process. False, without calling `use`, when no font
-// file can be found or FreeType cannot open it.
-bool WithFontFace(const Font& font, const std::function<void(FT_Face, const FontSize&)>& use);
+// transform, and with the glyphs kept of every face, while holding the one lock of all FreeType
+// use: FreeType's library and faces are not safe to share between threads. Faces are opened once
+// per file and sizes made once per face and em, and kept for the life of the process. False,
+// without calling `use`, when no font file can be found or FreeType cannot open it.
+using FontFaceUse = std::function<void(FT_Face, const FontSize&, GlyphCache&)>;
+bool WithFontFace(const Font& font, const FontFaceUse& use);
 
 // Closes the faces opened from `file`, which is no longer added: the next use opens it again.
 void ForgetFontFile(const std::filesystem::path& file);

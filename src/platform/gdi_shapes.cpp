@@ -1,6 +1,7 @@
 #include "platform/gdi_shapes.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -8,11 +9,16 @@
 namespace mv::platform {
 namespace {
 
+constexpr std::size_t kFewCorners = 8;
+
 // The smallest integer not below `value`, held to lo..hi; NaN gives lo.
 i64 CeilWithin(f64 value, i64 lo, i64 hi) {
     if (!(value > static_cast<f64>(lo))) return lo;
     if (!(value < static_cast<f64>(hi))) return hi;
-    return static_cast<i64>(std::ceil(value));
+    // Between two integers the truncation is exact, and rounds up only below zero: this is
+    // std::ceil without its library call, which every run of every figure made twice.
+    const i64 whole = static_cast<i64>(value);
+    return static_cast<f64>(whole) < value ? whole + 1 : whole;
 }
 
 // The first index of lo..hi - 1 for which `holds` is true, or hi; `holds` must turn from false
@@ -125,20 +131,25 @@ void AddPolygon(SpanMask& mask, std::span<const PointF> points) {
         bottom = std::max(bottom, point.y);
     }
     const RowRange rows = RowsBetween(mask, top, bottom);
-    std::vector<f64> crossings;
+    // A row crosses each edge at most once. The bands of lines and the cells of text have four
+    // corners: their crossings stay on the stack.
+    std::array<f64, kFewCorners> few;
+    std::vector<f64> many;
+    if (points.size() > few.size()) many.resize(points.size());
+    f64* const crossings = points.size() > few.size() ? many.data() : few.data();
     for (i64 y = rows.first; y < rows.end; ++y) {
         const f64 centre = static_cast<f64>(y) + 0.5;
-        crossings.clear();
+        std::size_t count = 0;
         for (std::size_t i = 0; i < points.size(); ++i) {
             const PointF& a = points[i];
             const PointF& b = points[(i + 1) % points.size()];
             // An edge holds its upper end and not its lower one: a vertex where the outline
             // passes on downward or upward counts once, one where it turns back twice or never.
             if ((a.y <= centre) == (b.y <= centre)) continue;
-            crossings.push_back(a.x + (centre - a.y) * (b.x - a.x) / (b.y - a.y));
+            crossings[count++] = a.x + (centre - a.y) * (b.x - a.x) / (b.y - a.y);
         }
-        std::sort(crossings.begin(), crossings.end());
-        for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
+        std::sort(crossings, crossings + count);
+        for (std::size_t i = 0; i + 1 < count; i += 2) {
             AddCentresBetween(mask, y, crossings[i], crossings[i + 1]);
         }
     }

@@ -4,6 +4,11 @@
 #include <utility>
 
 namespace mv::platform {
+namespace {
+
+constexpr std::size_t kFirstRuns = 32;
+
+}  // namespace
 
 u16 ApplyRasterOp(RasterOp op, u16 pen, u16 screen) {
     u32 code = static_cast<u32>(op);
@@ -33,6 +38,9 @@ void SpanMask::Add(i64 y, i64 x0, i64 x1) {
     x0 = std::max<i64>(x0, clip_.left);
     x1 = std::min<i64>(x1, clip_.right);
     if (x0 >= x1) return;
+    // Room at once for a small figure's runs: a line's segment is a dozen, and growing from one
+    // run at a time cost more than gathering them.
+    if (spans_.capacity() == 0) spans_.reserve(kFirstRuns);
     spans_.push_back(Span{static_cast<i32>(y), static_cast<i32>(x0), static_cast<i32>(x1)});
     normalised_ = false;
 }

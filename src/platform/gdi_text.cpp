@@ -43,15 +43,12 @@ struct Layout {
     i64 width = 0;
 };
 
-Layout LayOut(FT_Face face, std::u16string_view text) {
+Layout LayOut(FT_Face face, const FontSize& size, GlyphCache& glyphs, std::u16string_view text) {
     Layout layout;
     layout.characters = Decode(text);
     for (const Character& character : layout.characters) {
         const FT_UInt glyph = FT_Get_Char_Index(face, character.code);
-        i32 advance = 0;
-        if (FT_Load_Glyph(face, glyph, FT_LOAD_DEFAULT) == 0) {
-            advance = static_cast<i32>((i64{face->glyph->advance.x} + 32) >> 6);
-        }
+        const i32 advance = glyphs.Advance(face, size.em, glyph);
         layout.glyphs.push_back(glyph);
         layout.advances.push_back(advance);
         layout.width += advance;
@@ -114,17 +111,14 @@ Placement Place(i32 x, i32 y, TextAlign align, Direction direction, i64 width,
 }
 
 // Blends a rendered glyph whose top left pixel lands on (left, top) in `colour`, inside `clip`.
-void BlendGlyph(Bitmap16& bitmap, const Rect& clip, const FT_Bitmap& glyph, i64 left, i64 top,
+void BlendGlyph(Bitmap16& bitmap, const Rect& clip, const GlyphImage& glyph, i64 left, i64 top,
                 u16 colour, const BitmapChannels& channels) {
-    if (glyph.pixel_mode != FT_PIXEL_MODE_GRAY || glyph.pitch < 0 || glyph.buffer == nullptr) {
-        return;
-    }
     const i64 firstRow = std::max<i64>(0, clip.top - top);
     const i64 endRow = std::min<i64>(glyph.rows, clip.bottom - top);
     const i64 firstColumn = std::max<i64>(0, clip.left - left);
     const i64 endColumn = std::min<i64>(glyph.width, clip.right - left);
     for (i64 row = firstRow; row < endRow; ++row) {
-        const u8* coverage = glyph.buffer + row * glyph.pitch;
+        const u8* coverage = glyph.coverage.data() + row * glyph.width;
         u16* pixels = bitmap.pixels + (top + row) * bitmap.width + left;
         for (i64 column = firstColumn; column < endColumn; ++column) {
             const u32 weight = coverage[column];
@@ -185,9 +179,9 @@ Rect Intersection(const Rect& a, const Rect& b) {
                 std::min(a.bottom, b.bottom)};
 }
 
-void DrawText(HDC dc, Bitmap16& bitmap, FT_Face face, const FontSize& size, i32 x, i32 y,
-              const Rect& clip, std::u16string_view text) {
-    const Layout layout = LayOut(face, text);
+void DrawText(HDC dc, Bitmap16& bitmap, FT_Face face, const FontSize& size, GlyphCache& glyphs,
+              i32 x, i32 y, const Rect& clip, std::u16string_view text) {
+    const Layout layout = LayOut(face, size, glyphs, text);
     const Direction direction = Turn(dc->SelectedFont().escapement);
     const Placement baseline = Place(x, y, dc->TextAlignment(), direction, layout.width, size);
     const BitmapChannels channels(bitmap);
@@ -204,10 +198,10 @@ void DrawText(HDC dc, Bitmap16& bitmap, FT_Face face, const FontSize& size, i32 
 
     const u16 colour = channels.ToPixel(dc->TextColour());
     // FreeType's y axis points up: the turn is counter-clockwise there as on the screen.
-    FT_Matrix turn{static_cast<FT_Fixed>(std::lround(direction.cos * 65536.0)),
-                   static_cast<FT_Fixed>(std::lround(-direction.sin * 65536.0)),
-                   static_cast<FT_Fixed>(std::lround(direction.sin * 65536.0)),
-                   static_cast<FT_Fixed>(std::lround(direction.cos * 65536.0))};
+    const FT_Matrix turn{static_cast<FT_Fixed>(std::lround(direction.cos * 65536.0)),
+                         static_cast<FT_Fixed>(std::lround(-direction.sin * 65536.0)),
+                         static_cast<FT_Fixed>(std::lround(direction.sin * 65536.0)),
+                         static_cast<FT_Fixed>(std::lround(direction.cos * 65536.0))};
     i64 along = 0;
     for (std::size_t i = 0; i < layout.glyphs.size(); ++i) {
         const PointF pen = baseline.At(static_cast<f64>(along), 0.0);
@@ -219,11 +213,11 @@ void DrawText(HDC dc, Bitmap16& bitmap, FT_Face face, const FontSize& size, i32 
         if (!(std::abs(left) < 1e9 && std::abs(top) < 1e9)) continue;
         FT_Vector shift{static_cast<FT_Pos>(std::lround((pen.x - left) * 64.0)),
                         static_cast<FT_Pos>(std::lround((top - pen.y) * 64.0))};
-        FT_Set_Transform(face, direction.Upright() ? nullptr : &turn, &shift);
-        if (FT_Load_Glyph(face, layout.glyphs[i], FT_LOAD_DEFAULT | FT_LOAD_RENDER) != 0) continue;
-        const FT_GlyphSlot slot = face->glyph;
-        BlendGlyph(bitmap, clip, slot->bitmap, static_cast<i64>(left) + slot->bitmap_left,
-                   static_cast<i64>(top) - slot->bitmap_top, colour, channels);
+        const GlyphImage* image = glyphs.Render(face, size.em, layout.glyphs[i],
+                                                direction.Upright() ? nullptr : &turn, shift);
+        if (image == nullptr) continue;
+        BlendGlyph(bitmap, clip, *image, static_cast<i64>(left) + image->left,
+                   static_cast<i64>(top) - image->top, colour, channels);
     }
 
     const Font& font = dc->SelectedFont();
@@ -242,38 +236,40 @@ bool ExtTextOut(HDC dc, i32 x, i32 y, TextOutOptions options, const Rect* rect,
     Rect clip{0, 0, bitmap->width, bitmap->height};
     if (rect != nullptr && options.clipped) clip = Intersection(clip, *rect);
     if (rect != nullptr && options.opaque) FillRect(dc, *rect, dc->BackgroundColour());
-    return WithFontFace(dc->SelectedFont(), [&](FT_Face face, const FontSize& size) {
-        DrawText(dc, *bitmap, face, size, x, y, clip, text);
-    });
+    return WithFontFace(dc->SelectedFont(),
+                        [&](FT_Face face, const FontSize& size, GlyphCache& glyphs) {
+                            DrawText(dc, *bitmap, face, size, glyphs, x, y, clip, text);
+                        });
 }
 
 bool GetTextExtentExPoint(HDC dc, std::u16string_view text, i32 maxExtent, i32* fit,
                           std::span<i32> extents, Size* size) {
     if (dc == nullptr) return false;
-    return WithFontFace(dc->SelectedFont(), [&](FT_Face face, const FontSize& fontSize) {
-        const Layout layout = LayOut(face, text);
-        i64 width = 0;
-        std::size_t unit = 0;
-        i32 fitting = 0;
-        for (std::size_t i = 0; i < layout.characters.size(); ++i) {
-            width += layout.advances[i];
-            const i32 extent = static_cast<i32>(std::min<i64>(width, 0x7FFFFFFF));
-            for (std::size_t k = 0; k < layout.characters[i].units; ++k, ++unit) {
-                if (unit < extents.size()) extents[unit] = extent;
-                if (width <= maxExtent) ++fitting;
+    return WithFontFace(
+        dc->SelectedFont(), [&](FT_Face face, const FontSize& fontSize, GlyphCache& glyphs) {
+            const Layout layout = LayOut(face, fontSize, glyphs, text);
+            i64 width = 0;
+            std::size_t unit = 0;
+            i32 fitting = 0;
+            for (std::size_t i = 0; i < layout.characters.size(); ++i) {
+                width += layout.advances[i];
+                const i32 extent = static_cast<i32>(std::min<i64>(width, 0x7FFFFFFF));
+                for (std::size_t k = 0; k < layout.characters[i].units; ++k, ++unit) {
+                    if (unit < extents.size()) extents[unit] = extent;
+                    if (width <= maxExtent) ++fitting;
+                }
             }
-        }
-        if (fit != nullptr) *fit = fitting;
-        if (size != nullptr) {
-            *size = Size{static_cast<i32>(std::min<i64>(width, 0x7FFFFFFF)),
-                         fontSize.ascent + fontSize.descent};
-        }
-    });
+            if (fit != nullptr) *fit = fitting;
+            if (size != nullptr) {
+                *size = Size{static_cast<i32>(std::min<i64>(width, 0x7FFFFFFF)),
+                             fontSize.ascent + fontSize.descent};
+            }
+        });
 }
 
 bool GetTextMetrics(HDC dc, TextMetrics* metrics) {
     if (dc == nullptr) return false;
-    return WithFontFace(dc->SelectedFont(), [&](FT_Face, const FontSize& size) {
+    return WithFontFace(dc->SelectedFont(), [&](FT_Face, const FontSize& size, GlyphCache&) {
         if (metrics == nullptr) return;
         metrics->ascent = size.ascent;
         metrics->descent = size.descent;

@@ -353,16 +353,27 @@ TEST(GdiTextOut, NeedsAContextAndDrawingNeedsABitmap) {
     EXPECT_TRUE(platform::GetTextMetrics(&bare, nullptr));
 }
 
+// Threads share the faces and the glyphs kept of them: each draws what it would draw alone.
 TEST(GdiTextOut, ThreadsMeasureAndDrawTogether) {
+    const auto draw = [](int i, BitmapSurface& surface) {
+        surface.dc()->SelectFont(CreateFont(u"Tahoma", -10 - i, i * 300, false, i * 450));
+        return platform::ExtTextOut(surface.dc(), 30, 15, {}, nullptr, u"Maravel");
+    };
+    std::vector<std::vector<u16>> alone;
+    for (int i = 0; i < 4; ++i) {
+        BitmapSurface surface(60, 30);
+        ASSERT_TRUE(draw(i, surface));
+        alone.push_back(surface.pixels());
+    }
     std::vector<std::future<bool>> workers;
     for (int i = 0; i < 4; ++i) {
-        workers.push_back(std::async(std::launch::async, [i] {
+        workers.push_back(std::async(std::launch::async, [i, &alone, &draw] {
             BitmapSurface surface(60, 30);
-            surface.dc()->SelectFont(CreateFont(u"Tahoma", -10 - i, i * 300));
-            bool same = true;
+            bool same = draw(i, surface);
             const Size first = Extent(surface.dc(), u"Maravel");
             for (int round = 0; round < 50; ++round) {
-                same = same && platform::ExtTextOut(surface.dc(), 1, 1, {}, nullptr, u"Maravel");
+                surface.Fill(kWhite);
+                same = same && draw(i, surface) && surface.pixels() == alone[i];
                 same = same && Extent(surface.dc(), u"Maravel").cx == first.cx;
             }
             return same;
