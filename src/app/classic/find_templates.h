@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/int_types.h"
+#include "platform/widgets/dialog_template.h"
+
+namespace mv::classic {
+
+// The controls of Find.
+namespace find_dialog {
+inline constexpr u32 kQuery = 1002;
+inline constexpr u32 kType = 1003;
+inline constexpr u32 kResults = 1004;
+inline constexpr u32 kHouse = 1019;
+inline constexpr u32 kAction = 1020;
+inline constexpr u32 kHouseGroup = 1043;
+}  // namespace find_dialog
+
+inline constexpr u32 kEnglishFindTemplateId = 132;
+inline constexpr u32 kRussianFindTemplateId = 141;
+
+// Find's templates: 132 English, 141 Russian, the same controls in the same places.
+extern const platform::DialogTemplate kEnglishFindTemplate;
+extern const platform::DialogTemplate kRussianFindTemplate;
+
+// The template of the user interface's language: 141 under code page 1251, else 132.
+const platform::DialogTemplate& FindTemplateFor(i32 codePage);
+
+}  // namespace mv::classic
