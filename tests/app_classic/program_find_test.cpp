@@ -32,6 +32,15 @@ std::vector<std::string> LinesBeginning(const std::string& text,
     return lines;
 }
 
+// The words of `line`, split at blanks.
+std::vector<std::string> Words(const std::string& line) {
+    std::vector<std::string> words;
+    std::istringstream in(line);
+    for (std::string word; in >> word;)
+        words.push_back(word);
+    return words;
+}
+
 // The scale a "frame" trace line names.
 double FrameScale(const std::string& line) {
     const std::size_t at = line.find(" scale ");
@@ -84,6 +93,39 @@ TEST(ClassicProgramFind, ZoomsToAStreetAndMarksAHouseAndAListPlaceAsTheToolAnswe
     ASSERT_TRUE(frames[2].starts_with("frame ")) << run.out;
     EXPECT_LT(FrameScale(frames[2]), FrameScale(frames[0]) / 10.0) << run.out;
     EXPECT_EQ(FrameScale(frames.back()), FrameScale(frames[2])) << run.out;
+}
+
+TEST(ClassicProgramFind, SetAsStartThenSetAsFinishMakesTheToolsRoute) {
+    const test::TempDir home;
+    const std::filesystem::path map = home.path() / "li-classic.qmf";
+    std::filesystem::create_symlink(platform::ProgramFolder() / "li-classic.qmf", map);
+    test::WriteFile(home.path() / "script",
+                    "command 32802\nchoose 1003 Places\nset 1002 Vaduz\nchoose 1020 Set as Start\n"
+                    "command 32802\nchoose 1003 Places\nset 1002 Schaan\n"
+                    "choose 1020 Set as Finish\n");
+    const test::ToolRun run = test::RunCommand(
+        "MARAVEL_HOME=" + test::ShellQuoted(home.path()) +
+        " MARAVEL_VIDEO=headless MARAVEL_TRACE=1 LANG=C MARAVEL_SCRIPT=" +
+        test::ShellQuoted(home.path() / "script") + " '" MARAVEL_CLASSIC_PROGRAM "' " +
+        test::ShellQuoted(map) + " </dev/null 2>&1");
+    ASSERT_EQ(run.status, 0) << run.out;
+    const std::vector<std::string> answers = LinesBeginning(run.out, {"find ", "route "});
+    ASSERT_EQ(answers.size(), 3u) << run.out;
+    ASSERT_TRUE(answers[0].starts_with("find 3 ")) << run.out;
+    ASSERT_TRUE(answers[1].starts_with("find 4 ")) << run.out;
+    const std::vector<std::string> start = Words(answers[0]);
+    const std::vector<std::string> finish = Words(answers[1]);
+    const std::string from = start[2] + "," + start[3];
+    const std::string to = finish[2] + "," + finish[3];
+    // The route is sought as the finish is set, from the start the first run set.
+    const test::ToolRun tool =
+        test::RunCommand("'" MARAVEL_MVTOOL_CLASSIC "' route " + test::ShellQuoted(map) +
+                         " --from " + from + " --to " + to + " 2>&1");
+    ASSERT_EQ(tool.status, 0) << tool.out;
+    // "route length_m M steps S"
+    const std::vector<std::string> route = Words(tool.out);
+    ASSERT_EQ(route.size(), 5u) << tool.out;
+    EXPECT_EQ(answers[2], "route found steps " + route[4] + " length " + route[2]) << run.out;
 }
 
 }  // namespace
