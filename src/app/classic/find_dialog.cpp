@@ -48,10 +48,8 @@ FindDlg::FindDlg(u32 templateId, jContext& context, FindCentre centre)
     : templateId_(templateId), context_(context), centre_(std::move(centre)) {}
 
 i32 FindDlg::DoModal() {
-    const platform::DialogTemplate& dialog =
-        templateId_ == kRussianFindTemplateId ? kRussianFindTemplate : kEnglishFindTemplate;
     const i32 result = platform::DialogBox(
-        dialog, nullptr,
+        FindTemplate(templateId_), nullptr,
         [this](Dialog& running, const DialogEvent& event) { return Handle(running, event); });
     Trace("find " + std::to_string(ActionNumber(chosenAction_)) + " " +
           TraceDegrees(first_.latitude) + " " + TraceDegrees(first_.longitude) + " " +
@@ -126,13 +124,10 @@ void FindDlg::OnInitDialog(Dialog& dialog) {
                                       Trace("objectmark " + std::to_string(feature));
                                   }});
     }
-    constexpr std::u16string_view kActions[][2] = {{u"Cancel", u"Выход"},
-                                                   {u"Highlight", u"Показать"},
-                                                   {u"Highlight All", u"Показать все"},
-                                                   {u"Set as Start", u"Старт маршрута"},
-                                                   {u"Set as Finish", u"Финиш маршрута"}};
-    for (const auto& texts : kActions)
-        dialog.AddComboItem(ids::kAction, Localised(texts[0], texts[1]), 0);
+    // The Russian template starts with the Russian items, and code page 1251 gives them anyway.
+    const bool russian = templateId_ == kRussianFindTemplateId || UiCodePage() == kRussianCodePage;
+    for (i32 action = 0; action < kFindActionCount; ++action)
+        dialog.AddComboItem(ids::kAction, FindActionItem(action, russian), 0);
     dialog.SetComboSelection(ids::kAction, 0);
     for (const FindKind& kind : search_->Kinds())
         dialog.AddComboItem(ids::kType, kind.text, kind.list);

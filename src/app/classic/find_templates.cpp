@@ -3,7 +3,6 @@
 #include <array>
 
 #include "app/resources/bilingual_template.h"
-#include "app/ui_code_page.h"
 
 namespace mv::classic {
 namespace {
@@ -39,8 +38,19 @@ const platform::DialogTemplate kEnglishFindTemplate =
 const platform::DialogTemplate kRussianFindTemplate =
     MakeFindTemplate(kRussianFindTemplateId, u"Поиск", true);
 
-const platform::DialogTemplate& FindTemplateFor(i32 codePage) {
-    return codePage == kRussianCodePage ? kRussianFindTemplate : kEnglishFindTemplate;
+const platform::DialogTemplate& FindTemplate(u32 id) {
+    return id == kRussianFindTemplateId ? kRussianFindTemplate : kEnglishFindTemplate;
+}
+
+std::u16string_view FindActionItem(i32 action, bool russian) {
+    constexpr std::u16string_view kItems[kFindActionCount][2] = {
+        {u"Cancel", u"Выход"},
+        {u"Highlight", u"Показать"},
+        {u"Highlight All", u"Показать все"},
+        {u"Set as Start", u"Старт маршрута"},
+        {u"Set as Finish", u"Финиш маршрута"}};
+    if (action < 0 || action >= kFindActionCount) return {};
+    return kItems[action][russian ? 1 : 0];
 }
 
 }  // namespace mv::classic

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/int_types.h"
 #include "platform/widgets/dialog_template.h"
 
@@ -22,7 +24,11 @@ inline constexpr u32 kRussianFindTemplateId = 141;
 extern const platform::DialogTemplate kEnglishFindTemplate;
 extern const platform::DialogTemplate kRussianFindTemplate;
 
-// The template of the user interface's language: 141 under code page 1251, else 132.
-const platform::DialogTemplate& FindTemplateFor(i32 codePage);
+// Template `id`: 141 the Russian one, any other the English one.
+const platform::DialogTemplate& FindTemplate(u32 id);
+
+// The items of the action box, as the templates start it, in the order of their numbers.
+inline constexpr i32 kFindActionCount = 5;
+std::u16string_view FindActionItem(i32 action, bool russian);
 
 }  // namespace mv::classic
