@@ -55,7 +55,7 @@ TEST(ClassicFindCommand, AHighlightWithoutAPointLeavesTheViewWhereItWas) {
         display.PumpMessages();
         return true;
     });
-    EXPECT_EQ(RunClassicFind(context), FindAction::Highlight);
+    EXPECT_EQ(RunClassicFind(context, display.MainWindow()), FindAction::Highlight);
     display.SetModalFeed({});
 
     GeoPoint after;

@@ -71,7 +71,7 @@ void ClassicView::Handle(const platform::Message& m) {
             if (m.id == classic::kWmPowerResumed) context_.ResumeGuidance();
             // Until a frame dispatches the commands, the view takes the one it has.
             if (m.id == platform::kWmCommand && (m.wParam & 0xFFFF) == kCommandFind)
-                classic::RunClassicFind(context_);
+                classic::RunClassicFind(context_, window_);
             break;
         case MessageKind::kTimer:
         case MessageKind::kFocusLost:

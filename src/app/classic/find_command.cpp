@@ -1,5 +1,7 @@
 #include "app/classic/find_command.h"
 
+#include <memory>
+
 #include "app/classic/classic_app_context.h"
 #include "app/classic/find_dialog.h"
 #include "app/classic/find_templates.h"
@@ -15,15 +17,19 @@ namespace {
 constexpr f64 kFindZoomFactor = 1.2;
 
 // Seeks the route once both ends are set, telling the user when there is none.
-void SeekRoute(AppContext& context) {
-    context.DrawMessage(nullptr, context.GetSeekingText());
+void SeekRoute(AppContext& context, platform::Window& view) {
+    {
+        const std::unique_ptr<platform::DeviceContext> dc = view.GetDC();
+        context.DrawMessage(dc.get(), context.GetSeekingText());
+    }
     if (context.CalculateRouteToFinish(false) == 0) {
         platform::MessageBoxW(LoadResourceString(LocalisedId(kIdsCannotFindRoute)).value_or(u""),
                               u"Maravel", platform::kMessageBoxIconStop);
     }
 }
 
-void CarryOut(AppContext& context, FindAction action, GeoPoint first, GeoPoint second) {
+void CarryOut(AppContext& context, platform::Window& view, FindAction action, GeoPoint first,
+              GeoPoint second) {
     // A point never set would move the view to nowhere.
     if (first.latitude == kNoFindPoint || first.longitude == kNoFindPoint) return;
     switch (action) {
@@ -38,12 +44,12 @@ void CarryOut(AppContext& context, FindAction action, GeoPoint first, GeoPoint s
             return;
         case FindAction::SetStart:
             context.SetRouteStart(first.latitude, first.longitude, kNoFindPoint);
-            if (context.GetRouteFinish()) SeekRoute(context);
+            if (context.GetRouteFinish()) SeekRoute(context, view);
             context.MoveToGeoPoint(first.latitude, first.longitude);
             return;
         case FindAction::SetFinish:
             context.SetRouteFinish(first.latitude, first.longitude);
-            if (context.GetRouteStart()) SeekRoute(context);
+            if (context.GetRouteStart()) SeekRoute(context, view);
             context.MoveToGeoPoint(first.latitude, first.longitude);
             return;
         case FindAction::Cancel:
@@ -53,7 +59,8 @@ void CarryOut(AppContext& context, FindAction action, GeoPoint first, GeoPoint s
 
 }  // namespace
 
-FindAction RunClassicFind(AppContext& context, const FindFrameHooks& frame) {
+FindAction RunClassicFind(AppContext& context, platform::Window& view,
+                          const FindFrameHooks& frame) {
     context.AttachAllCells();
     FindDlg dialog(
         UiCodePage() == kRussianCodePage ? kRussianFindTemplateId : kEnglishFindTemplateId, context,
@@ -68,7 +75,7 @@ FindAction RunClassicFind(AppContext& context, const FindFrameHooks& frame) {
     }
     GeoPoint first, second;
     const FindAction action = dialog.GetChosenObject(first, second);
-    CarryOut(context, action, first, second);
+    CarryOut(context, view, action, first, second);
     context.RequestRedraw(1);
     return action;
 }
