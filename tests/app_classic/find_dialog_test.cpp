@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "platform/text.h"
 #include "support/find_map.h"
 #include "support/golden_image.h"
+#include "support/scoped_env.h"
 #include "support/temp_dir.h"
 
 namespace mv::classic {
@@ -80,17 +82,17 @@ protected:
     // out of input, which cancels a dialog still open.
     FindRun Run(std::vector<Step> steps, u32 templateId = kEnglishFindTemplateId) {
         std::size_t next = 0;
-        display.SetModalFeed([&] {
+        display->SetModalFeed([&] {
             if (next == steps.size()) return false;
             if (Dialog* dialog = platform::InnermostDialog()) steps[next](*dialog);
             ++next;
-            display.PumpMessages();
+            display->PumpMessages();
             return true;
         });
         FindDlg find(templateId, map.context, [this] { return centre; });
         FindRun run;
         run.result = find.DoModal();
-        display.SetModalFeed({});
+        display->SetModalFeed({});
         run.action = find.GetChosenObject(run.first, run.second);
         return run;
     }
@@ -103,7 +105,9 @@ protected:
     ProgramSettingsScope scope{store};
     test::FindMap fixture;
     test::ListMap& map = fixture.map;
-    platform::Display display{platform::MakeHeadlessBackend(), {240, 320}};
+    // Made again for another screen.
+    std::unique_ptr<platform::Display> display = std::make_unique<platform::Display>(
+        platform::MakeHeadlessBackend(), platform::Size{240, 320});
     GeoPoint centre{47.14 * kRadiansPerDegree, 9.52 * kRadiansPerDegree};
 };
 
@@ -339,16 +343,29 @@ TEST_F(FindDialogTest, TheLastSearchRestoresItsKindAndName) {
     }
 }
 
-TEST_F(FindDialogTest, LooksAsBeforeInEnglishAndRussian) {
-    for (const i32 codePage : {kEnglishCodePage, kRussianCodePage}) {
-        SetUiCodePage(codePage);
-        const bool russian = codePage == kRussianCodePage;
+TEST_F(FindDialogTest, LooksAsBeforeInEnglishAndRussianOnBothScreens) {
+    const struct {
+        platform::Size screen;
+        const char* dpi;
+        i32 codePage;
+        std::string golden;
+    } cases[] = {
+        {{240, 320}, "96", kEnglishCodePage, "classic_find_240x320_en"},
+        {{240, 320}, "96", kRussianCodePage, "classic_find_240x320_ru"},
+        {{480, 640}, "192", kEnglishCodePage, "classic_find_480x640_192dpi_en"},
+        {{480, 640}, "192", kRussianCodePage, "classic_find_480x640_192dpi_ru"},
+    };
+    for (const auto& c : cases) {
+        const test::ScopedEnv resolution("MARAVEL_DPI", std::string(c.dpi));
+        display.reset();
+        display = std::make_unique<platform::Display>(platform::MakeHeadlessBackend(), c.screen);
+        SetUiCodePage(c.codePage);
+        const bool russian = c.codePage == kRussianCodePage;
         Run({Choose(ids::kType, russian ? u"улица" : u"street"), Type(u"Main"),
              [&](Dialog&) {
-                 display.PumpMessages();
-                 EXPECT_TRUE(test::MatchesGolden(
-                     display.GetScreen().Pixels(), MARAVEL_GOLDEN_DIR,
-                     russian ? "classic_find_240x320_ru" : "classic_find_240x320_en"));
+                 display->PumpMessages();
+                 EXPECT_TRUE(test::MatchesGolden(display->GetScreen().Pixels(), MARAVEL_GOLDEN_DIR,
+                                                 c.golden));
              }},
             russian ? kRussianFindTemplateId : kEnglishFindTemplateId);
     }
