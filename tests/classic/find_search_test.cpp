@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "cellwriter/grid_cell.h"
 #include "classic/find_type.h"
 #include "core/map/angle_units.h"
 #include "support/find_map.h"
@@ -229,6 +230,21 @@ TEST_F(FindOnMap, HighlightAllMarksEveryRow) {
         search.ChooseAll(3, search.LoadIndex(3, FindRadius{{0.0, 0.0}, 10}), nullptr, 0).closes);
     EXPECT_EQ(search.ChooseAll(3, search.LoadIndex(3, std::nullopt), nullptr, 0).action,
               FindAction::Highlight);
+}
+
+TEST(FindOnAGridCell, ARadiusHoldsWhatLiesAroundItsCentreThoughNorthingsGrowNorthward) {
+    // The grid cell's origin and a point a degree north of it, each a named church.
+    test::ListMap map;
+    map.cell = cellwriter::MakeGridCell();
+    map.AddObject(u"Origin", u"church", cellwriter::GeoRef(1, cellwriter::kRefPoint));
+    map.AddObject(u"North", u"church", cellwriter::GeoRef(3, cellwriter::kRefPoint));
+    ASSERT_TRUE(map.Open());
+    FindSearch search(map.context, 1252);
+    ASSERT_EQ(search.Kinds()[1].text, u"church");
+    EXPECT_EQ(Texts(search.LoadIndex(1, FindRadius{{0.5, 0.6}, 1000})),
+              (std::vector<std::u16string>{u"Origin"}));
+    EXPECT_EQ(Texts(search.LoadIndex(1, std::nullopt)),
+              (std::vector<std::u16string>{u"North", u"Origin"}));
 }
 
 }  // namespace
