@@ -47,25 +47,38 @@ double FrameScale(const std::string& line) {
     return at == std::string::npos ? 0.0 : std::stod(line.substr(at + 7));
 }
 
-TEST(ClassicProgramFind, ZoomsToAStreetAndMarksAHouseAndAListPlaceAsTheToolAnswers) {
-    const test::TempDir home;
-    const std::filesystem::path map = home.path() / "li-classic.qmf";
-    for (const auto& entry : std::filesystem::directory_iterator(platform::ProgramFolder())) {
-        const std::string name = entry.path().filename().string();
-        if (name == "li-classic.qmf" || entry.path().extension() == ".ttf")
-            std::filesystem::create_symlink(entry.path(), home.path() / name);
+// A home of its own with the sample map and its symbol fonts, in which the program runs a script.
+struct FindHome {
+    FindHome() {
+        for (const auto& entry : std::filesystem::directory_iterator(platform::ProgramFolder())) {
+            const std::string name = entry.path().filename().string();
+            if (name == "li-classic.qmf" || entry.path().extension() == ".ttf")
+                std::filesystem::create_symlink(entry.path(), home.path() / name);
+        }
     }
+    // maravel-classic headless on the map, traced, playing `script`.
+    test::ToolRun Run(const std::string& script) const {
+        test::WriteFile(home.path() / "script", script);
+        return test::RunCommand("MARAVEL_HOME=" + test::ShellQuoted(home.path()) +
+                                " MARAVEL_VIDEO=headless MARAVEL_TRACE=1 LANG=C MARAVEL_SCRIPT=" +
+                                test::ShellQuoted(home.path() / "script") +
+                                " '" MARAVEL_CLASSIC_PROGRAM "' " + test::ShellQuoted(map) +
+                                " </dev/null 2>&1");
+    }
+
+    test::TempDir home;
+    std::filesystem::path map = home.path() / "li-classic.qmf";
+};
+
+TEST(ClassicProgramFind, ZoomsToAStreetAndMarksAHouseAndAListPlaceAsTheToolAnswers) {
+    const FindHome find;
+    const std::filesystem::path& map = find.map;
     // The street; then its house 32 (Find opens on the street it found last); then a place of
     // the map's list "Places".
-    test::WriteFile(home.path() / "script",
-                    "command 32802\nchoose 1003 street\nset 1002 Städtle\nchoose 1020 Highlight\n"
-                    "command 32802\ndrop 1019\nchoose 1019 32\nchoose 1020 Highlight\n"
-                    "command 32802\nchoose 1003 Places\nset 1002 Vaduz\nchoose 1020 Highlight\n");
-    const test::ToolRun run = test::RunCommand(
-        "MARAVEL_HOME=" + test::ShellQuoted(home.path()) +
-        " MARAVEL_VIDEO=headless MARAVEL_TRACE=1 LANG=C MARAVEL_SCRIPT=" +
-        test::ShellQuoted(home.path() / "script") + " '" MARAVEL_CLASSIC_PROGRAM "' " +
-        test::ShellQuoted(map) + " </dev/null 2>&1");
+    const test::ToolRun run = find.Run(
+        "command 32802\nchoose 1003 street\nset 1002 Städtle\nchoose 1020 Highlight\n"
+        "command 32802\ndrop 1019\nchoose 1019 32\nchoose 1020 Highlight\n"
+        "command 32802\nchoose 1003 Places\nset 1002 Vaduz\nchoose 1020 Highlight\n");
     ASSERT_EQ(run.status, 0) << run.out;
 
     std::string answered;
@@ -96,18 +109,12 @@ TEST(ClassicProgramFind, ZoomsToAStreetAndMarksAHouseAndAListPlaceAsTheToolAnswe
 }
 
 TEST(ClassicProgramFind, SetAsStartThenSetAsFinishMakesTheToolsRoute) {
-    const test::TempDir home;
-    const std::filesystem::path map = home.path() / "li-classic.qmf";
-    std::filesystem::create_symlink(platform::ProgramFolder() / "li-classic.qmf", map);
-    test::WriteFile(home.path() / "script",
-                    "command 32802\nchoose 1003 Places\nset 1002 Vaduz\nchoose 1020 Set as Start\n"
-                    "command 32802\nchoose 1003 Places\nset 1002 Schaan\n"
-                    "choose 1020 Set as Finish\n");
-    const test::ToolRun run = test::RunCommand(
-        "MARAVEL_HOME=" + test::ShellQuoted(home.path()) +
-        " MARAVEL_VIDEO=headless MARAVEL_TRACE=1 LANG=C MARAVEL_SCRIPT=" +
-        test::ShellQuoted(home.path() / "script") + " '" MARAVEL_CLASSIC_PROGRAM "' " +
-        test::ShellQuoted(map) + " </dev/null 2>&1");
+    const FindHome find;
+    const std::filesystem::path& map = find.map;
+    const test::ToolRun run = find.Run(
+        "command 32802\nchoose 1003 Places\nset 1002 Vaduz\nchoose 1020 Set as Start\n"
+        "command 32802\nchoose 1003 Places\nset 1002 Schaan\n"
+        "choose 1020 Set as Finish\n");
     ASSERT_EQ(run.status, 0) << run.out;
     const std::vector<std::string> answers = LinesBeginning(run.out, {"find ", "route "});
     ASSERT_EQ(answers.size(), 3u) << run.out;
