@@ -65,12 +65,9 @@ FindAnswer FindSearch::ChooseObject(std::size_t kind, const FindResult& result, 
             object.type != kinds_[kind].text) {
             return;
         }
-        if (const std::optional<GeoPoint> point = FindPointObject(*cell, object.geoRef)) {
-            if (marks) context_.AddMark(point->latitude, point->longitude, result.text);
+        if (const std::optional<GeoPoint> point = FindPointObject(*cell, object.geoRef))
             SetPoint(answer, *point);
-        } else if (marks && !GeoRefFlag0(GeoRefFlags(object.geoRef))) {
-            context_.AddObjectMark(*cell, object.geoRef);
-        }
+        if (marks) MarkObject(*cell, object, result.text);
         ExtendExtent(extent.min, extent.max, *cell, object.geoRef);
     });
     if (!extent.Empty() && cell->Geo() != nullptr) {
@@ -82,10 +79,7 @@ FindAnswer FindSearch::ChooseObject(std::size_t kind, const FindResult& result, 
             ReadAddress(context_.catalog, *cell, result.number, house);
         if (found) {
             SetPoint(answer, found->position);
-            if (marks) {
-                context_.AddMark(found->position.latitude, found->position.longitude,
-                                 result.text + u", " + found->number);
-            }
+            if (marks) MarkPoint(found->position, result.text + u", " + found->number);
         } else if (marks) {
             return answer;  // the house is gone: the dialog stays open with the street marked
         }
@@ -110,13 +104,25 @@ FindAnswer FindSearch::ChooseListPlace(std::size_t kind, const FindResult& resul
     lastFindType_ = kinds_[kind].text + u"|" + FindPlaceName(*list, line->name);
     if (action == FindAction::Highlight) {
         context_.ClearMarks();
-        if (line->position) {
-            context_.AddMark(line->position->latitude, line->position->longitude,
-                             ListMarkName(line->name, line->symbol, *list));
-        }
+        if (line->position)
+            MarkPoint(*line->position, ListMarkName(line->name, line->symbol, *list));
     }
     answer.closes = true;
     return answer;
+}
+
+void FindSearch::MarkObject(jCtxChart& cell, const FoundObject& object, std::u16string_view name) {
+    if (const std::optional<GeoPoint> point = FindPointObject(cell, object.geoRef)) {
+        MarkPoint(*point, name);
+    } else if (!GeoRefFlag0(GeoRefFlags(object.geoRef)) &&
+               context_.AddObjectMark(cell, object.geoRef) != nullptr && markObserver_.object) {
+        markObserver_.object(object.feature);
+    }
+}
+
+void FindSearch::MarkPoint(GeoPoint point, std::u16string_view name) {
+    const MarkNode* mark = context_.AddMark(point.latitude, point.longitude, name);
+    if (mark != nullptr && markObserver_.point) markObserver_.point(*mark);
 }
 
 }  // namespace mv::classic

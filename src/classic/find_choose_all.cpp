@@ -62,11 +62,7 @@ void FindSearch::MarkAllObjects(std::size_t kind, const std::vector<FindResult>&
             !names.contains(object.name)) {
             return;
         }
-        if (const std::optional<GeoPoint> point = FindPointObject(*cell, object.geoRef)) {
-            context_.AddMark(point->latitude, point->longitude, object.name);
-        } else if (!GeoRefFlag0(GeoRefFlags(object.geoRef))) {
-            context_.AddObjectMark(*cell, object.geoRef);
-        }
+        MarkObject(*cell, object, object.name);
         ExtendExtent(min, max, *cell, object.geoRef);
     });
     if (min.x <= max.x && cell->Geo() != nullptr)
@@ -89,8 +85,11 @@ void FindSearch::MarkAllPlaces(std::size_t kind, const std::vector<FindResult>& 
     std::string_view line;
     if (!reader || !reader->Next(line)) return;  // the header
     for (u32 number = 1; reader->Next(line); ++number) {
-        if (numbers.contains(number))
-            MarkListLine(line, *list, context_, answer.first, answer.second);
+        if (numbers.contains(number) &&
+            MarkListLine(line, *list, context_, answer.first, answer.second) &&
+            markObserver_.point) {
+            markObserver_.point(context_.marks.front());
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -70,6 +71,13 @@ struct FindAnswer {
     bool ambiguous = false;
 };
 
+// Told of each mark that OK puts on the map: a named point, or a map object by its feature number
+// in the content cell.
+struct FindMarkObserver {
+    std::function<void(const MarkNode& mark)> point;
+    std::function<void(u32 feature)> object;
+};
+
 // The data of Find over a map context: its kinds, the results of a kind, the houses of a street
 // and the answer of OK with its marks. It keeps the last search, which the dialog stores.
 class FindSearch {
@@ -100,6 +108,9 @@ public:
     FindAnswer ChooseAll(std::size_t kind, const std::vector<FindResult>& listed,
                          const FindResult* selected, u32 house);
     const std::u16string& LastFindType() const { return lastFindType_; }
+    // The last search kept from an earlier run, which OK keeps when it chooses nothing new.
+    void SetLastFindType(std::u16string kept) { lastFindType_ = std::move(kept); }
+    void SetMarkObserver(FindMarkObserver observer) { markObserver_ = std::move(observer); }
 
 private:
     const StyleRecord* List(std::size_t kind) const;
@@ -109,12 +120,16 @@ private:
     void MarkAllObjects(std::size_t kind, const std::vector<FindResult>& listed,
                         FindAnswer& answer);
     void MarkAllPlaces(std::size_t kind, const std::vector<FindResult>& listed, FindAnswer& answer);
+    // Marks a point object, or any other object by its feature, as OK marks what it found.
+    void MarkObject(jCtxChart& cell, const FoundObject& object, std::u16string_view name);
+    void MarkPoint(GeoPoint point, std::u16string_view name);
 
     jContext& context_;
     u32 uiCodePage_;
     FindObjectTable objects_;
     std::vector<FindKind> kinds_;
     std::u16string lastFindType_;
+    FindMarkObserver markObserver_;
 };
 
 }  // namespace mv::classic

@@ -6,9 +6,10 @@
 
 #include <algorithm>
 
+#include "cellwriter/grid_cell.h"
 #include "classic/find_type.h"
 #include "core/map/angle_units.h"
-#include "support/list_map.h"
+#include "support/find_map.h"
 
 namespace mv::classic {
 namespace {
@@ -62,41 +63,12 @@ TEST(ParseFindType, RestoresTheKindAndTheQuery) {
 
 class FindOnMap : public ::testing::Test {
 protected:
-    // Objects typed "#" and "улица" are streets; a church beside a churchyard.
-    void SetUp() override {
-        main1 = map.AddObject(u"Main", u"#",
-                              map.AddLine({map.Plane(47.14, 9.52), map.Plane(47.141, 9.52)}));
-        map.AddObject(u"Main", u"улица",
-                      map.AddLine({map.Plane(47.141, 9.52), map.Plane(47.142, 9.521)}));
-        map.AddObject(u"Main", u"#",
-                      map.AddLine({map.Plane(47.142, 9.521), map.Plane(47.143, 9.523)}));
-        church = map.AddObject(u"St. Florin", u"church", map.AddPoint(47.1405, 9.5205));
-        map.AddObject(u"Old", u"churchyard", map.AddPoint(47.1406, 9.5206));
-        map.AddObject(u"Far", u"church", map.AddPoint(47.16, 9.52));
-        std::vector<u8> houses;
-        test::AppendHouse(houses, static_cast<f32>(47.1411 * kRadiansPerDegree),
-                          static_cast<f32>(9.5201 * kRadiansPerDegree), "10");
-        test::AppendHouse(houses, 0.82f, 0.166f, "2");
-        test::AppendHouse(houses, 0.82f, 0.166f, "1a");
-        test::AppendHouse(houses, 0.82f, 0.166f, "\xE9");            // in the map's code page, 1252
-        houses.insert(houses.end(), {1, 2, 3, 4, 5, 6, 7, 8, '9'});  // a text that runs off
-        ASSERT_TRUE(map.Open({{"cafes",
-                               "1|Cafes|1252|S52-2:16|0\n"
-                               "Cafe^Main Square 5|47.1401|9.5201|12\n"
-                               "#comment\n"
-                               "Far Cafe|47.2|9.52\n"
-                               "Bare\n"
-                               "Unplaced|\n"},
-                              {"chapels", "2|churchyard|1252|S52-2:16|7\nChapel|47.14|9.52\n"}},
-                             {{main1, houses}}));
-        map.context.bookmarks.push_front({});
-        map.context.bookmarks.front().name = u"Home";
-        map.context.bookmarks.front().latitude = 47.1402 * kRadiansPerDegree;
-        map.context.bookmarks.front().longitude = 9.5202 * kRadiansPerDegree;
-    }
+    void SetUp() override { ASSERT_TRUE(fixture.Open()); }
 
-    test::ListMap map;
-    u32 main1 = 0, church = 0;
+    test::FindMap fixture;
+    test::ListMap& map = fixture.map;
+    const u32& main1 = fixture.main1;
+    const u32& church = fixture.church;
 };
 
 TEST_F(FindOnMap, ListsKindsStreetsAndLists) {
@@ -258,6 +230,21 @@ TEST_F(FindOnMap, HighlightAllMarksEveryRow) {
         search.ChooseAll(3, search.LoadIndex(3, FindRadius{{0.0, 0.0}, 10}), nullptr, 0).closes);
     EXPECT_EQ(search.ChooseAll(3, search.LoadIndex(3, std::nullopt), nullptr, 0).action,
               FindAction::Highlight);
+}
+
+TEST(FindOnAGridCell, ARadiusHoldsWhatLiesAroundItsCentreThoughNorthingsGrowNorthward) {
+    // The grid cell's origin and a point a degree north of it, each a named church.
+    test::ListMap map;
+    map.cell = cellwriter::MakeGridCell();
+    map.AddObject(u"Origin", u"church", cellwriter::GeoRef(1, cellwriter::kRefPoint));
+    map.AddObject(u"North", u"church", cellwriter::GeoRef(3, cellwriter::kRefPoint));
+    ASSERT_TRUE(map.Open());
+    FindSearch search(map.context, 1252);
+    ASSERT_EQ(search.Kinds()[1].text, u"church");
+    EXPECT_EQ(Texts(search.LoadIndex(1, FindRadius{{0.5, 0.6}, 1000})),
+              (std::vector<std::u16string>{u"Origin"}));
+    EXPECT_EQ(Texts(search.LoadIndex(1, std::nullopt)),
+              (std::vector<std::u16string>{u"North", u"Origin"}));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,11 @@ struct ToolRun {
     std::string out;
     int status = -1;
 };
+
+// `path` as one word of a shell command line.
+inline std::string ShellQuoted(const std::filesystem::path& path) {
+    return "'" + path.string() + "'";
+}
 
 // Runs a shell command line.
 inline ToolRun RunCommand(const std::string& command) {

@@ -79,4 +79,8 @@ void AppContext::PlayVoicePrompt(std::string_view name, bool wait) {
     prompts_.Play(name, wait, UiCodePage());
 }
 
+bool AppContext::LoadDocumentCells() {
+    return AttachAllCells();
+}
+
 }  // namespace mv::classic

@@ -50,6 +50,8 @@ public:
     void OnRouteCalculated(i32 candidate, bool made) override;
     // `name`'s wave file in the program folder; `wait` returns once it has sounded.
     void PlayVoicePrompt(std::string_view name, bool wait) override;
+    // Attaches every searchable cell of the document, so that Find sees all of them.
+    bool LoadDocumentCells() override;
 
     // The context's settings that the engine does not keep itself.
     u32 touchButtons = 252;

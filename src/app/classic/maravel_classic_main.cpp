@@ -12,6 +12,7 @@
 #include "app/classic/classic_traffic_worker.h"
 #include "app/classic/classic_view.h"
 #include "app/classic/clocked_prompt_sound.h"
+#include "app/dialog_script_lines.h"
 #include "app/settings/program_settings.h"
 #include "classic/symbol_fonts.h"
 #include "platform/headless_clock.h"
@@ -31,6 +32,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     const bool headless = platform::EnvIs("MARAVEL_VIDEO", "headless");
+    // The script works the dialogs the program opens.
+    AddDialogScriptLines();
     std::string error;
     // Headless time is the script's: it moves only by its waits.
     std::optional<platform::HeadlessClock> clock;

@@ -58,6 +58,8 @@ constexpr std::array kStrings{
     StringEntry{32818, u"Bookmarks"},
     StringEntry{32847, u"Cannot save <%s>"},
     StringEntry{32849, u"Не удаётся сохранить <%s>"},
+    StringEntry{32850, u"Ambiguous results.\n\nHighlight?"},
+    StringEntry{32851, u"Неоднозначный результат.\n\nПоказать?"},
     StringEntry{32856, u"Закладки"},
 };
 

@@ -31,6 +31,8 @@ inline constexpr StringPair kIdsMoving{163, 164};
 inline constexpr StringPair kIdsScaling{165, 166};
 // "Cannot save <%s>", the file's path in place of %s.
 inline constexpr StringPair kIdsCannotSave{32847, 32849};
+// Find's question when a start or finish it found is an area, not a point.
+inline constexpr StringPair kIdsAmbiguousResults{32850, 32851};
 
 // The id of the pair in the user interface's language.
 u32 LocalisedId(StringPair pair);
