@@ -67,6 +67,7 @@ void ClassicView::Handle(const platform::Message& m) {
             break;
         case MessageKind::kPosted:
             if (m.id == classic::kWmPowerResumed) context_.ResumeGuidance();
+            if (m.id == platform::kWmCommand && commands_) commands_(static_cast<u32>(m.wParam));
             break;
         case MessageKind::kTimer:
         case MessageKind::kFocusLost:
