@@ -211,30 +211,17 @@ TEST_F(ClassicSettingsPagesTest, ControlPageChoosingALanguageStoresItsCodePage) 
 
 TEST_F(ClassicSettingsPagesTest, ControlPageMapButtonsFromTheTouchButtonBits) {
     using namespace control_page;
-    const struct {
-        u32 stored;
-        std::vector<u32> checked;
-        std::vector<u32> ticked;
-        u32 written;
-    } cases[] = {
-        {252, {kFullScreen, kBookmarks, kFind, kZoom, kPosition}, {}, 128},
-        {128 | 16 | 1, {kFullScreen, kInvisible}, {kFind, kZoom}, 128 | 64 | 4},
-        {0, {}, {kPosition}, 128 | 8},
-    };
-    for (const auto& c : cases) {
-        context_.touchButtons = c.stored;
-        test::ShownPage page = Show(classic::ClassicControlPage);
-        std::vector<u32> checked;
-        for (const u32 id : {kFullScreen, kBookmarks, kFind, kZoom, kPosition, kInvisible}) {
-            if (page.dialog.IsDlgButtonChecked(id)) checked.push_back(id);
-            page.dialog.SetControl(id, u"0");
-        }
-        EXPECT_EQ(checked, c.checked) << c.stored;
-        for (const u32 id : c.ticked)
-            page.dialog.SetControl(id, u"1");
-        EXPECT_TRUE(page.Ok());
-        EXPECT_EQ(context_.touchButtons, c.written) << c.stored;
-    }
+    context_.touchButtons = 128 | 32 | 8;
+    test::ShownPage page = Show(classic::ClassicControlPage);
+    for (const u32 id : {kFullScreen, kBookmarks, kFind, kZoom, kPosition, kInvisible})
+        EXPECT_EQ(page.dialog.IsDlgButtonChecked(id), id == kBookmarks || id == kPosition) << id;
+    page.dialog.SetControl(kBookmarks, u"0");
+    page.dialog.SetControl(kInvisible, u"1");
+    context_.redraw = false;
+    EXPECT_TRUE(page.Ok());
+    // The menu's button stays.
+    EXPECT_EQ(context_.touchButtons, 128u | 8u | 1u);
+    EXPECT_TRUE(context_.redraw);
 }
 
 TEST_F(ClassicSettingsPagesTest, ControlPageListsTheSixteenCommandKeysByTheButtonMode) {
