@@ -45,6 +45,24 @@ TEST(ClassicProgramSettingsSheet, TwoPagesChangedReachTheSettingsFileWithTheOthe
     }
 }
 
+TEST(ClassicProgramSettingsSheet, StoredValuesNoItemStandsForAreShownUnselectedAndKeptByOk) {
+    const test::TempDir home;
+    const test::ToolRun run =
+        RunSheet(home.path(),
+                 "COMport=dword:99\nTouchButtons=dword:255\n"
+                 "NavPanStyle=dword:99\nUpdPeriod=dword:20\nShowScale=dword:7\n",
+                 "command 32800\npage 1\npage 2\npage 3\npage 4\npress 1\n"
+                 "wait 100\n");
+    ASSERT_EQ(run.status, 0) << run.out;
+    const std::string settings = test::ReadFile(home.path() / "maravel.settings");
+    // Every map button ticked: the bit no box stands for is dropped.
+    for (const char* value :
+         {"COMport=dword:99\n", "NavPanStyle=dword:99\n", "UpdPeriod=dword:20\n",
+          "ShowScale=dword:7\n", "TouchButtons=dword:253\n"}) {
+        EXPECT_TRUE(settings.find(value) != std::string::npos) << value << settings;
+    }
+}
+
 TEST(ClassicProgramSettingsSheet, CancelWritesTheValuesAsTheyWere) {
     const test::TempDir home;
     const test::ToolRun run = RunSheet(home.path(), "ShowScale=dword:0\nRestart=dword:1\n",
@@ -54,6 +72,18 @@ TEST(ClassicProgramSettingsSheet, CancelWritesTheValuesAsTheyWere) {
     const std::string settings = test::ReadFile(home.path() / "maravel.settings");
     EXPECT_TRUE(settings.find("ShowScale=dword:0\n") != std::string::npos) << settings;
     EXPECT_TRUE(settings.find("Restart=dword:1\n") != std::string::npos) << settings;
+}
+
+TEST(ClassicProgramSettingsSheet, FindTakesTheKeyOfZoomOutThroughTheKeyDialog) {
+    const test::TempDir home;
+    const test::ToolRun run = RunSheet(
+        home.path(), "Buttons=string:C1 C2 C3 C4\n",
+        "command 32800\npage 2\nset 230 1\nset 231 6\nkey App2\npress 1\npress 1\nwait 100\n");
+    ASSERT_EQ(run.status, 0) << run.out;
+    const std::string settings = test::ReadFile(home.path() / "maravel.settings");
+    EXPECT_TRUE(settings.find("Buttons=string:C1 0 C3 C4 0 C2 0 0 0 0 0 0 0 0 0 0 0\n") !=
+                std::string::npos)
+        << settings;
 }
 
 TEST(ClassicProgramSettingsSheet, ThePagesLookAsTheyDid) {
