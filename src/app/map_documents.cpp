@@ -19,8 +19,6 @@ namespace {
 constexpr std::u16string_view kMapExtension = u".qmf";
 // The deepest folder the scan goes into below where it starts.
 constexpr i32 kDeepestFolder = 64;
-// The longest title the main window takes.
-constexpr std::size_t kLongestTitle = 256;
 
 bool IsMapDocumentName(std::u16string_view name) {
     return name.size() > kMapExtension.size() &&
@@ -88,16 +86,6 @@ void MaravelDoc::OnOpenMaps() {
     Trace("atlas set " + std::to_string(selected.size()));
     context.SelectDocuments(nullptr, selected);
     if (!chosen.empty()) OnOpenDocument(chosen);
-}
-
-std::u16string MapTitle(const MapCatalog& catalog) {
-    // A map without a local title still names itself.
-    const bool local =
-        static_cast<i32>(catalog.codePage) == UiCodePage() && !catalog.localTitle.empty();
-    const std::string& title = local ? catalog.localTitle : catalog.title;
-    std::u16string text = CodePageToUtf16(catalog.codePage, title);
-    if (text.size() > kLongestTitle) text.resize(kLongestTitle);
-    return text;
 }
 
 void MaravelDoc::ShowMapTitle() {

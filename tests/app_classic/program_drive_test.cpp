@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/settings/login_scrambling.h"
+#include "app_classic/classic_program_home.h"
 #include "platform/program_folder.h"
 #include "platform/text.h"
 #include "support/file_contents.h"
@@ -28,9 +29,7 @@ constexpr double kToLatitude = 47.1395;
 constexpr double kToLongitude = 9.5225;
 constexpr const char* kTo = "47.1395,9.5225";
 
-std::string Quoted(const std::filesystem::path& path) {
-    return "'" + path.string() + "'";
-}
+using test::Quoted;
 
 std::string SuccessfulOutput(const std::string& command) {
     const test::ToolRun run = test::RunCommand(command);
@@ -111,11 +110,7 @@ struct DriveHome {
 
 void PrepareDrive(const DriveHome& drive) {
     const std::filesystem::path program = platform::ProgramFolder();
-    for (const auto& entry : std::filesystem::directory_iterator(program)) {
-        const std::string name = entry.path().filename().string();
-        if (name == "li-classic.qmf" || entry.path().extension() == ".ttf")
-            std::filesystem::create_symlink(entry.path(), drive.home.path() / name);
-    }
+    test::LinkClassicProgramFiles(drive.home.path());
     // The vehicle stands five seconds first: the program opens its port a moment after the replay
     // has begun, and its first fix is then still the start, as the tool's is.
     test::WriteFile(

@@ -3,8 +3,6 @@
 #include <cstdio>
 #include <memory>
 
-#include "app/classic/find_command.h"
-#include "app/resources/command_ids.h"
 #include "app/trace.h"
 #include "core/map/angle_units.h"
 
@@ -69,9 +67,8 @@ void ClassicView::Handle(const platform::Message& m) {
             break;
         case MessageKind::kPosted:
             if (m.id == classic::kWmPowerResumed) context_.ResumeGuidance();
-            // Until a frame dispatches the commands, the view takes the one it has.
-            if (m.id == platform::kWmCommand && (m.wParam & 0xFFFF) == kCommandFind)
-                classic::RunClassicFind(context_, window_);
+            if (m.id == platform::kWmCommand && commands_)
+                commands_(static_cast<u32>(m.wParam & 0xFFFF));
             break;
         case MessageKind::kTimer:
         case MessageKind::kFocusLost:

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "app/classic/classic_app_context.h"
 #include "platform/window.h"
@@ -19,6 +21,10 @@ public:
     ClassicView& operator=(const ClassicView&) = delete;
 
     void Handle(const platform::Message& message);
+    // Hears the commands posted to the main window; none drops them.
+    void SetCommandHandler(std::function<void(u32 command)> handler) {
+        commands_ = std::move(handler);
+    }
 
 private:
     void OnPaint();
@@ -30,6 +36,7 @@ private:
     classic::AppContext& context_;
     platform::Window& window_;
     std::string lastTrace_;
+    std::function<void(u32 command)> commands_;
 };
 
 }  // namespace mv

@@ -8,13 +8,19 @@
 #include <utility>
 
 #include "app/classic/classic_app_context.h"
+#include "app/classic/classic_settings_sheet.h"
 #include "app/classic/classic_traffic_settings.h"
 #include "app/classic/classic_traffic_worker.h"
 #include "app/classic/classic_view.h"
 #include "app/classic/clocked_prompt_sound.h"
+#include "app/classic/find_command.h"
 #include "app/dialog_script_lines.h"
+#include "app/resources/command_ids.h"
 #include "app/settings/program_settings.h"
+#include "app/settings/single_settings.h"
+#include "app/ui_code_page.h"
 #include "classic/symbol_fonts.h"
+#include "platform/device_info.h"
 #include "platform/headless_clock.h"
 #include "platform/power_notifications.h"
 #include "platform/program_folder.h"
@@ -62,6 +68,9 @@ int main(int argc, char** argv) {
     // The settings file both editions share, read by the context as it is made.
     platform::SettingsStore settings(platform::SettingsFilePath());
     const ProgramSettingsScope settingsScope(settings);
+    // The language of the dialogs and prompts, as the current edition chooses it.
+    SetUiCodePage(ChooseInterfaceLanguage(settings, platform::SystemLanguageName()).codePage);
+    AddDialogScriptLines();
     platform::PowerNotifications power;
     platform::Window& window = display.MainWindow();
     // The power thread posts its resume; the view takes it on the user-interface thread.
@@ -81,10 +90,19 @@ int main(int argc, char** argv) {
     context.GpsOn();
     // The traffic service uploads the transits while the program runs, when it has a period;
     // the worker stops before the context goes.
-    auto traffic = std::make_unique<classic::ClassicTrafficWorker>(
-        context, classic::ReadClassicTrafficSettings(settings, context));
+    DocumentSettings documentSettings = classic::ReadClassicTrafficSettings(settings, context);
+    auto traffic = std::make_unique<classic::ClassicTrafficWorker>(context, documentSettings);
     if (!traffic->Start()) traffic.reset();
+    classic::SettingsSheetHost sheet(context, documentSettings);
+    classic::ReadClassicSheetSettings(settings, sheet);
+    sheet.restartTrafficTimer = [&traffic] {
+        if (traffic) traffic->RestartTimer();
+    };
     ClassicView view(context, window);
+    view.SetCommandHandler([&sheet, &context, &window](u32 command) {
+        if (command == kCommandSettings) classic::RunClassicSettingsSheet(sheet);
+        if (command == kCommandFind) classic::RunClassicFind(context, window);
+    });
     window.SetHandler([&view](platform::Window&, const platform::Message& m) { view.Handle(m); });
     window.Invalidate();
     const auto closeMainWindow = [&display] {

@@ -4,6 +4,7 @@
 
 #include "app/resources/bilingual_template.h"
 #include "app/ui_code_page.h"
+#include "edition_value.h"
 #include "platform/widgets/property_sheet.h"
 
 namespace mv {
@@ -155,6 +156,67 @@ constexpr std::array<BilingualControl, 8> kKeyControls{{
     {kButton, platform::kIdCancel, {120, 140, 180, 160}, u"Cancel", u"Отмена"},
 }};
 
+// The older edition's pages that differ: its View page orients the map, its Control page chooses
+// the language, its GPS page has no Bluetooth or orientation.
+constexpr std::array<BilingualControl, 10> kOlderViewControls{{
+    {kGroup, view_page::kLayersGroup, {2, 0, 236, 40}, u"Layers", u"Слои карты"},
+    {kCombo, view_page::kLayers, {8, 16, 230, 34}, u"", u""},
+    {kCheck,
+     view_page::kCourseUp,
+     {4, 46, 234, 62},
+     u"Orient map on moving if...",
+     u"Вращать карту по движению при..."},
+    {kText, view_page::kOrientSpeedLabel, {16, 70, 120, 84}, u"...speed", u"скорости"},
+    {kCombo, view_page::kOrientSpeed, {124, 68, 232, 86}, u"", u""},
+    {kText, view_page::kOrientTurnLabel, {16, 94, 120, 108}, u"...turn", u"повороте"},
+    {kCombo, view_page::kOrientTurn, {124, 92, 232, 110}, u"", u""},
+    {kGroup, kIdStatic, {2, 116, 236, 156}, u"Show Scale", u"Вид масштаба"},
+    {kCombo, view_page::kShowScale, {8, 132, 230, 150}, u"", u""},
+    {kCheck,
+     view_page::kHorizontalTexts,
+     {4, 164, 234, 180},
+     u"Show horizontal texts",
+     u"Показывать тексты горизонтально"},
+}};
+
+constexpr std::array<BilingualControl, 13> kOlderControlControls{{
+    {kGroup, kIdStatic, {2, 0, 236, 58}, u"Language", u"Язык"},
+    {kCombo, control_page::kLanguage, {8, 16, 230, 34}, u"", u""},
+    {kText,
+     kIdStatic,
+     {8, 38, 232, 52},
+     u"Restart application to take effect",
+     u"Требуется перезапуск приложения"},
+    {kCheck, control_page::kUseButtons, {4, 62, 234, 78}, u"Use buttons", u"Использовать клавиши"},
+    {kText, kIdStatic, {4, 86, 90, 100}, u"Operation:", u"Настроить:"},
+    {kCombo, control_page::kOperation, {94, 84, 234, 102}, u"", u""},
+    {kGroup, kIdStatic, {2, 106, 236, 246}, u"Buttons on Map", u"Кнопки на карте"},
+    {kCheck, control_page::kFullScreen, {8, 122, 232, 138}, u"Full Screen", u"Полный экран"},
+    {kCheck, control_page::kBookmarks, {8, 142, 232, 158}, u"Bookmarks", u"Закладки"},
+    {kCheck, control_page::kFind, {8, 162, 232, 178}, u"Find", u"Найти на карте"},
+    {kCheck, control_page::kZoom, {8, 182, 232, 198}, u"Zoom", u"Масштабирование"},
+    {kCheck, control_page::kPosition, {8, 202, 232, 218}, u"Position/GPS", u"Местоположение/GPS"},
+    {kCheck, control_page::kInvisible, {8, 222, 232, 238}, u"Invisible", u"Невидимые"},
+}};
+
+constexpr std::array<BilingualControl, 4> kOlderGpsControls{{
+    {kGroup, kIdStatic, {2, 0, 236, 42}, u"COM-port", u"COM-порт"},
+    {kCombo, gps_page::kPort, {8, 18, 116, 36}, u"", u""},
+    {kCombo, gps_page::kSpeed, {122, 18, 230, 36}, u"", u""},
+    {kCheck,
+     gps_page::kRestart,
+     {4, 50, 234, 66},
+     u"Restart on lost signal",
+     u"Рестарт при потере сигнала"},
+}};
+
+constexpr bool kOlder = kEdition == Edition::Classic;
+
+template <std::size_t N>
+std::span<const BilingualControl> Controls(const std::array<BilingualControl, N>& controls) {
+    return controls;
+}
+
 struct TemplatePair {
     platform::DialogTemplate english;
     platform::DialogTemplate russian;
@@ -168,13 +230,16 @@ TemplatePair MakePair(u32 id, std::u16string_view english, std::u16string_view r
 
 const TemplatePair& PairOf(u32 englishId) {
     static const TemplatePair kView =
-        MakePair(kViewPageTemplate, u"View", u"Вид", platform::kPropertyPageSize, kViewControls);
-    static const TemplatePair kControl = MakePair(kControlPageTemplate, u"Control", u"Управление",
-                                                  platform::kPropertyPageSize, kControlControls);
+        MakePair(kViewPageTemplate, u"View", u"Вид", platform::kPropertyPageSize,
+                 kOlder ? Controls(kOlderViewControls) : Controls(kViewControls));
+    static const TemplatePair kControl =
+        MakePair(kControlPageTemplate, u"Control", u"Управление", platform::kPropertyPageSize,
+                 kOlder ? Controls(kOlderControlControls) : Controls(kControlControls));
     static const TemplatePair kRouter = MakePair(kRouterPageTemplate, u"Router", u"Маршрут",
                                                  platform::kPropertyPageSize, kRouterControls);
     static const TemplatePair kGps =
-        MakePair(kGpsPageTemplate, u"GPS", u"GPS", platform::kPropertyPageSize, kGpsControls);
+        MakePair(kGpsPageTemplate, u"GPS", u"GPS", platform::kPropertyPageSize,
+                 kOlder ? Controls(kOlderGpsControls) : Controls(kGpsControls));
     static const TemplatePair kTraffic =
         MakePair(kTrafficPageTemplate, u"Traffic Service", u"Дор. сервис",
                  platform::kPropertyPageSize, kTrafficControls);

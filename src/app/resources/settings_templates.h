@@ -23,6 +23,12 @@ inline constexpr u32 kAutoZoom = 1105;
 inline constexpr u32 kShowJams = 1123;
 inline constexpr u32 kInclination = 1125;
 inline constexpr u32 kHorizontalTexts = 1093;
+// The older edition's course-up box, with its speed and turn lists and their labels.
+inline constexpr u32 kCourseUp = 1005;
+inline constexpr u32 kOrientSpeed = 1006;
+inline constexpr u32 kOrientTurn = 1007;
+inline constexpr u32 kOrientSpeedLabel = 1008;
+inline constexpr u32 kOrientTurnLabel = 1009;
 }  // namespace view_page
 
 namespace control_page {
@@ -35,6 +41,8 @@ inline constexpr u32 kZoom = 1102;
 inline constexpr u32 kPosition = 1103;
 inline constexpr u32 kInvisible = 1104;
 inline constexpr u32 kFastFind = 1112;
+// The older edition's language list, which the current edition has on the View page.
+inline constexpr u32 kLanguage = 1021;
 }  // namespace control_page
 
 namespace router_page {
@@ -73,8 +81,9 @@ inline constexpr u32 kOperation = 229;
 inline constexpr u32 kClear = 513;
 }  // namespace key_dialog
 
-// The template `englishId` in the language of `codePage`: the Russian one (englishId + 1) under
-// code page 1251. The View page's for an unknown id.
+// The template `englishId` of the edition built, in the language of `codePage`: the Russian one
+// (englishId + 1) under code page 1251. The View page's for an unknown id. The older edition's
+// GPS, Control and View pages have controls of their own; its other pages are the current's.
 const platform::DialogTemplate& SettingsTemplate(u32 englishId, i32 codePage);
 
 }  // namespace mv

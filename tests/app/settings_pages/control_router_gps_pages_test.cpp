@@ -1,6 +1,7 @@
 // The Control, Router and GPS pages over a document without a map.
 #include <gtest/gtest.h>
 
+#include "app/headless_document.h"
 #include "app/resources/settings_templates.h"
 #include "app/settings_pages/settings_pages.h"
 #include "app/settings_pages/shown_page.h"
@@ -25,7 +26,7 @@ TEST(ControlSettings, TheBoxesShowTheTapZonesAndOkAlwaysKeepsTheMenuZone) {
     for (const auto& c : cases) {
         test::HeadlessDocument headless;
         headless.doc.context.touchButtons = c.stored;
-        test::ShownPage page(headless, ControlSettingsPage(headless.doc));
+        test::ShownPage page(headless.display.MainWindow(), ControlSettingsPage(headless.doc));
         std::vector<u32> checked;
         for (const u32 id : {kFullScreen, kBookmarks, kFind, kZoom, kPosition, kInvisible}) {
             if (page.dialog.IsDlgButtonChecked(id)) checked.push_back(id);
@@ -45,7 +46,7 @@ TEST(ControlSettings, TheOperationListNamesEachKeyAndFollowsUseButtons) {
     headless.doc.settings.keys.commands[0] = 0xC1;
     headless.doc.settings.keys.joystick[0] = 13;
     headless.doc.settings.hardwareButtons = Buttons::kNotRequested;
-    test::ShownPage page(headless, ControlSettingsPage(headless.doc));
+    test::ShownPage page(headless.display.MainWindow(), ControlSettingsPage(headless.doc));
     platform::Dialog& d = page.dialog;
     EXPECT_FALSE(d.IsDlgButtonChecked(kUseButtons));
     EXPECT_FALSE(d.IsDlgItemEnabled(kOperation));
@@ -63,7 +64,7 @@ TEST(ControlSettings, TheOperationListNamesEachKeyAndFollowsUseButtons) {
 TEST(ControlSettings, UntickingButtonsNeverTakenForgetsTheRequest) {
     test::HeadlessDocument headless;
     headless.doc.settings.hardwareButtons = Buttons::kRequested;
-    test::ShownPage page(headless, ControlSettingsPage(headless.doc));
+    test::ShownPage page(headless.display.MainWindow(), ControlSettingsPage(headless.doc));
     page.dialog.SetControl(control_page::kUseButtons, u"0");
     EXPECT_TRUE(page.Ok());
     EXPECT_EQ(headless.doc.settings.hardwareButtons, Buttons::kNotRequested);
@@ -76,7 +77,7 @@ TEST(RouterSettings, StoredValuesWithoutItemsAreKeptAndTheTypeRadioSetsTheFlags)
     context.toleranceLevel = 9;
     context.panelStyle = 3;
     context.warnTime = 8;
-    test::ShownPage page(headless, RouterSettingsPage(headless.doc));
+    test::ShownPage page(headless.display.MainWindow(), RouterSettingsPage(headless.doc));
     for (const u32 list : {kRerouteDistance, kPanelStyle, kWarningTime})
         EXPECT_EQ(page.dialog.ComboSelection(list), -1) << list;
     EXPECT_TRUE(page.dialog.IsDlgButtonChecked(kOptimal));
@@ -101,7 +102,7 @@ TEST(GpsSettings, ThePortIsChangedOnlyWhileTheReceiverIsOff) {
         context.comPort = 3;
         context.baudIndex = 4;
         context.navigation.receiverRunning = running;
-        test::ShownPage page(headless, GpsSettingsPage(headless.doc));
+        test::ShownPage page(headless.display.MainWindow(), GpsSettingsPage(headless.doc));
         EXPECT_EQ(page.dialog.ComboSelection(kPort), 3);
         EXPECT_EQ(page.dialog.ComboSelection(kSpeed), 3);
         EXPECT_EQ(page.dialog.GetComboItem(kPort, 19)->text, u"COM19:");

@@ -2,15 +2,15 @@
 
 #include <utility>
 
-#include "app/headless_document.h"
 #include "platform/widgets/property_sheet.h"
+#include "platform/window.h"
 
 namespace mv::test {
 
-// A settings page made on the document's screen and started, as the sheet shows it.
+// A settings page made on `parent`'s screen and started, as the sheet shows it.
 struct ShownPage {
-    ShownPage(HeadlessDocument& headless, platform::PropertyPage page)
-        : dialog(headless.display.MainWindow(), {0, 0}, page.dialog, page.handler) {
+    ShownPage(platform::Window& parent, platform::PropertyPage page)
+        : dialog(parent, {0, 0}, page.dialog, page.handler) {
         Hear(platform::DialogEvent::Kind::kInit);
     }
     bool Hear(platform::DialogEvent::Kind kind) {

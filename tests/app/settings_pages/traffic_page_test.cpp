@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/headless_document.h"
 #include "app/resources/command_ids.h"
 #include "app/resources/settings_templates.h"
 #include "app/settings_pages/settings_pages.h"
@@ -14,7 +15,7 @@ TEST(TrafficSettings, PeriodsWithoutItemsShowNoSelectionAndOkKeepsThem) {
     test::HeadlessDocument headless;
     headless.doc.context.SetSendTrafficPeriod(10);
     headless.doc.settings.updatePeriod = 20;
-    test::ShownPage page(headless, TrafficSettingsPage(headless.doc));
+    test::ShownPage page(headless.display.MainWindow(), TrafficSettingsPage(headless.doc));
     EXPECT_EQ(page.dialog.ComboSelection(kSendPeriod), -1);
     EXPECT_EQ(page.dialog.ComboSelection(kUpdatePeriod), -1);
     EXPECT_TRUE(page.dialog.IsDlgItemEnabled(kUpdatePeriod));
@@ -27,7 +28,7 @@ TEST(TrafficSettings, NeverSendingTurnsTheUpdatesAndTheJamsOff) {
     test::HeadlessDocument headless;
     headless.doc.context.SetSendTrafficPeriod(2);
     headless.doc.settings.updatePeriod = 15;
-    test::ShownPage page(headless, TrafficSettingsPage(headless.doc));
+    test::ShownPage page(headless.display.MainWindow(), TrafficSettingsPage(headless.doc));
     EXPECT_EQ(page.dialog.ComboSelection(kSendPeriod), 2);
     EXPECT_EQ(page.dialog.ComboSelection(kUpdatePeriod), 3);
     page.dialog.SetControl(kSendPeriod, u"0");
@@ -47,7 +48,7 @@ TEST(TrafficSettings, ANewUpdatePeriodArmsTheUpdateTimerAtOnceWhileTheReceiverRu
         test::HeadlessDocument headless;
         headless.doc.context.SetSendTrafficPeriod(1);
         headless.doc.context.navigation.receiverRunning = running;
-        test::ShownPage page(headless, TrafficSettingsPage(headless.doc));
+        test::ShownPage page(headless.display.MainWindow(), TrafficSettingsPage(headless.doc));
         page.dialog.SetControl(kUpdatePeriod, u"2");
         EXPECT_TRUE(page.Ok());
         EXPECT_EQ(headless.doc.settings.updatePeriod, 10);
@@ -74,7 +75,7 @@ TEST(TrafficSettings, ALoginThatTheStoredValueCannotHoldIsRefused) {
     for (const auto& c : cases) {
         test::HeadlessDocument headless;
         headless.doc.settings.login = u"old";
-        test::ShownPage page(headless, TrafficSettingsPage(headless.doc));
+        test::ShownPage page(headless.display.MainWindow(), TrafficSettingsPage(headless.doc));
         EXPECT_EQ(page.dialog.GetDlgItemText(kLogin), u"old");
         page.dialog.SetControl(kLogin, c.login);
         page.dialog.SetControl(kPassword, c.password);
@@ -87,7 +88,7 @@ TEST(TrafficSettings, ALoginThatTheStoredValueCannotHoldIsRefused) {
 TEST(TrafficSettings, CancelKeepsTheLoginAndThePeriods) {
     test::HeadlessDocument headless;
     headless.doc.context.SetSendTrafficPeriod(1);
-    test::ShownPage page(headless, TrafficSettingsPage(headless.doc));
+    test::ShownPage page(headless.display.MainWindow(), TrafficSettingsPage(headless.doc));
     page.dialog.SetControl(kLogin, u"someone");
     page.dialog.SetControl(kSendPeriod, u"5");
     page.Cancel();

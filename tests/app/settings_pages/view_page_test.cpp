@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/headless_document.h"
 #include "app/layers_file.h"
 #include "app/resources/settings_templates.h"
 #include "app/settings_pages/settings_pages.h"
@@ -26,7 +27,7 @@ TEST_F(ViewSettings, EachListShowsItsValueAndOkWritesWhatChanged) {
     context.autoZoomLevel = 4;
     context.horizontalText = false;
     GetPerspectiveTransform().SetTilt(80.0);
-    test::ShownPage page(headless, ViewSettingsPage(headless.doc));
+    test::ShownPage page(headless.display.MainWindow(), ViewSettingsPage(headless.doc));
     platform::Dialog& d = page.dialog;
     EXPECT_EQ(d.ComboSelection(kLanguage), 0);
     EXPECT_EQ(d.ComboSelection(kShowScale), 1);
@@ -58,7 +59,7 @@ TEST_F(ViewSettings, AStoredValueWithoutAnItemShowsNoSelectionAndOkKeepsIt) {
     // Auto-zoom off: its step alone does not ask for a redraw.
     context.autoZoom = false;
     GetPerspectiveTransform().SetTilt(84.5);
-    test::ShownPage page(headless, ViewSettingsPage(headless.doc));
+    test::ShownPage page(headless.display.MainWindow(), ViewSettingsPage(headless.doc));
     for (const u32 list : {kShowScale, kShowJams, kInclination})
         EXPECT_EQ(page.dialog.ComboSelection(list), -1) << list;
     context.redraw = false;
@@ -70,14 +71,14 @@ TEST_F(ViewSettings, AStoredValueWithoutAnItemShowsNoSelectionAndOkKeepsIt) {
 }
 
 TEST_F(ViewSettings, CancelChangesNothing) {
-    test::ShownPage page(headless, ViewSettingsPage(headless.doc));
+    test::ShownPage page(headless.display.MainWindow(), ViewSettingsPage(headless.doc));
     page.dialog.SetControl(kShowScale, u"0");
     page.Cancel();
     EXPECT_EQ(context.showScale, 1);
 }
 
 TEST_F(ViewSettings, AMapWithoutLayersDisablesTheListAndLeavesTheLayersFileAlone) {
-    test::ShownPage page(headless, ViewSettingsPage(headless.doc));
+    test::ShownPage page(headless.display.MainWindow(), ViewSettingsPage(headless.doc));
     EXPECT_FALSE(page.dialog.IsDlgItemEnabled(kLayers));
     EXPECT_FALSE(page.dialog.IsDlgItemEnabled(kLayersGroup));
     EXPECT_EQ(page.dialog.ComboCount(kLayers), 1);
@@ -88,7 +89,7 @@ TEST_F(ViewSettings, AMapWithoutLayersDisablesTheListAndLeavesTheLayersFileAlone
 TEST_F(ViewSettings, ALayerChosenFlipsAndOkHidesItAndWritesTheLayersFile) {
     ASSERT_TRUE(headless.OpenSampleMap());
     ASSERT_GE(context.catalog.layerNames.size(), 2u);
-    test::ShownPage page(headless, ViewSettingsPage(headless.doc));
+    test::ShownPage page(headless.display.MainWindow(), ViewSettingsPage(headless.doc));
     platform::Dialog& d = page.dialog;
     EXPECT_EQ(d.GetDlgItemText(kLayersGroup), u"Layers of <liechtenstein>");
     EXPECT_EQ(d.GetComboItem(kLayers, 2)->data, 2);
@@ -108,7 +109,7 @@ TEST_F(ViewSettings, ALayersFileThatCannotBeWrittenIsToldAndTheMapKeepsTheNewLay
     ASSERT_TRUE(headless.OpenSampleMap());
     // A folder where the file would go: it cannot be replaced.
     std::filesystem::create_directory(LayersFilePath());
-    test::ShownPage page(headless, ViewSettingsPage(headless.doc));
+    test::ShownPage page(headless.display.MainWindow(), ViewSettingsPage(headless.doc));
     page.dialog.SetControl(kLayers, u"1");
     EXPECT_TRUE(page.Ok());
     EXPECT_EQ(context.catalog.GetHiddenLayerMask(), 1u);
