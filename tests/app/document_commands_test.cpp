@@ -187,6 +187,25 @@ TEST_F(DocumentCommands, MonitoringAsksForTheLoginFirst) {
     s.doc.settings.password = u"secret";
     s.doc.OnCommand(kCommandMonitoring);
     EXPECT_EQ(runs, 1);
+    // Its exchanges log in as the settings say now, not as they said when the document began.
+    std::u16string login, password;
+    bool hold = false;
+    s.doc.monitoringHost.GetServiceLogin(login, password, hold);
+    EXPECT_EQ(login, u"user");
+    EXPECT_EQ(password, u"secret");
+}
+
+// The traffic page keeps the one login of the services: a worker that runs on is handed it once
+// the sheet has closed, however it closed.
+TEST_F(DocumentCommands, TheSettingsSheetHandsTheMonitoringWorkerTheLogin) {
+    s.doc.settings.login = u"user";
+    s.doc.settings.password = u"secret";
+    s.doc.OnCommand(kCommandSettings);
+    std::u16string login, password;
+    bool hold = false;
+    s.doc.monitoringHost.GetServiceLogin(login, password, hold);
+    EXPECT_EQ(login, u"user");
+    EXPECT_EQ(password, u"secret");
 }
 
 // A box takes the frame out of full screen on systems older than 5, so the document puts it
