@@ -94,6 +94,8 @@ void RunMonitoring(MaravelDoc& doc) {
         return;
     }
     Trace("ask monitoring");
+    // The exchanges log in as the settings say now, not as they said at start-up.
+    doc.monitoringHost.Refresh();
     if (doc.dialogs.monitoring) doc.dialogs.monitoring();
 }
 

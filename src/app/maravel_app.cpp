@@ -5,6 +5,7 @@
 #include "app/about_box_texts.h"
 #include "app/dialog_services_host.h"
 #include "app/language_pack_hooks.h"
+#include "app/monitoring_dialog.h"
 #include "app/resources/command_ids.h"
 #include "app/search_dialog_hooks.h"
 #include "app/settings/settings_table.h"
@@ -72,6 +73,7 @@ bool MaravelApp::InitInstance(platform::Display& display,
     doc_.emplace(DocumentHooksOfTheProgram());
     view_.emplace(*doc_, frame_->ViewWindow(), TraceOn());
     InstallSearchDialogs(display, *doc_, *view_);
+    doc_->dialogs.monitoring = [this] { MonitoringDialog(*doc_).DoModal(); };
     frame_->ViewWindow().SetHandler(
         [this](platform::Window&, const platform::Message& m) { view_->Handle(m); });
     const platform::Rect client = frame_->ViewWindow().ClientRect();

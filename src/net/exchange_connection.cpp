@@ -74,8 +74,12 @@ bool ConnectWithAttempts(CSocket& socket, const std::u16string& server, u32 port
     u32 attempt = firstAttempt;
     if (attempt != 0) connectLine = ExtraAttemptLine(texts, attempt, limits.waitSeconds);
     while (!socket.Connect(host, port)) {
+        if (attempt < limits.attempts && stop != nullptr && *stop) {
+            HistoryLog::LogWide(log, connectLine + std::u16string(texts.stopped));
+            return false;
+        }
         HistoryLog::LogWide(log, connectLine + u" - failed");
-        if (attempt >= limits.attempts || (stop != nullptr && *stop)) return false;
+        if (attempt >= limits.attempts) return false;
         platform::Sleep(limits.waitSeconds * 1000);
         ++attempt;
         connectLine = ExtraAttemptLine(texts, attempt, limits.waitSeconds);

@@ -16,6 +16,7 @@ struct ConnectionTexts {
     std::u16string_view extraAttempt;  // begins each extra attempt's line
     std::string_view released;         // the connection let go
     std::string_view releaseFailed;    // letting it go failed
+    std::u16string_view stopped;  // ends the line of a failed attempt after which `stop` is set
 };
 
 // How long and how often an exchange tries to connect, within bounds that a wrong setting
@@ -44,7 +45,8 @@ private:
 };
 
 // Connects `socket`, logging `connectLine` and each extra attempt with its outcome. Between
-// attempts it waits on the program's clock; a set `stop` gives up after a failed attempt. A
+// attempts it waits on the program's clock; a set `stop` gives up after a failed attempt that was
+// not the last, whose line then ends with the texts' `stopped`. A
 // first attempt above 0 starts at once with that extra attempt's line.
 bool ConnectWithAttempts(CSocket& socket, const std::u16string& server, u32 port,
                          std::u16string connectLine, const ConnectLimits& limits,

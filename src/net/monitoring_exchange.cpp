@@ -17,11 +17,12 @@ constexpr u16 kMonitoringAccessDenied = 7;
 
 constexpr ConnectionTexts kTargetsTexts{u"MNT - Connection to 'The Internet'", u"Extra attempt ",
                                         "MNT info - Disconnect from 'The Internet' - OK",
-                                        "MNT error - Disconnect from 'The Internet' - failed"};
-constexpr ConnectionTexts kTracksTexts{u"MNT - Establishing connection to 'The Internet'",
-                                       u"Extra attempt ",
-                                       "MNT info - Disconnect from 'The Internet' - OK",
-                                       "MNT error - Disconnect from 'The Internet' - failed"};
+                                        "MNT error - Disconnect from 'The Internet' - failed",
+                                        u" - canceled"};
+constexpr ConnectionTexts kTracksTexts{
+    u"MNT - Establishing connection to 'The Internet'", u"Extra attempt ",
+    "MNT info - Disconnect from 'The Internet' - OK",
+    "MNT error - Disconnect from 'The Internet' - failed", u" - canceled"};
 
 // From the magic to the answer to the login: 0 when the server let the client in, else the
 // step's outcome. `key` is the session's.

@@ -25,7 +25,8 @@ constexpr ConnectionTexts kTrafficTexts{kOlder ? u"ARI - Establishing connection
                                         u"ARI - Extra attempt ",
                                         kOlder ? "ARI info - Disconnect from 'The Internet' - OK"
                                                : "ARI - Disconnect from 'The Internet' - OK",
-                                        "ARI error - Disconnect from 'The Internet' - failed"};
+                                        "ARI error - Disconnect from 'The Internet' - failed",
+                                        u" - failed"};
 constexpr const char* kSentLine = kOlder ? "ARI info - sent %d records" : "ARI - sent %d records";
 constexpr const char* kClosedLine =
     kOlder ? "ARI info - Close connection" : "ARI - Close connection";

@@ -33,7 +33,7 @@ constexpr ConnectionTexts kUpdateTexts{NetEditionTraits::kOlder
                                            ? u"Establishing connection to 'The Internet'"
                                            : u"Connection to 'The Internet'",
                                        u"Extra attempt ", "Disconnect from 'The Internet' - OK",
-                                       "Disconnect from 'The Internet' - failed"};
+                                       "Disconnect from 'The Internet' - failed", u" - failed"};
 // The older edition's spelling is kept: it is a log text that peers may look for.
 constexpr std::u16string_view kUpdateConnectWords =
     NetEditionTraits::kOlder ? u"Connect to soket " : u"Connect to socket ";

@@ -176,6 +176,14 @@ TEST_F(DocumentCommands, TheProgramsStopClosesTheTrackLogKeepingItsLinesWithoutA
     EXPECT_EQ(test::ReadFile(s.folder.path() / "gps.log"), "#user started 2007.11.03 14:05:09\n");
 }
 
+// The login and password the monitoring exchanges log in with, as "LOGIN:PASSWORD".
+std::u16string MonitoringLogin(MaravelDoc& doc) {
+    std::u16string login, password;
+    bool hold = false;
+    doc.monitoringHost.GetServiceLogin(login, password, hold);
+    return login + u":" + password;
+}
+
 TEST_F(DocumentCommands, MonitoringAsksForTheLoginFirst) {
     i32 runs = 0;
     s.doc.dialogs.monitoring = [&runs] { ++runs; };
@@ -187,6 +195,17 @@ TEST_F(DocumentCommands, MonitoringAsksForTheLoginFirst) {
     s.doc.settings.password = u"secret";
     s.doc.OnCommand(kCommandMonitoring);
     EXPECT_EQ(runs, 1);
+    // Its exchanges log in as the settings say now, not as they said when the document began.
+    EXPECT_EQ(MonitoringLogin(s.doc), u"user:secret");
+}
+
+// The traffic page keeps the one login of the services: a worker that runs on is handed it once
+// the sheet has closed, however it closed.
+TEST_F(DocumentCommands, TheSettingsSheetHandsTheMonitoringWorkerTheLogin) {
+    s.doc.settings.login = u"user";
+    s.doc.settings.password = u"secret";
+    s.doc.OnCommand(kCommandSettings);
+    EXPECT_EQ(MonitoringLogin(s.doc), u"user:secret");
 }
 
 // A box takes the frame out of full screen on systems older than 5, so the document puts it

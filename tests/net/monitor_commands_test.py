@@ -78,7 +78,38 @@ def refusal(work):
     check(status == 1 and out[0] == "outcome 13" and out[1] == "store 2", out)
 
 
-CASES = {"targets_then_tracks": targets_then_tracks, "refusal": refusal}
+def store_bytes(work):
+    with open(os.path.join(work, "maravel.mon"), "rb") as source:
+        return source.read()
+
+
+# Frame faults on the second exchange, after a whole first one filled the store: each exchange
+# ends with the step's outcome and leaves the store as it was. A stall comes before the server's
+# first send after the login and lasts longer than a run may (a minute): the client's own wait of
+# --timeout ends it.
+FAULTS = [("close-mid-frame", "targets", 10), ("close-mid-frame", "tracks", 13),
+          ("huge-length", "targets", 10), ("huge-length", "tracks", 13),
+          ("garbage", "targets", 10), ("garbage", "tracks", 12),
+          ("stall=120", "targets", 10), ("stall=120", "tracks", 11)]
+
+
+def frame_faults(work):
+    for fault, exchange, outcome in FAULTS:
+        folder = os.path.join(work, "%s-%s" % (fault, exchange))
+        os.makedirs(folder)
+        server = Server(folder, "--fault", fault + "@2")
+        status, out = run(folder, server, "targets")
+        check(status == 0 and out[0] == "outcome 0", out)
+        before = store_bytes(folder)
+        status, out = run(folder, server, exchange, "--show", "7", "--length", "60",
+                          "--timeout", "2")
+        server.stop()
+        check(status == 1 and out[0] == "outcome %d" % outcome, (fault, exchange, out))
+        check(store_bytes(folder) == before, (fault, exchange, "store changed"))
+
+
+CASES = {"targets_then_tracks": targets_then_tracks, "refusal": refusal,
+         "frame_faults": frame_faults}
 
 with tempfile.TemporaryDirectory() as folder:
     CASES[CASE](folder)

@@ -19,6 +19,8 @@ void RunSettingsSheet(MaravelDoc& doc) {
         SettingsSubject subject(doc.context, &doc.settings);
         SaveSettings(*store, subject);
     }
+    // A running monitoring worker logs in with the login the traffic page may have changed.
+    doc.monitoringHost.Refresh();
     if (fullScreen) doc.SetFullScreen(true);
     doc.context.RequestRedraw(1);
 }

@@ -1,6 +1,7 @@
 #include "platform/widgets/dialog_controls.h"
 
 #include <memory>
+#include <vector>
 
 #include "platform/gdi_draw.h"
 #include "platform/gdi_text.h"
@@ -16,19 +17,21 @@ bool PointInRect(const Rect& rect, i32 x, i32 y) {
     return x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom;
 }
 
-void PaintText(Window& window, const ControlColourQuery& colours) {
+void PaintText(Window& window, bool rightCentred, const ControlColourQuery& colours) {
     const std::unique_ptr<DeviceContext> dc = window.GetDC();
     const Rect rect = window.ClientRect();
     ColourRef face = kDialogFace;
     if (colours && !colours(dc.get(), window.ControlId(), face)) face = kDialogFace;
     FillRect(dc.get(), rect, face);
     PrepareDialogText(dc.get(), window.IsEnabled() ? kDialogText : kDialogGreyText,
-                      TextAlignX::kLeft);
+                      rightCentred ? TextAlignX::kRight : TextAlignX::kLeft);
     TextMetrics metrics;
     if (!GetTextMetrics(dc.get(), &metrics)) return;
-    i32 y = 0;
-    for (const std::u16string_view line : WrapText(dc.get(), window.Text(), rect.right)) {
-        ExtTextOut(dc.get(), 0, y, TextOutOptions{.clipped = true}, &rect, line);
+    const std::vector<std::u16string_view> lines = WrapText(dc.get(), window.Text(), rect.right);
+    const i32 x = rightCentred ? rect.right : 0;
+    i32 y = rightCentred ? (rect.bottom - static_cast<i32>(lines.size()) * metrics.height) / 2 : 0;
+    for (const std::u16string_view line : lines) {
+        ExtTextOut(dc.get(), x, y, TextOutOptions{.clipped = true}, &rect, line);
         y += metrics.height;
     }
 }
@@ -112,8 +115,9 @@ Window::Handler DialogControlHandler(const DialogControl& control, std::function
         default:
             break;
     }
-    return [colours = std::move(colours)](Window& window, const Message& m) {
-        if (m.kind == MessageKind::kPaint) PaintText(window, colours);
+    return [rightCentred = (control.style & kStyleRightCentred) != 0, colours = std::move(colours)](
+               Window& window, const Message& m) {
+        if (m.kind == MessageKind::kPaint) PaintText(window, rightCentred, colours);
     };
 }
 

@@ -21,6 +21,9 @@ inline constexpr u32 kStyleSorted = 0x0001;
 // A drop-down list that also tells of its list dropping and of a choice made in it
 // (kCbnDropDown, kCbnSelEndOk), or a button that tells of a double tap (kBnDblClk).
 inline constexpr u32 kStyleNotify = 0x0002;
+// A static text whose lines run against its right edge, the block of them centred from top to
+// bottom, as labels before the controls they name.
+inline constexpr u32 kStyleRightCentred = 0x0004;
 
 // The pictures an icon control shows: those of the message boxes, and the program's own.
 enum class DialogIcon { kStop, kQuestion, kExclamation, kInformation, kApplication };
@@ -46,7 +49,7 @@ struct DialogControl {
     Rect rect;
     std::u16string text;
     DialogIcon icon = DialogIcon::kApplication;
-    // kStyleSorted, kStyleNotify.
+    // kStyleSorted, kStyleNotify, kStyleRightCentred.
     u32 style = 0;
 };
 

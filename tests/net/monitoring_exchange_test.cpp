@@ -1,0 +1,73 @@
+// How the track exchange ends when it cannot connect: a stop before the connection, a stop
+// between attempts, and the attempts spent, each with its outcome and its lines in History.txt.
+#include "net/monitoring_exchange.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/history_lines.h"
+#include "support/loopback_peer.h"
+#include "support/manual_clock.h"
+#include "support/temp_dir.h"
+
+namespace mv {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(MonitoringExchange, ACallThatCannotConnectEndsAsTheStopFlagAndTheAttemptsSay) {
+    const struct {
+        const char* what;
+        i64 attempts;
+        bool stopFirst;
+        // The stop comes while the exchange sleeps before its first extra attempt.
+        bool stopBetween;
+        i32 outcome;
+        std::vector<std::string> lines;  // after the connect line's "MNT - Connect to HOST"
+    } cases[] = {
+        {"stopped before connecting", 3, true, false, 0, {" - canceled"}},
+        {"stopped between attempts",
+         3,
+         false,
+         true,
+         0,
+         {" - failed", "Extra attempt 1 after 1 sec - canceled"}},
+        {"no attempt left", 0, false, false, 1, {" - failed"}},
+    };
+    for (const auto& c : cases) {
+        const test::TempDir folder;
+        const test::ScopedProgramHome home(folder.path());
+        test::ManualClock clock;
+        const u16 refusing = test::LoopbackPeer({}).port();
+        const MonitoringConnection connection{
+            u"127.0.0.1", refusing, u"me", u"pw", true, ClampConnectLimits(5, c.attempts, 1)};
+        MonitoringTrackRequest request;
+        request.id = 7;
+        std::atomic<bool> stop = c.stopFirst;
+        std::vector<MonitoringTrack> tracks;
+        i32 outcome = -1;
+        std::thread exchange(
+            [&] { outcome = ExchangeTracks(connection, {request}, tracks, stop); });
+        if (c.stopBetween) {
+            ASSERT_TRUE(clock.WaitUntil([&] { return clock.Sleepers() == 1; }, 10s)) << c.what;
+            stop = true;
+            clock.Advance(1000);
+        }
+        exchange.join();
+        EXPECT_EQ(outcome, c.outcome) << c.what;
+        std::vector<std::string> expected{"MNT - Establishing connection to 'The Internet' - OK"};
+        const std::string connect = "MNT - Connect to 127.0.0.1(" + std::to_string(refusing) + ")";
+        if (c.stopFirst) expected.clear();
+        for (std::size_t i = 0; i < c.lines.size(); ++i)
+            expected.push_back(i == 0 ? connect + c.lines[i] : c.lines[i]);
+        EXPECT_EQ(test::HistoryLines(folder.path()), expected) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace mv
