@@ -15,6 +15,11 @@ struct ToolRun {
     int status = -1;
 };
 
+// `word` quoted for a shell command line (it holds no quote of its own).
+inline std::string ShellQuoted(const std::string& word) {
+    return "'" + word + "'";
+}
+
 // Runs a shell command line.
 inline ToolRun RunCommand(const std::string& command) {
     ToolRun run;
@@ -30,9 +35,9 @@ inline ToolRun RunCommand(const std::string& command) {
 
 // Runs `program` with `arguments`, each passed as one word; standard error is dropped.
 inline ToolRun RunTool(const std::string& program, const std::vector<std::string>& arguments) {
-    std::string command = "'" + program + "'";
+    std::string command = ShellQuoted(program);
     for (const std::string& argument : arguments)
-        command += " '" + argument + "'";
+        command += " " + ShellQuoted(argument);
     return RunCommand(command + " 2>/dev/null");
 }
 

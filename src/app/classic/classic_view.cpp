@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/classic/classic_bookmarks_command.h"
+#include "app/resources/command_ids.h"
 #include "app/trace.h"
 #include "core/map/angle_units.h"
 
@@ -67,6 +69,7 @@ void ClassicView::Handle(const platform::Message& m) {
             break;
         case MessageKind::kPosted:
             if (m.id == classic::kWmPowerResumed) context_.ResumeGuidance();
+            if (m.id == platform::kWmCommand) OnCommand(static_cast<u32>(m.wParam & 0xFFFF));
             break;
         case MessageKind::kTimer:
         case MessageKind::kFocusLost:
@@ -77,6 +80,10 @@ void ClassicView::Handle(const platform::Message& m) {
         case MessageKind::kRightUp:
             break;
     }
+}
+
+void ClassicView::OnCommand(u32 id) {
+    if (id == kCommandBookmarks) classic::RunBookmarksDialog(context_, &window_, nullptr);
 }
 
 void ClassicView::OnPaint() {

@@ -11,7 +11,7 @@ namespace mv {
 // The older edition's map window: paints, the arrow keys (each key-down and repeat one scroll
 // step, the release the end of the scroll), the stylus, and three keys of its own: P the
 // perspective (0 or 0.2), N the night palette, S whether the stylus pans or zooms; a resume posted
-// by the power thread starts the guidance again.
+// by the power thread starts the guidance again, and a posted Bookmarks command runs its dialog.
 class ClassicView {
 public:
     ClassicView(classic::AppContext& context, platform::Window& window);
@@ -22,6 +22,8 @@ public:
 
 private:
     void OnPaint();
+    // The commands that reach the view: Bookmarks.
+    void OnCommand(u32 id);
     void OnKeyDown(u32 key, u32 repeat);
     void OnKeyUp(u32 key);
     // What the trace says of the view after a paint, when it changed.

@@ -72,6 +72,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: cannot open %s\n", kProgram, document.string().c_str());
         return 1;
     }
+    // The bookmarks both editions keep beside the program.
+    context.LoadBookmarks(platform::ProgramRelativePath("bookmarks.dat"));
     context.ShowWholeMap();
     context.LoadRoutingChart();
     // The older edition's document starts the receiver as it opens.
