@@ -59,18 +59,18 @@ protected:
     // Runs `run` with `pieces` as its modal loops' input, each followed by what it brings.
     i32 Feed(std::vector<Piece> pieces, const std::function<i32()>& run) {
         std::size_t next = 0;
-        display_.SetModalFeed([&] {
+        display_->SetModalFeed([&] {
             if (next == pieces.size()) return false;
             pieces[next++]();
-            display_.PumpMessages();
+            display_->PumpMessages();
             return true;
         });
         const i32 result = run();
-        display_.SetModalFeed({});
+        display_->SetModalFeed({});
         return result;
     }
     i32 Run(CBookMarksDlg& dialog, std::vector<Piece> pieces) {
-        return Feed(std::move(pieces), [&] { return dialog.DoModal(&display_.MainWindow()); });
+        return Feed(std::move(pieces), [&] { return dialog.DoModal(&display_->MainWindow()); });
     }
     // The grid's buttons as they show: their texts, of the shown ones only.
     static std::vector<std::string> Grid() {
@@ -100,12 +100,12 @@ protected:
     }
     Piece Key(u32 key) {
         return [this, key] {
-            display_.InjectInput({.kind = platform::MessageKind::kKeyDown, .key = key});
-            display_.InjectInput({.kind = platform::MessageKind::kKeyUp, .key = key});
+            display_->InjectInput({.kind = platform::MessageKind::kKeyDown, .key = key});
+            display_->InjectInput({.kind = platform::MessageKind::kKeyUp, .key = key});
         };
     }
     u32 Focused() const {
-        const platform::Window* focus = display_.Focus();
+        const platform::Window* focus = display_->Focus();
         return focus != nullptr ? focus->ControlId() : 0;
     }
 
@@ -115,7 +115,11 @@ protected:
     ProgramSettingsScope scope_{store_};
     platform::PowerNotifications power_;
     AppContext context_{power_, std::make_unique<ClockedPromptSound>()};
-    platform::Display display_{platform::MakeHeadlessBackend(), {240, 320}};
+    std::unique_ptr<platform::Display> display_ = MakeScreen({240, 320});
+
+    static std::unique_ptr<platform::Display> MakeScreen(platform::Size size) {
+        return std::make_unique<platform::Display>(platform::MakeHeadlessBackend(), size);
+    }
 };
 
 TEST_F(BookmarksDialogTest, TwentyFiveBookmarksPageNineThenEightThenTheRest) {
@@ -248,10 +252,10 @@ TEST_F(BookmarksDialogTest, ClosedDuringARenameItKeepsWhatWasTypedAndShowsTheBar
     CBookMarksDlg dialog(kEnglishBookmarksGridTemplate, context_, nullptr);
     bool hidden = false;
     const i32 result = Run(dialog, {Press(kBookmarksRename), Key('Z'),
-                                    [&] { hidden = !display_.TaskBar().IsVisible(); }});
+                                    [&] { hidden = !display_->TaskBar().IsVisible(); }});
     EXPECT_EQ(result, platform::kIdCancel);
     EXPECT_TRUE(hidden);
-    EXPECT_TRUE(display_.TaskBar().IsVisible());
+    EXPECT_TRUE(display_->TaskBar().IsVisible());
     EXPECT_TRUE(dialog.IsModified());
     EXPECT_NE(Named(u"z"), nullptr);
 }
@@ -262,7 +266,7 @@ TEST_F(BookmarksDialogTest, ABookmarkJustAddedOpensOnItsPageInTheRenameEdit) {
     std::u16string editing;
     const i32 result = Run(dialog, {[&] {
                                         editing = dialog.RenameEdit()->Text();
-                                        EXPECT_EQ(display_.Focus(), dialog.RenameEdit());
+                                        EXPECT_EQ(display_->Focus(), dialog.RenameEdit());
                                     },
                                     Key(platform::key::kEnter), Press(kBookmarksClose)});
     EXPECT_EQ(result, platform::kIdOk);
@@ -314,19 +318,25 @@ TEST_F(BookmarksDialogTest, IsDrawnAsItsGoldenImagesShow) {
     const struct {
         const char* golden;
         i32 codePage;
-        std::vector<std::u16string> names;
+        platform::Size screen;
+        const char* dpi;
     } cases[] = {
-        {"classic_bookmarks_301_240x320", kEnglishCodePage, {}},
-        {"classic_bookmarks_233_240x320", kRussianCodePage, russian},
+        {"classic_bookmarks_301_240x320", kEnglishCodePage, {240, 320}, "96"},
+        {"classic_bookmarks_233_240x320", kRussianCodePage, {240, 320}, "96"},
+        {"classic_bookmarks_301_480x640", kEnglishCodePage, {480, 640}, "192"},
+        {"classic_bookmarks_233_480x640", kRussianCodePage, {480, 640}, "192"},
     };
     const i32 kept = UiCodePage();
     for (const auto& c : cases) {
+        const test::ScopedEnv dpi("MARAVEL_DPI", c.dpi);
+        display_.reset();
+        display_ = MakeScreen(c.screen);
         context_.bookmarks.clear();
-        AddPlaces(12, c.names);
+        AddPlaces(12, c.codePage == kRussianCodePage ? russian : std::vector<std::u16string>{});
         SetUiCodePage(c.codePage);
         CBookMarksDlg dialog(BookmarksGridTemplateFor(c.codePage), context_, nullptr);
         Run(dialog, {Press(1072), [&] {
-                         EXPECT_TRUE(test::MatchesGolden(display_.GetScreen().Pixels(),
+                         EXPECT_TRUE(test::MatchesGolden(display_->GetScreen().Pixels(),
                                                          MARAVEL_GOLDEN_DIR, c.golden))
                              << c.golden;
                      }});
@@ -340,7 +350,7 @@ TEST_F(BookmarksDialogTest, TheCommandWritesTheChangedBookmarksAndTellsWhenItCan
     platform::SetMessageBoxObserver(
         [&](std::u16string_view text, u32, i32) { told.push_back(platform::Utf16ToUtf8(text)); });
     const auto command = [this] {
-        return RunBookmarksDialog(context_, &display_.MainWindow(), nullptr);
+        return RunBookmarksDialog(context_, &display_->MainWindow(), nullptr);
     };
     {
         const test::ScopedEnv home("MARAVEL_HOME", folder_.path().string());
