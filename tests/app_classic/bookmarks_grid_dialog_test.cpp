@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -375,6 +376,24 @@ TEST_F(BookmarksDialogTest, TheCommandWritesTheChangedBookmarksAndTellsWhenItCan
     const std::string path = (folder_.path() / "missing" / "bookmarks.dat").string();
     // "q" now sorts last.
     EXPECT_EQ(told, (std::vector<std::string>{"Delete <Place 03>?", "Cannot save <" + path + ">"}));
+}
+
+TEST_F(BookmarksDialogTest, TheCommandTellsARouteItCannotFind) {
+    AddPlaces(2);
+    // No map is open: no route can be found from the start to a bookmark.
+    context_.SetRouteStart(0.8, 0.16, kNoHeading);
+    std::vector<std::string> told;
+    platform::SetMessageBoxObserver(
+        [&](std::u16string_view text, u32, i32) { told.push_back(platform::Utf16ToUtf8(text)); });
+    const test::ScopedEnv home("MARAVEL_HOME", folder_.path().string());
+    EXPECT_EQ(
+        Feed({Press(1071), Press(kBookmarksFinish)},
+             [this] { return RunBookmarksDialog(context_, &display_->MainWindow(), nullptr); }),
+        kBookmarksBecameFinish);
+    platform::SetMessageBoxObserver(nullptr);
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.front(), "Cannot find route");
+    EXPECT_FALSE(std::filesystem::exists(folder_.path() / "bookmarks.dat")) << "nothing changed";
 }
 
 }  // namespace
