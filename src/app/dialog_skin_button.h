@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "app/dialog_skin_colours.h"
@@ -13,9 +14,11 @@ class DialogSkinButton final : public platform::OwnerDrawnButton {
 public:
     // A button in `state` (kOdsSelected, kOdsFocus) over `rect`: on the skin's face, framed in
     // the frame colour; hollow with its text in the frame colour while focused, filled with the
-    // frame colour otherwise and while pressed. What it changes in `dc` is put back.
+    // frame colour otherwise and while pressed. The text is in `font`, else in the system font
+    // in bold, a fifth taller. What it changes in `dc` is put back.
     static void PaintButton(u32 state, const platform::Rect& rect, platform::HDC dc,
-                            std::u16string_view text, const DialogSkinColours& colours);
+                            std::u16string_view text, const DialogSkinColours& colours,
+                            const std::optional<platform::Font>& font = std::nullopt);
 
 private:
     void DrawItem(u32 state, const platform::Rect& rect, platform::HDC dc) override;

@@ -185,7 +185,8 @@ bool Display::RunModal(Window& window, const std::function<bool()>& ended) {
     EndStroke();
     Window* const focusBefore = focus_;
     modal_.push_back(&window);
-    SetFocus(&window);
+    // A dialog whose start gave one of its controls the keys keeps them there.
+    if (!IsWithin(focus_, &window)) SetFocus(&window);
     taskBar_->Invalidate();
     // Shown before anything is played into it.
     PumpMessages(0);

@@ -10,13 +10,6 @@ bool Contains(const Rect& rect, i32 x, i32 y) {
     return x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom;
 }
 
-bool IsWithin(const Window* window, const Window* ancestor) {
-    for (const Window* w = window; w != nullptr; w = w->Parent()) {
-        if (w == ancestor) return true;
-    }
-    return false;
-}
-
 // The deepest shown window of `top`'s tree under the screen point; null outside it.
 Window* DeepestAt(Window* top, i32 x, i32 y) {
     if (!top->IsVisible() || !Contains(top->ScreenRect(), x, y)) return nullptr;
@@ -36,6 +29,13 @@ Message InClientPixels(const Message& input, const Window& window) {
 }
 
 }  // namespace
+
+bool IsWithin(const Window* window, const Window* ancestor) {
+    for (const Window* w = window; w != nullptr; w = w->Parent()) {
+        if (w == ancestor) return true;
+    }
+    return false;
+}
 
 Message InScreenPixels(const Message& message, const Window& window) {
     if (message.kind != MessageKind::kStylusDown && message.kind != MessageKind::kStylusMove &&

@@ -273,6 +273,9 @@ void ShowWaitCursor(bool on);
 // The display there is, made and not yet gone; null without one. User-interface thread only.
 Display* LiveDisplay();
 
+// Whether `window` is `ancestor` or lies in its tree.
+bool IsWithin(const Window* window, const Window* ancestor);
+
 inline std::unique_ptr<DeviceContext> GetDC(HWND window) {
     return window != nullptr ? window->GetDC() : nullptr;
 }

@@ -36,9 +36,9 @@ inline ToolRun RunCommand(const std::string& command) {
 
 // Runs `program` with `arguments`, each passed as one word; standard error is dropped.
 inline ToolRun RunTool(const std::string& program, const std::vector<std::string>& arguments) {
-    std::string command = "'" + program + "'";
+    std::string command = ShellQuoted(program);
     for (const std::string& argument : arguments)
-        command += " '" + argument + "'";
+        command += " " + ShellQuoted(argument);
     return RunCommand(command + " 2>/dev/null");
 }
 

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "app/classic/classic_app_context.h"
+#include "app/classic/classic_bookmarks_command.h"
 #include "app/classic/classic_settings_sheet.h"
 #include "app/classic/classic_traffic_settings.h"
 #include "app/classic/classic_traffic_worker.h"
@@ -84,6 +85,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: cannot open %s\n", kProgram, document.string().c_str());
         return 1;
     }
+    // The bookmarks both editions keep beside the program.
+    context.LoadBookmarks(platform::ProgramRelativePath("bookmarks.dat"));
     context.ShowWholeMap();
     context.LoadRoutingChart();
     // The older edition's document starts the receiver as it opens.
@@ -102,6 +105,7 @@ int main(int argc, char** argv) {
     view.SetCommandHandler([&sheet, &context, &window](u32 command) {
         if (command == kCommandSettings) classic::RunClassicSettingsSheet(sheet);
         if (command == kCommandFind) classic::RunClassicFind(context, window);
+        if (command == kCommandBookmarks) classic::RunBookmarksDialog(context, &window, nullptr);
     });
     window.SetHandler([&view](platform::Window&, const platform::Message& m) { view.Handle(m); });
     window.Invalidate();

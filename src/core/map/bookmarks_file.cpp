@@ -8,6 +8,7 @@
 
 #include "core/map/alloc.h"
 #include "core/map/angle_units.h"
+#include "core/map/bookmarks_header.h"
 #include "core/map/context.h"
 #include "core/map/error_log.h"
 #include "core/map/field_scanner.h"
@@ -85,18 +86,8 @@ std::string_view TakeTextLine(std::string_view& text) {
 
 bool LoadText(jContext& context, std::string_view text) {
     if (text.empty()) return false;
-    // "1|bookmark|<code page>"
-    const std::string_view header = TakeTextLine(text);
-    const std::size_t first = header.find('|');
-    const std::size_t second =
-        first == std::string_view::npos ? first : header.find('|', first + 1);
-    i32 version = 0;
-    FieldScanner versionField(header.substr(0, first));
-    if (!versionField.Int(version) || version != 1 || second == std::string_view::npos) {
-        return false;
-    }
-    i32 codePage = 0;
-    if (!FieldScanner(header.substr(second + 1)).Int(codePage)) return false;
+    const std::optional<i32> codePage = ReadBookmarksHeader(TakeTextLine(text));
+    if (!codePage) return false;
 
     while (!text.empty()) {
         const std::string_view line = TakeTextLine(text);
@@ -110,7 +101,7 @@ bool LoadText(jContext& context, std::string_view text) {
         const f64 longitude = LeadingDouble(line.substr(latitudeEnd + 1)) * kRadiansPerDegree;
         if (!AddNamedBookmark(
                 context, latitude, longitude,
-                CodePageToUtf16(static_cast<u32>(codePage), line.substr(0, nameEnd)))) {
+                CodePageToUtf16(static_cast<u32>(*codePage), line.substr(0, nameEnd)))) {
             break;
         }
     }

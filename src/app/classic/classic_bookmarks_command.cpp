@@ -1,0 +1,62 @@
+#include "app/classic/classic_bookmarks_command.h"
+
+#include <filesystem>
+#include <string>
+
+#include "app/classic/bookmarks_grid.h"
+#include "app/classic/bookmarks_grid_dialog.h"
+#include "app/classic/bookmarks_grid_templates.h"
+#include "app/classic/classic_app_context.h"
+#include "app/resources/string_table.h"
+#include "app/ui_code_page.h"
+#include "platform/message_box.h"
+#include "platform/program_folder.h"
+#include "platform/text.h"
+
+namespace mv::classic {
+namespace {
+
+constexpr std::u16string_view kMessageCaption = u"Maravel";
+
+void Tell(std::u16string_view text) {
+    platform::MessageBoxW(text, kMessageCaption, platform::kMessageBoxIconExclamation);
+}
+
+// The route between the start and the finish, with the seeking text shown meanwhile.
+void SeekRoute(AppContext& context) {
+    context.DrawMessage(nullptr, context.GetSeekingText());
+    platform::ShowWaitCursor(true);
+    const i32 made = context.CalculateRouteToFinish(false);
+    platform::ShowWaitCursor(false);
+    if (made == 0) Tell(LoadResourceString(LocalisedId(kIdsCannotFindRoute)).value_or(u""));
+}
+
+void SaveBookmarks(AppContext& context) {
+    const std::filesystem::path path = platform::ProgramFolder() / "bookmarks.dat";
+    if (context.SaveBookmarks(path) != 0) return;
+    std::u16string text(Localised(u"Cannot save <%s>", u"Ошибка сохранения <%s>"));
+    text.replace(text.find(u"%s"), 2, platform::Utf8ToUtf16(path.string()));
+    Tell(text);
+}
+
+}  // namespace
+
+i32 RunBookmarksDialog(AppContext& context, platform::HWND owner, BookmarkNode* initial) {
+    CBookMarksDlg dialog(BookmarksGridTemplateFor(UiCodePage()), context, initial);
+    context.RequestRedraw(1);
+    const i32 result = dialog.DoModal(owner);
+    if (result == kBookmarksBecameFinish) {
+        if (context.GetRouteStart(nullptr)) SeekRoute(context);
+        if (context.GetGpsState() == 0) {
+            context.DrawMessage(nullptr, Localised(u"Connecting GPS...", u"Включение GPS..."));
+            if (context.GpsOn() != 0) context.SetFollowGps(true, 0);
+        }
+    } else if (result == kBookmarksBecameStart) {
+        if (context.GetRouteFinish(nullptr)) SeekRoute(context);
+    }
+    if (dialog.IsModified()) SaveBookmarks(context);
+    context.RequestRedraw(1);
+    return result;
+}
+
+}  // namespace mv::classic

@@ -1,0 +1,86 @@
+// maravel-classic headless on its sample map runs the bookmarks dialog on the command Bookmarks:
+// what it renames and deletes there is in the file `mvtool bookmarks` reads back, a bookmark
+// shown is traced, and the routes its Start and Finish make are those of `mvtool-classic route`.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "platform/program_folder.h"
+#include "support/file_contents.h"
+#include "support/temp_dir.h"
+#include "support/tool_run.h"
+
+namespace mv {
+namespace {
+
+// A home with the map, its symbol fonts and `bookmarks`, in which the program plays `script`.
+test::ToolRun RunProgram(const test::TempDir& home, const std::string& bookmarks,
+                         const std::string& script) {
+    for (const auto& entry : std::filesystem::directory_iterator(platform::ProgramFolder())) {
+        const std::string name = entry.path().filename().string();
+        if (name == "li-classic.qmf" || entry.path().extension() == ".ttf")
+            std::filesystem::create_symlink(entry.path(), home.path() / name);
+    }
+    test::WriteFile(home.path() / "bookmarks.dat", bookmarks);
+    test::WriteFile(home.path() / "script", script);
+    return test::RunCommand("MARAVEL_HOME=" + test::ShellQuoted(home.path().string()) +
+                            " MARAVEL_VIDEO=headless MARAVEL_TRACE=1 LANG=C MARAVEL_SCRIPT=" +
+                            test::ShellQuoted((home.path() / "script").string()) + " " +
+                            test::ShellQuoted(MARAVEL_CLASSIC_PROGRAM) + " " +
+                            test::ShellQuoted((home.path() / "li-classic.qmf").string()) +
+                            " </dev/null");
+}
+
+TEST(ClassicProgramBookmarks, RenamesAndDeletionsAreReadBackFromTheFile) {
+    const test::TempDir home;
+    // Sorted as the grid shows them: Alpha (selected as it opens), Bravo, Charlie.
+    const test::ToolRun run = RunProgram(home,
+                                         "1|bookmark|0\n"
+                                         "Charlie|47.14000000|9.52000000\n"
+                                         "Bravo|47.15000000|9.51000000\n"
+                                         "Alpha|47.16000000|9.50000000\n",
+                                         "command 32818\n"
+                                         // Alpha renamed "home" on the keys, ended by Enter.
+                                         "press 215\nkey 0x48\nkey 0x4F\nkey 0x4D\nkey 0x45\n"
+                                         "key Action\n"
+                                         "press 1071\nanswer yes\npress 216\n"
+                                         // Charlie moved up to Bravo's button, and shown.
+                                         "press 214\nwait 100\n");
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_NE(run.out.find("shown \"Charlie\"\n"), std::string::npos) << run.out;
+    const test::ToolRun read =
+        test::RunTool(MARAVEL_MVTOOL, {"bookmarks", (home.path() / "bookmarks.dat").string()});
+    ASSERT_EQ(read.status, 0) << read.out;
+    EXPECT_EQ(read.out,
+              "Charlie|47.14000000|9.52000000\n"
+              "home|47.16000000|9.50000000\n");
+}
+
+TEST(ClassicProgramBookmarks, StartThenFinishMakeTheToolsRoute) {
+    const test::ToolRun tool = test::RunTool(
+        MARAVEL_MVTOOL_CLASSIC, {"route", (platform::ProgramFolder() / "li-classic.qmf").string(),
+                                 "--from", "47.1660,9.5090", "--to", "47.1395,9.5225"});
+    ASSERT_EQ(tool.status, 0) << tool.out;
+    // "route length_m M steps S"
+    std::istringstream said(tool.out);
+    std::string word, length, steps;
+    said >> word >> word >> length >> word >> steps;
+    const test::TempDir home;
+    const test::ToolRun run = RunProgram(home,
+                                         "1|bookmark|0\n"
+                                         "B to|47.13950000|9.52250000\n"
+                                         "A from|47.16600000|9.50900000\n",
+                                         // A as the start; B tapped twice as the finish.
+                                         "command 32818\npress 219\nwait 100\n"
+                                         "command 32818\npress 1071\npress 1071\nwait 100\n");
+    ASSERT_EQ(run.status, 0) << run.out;
+    const std::string expected =
+        "route found steps " + steps.substr(0, steps.find('\n')) + " length " + length + "\n";
+    EXPECT_NE(run.out.find(expected), std::string::npos) << expected << run.out;
+    EXPECT_EQ(run.out.find("route failed"), std::string::npos) << run.out;
+}
+
+}  // namespace
+}  // namespace mv
