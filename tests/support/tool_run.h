@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,11 @@ inline ToolRun RunTool(const std::string& program, const std::vector<std::string
     for (const std::string& argument : arguments)
         command += " '" + argument + "'";
     return RunCommand(command + " 2>/dev/null");
+}
+
+// `path` in single quotes, for a command line (a path with a quote of its own is not taken).
+inline std::string ShellQuoted(const std::filesystem::path& path) {
+    return "'" + path.string() + "'";
 }
 
 }  // namespace mv::test
