@@ -4,18 +4,14 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
-#include <utility>
 
-#include "app/classic/classic_app_context.h"
-#include "app/classic/classic_traffic_settings.h"
-#include "app/classic/classic_traffic_worker.h"
-#include "app/classic/classic_view.h"
-#include "app/classic/clocked_prompt_sound.h"
+#include "app/classic/classic_app.h"
+#include "app/dialog_script_lines.h"
 #include "app/settings/program_settings.h"
 #include "classic/symbol_fonts.h"
 #include "platform/headless_clock.h"
-#include "platform/power_notifications.h"
 #include "platform/program_folder.h"
 #include "platform/program_loop.h"
 #include "platform/settings_store.h"
@@ -59,38 +55,21 @@ int main(int argc, char** argv) {
     // The settings file both editions share, read by the context as it is made.
     platform::SettingsStore settings(platform::SettingsFilePath());
     const ProgramSettingsScope settingsScope(settings);
-    platform::PowerNotifications power;
-    platform::Window& window = display.MainWindow();
-    // The power thread posts its resume; the view takes it on the user-interface thread.
-    classic::AppContext::Hooks hooks;
-    hooks.invalidateViews = [&window] { window.Invalidate(); };
-    hooks.postResume = [&display] { display.PostMessage(classic::kWmPowerResumed, 0); };
-    classic::AppContext context(power, std::make_unique<ClockedPromptSound>(), std::move(hooks));
-    const platform::Rect client = window.ClientRect();
-    context.SetScreenSize(client.right, client.bottom);
-    if (context.OpenDocument(platform::Utf8ToUtf16(document.string())) != 0) {
-        std::fprintf(stderr, "%s: cannot open %s\n", kProgram, document.string().c_str());
+    AddDialogScriptLines();
+    classic::ClassicApp app(settings);
+    if (!app.InitInstance(display, platform::Utf8ToUtf16(document.string()), error)) {
+        std::fprintf(stderr, "%s: %s\n", kProgram, error.c_str());
         return 1;
     }
-    context.ShowWholeMap();
-    context.LoadRoutingChart();
-    // The older edition's document starts the receiver as it opens.
-    context.GpsOn();
-    // The traffic service uploads the transits while the program runs, when it has a period;
-    // the worker stops before the context goes.
-    auto traffic = std::make_unique<classic::ClassicTrafficWorker>(
-        context, classic::ReadClassicTrafficSettings(settings, context));
-    if (!traffic->Start()) traffic.reset();
-    ClassicView view(context, window);
-    window.SetHandler([&view](platform::Window&, const platform::Message& m) { view.Handle(m); });
-    window.Invalidate();
-    const auto closeMainWindow = [&display] {
-        display.Quit(0);
-        return true;
+    const auto closeMainWindow = [&app] {
+        app.CancelOpenMenus();
+        return app.CloseMainWindow();
+    };
+    const platform::ScriptMenuPlayer menus = [&app](std::span<const std::u16string> texts) {
+        return app.PlayMenuPath(texts);
     };
     const int result =
-        headless ? platform::RunHeadless(kProgram, display, clock->Time(), closeMainWindow)
+        headless ? platform::RunHeadless(kProgram, display, clock->Time(), closeMainWindow, menus)
                  : display.Run();
-    window.SetHandler(nullptr);
     return result;
 }

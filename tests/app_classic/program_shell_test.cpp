@@ -1,0 +1,228 @@
+// maravel-classic as a program on its sample map, headless: what its close keeps of the shared
+// settings, hostile settings, the point menu's route ends against the tool's route, the Open
+// command through the file dialog and the touch buttons under the stylus.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "support/classic_program_home.h"
+#include "support/file_contents.h"
+#include "support/temp_dir.h"
+#include "support/test_net_server.h"
+#include "support/tool_run.h"
+
+namespace mv {
+namespace {
+
+constexpr const char* kSettingsHeader = "[Software\\\\Ulvarin\\\\Maravel\\\\Settings]\n";
+
+// A program folder of the test's own with the map, its fonts and `settings`.
+class ShellHome {
+public:
+    explicit ShellHome(const std::string& settings) {
+        test::LinkClassicProgramFiles(home_.path());
+        test::WriteFile(SettingsFile(), kSettingsHeader + settings);
+    }
+
+    std::filesystem::path Map() const { return home_.path() / "li-classic.qmf"; }
+    std::filesystem::path SettingsFile() const { return home_.path() / "maravel.settings"; }
+    std::string Settings() const { return test::ReadFile(SettingsFile()); }
+
+    // The program over `script`, traced; the script's end closes it.
+    test::ToolRun Run(const std::string& script) const {
+        const std::filesystem::path file = home_.path() / "script";
+        test::WriteFile(file, script);
+        return test::RunCommand("MARAVEL_HOME=" + test::ShellQuoted(home_.path()) +
+                                " MARAVEL_VIDEO=headless MARAVEL_TRACE=1 LANG=C MARAVEL_SCRIPT=" +
+                                test::ShellQuoted(file) +
+                                " '" MARAVEL_CLASSIC_PROGRAM "' </dev/null");
+    }
+
+private:
+    test::TempDir home_;
+};
+
+std::vector<std::string> LinesStartingWith(const std::string& text, const std::string& start) {
+    std::vector<std::string> found;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        if (line.starts_with(start)) found.push_back(line);
+    return found;
+}
+
+TEST(ClassicProgramShell, TheCloseKeepsWhatItDoesNotKnowAndWritesBackWhatItKeeps) {
+    // Values of the current edition and of no edition, then the older one's own.
+    const std::vector<std::string> kept{
+        "Atlas=string:/maps/a.qmf|/maps/b.qmf",
+        "Joystick=string:25 26 27 28 D",
+        "MonServer=string:monitor.example",
+        "NoSuchSetting=dword:7",
+        "PinnedCar=dword:1",
+        "OrientSpeed=dword:3",
+        "OrientTurn=dword:1",
+        "CarControl=dword:2",
+        "WaitCursor=dword:1",
+        "MailServer=string:mail.example",
+        "MailPort=dword:25",
+        "UpdPeriod=dword:5",
+    };
+    std::string settings;
+    for (const std::string& line : kept)
+        settings += line + "\n";
+    const ShellHome home(settings);
+    const test::ToolRun run = home.Run("wait 100\n");
+    ASSERT_EQ(run.status, 0) << run.out;
+    const std::string written = home.Settings();
+    for (const std::string& line : kept)
+        EXPECT_NE(written.find(line + "\n"), std::string::npos) << line << "\n" << written;
+    // The close wrote the document's own state.
+    EXPECT_NE(written.find("RecentFile=string:" + home.Map().string() + "\n"), std::string::npos)
+        << written;
+    EXPECT_NE(written.find("TouchButtons=dword:252\n"), std::string::npos) << written;
+}
+
+TEST(ClassicProgramShell, HostileSettingsAreHarmless) {
+    // The GPS and Position commands and a tap on each button's place run over each value.
+    const std::string script =
+        "command 32799\ncommand 32801\ntap 20 270\ntap 120 270\ntap 20 50\ntap 220 160\n"
+        "tap 20 160\nwait 100\n";
+    for (const std::string setting :
+         {"TouchButtons=dword:-1", "COMport=dword:-5", "COMport=dword:99",
+          "COMport=dword:1\nCOMbaud=dword:-7", "Buttons=string:zz 12345678901 -1"}) {
+        const ShellHome home(setting + "\n");
+        const test::ToolRun run = home.Run(script);
+        EXPECT_EQ(run.status, 0) << setting << "\n" << run.out;
+        EXPECT_EQ(LinesStartingWith(run.out, "open ").size(), 1u) << setting << "\n" << run.out;
+        EXPECT_NE(home.Settings().find("RecentFile="), std::string::npos) << setting;
+    }
+}
+
+// A route as the tool makes it between two traced points: "route found steps S length M".
+std::string ToolRoute(const std::filesystem::path& map, const std::string& from,
+                      const std::string& to) {
+    const test::ToolRun run =
+        test::RunCommand("'" MARAVEL_MVTOOL_CLASSIC "' route " + test::ShellQuoted(map) +
+                         " --from " + from + " --to " + to);
+    EXPECT_EQ(run.status, 0) << run.out;
+    double metres = 0;
+    unsigned steps = 0;
+    if (std::sscanf(run.out.c_str(), "route length_m %lf steps %u", &metres, &steps) != 2)
+        return "route failed";
+    char line[96];
+    std::snprintf(line, sizeof line, "route found steps %u length %.0f", steps, metres);
+    return line;
+}
+
+// "tapped LAT LON road R" as the tool's "LAT,LON".
+std::string TappedPoint(const std::string& line) {
+    std::istringstream words(line);
+    std::string tapped;
+    std::string latitude;
+    std::string longitude;
+    words >> tapped >> latitude >> longitude;
+    return latitude + "," + longitude;
+}
+
+TEST(ClassicProgramShell, StartThenFinishFromThePointMenuMakeTheToolsRoute) {
+    // Held taps near 47.166,9.509 and 47.139,9.522 on the whole map, roads of Vaduz.
+    const ShellHome home("");
+    const test::ToolRun run =
+        home.Run("pick 32804\nrdown 84 152\nrup 84 152\npick 32805\nrdown 95 184\nrup 95 184\n");
+    ASSERT_EQ(run.status, 0) << run.out;
+    const std::vector<std::string> taps = LinesStartingWith(run.out, "tapped ");
+    const std::vector<std::string> routes = LinesStartingWith(run.out, "route ");
+    ASSERT_EQ(taps.size(), 2u) << run.out;
+    ASSERT_EQ(routes.size(), 1u) << run.out;
+    EXPECT_TRUE(routes[0].starts_with("route found")) << run.out;
+    EXPECT_EQ(routes[0], ToolRoute(home.Map(), TappedPoint(taps[0]), TappedPoint(taps[1])));
+    EXPECT_NE(run.out.find("command 32804 view\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("command 32805 view\n"), std::string::npos) << run.out;
+}
+
+TEST(ClassicProgramShell, OpenMapOpensTheFileTheDialogAnswersAndACancelNothing) {
+    const ShellHome home("");
+    const std::filesystem::path again = home.Map().parent_path() / "again.qmf";
+    std::filesystem::create_symlink(home.Map(), again);
+    const test::ToolRun run =
+        home.Run("file " + again.string() + "\ncommand 57601\nfile cancel\ncommand 57601\n");
+    ASSERT_EQ(run.status, 0) << run.out;
+    const std::vector<std::string> opens = LinesStartingWith(run.out, "open ");
+    ASSERT_EQ(opens.size(), 2u) << run.out;
+    EXPECT_EQ(opens[1], "open \"" + again.string() + "\" 0");
+    EXPECT_NE(home.Settings().find("RecentFile=string:" + again.string() + "\n"),
+              std::string::npos);
+}
+
+TEST(ClassicProgramShell, TheUpdateCommandSavesTheFilesTheServerHandsOut) {
+    // The server's files, the open map's jams and corrections among them.
+    const test::TempDir server;
+    const std::filesystem::path files = server.path() / "files";
+    std::filesystem::create_directory(files);
+    const std::vector<std::pair<std::string, std::string>> handed{
+        {"Zeta.bin", std::string(300, 'z')},
+        {"li-classic.jam", "jams of the map\r\n"},
+        {"li-classic.prod.upd", std::string("\x00\x01corrections", 13)},
+    };
+    for (const auto& [name, bytes] : handed)
+        test::WriteFile(files / name, bytes);
+    // The older check sends an empty login, which a server with an empty login takes.
+    const test::TestNetServer netserver(server.path(), {"--files", files.string()}, "");
+    const ShellHome home(
+        "UpdServer=string:127.0.0.1\nUpdPort=dword:" + std::to_string(netserver.port()) +
+        "\nSendTrafficPeriod=dword:30\nConnectTimeout=dword:5\n"
+        "ConnectAttemptNum=dword:0\nHoldInternet=dword:0\n");
+    const test::ToolRun run = home.Run("command 32861\nwait 100\n");
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_NE(run.out.find("command 32861 doc\n"), std::string::npos) << run.out;
+    for (const auto& [name, bytes] : handed)
+        EXPECT_EQ(test::ReadFile(home.Map().parent_path() / name), bytes) << name;
+    EXPECT_EQ(netserver.Events("login").size(), 1u);
+}
+
+// What a tap at a button's place does with the TouchButtons bits and the receiver's port: the
+// command traced, or none.
+struct TouchCase {
+    const char* settings;
+    const char* tap;
+    const char* command;
+};
+
+TEST(ClassicProgramShell, TheStylusRunsTheTouchButtonUnderIt) {
+    // At 240 x 320 and 96 dpi a button is 53 pixels square; the view lies between the task bar
+    // and the command bar, each 26 pixels high.
+    const TouchCase cases[] = {
+        {"TouchButtons=dword:252", "tap 20 270", "command 32777 doc"},
+        {"TouchButtons=dword:252", "tap 220 270", "command 32778 doc"},
+        {"TouchButtons=dword:252", "tap 20 50", "command 32868 doc"},
+        {"TouchButtons=dword:252", "tap 20 160", "command 32818 doc"},
+        {"TouchButtons=dword:252", "tap 220 160", "command 32802 doc"},
+        // Hidden buttons still answer, as the places under them do.
+        {"TouchButtons=dword:253", "tap 20 270", "command 32777 doc"},
+        // No position button without a port.
+        {"TouchButtons=dword:252", "tap 120 270", nullptr},
+        {"TouchButtons=dword:252\nCOMport=dword:9", "tap 120 270", "command 32801 doc"},
+        {"TouchButtons=dword:0", "tap 20 270", nullptr},
+        {"TouchButtons=dword:4", "tap 220 160", nullptr},
+    };
+    for (const TouchCase& c : cases) {
+        const ShellHome home(std::string(c.settings) + "\n");
+        const test::ToolRun run = home.Run(std::string(c.tap) + "\n");
+        ASSERT_EQ(run.status, 0) << c.settings << " " << c.tap << "\n" << run.out;
+        const std::vector<std::string> commands = LinesStartingWith(run.out, "command ");
+        if (c.command == nullptr) {
+            EXPECT_TRUE(commands.empty()) << c.settings << " " << c.tap << "\n" << run.out;
+        } else {
+            EXPECT_EQ(commands, std::vector<std::string>{c.command})
+                << c.settings << " " << c.tap << "\n"
+                << run.out;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace mv
