@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -33,15 +34,15 @@ public:
     std::filesystem::path SettingsFile() const { return home_.path() / "maravel.settings"; }
     std::string Settings() const { return test::ReadFile(SettingsFile()); }
 
-    // The program over `script`, traced; the script's end closes it.
-    test::ToolRun Run(const std::string& script) const {
+    // The command line of the program over `script`, traced; the script's end closes it.
+    std::string Command(const std::string& script) const {
         const std::filesystem::path file = home_.path() / "script";
         test::WriteFile(file, script);
-        return test::RunCommand("MARAVEL_HOME=" + test::ShellQuoted(home_.path()) +
-                                " MARAVEL_VIDEO=headless MARAVEL_TRACE=1 LANG=C MARAVEL_SCRIPT=" +
-                                test::ShellQuoted(file) +
-                                " '" MARAVEL_CLASSIC_PROGRAM "' </dev/null");
+        return "MARAVEL_HOME=" + test::ShellQuoted(home_.path()) +
+               " MARAVEL_VIDEO=headless MARAVEL_TRACE=1 LANG=C MARAVEL_SCRIPT=" +
+               test::ShellQuoted(file) + " '" MARAVEL_CLASSIC_PROGRAM "' </dev/null";
     }
+    test::ToolRun Run(const std::string& script) const { return test::RunCommand(Command(script)); }
 
 private:
     test::TempDir home_;
@@ -158,30 +159,100 @@ TEST(ClassicProgramShell, OpenMapOpensTheFileTheDialogAnswersAndACancelNothing) 
               std::string::npos);
 }
 
+// The update server's files, the open map's jams and corrections among them, and the server
+// that hands them out to the older check's empty login.
+class UpdateService {
+public:
+    UpdateService() {
+        const std::filesystem::path files = folder_.path() / "files";
+        std::filesystem::create_directory(files);
+        for (const auto& [name, bytes] : Handed())
+            test::WriteFile(files / name, bytes);
+        server_.emplace(folder_.path(), std::vector<std::string>{"--files", files.string()}, "");
+    }
+
+    // The settings that make the program check with this server.
+    std::string Settings() const {
+        return "UpdServer=string:127.0.0.1\nUpdPort=dword:" + std::to_string(server_->port()) +
+               "\nSendTrafficPeriod=dword:30\nConnectTimeout=dword:5\nConnectAttemptNum=dword:0"
+               "\nHoldInternet=dword:0\n";
+    }
+    std::size_t Logins() const { return server_->Events("login").size(); }
+
+    // Whether each file the server hands out lies in `home` as it was sent.
+    static void ExpectSaved(const std::filesystem::path& home) {
+        for (const auto& [name, bytes] : Handed())
+            EXPECT_EQ(test::ReadFile(home / name), bytes) << name;
+    }
+
+private:
+    static std::vector<std::pair<std::string, std::string>> Handed() {
+        return {{"Zeta.bin", std::string(300, 'z')},
+                {"li-classic.jam", "jams of the map\r\n"},
+                {"li-classic.prod.upd", std::string("\x00\x01"
+                                                    "corrections",
+                                                    13)}};
+    }
+
+    test::TempDir folder_;
+    std::optional<test::TestNetServer> server_;
+};
+
 TEST(ClassicProgramShell, TheUpdateCommandSavesTheFilesTheServerHandsOut) {
-    // The server's files, the open map's jams and corrections among them.
-    const test::TempDir server;
-    const std::filesystem::path files = server.path() / "files";
-    std::filesystem::create_directory(files);
-    const std::vector<std::pair<std::string, std::string>> handed{
-        {"Zeta.bin", std::string(300, 'z')},
-        {"li-classic.jam", "jams of the map\r\n"},
-        {"li-classic.prod.upd", std::string("\x00\x01corrections", 13)},
-    };
-    for (const auto& [name, bytes] : handed)
-        test::WriteFile(files / name, bytes);
-    // The older check sends an empty login, which a server with an empty login takes.
-    const test::TestNetServer netserver(server.path(), {"--files", files.string()}, "");
-    const ShellHome home(
-        "UpdServer=string:127.0.0.1\nUpdPort=dword:" + std::to_string(netserver.port()) +
-        "\nSendTrafficPeriod=dword:30\nConnectTimeout=dword:5\n"
-        "ConnectAttemptNum=dword:0\nHoldInternet=dword:0\n");
+    const UpdateService service;
+    const ShellHome home(service.Settings());
     const test::ToolRun run = home.Run("command 32861\nwait 100\n");
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_NE(run.out.find("command 32861 doc\n"), std::string::npos) << run.out;
-    for (const auto& [name, bytes] : handed)
-        EXPECT_EQ(test::ReadFile(home.Map().parent_path() / name), bytes) << name;
-    EXPECT_EQ(netserver.Events("login").size(), 1u);
+    UpdateService::ExpectSaved(home.Map().parent_path());
+    EXPECT_EQ(service.Logins(), 1u);
+}
+
+// A receiver standing in Vaduz for `seconds`, one RMC sentence a second.
+std::string StandingLog(int seconds) {
+    std::string log;
+    for (int second = 0; second < seconds; ++second) {
+        char body[80];
+        std::snprintf(body, sizeof body,
+                      "GPRMC,1200%02d,A,4709.0000,N,00931.0000,E,0.0,0.0,010120,,", second);
+        unsigned checksum = 0;
+        for (const char* c = body; *c != 0; ++c)
+            checksum ^= static_cast<unsigned char>(*c);
+        char sentence[96];
+        std::snprintf(sentence, sizeof sentence, "$%s*%02X\r\n", body, checksum);
+        log += sentence;
+    }
+    return log;
+}
+
+TEST(ClassicProgramShell, TheUpdateTimerChecksWhileTheReceiversPortIsOpen) {
+    const UpdateService service;
+    const ShellHome home(service.Settings() + "UpdPeriod=dword:1\nCOMport=dword:1\n");
+    const std::filesystem::path folder = home.Map().parent_path();
+    test::WriteFile(folder / "still.nmea", StandingLog(20));
+    const std::filesystem::path line = folder / "com1";
+    // The script's clock passes the timer's 30 seconds at once; the check runs in real time and
+    // the close waits for it.
+    const test::ToolRun run =
+        test::RunCommand("'" MARAVEL_NMEAREPLAY "' " + test::ShellQuoted(folder / "still.nmea") +
+                         " --link " + test::ShellQuoted(line) +
+                         " >/dev/null 2>&1 & replay=$!; while [ ! -e " + test::ShellQuoted(line) +
+                         " ]; do sleep 0.1; done; MARAVEL_COM1=" + test::ShellQuoted(line) + " " +
+                         home.Command("wait 31000\n") +
+                         "; status=$?; kill $replay 2>/dev/null; wait $replay; exit $status");
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_NE(run.out.find("update background 0x00003\n"), std::string::npos) << run.out;
+    UpdateService::ExpectSaved(folder);
+    EXPECT_EQ(service.Logins(), 1u);
+}
+
+TEST(ClassicProgramShell, WithoutTheReceiversPortTheUpdateTimerStaysOff) {
+    const UpdateService service;
+    const ShellHome home(service.Settings() + "UpdPeriod=dword:1\n");
+    const test::ToolRun run = home.Run("wait 31000\n");
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(run.out.find("update background"), std::string::npos) << run.out;
+    EXPECT_EQ(service.Logins(), 0u);
 }
 
 // What a tap at a button's place does with the TouchButtons bits and the receiver's port: the
