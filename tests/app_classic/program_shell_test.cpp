@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -255,18 +256,29 @@ TEST(ClassicProgramShell, WithoutTheReceiversPortTheUpdateTimerStaysOff) {
     EXPECT_EQ(service.Logins(), 0u);
 }
 
-// What a tap at a button's place does with the TouchButtons bits and the receiver's port: the
-// command traced, or none.
-struct TouchCase {
+// What one line of input does with some settings: the command traced, or none.
+struct InputCase {
     const char* settings;
-    const char* tap;
+    const char* input;
     const char* command;
 };
+
+void ExpectCommandOfEach(std::span<const InputCase> cases) {
+    for (const InputCase& c : cases) {
+        const ShellHome home(std::string(c.settings) + "\n");
+        const test::ToolRun run = home.Run(std::string(c.input) + "\n");
+        ASSERT_EQ(run.status, 0) << c.settings << " " << c.input << "\n" << run.out;
+        const std::vector<std::string> commands = LinesStartingWith(run.out, "command ");
+        const std::vector<std::string> expected =
+            c.command != nullptr ? std::vector<std::string>{c.command} : std::vector<std::string>{};
+        EXPECT_EQ(commands, expected) << c.settings << " " << c.input << "\n" << run.out;
+    }
+}
 
 TEST(ClassicProgramShell, TheStylusRunsTheTouchButtonUnderIt) {
     // At 240 x 320 and 96 dpi a button is 53 pixels square; the view lies between the task bar
     // and the command bar, each 26 pixels high.
-    const TouchCase cases[] = {
+    const InputCase cases[] = {
         {"TouchButtons=dword:252", "tap 20 270", "command 32777 doc"},
         {"TouchButtons=dword:252", "tap 220 270", "command 32778 doc"},
         {"TouchButtons=dword:252", "tap 20 50", "command 32868 doc"},
@@ -280,19 +292,22 @@ TEST(ClassicProgramShell, TheStylusRunsTheTouchButtonUnderIt) {
         {"TouchButtons=dword:0", "tap 20 270", nullptr},
         {"TouchButtons=dword:4", "tap 220 160", nullptr},
     };
-    for (const TouchCase& c : cases) {
-        const ShellHome home(std::string(c.settings) + "\n");
-        const test::ToolRun run = home.Run(std::string(c.tap) + "\n");
-        ASSERT_EQ(run.status, 0) << c.settings << " " << c.tap << "\n" << run.out;
-        const std::vector<std::string> commands = LinesStartingWith(run.out, "command ");
-        if (c.command == nullptr) {
-            EXPECT_TRUE(commands.empty()) << c.settings << " " << c.tap << "\n" << run.out;
-        } else {
-            EXPECT_EQ(commands, std::vector<std::string>{c.command})
-                << c.settings << " " << c.tap << "\n"
-                << run.out;
-        }
-    }
+    ExpectCommandOfEach(cases);
+}
+
+TEST(ClassicProgramShell, TheKeyTableGivesTheFirstSixteenOperationsTheirCommands) {
+    // Buttons positions 1 to 9 and 11 to 17 hold the operations' keys; position 10 none.
+    const InputCase cases[] = {
+        {"", "key App1", "command 32777 doc"},
+        {"", "key App2", "command 32778 doc"},
+        {"", "key App3", "command 32798 doc"},
+        {"Buttons=string:0 0 0 0 0 0 0 0 0 0 C5", "key App5", "command 32799 doc"},
+        {"Buttons=string:0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 C6", "key App6", "command 32879 doc"},
+        // The older table has no directions or cursor.
+        {"Joystick=string:C7 C8 0 0 0", "key App7", nullptr},
+        {"Joystick=string:C7 C8 0 0 0", "key App8", nullptr},
+    };
+    ExpectCommandOfEach(cases);
 }
 
 }  // namespace

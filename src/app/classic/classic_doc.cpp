@@ -117,6 +117,9 @@ void ClassicDoc::OnGps() {
             return;
         }
     }
+    // The position button's glyph follows the receiver.
+    if (context.touchButtons != 0 && (context.touchButtons & kTouchButtonsInvisible) == 0)
+        context.redraw = true;
     RequestRedraw();
 }
 
