@@ -5,14 +5,12 @@
 #include "app/about_box_texts.h"
 #include "app/dialog_services_host.h"
 #include "app/language_pack_hooks.h"
+#include "app/program_language.h"
 #include "app/resources/command_ids.h"
 #include "app/search_dialog_hooks.h"
 #include "app/settings/settings_table.h"
-#include "app/settings/single_settings.h"
 #include "app/trace.h"
 #include "app/ui_code_page.h"
-#include "platform/device_info.h"
-#include "platform/message_box.h"
 #include "platform/program_folder.h"
 #include "platform/shell_open.h"
 #include "platform/text.h"
@@ -28,16 +26,6 @@ MaravelApp::~MaravelApp() {
     view_.reset();
     doc_.reset();
     frame_.reset();
-}
-
-void MaravelApp::ChooseLanguage() {
-    const std::u16string name = platform::SystemLanguageName();
-    const InterfaceLanguage language = ChooseInterfaceLanguage(settings_, name);
-    SetUiCodePage(language.codePage);
-    if (language.unsupported) {
-        platform::MessageBoxW(name + u" language is not supported, English is used.", u"Maravel",
-                              platform::kMessageBoxIconExclamation);
-    }
 }
 
 DocumentHooks MaravelApp::DocumentHooksOfTheProgram() {
@@ -59,7 +47,7 @@ DocumentHooks MaravelApp::DocumentHooksOfTheProgram() {
 bool MaravelApp::InitInstance(platform::Display& display,
                               const std::optional<std::u16string>& document, std::string& error) {
     display_ = &display;
-    ChooseLanguage();
+    ChooseProgramLanguage(settings_);
     frame_.emplace(display);
     if (!frame_->OnCreate()) {
         error = "cannot make the main window";

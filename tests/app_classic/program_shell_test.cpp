@@ -35,15 +35,19 @@ public:
     std::filesystem::path SettingsFile() const { return home_.path() / "maravel.settings"; }
     std::string Settings() const { return test::ReadFile(SettingsFile()); }
 
-    // The command line of the program over `script`, traced; the script's end closes it.
-    std::string Command(const std::string& script) const {
+    // The command line of the program over `script` under the locale `lang`, traced; the
+    // script's end closes it.
+    std::string Command(const std::string& script, const std::string& lang = "C") const {
         const std::filesystem::path file = home_.path() / "script";
         test::WriteFile(file, script);
         return "MARAVEL_HOME=" + test::ShellQuoted(home_.path()) +
-               " MARAVEL_VIDEO=headless MARAVEL_TRACE=1 LANG=C MARAVEL_SCRIPT=" +
-               test::ShellQuoted(file) + " '" MARAVEL_CLASSIC_PROGRAM "' </dev/null";
+               " MARAVEL_VIDEO=headless MARAVEL_TRACE=1 LANG=" + lang +
+               " MARAVEL_SCRIPT=" + test::ShellQuoted(file) +
+               " '" MARAVEL_CLASSIC_PROGRAM "' </dev/null";
     }
-    test::ToolRun Run(const std::string& script) const { return test::RunCommand(Command(script)); }
+    test::ToolRun Run(const std::string& script, const std::string& lang = "C") const {
+        return test::RunCommand(Command(script, lang));
+    }
 
 private:
     test::TempDir home_;
@@ -308,6 +312,15 @@ TEST(ClassicProgramShell, TheKeyTableGivesTheFirstSixteenOperationsTheirCommands
         {"Joystick=string:C7 C8 0 0 0", "key App8", nullptr},
     };
     ExpectCommandOfEach(cases);
+}
+
+TEST(ClassicProgramShell, TheMenuSpeaksTheDevicesLanguage) {
+    const ShellHome home("");
+    const test::ToolRun run =
+        home.Run("menu Меню/Вид/Увеличить\nmenu Меню/Открыть карту...\n", "ru_RU.UTF-8");
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(LinesStartingWith(run.out, "command "),
+              (std::vector<std::string>{"command 32777 doc", "command 57601 doc"}));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "app/program_language.h"
 #include "app/resources/command_ids.h"
 #include "app/trace.h"
 #include "platform/program_folder.h"
@@ -45,6 +46,7 @@ ClassicDocumentHooks ClassicApp::DocumentHooks() {
 bool ClassicApp::InitInstance(platform::Display& display, std::u16string_view document,
                               std::string& error) {
     display_ = &display;
+    ChooseProgramLanguage(store_);
     frame_.emplace(display, [this] {
         if (doc_) doc_->context.redraw = true;
     });
