@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "app/about_box_texts.h"
+#include "app/command_routing.h"
 #include "app/dialog_services_host.h"
 #include "app/language_pack_hooks.h"
 #include "app/program_language.h"
@@ -96,16 +97,7 @@ void MaravelApp::OnCommand(u32 id) {
     std::optional<MainFrame::CommandRouting> routing;
     if (frame_) routing.emplace(*frame_);
     // The takers in the framework's order: view, document, frame, application.
-    if (view_ && MaravelView::TakesCommand(id)) {
-        Trace("command " + std::to_string(id) + " view");
-        view_->OnCommand(id);
-        return;
-    }
-    if (doc_ && MaravelDoc::TakesCommand(id)) {
-        Trace("command " + std::to_string(id) + " doc");
-        doc_->OnCommand(id);
-        return;
-    }
+    if (RouteCommand(view_, id, "view") || RouteCommand(doc_, id, "doc")) return;
     const bool taken = id == kCommandExit || id == kCommandHelp || id == kCommandAbout;
     Trace("command " + std::to_string(id) + (taken ? " app" : " none"));
     if (id == kCommandExit) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "app/command_routing.h"
 #include "app/program_language.h"
 #include "app/resources/command_ids.h"
 #include "app/trace.h"
@@ -102,16 +103,7 @@ void ClassicApp::CancelOpenMenus() {
 }
 
 void ClassicApp::OnCommand(u32 id) {
-    if (view_ && ClassicView::TakesCommand(id)) {
-        Trace("command " + std::to_string(id) + " view");
-        view_->OnCommand(id);
-        return;
-    }
-    if (doc_ && ClassicDoc::TakesCommand(id)) {
-        Trace("command " + std::to_string(id) + " doc");
-        doc_->OnCommand(id);
-        return;
-    }
+    if (RouteCommand(view_, id, "view") || RouteCommand(doc_, id, "doc")) return;
     const bool taken = id == kCommandExit;
     Trace("command " + std::to_string(id) + (taken ? " app" : " none"));
     if (taken) CloseMainWindow();
