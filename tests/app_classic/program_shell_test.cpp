@@ -150,16 +150,21 @@ TEST(ClassicProgramShell, StartThenFinishFromThePointMenuMakeTheToolsRoute) {
     EXPECT_NE(run.out.find("command 32805 view\n"), std::string::npos) << run.out;
 }
 
-TEST(ClassicProgramShell, OpenMapOpensTheFileTheDialogAnswersAndACancelNothing) {
+TEST(ClassicProgramShell, OpenMapOpensTheFileTheDialogAnswersAndKeepsTheMapOnACancelOrAFailure) {
     const ShellHome home("");
     const std::filesystem::path again = home.Map().parent_path() / "again.qmf";
     std::filesystem::create_symlink(home.Map(), again);
+    const std::filesystem::path notMap = home.Map().parent_path() / "not-a-map.qmf";
+    test::WriteFile(notMap, "not a map");
     const test::ToolRun run =
-        home.Run("file " + again.string() + "\ncommand 57601\nfile cancel\ncommand 57601\n");
+        home.Run("file " + again.string() + "\ncommand 57601\nfile cancel\ncommand 57601\nfile " +
+                 notMap.string() + "\ncommand 57601\n");
     ASSERT_EQ(run.status, 0) << run.out;
     const std::vector<std::string> opens = LinesStartingWith(run.out, "open ");
-    ASSERT_EQ(opens.size(), 2u) << run.out;
+    ASSERT_EQ(opens.size(), 3u) << run.out;
     EXPECT_EQ(opens[1], "open \"" + again.string() + "\" 0");
+    EXPECT_TRUE(opens[2].starts_with("open \"" + notMap.string() + "\" ")) << opens[2];
+    EXPECT_FALSE(opens[2].ends_with("\" 0")) << opens[2];
     EXPECT_NE(home.Settings().find("RecentFile=string:" + again.string() + "\n"),
               std::string::npos);
 }

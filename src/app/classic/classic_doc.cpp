@@ -14,9 +14,9 @@
 
 namespace mv::classic {
 ClassicDoc::ClassicDoc(platform::SettingsStore& store, ClassicDocumentHooks hooks)
-    : context(power, std::make_unique<ClockedPromptSound>(), ContextHooks()),
-      store_(store),
-      hooks_(std::move(hooks)) {
+    : store_(store),
+      hooks_(std::move(hooks)),
+      context(power, std::make_unique<ClockedPromptSound>(), ContextHooks()) {
     settings = ReadClassicDocumentSettings(store_, context);
     // Kept for the settings pages; nothing sends mail.
     mailServer = store_.GetString(kSettingsSection, u"MailServer", {});
@@ -57,7 +57,11 @@ bool ClassicDoc::OnOpenDocument(std::u16string_view path) {
     // The old map's worker uploads nothing of the new one.
     traffic_.reset();
     const bool first = context.GetDocumentPath().empty();
-    if (context.OpenDocument(path) != 0) return false;
+    if (context.OpenDocument(path) != 0) {
+        // The map that stays open uploads again.
+        if (!first) StartTraffic();
+        return false;
+    }
     if (first) context.ShowWholeMap();
     recentFile = std::u16string(path);
     context.LoadRoutingChart();

@@ -39,6 +39,10 @@ struct ClassicDocumentHooks {
 // settings in one store, and the close writes back what this one read, so that values only the
 // other edition knows stay as they were.
 class ClassicDoc {
+    // First: the context's threads reach the frame through these until the context is gone.
+    platform::SettingsStore& store_;
+    ClassicDocumentHooks hooks_;
+
 public:
     ClassicDoc(platform::SettingsStore& store, ClassicDocumentHooks hooks);
     // Waits up to 30000 ms for the update thread; the traffic worker stops before the context.
@@ -111,8 +115,6 @@ private:
     void ClearJams();
     void StartTraffic();
 
-    platform::SettingsStore& store_;
-    ClassicDocumentHooks hooks_;
     std::unique_ptr<ClassicTrafficWorker> traffic_;
 };
 
