@@ -7,23 +7,10 @@
 #include "app/edit_file_path.h"
 #include "app/trace.h"
 #include "core/route/correction_files.h"
-#include "platform/program_folder.h"
 #include "platform/text.h"
 #include "ui/lang_manager.h"
 
 namespace mv {
-namespace {
-
-constexpr std::u16string_view kUserEditName = u"user.upd";
-constexpr std::u16string_view kProductEditName = u"prod.upd";
-
-std::filesystem::path InProgramFolder(std::u16string_view path) {
-    const std::size_t nameStart = path.find_last_of(u"/\\") + 1;
-    return platform::ProgramFolder() / platform::PathFromText(path.substr(nameStart));
-}
-
-}  // namespace
-
 AppContext::AppContext(platform::PowerNotifications& power) : jGPSContext(power) {
     SetDisplayTransliteration(
         std::bind_front(&LangManager::Transliterate, &LangManager::Instance()));
@@ -119,16 +106,9 @@ std::u16string AppContext::ProductEditPath() const {
 
 void AppContext::OnRoutingChartLoaded() {
     routingChartGeneration_.fetch_add(1);
-    const std::u16string product = ProductEditPath();
-    i64 date = 0;
-    if (LoadRoadEdits(*this, catalog.version, platform::PathFromText(product), true, &date) == 0) {
-        LoadRoadEdits(*this, catalog.version, InProgramFolder(product), true, &date);
-    }
-    if (date > 0) catalog.correctionDate = static_cast<i32>(date);
     // Named again: the chart may load while the document opens.
-    LoadRoadEdits(*this, catalog.version,
-                  platform::PathFromText(EditFilePath(GetDocumentPath(), kUserEditName)), false,
-                  nullptr);
+    const i64 date = LoadMapRoadEdits(*this, GetDocumentPath());
+    if (date > 0) catalog.correctionDate = static_cast<i32>(date);
 }
 
 }  // namespace mv

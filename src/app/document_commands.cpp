@@ -5,6 +5,7 @@
 #include "app/context_menu.h"
 #include "app/maravel_doc.h"
 #include "app/resources/command_ids.h"
+#include "app/resources/scale_presets.h"
 #include "app/settings_pages/settings_sheet.h"
 #include "app/trace.h"
 #include "app/ui_code_page.h"
@@ -12,11 +13,6 @@
 
 namespace mv {
 namespace {
-
-// The scale presets' denominators, from kCommandFirstScale on.
-constexpr std::array<f64, kCommandLastScale - kCommandFirstScale + 1> kScalePresets{
-    1000,   2000,   5000,   10000,  20000,   25000,   50000,   75000,    100000,
-    200000, 250000, 500000, 750000, 1000000, 2000000, 5000000, 10000000, 250000000};
 
 // The command that writes nothing and is always checked: the receiver's port as configured.
 constexpr u32 kCommandPortConfigured = 32811;

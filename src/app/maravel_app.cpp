@@ -3,17 +3,16 @@
 #include <ctime>
 
 #include "app/about_box_texts.h"
+#include "app/command_routing.h"
 #include "app/dialog_services_host.h"
 #include "app/language_pack_hooks.h"
 #include "app/monitoring_dialog.h"
+#include "app/program_language.h"
 #include "app/resources/command_ids.h"
 #include "app/search_dialog_hooks.h"
 #include "app/settings/settings_table.h"
-#include "app/settings/single_settings.h"
 #include "app/trace.h"
 #include "app/ui_code_page.h"
-#include "platform/device_info.h"
-#include "platform/message_box.h"
 #include "platform/program_folder.h"
 #include "platform/shell_open.h"
 #include "platform/text.h"
@@ -29,16 +28,6 @@ MaravelApp::~MaravelApp() {
     view_.reset();
     doc_.reset();
     frame_.reset();
-}
-
-void MaravelApp::ChooseLanguage() {
-    const std::u16string name = platform::SystemLanguageName();
-    const InterfaceLanguage language = ChooseInterfaceLanguage(settings_, name);
-    SetUiCodePage(language.codePage);
-    if (language.unsupported) {
-        platform::MessageBoxW(name + u" language is not supported, English is used.", u"Maravel",
-                              platform::kMessageBoxIconExclamation);
-    }
 }
 
 DocumentHooks MaravelApp::DocumentHooksOfTheProgram() {
@@ -60,7 +49,7 @@ DocumentHooks MaravelApp::DocumentHooksOfTheProgram() {
 bool MaravelApp::InitInstance(platform::Display& display,
                               const std::optional<std::u16string>& document, std::string& error) {
     display_ = &display;
-    ChooseLanguage();
+    ChooseProgramLanguage(settings_);
     frame_.emplace(display);
     if (!frame_->OnCreate()) {
         error = "cannot make the main window";
@@ -110,16 +99,7 @@ void MaravelApp::OnCommand(u32 id) {
     std::optional<MainFrame::CommandRouting> routing;
     if (frame_) routing.emplace(*frame_);
     // The takers in the framework's order: view, document, frame, application.
-    if (view_ && MaravelView::TakesCommand(id)) {
-        Trace("command " + std::to_string(id) + " view");
-        view_->OnCommand(id);
-        return;
-    }
-    if (doc_ && MaravelDoc::TakesCommand(id)) {
-        Trace("command " + std::to_string(id) + " doc");
-        doc_->OnCommand(id);
-        return;
-    }
+    if (RouteCommand(view_, id, "view") || RouteCommand(doc_, id, "doc")) return;
     const bool taken = id == kCommandExit || id == kCommandHelp || id == kCommandAbout;
     Trace("command " + std::to_string(id) + (taken ? " app" : " none"));
     if (id == kCommandExit) {

@@ -53,8 +53,6 @@ public:
     MainFrame* Frame() { return frame_ ? &*frame_ : nullptr; }
 
 private:
-    // The user interface's code page: the setting, else the system's language.
-    void ChooseLanguage();
     void Handle(platform::Window& window, const platform::Message& message);
     void OnPosted(const platform::Message& message);
     // The hooks through which the document reaches the frame and the language packs.

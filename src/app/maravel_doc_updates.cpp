@@ -26,17 +26,7 @@ UpdateCycleHost MaravelDoc::UpdateHost() {
 }
 
 UpdateCheckRequest MaravelDoc::UpdateRequest(bool interactive) const {
-    return UpdateCheckRequest{.mapPath = std::u16string(context.GetDocumentPath()),
-                              .server = settings.updateServer,
-                              .port = settings.updatePort,
-                              .login = settings.login,
-                              .password = settings.password,
-                              .log = settings.updateLog,
-                              .connectTimeoutSeconds = settings.connectTimeout,
-                              .attempts = settings.connectAttempts,
-                              .attemptWaitSeconds = settings.attemptWait,
-                              .interactive = interactive,
-                              .holdConnection = settings.holdInternet};
+    return DocumentUpdateRequest(settings, context.GetDocumentPath(), interactive);
 }
 
 i32 MaravelDoc::StartUpdateTimer(i32 interactive) {

@@ -1,11 +1,11 @@
 // The context menu of a tapped point and the road-edit commands it offers.
 #include <cmath>
-#include <cstdio>
 
 #include "app/context_menu.h"
 #include "app/maravel_view.h"
 #include "app/no_turn_end.h"
 #include "app/resources/command_ids.h"
+#include "app/tapped_trace.h"
 #include "app/trace.h"
 #include "app/ui_code_page.h"
 #include "core/draw/view/tilted_view.h"
@@ -20,14 +20,6 @@ namespace {
 // Where a tap in the perspective view is taken at the least: below the horizon.
 constexpr i32 kBelowHorizon = 20;
 constexpr i32 kMovingSchemeWithRoute = 2;
-
-std::string TappedTraceLine(bool known, GeoPoint point, i32 road) {
-    if (!known) return "tapped none road " + std::to_string(road);
-    char line[96];
-    std::snprintf(line, sizeof line, "tapped %.6f %.6f road %d", point.latitude / kRadiansPerDegree,
-                  point.longitude / kRadiansPerDegree, road);
-    return line;
-}
 
 // The line `n` of the chart, when it is one: 0 < n < line count.
 std::optional<ChartLine> ChartLineOf(const jCtxChart& chart, u32 n) {

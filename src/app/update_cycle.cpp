@@ -20,6 +20,21 @@ std::string UpdateTraceLine(bool interactive, u32 result) {
     return line;
 }
 
+UpdateCheckRequest DocumentUpdateRequest(const DocumentSettings& settings,
+                                         std::u16string_view mapPath, bool interactive) {
+    return UpdateCheckRequest{.mapPath = std::u16string(mapPath),
+                              .server = settings.updateServer,
+                              .port = settings.updatePort,
+                              .login = settings.login,
+                              .password = settings.password,
+                              .log = settings.updateLog,
+                              .connectTimeoutSeconds = settings.connectTimeout,
+                              .attempts = settings.connectAttempts,
+                              .attemptWaitSeconds = settings.attemptWait,
+                              .interactive = interactive,
+                              .holdConnection = settings.holdInternet};
+}
+
 UpdateCycle::UpdateCycle(UpdateCycleHost host)
     : shared_(std::make_shared<Shared>(std::move(host))) {}
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string_view>
 
+#include "app/settings/document_settings.h"
 #include "net/update_check.h"
 #include "platform/event.h"
 #include "platform/lock_guard.h"
@@ -71,6 +72,10 @@ private:
     std::shared_ptr<Run> run_;
     std::unique_ptr<platform::Thread> thread_;
 };
+
+// The update check of the map at `mapPath` with the document's service settings.
+UpdateCheckRequest DocumentUpdateRequest(const DocumentSettings& settings,
+                                         std::u16string_view mapPath, bool interactive);
 
 // "update interactive|background 0xRRRRR".
 std::string UpdateTraceLine(bool interactive, u32 result);

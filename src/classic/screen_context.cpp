@@ -1,8 +1,5 @@
 #include "classic/screen_context.h"
 
-#include "classic/pres_inform.h"
-#include "core/map/ctx_chart.h"
-
 namespace mv::classic {
 
 ScreenContext::ScreenContext(platform::PowerNotifications& power) : jWinContext(power) {
@@ -30,12 +27,7 @@ void ScreenContext::DrawLayers(HDC dc, i32 left, i32 top, i32 right, i32 bottom)
 }
 
 void ScreenContext::DrawRoadLayer(HDC dc, i32 left, i32 top, i32 right, i32 bottom) {
-    if (roadEditBits == 0 && GetTrafficJams().empty()) return;
-    jCtxChart* routing = GetLoadedRoutingChart();
-    auto* presentation =
-        routing != nullptr ? dynamic_cast<jPresInform*>(routing->presentation.get()) : nullptr;
-    if (presentation != nullptr)
-        presentation->DrawRoadEdits(dc, {left, top, right, bottom}, roadEditBits);
+    DrawRoadEditLayer(dc, left, top, right, bottom, roadEditBits);
 }
 
 void ScreenContext::SetRouteEnds(std::optional<GeoPoint> start, std::optional<GeoPoint> finish) {

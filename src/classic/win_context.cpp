@@ -114,6 +114,14 @@ void jWinContext::DrawLayers(HDC dc, i32 left, i32 top, i32 right, i32 bottom) {
     DrawScaleBar(target, 5, -5, 8);
 }
 
+void jWinContext::DrawRoadEditLayer(HDC dc, i32 left, i32 top, i32 right, i32 bottom, u32 bits) {
+    if (bits == 0 && GetTrafficJams().empty()) return;
+    jCtxChart* routing = GetLoadedRoutingChart();
+    auto* presentation =
+        routing != nullptr ? dynamic_cast<jPresInform*>(routing->presentation.get()) : nullptr;
+    if (presentation != nullptr) presentation->DrawRoadEdits(dc, {left, top, right, bottom}, bits);
+}
+
 std::unique_ptr<jWinContext::Buffer> jWinContext::MakeBuffer(HDC dc, i32 width, i32 height) {
     std::optional<platform::MemoryBitmap> bitmap =
         platform::CreateCompatibleBitmap(dc, width, height);

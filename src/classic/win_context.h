@@ -163,6 +163,9 @@ public:
     OverlayTexts overlayTexts;
 
 protected:
+    // The road edits of the display `bits` (1 one-way roads, 2 forbidden turns, 4 speed classes)
+    // and the listed traffic jams, over the routing cell; nothing without either.
+    void DrawRoadEditLayer(HDC dc, i32 left, i32 top, i32 right, i32 bottom, u32 bits);
     std::optional<IntPoint> UnprojectToFlat(IntPoint p) override;
     HDC MapBufferDC() const override { return MapDC(); }
     ColourRef BackgroundColour() const override { return background_; }

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "app/settings/login_scrambling.h"
-#include "app_classic/classic_program_home.h"
 #include "platform/program_folder.h"
 #include "platform/text.h"
+#include "support/classic_program_home.h"
 #include "support/file_contents.h"
 #include "support/temp_dir.h"
 #include "support/test_net_server.h"
@@ -28,8 +28,6 @@ constexpr const char* kFrom = "47.1660,9.5090";
 constexpr double kToLatitude = 47.1395;
 constexpr double kToLongitude = 9.5225;
 constexpr const char* kTo = "47.1395,9.5225";
-
-using test::Quoted;
 
 std::string SuccessfulOutput(const std::string& command) {
     const test::ToolRun run = test::RunCommand(command);
@@ -113,10 +111,10 @@ void PrepareDrive(const DriveHome& drive) {
     test::LinkClassicProgramFiles(drive.home.path());
     // The vehicle stands five seconds first: the program opens its port a moment after the replay
     // has begun, and its first fix is then still the start, as the tool's is.
-    test::WriteFile(
-        drive.nmea,
-        SuccessfulOutput("'" MARAVEL_MVTOOL "' nmeagen " + Quoted(program / "liechtenstein.qmf") +
-                         " --from " + kFrom + " --to " + kTo + " --stop 0:5"));
+    test::WriteFile(drive.nmea,
+                    SuccessfulOutput("'" MARAVEL_MVTOOL "' nmeagen " +
+                                     test::ShellQuoted(program / "liechtenstein.qmf") + " --from " +
+                                     kFrom + " --to " + kTo + " --stop 0:5"));
 }
 
 // maravel-classic headless over the whole log, traced, with the receiver on COM1, the finish
@@ -139,21 +137,22 @@ test::ToolRun RunDrive(const DriveHome& drive, const std::string& settings) {
     // line is there before the program opens it.
     const std::filesystem::path line = home / "com1";
     return test::RunCommand(
-        "'" MARAVEL_NMEAREPLAY "' " + Quoted(drive.nmea) + " --speedup 5 --link " + Quoted(line) +
-        " >/dev/null 2>&1 & replay=$!; while [ ! -e " + Quoted(line) +
-        " ]; do sleep 0.1; done; MARAVEL_HOME=" + Quoted(home) +
+        "'" MARAVEL_NMEAREPLAY "' " + test::ShellQuoted(drive.nmea) + " --speedup 5 --link " +
+        test::ShellQuoted(line) + " >/dev/null 2>&1 & replay=$!; while [ ! -e " +
+        test::ShellQuoted(line) +
+        " ]; do sleep 0.1; done; MARAVEL_HOME=" + test::ShellQuoted(home) +
         " MARAVEL_VIDEO=headless MARAVEL_SPEEDUP=5 MARAVEL_TRACE=1 LANG=C MARAVEL_COM1=" +
-        Quoted(line) + " MARAVEL_SCRIPT=" + Quoted(home / "script") +
-        " '" MARAVEL_CLASSIC_PROGRAM "' " + Quoted(drive.map) +
+        test::ShellQuoted(line) + " MARAVEL_SCRIPT=" + test::ShellQuoted(home / "script") +
+        " '" MARAVEL_CLASSIC_PROGRAM "' " + test::ShellQuoted(drive.map) +
         " </dev/null; status=$?; kill $replay 2>/dev/null; wait $replay; exit $status");
 }
 
 TEST(ClassicProgramDrive, ADriveMakesTheRoutesAndSaysThePromptsOfTheToolsDrive) {
     const DriveHome drive;
     PrepareDrive(drive);
-    const std::vector<std::string> decided =
-        DriveEvents(SuccessfulOutput("'" MARAVEL_MVTOOL_CLASSIC "' drive " + Quoted(drive.map) +
-                                     " --nmea " + Quoted(drive.nmea) + " --to " + kTo));
+    const std::vector<std::string> decided = DriveEvents(
+        SuccessfulOutput("'" MARAVEL_MVTOOL_CLASSIC "' drive " + test::ShellQuoted(drive.map) +
+                         " --nmea " + test::ShellQuoted(drive.nmea) + " --to " + kTo));
     ASSERT_GE(decided.size(), 5u);
     const test::ToolRun run = RunDrive(drive, "");
     ASSERT_EQ(run.status, 0) << run.out;

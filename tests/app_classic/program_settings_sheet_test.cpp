@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "app_classic/classic_program_home.h"
 #include "support/file_contents.h"
 #include "support/golden_image.h"
 #include "support/temp_dir.h"
+#include "support/classic_program_home.h"
 #include "support/tool_run.h"
 
 namespace mv {
@@ -16,7 +16,7 @@ namespace {
 
 constexpr const char* kSettingsHead = "[Software\\\\Ulvarin\\\\Maravel\\\\Settings]\n";
 
-using test::Quoted;
+using test::ShellQuoted;
 
 // The program on its sample map in `home` with `settings` and `script`, in `lang`.
 test::ToolRun RunSheet(const std::filesystem::path& home, const std::string& settings,
@@ -25,9 +25,9 @@ test::ToolRun RunSheet(const std::filesystem::path& home, const std::string& set
     test::WriteFile(home / "maravel.settings", kSettingsHead + settings);
     test::WriteFile(home / "script", script);
     return test::RunCommand(
-        "MARAVEL_HOME=" + Quoted(home) + " MARAVEL_VIDEO=headless LANG=" + lang +
-        " MARAVEL_SCRIPT=" + Quoted(home / "script") + " '" MARAVEL_CLASSIC_PROGRAM "' " +
-        Quoted(home / "li-classic.qmf") + " </dev/null 2>&1");
+        "MARAVEL_HOME=" + ShellQuoted(home) + " MARAVEL_VIDEO=headless LANG=" + lang +
+        " MARAVEL_SCRIPT=" + ShellQuoted(home / "script") + " '" MARAVEL_CLASSIC_PROGRAM "' " +
+        ShellQuoted(home / "li-classic.qmf") + " </dev/null 2>&1");
 }
 
 TEST(ClassicProgramSettingsSheet, TwoPagesChangedReachTheSettingsFileWithTheOthersKept) {

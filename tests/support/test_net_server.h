@@ -17,16 +17,18 @@ extern char** environ;
 
 namespace mv::test {
 
-// tools/netserver on 127.0.0.1 for one test, with login "user" and password "secret"; stopped
-// when the object goes. `MARAVEL_NETSERVER` names the script.
+// tools/netserver on 127.0.0.1 for one test, with `login` ("user" unless said; the older
+// edition's update check sends an empty one) and password "secret"; stopped when the object
+// goes. `MARAVEL_NETSERVER` names the script.
 class TestNetServer {
 public:
-    TestNetServer(const std::filesystem::path& folder, std::vector<std::string> options)
+    TestNetServer(const std::filesystem::path& folder, std::vector<std::string> options,
+                  const std::string& login = "user")
         : folder_(folder) {
         WriteFile(folder / "password", "secret\n");
         std::vector<std::string> words{"python3",         MARAVEL_NETSERVER,
                                        "--port-file",     (folder / "port").string(),
-                                       "--login",         "user",
+                                       "--login",         login,
                                        "--password-file", (folder / "password").string(),
                                        "--record",        (folder / "record").string()};
         words.insert(words.end(), options.begin(), options.end());

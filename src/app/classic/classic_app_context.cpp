@@ -63,6 +63,31 @@ void AppContext::OnRoutingChartLoaded() {
     if (hooks_.applyRoadEdits) hooks_.applyRoadEdits();
 }
 
+void AppContext::DrawRoadLayer(HDC dc, i32 left, i32 top, i32 right, i32 bottom) {
+    DrawRoadEditLayer(dc, left, top, right, bottom, roadEditBits);
+    DrawClassicTouchButtons(dc, platform::Rect{left, top, right, bottom}, TouchButtonsNow());
+}
+
+TouchButtonState AppContext::TouchButtonsNow() const {
+    return TouchButtonState{.bits = touchButtons,
+                            .pixelsPerMillimetre = Projection().UnitsPerMm(),
+                            .comPort = comPort != 0,
+                            .gpsOff = GetGpsState() == 0,
+                            .fullScreen = hooks_.isFullScreen && hooks_.isFullScreen()};
+}
+
+i32 AppContext::OpenComPort() {
+    const i32 result = jGPSContext::OpenComPort();
+    if (result != 0 && hooks_.comPortChanged) hooks_.comPortChanged(true);
+    return result;
+}
+
+i32 AppContext::CloseComPort() {
+    const i32 result = jGPSContext::CloseComPort();
+    if (hooks_.comPortChanged) hooks_.comPortChanged(false);
+    return result;
+}
+
 i32 AppContext::SetRouteFinish(f64 latitude, f64 longitude) {
     const i32 result = jGPSContext::SetRouteFinish(latitude, longitude);
     if (platform::SettingsStore* store = ProgramSettings())

@@ -6,6 +6,7 @@
 
 #include "app/classic/voice_prompts.h"
 #include "classic/gps_context.h"
+#include "classic/touch_buttons.h"
 #include "platform/power_notifications.h"
 
 namespace mv::classic {
@@ -26,6 +27,10 @@ public:
         std::function<void()> postResume;
         // Applies the road-edit files to the routing chart just loaded.
         std::function<void()> applyRoadEdits;
+        // The main frame covers the whole screen.
+        std::function<bool()> isFullScreen;
+        // The receiver's port was opened (true) or closed (false).
+        std::function<void(bool open)> comPortChanged;
     };
 
     // Reads the context's settings from the program's store, when there is one; the power thread
@@ -41,6 +46,12 @@ public:
     void RequestRedraw(i32 argument) override;
     void OnPowerResume() override;
     void OnRoutingChartLoaded() override;
+    // The road edits of the display bits, then the touch buttons over the map.
+    void DrawRoadLayer(HDC dc, i32 left, i32 top, i32 right, i32 bottom) override;
+    i32 OpenComPort() override;
+    i32 CloseComPort() override;
+    // What the touch buttons show and hit-test in the view's client rectangle now.
+    TouchButtonState TouchButtonsNow() const;
     // After a resume posted to the main window: the routing chart's guidance starts again.
     void ResumeGuidance();
     i32 GetDeviceLineMode() override { return deviceLineMode; }
@@ -55,6 +66,8 @@ public:
 
     // The context's settings that the engine does not keep itself.
     u32 touchButtons = 252;
+    // Road edits shown: 1 one-way roads, 2 forbidden turns, 4 speed classes.
+    u32 roadEditBits = 0;
     u8 screenMode = 0;
     bool nmeaLog = false;
     bool waitCursor = false;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/classic/classic_app_context.h"
+#include "app/settings/route_mode_bits.h"
 #include "app/settings/setting_conversions.h"
 #include "app/settings/settings_table.h"
 
@@ -67,11 +68,7 @@ void ReadClassicContextSettings(const platform::SettingsStore& store, AppContext
     if (finishLatitude != 0)
         context.SetRouteFinish(AngleFromStored(finishLatitude), AngleFromStored(finishLongitude));
     context.horizontalTexts = read.Flag(u"TextHoriz", false);
-    const i32 routeMode = read.Number(u"RouteMode", 0);
-    // A clear bit leaves its option as it is.
-    if ((routeMode & 1) != 0) context.routeOption1 = 1;
-    if ((routeMode & 2) != 0) context.routeOption2 = 1;
-    if ((routeMode & 4) != 0) context.routeOption3 = 1;
+    SetRouteModeBits(context, read.Number(u"RouteMode", 0));
     context.pinnedCar = read.Flag(u"PinnedCar", context.pinnedCar);
 }
 

@@ -36,8 +36,8 @@ struct SettingsSheetHost {
     std::function<void()> restartTrafficTimer;
 };
 
-// The document's values that the sheet shows and the older context does not hold, as stored:
-// the button mode, the command keys, the update period, the update warning, and the kept ones.
+// The values that the sheet shows and neither the older context nor the document's own reading
+// holds, as stored: the button mode, the warning time and the kept ones.
 void ReadClassicSheetSettings(const platform::SettingsStore& store, SettingsSheetHost& host);
 
 // The Settings command of the older edition: the sheet "Settings" ("Настройки") with the pages

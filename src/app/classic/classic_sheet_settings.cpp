@@ -32,12 +32,8 @@ void ReadClassicSheetSettings(const platform::SettingsStore& store, SettingsShee
     const auto number = [&store](std::u16string_view name, i32 fallback) {
         return store.GetInt(kSettingsSection, name, fallback);
     };
-    DocumentSettings& settings = host.settings;
-    settings.hardwareButtons =
+    host.settings.hardwareButtons =
         number(u"UseButtons", 1) != 0 ? Buttons::kRequested : Buttons::kNotRequested;
-    ReadButtons(store.GetString(kSettingsSection, u"Buttons", u"C1 C2 C3 C4"), settings.keys);
-    settings.updatePeriod = static_cast<u16>(number(u"UpdPeriod", 0));
-    settings.warnOnUpdateError = number(u"WarnErrUpd", 0) != 0;
     host.kept.showSpeed = number(u"ShowSpeed", 0) != 0;
     host.kept.panelStyle = number(u"NavPanStyle", 1);
     host.kept.jamSuspicion = number(u"JamSuspicion", 0) != 0;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/settings/key_codes.h"
 #include "app/settings/login_scrambling.h"
 #include "app/settings/settings_table.h"
 #include "classic/gps_context.h"
@@ -29,6 +30,18 @@ DocumentSettings ReadClassicTrafficSettings(const platform::SettingsStore& store
     kept.connectAttempts = StoredShort(store, u"ConnectAttemptNum", 3);
     kept.attemptWait = StoredShort(store, u"ConnectAttemptWait", 1);
     kept.connectTimeout = StoredShort(store, u"ConnectTimeout", 60);
+    return kept;
+}
+
+DocumentSettings ReadClassicDocumentSettings(const platform::SettingsStore& store,
+                                             jGPSContext& context) {
+    DocumentSettings kept = ReadClassicTrafficSettings(store, context);
+    kept.updateServer = store.GetString(kSettingsSection, u"UpdServer", kServiceHost);
+    kept.updatePort = StoredShort(store, u"UpdPort", 1965);
+    kept.updateLog = store.GetInt(kSettingsSection, u"UpdLog", 1) != 0;
+    kept.updatePeriod = StoredShort(store, u"UpdPeriod", 0);
+    kept.warnOnUpdateError = store.GetInt(kSettingsSection, u"WarnErrUpd", 0) != 0;
+    ReadButtons(store.GetString(kSettingsSection, u"Buttons", u"C1 C2 C3 C4"), kept.keys);
     return kept;
 }
 

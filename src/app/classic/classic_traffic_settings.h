@@ -13,4 +13,9 @@ class jGPSContext;
 DocumentSettings ReadClassicTrafficSettings(const platform::SettingsStore& store,
                                             jGPSContext& context);
 
+// All the older document reads of the service and the keys: the traffic service's as above, the
+// update service's server, port, log, period and voice warning, and the Buttons key table.
+DocumentSettings ReadClassicDocumentSettings(const platform::SettingsStore& store,
+                                             jGPSContext& context);
+
 }  // namespace mv::classic

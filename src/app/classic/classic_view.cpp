@@ -2,8 +2,14 @@
 
 #include <cstdio>
 #include <memory>
+#include <utility>
 
+#include "app/context_menu.h"
+#include "app/resources/command_ids.h"
+#include "app/tapped_trace.h"
 #include "app/trace.h"
+#include "app/ui_code_page.h"
+#include "classic/touch_buttons.h"
 #include "core/map/angle_units.h"
 
 namespace mv {
@@ -37,10 +43,82 @@ std::optional<ArrowDirection> DirectionOf(u32 key) {
     }
 }
 
+// The command of each touch button.
+u32 TouchButtonCommand(classic::TouchButton button) {
+    switch (button) {
+        case classic::TouchButton::kLeftZoom:
+            return kCommandZoomIn;
+        case classic::TouchButton::kRightZoom:
+            return kCommandZoomOut;
+        case classic::TouchButton::kFullScreen:
+            return kCommandFullScreen;
+        case classic::TouchButton::kBookmarks:
+            return kCommandBookmarks;
+        case classic::TouchButton::kFind:
+            return kCommandFind;
+        case classic::TouchButton::kPosition:
+            return kCommandPosition;
+    }
+    return 0;
+}
+
 }  // namespace
 
-ClassicView::ClassicView(classic::AppContext& context, platform::Window& window)
-    : context_(context), window_(window) {}
+ClassicView::ClassicView(classic::ClassicDoc& doc, platform::Window& window, Hooks hooks)
+    : doc_(doc), context_(doc.context), window_(window), hooks_(std::move(hooks)) {}
+
+bool ClassicView::TakesCommand(u32 id) {
+    return id == kCommandSetCenter || id == kCommandStartOfRoute || id == kCommandFinishOfRoute;
+}
+
+void ClassicView::OnCommand(u32 id) {
+    context_.RequestRedraw(1);
+    if (!tappedPoint_) return;
+    const GeoPoint point = *tappedPoint_;
+    if (id == kCommandSetCenter) {
+        context_.MoveToGeoPoint(point.latitude, point.longitude);
+    } else if (id == kCommandStartOfRoute) {
+        context_.SetRouteStart(point.latitude, point.longitude, kNoHeading);
+        if (context_.GetRouteFinish(nullptr)) doc_.SeekRoute();
+    } else if (id == kCommandFinishOfRoute) {
+        context_.SetRouteFinish(point.latitude, point.longitude);
+        if (context_.GetRouteStart(nullptr)) doc_.SeekRoute();
+    }
+    context_.RequestRedraw(1);
+}
+
+void ClassicView::RunCommand(u32 id) {
+    if (id != 0 && hooks_.runCommand) hooks_.runCommand(id);
+}
+
+bool ClassicView::OnTouchButton(i32 x, i32 y) {
+    const std::optional<classic::TouchButton> button =
+        HitClassicTouchButton(window_.ClientRect(), context_.TouchButtonsNow(), IntPoint{x, y});
+    if (!button) return false;
+    // The press ends here: the map neither moves nor zooms under a button.
+    context_.dragActive = false;
+    context_.ResetScroll();
+    RunCommand(TouchButtonCommand(*button));
+    return true;
+}
+
+void ClassicView::ShowPointMenu(i32 x, i32 y) {
+    GeoPoint point;
+    tappedPoint_.reset();
+    if (context_.ScreenToGeo(x, y, point)) tappedPoint_ = point;
+    Trace(TappedTraceLine(tappedPoint_.has_value(), point, 0));
+    // The older point menu has no full-screen item, no road edits yet and no bookmarks.
+    ContextMenuState state{.russian = UiCodePage() == kRussianCodePage,
+                           .pointKnown = tappedPoint_.has_value(),
+                           .gpsRunning = context_.comPort != 0 && context_.GetGpsState() != 0};
+    platform::Menu menu = BuildContextMenu(state);
+    menu.EnableMenuItem(kCommandAddBookmark, false);
+    const platform::Rect onScreen = window_.ScreenRect();
+    if (hooks_.trackPopupMenu)
+        hooks_.trackPopupMenu(std::move(menu),
+                              platform::Point{onScreen.left + x, onScreen.top + y});
+    context_.RequestRedraw(1);
+}
 
 void ClassicView::Handle(const platform::Message& m) {
     switch (m.kind) {
@@ -54,6 +132,7 @@ void ClassicView::Handle(const platform::Message& m) {
             context_.OnStylusMove(&window_, m.x, m.y);
             break;
         case MessageKind::kStylusUp:
+            if (OnTouchButton(m.x, m.y)) break;
             if (context_.OnStylusUp(&window_, m.x, m.y)) context_.RequestRedraw(1);
             break;
         case MessageKind::kKeyDown:
@@ -67,21 +146,24 @@ void ClassicView::Handle(const platform::Message& m) {
             break;
         case MessageKind::kPosted:
             if (m.id == classic::kWmPowerResumed) context_.ResumeGuidance();
-            if (m.id == platform::kWmCommand && commands_)
-                commands_(static_cast<u32>(m.wParam & 0xFFFF));
             break;
         case MessageKind::kTimer:
+            doc_.OnTimer(m.id);
+            break;
+        // A held tap: the point menu opens as the press ends.
+        case MessageKind::kRightUp:
+            ShowPointMenu(m.x, m.y);
+            break;
+        case MessageKind::kRightDown:
         case MessageKind::kFocusLost:
         case MessageKind::kSize:
         case MessageKind::kActivate:
-        // The older edition's view has no context menu.
-        case MessageKind::kRightDown:
-        case MessageKind::kRightUp:
             break;
     }
 }
 
 void ClassicView::OnPaint() {
+    doc_.OnUpdateDone();
     const std::unique_ptr<platform::DeviceContext> dc = window_.GetDC();
     context_.Paint(dc.get(), window_.ClientRect());
     if (!TraceOn()) return;
@@ -95,6 +177,14 @@ void ClassicView::OnKeyDown(u32 key, u32 repeat) {
     if (const std::optional<ArrowDirection> direction = DirectionOf(key)) {
         for (u32 i = 0; i < repeat; ++i)
             context_.ScrollStepInWindow(&window_, direction->dx, direction->dy);
+        return;
+    }
+    if (const std::optional<KeyOperation> operation = doc_.KeyOperationOf(key)) {
+        if (*operation == KeyOperation::kMinimize) {
+            window_.GetDisplay().Minimize();
+        } else {
+            RunCommand(doc_.KeyCommand(*operation));
+        }
         return;
     }
     switch (key) {

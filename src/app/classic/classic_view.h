@@ -1,42 +1,62 @@
 #pragma once
 
-#include <functional>
+#include <optional>
 #include <string>
-#include <utility>
 
-#include "app/classic/classic_app_context.h"
+#include <functional>
+
+#include "app/classic/classic_doc.h"
+#include "platform/widgets/menu.h"
 #include "platform/window.h"
 #include "platform/window_message.h"
 
 namespace mv {
 
 // The older edition's map window: paints, the arrow keys (each key-down and repeat one scroll
-// step, the release the end of the scroll), the stylus, and three keys of its own: P the
-// perspective (0 or 0.2), N the night palette, S whether the stylus pans or zooms; a resume posted
-// by the power thread starts the guidance again.
+// step, the release the end of the scroll), the keys the Buttons setting gives commands, the
+// stylus with the touch buttons over the map and the point menu of a held tap, the document's
+// timers; and three keys of its own: P the perspective (0 or 0.2), N the night palette, S
+// whether the stylus pans or zooms. A resume posted by the power thread starts the guidance
+// again.
 class ClassicView {
 public:
-    ClassicView(classic::AppContext& context, platform::Window& window);
+    // What the view asks of the frame around it; an unset one does nothing.
+    struct Hooks {
+        // Carries out a command as the menus do.
+        std::function<void(u32 command)> runCommand;
+        // Opens `menu` at the screen point `at`; its choice comes back as a command.
+        std::function<void(platform::Menu menu, platform::Point at)> trackPopupMenu;
+    };
+
+    ClassicView(classic::ClassicDoc& doc, platform::Window& window, Hooks hooks = {});
     ClassicView(const ClassicView&) = delete;
     ClassicView& operator=(const ClassicView&) = delete;
 
     void Handle(const platform::Message& message);
-    // Hears the commands posted to the main window; none drops them.
-    void SetCommandHandler(std::function<void(u32 command)> handler) {
-        commands_ = std::move(handler);
-    }
+
+    // The view's share of the commands: the point menu's.
+    static bool TakesCommand(u32 id);
+    void OnCommand(u32 id);
 
 private:
     void OnPaint();
     void OnKeyDown(u32 key, u32 repeat);
     void OnKeyUp(u32 key);
+    // A touch button under the stylus's release carries out its command; false when none is.
+    bool OnTouchButton(i32 x, i32 y);
+    // The point menu of a held tap at client point (x, y).
+    void ShowPointMenu(i32 x, i32 y);
+    void RunCommand(u32 id);
     // What the trace says of the view after a paint, when it changed.
     std::string FrameLine();
 
+    classic::ClassicDoc& doc_;
     classic::AppContext& context_;
     platform::Window& window_;
+    Hooks hooks_;
     std::string lastTrace_;
-    std::function<void(u32 command)> commands_;
+    // The point of the last held tap, radians; none when it did not convert.
+    std::optional<GeoPoint> tappedPoint_;
 };
 
 }  // namespace mv

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "edition_value.h"
 #include "platform/int_types.h"
 
 namespace mv {
+
+// The older edition numbers a few commands and timers one above or below the current one's.
+inline constexpr bool kOlderIds = kEdition == Edition::Classic;
 
 // Command identifiers of the menus, the command bar, the tap zones and the hardware keys.
 inline constexpr u32 kCommandAutoZoom = 302;
@@ -34,14 +38,14 @@ inline constexpr u32 kCommandLastSpeed = 32835;
 inline constexpr u32 kCommandTrafficSpeed = 32837;
 inline constexpr u32 kCommandTrafficSave = 32838;
 inline constexpr u32 kCommandTrafficReset = 32839;
-inline constexpr u32 kCommandOneWay = 32840;
-inline constexpr u32 kCommandNoTurn = 32841;
+inline constexpr u32 kCommandOneWay = kOlderIds ? 32841 : 32840;
+inline constexpr u32 kCommandNoTurn = kOlderIds ? 32842 : 32841;
 inline constexpr u32 kCommandNoTurnEdit = 32843;
-inline constexpr u32 kCommandOneWayEdit = 32845;
-inline constexpr u32 kCommandSetCenter = 32854;
+inline constexpr u32 kCommandOneWayEdit = kOlderIds ? 32844 : 32845;
+inline constexpr u32 kCommandSetCenter = kOlderIds ? 32855 : 32854;
 inline constexpr u32 kCommandSplitTraffic = 32859;
-inline constexpr u32 kCommandUpdate = 32860;
-inline constexpr u32 kCommandJams = 32862;
+inline constexpr u32 kCommandUpdate = kOlderIds ? 32861 : 32860;
+inline constexpr u32 kCommandJams = kOlderIds ? 32863 : 32862;
 inline constexpr u32 kCommandFullScreen = 32868;
 inline constexpr u32 kCommandNightPalette = 32877;
 inline constexpr u32 kCommandScreenMap = 32878;
@@ -54,7 +58,7 @@ inline constexpr u32 kCommandExit = 57665;
 inline constexpr u32 kCommandHelp = 57670;
 
 // The document's timers on the view's window.
-inline constexpr u32 kJamsTimer = 16;
-inline constexpr u32 kUpdateTimer = 23;
+inline constexpr u32 kJamsTimer = kOlderIds ? 27 : 16;
+inline constexpr u32 kUpdateTimer = kOlderIds ? 33 : 23;
 
 }  // namespace mv

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
+#include <span>
+#include <vector>
 
 #include "app/resources/command_ids.h"
 
@@ -9,31 +12,31 @@ namespace mv {
 namespace {
 
 using platform::MenuTemplateLine;
-using Kind = MenuTemplateLine::Kind;
+using LineKind = MenuTemplateLine::Kind;
 
 // One line of a menu resource with its English and Russian texts side by side.
 struct BilingualLine {
-    Kind kind = Kind::kEnd;
+    LineKind kind = LineKind::kEnd;
     std::u16string_view english;
     std::u16string_view russian;
     u32 id = 0;
 };
 
 constexpr BilingualLine Command(std::u16string_view english, std::u16string_view russian, u32 id) {
-    return {Kind::kCommand, english, russian, id};
+    return {LineKind::kCommand, english, russian, id};
 }
 // The scale presets read the same in both languages.
 constexpr BilingualLine Command(std::u16string_view both, u32 id) {
-    return {Kind::kCommand, both, both, id};
+    return {LineKind::kCommand, both, both, id};
 }
 constexpr BilingualLine Popup(std::u16string_view english, std::u16string_view russian) {
-    return {Kind::kPopup, english, russian, 0};
+    return {LineKind::kPopup, english, russian, 0};
 }
 constexpr BilingualLine Separator() {
-    return {Kind::kSeparator, {}, {}, 0};
+    return {LineKind::kSeparator, {}, {}, 0};
 }
 constexpr BilingualLine End() {
-    return {Kind::kEnd, {}, {}, 0};
+    return {LineKind::kEnd, {}, {}, 0};
 }
 
 // The lines of the parts in turn: the menus share submenus.
@@ -96,7 +99,9 @@ constexpr std::array kTrafficEdits{
 constexpr auto kMainMenuLines = JoinedLines(
     std::array{
         Popup(u"Menu", u"Меню"),
-        Command(u"Open maps...", u"Открыть карты...", kCommandOpenMaps),
+        // The older edition opens one map file where the current one offers the atlas.
+        kOlderIds ? Command(u"Open map...", u"Открыть карту...", kCommandOpenMaps)
+                  : Command(u"Open maps...", u"Открыть карты...", kCommandOpenMaps),
         Command(u"Find...", u"Найти...", kCommandFind),
         Command(u"Bookmarks...", u"Закладки...", kCommandBookmarks),
         Command(u"Highlight Off", u"Снять выделение", kCommandHighlightOff),
@@ -245,6 +250,17 @@ std::optional<platform::Menu> LoadBilingual(u32 id, const BilingualMenu<Count>&.
     return found;
 }
 
+// The older edition has no auto-zoom, moving scheme or monitoring: their items are left out.
+std::optional<platform::Menu> LoadEditionMenu(std::span<const MenuTemplateLine> lines) {
+    if constexpr (!kOlderIds) return platform::LoadMenu(lines);
+    std::vector<MenuTemplateLine> kept;
+    std::ranges::copy_if(lines, std::back_inserter(kept), [](const MenuTemplateLine& line) {
+        return line.id != kCommandAutoZoom && line.id != kCommandMovingScheme &&
+               line.id != kCommandMonitoring;
+    });
+    return platform::LoadMenu(kept);
+}
+
 constexpr auto kMainMenuInEnglish = InLanguage(kMainMenuLines, false);
 constexpr auto kMainMenuInRussian = InLanguage(kMainMenuLines, true);
 constexpr auto kMapMenuInEnglish = InLanguage(kMapMenuLines, false);
@@ -255,13 +271,13 @@ constexpr auto kMapMenuInRussian = InLanguage(kMapMenuLines, true);
 std::optional<platform::Menu> LoadMenuResource(u32 id) {
     switch (id) {
         case kMainMenu:
-            return platform::LoadMenu(kMainMenuInEnglish);
+            return LoadEditionMenu(kMainMenuInEnglish);
         case kMainMenuRussian:
-            return platform::LoadMenu(kMainMenuInRussian);
+            return LoadEditionMenu(kMainMenuInRussian);
         case kMapMenu:
-            return platform::LoadMenu(kMapMenuInEnglish);
+            return LoadEditionMenu(kMapMenuInEnglish);
         case kMapMenuRussian:
-            return platform::LoadMenu(kMapMenuInRussian);
+            return LoadEditionMenu(kMapMenuInRussian);
         default:
             return LoadBilingual(id, kPointMenu, kNoTurnMenu, kSpeedMenu, kOneWayMenu, kSplitMenu,
                                  kFullScreenMenu);

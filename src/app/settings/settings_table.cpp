@@ -9,6 +9,7 @@
 #include "app/settings/atlas_setting.h"
 #include "app/settings/document_settings.h"
 #include "app/settings/login_scrambling.h"
+#include "app/settings/route_mode_bits.h"
 #include "app/settings/setting_conversions.h"
 #include "core/draw/context/scoped_context_lock.h"
 #include "core/draw/view/tilted_view.h"
@@ -71,19 +72,6 @@ Stored AtlasText(SettingsSubject& subject) {
     const ScopedLock lock(context.PositionLock());
     if (!lock.held()) return std::nullopt;
     return AtlasSettingText(context.coverage);
-}
-
-u8 RouteModeBits(const jContext& context) {
-    return static_cast<u8>((context.routeOption1 != 0 ? 1 : 0) |
-                           (context.routeOption2 != 0 ? 2 : 0) |
-                           (context.routeOption3 != 0 ? 4 : 0));
-}
-
-void SetRouteModeBits(jContext& context, i32 bits) {
-    // A clear bit leaves its flag as it is.
-    if ((bits & 1) != 0) context.routeOption1 = 1;
-    if ((bits & 2) != 0) context.routeOption2 = 1;
-    if ((bits & 4) != 0) context.routeOption3 = 1;
 }
 
 void TakeButtons(SettingsSubject& subject, bool asked) {

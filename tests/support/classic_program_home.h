@@ -7,13 +7,8 @@
 
 namespace mv::test {
 
-// `path` quoted for the shell.
-inline std::string Quoted(const std::filesystem::path& path) {
-    return "'" + path.string() + "'";
-}
-
-// Links into `home` what maravel-classic needs beside itself to open its sample map: the map
-// and its symbol fonts.
+// Links what maravel-classic needs beside it from the build's program folder into `home`: the
+// older sample map and the symbol fonts (the prompts' wave files stay missing).
 inline void LinkClassicProgramFiles(const std::filesystem::path& home) {
     for (const auto& entry : std::filesystem::directory_iterator(platform::ProgramFolder())) {
         const std::string name = entry.path().filename().string();

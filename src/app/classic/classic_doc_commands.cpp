@@ -1,0 +1,236 @@
+// The older document's commands: what each does and how its menu item shows. The dialogs of
+// Find, Bookmarks and Settings and the traffic edits are not carried out here: their items show
+// greyed.
+#include <array>
+
+#include "app/classic/classic_bookmarks_command.h"
+#include "app/classic/classic_doc.h"
+#include "app/classic/find_command.h"
+#include "app/command_key_codes.h"
+#include "app/context_menu.h"
+#include "app/resources/command_ids.h"
+#include "app/resources/scale_presets.h"
+
+namespace mv::classic {
+namespace {
+
+// The perspective value of the screen commands.
+constexpr f32 kPerspectiveOn = 0.2f;
+
+// The commands of the key table's first 16 operations, in its order; 0 for Minimize, which the
+// view carries out, and Switch Screen, which depends on the screen.
+constexpr std::array<u32, 16> kKeyCommands{
+    kCommandZoomIn,
+    kCommandZoomOut,
+    kCommandStepBack,
+    kCommandPosition,
+    kCommandBookmarks,
+    kCommandFind,
+    kCommandHighlightOff,
+    kCommandRouteOverview,
+    kCommandRouteRemove,
+    kCommandGps,
+    kCommandUpdate,
+    kCommandJams,
+    kCommandFullScreen,
+    kCommandNightPalette,
+    0,
+    0,
+};
+
+bool IsScalePreset(u32 id) {
+    return id >= kCommandFirstScale && id <= kCommandLastScale;
+}
+
+// Commands whose dialogs or edits the older program does not have yet.
+bool NotCarriedOut(u32 id) {
+    switch (id) {
+        case kCommandRouteOverview:
+        case kCommandTrafficReset:
+        case kCommandTrafficSave:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+bool ClassicDoc::TakesCommand(u32 id) {
+    if (IsScalePreset(id) || NotCarriedOut(id)) return true;
+    switch (id) {
+        case kCommandOpenMaps:
+        case kCommandOverview:
+        case kCommandZoomIn:
+        case kCommandZoomOut:
+        case kCommandStepBack:
+        case kCommandOrientNorth:
+        case kCommandSelectViewByStylus:
+        case kCommandRouteRemove:
+        case kCommandGps:
+        case kCommandPosition:
+        case kCommandTrafficSpeed:
+        case kCommandOneWay:
+        case kCommandNoTurn:
+        case kCommandUpdate:
+        case kCommandFind:
+        case kCommandBookmarks:
+        case kCommandSettings:
+        case kCommandJams:
+        case kCommandHighlightOff:
+        case kCommandFullScreen:
+        case kCommandNightPalette:
+        case kCommandScreenMap:
+        case kCommandPerspective:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void ClassicDoc::OnCommand(u32 id) {
+    if (IsScalePreset(id)) {
+        if (context.SetScale(kScalePresets[id - kCommandFirstScale])) RequestRedraw();
+        return;
+    }
+    if (!CommandState(id).enabled) return;
+    switch (id) {
+        case kCommandOpenMaps:
+            return OnFileOpen();
+        case kCommandOverview:
+            context.ShowWholeMap();
+            return RequestRedraw();
+        case kCommandZoomIn:
+            if (context.ZoomIn()) RequestRedraw();
+            return;
+        case kCommandZoomOut:
+            if (context.ZoomOut()) RequestRedraw();
+            return;
+        case kCommandStepBack:
+            if (context.StepBack()) RequestRedraw();
+            return;
+        case kCommandOrientNorth: {
+            const IntPoint centre = ViewCentre(context.GetViewRect());
+            context.SetRotation(centre.x, centre.y, 0.0);
+            return RequestRedraw();
+        }
+        case kCommandSelectViewByStylus:
+            return context.SetStylusPan(!context.stylusPan);
+        case kCommandRouteRemove:
+            context.ClearRoute();
+            return RequestRedraw();
+        case kCommandGps:
+            return OnGps();
+        case kCommandPosition:
+            return ShowPosition();
+        case kCommandTrafficSpeed:
+            return ToggleRoadEdits(kRoadEditSpeed);
+        case kCommandOneWay:
+            return ToggleRoadEdits(kRoadEditOneWay);
+        case kCommandNoTurn:
+            return ToggleRoadEdits(kRoadEditNoTurn);
+        case kCommandUpdate:
+            return OnCheckUpdates();
+        case kCommandFind:
+        case kCommandBookmarks:
+        case kCommandSettings:
+            return RunDialog(id);
+        case kCommandJams:
+            if (context.GetTrafficJams().empty() && !jamsApplied) {
+                jamsApplied = ApplyJams();
+            } else {
+                ClearJams();
+            }
+            return;
+        case kCommandHighlightOff:
+            context.ClearMarks();
+            context.redraw = true;
+            return RequestRedraw();
+        case kCommandFullScreen:
+            if (hooks_.setFullScreen) hooks_.setFullScreen(!hooks_.isFullScreen());
+            return;
+        case kCommandNightPalette:
+            context.SetNightPalette(!context.NightPalette());
+            return RequestRedraw();
+        case kCommandScreenMap:
+        case kCommandPerspective:
+            context.screenMode = id == kCommandScreenMap ? 0 : 2;
+            context.SetPerspective(id == kCommandScreenMap ? 0.0f : kPerspectiveOn);
+            context.redraw = true;
+            return RequestRedraw();
+        default:
+            return;
+    }
+}
+
+void ClassicDoc::RunDialog(u32 id) {
+    if (id == kCommandSettings) return RunClassicSettingsSheet(sheet_);
+    platform::Window* view = hooks_.mapWindow ? hooks_.mapWindow() : nullptr;
+    if (!view) return;
+    if (id == kCommandFind) {
+        RunClassicFind(context, *view, FindFrameHooks{hooks_.isFullScreen, hooks_.setFullScreen});
+    } else {
+        RunBookmarksDialog(context, view, nullptr);
+    }
+}
+
+void ClassicDoc::ToggleRoadEdits(u32 bit) {
+    context.roadEditBits ^= bit;
+    context.redraw = true;
+    RequestRedraw();
+}
+
+platform::CommandState ClassicDoc::CommandState(u32 id) {
+    if (NotCarriedOut(id)) return platform::CommandState{.enabled = false};
+    const bool port = HasComPort();
+    switch (id) {
+        case kCommandOverview:
+            return {.enabled = !context.GetDocumentPath().empty()};
+        case kCommandRouteRemove:
+            return {.enabled = context.GetRouteStart(nullptr) || context.GetRouteFinish(nullptr)};
+        case kCommandGps:
+            return {.enabled = port, .checked = context.GetGpsState() != 0};
+        case kCommandPosition:
+            return {.enabled = port, .checked = context.follow.load()};
+        case kCommandSelectViewByStylus:
+            return {.checked = !context.stylusPan};
+        case kCommandTrafficSpeed:
+            return {.checked = (context.roadEditBits & kRoadEditSpeed) != 0};
+        case kCommandOneWay:
+            return {.checked = (context.roadEditBits & kRoadEditOneWay) != 0};
+        case kCommandNoTurn:
+            return {.checked = (context.roadEditBits & kRoadEditNoTurn) != 0};
+        // The older update check sends no login of its own: a traffic period is enough.
+        case kCommandUpdate:
+            return {.enabled = context.trafficPeriod != 0 && !updates.Busy()};
+        case kCommandJams:
+            return {.checked = jamsApplied};
+        case kCommandHighlightOff:
+            return {.enabled = context.HasVisibleMarks()};
+        case kCommandFullScreen:
+            return {.checked = hooks_.isFullScreen && hooks_.isFullScreen()};
+        case kCommandNightPalette:
+            return {.checked = context.NightPalette()};
+        case kCommandScreenMap:
+            return {.checked = !context.IsPerspective()};
+        case kCommandPerspective:
+            return {.checked = context.IsPerspective()};
+        default:
+            return {};
+    }
+}
+
+std::optional<KeyOperation> ClassicDoc::KeyOperationOf(u32 key) const {
+    const std::optional<KeyOperation> operation = CommandKeyCodes(settings.keys).Find(key);
+    // The older table ends with Switch Screen: no directions and no cursor.
+    if (!operation || *operation > KeyOperation::kSwitchScreen) return std::nullopt;
+    return operation;
+}
+
+u32 ClassicDoc::KeyCommand(KeyOperation operation) const {
+    if (operation == KeyOperation::kSwitchScreen)
+        return context.IsPerspective() ? kCommandScreenMap : kCommandPerspective;
+    return kKeyCommands[static_cast<std::size_t>(operation)];
+}
+
+}  // namespace mv::classic

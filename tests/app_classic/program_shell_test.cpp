@@ -1,0 +1,332 @@
+// maravel-classic as a program on its sample map, headless: what its close keeps of the shared
+// settings, hostile settings, the point menu's route ends against the tool's route, the Open
+// command through the file dialog and the touch buttons under the stylus.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "support/classic_program_home.h"
+#include "support/file_contents.h"
+#include "support/temp_dir.h"
+#include "support/test_net_server.h"
+#include "support/tool_run.h"
+
+namespace mv {
+namespace {
+
+constexpr const char* kSettingsHeader = "[Software\\\\Ulvarin\\\\Maravel\\\\Settings]\n";
+
+// A program folder of the test's own with the map, its fonts and `settings`.
+class ShellHome {
+public:
+    explicit ShellHome(const std::string& settings) {
+        test::LinkClassicProgramFiles(home_.path());
+        test::WriteFile(SettingsFile(), kSettingsHeader + settings);
+    }
+
+    std::filesystem::path Map() const { return home_.path() / "li-classic.qmf"; }
+    std::filesystem::path SettingsFile() const { return home_.path() / "maravel.settings"; }
+    std::string Settings() const { return test::ReadFile(SettingsFile()); }
+
+    // The command line of the program over `script` under the locale `lang`, traced; the
+    // script's end closes it.
+    std::string Command(const std::string& script, const std::string& lang = "C") const {
+        const std::filesystem::path file = home_.path() / "script";
+        test::WriteFile(file, script);
+        return "MARAVEL_HOME=" + test::ShellQuoted(home_.path()) +
+               " MARAVEL_VIDEO=headless MARAVEL_TRACE=1 LANG=" + lang +
+               " MARAVEL_SCRIPT=" + test::ShellQuoted(file) +
+               " '" MARAVEL_CLASSIC_PROGRAM "' </dev/null";
+    }
+    test::ToolRun Run(const std::string& script, const std::string& lang = "C") const {
+        return test::RunCommand(Command(script, lang));
+    }
+
+private:
+    test::TempDir home_;
+};
+
+std::vector<std::string> LinesStartingWith(const std::string& text, const std::string& start) {
+    std::vector<std::string> found;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        if (line.starts_with(start)) found.push_back(line);
+    return found;
+}
+
+TEST(ClassicProgramShell, TheCloseKeepsWhatItDoesNotKnowAndWritesBackWhatItKeeps) {
+    // Values of the current edition and of no edition, then the older one's own.
+    const std::vector<std::string> kept{
+        "Atlas=string:/maps/a.qmf|/maps/b.qmf",
+        "Joystick=string:25 26 27 28 D",
+        "MonServer=string:monitor.example",
+        "NoSuchSetting=dword:7",
+        "PinnedCar=dword:1",
+        "OrientSpeed=dword:3",
+        "OrientTurn=dword:1",
+        "CarControl=dword:2",
+        "WaitCursor=dword:1",
+        "MailServer=string:mail.example",
+        "MailPort=dword:25",
+        "UpdPeriod=dword:5",
+    };
+    std::string settings;
+    for (const std::string& line : kept)
+        settings += line + "\n";
+    const ShellHome home(settings);
+    const test::ToolRun run = home.Run("wait 100\n");
+    ASSERT_EQ(run.status, 0) << run.out;
+    const std::string written = home.Settings();
+    for (const std::string& line : kept)
+        EXPECT_NE(written.find(line + "\n"), std::string::npos) << line << "\n" << written;
+    // The close wrote the document's own state.
+    EXPECT_NE(written.find("RecentFile=string:" + home.Map().string() + "\n"), std::string::npos)
+        << written;
+    EXPECT_NE(written.find("TouchButtons=dword:252\n"), std::string::npos) << written;
+}
+
+TEST(ClassicProgramShell, HostileSettingsAreHarmless) {
+    // The GPS and Position commands and a tap on each button's place run over each value.
+    const std::string script =
+        "command 32799\ncommand 32801\ntap 20 270\ntap 120 270\ntap 20 50\ntap 220 160\n"
+        "tap 20 160\nwait 100\n";
+    for (const std::string setting :
+         {"TouchButtons=dword:-1", "COMport=dword:-5", "COMport=dword:99",
+          "COMport=dword:1\nCOMbaud=dword:-7", "Buttons=string:zz 12345678901 -1"}) {
+        const ShellHome home(setting + "\n");
+        const test::ToolRun run = home.Run(script);
+        EXPECT_EQ(run.status, 0) << setting << "\n" << run.out;
+        EXPECT_EQ(LinesStartingWith(run.out, "open ").size(), 1u) << setting << "\n" << run.out;
+        EXPECT_NE(home.Settings().find("RecentFile="), std::string::npos) << setting;
+    }
+}
+
+// A route as the tool makes it between two traced points: "route found steps S length M".
+std::string ToolRoute(const std::filesystem::path& map, const std::string& from,
+                      const std::string& to) {
+    const test::ToolRun run =
+        test::RunCommand("'" MARAVEL_MVTOOL_CLASSIC "' route " + test::ShellQuoted(map) +
+                         " --from " + from + " --to " + to);
+    EXPECT_EQ(run.status, 0) << run.out;
+    double metres = 0;
+    unsigned steps = 0;
+    if (std::sscanf(run.out.c_str(), "route length_m %lf steps %u", &metres, &steps) != 2)
+        return "route failed";
+    char line[96];
+    std::snprintf(line, sizeof line, "route found steps %u length %.0f", steps, metres);
+    return line;
+}
+
+// "tapped LAT LON road R" as the tool's "LAT,LON".
+std::string TappedPoint(const std::string& line) {
+    std::istringstream words(line);
+    std::string tapped;
+    std::string latitude;
+    std::string longitude;
+    words >> tapped >> latitude >> longitude;
+    return latitude + "," + longitude;
+}
+
+TEST(ClassicProgramShell, StartThenFinishFromThePointMenuMakeTheToolsRoute) {
+    // Held taps near 47.166,9.509 and 47.139,9.522 on the whole map, roads of Vaduz.
+    const ShellHome home("");
+    const test::ToolRun run =
+        home.Run("pick 32804\nrdown 84 152\nrup 84 152\npick 32805\nrdown 95 184\nrup 95 184\n");
+    ASSERT_EQ(run.status, 0) << run.out;
+    const std::vector<std::string> taps = LinesStartingWith(run.out, "tapped ");
+    const std::vector<std::string> routes = LinesStartingWith(run.out, "route ");
+    ASSERT_EQ(taps.size(), 2u) << run.out;
+    ASSERT_EQ(routes.size(), 1u) << run.out;
+    EXPECT_TRUE(routes[0].starts_with("route found")) << run.out;
+    EXPECT_EQ(routes[0], ToolRoute(home.Map(), TappedPoint(taps[0]), TappedPoint(taps[1])));
+    EXPECT_NE(run.out.find("command 32804 view\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("command 32805 view\n"), std::string::npos) << run.out;
+}
+
+TEST(ClassicProgramShell, OpenMapOpensTheFileTheDialogAnswersAndKeepsTheMapOnACancelOrAFailure) {
+    const ShellHome home("");
+    const std::filesystem::path again = home.Map().parent_path() / "again.qmf";
+    std::filesystem::create_symlink(home.Map(), again);
+    const std::filesystem::path notMap = home.Map().parent_path() / "not-a-map.qmf";
+    test::WriteFile(notMap, "not a map");
+    const test::ToolRun run =
+        home.Run("file " + again.string() + "\ncommand 57601\nfile cancel\ncommand 57601\nfile " +
+                 notMap.string() + "\ncommand 57601\n");
+    ASSERT_EQ(run.status, 0) << run.out;
+    const std::vector<std::string> opens = LinesStartingWith(run.out, "open ");
+    ASSERT_EQ(opens.size(), 3u) << run.out;
+    EXPECT_EQ(opens[1], "open \"" + again.string() + "\" 0");
+    EXPECT_TRUE(opens[2].starts_with("open \"" + notMap.string() + "\" ")) << opens[2];
+    EXPECT_FALSE(opens[2].ends_with("\" 0")) << opens[2];
+    EXPECT_NE(home.Settings().find("RecentFile=string:" + again.string() + "\n"),
+              std::string::npos);
+}
+
+// The update server's files, the open map's jams and corrections among them, and the server
+// that hands them out to the older check's empty login.
+class UpdateService {
+public:
+    UpdateService() {
+        const std::filesystem::path files = folder_.path() / "files";
+        std::filesystem::create_directory(files);
+        for (const auto& [name, bytes] : Handed())
+            test::WriteFile(files / name, bytes);
+        server_.emplace(folder_.path(), std::vector<std::string>{"--files", files.string()}, "");
+    }
+
+    // The settings that make the program check with this server.
+    std::string Settings() const {
+        return "UpdServer=string:127.0.0.1\nUpdPort=dword:" + std::to_string(server_->port()) +
+               "\nSendTrafficPeriod=dword:30\nConnectTimeout=dword:5\nConnectAttemptNum=dword:0"
+               "\nHoldInternet=dword:0\n";
+    }
+    std::size_t Logins() const { return server_->Events("login").size(); }
+
+    // Whether each file the server hands out lies in `home` as it was sent.
+    static void ExpectSaved(const std::filesystem::path& home) {
+        for (const auto& [name, bytes] : Handed())
+            EXPECT_EQ(test::ReadFile(home / name), bytes) << name;
+    }
+
+private:
+    static std::vector<std::pair<std::string, std::string>> Handed() {
+        return {{"Zeta.bin", std::string(300, 'z')},
+                {"li-classic.jam", "jams of the map\r\n"},
+                {"li-classic.prod.upd", std::string("\x00\x01"
+                                                    "corrections",
+                                                    13)}};
+    }
+
+    test::TempDir folder_;
+    std::optional<test::TestNetServer> server_;
+};
+
+TEST(ClassicProgramShell, TheUpdateCommandSavesTheFilesTheServerHandsOut) {
+    const UpdateService service;
+    const ShellHome home(service.Settings());
+    const test::ToolRun run = home.Run("command 32861\nwait 100\n");
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_NE(run.out.find("command 32861 doc\n"), std::string::npos) << run.out;
+    UpdateService::ExpectSaved(home.Map().parent_path());
+    EXPECT_EQ(service.Logins(), 1u);
+}
+
+// A receiver standing in Vaduz for `seconds`, one RMC sentence a second.
+std::string StandingLog(int seconds) {
+    std::string log;
+    for (int second = 0; second < seconds; ++second) {
+        char body[80];
+        std::snprintf(body, sizeof body,
+                      "GPRMC,1200%02d,A,4709.0000,N,00931.0000,E,0.0,0.0,010120,,", second);
+        unsigned checksum = 0;
+        for (const char* c = body; *c != 0; ++c)
+            checksum ^= static_cast<unsigned char>(*c);
+        char sentence[96];
+        std::snprintf(sentence, sizeof sentence, "$%s*%02X\r\n", body, checksum);
+        log += sentence;
+    }
+    return log;
+}
+
+TEST(ClassicProgramShell, TheUpdateTimerChecksWhileTheReceiversPortIsOpen) {
+    const UpdateService service;
+    const ShellHome home(service.Settings() + "UpdPeriod=dword:1\nCOMport=dword:1\n");
+    const std::filesystem::path folder = home.Map().parent_path();
+    test::WriteFile(folder / "still.nmea", StandingLog(20));
+    const std::filesystem::path line = folder / "com1";
+    // The script's clock passes the timer's 30 seconds at once; the check runs in real time and
+    // the close waits for it.
+    const test::ToolRun run =
+        test::RunCommand("'" MARAVEL_NMEAREPLAY "' " + test::ShellQuoted(folder / "still.nmea") +
+                         " --link " + test::ShellQuoted(line) +
+                         " >/dev/null 2>&1 & replay=$!; while [ ! -e " + test::ShellQuoted(line) +
+                         " ]; do sleep 0.1; done; MARAVEL_COM1=" + test::ShellQuoted(line) + " " +
+                         home.Command("wait 31000\n") +
+                         "; status=$?; kill $replay 2>/dev/null; wait $replay; exit $status");
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_NE(run.out.find("update background 0x00003\n"), std::string::npos) << run.out;
+    UpdateService::ExpectSaved(folder);
+    EXPECT_EQ(service.Logins(), 1u);
+}
+
+TEST(ClassicProgramShell, WithoutTheReceiversPortTheUpdateTimerStaysOff) {
+    const UpdateService service;
+    const ShellHome home(service.Settings() + "UpdPeriod=dword:1\n");
+    const test::ToolRun run = home.Run("wait 31000\n");
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(run.out.find("update background"), std::string::npos) << run.out;
+    EXPECT_EQ(service.Logins(), 0u);
+}
+
+// What one line of input does with some settings: the command traced, or none.
+struct InputCase {
+    const char* settings;
+    const char* input;
+    const char* command;
+};
+
+void ExpectCommandOfEach(std::span<const InputCase> cases) {
+    for (const InputCase& c : cases) {
+        const ShellHome home(std::string(c.settings) + "\n");
+        const test::ToolRun run = home.Run(std::string(c.input) + "\n");
+        ASSERT_EQ(run.status, 0) << c.settings << " " << c.input << "\n" << run.out;
+        const std::vector<std::string> commands = LinesStartingWith(run.out, "command ");
+        const std::vector<std::string> expected =
+            c.command != nullptr ? std::vector<std::string>{c.command} : std::vector<std::string>{};
+        EXPECT_EQ(commands, expected) << c.settings << " " << c.input << "\n" << run.out;
+    }
+}
+
+TEST(ClassicProgramShell, TheStylusRunsTheTouchButtonUnderIt) {
+    // At 240 x 320 and 96 dpi a button is 53 pixels square; the view lies between the task bar
+    // and the command bar, each 26 pixels high.
+    const InputCase cases[] = {
+        {"TouchButtons=dword:252", "tap 20 270", "command 32777 doc"},
+        {"TouchButtons=dword:252", "tap 220 270", "command 32778 doc"},
+        {"TouchButtons=dword:252", "tap 20 50", "command 32868 doc"},
+        {"TouchButtons=dword:252", "tap 20 160", "command 32818 doc"},
+        {"TouchButtons=dword:252", "tap 220 160", "command 32802 doc"},
+        // Hidden buttons still answer, as the places under them do.
+        {"TouchButtons=dword:253", "tap 20 270", "command 32777 doc"},
+        // No position button without a port.
+        {"TouchButtons=dword:252", "tap 120 270", nullptr},
+        {"TouchButtons=dword:252\nCOMport=dword:9", "tap 120 270", "command 32801 doc"},
+        {"TouchButtons=dword:0", "tap 20 270", nullptr},
+        {"TouchButtons=dword:4", "tap 220 160", nullptr},
+    };
+    ExpectCommandOfEach(cases);
+}
+
+TEST(ClassicProgramShell, TheKeyTableGivesTheFirstSixteenOperationsTheirCommands) {
+    // Buttons positions 1 to 9 and 11 to 17 hold the operations' keys; position 10 none.
+    const InputCase cases[] = {
+        {"", "key App1", "command 32777 doc"},
+        {"", "key App2", "command 32778 doc"},
+        {"", "key App3", "command 32798 doc"},
+        {"Buttons=string:0 0 0 0 0 0 0 0 0 0 C5", "key App5", "command 32799 doc"},
+        {"Buttons=string:0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 C6", "key App6", "command 32879 doc"},
+        // The older table has no directions or cursor.
+        {"Joystick=string:C7 C8 0 0 0", "key App7", nullptr},
+        {"Joystick=string:C7 C8 0 0 0", "key App8", nullptr},
+    };
+    ExpectCommandOfEach(cases);
+}
+
+TEST(ClassicProgramShell, TheMenuSpeaksTheDevicesLanguage) {
+    const ShellHome home("");
+    const test::ToolRun run =
+        home.Run("menu Меню/Вид/Увеличить\nmenu Меню/Открыть карту...\n", "ru_RU.UTF-8");
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(LinesStartingWith(run.out, "command "),
+              (std::vector<std::string>{"command 32777 doc", "command 57601 doc"}));
+}
+
+}  // namespace
+}  // namespace mv
