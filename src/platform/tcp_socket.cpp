@@ -10,8 +10,12 @@
 #include <cerrno>
 #include <memory>
 
+#include "platform/failure_countdown.h"
+
 namespace mv::platform {
 namespace {
+
+FailureCountdown refusedSend;
 
 struct AddressListFree {
     void operator()(addrinfo* list) const { freeaddrinfo(list); }
@@ -24,6 +28,10 @@ int MillisecondsUntil(std::chrono::steady_clock::time_point deadline) {
 }
 
 }  // namespace
+
+void FailSocketSend(int sendsBefore) {
+    refusedSend.Arm(sendsBefore);
+}
 
 bool TcpSocket::WaitUntilReady(short events, Deadline deadline) {
     for (;;) {
@@ -96,7 +104,7 @@ bool TcpSocket::ReceiveExact(void* buffer, std::size_t count) {
 
 bool TcpSocket::SendAll(const void* buffer, std::size_t count) {
     if (count == 0) return true;
-    if (!socket_.IsOpen()) return false;
+    if (!socket_.IsOpen() || refusedSend.Fails()) return false;
     const Deadline deadline = std::chrono::steady_clock::now() + timeout_;
     const auto* from = static_cast<const char*>(buffer);
     std::size_t sent = 0;

@@ -41,4 +41,9 @@ private:
     bool connected_ = false;
 };
 
+// A seam for tests: the sending that comes after `sendsBefore` more successful ones fails, once,
+// as on a connection the peer has reset; what a peer cannot make fail at a chosen step. A
+// negative count fails none.
+void FailSocketSend(int sendsBefore = 0);
+
 }  // namespace mv::platform

@@ -1,31 +1,22 @@
 #include "platform/thread.h"
 
-#include <atomic>
 #include <system_error>
 #include <utility>
 
 #include "platform/clock.h"
 #include "platform/error_log_file.h"
 #include "platform/event.h"
+#include "platform/failure_countdown.h"
 
 namespace mv::platform {
 namespace {
 
-// Successful starts left before the one that fails; negative: none fails.
-std::atomic<int> startsBeforeFailure{-1};
-
-// Whether this start is the one the seam fails.
-bool StartRefused() {
-    int left = startsBeforeFailure.load();
-    while (left >= 0 && !startsBeforeFailure.compare_exchange_weak(left, left - 1)) {
-    }
-    return left == 0;
-}
+FailureCountdown refusedStart;
 
 }  // namespace
 
 void FailThreadStart(int startsBefore) {
-    startsBeforeFailure = startsBefore;
+    refusedStart.Arm(startsBefore);
 }
 
 struct Thread::State {
@@ -46,7 +37,7 @@ Thread::~Thread() {
 
 bool Thread::Resume() {
     if (phase_ != Phase::kSuspended) return phase_ == Phase::kStarted;
-    if (StartRefused()) return false;
+    if (refusedStart.Fails()) return false;
     try {
         thread_ = std::thread([state = state_] {
             if (state->body) state->body();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/byte_values.h"
+#include "support/monitoring_tracks.h"
 
 namespace mv {
 namespace {
@@ -37,15 +38,7 @@ std::vector<u8> Written(const Record& record) {
 
 const std::vector<u8> kCarTarget = Bytes({7, 0, 0, 0, 3, 0, 0, 0, 'C', 0, 'a', 0, 'r', 0});
 
-MonitoringStoredTrack StoredTrack(u32 id, std::u16string name, std::vector<TrackPoint> points,
-                                  bool shown) {
-    MonitoringStoredTrack track;
-    track.id = id;
-    track.name = std::move(name);
-    track.points = std::move(points);
-    track.shown = shown;
-    return track;
-}
+using test::StoredTrack;
 
 TEST(MonitoringRecords, AreWrittenInTheByteFormsOfTheExamples) {
     EXPECT_EQ(Written(TrackPoint{30.0, 60.0, 0x0000000100000002ull}),

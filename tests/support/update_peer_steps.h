@@ -8,6 +8,7 @@
 #include "net/archive_image.h"
 #include "net/service_records.h"
 #include "support/loopback_peer.h"
+#include "support/service_peer_steps.h"
 
 namespace mv::test {
 
@@ -16,20 +17,12 @@ inline std::string PackageFrame(const std::u16string& name, std::string_view dat
     CMemFileEx file;
     ImageWriter writer(file);
     CFilePackage{name, time, std::vector<u8>(data.begin(), data.end())}.Serialize(writer);
-    const std::string image(file.bytes.begin(), file.bytes.end());
-    const u32 length = static_cast<u32>(image.size());
-    return std::string{static_cast<char>(length), static_cast<char>(length >> 8),
-                       static_cast<char>(length >> 16), static_cast<char>(length >> 24)} +
-           image;
+    return Framed(std::string(file.bytes.begin(), file.bytes.end()));
 }
 
 // The server's side up to an accepted login: the magic, the key 0x5A, the masked request.
 inline bool AcceptLogin(PeerConnection& connection, u16 answer = 1) {
-    if (connection.Read(4) != "ZN01") return false;
-    connection.Write("\x5A");
-    connection.ReadFrame();
-    connection.Write(CodeBytes(answer));
-    return true;
+    return AnswerLogin(connection, "ZN01", "\x5A", answer);
 }
 
 // Ends the items and waits for the client to go.
