@@ -7,31 +7,13 @@
 #include "app/settings/key_codes.h"
 #include "app/settings/login_scrambling.h"
 #include "app/settings/route_mode_bits.h"
+#include "app/settings/section_writer.h"
 #include "app/settings/settings_table.h"
 
 namespace mv::classic {
-namespace {
-
-class SettingsWriter {
-public:
-    explicit SettingsWriter(platform::SettingsStore& store) : store_(store) {}
-
-    void Number(std::u16string_view name, i32 value) {
-        store_.SetInt(kSettingsSection, name, value);
-    }
-    void Flag(std::u16string_view name, bool on) { Number(name, on ? 1 : 0); }
-    void Text(std::u16string_view name, std::u16string_view value) {
-        store_.SetString(kSettingsSection, name, value);
-    }
-
-private:
-    platform::SettingsStore& store_;
-};
-
-}  // namespace
 
 void ClassicDoc::OnCloseDocument() {
-    SettingsWriter write(store_);
+    SectionWriter write(store_);
     const AppContext& c = context;
     write.Flag(u"FullScreen", hooks_.isFullScreen && hooks_.isFullScreen());
     write.Text(u"RecentFile", recentFile);

@@ -2,6 +2,7 @@
 #include "app/classic/classic_app_context.h"
 #include "app/classic/classic_settings_sheet.h"
 #include "app/settings/login_scrambling.h"
+#include "app/settings/section_writer.h"
 #include "app/settings/settings_table.h"
 #include "app/settings_pages/router_page_parts.h"
 
@@ -9,22 +10,6 @@ namespace mv::classic {
 namespace {
 
 using Buttons = DocumentSettings::Buttons;
-
-class SheetSettingsWriter {
-public:
-    explicit SheetSettingsWriter(platform::SettingsStore& store) : store_(store) {}
-
-    void Number(std::u16string_view name, i32 value) {
-        store_.SetInt(kSettingsSection, name, value);
-    }
-    void Flag(std::u16string_view name, bool value) { Number(name, value ? 1 : 0); }
-    void Text(std::u16string_view name, std::u16string_view value) {
-        store_.SetString(kSettingsSection, name, value);
-    }
-
-private:
-    platform::SettingsStore& store_;
-};
 
 }  // namespace
 
@@ -43,7 +28,7 @@ void ReadClassicSheetSettings(const platform::SettingsStore& store, SettingsShee
 bool SaveClassicSheetSettings(platform::SettingsStore& store, const SettingsSheetHost& host) {
     const AppContext& context = host.context;
     const DocumentSettings& settings = host.settings;
-    SheetSettingsWriter write(store);
+    SectionWriter write(store);
     // GPS.
     write.Number(u"COMport", context.comPort);
     write.Number(u"COMbaud", context.baudIndex);
