@@ -242,6 +242,28 @@ TEST_F(ClassicSettingsPagesTest, ControlPageListsTheSixteenCommandKeysByTheButto
     }
 }
 
+// The older worker keeps the login and period it started with, so either new one starts it
+// again; an OK that changes neither leaves it running.
+TEST_F(ClassicSettingsPagesTest, TrafficPageStartsTheWorkerAgainOnANewLoginOrPeriod) {
+    using namespace traffic_page;
+    int restarts = 0;
+    host_.restartTraffic = [&restarts] { ++restarts; };
+    const struct {
+        u32 control;
+        const char16_t* value;
+        int restarts;
+    } cases[] = {{kJamSuspicion, u"1", 0}, {kLogin, u"driver", 1}, {kPassword, u"secret", 1}};
+    for (const auto& c : cases) {
+        restarts = 0;
+        test::ShownPage page = Show(classic::ClassicTrafficPage);
+        page.dialog.SetControl(c.control, c.value);
+        EXPECT_TRUE(page.Ok());
+        EXPECT_EQ(restarts, c.restarts) << c.control;
+    }
+    EXPECT_EQ(settings_.login, u"driver");
+    EXPECT_EQ(settings_.password, u"secret");
+}
+
 TEST_F(ClassicSettingsPagesTest, TheSheetsValuesAreWrittenAndTheOthersKept) {
     store_.SetInt(kSettingsSection, u"NotOurs", 42);
     store_.SetString(kSettingsSection, u"Atlas", u"a.qmf");

@@ -23,9 +23,7 @@ ClassicDoc::ClassicDoc(platform::SettingsStore& store, ClassicDocumentHooks hook
     mailPort = store_.GetInt(kSettingsSection, u"MailPort", 110);
     carControl = store_.GetInt(kSettingsSection, u"CarControl", 0);
     ReadClassicSheetSettings(store_, sheet_);
-    sheet_.restartTrafficTimer = [this] {
-        if (traffic_) traffic_->RestartTimer();
-    };
+    sheet_.restartTraffic = [this] { StartTraffic(); };
 }
 
 ClassicDoc::~ClassicDoc() {
@@ -82,6 +80,7 @@ bool ClassicDoc::OnOpenDocument(std::u16string_view path) {
 }
 
 void ClassicDoc::StartTraffic() {
+    traffic_.reset();
     traffic_ = std::make_unique<ClassicTrafficWorker>(context, settings);
     if (!traffic_->Start()) traffic_.reset();
 }

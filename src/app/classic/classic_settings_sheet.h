@@ -32,8 +32,8 @@ struct SettingsSheetHost {
     std::function<void(std::u16string_view)> showStop;
     // Tells that a file could not be written; unset tells nothing.
     std::function<void(const std::filesystem::path&)> tellCannotSave;
-    // Restarts the traffic worker's timer after a new traffic period; unset does nothing.
-    std::function<void()> restartTrafficTimer;
+    // Starts the traffic worker again after a new traffic period or login; unset does nothing.
+    std::function<void()> restartTraffic;
 };
 
 // The values that the sheet shows and neither the older context nor the document's own reading

@@ -13,14 +13,17 @@ using platform::Dialog;
 using platform::DialogEvent;
 
 bool ApplyTrafficPage(SettingsSheetHost& host, Dialog& page) {
+    const std::u16string login = host.settings.login;
+    const std::u16string password = host.settings.password;
     const std::optional<TrafficPageChoice> choice =
         ReadTrafficControls(page, host.settings, host.showStop);
     if (!choice) return false;
     AppContext& context = host.context;
-    if (choice->sendPeriod && *choice->sendPeriod != context.trafficPeriod) {
-        context.SetSendTrafficPeriod(*choice->sendPeriod);
-        if (host.restartTrafficTimer) host.restartTrafficTimer();
-    }
+    const bool periodChanged = choice->sendPeriod && *choice->sendPeriod != context.trafficPeriod;
+    if (periodChanged) context.SetSendTrafficPeriod(*choice->sendPeriod);
+    // The older worker keeps the login and the period it started with.
+    const bool loginChanged = login != host.settings.login || password != host.settings.password;
+    if ((periodChanged || loginChanged) && host.restartTraffic) host.restartTraffic();
     if (choice->updatePeriod) host.settings.updatePeriod = *choice->updatePeriod;
     host.kept.jamSuspicion = choice->jamSuspicion;
     return true;

@@ -11,7 +11,8 @@ namespace mv::classic {
 class jGPSContext;
 
 // The older edition's traffic worker over the older context: the settings it was made with and
-// the map open then, which the older program does not change while it runs.
+// the map open then; the document makes a new worker when the map, the period or the login
+// changes.
 class ClassicTrafficWorker final : public ARIClient::CWorker {
 public:
     ClassicTrafficWorker(jGPSContext& context, const DocumentSettings& kept);
