@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "core/map/map_catalog.h"
 #include "platform/atomic_file.h"
 #include "platform/code_page.h"
 #include "platform/program_folder.h"
@@ -108,6 +109,17 @@ void LayersList::Set(std::u16string_view documentPath, u32 mask) {
 
 std::filesystem::path LayersFilePath() {
     return platform::ProgramFolder() / "layers";
+}
+
+void ApplyLayersFile(MapCatalog& catalog, std::u16string_view documentPath) {
+    LayersList layers;
+    layers.Read(LayersFilePath());
+    const i32 item = layers.Find(documentPath);
+    const i32 layerCount = static_cast<i32>(catalog.layerNames.size());
+    if (item < 0 || layerCount == 0) return;
+    const u32 mask = layers.Items()[static_cast<std::size_t>(item)].flags;
+    for (i32 layer = layerCount; layer >= 1; --layer)
+        catalog.SetLayerVisible(static_cast<i16>(layer), (mask >> (layer - 1) & 1) == 0);
 }
 
 }  // namespace mv

@@ -11,6 +11,8 @@
 
 namespace mv {
 
+class MapCatalog;
+
 // The hidden layers of one map document: its file name, without the folder, in the ANSI code
 // page, and the mask whose bit n hides layer n + 1.
 struct LayersListItem {
@@ -48,5 +50,9 @@ private:
 
 // The layers file of the program.
 std::filesystem::path LayersFilePath();
+
+// Shows and hides the layers of the open map `catalog` as the program's layers file keeps them
+// for the map document `documentPath`; a map the file does not name keeps its layers as they are.
+void ApplyLayersFile(MapCatalog& catalog, std::u16string_view documentPath);
 
 }  // namespace mv

@@ -114,8 +114,6 @@ public:
     // layers file over its layers, its routing chart and the search's content; drawing on `dc`
     // (none: the screen) (maravel_doc_layers.cpp).
     void ApplyLayers(HDC dc);
-    // Reads the style list files "<map>.*.txt" beside the map document at `documentPath`.
-    void ScanStyleFiles(std::u16string_view documentPath);
     // Reads the jams file of the open map and applies its records that have not expired; 1
     // when read and applied. `interactive` shows a version mismatch as a message, else as a
     // bubble once for the program's life (maravel_doc_jams.cpp).

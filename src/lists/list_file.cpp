@@ -9,7 +9,9 @@
 #include "core/map/field_scanner.h"
 #include "core/map/map_archive.h"
 #include "core/map/map_catalog.h"
+#include "platform/folder_walk.h"
 #include "platform/message_box.h"
+#include "platform/text.h"
 
 namespace mv {
 namespace {
@@ -145,17 +147,14 @@ std::optional<ListLine> ReadListLine(u32 number, std::string_view reference,
 }
 
 void ReadListsBeside(MapCatalog& catalog, const std::filesystem::path& archive) {
-    const std::string prefix = archive.stem().string() + ".";
+    // "<map without its four-letter extension>.*.txt", in any letter case, as the device's
+    // file system finds it.
+    const std::u16string name = platform::Utf8ToUtf16(archive.filename().string());
+    if (name.size() <= 4) return;
+    const std::u16string pattern = name.substr(0, name.size() - 4) + u".*.txt";
     const std::filesystem::path folder =
         archive.has_parent_path() ? archive.parent_path() : std::filesystem::path(".");
-    std::error_code error;
-    std::vector<std::filesystem::path> lists;
-    for (const auto& file : std::filesystem::directory_iterator(folder, error)) {
-        const std::string name = file.path().filename().string();
-        if (name.starts_with(prefix) && name.ends_with(".txt")) lists.push_back(file.path());
-    }
-    std::sort(lists.begin(), lists.end());
-    for (const std::filesystem::path& list : lists)
+    for (const std::filesystem::path& list : platform::FindFilesIgnoringCase(folder, pattern))
         ReadStyleLine(catalog, list);
 }
 

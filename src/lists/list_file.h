@@ -65,8 +65,9 @@ private:
 std::optional<EngineVector<char>> ReadArchiveEntry(ArchiveHandle archive, std::string_view name,
                                                    u32 uiCodePage);
 
-// Reads the list files beside the map archive `archive` ("<stem>.*.txt") into its list records,
-// in name order, as the map catalog reads a list file beside the map.
+// Reads the list files beside the map archive `archive` (for "region.qmf" every "region.*.txt",
+// in any letter case) into its list records, in name order, as the map catalog reads a list file
+// beside the map.
 void ReadListsBeside(MapCatalog& catalog, const std::filesystem::path& archive);
 
 // A list line read again for a search result.

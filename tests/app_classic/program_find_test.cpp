@@ -1,6 +1,6 @@
 // maravel-classic's Find from outside: the command and the dialog worked by the script on the
-// sample map zoom to a street, mark one of its houses and a list place, as `mvtool-classic find`
-// answers for the same choices.
+// sample map zoom to a street, mark one of its houses, a place of the map's own list and a peak of
+// the list beside the map, as `mvtool-classic find` answers for the same choices.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/program_folder.h"
+#include "support/classic_program_home.h"
 #include "support/file_contents.h"
 #include "support/temp_dir.h"
 #include "support/tool_run.h"
@@ -47,14 +48,13 @@ double FrameScale(const std::string& line) {
     return at == std::string::npos ? 0.0 : std::stod(line.substr(at + 7));
 }
 
-// A home of its own with the sample map and its symbol fonts, in which the program runs a script.
+// A home of its own with the sample map, its list of peaks beside it and its symbol fonts, in
+// which the program runs a script.
 struct FindHome {
     FindHome() {
-        for (const auto& entry : std::filesystem::directory_iterator(platform::ProgramFolder())) {
-            const std::string name = entry.path().filename().string();
-            if (name == "li-classic.qmf" || entry.path().extension() == ".ttf")
-                std::filesystem::create_symlink(entry.path(), home.path() / name);
-        }
+        test::LinkClassicProgramFiles(home.path());
+        std::filesystem::create_symlink(platform::ProgramFolder() / "li-classic.peaks.txt",
+                                        home.path() / "li-classic.peaks.txt");
     }
     // maravel-classic headless on the map, traced, playing `script`.
     test::ToolRun Run(const std::string& script) const {
@@ -78,12 +78,13 @@ TEST(ClassicProgramFind, ZoomsToAStreetAndMarksAHouseAndAListPlaceAsTheToolAnswe
     const test::ToolRun run = find.Run(
         "command 32802\nchoose 1003 street\nset 1002 Städtle\nchoose 1020 Highlight\n"
         "command 32802\ndrop 1019\nchoose 1019 32\nchoose 1020 Highlight\n"
-        "command 32802\nchoose 1003 Places\nset 1002 Vaduz\nchoose 1020 Highlight\n");
+        "command 32802\nchoose 1003 Places\nset 1002 Vaduz\nchoose 1020 Highlight\n"
+        "command 32802\nchoose 1003 Peaks\nset 1002 Falknis\nchoose 1020 Highlight\n");
     ASSERT_EQ(run.status, 0) << run.out;
 
     std::string answered;
-    for (const char* choice :
-         {"--kind street Städtle", "--kind street Städtle --house 1", "--kind Places Vaduz"}) {
+    for (const char* choice : {"--kind street Städtle", "--kind street Städtle --house 1",
+                               "--kind Places Vaduz", "--kind Peaks Falknis"}) {
         const test::ToolRun tool =
             test::RunCommand("LANG=C '" MARAVEL_MVTOOL_CLASSIC "' find " + test::ShellQuoted(map) +
                              " " + choice + " 2>&1");
@@ -98,7 +99,7 @@ TEST(ClassicProgramFind, ZoomsToAStreetAndMarksAHouseAndAListPlaceAsTheToolAnswe
     EXPECT_EQ(LinesBeginning(answered, {"objectmarks "}),
               (std::vector<std::string>{"objectmarks 2", "objectmarks 2"}));
 
-    // The view zooms in to the street's extent, then only moves to the house and the place.
+    // The view zooms in to the street's extent, then only moves to the house and the places.
     const std::vector<std::string> frames = LinesBeginning(run.out, {"frame ", "find "});
     ASSERT_GE(frames.size(), 7u) << run.out;
     ASSERT_TRUE(frames[0].starts_with("frame ")) << run.out;

@@ -6,6 +6,7 @@
 #include "app/classic/classic_traffic_settings.h"
 #include "app/classic/clocked_prompt_sound.h"
 #include "app/edit_file_path.h"
+#include "app/map_lists_and_layers.h"
 #include "app/settings/settings_table.h"
 #include "app/ui_code_page.h"
 #include "platform/message_box.h"
@@ -70,6 +71,7 @@ bool ClassicDoc::OnOpenDocument(std::u16string_view path) {
         context.LoadBookmarks(platform::ProgramFolder() / "bookmarks.dat");
     }
     recentFile = std::u16string(path);
+    ApplyListsAndLayers(context.catalog, path);
     context.LoadRoutingChart();
     if (jamsApplied) ApplyJams();
     context.GpsOn();
