@@ -113,7 +113,7 @@ void ClassicApp::OnCommand(u32 id) {
 std::optional<platform::CommandState> ClassicApp::CommandState(u32 id) {
     if (doc_ && ClassicDoc::TakesCommand(id)) return doc_->CommandState(id);
     if (id == kCommandExit || ClassicView::TakesCommand(id)) return platform::CommandState{};
-    // Help, About and the bookmark of the point menu are the older program's to come.
+    // Help and About are the older program's to come.
     return platform::CommandState{.enabled = false};
 }
 

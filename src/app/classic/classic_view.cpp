@@ -68,7 +68,8 @@ ClassicView::ClassicView(classic::ClassicDoc& doc, platform::Window& window, Hoo
     : doc_(doc), context_(doc.context), window_(window), hooks_(std::move(hooks)) {}
 
 bool ClassicView::TakesCommand(u32 id) {
-    return id == kCommandSetCenter || id == kCommandStartOfRoute || id == kCommandFinishOfRoute;
+    return id == kCommandSetCenter || id == kCommandStartOfRoute || id == kCommandFinishOfRoute ||
+           id == kCommandAddBookmark;
 }
 
 void ClassicView::OnCommand(u32 id) {
@@ -83,6 +84,10 @@ void ClassicView::OnCommand(u32 id) {
     } else if (id == kCommandFinishOfRoute) {
         context_.SetRouteFinish(point.latitude, point.longitude);
         if (context_.GetRouteStart(nullptr)) doc_.SeekRoute();
+    } else if (id == kCommandAddBookmark) {
+        // The new bookmark opens in the dialog with its name ready to be typed.
+        if (BookmarkNode* added = context_.AddBookmark(point.latitude, point.longitude))
+            return doc_.RunBookmarks(added);
     }
     context_.RequestRedraw(1);
 }
@@ -107,12 +112,12 @@ void ClassicView::ShowPointMenu(i32 x, i32 y) {
     tappedPoint_.reset();
     if (context_.ScreenToGeo(x, y, point)) tappedPoint_ = point;
     Trace(TappedTraceLine(tappedPoint_.has_value(), point, 0));
-    // The older point menu has no full-screen item, no road edits yet and no bookmarks.
-    ContextMenuState state{.russian = UiCodePage() == kRussianCodePage,
-                           .pointKnown = tappedPoint_.has_value(),
-                           .gpsRunning = context_.comPort != 0 && context_.GetGpsState() != 0};
+    // The older point menu has no full-screen item and no road edits yet.
+    const ContextMenuState state{
+        .russian = UiCodePage() == kRussianCodePage,
+        .pointKnown = tappedPoint_.has_value(),
+        .gpsRunning = context_.comPort != 0 && context_.GetGpsState() != 0};
     platform::Menu menu = BuildContextMenu(state);
-    menu.EnableMenuItem(kCommandAddBookmark, false);
     const platform::Rect onScreen = window_.ScreenRect();
     if (hooks_.trackPopupMenu)
         hooks_.trackPopupMenu(std::move(menu),
