@@ -89,6 +89,8 @@ bool ClassicApp::InitInstance(platform::Display& display, std::u16string_view do
 
 bool ClassicApp::CloseMainWindow() {
     if (!doc_) return true;
+    // Asked first: a user who keeps the program open keeps the edits to save later.
+    if (!doc_->SaveModified()) return false;
     doc_->OnCloseDocument();
     view_.reset();
     doc_.reset();

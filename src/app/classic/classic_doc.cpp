@@ -92,6 +92,20 @@ void ClassicDoc::ApplyRoadEdits() {
     LoadMapRoadEdits(context, context.GetDocumentPath());
 }
 
+bool ClassicDoc::SaveModified() {
+    if (!modified) return true;
+    const i32 answer = ShowMessageId(
+        kIdsSaveTraffic, platform::kMessageBoxYesNoCancel | platform::kMessageBoxIconQuestion);
+    if (answer == platform::kMessageBoxAnswerCancel) return false;
+    if (answer == platform::kMessageBoxAnswerNo) return true;
+    platform::ShowWaitCursor(true);
+    const bool saved = SaveMapRoadEdits(context, context.GetDocumentPath());
+    platform::ShowWaitCursor(false);
+    if (!saved) ShowMessage(u"Error writing file", platform::kMessageBoxIconStop);
+    modified = !saved;
+    return saved;
+}
+
 i32 ClassicDoc::ShowMessage(std::u16string_view text, u32 flags) {
     const bool restores = RestoresFullScreen();
     const i32 answer = platform::MessageBoxW(text, u"Maravel", flags);

@@ -61,6 +61,9 @@ public:
     bool OnOpenDocument(std::u16string_view path);
     // Writes every setting the document keeps and flushes the store.
     void OnCloseDocument();
+    // Before the close: road edits not yet saved are offered to "user.upd"; false when the
+    // user cancels the close.
+    bool SaveModified();
 
     // The commands of the document (classic_doc_commands.cpp).
     static bool TakesCommand(u32 id);
@@ -103,6 +106,8 @@ public:
     i32 mailPort = 110;
     i32 carControl = 0;
     bool jamsApplied = false;
+    // The user edited roads since the last save.
+    bool modified = false;
     std::u16string recentFile;
     // Systems before 5 bring the shell's bars back over a message box or a dialog.
     bool restoreFullScreen = false;
