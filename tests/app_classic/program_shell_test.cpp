@@ -164,21 +164,37 @@ std::vector<std::string> ToolEdits(const std::filesystem::path& map, const std::
     return LinesStartingWith(run.out, "edit ");
 }
 
-TEST(ClassicProgramShell, OneWayOnTheTappedRoadIsSavedAtTheCloseAsTheToolMakesIt) {
-    // A held tap on a road of Vaduz with every road edit shown.
-    const ShellHome home("ShowTraffic=dword:7\n");
-    const test::ToolRun run = home.Run("pick 32844\nrdown 84 152\nrup 84 152\nwait 100\n");
-    ASSERT_EQ(run.status, 0) << run.out;
-    const std::vector<std::string> taps = LinesStartingWith(run.out, "tapped ");
-    ASSERT_EQ(taps.size(), 1u) << run.out;
-    const std::string road = TappedRoad(taps[0]);
-    ASSERT_NE(road, "0") << run.out;
-    EXPECT_NE(run.out.find("command 32844 view\nedit oneway " + road + " 1\n"), std::string::npos)
-        << run.out;
-    const std::filesystem::path saved = home.Map().parent_path() / "li-classic.user.upd";
-    ASSERT_TRUE(std::filesystem::exists(saved)) << run.out;
-    EXPECT_EQ(ToolEdits(home.Map(), "--corrections " + test::ShellQuoted(saved)),
-              ToolEdits(home.Map(), "--oneway " + road + ":0"));
+TEST(ClassicProgramShell, ARoadEditOfThePointMenuIsSavedAtTheCloseAsTheToolMakesIt) {
+    struct Case {
+        const char* command;
+        const char* traced;  // after "edit "
+        const char* tool;    // the tool's action on the road, "R" standing for it
+    };
+    for (const Case& c : {Case{"32844", "oneway R 1", "--oneway R:0"},
+                          Case{"32827", "speed R 40 40 1", "--speed R:40:40"}}) {
+        // A held tap on a road of Vaduz with every road edit shown.
+        const ShellHome home("ShowTraffic=dword:7\n");
+        const test::ToolRun run =
+            home.Run("pick " + std::string(c.command) + "\nrdown 84 152\nrup 84 152\nwait 100\n");
+        ASSERT_EQ(run.status, 0) << c.command << "\n" << run.out;
+        const std::vector<std::string> taps = LinesStartingWith(run.out, "tapped ");
+        ASSERT_EQ(taps.size(), 1u) << run.out;
+        const std::string road = TappedRoad(taps[0]);
+        ASSERT_NE(road, "0") << run.out;
+        const auto withRoad = [&road](std::string text) {
+            text.replace(text.find('R'), 1, road);
+            return text;
+        };
+        EXPECT_NE(run.out.find("command " + std::string(c.command) + " view\nedit " +
+                               withRoad(c.traced) + "\n"),
+                  std::string::npos)
+            << run.out;
+        const std::filesystem::path saved = home.Map().parent_path() / "li-classic.user.upd";
+        ASSERT_TRUE(std::filesystem::exists(saved)) << run.out;
+        EXPECT_EQ(ToolEdits(home.Map(), "--corrections " + test::ShellQuoted(saved)),
+                  ToolEdits(home.Map(), withRoad(c.tool)))
+            << c.command;
+    }
 }
 
 TEST(ClassicProgramShell, ANoTurnWhoseSecondTapFindsNoRoadIsDroppedAndNothingIsSaved) {
