@@ -1,6 +1,6 @@
-// The older document's commands: what each does and how its menu item shows. The dialogs of
-// Find, Bookmarks and Settings and the traffic edits are not carried out here: their items show
-// greyed.
+// The older document's commands: what each does and how its menu item shows. Saving and
+// resetting the road edits from the menu, and the route overview, are not carried out: their
+// items show greyed (the close still offers to save the edits).
 #include <array>
 
 #include "app/classic/classic_bookmarks_command.h"
