@@ -35,8 +35,8 @@ std::u16string* FilledText(AboutTexts& texts, u32 id) {
 
 }  // namespace
 
-AboutMapInfo AboutMapInfoOf(const MaravelDoc& doc) {
-    const MapCatalog& catalog = doc.context.catalog;
+AboutMapInfo AboutMapInfoOf(const DocumentContext& context, u32 nextJamExpiry) {
+    const MapCatalog& catalog = context.catalog;
     return AboutMapInfo{
         .open = catalog.HasDocument(),
         .title = catalog.title,
@@ -46,8 +46,8 @@ AboutMapInfo AboutMapInfoOf(const MaravelDoc& doc) {
         .version = catalog.version,
         .subversion = catalog.subversion,
         .correctionDate = catalog.correctionDate,
-        .documentPath = std::u16string(doc.context.GetDocumentPath()),
-        .nextJamExpiry = doc.nextJamExpiry,
+        .documentPath = std::u16string(context.GetDocumentPath()),
+        .nextJamExpiry = nextJamExpiry,
     };
 }
 
@@ -65,17 +65,25 @@ AboutTexts AboutTemplateTexts(const platform::DialogTemplate& about) {
     return texts;
 }
 
-AboutTexts AboutBoxTexts(const MaravelDoc* doc) {
+AboutTexts AboutBoxTexts(const AboutMapInfo& map) {
     const i32 codePage = UiCodePage();
-    return FillAboutTexts(AboutTemplateTexts(AboutTemplateFor(codePage)),
-                          doc != nullptr ? AboutMapInfoOf(*doc) : AboutMapInfo{},
+    return FillAboutTexts(AboutTemplateTexts(AboutTemplateFor(codePage)), map,
                           ProgramFolderFileTime, GetFileVersionString(u"FileVersion"), codePage);
 }
 
-void InitAboutBox(platform::Dialog& dialog, const MaravelDoc* doc) {
-    AboutTexts texts = AboutBoxTexts(doc);
+void InitAboutBox(platform::Dialog& dialog, const AboutMapInfo& map) {
+    AboutTexts texts = AboutBoxTexts(map);
     for (u32 id : kFilledControls)
         dialog.SetDlgItemText(id, *FilledText(texts, id));
+}
+
+void RunAboutBox(platform::HWND owner, const AboutMapInfo& map) {
+    platform::DialogBox(AboutTemplateFor(UiCodePage()), owner,
+                        [&map](platform::Dialog& dialog, const platform::DialogEvent& event) {
+                            if (event.kind != platform::DialogEvent::Kind::kInit) return false;
+                            InitAboutBox(dialog, map);
+                            return true;
+                        });
 }
 
 }  // namespace mv

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "app/edit_file_path.h"
+#include "app/maravel_doc.h"
 #include "app/trace.h"
 #include "core/route/correction_files.h"
 #include "platform/text.h"

@@ -13,8 +13,7 @@
 #include "app/settings/settings_table.h"
 #include "app/trace.h"
 #include "app/ui_code_page.h"
-#include "platform/program_folder.h"
-#include "platform/shell_open.h"
+#include "app/user_manual.h"
 #include "platform/text.h"
 
 namespace mv {
@@ -112,21 +111,13 @@ void MaravelApp::OnCommand(u32 id) {
 }
 
 void MaravelApp::OnAppAbout() {
-    platform::DialogBox(AboutTemplateFor(UiCodePage()), &display_->MainWindow(),
-                        [this](platform::Dialog& dialog, const platform::DialogEvent& event) {
-                            if (event.kind != platform::DialogEvent::Kind::kInit) return false;
-                            InitAboutBox(dialog, Document());
-                            return true;
-                        });
+    RunAboutBox(&display_->MainWindow(),
+                doc_ ? AboutMapInfoOf(doc_->context, doc_->nextJamExpiry) : AboutMapInfo{});
     if (doc_) doc_->context.RequestRedraw(1);
 }
 
 void MaravelApp::OnHelp() {
-    constexpr std::string_view kManual = "Help/MaravelManual.htm";
-    // Named from the program folder: the trace is the same on every machine.
-    Trace("shell open " + TraceQuoted(kManual));
-    platform::ShellOpen(platform::FindFileIgnoringCase(platform::ProgramFolder(), kManual)
-                            .value_or(platform::ProgramRelativePath(kManual)));
+    OpenUserManual();
 }
 
 std::optional<platform::CommandState> MaravelApp::CommandState(u32 id) {

@@ -3,14 +3,12 @@
 
 #include "app/context_menu.h"
 #include "app/maravel_view.h"
-#include "app/no_turn_end.h"
 #include "app/resources/command_ids.h"
+#include "app/road_edit_commands.h"
 #include "app/tapped_trace.h"
 #include "app/trace.h"
 #include "app/ui_code_page.h"
 #include "core/draw/view/tilted_view.h"
-#include "core/map/chart_records.h"
-#include "core/map/ctx_chart.h"
 #include "core/route/road_edits.h"
 #include "core/route/router.h"
 
@@ -20,27 +18,6 @@ namespace {
 // Where a tap in the perspective view is taken at the least: below the horizon.
 constexpr i32 kBelowHorizon = 20;
 constexpr i32 kMovingSchemeWithRoute = 2;
-
-// The line `n` of the chart, when it is one: 0 < n < line count.
-std::optional<ChartLine> ChartLineOf(const jCtxChart& chart, u32 n) {
-    if (n == 0 || n >= chart.LineCount()) return std::nullopt;
-    return chart.GetLine(n);
-}
-
-// The second road, marked at its far end when the turn is made there.
-u32 MarkedSecondRoad(const jCtxChart& chart, u32 first, u32 second, GeoPoint tapped) {
-    const std::optional<ChartLine> a = ChartLineOf(chart, first);
-    const std::optional<ChartLine> b = ChartLineOf(chart, second);
-    if (!a || !b || chart.Geo() == nullptr) return second;
-    const u32 na = GetLinePointCount(*a);
-    const u32 nb = GetLinePointCount(*b);
-    DoublePoint at;
-    if (na == 0 || nb == 0 || !chart.Geo()->Forward(tapped.latitude, tapped.longitude, at)) {
-        return second;
-    }
-    return second + NoTurnEndMark(GetLinePoint(*a, 0), GetLinePoint(*a, na - 1),
-                                  GetLinePoint(*b, 0), GetLinePoint(*b, nb - 1), at);
-}
 
 }  // namespace
 
@@ -187,25 +164,9 @@ void MaravelView::OnAddBookmark() {
 void MaravelView::OnSpeedLimit(u32 id) {
     context_.highlightLine = 0;
     ForgetRoadsOfOtherCharts();
-    const u32 road = tappedRoad_;
-    i32 forward = -1;
-    i32 backward = -1;
-    if (road == 0 || GetRoadSpeedClasses(context_, road, forward, backward) == 0) return;
-    const i32 speed = static_cast<i32>(id - kCommandNoWay) * 10;
-    if (road != context_.splitRoad && forward == backward) {
-        forward = speed;
-        backward = speed;
-    } else if (tapDirection_ == -1) {
-        forward = -1;
-        backward = speed;
-    } else {
-        forward = speed;
-        backward = -1;
-    }
-    const bool ok = SetRoadSpeedClasses(context_, road, forward, backward) != 0;
-    Trace("edit speed " + std::to_string(road) + ' ' + std::to_string(forward) + ' ' +
-          std::to_string(backward) + (ok ? " 1" : " 0"));
-    if (ok) {
+    const std::optional<bool> edited = EditRoadSpeed(context_, tappedRoad_, id, tapDirection_);
+    if (!edited) return;
+    if (*edited) {
         doc_.modified = true;
         RecalculateAfterEdit(context_.routeOption1 != 0);
     }
@@ -217,9 +178,7 @@ void MaravelView::OnSpeedLimit(u32 id) {
 void MaravelView::OnOneWay() {
     ForgetRoadsOfOtherCharts();
     if (tappedRoad_ != 0) {
-        const bool ok = SetRoadOneWay(context_, tappedRoad_, 0) != 0;
-        Trace("edit oneway " + std::to_string(tappedRoad_) + (ok ? " 1" : " 0"));
-        if (ok) {
+        if (EditRoadOneWay(context_, tappedRoad_)) {
             doc_.modified = true;
             context_.redraw = true;
             RecalculateAfterEdit(context_.routeOption3 != 0);
@@ -241,21 +200,11 @@ void MaravelView::OnNoTurn() {
         context_.RequestRedraw(1);
         return;
     }
-    const u32 first = pendingNoTurnRoad_;
-    u32 second = tappedRoad_;
-    jCtxChart* chart = context_.GetLoadedRoutingChart();
-    if (chart != nullptr && ChartLineOf(*chart, first) && ChartLineOf(*chart, second)) {
-        if (tappedPointKnown_) second = MarkedSecondRoad(*chart, first, second, tappedPoint_);
-        const bool ok = ToggleNoTurn(context_, first, second) > 0;
-        Trace("edit noturn " + std::to_string(first) + ' ' + std::to_string(second) +
-              (ok ? " 1" : " 0"));
-        if (ok) {
-            doc_.modified = true;
-            context_.redraw = true;
-            RecalculateAfterEdit(context_.routeOption2 != 0);
-        }
-    } else {
-        Trace("noturn dropped");
+    if (EditNoTurn(context_, pendingNoTurnRoad_, tappedRoad_,
+                   tappedPointKnown_ ? std::optional<GeoPoint>(tappedPoint_) : std::nullopt)) {
+        doc_.modified = true;
+        context_.redraw = true;
+        RecalculateAfterEdit(context_.routeOption2 != 0);
     }
     pendingNoTurnRoad_ = 0;
     tappedRoad_ = 0;

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include "app/file_version.h"
+#include "app/maravel_doc.h"
 #include "app/ui_code_page.h"
 #include "platform/program_folder.h"
 #include "platform/text.h"
@@ -29,12 +30,12 @@ TEST(AboutBoxTexts, TellTheOpenMapAndTheTimeOfItsJamsFileBesideTheProgram) {
     SetUiCodePage(kEnglishCodePage);
 
     MaravelDoc doc;
-    const AboutTexts none = AboutBoxTexts(&doc);
+    const AboutTexts none = AboutBoxTexts(AboutMapInfoOf(doc.context, doc.nextJamExpiry));
     EXPECT_EQ(none.map, u"Map: <no data>");
     EXPECT_EQ(none.jams, u"Jams: none");
     ASSERT_EQ(doc.Open(map, 240, 320), 0);
     doc.nextJamExpiry = 120005;
-    const AboutTexts texts = AboutBoxTexts(&doc);
+    const AboutTexts texts = AboutBoxTexts(AboutMapInfoOf(doc.context, doc.nextJamExpiry));
     EXPECT_EQ(texts.map, u"Map: liechtenstein");
     EXPECT_EQ(texts.mapVersion, u"Version: 1.0");
     EXPECT_EQ(texts.copyright, u"Copyright: OpenStreetMap contributors, ODbL 1.0");

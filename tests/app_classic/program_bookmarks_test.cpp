@@ -1,11 +1,15 @@
 // maravel-classic headless on its sample map runs the bookmarks dialog on the command Bookmarks:
 // what it renames and deletes there is in the file `mvtool bookmarks` reads back, a bookmark
-// shown is traced, and the routes its Start and Finish make are those of `mvtool-classic route`.
+// shown is traced, and the routes its Start and Finish make are those of `mvtool-classic route`;
+// the point menu's Add Bookmark opens it on the new bookmark; a full-screen frame leaves full
+// screen around it and around the settings sheet.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/program_folder.h"
 #include "support/file_contents.h"
@@ -15,9 +19,10 @@
 namespace mv {
 namespace {
 
-// A home with the map, its symbol fonts and `bookmarks`, in which the program plays `script`.
+// A home with the map, its symbol fonts and `bookmarks`, in which the program plays `script`
+// under the further `environment` ("NAME=VALUE ...").
 test::ToolRun RunProgram(const test::TempDir& home, const std::string& bookmarks,
-                         const std::string& script) {
+                         const std::string& script, const std::string& environment = "") {
     for (const auto& entry : std::filesystem::directory_iterator(platform::ProgramFolder())) {
         const std::string name = entry.path().filename().string();
         if (name == "li-classic.qmf" || entry.path().extension() == ".ttf")
@@ -25,12 +30,12 @@ test::ToolRun RunProgram(const test::TempDir& home, const std::string& bookmarks
     }
     test::WriteFile(home.path() / "bookmarks.dat", bookmarks);
     test::WriteFile(home.path() / "script", script);
-    return test::RunCommand("MARAVEL_HOME=" + test::ShellQuoted(home.path().string()) +
-                            " MARAVEL_VIDEO=headless MARAVEL_TRACE=1 LANG=C MARAVEL_SCRIPT=" +
-                            test::ShellQuoted((home.path() / "script").string()) + " " +
-                            test::ShellQuoted(MARAVEL_CLASSIC_PROGRAM) + " " +
-                            test::ShellQuoted((home.path() / "li-classic.qmf").string()) +
-                            " </dev/null");
+    return test::RunCommand(
+        environment + " MARAVEL_HOME=" + test::ShellQuoted(home.path().string()) +
+        " MARAVEL_VIDEO=headless MARAVEL_TRACE=1 LANG=C MARAVEL_SCRIPT=" +
+        test::ShellQuoted((home.path() / "script").string()) + " " +
+        test::ShellQuoted(MARAVEL_CLASSIC_PROGRAM) + " " +
+        test::ShellQuoted((home.path() / "li-classic.qmf").string()) + " </dev/null");
 }
 
 TEST(ClassicProgramBookmarks, RenamesAndDeletionsAreReadBackFromTheFile) {
@@ -80,6 +85,67 @@ TEST(ClassicProgramBookmarks, StartThenFinishMakeTheToolsRoute) {
         "route found steps " + steps.substr(0, steps.find('\n')) + " length " + length + "\n";
     EXPECT_NE(run.out.find(expected), std::string::npos) << expected << run.out;
     EXPECT_EQ(run.out.find("route failed"), std::string::npos) << run.out;
+}
+
+std::vector<std::string> LinesStartingWith(const std::string& text, const std::string& start) {
+    std::vector<std::string> found;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        if (line.starts_with(start)) found.push_back(line);
+    return found;
+}
+
+TEST(ClassicProgramBookmarks, AddBookmarkOpensTheDialogOnTheNewBookmarkToBeNamed) {
+    const test::TempDir home;
+    // A held tap on the whole map near 47.166,9.509; the new bookmark named "home" at once.
+    const test::ToolRun run =
+        RunProgram(home, "1|bookmark|0\n",
+                   "pick 32779\nrdown 84 152\nrup 84 152\n"
+                   "key 0x48\nkey 0x4F\nkey 0x4D\nkey 0x45\nkey Action\npress 218\nwait 100\n");
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_NE(run.out.find("command 32779 view\n"), std::string::npos) << run.out;
+    const std::vector<std::string> taps = LinesStartingWith(run.out, "tapped ");
+    ASSERT_EQ(taps.size(), 1u) << run.out;
+    double tappedLatitude = 0;
+    double tappedLongitude = 0;
+    ASSERT_EQ(std::sscanf(taps[0].c_str(), "tapped %lf %lf", &tappedLatitude, &tappedLongitude), 2)
+        << taps[0];
+    const test::ToolRun read =
+        test::RunTool(MARAVEL_MVTOOL, {"bookmarks", (home.path() / "bookmarks.dat").string()});
+    ASSERT_EQ(read.status, 0) << read.out;
+    double latitude = 0;
+    double longitude = 0;
+    char end = 0;
+    ASSERT_EQ(std::sscanf(read.out.c_str(), "home|%lf|%lf%c", &latitude, &longitude, &end), 3)
+        << read.out;
+    EXPECT_EQ(end, '\n');
+    EXPECT_EQ(read.out.find('\n'), read.out.size() - 1) << read.out;
+    EXPECT_NEAR(latitude, tappedLatitude, 1e-6);
+    EXPECT_NEAR(longitude, tappedLongitude, 1e-6);
+}
+
+TEST(ClassicProgramBookmarks, AFullScreenFrameLeavesFullScreenAroundTheDialogsThatAskIt) {
+    // The bookmarks dialog leaves it only on systems that bring the shell's bars back (before
+    // 5); the settings sheet always.
+    struct Case {
+        const char* system;
+        std::vector<std::string> switches;
+    };
+    const std::vector<std::string> bothLeave{"fullscreen 1", "fullscreen 0", "fullscreen 1",
+                                             "fullscreen 0", "fullscreen 1"};
+    const std::vector<std::string> sheetLeaves{"fullscreen 1", "fullscreen 0", "fullscreen 1"};
+    for (const Case& c : {Case{"4", bothLeave}, Case{"5", sheetLeaves}}) {
+        const test::TempDir home;
+        test::WriteFile(home.path() / "maravel.settings",
+                        "[Software\\\\Ulvarin\\\\Maravel\\\\Settings]\nFullScreen=dword:1\n");
+        const test::ToolRun run =
+            RunProgram(home, "1|bookmark|0\nAlpha|47.16000000|9.50000000\n",
+                       "command 32818\npress 218\ncommand 32800\npress 1\nwait 100\n",
+                       std::string("MARAVEL_OSMAJOR=") + c.system);
+        ASSERT_EQ(run.status, 0) << c.system << "\n" << run.out;
+        EXPECT_EQ(LinesStartingWith(run.out, "fullscreen "), c.switches) << c.system << "\n"
+                                                                         << run.out;
+    }
 }
 
 }  // namespace

@@ -147,6 +147,15 @@ test::ToolRun RunDrive(const DriveHome& drive, const std::string& settings) {
         " </dev/null; status=$?; kill $replay 2>/dev/null; wait $replay; exit $status");
 }
 
+// The sound lines of a trace, in order.
+std::vector<std::string> SoundLines(const std::string& trace) {
+    std::vector<std::string> found;
+    std::istringstream lines(trace);
+    for (std::string line; std::getline(lines, line);)
+        if (line.starts_with("sound ")) found.push_back(line);
+    return found;
+}
+
 TEST(ClassicProgramDrive, ADriveMakesTheRoutesAndSaysThePromptsOfTheToolsDrive) {
     const DriveHome drive;
     PrepareDrive(drive);
@@ -164,7 +173,15 @@ TEST(ClassicProgramDrive, ADriveMakesTheRoutesAndSaysThePromptsOfTheToolsDrive) 
     ASSERT_EQ(said.metres.size(), expected.metres.size());
     for (std::size_t i = 0; i < said.metres.size(); ++i)
         EXPECT_NEAR(said.metres[i], expected.metres[i], 50.0) << run.out;
-    EXPECT_NE(run.out.find("sound end finish.en.wav missing"), std::string::npos) << run.out;
+    // No wave file is there: each prompt's play ends at once as missing, and that is all.
+    const std::vector<std::string> sounds = SoundLines(run.out);
+    ASSERT_FALSE(sounds.empty()) << run.out;
+    ASSERT_EQ(sounds.size() % 2, 0u) << run.out;
+    for (std::size_t i = 0; i < sounds.size(); i += 2) {
+        ASSERT_TRUE(sounds[i].starts_with("sound play ")) << sounds[i];
+        EXPECT_EQ(sounds[i + 1], "sound end " + sounds[i].substr(11) + " missing");
+    }
+    EXPECT_EQ(sounds.back(), "sound end finish.en.wav missing") << run.out;
 }
 
 // The number N of each "traffic upload N ok" line; a failed upload fails the test.

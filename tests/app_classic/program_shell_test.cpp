@@ -1,5 +1,6 @@
 // maravel-classic as a program on its sample map, headless: what its close keeps of the shared
-// settings, hostile settings, the point menu's route ends against the tool's route, the Open
+// settings, hostile settings, the point menu's route ends against the tool's route, its road
+// edits against the tool's, the Open
 // command through the file dialog and the touch buttons under the stylus.
 #include <gtest/gtest.h>
 
@@ -148,6 +149,67 @@ TEST(ClassicProgramShell, StartThenFinishFromThePointMenuMakeTheToolsRoute) {
     EXPECT_EQ(routes[0], ToolRoute(home.Map(), TappedPoint(taps[0]), TappedPoint(taps[1])));
     EXPECT_NE(run.out.find("command 32804 view\n"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("command 32805 view\n"), std::string::npos) << run.out;
+}
+
+// The road number of "tapped LAT LON road R".
+std::string TappedRoad(const std::string& line) {
+    return line.substr(line.rfind(' ') + 1);
+}
+
+// The "edit ..." lines of `mvtool road-edits` on `map` with `arguments`.
+std::vector<std::string> ToolEdits(const std::filesystem::path& map, const std::string& arguments) {
+    const test::ToolRun run = test::RunCommand("'" MARAVEL_MVTOOL "' road-edits " +
+                                               test::ShellQuoted(map) + " " + arguments);
+    EXPECT_EQ(run.status, 0) << run.out;
+    return LinesStartingWith(run.out, "edit ");
+}
+
+TEST(ClassicProgramShell, ARoadEditOfThePointMenuIsSavedAtTheCloseAsTheToolMakesIt) {
+    struct Case {
+        const char* command;
+        const char* traced;  // after "edit "
+        const char* tool;    // the tool's action on the road, "R" standing for it
+    };
+    for (const Case& c : {Case{"32844", "oneway R 1", "--oneway R:0"},
+                          Case{"32827", "speed R 40 40 1", "--speed R:40:40"}}) {
+        // A held tap on a road of Vaduz with every road edit shown.
+        const ShellHome home("ShowTraffic=dword:7\n");
+        const test::ToolRun run =
+            home.Run("pick " + std::string(c.command) + "\nrdown 84 152\nrup 84 152\nwait 100\n");
+        ASSERT_EQ(run.status, 0) << c.command << "\n" << run.out;
+        const std::vector<std::string> taps = LinesStartingWith(run.out, "tapped ");
+        ASSERT_EQ(taps.size(), 1u) << run.out;
+        const std::string road = TappedRoad(taps[0]);
+        ASSERT_NE(road, "0") << run.out;
+        const auto withRoad = [&road](std::string text) {
+            text.replace(text.find('R'), 1, road);
+            return text;
+        };
+        EXPECT_NE(run.out.find("command " + std::string(c.command) + " view\nedit " +
+                               withRoad(c.traced) + "\n"),
+                  std::string::npos)
+            << run.out;
+        const std::filesystem::path saved = home.Map().parent_path() / "li-classic.user.upd";
+        ASSERT_TRUE(std::filesystem::exists(saved)) << run.out;
+        EXPECT_EQ(ToolEdits(home.Map(), "--corrections " + test::ShellQuoted(saved)),
+                  ToolEdits(home.Map(), withRoad(c.tool)))
+            << c.command;
+    }
+}
+
+TEST(ClassicProgramShell, ANoTurnWhoseSecondTapFindsNoRoadIsDroppedAndNothingIsSaved) {
+    const ShellHome home("ShowTraffic=dword:7\n");
+    // The second held tap lies off every road, east of the town.
+    const test::ToolRun run =
+        home.Run("pick 32843\nrdown 84 152\nrup 84 152\nrdown 200 60\nrup 200 60\nwait 100\n");
+    ASSERT_EQ(run.status, 0) << run.out;
+    const std::vector<std::string> taps = LinesStartingWith(run.out, "tapped ");
+    ASSERT_EQ(taps.size(), 1u) << run.out;
+    EXPECT_NE(run.out.find("noturn pending " + TappedRoad(taps[0]) + "\nnoturn dropped\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_EQ(run.out.find("edit "), std::string::npos) << run.out;
+    EXPECT_FALSE(std::filesystem::exists(home.Map().parent_path() / "li-classic.user.upd"));
 }
 
 TEST(ClassicProgramShell, OpenMapOpensTheFileTheDialogAnswersAndKeepsTheMapOnACancelOrAFailure) {

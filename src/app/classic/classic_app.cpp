@@ -3,10 +3,13 @@
 #include <string>
 #include <utility>
 
+#include "app/about_box_texts.h"
 #include "app/command_routing.h"
 #include "app/program_language.h"
 #include "app/resources/command_ids.h"
 #include "app/trace.h"
+#include "app/user_manual.h"
+#include "platform/message_box.h"
 #include "platform/program_folder.h"
 #include "platform/text.h"
 #include "platform/widgets/file_open_dialog.h"
@@ -86,6 +89,8 @@ bool ClassicApp::InitInstance(platform::Display& display, std::u16string_view do
 
 bool ClassicApp::CloseMainWindow() {
     if (!doc_) return true;
+    // Asked first: a user who keeps the program open keeps the edits to save later.
+    if (!doc_->SaveModified()) return false;
     doc_->OnCloseDocument();
     view_.reset();
     doc_.reset();
@@ -103,17 +108,39 @@ void ClassicApp::CancelOpenMenus() {
     if (frame_) frame_->CloseMenus();
 }
 
+bool ClassicApp::TakesCommand(u32 id) {
+    return id == kCommandExit || id == kCommandHelp || id == kCommandAbout;
+}
+
 void ClassicApp::OnCommand(u32 id) {
     if (RouteCommand(view_, id, "view") || RouteCommand(doc_, id, "doc")) return;
-    const bool taken = id == kCommandExit;
+    const bool taken = TakesCommand(id);
     Trace("command " + std::to_string(id) + (taken ? " app" : " none"));
-    if (taken) CloseMainWindow();
+    if (id == kCommandExit) {
+        CloseMainWindow();
+    } else if (id == kCommandHelp) {
+        OnHelp();
+    } else if (id == kCommandAbout) {
+        OnAppAbout();
+    }
+}
+
+void ClassicApp::OnHelp() {
+    if (OpenUserManual()) return;
+    platform::MessageBoxW(u"Cannot open " + platform::Utf8ToUtf16(UserManualPath().string()),
+                          u"Maravel", platform::kMessageBoxIconStop);
+    if (doc_) doc_->context.RequestRedraw(1);
+}
+
+void ClassicApp::OnAppAbout() {
+    // The older document keeps no time at which its jams expire.
+    RunAboutBox(&display_->MainWindow(), doc_ ? AboutMapInfoOf(doc_->context, 0) : AboutMapInfo{});
+    if (doc_) doc_->context.RequestRedraw(1);
 }
 
 std::optional<platform::CommandState> ClassicApp::CommandState(u32 id) {
     if (doc_ && ClassicDoc::TakesCommand(id)) return doc_->CommandState(id);
-    if (id == kCommandExit || ClassicView::TakesCommand(id)) return platform::CommandState{};
-    // Help, About and the bookmark of the point menu are the older program's to come.
+    if (TakesCommand(id) || ClassicView::TakesCommand(id)) return platform::CommandState{};
     return platform::CommandState{.enabled = false};
 }
 

@@ -41,10 +41,15 @@ void SaveBookmarks(AppContext& context) {
 
 }  // namespace
 
-i32 RunBookmarksDialog(AppContext& context, platform::HWND owner, BookmarkNode* initial) {
+i32 RunBookmarksDialog(AppContext& context, platform::HWND owner, BookmarkNode* initial,
+                       const FrameFullScreen& frame, bool leaveFullScreen) {
     CBookMarksDlg dialog(BookmarksGridTemplateFor(UiCodePage()), context, initial);
-    context.RequestRedraw(1);
-    const i32 result = dialog.DoModal(owner);
+    i32 result = 0;
+    {
+        const FullScreenLeft outOfFullScreen(frame, leaveFullScreen);
+        if (!outOfFullScreen.Left()) context.RequestRedraw(1);
+        result = dialog.DoModal(owner);
+    }
     if (result == kBookmarksBecameFinish) {
         if (context.GetRouteStart(nullptr)) SeekRoute(context);
         if (context.GetGpsState() == 0) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/classic/frame_full_screen.h"
 #include "core/map/marks.h"
 #include "platform/window.h"
 
@@ -12,7 +13,9 @@ class AppContext;
 // routed to from a set start, and the receiver switched on to follow it when it is off; one made
 // the start is routed from to a set finish; "Cannot find route" tells a route not found. When
 // the dialog changed the bookmarks (or was given one just added), "bookmarks.dat" in the program
-// folder is written, "Cannot save <PATH>" telling a failure. Returns the dialog's result.
-i32 RunBookmarksDialog(AppContext& context, platform::HWND owner, BookmarkNode* initial);
+// folder is written, "Cannot save <PATH>" telling a failure. With `leaveFullScreen` a full-screen
+// `frame` leaves full screen while the dialog is open. Returns the dialog's result.
+i32 RunBookmarksDialog(AppContext& context, platform::HWND owner, BookmarkNode* initial,
+                       const FrameFullScreen& frame = {}, bool leaveFullScreen = false);
 
 }  // namespace mv::classic

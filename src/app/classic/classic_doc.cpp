@@ -9,6 +9,7 @@
 #include "app/map_lists_and_layers.h"
 #include "app/settings/settings_table.h"
 #include "app/ui_code_page.h"
+#include "platform/device_info.h"
 #include "platform/message_box.h"
 #include "platform/program_folder.h"
 #include "platform/text.h"
@@ -23,6 +24,7 @@ ClassicDoc::ClassicDoc(platform::SettingsStore& store, ClassicDocumentHooks hook
     mailServer = store_.GetString(kSettingsSection, u"MailServer", {});
     mailPort = store_.GetInt(kSettingsSection, u"MailPort", 110);
     carControl = store_.GetInt(kSettingsSection, u"CarControl", 0);
+    restoreFullScreen = platform::OsMajorVersion() < 5;
     ReadClassicSheetSettings(store_, sheet_);
     sheet_.restartTraffic = [this] { StartTraffic(); };
 }
@@ -91,13 +93,32 @@ void ClassicDoc::ApplyRoadEdits() {
     LoadMapRoadEdits(context, context.GetDocumentPath());
 }
 
+bool ClassicDoc::SaveModified() {
+    if (!modified) return true;
+    const i32 answer = ShowMessageId(
+        kIdsSaveTraffic, platform::kMessageBoxYesNoCancel | platform::kMessageBoxIconQuestion);
+    if (answer == platform::kMessageBoxAnswerCancel) return false;
+    if (answer == platform::kMessageBoxAnswerNo) return true;
+    platform::ShowWaitCursor(true);
+    const bool saved = SaveMapRoadEdits(context, context.GetDocumentPath());
+    platform::ShowWaitCursor(false);
+    if (!saved) ShowMessage(u"Error writing file", platform::kMessageBoxIconStop);
+    modified = !saved;
+    return saved;
+}
+
 i32 ClassicDoc::ShowMessage(std::u16string_view text, u32 flags) {
-    return platform::MessageBoxW(text, u"Maravel", flags);
+    const bool restores = RestoresFullScreen();
+    const i32 answer = platform::MessageBoxW(text, u"Maravel", flags);
+    if (restores) hooks_.setFullScreen(true);
+    return answer;
 }
 
 i32 ClassicDoc::ShowMessageId(StringPair text, u32 flags) {
+    // Full screen applied again repaints; otherwise the box's place is drawn again.
+    const bool restores = RestoresFullScreen();
     const i32 answer = ShowMessage(LoadResourceString(LocalisedId(text)).value_or(u""), flags);
-    RequestRedraw();
+    if (!restores) RequestRedraw();
     return answer;
 }
 

@@ -10,6 +10,7 @@
 #include "app/classic/classic_app_context.h"
 #include "app/classic/classic_settings_sheet.h"
 #include "app/classic/classic_traffic_worker.h"
+#include "app/classic/frame_full_screen.h"
 #include "app/command_key_codes.h"
 #include "app/notification_bubbles.h"
 #include "app/resources/string_table.h"
@@ -60,6 +61,9 @@ public:
     bool OnOpenDocument(std::u16string_view path);
     // Writes every setting the document keeps and flushes the store.
     void OnCloseDocument();
+    // Before the close: road edits not yet saved are offered to "user.upd"; false when the
+    // user cancels the close.
+    bool SaveModified();
 
     // The commands of the document (classic_doc_commands.cpp).
     static bool TakesCommand(u32 id);
@@ -83,8 +87,14 @@ public:
     // Re-reads the road edits of the map's correction files into the routing chart.
     void ApplyRoadEdits();
 
+    // A message box; on a system that brings the shell's bars back over it, a full-screen frame
+    // is put in full screen again after it.
     i32 ShowMessage(std::u16string_view text, u32 flags);
+    // ShowMessage with a string of the table; the map is drawn again when the frame was not
+    // put back in full screen.
     i32 ShowMessageId(StringPair text, u32 flags);
+    // The bookmarks dialog over the map window, `initial` (may be null) in its rename edit.
+    void RunBookmarks(BookmarkNode* initial);
     // The route between the set ends after "Seeking...", its failure told; true when found.
     bool SeekRoute();
 
@@ -96,7 +106,11 @@ public:
     i32 mailPort = 110;
     i32 carControl = 0;
     bool jamsApplied = false;
+    // The user edited roads since the last save.
+    bool modified = false;
     std::u16string recentFile;
+    // Systems before 5 bring the shell's bars back over a message box or a dialog.
+    bool restoreFullScreen = false;
     NotificationBubbles bubbles;
     UpdateCycle updates{UpdateHost()};
 
@@ -119,6 +133,8 @@ private:
     void StartTraffic();
     // Find, the bookmarks and the settings sheet: the dialogs the document runs.
     void RunDialog(u32 id);
+    FrameFullScreen Frame() const { return {hooks_.isFullScreen, hooks_.setFullScreen}; }
+    bool RestoresFullScreen() const { return restoreFullScreen && Frame().IsOn(); }
 
     std::unique_ptr<ClassicTrafficWorker> traffic_;
     // What the settings sheet works on: this document's context and settings.

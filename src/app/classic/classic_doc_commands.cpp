@@ -1,6 +1,6 @@
-// The older document's commands: what each does and how its menu item shows. The dialogs of
-// Find, Bookmarks and Settings and the traffic edits are not carried out here: their items show
-// greyed.
+// The older document's commands: what each does and how its menu item shows. Saving and
+// resetting the road edits from the menu, and the route overview, are not carried out: their
+// items show greyed (the close still offers to save the edits).
 #include <array>
 
 #include "app/classic/classic_bookmarks_command.h"
@@ -164,14 +164,15 @@ void ClassicDoc::OnCommand(u32 id) {
 }
 
 void ClassicDoc::RunDialog(u32 id) {
-    if (id == kCommandSettings) return RunClassicSettingsSheet(sheet_);
+    if (id == kCommandSettings) return RunClassicSettingsSheet(sheet_, Frame());
+    if (id == kCommandBookmarks) return RunBookmarks(nullptr);
+    if (platform::Window* view = hooks_.mapWindow ? hooks_.mapWindow() : nullptr)
+        RunClassicFind(context, *view, Frame());
+}
+
+void ClassicDoc::RunBookmarks(BookmarkNode* initial) {
     platform::Window* view = hooks_.mapWindow ? hooks_.mapWindow() : nullptr;
-    if (!view) return;
-    if (id == kCommandFind) {
-        RunClassicFind(context, *view, FindFrameHooks{hooks_.isFullScreen, hooks_.setFullScreen});
-    } else {
-        RunBookmarksDialog(context, view, nullptr);
-    }
+    if (view) RunBookmarksDialog(context, view, initial, Frame(), restoreFullScreen);
 }
 
 void ClassicDoc::ToggleRoadEdits(u32 bit) {

@@ -6,12 +6,16 @@
 
 namespace mv::classic {
 
-void RunClassicSettingsSheet(SettingsSheetHost& host) {
-    RunSettingsPages({ClassicGpsPage(host), ClassicTrafficPage(host), ClassicControlPage(host),
-                      ClassicViewPage(host), ClassicRouterPage(host)});
-    // The pages have taken or dropped their changes: what they show now is written whichever
-    // button closed the sheet.
-    if (platform::SettingsStore* store = ProgramSettings()) SaveClassicSheetSettings(*store, host);
+void RunClassicSettingsSheet(SettingsSheetHost& host, const FrameFullScreen& frame) {
+    {
+        const FullScreenLeft outOfFullScreen(frame);
+        RunSettingsPages({ClassicGpsPage(host), ClassicTrafficPage(host), ClassicControlPage(host),
+                          ClassicViewPage(host), ClassicRouterPage(host)});
+        // The pages have taken or dropped their changes: what they show now is written
+        // whichever button closed the sheet.
+        if (platform::SettingsStore* store = ProgramSettings())
+            SaveClassicSheetSettings(*store, host);
+    }
     host.context.RequestRedraw(1);
 }
 

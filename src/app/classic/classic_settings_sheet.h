@@ -4,6 +4,7 @@
 #include <functional>
 #include <string_view>
 
+#include "app/classic/frame_full_screen.h"
 #include "app/settings/document_settings.h"
 #include "platform/settings_store.h"
 #include "platform/widgets/property_sheet.h"
@@ -43,8 +44,8 @@ void ReadClassicSheetSettings(const platform::SettingsStore& store, SettingsShee
 // The Settings command of the older edition: the sheet "Settings" ("Настройки") with the pages
 // GPS, Traffic Service, Control, View and Router, opened on the page last closed with OK;
 // whichever button closed it, what the pages show is written to the program's settings and the
-// map redrawn.
-void RunClassicSettingsSheet(SettingsSheetHost& host);
+// map redrawn. A full-screen `frame` leaves full screen while the sheet is open.
+void RunClassicSettingsSheet(SettingsSheetHost& host, const FrameFullScreen& frame = {});
 
 // The pages, in the sheet's order, each in the user interface's language.
 platform::PropertyPage ClassicGpsPage(SettingsSheetHost& host);

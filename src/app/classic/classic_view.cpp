@@ -1,16 +1,20 @@
 #include "app/classic/classic_view.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "app/context_menu.h"
 #include "app/resources/command_ids.h"
+#include "app/road_edit_commands.h"
 #include "app/tapped_trace.h"
 #include "app/trace.h"
 #include "app/ui_code_page.h"
 #include "classic/touch_buttons.h"
 #include "core/map/angle_units.h"
+#include "core/route/road_edits.h"
 
 namespace mv {
 namespace {
@@ -68,10 +72,17 @@ ClassicView::ClassicView(classic::ClassicDoc& doc, platform::Window& window, Hoo
     : doc_(doc), context_(doc.context), window_(window), hooks_(std::move(hooks)) {}
 
 bool ClassicView::TakesCommand(u32 id) {
-    return id == kCommandSetCenter || id == kCommandStartOfRoute || id == kCommandFinishOfRoute;
+    return id == kCommandSetCenter || id == kCommandStartOfRoute || id == kCommandFinishOfRoute ||
+           id == kCommandAddBookmark || id == kCommandOneWayEdit || id == kCommandNoTurnEdit ||
+           (id >= kCommandNoWay && id <= kCommandLastSpeed);
 }
 
 void ClassicView::OnCommand(u32 id) {
+    if (id >= kCommandNoWay && id <= kCommandLastSpeed) return OnSpeedLimit(id);
+    if (id == kCommandOneWayEdit) return OnOneWay();
+    if (id == kCommandNoTurnEdit) return OnNoTurn();
+    // The point items leave the road alone.
+    tappedRoad_ = 0;
     context_.RequestRedraw(1);
     if (!tappedPoint_) return;
     const GeoPoint point = *tappedPoint_;
@@ -83,6 +94,10 @@ void ClassicView::OnCommand(u32 id) {
     } else if (id == kCommandFinishOfRoute) {
         context_.SetRouteFinish(point.latitude, point.longitude);
         if (context_.GetRouteStart(nullptr)) doc_.SeekRoute();
+    } else if (id == kCommandAddBookmark) {
+        // The new bookmark opens in the dialog with its name ready to be typed.
+        if (BookmarkNode* added = context_.AddBookmark(point.latitude, point.longitude))
+            return doc_.RunBookmarks(added);
     }
     context_.RequestRedraw(1);
 }
@@ -103,20 +118,98 @@ bool ClassicView::OnTouchButton(i32 x, i32 y) {
 }
 
 void ClassicView::ShowPointMenu(i32 x, i32 y) {
+    if (pendingNoTurnRoad_ != 0) return CompleteNoTurn(x, y);
     GeoPoint point;
     tappedPoint_.reset();
     if (context_.ScreenToGeo(x, y, point)) tappedPoint_ = point;
-    Trace(TappedTraceLine(tappedPoint_.has_value(), point, 0));
-    // The older point menu has no full-screen item, no road edits yet and no bookmarks.
-    ContextMenuState state{.russian = UiCodePage() == kRussianCodePage,
-                           .pointKnown = tappedPoint_.has_value(),
-                           .gpsRunning = context_.comPort != 0 && context_.GetGpsState() != 0};
+    const u32 bits = context_.roadEditBits;
+    i32 found = 0;
+    u32 road = 0;
+    tapDirection_ = 1;
+    if (bits != 0 && !doc_.jamsApplied) {
+        found = FindRoadAtPoint(context_, x, y);
+        road = static_cast<u32>(std::abs(found));
+        tapDirection_ = found >= 0 ? 1 : -1;
+    }
+    i32 forward = -1;
+    i32 backward = -1;
+    if (((bits & kRoadEditSpeed) != 0 &&
+         GetRoadSpeedClasses(context_, road, forward, backward) == 0) ||
+        context_.IsPerspective()) {
+        road = 0;
+    }
+    Trace(TappedTraceLine(tappedPoint_.has_value(), point, found));
+    // The older point menu has no full-screen item and does not split a road's directions.
+    const ContextMenuState state{
+        .russian = UiCodePage() == kRussianCodePage,
+        .pointKnown = tappedPoint_.has_value(),
+        .displayBits = bits,
+        .road = road != 0,
+        .forward = forward,
+        .backward = backward,
+        .tapDirection = tapDirection_,
+        .gpsRunning = context_.comPort != 0 && context_.GetGpsState() != 0};
     platform::Menu menu = BuildContextMenu(state);
-    menu.EnableMenuItem(kCommandAddBookmark, false);
+    tappedRoad_ = road;
     const platform::Rect onScreen = window_.ScreenRect();
     if (hooks_.trackPopupMenu)
         hooks_.trackPopupMenu(std::move(menu),
                               platform::Point{onScreen.left + x, onScreen.top + y});
+    context_.RequestRedraw(1);
+}
+
+void ClassicView::CompleteNoTurn(i32 x, i32 y) {
+    // The tapped point stays the first tap's: where on the first road the turn starts.
+    if ((context_.roadEditBits & kRoadEditNoTurn) != 0) {
+        tappedRoad_ = static_cast<u32>(std::abs(FindRoadAtPoint(context_, x, y)));
+        if (tappedRoad_ != 0) return OnNoTurn();
+    }
+    Trace("noturn dropped");
+    pendingNoTurnRoad_ = 0;
+    context_.RequestRedraw(1);
+}
+
+void ClassicView::RecalculateAfterEdit(bool ignored) {
+    if (!ignored && context_.GetRouteStart(nullptr) && context_.GetRouteFinish(nullptr))
+        doc_.SeekRoute();
+}
+
+void ClassicView::OnSpeedLimit(u32 id) {
+    const std::optional<bool> edited = EditRoadSpeed(context_, tappedRoad_, id, tapDirection_);
+    if (!edited) return;
+    if (*edited) {
+        doc_.modified = true;
+        RecalculateAfterEdit(context_.routeOption1 != 0);
+    }
+    tappedRoad_ = 0;
+    context_.RequestRedraw(1);
+}
+
+void ClassicView::OnOneWay() {
+    if (tappedRoad_ != 0 && EditRoadOneWay(context_, tappedRoad_)) {
+        doc_.modified = true;
+        context_.redraw = true;
+        RecalculateAfterEdit(context_.routeOption3 != 0);
+    }
+    pendingNoTurnRoad_ = 0;
+    tappedRoad_ = 0;
+    context_.RequestRedraw(1);
+}
+
+void ClassicView::OnNoTurn() {
+    if (pendingNoTurnRoad_ == 0) {
+        pendingNoTurnRoad_ = std::exchange(tappedRoad_, 0);
+        if (pendingNoTurnRoad_ != 0) Trace("noturn pending " + std::to_string(pendingNoTurnRoad_));
+        context_.RequestRedraw(1);
+        return;
+    }
+    if (EditNoTurn(context_, pendingNoTurnRoad_, tappedRoad_, tappedPoint_)) {
+        doc_.modified = true;
+        context_.redraw = true;
+        RecalculateAfterEdit(context_.routeOption2 != 0);
+    }
+    pendingNoTurnRoad_ = 0;
+    tappedRoad_ = 0;
     context_.RequestRedraw(1);
 }
 

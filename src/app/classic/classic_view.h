@@ -44,8 +44,16 @@ private:
     void OnKeyUp(u32 key);
     // A touch button under the stylus's release carries out its command; false when none is.
     bool OnTouchButton(i32 x, i32 y);
-    // The point menu of a held tap at client point (x, y).
+    // The point menu of a held tap at client point (x, y), with the edits of the road under it
+    // when the road edits are shown; a held tap after No Turn names its second road instead.
     void ShowPointMenu(i32 x, i32 y);
+    void CompleteNoTurn(i32 x, i32 y);
+    // The road edits of the point menu.
+    void OnSpeedLimit(u32 id);
+    void OnOneWay();
+    void OnNoTurn();
+    // After an edit the route is sought again, unless its kind ignores what changed.
+    void RecalculateAfterEdit(bool ignored);
     void RunCommand(u32 id);
     // What the trace says of the view after a paint, when it changed.
     std::string FrameLine();
@@ -57,6 +65,11 @@ private:
     std::string lastTrace_;
     // The point of the last held tap, radians; none when it did not convert.
     std::optional<GeoPoint> tappedPoint_;
+    // The road under the last held tap (0 none), the side of it tapped (1 or -1), and the first
+    // road of a no-turn edit waiting for its second (0 none).
+    u32 tappedRoad_ = 0;
+    i32 tapDirection_ = 1;
+    u32 pendingNoTurnRoad_ = 0;
 };
 
 }  // namespace mv

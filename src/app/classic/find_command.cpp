@@ -60,18 +60,15 @@ void CarryOut(AppContext& context, platform::Window& view, FindAction action, Ge
 }  // namespace
 
 FindAction RunClassicFind(AppContext& context, platform::Window& view,
-                          const FindFrameHooks& frame) {
+                          const FrameFullScreen& frame) {
     context.AttachAllCells();
     FindDlg dialog(
         UiCodePage() == kRussianCodePage ? kRussianFindTemplateId : kEnglishFindTemplateId, context,
         [&context] { return FindRadiusCentre(context); });
-    const bool fullScreen = frame.isFullScreen && frame.isFullScreen();
-    if (fullScreen && frame.setFullScreen) frame.setFullScreen(false);
-    dialog.DoModal();
-    if (fullScreen && frame.setFullScreen) {
-        frame.setFullScreen(true);
-    } else {
-        context.RequestRedraw(1);
+    {
+        const FullScreenLeft outOfFullScreen(frame);
+        dialog.DoModal();
+        if (!outOfFullScreen.Left()) context.RequestRedraw(1);
     }
     GeoPoint first, second;
     const FindAction action = dialog.GetChosenObject(first, second);

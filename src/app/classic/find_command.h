@@ -1,7 +1,6 @@
 #pragma once
 
-#include <functional>
-
+#include "app/classic/frame_full_screen.h"
 #include "classic/find_search.h"
 #include "platform/window.h"
 
@@ -9,19 +8,12 @@ namespace mv::classic {
 
 class AppContext;
 
-// What Find asks of the main frame: whether it shows full screen, and switching it. Without
-// them the frame is taken as not full screen.
-struct FindFrameHooks {
-    std::function<bool()> isFullScreen;
-    std::function<void(bool on)> setFullScreen;
-};
-
 // The Find command: every cell of the map attached, Find run on the document's context, and its
 // answer carried out: the map centred on a point or zoomed to an extent, or the route's start or
 // finish set and the route sought at once when the other end is set. An answer without a point
-// moves nothing. "Seeking..." is shown on the map window `view` while the route is sought. The
-// action Find chose.
+// moves nothing. A full-screen frame leaves full screen while Find is open. "Seeking..." is shown
+// on the map window `view` while the route is sought. The action Find chose.
 FindAction RunClassicFind(AppContext& context, platform::Window& view,
-                          const FindFrameHooks& frame = {});
+                          const FrameFullScreen& frame = {});
 
 }  // namespace mv::classic

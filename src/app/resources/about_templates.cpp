@@ -5,11 +5,14 @@
 
 #include "app/resources/bilingual_template.h"
 #include "app/ui_code_page.h"
+#include "edition_value.h"
 
 namespace mv {
 namespace {
 
 using platform::DialogControl;
+
+constexpr bool kOlder = kEdition == Edition::Classic;
 
 // The program's icon beside the map's lines, the program's two below them, OK at the foot.
 constexpr std::array<BilingualControl, 8> kAboutControls{{
@@ -42,8 +45,8 @@ constexpr std::array<BilingualControl, 8> kAboutControls{{
     {DialogControl::Kind::kText,
      kAboutProgramVersionText,
      {44, 148, 204, 164},
-     u"Version: 2.5",
-     u"Версия: 2.5"},
+     kOlder ? u"Version: 1.3" : u"Version: 2.5",
+     kOlder ? u"Версия: 1.3" : u"Версия: 2.5"},
     {DialogControl::Kind::kButton, platform::kIdOk, {80, 172, 130, 194}, u"OK", u"OK"},
 }};
 

@@ -1,0 +1,72 @@
+// maravel-classic's Help and About headless on its sample map: Help opens the manual in the
+// program folder itself and says so when it cannot; the About box tells of the map and of the
+// older program's version.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "support/classic_program_home.h"
+#include "support/file_contents.h"
+#include "support/temp_dir.h"
+#include "support/tool_run.h"
+
+namespace mv {
+namespace {
+
+using test::ShellQuoted;
+
+// The program on its sample map in `home`, playing `script` under `lang`; the device's debug
+// output (where message boxes are told) with the trace.
+test::ToolRun RunClassic(const std::filesystem::path& home, const std::string& script,
+                         const std::string& lang = "C") {
+    test::LinkClassicProgramFiles(home);
+    test::WriteFile(home / "script", script);
+    return test::RunCommand(
+        "MARAVEL_HOME=" + ShellQuoted(home) +
+        " MARAVEL_VIDEO=headless MARAVEL_TRACE=1 MARAVEL_DEBUG_OUTPUT=1 LANG=" + lang +
+        " MARAVEL_SCRIPT=" + ShellQuoted(home / "script") + " '" + MARAVEL_CLASSIC_PROGRAM "' " +
+        ShellQuoted(home / "li-classic.qmf") + " </dev/null 2>&1");
+}
+
+TEST(ClassicProgramHelpAbout, HelpOpensTheManualInTheProgramFolderAndTellsWhenItCannot) {
+    // Headless, nothing opens a file on a desktop.
+    const test::TempDir home;
+    test::WriteFile(home.path() / "MaravelManual.htm", "<title>Maravel</title>");
+    const test::ToolRun run = RunClassic(home.path(), "command 57670\nwait 100\n");
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_NE(run.out.find("command 57670 app\nshell open \"MaravelManual.htm\"\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("message box: Maravel: Cannot open " +
+                           (home.path() / "MaravelManual.htm").string() + "\n"),
+              std::string::npos)
+        << run.out;
+}
+
+TEST(ClassicProgramHelpAbout, TheAboutBoxTellsOfTheMapAndTheOlderProgramsVersion) {
+    struct Case {
+        const char* lang;
+        const char* map;
+        const char* version;
+    };
+    // The sample map has a title but no local one: the Russian box keeps its placeholder.
+    for (const Case& c : {Case{"C", "Map: li-classic", "Version: 1.3.0"},
+                          Case{"ru_RU.UTF-8", "Карта: <нет данных>", "Версия: 1.3.0"}}) {
+        const test::TempDir home;
+        const test::ToolRun run =
+            RunClassic(home.path(), "command 57664\ndump\npress 1\nwait 100\n", c.lang);
+        ASSERT_EQ(run.status, 0) << c.lang << "\n" << run.out;
+        EXPECT_NE(run.out.find(std::string("control 1030 static enabled \"") + c.map + "\"\n"),
+                  std::string::npos)
+            << c.lang << "\n"
+            << run.out;
+        EXPECT_NE(run.out.find(std::string("control 1033 static enabled \"") + c.version + "\"\n"),
+                  std::string::npos)
+            << c.lang << "\n"
+            << run.out;
+    }
+}
+
+}  // namespace
+}  // namespace mv
