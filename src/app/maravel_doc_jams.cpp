@@ -8,9 +8,9 @@
 #include "app/maravel_doc.h"
 #include "app/maravel_view.h"
 #include "app/resources/command_ids.h"
+#include "app/road_edit_reset.h"
 #include "app/trace.h"
 #include "app/ui_code_page.h"
-#include "core/route/road_edits.h"
 #include "platform/calendar.h"
 #include "platform/message_box.h"
 #include "platform/text.h"
@@ -157,10 +157,7 @@ void MaravelDoc::ClearJams(i32 redraw) {
     // Jams switched off stay off: no expiry applies the file again behind the user's back.
     StopJamsTimer();
     context.ClearTrafficJams();
-    ResetSpeedEdits(context);
-    ResetNoTurnEdits(context);
-    ResetOneWayEdits(context);
-    context.OnRoutingChartLoaded();
+    RestoreFiledRoadEdits(context);
     if (redraw != 0 && context.GetRouteStart(nullptr) && context.GetRouteFinish(nullptr)) {
         context.DrawMessage(nullptr, context.GetSeekingText());
         context.CalculateRouteToFinish(false);

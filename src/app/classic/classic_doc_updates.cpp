@@ -6,9 +6,9 @@
 #include "app/classic/classic_doc.h"
 #include "app/jams_file.h"
 #include "app/resources/command_ids.h"
+#include "app/road_edit_reset.h"
 #include "app/trace.h"
 #include "app/ui_code_page.h"
-#include "core/route/road_edits.h"
 #include "platform/calendar.h"
 #include "platform/message_box.h"
 #include "platform/whole_file.h"
@@ -101,10 +101,7 @@ void ClassicDoc::TakeUpdateResult(u32 savedBits) {
     if ((savedBits & kUpdateSavedCorrections) != 0) {
         // The routing chart starts again from its own state under the new corrections.
         context.ClearTrafficJams();
-        ResetSpeedEdits(context);
-        ResetNoTurnEdits(context);
-        ResetOneWayEdits(context);
-        ApplyRoadEdits();
+        RestoreFiledRoadEdits(context);
     }
     if ((savedBits & (kUpdateSavedCorrections | kUpdateSavedJams)) != 0 && jamsApplied) ApplyJams();
     context.redraw = true;
