@@ -38,11 +38,6 @@ std::u16string VersionMismatchText(u32 version, u32 subversion, u32 fileVersion)
     return platform::Utf8ToUtf16(text);
 }
 
-// The time of day of `time` as hh x 10000 + mm x 100 + ss.
-u32 TimeOfDay(const platform::SystemTime& time) {
-    return static_cast<u32>(time.hour * 10000 + time.minute * 100 + time.second);
-}
-
 }  // namespace
 
 i32 MaravelDoc::ApplyJams(i32 interactive) {
@@ -129,8 +124,7 @@ i32 MaravelDoc::ApplyJams(i32 interactive) {
             view->SetTimer(kJamsTimer, JamsTimerMs(seconds));
             view->jamsDue = nowSeconds + seconds + 30;
         }
-        if (seconds < 86400)
-            nextJamExpiry = TimeOfDay(platform::AddMilliseconds(now, seconds * 1000));
+        nextJamExpiry = NextJamExpiry(now, seconds);
     }
     return ended(outcome == JamsOutcome::kOk ? 1 : 0);
 }

@@ -109,6 +109,9 @@ public:
     i32 mailPort = 110;
     i32 carControl = 0;
     bool jamsApplied = false;
+    // When the jams timer next reads the jams file, as the About box tells it (hh x 10000 +
+    // mm x 100 + ss; 0 when no timer runs or it fires a day or more ahead).
+    u32 nextJamExpiry = 0;
     // The user edited roads since the last save.
     bool modified = false;
     std::u16string recentFile;

@@ -110,6 +110,7 @@ void ClassicDoc::TakeUpdateResult(u32 savedBits) {
 
 bool ClassicDoc::ApplyJams() {
     if (hooks_.killTimer) hooks_.killTimer(kJamsTimer);
+    nextJamExpiry = 0;
     context.ClearTrafficJams();
     std::optional<i64> timer;
     if (context.LoadRoutingChart() == nullptr) {
@@ -119,10 +120,11 @@ bool ClassicDoc::ApplyJams() {
     platform::FileReadFailure failure = platform::FileReadFailure::kMissing;
     const std::optional<std::vector<u8>> bytes = platform::ReadRegularFile(
         JamsFilePath(context.GetDocumentPath()), kLargestJamsFile, &failure);
+    const platform::SystemTime now = platform::LocalTime();
     const JamsFileContents contents =
         bytes
             ? ReadJamsFile(*bytes, JamsMapIdentity{context.catalog.title, context.catalog.version},
-                           platform::CalendarSeconds(platform::LocalTime()))
+                           platform::CalendarSeconds(now))
         : failure == platform::FileReadFailure::kMissing ? JamsFileNotRead(JamsOutcome::kNoFile)
                                                          : JamsFileNotRead(JamsOutcome::kReadError);
     if (!contents.objects.empty())
@@ -130,6 +132,7 @@ bool ClassicDoc::ApplyJams() {
     if (contents.earliestExpiry) {
         timer = JamsTimerSeconds(*contents.earliestExpiry);
         if (hooks_.setTimer) hooks_.setTimer(kJamsTimer, JamsTimerMs(*timer));
+        nextJamExpiry = NextJamExpiry(now, *timer);
     }
     Trace(JamsTraceLine(contents.outcome == JamsOutcome::kOk ? 1 : 0, contents.outcome,
                         contents.objects.size(), contents.count, timer));
@@ -140,6 +143,7 @@ bool ClassicDoc::ApplyJams() {
 
 void ClassicDoc::ClearJams() {
     if (hooks_.killTimer) hooks_.killTimer(kJamsTimer);
+    nextJamExpiry = 0;
     context.ClearTrafficJams();
     jamsApplied = false;
     context.redraw = true;
