@@ -8,6 +8,7 @@
 #include "app/resources/scale_presets.h"
 #include "app/settings_pages/settings_sheet.h"
 #include "app/trace.h"
+#include "app/traffic_edit_commands.h"
 #include "app/ui_code_page.h"
 #include "platform/message_box.h"
 
@@ -29,11 +30,6 @@ bool ReceiverPortSet(MaravelDoc& doc) {
 
 bool HasRouteEnd(MaravelDoc& doc) {
     return doc.context.GetRouteStart(nullptr) || doc.context.GetRouteFinish(nullptr);
-}
-
-// Unsaved road edits on a routing chart that is loaded.
-bool HasTrafficEdits(MaravelDoc& doc) {
-    return doc.modified && doc.context.GetLoadedRoutingChart() != nullptr;
 }
 
 void Redraw(MaravelDoc& doc) {
@@ -60,25 +56,6 @@ void TurnNorthUp(MaravelDoc& doc) {
     const IntPoint centre = ViewCentre(doc.context.GetViewRect());
     doc.context.SetRotation(centre.x, centre.y, 0.0);
     Redraw(doc);
-}
-
-void ResetTrafficEdits(MaravelDoc& doc) {
-    if (!HasTrafficEdits(doc)) return;
-    if (doc.ShowMessageId(kIdsResetTraffic,
-                          platform::kMessageBoxYesNo | platform::kMessageBoxIconQuestion) ==
-        platform::kMessageBoxAnswerYes) {
-        doc.ClearJams(1);
-    }
-}
-
-void SaveTrafficEdits(MaravelDoc& doc) {
-    if (!HasTrafficEdits(doc)) return;
-    if (doc.ShowMessageId(kIdsSaveTraffic,
-                          platform::kMessageBoxYesNo | platform::kMessageBoxIconQuestion) ==
-        platform::kMessageBoxAnswerNo) {
-        return;
-    }
-    if (doc.WriteTrafficEdits()) doc.modified = false;
 }
 
 void RunMonitoring(MaravelDoc& doc) {
@@ -152,7 +129,7 @@ void RunCommandOf(MaravelDoc& doc, u32 id) {
         case kCommandNoTurn:
             return ToggleRoadEditBit(doc, kRoadEditNoTurn);
         case kCommandTrafficReset:
-            return ResetTrafficEdits(doc);
+            return ResetTrafficEdits(doc, [&doc] { doc.ClearJams(1); });
         case kCommandTrafficSave:
             return SaveTrafficEdits(doc);
         case kCommandUpdate:

@@ -6,6 +6,7 @@
 
 #include "core/map/packed_record.h"
 #include "platform/automation_date.h"
+#include "platform/calendar.h"
 #include "platform/program_folder.h"
 
 namespace mv {
@@ -18,6 +19,7 @@ constexpr u8 kLongestMapName = 127;
 constexpr i64 kShortestTimerSeconds = 300;
 constexpr i64 kTimerAfterExpirySeconds = 10;
 constexpr u32 kLongestTimerMs = 0x7FFFFFFF;
+constexpr i64 kSecondsPerDay = 86400;
 
 // Reads the file's fields in order; a field beyond the end fails, and every later one too.
 class JamsFieldReader {
@@ -177,6 +179,12 @@ i64 JamsTimerSeconds(i64 seconds) {
 u32 JamsTimerMs(i64 timerSeconds) {
     if (timerSeconds > kLongestTimerMs / 1000) return kLongestTimerMs;
     return static_cast<u32>(timerSeconds * 1000);
+}
+
+u32 NextJamExpiry(const platform::SystemTime& now, i64 timerSeconds) {
+    if (timerSeconds >= kSecondsPerDay) return 0;
+    const platform::SystemTime time = platform::AddMilliseconds(now, timerSeconds * 1000);
+    return static_cast<u32>(time.hour * 10000 + time.minute * 100 + time.second);
 }
 
 std::string JamsTraceLine(i32 result, JamsOutcome outcome, std::size_t kept, u32 count,

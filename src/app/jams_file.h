@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/clock.h"
 #include "platform/int_types.h"
 
 namespace mv {
@@ -63,6 +64,9 @@ JamsFileContents ReadJamsFile(std::span<const u8> bytes, const JamsMapIdentity& 
 i64 JamsTimerSeconds(i64 seconds);
 // The timer's period in ms; the longest a timer takes when the seconds are more than it holds.
 u32 JamsTimerMs(i64 timerSeconds);
+// When a jams timer of `timerSeconds` armed at `now` fires, as the About box tells it: the time
+// of day as hh x 10000 + mm x 100 + ss; 0 (untold) when that is a day or more ahead.
+u32 NextJamExpiry(const platform::SystemTime& now, i64 timerSeconds);
 
 // The jams file of the map document at `documentPath`: its file name with the last three
 // characters made "jam", in the program folder.

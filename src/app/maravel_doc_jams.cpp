@@ -8,9 +8,9 @@
 #include "app/maravel_doc.h"
 #include "app/maravel_view.h"
 #include "app/resources/command_ids.h"
+#include "app/road_edit_reset.h"
 #include "app/trace.h"
 #include "app/ui_code_page.h"
-#include "core/route/road_edits.h"
 #include "platform/calendar.h"
 #include "platform/message_box.h"
 #include "platform/text.h"
@@ -36,11 +36,6 @@ std::u16string VersionMismatchText(u32 version, u32 subversion, u32 fileVersion)
     char text[160];
     std::snprintf(text, sizeof text, format.c_str(), version, subversion, fileVersion);
     return platform::Utf8ToUtf16(text);
-}
-
-// The time of day of `time` as hh x 10000 + mm x 100 + ss.
-u32 TimeOfDay(const platform::SystemTime& time) {
-    return static_cast<u32>(time.hour * 10000 + time.minute * 100 + time.second);
 }
 
 }  // namespace
@@ -129,8 +124,7 @@ i32 MaravelDoc::ApplyJams(i32 interactive) {
             view->SetTimer(kJamsTimer, JamsTimerMs(seconds));
             view->jamsDue = nowSeconds + seconds + 30;
         }
-        if (seconds < 86400)
-            nextJamExpiry = TimeOfDay(platform::AddMilliseconds(now, seconds * 1000));
+        nextJamExpiry = NextJamExpiry(now, seconds);
     }
     return ended(outcome == JamsOutcome::kOk ? 1 : 0);
 }
@@ -157,10 +151,7 @@ void MaravelDoc::ClearJams(i32 redraw) {
     // Jams switched off stay off: no expiry applies the file again behind the user's back.
     StopJamsTimer();
     context.ClearTrafficJams();
-    ResetSpeedEdits(context);
-    ResetNoTurnEdits(context);
-    ResetOneWayEdits(context);
-    context.OnRoutingChartLoaded();
+    RestoreFiledRoadEdits(context);
     if (redraw != 0 && context.GetRouteStart(nullptr) && context.GetRouteFinish(nullptr)) {
         context.DrawMessage(nullptr, context.GetSeekingText());
         context.CalculateRouteToFinish(false);

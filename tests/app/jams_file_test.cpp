@@ -142,6 +142,25 @@ TEST(JamsFile, TheTimerWaitsTenSecondsPastTheExpiryAndAtLeastFiveMinutes) {
     }
 }
 
+TEST(JamsFile, TheNextExpiryIsTheTimeOfDayTheTimerFiresWithinADay) {
+    struct Case {
+        i32 hour, minute;
+        i64 timerSeconds;
+        u32 told;
+    };
+    const Case cases[] = {
+        {12, 0, 300, 120500},
+        {12, 0, 86399, 115959},
+        {23, 58, 300, 300},  // past midnight
+        {12, 0, 86400, 0},   // a day ahead: untold
+    };
+    for (const Case& c : cases) {
+        const platform::SystemTime now{
+            .year = 2026, .month = 3, .day = 1, .hour = c.hour, .minute = c.minute};
+        EXPECT_EQ(NextJamExpiry(now, c.timerSeconds), c.told) << c.hour << ":" << c.minute;
+    }
+}
+
 TEST(JamsFile, TheFileIsNamedAfterTheMapInTheProgramFolder) {
     EXPECT_EQ(JamsFilePath(u"/maps/region.qmf").filename(), "region.jam");
     EXPECT_EQ(JamsFilePath(u"\\Maps\\region.qmf").filename(), "region.jam");

@@ -1,13 +1,16 @@
 // maravel-classic's Help and About headless on its sample map: Help opens the manual in the
-// program folder itself and says so when it cannot; the About box tells of the map and of the
-// older program's version.
+// program folder itself and says so when it cannot; the About box tells of the map, of the
+// older program's version and of when the applied jams are next read.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/classic_program_home.h"
 #include "support/file_contents.h"
+#include "support/jams_file_writer.h"
 #include "support/temp_dir.h"
 #include "support/tool_run.h"
 
@@ -19,14 +22,14 @@ using test::ShellQuoted;
 // The program on its sample map in `home`, playing `script` under `lang`; the device's debug
 // output (where message boxes are told) with the trace.
 test::ToolRun RunClassic(const std::filesystem::path& home, const std::string& script,
-                         const std::string& lang = "C") {
+                         const std::string& lang = "C", const std::string& variables = "") {
     test::LinkClassicProgramFiles(home);
     test::WriteFile(home / "script", script);
     return test::RunCommand(
         "MARAVEL_HOME=" + ShellQuoted(home) +
-        " MARAVEL_VIDEO=headless MARAVEL_TRACE=1 MARAVEL_DEBUG_OUTPUT=1 LANG=" + lang +
-        " MARAVEL_SCRIPT=" + ShellQuoted(home / "script") + " '" + MARAVEL_CLASSIC_PROGRAM "' " +
-        ShellQuoted(home / "li-classic.qmf") + " </dev/null 2>&1");
+        " MARAVEL_VIDEO=headless MARAVEL_TRACE=1 MARAVEL_DEBUG_OUTPUT=1 LANG=" + lang + " " +
+        variables + " MARAVEL_SCRIPT=" + ShellQuoted(home / "script") + " '" +
+        MARAVEL_CLASSIC_PROGRAM "' " + ShellQuoted(home / "li-classic.qmf") + " </dev/null 2>&1");
 }
 
 TEST(ClassicProgramHelpAbout, HelpOpensTheManualInTheProgramFolderAndTellsWhenItCannot) {
@@ -66,6 +69,29 @@ TEST(ClassicProgramHelpAbout, TheAboutBoxTellsOfTheMapAndTheOlderProgramsVersion
             << c.lang << "\n"
             << run.out;
     }
+}
+
+TEST(ClassicProgramHelpAbout, TheAboutBoxTellsWhenTheJamsTimerReadsTheJamsAgainWhileTheyAreOn) {
+    const test::TempDir home;
+    // A jam of the sample map's first object that ends a minute after the program's noon: the
+    // timer reads the file again five minutes on, the shortest it waits.
+    constexpr i64 kDay = 20513;  // 2026-03-01
+    const std::vector<u8> jams = test::JamsFileBytes(
+        {{.object = 1, .forward = 0, .reverse = 0, .expiry = test::AutomationDate(kDay, 43260)}});
+    test::WriteFile(home.path() / "li-classic.jam", std::string(jams.begin(), jams.end()));
+    const std::string about = "command 57664\npress 1\n";
+    const test::ToolRun run = RunClassic(
+        home.path(), "command 32863\n" + about + "command 32863\n" + about + "wait 100\n", "C",
+        "MARAVEL_LOCAL_TIME=2026-03-01T12:00:00");
+    ASSERT_EQ(run.status, 0) << run.out;
+    std::vector<std::string> told;
+    std::istringstream lines(run.out);
+    for (std::string line; std::getline(lines, line);)
+        if (line.starts_with("dialog 100 text 1044 ")) told.push_back(line);
+    ASSERT_EQ(told.size(), 2u) << run.out;
+    EXPECT_TRUE(told[0].ends_with(" (12:05:00)\"")) << told[0];
+    // Jams off: no timer, no time.
+    EXPECT_EQ(told[1].find('('), std::string::npos) << told[1];
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // maravel-classic as a program on its sample map, headless: what its close keeps of the shared
 // settings, hostile settings, the point menu's route ends against the tool's route, its road
-// edits against the tool's, the Open
+// edits against the tool's, saved or reset from the Traffic menu, the Open
 // command through the file dialog and the touch buttons under the stylus.
 #include <gtest/gtest.h>
 
@@ -195,6 +195,62 @@ TEST(ClassicProgramShell, ARoadEditOfThePointMenuIsSavedAtTheCloseAsTheToolMakes
                   ToolEdits(home.Map(), withRoad(c.tool)))
             << c.command;
     }
+}
+
+TEST(ClassicProgramShell, TheTrafficMenuSavesTheRoadEditsNowOrResetsThemToTheFiles) {
+    struct Case {
+        const char* name;
+        const char* afterEdit;  // the script after a One Way edit of a road of Vaduz
+        const char* traced;     // lines that follow one another in the trace
+    };
+    const Case cases[] = {
+        {"saved now: the close has nothing left to ask", "answer yes\ncommand 32838\n",
+         "command 32838 doc\nmsgbox question yesno \"Save Traffic Conditions?\" -> yes\n"},
+        // Had the first edit stayed, the second would step the road on to the next code.
+        {"reset, then edited again and saved",
+         "answer yes\ncommand 32839\npick 32844\nrdown 84 152\nrup 84 152\nanswer yes\n"
+         "command 32838\n",
+         "command 32839 doc\nmsgbox question yesno \"Reset Traffic Conditions?\" -> yes\n"
+         "jams cleared\n"},
+    };
+    for (const Case& c : cases) {
+        const ShellHome home("ShowTraffic=dword:7\n");
+        const test::ToolRun run = home.Run(std::string("pick 32844\nrdown 84 152\nrup 84 152\n") +
+                                           c.afterEdit + "wait 100\n");
+        ASSERT_EQ(run.status, 0) << c.name << "\n" << run.out;
+        EXPECT_NE(run.out.find(c.traced), std::string::npos) << c.name << "\n" << run.out;
+        EXPECT_EQ(run.out.find("yesnocancel"), std::string::npos) << c.name << "\n" << run.out;
+        const std::vector<std::string> taps = LinesStartingWith(run.out, "tapped ");
+        ASSERT_FALSE(taps.empty()) << run.out;
+        const std::filesystem::path saved = home.Map().parent_path() / "li-classic.user.upd";
+        ASSERT_TRUE(std::filesystem::exists(saved)) << c.name << "\n" << run.out;
+        EXPECT_EQ(ToolEdits(home.Map(), "--corrections " + test::ShellQuoted(saved)),
+                  ToolEdits(home.Map(), "--oneway " + TappedRoad(taps[0]) + ":0"))
+            << c.name;
+    }
+}
+
+TEST(ClassicProgramShell, ASaveThatCannotWriteTheFileLeavesTheEditsForTheCloseToAskAbout) {
+    const ShellHome home("ShowTraffic=dword:7\n");
+    // A folder where the file would go.
+    std::filesystem::create_directory(home.Map().parent_path() / "li-classic.user.upd");
+    const test::ToolRun run = home.Run(
+        "pick 32844\nrdown 84 152\nrup 84 152\nanswer yes\ncommand 32838\nanswer no\nwait 100\n");
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_NE(run.out.find("msgbox question yesno \"Save Traffic Conditions?\" -> yes\n"
+                           "msgbox stop ok \"Error writing file\" -> ok\n"
+                           "msgbox question yesnocancel \"Save Traffic Conditions?\" -> no\n"),
+              std::string::npos)
+        << run.out;
+}
+
+TEST(ClassicProgramShell, SaveAndResetWithoutRoadEditsAskNothing) {
+    const ShellHome home("ShowTraffic=dword:7\n");
+    const test::ToolRun run = home.Run("command 32838\ncommand 32839\nwait 100\n");
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_NE(run.out.find("command 32838 doc\ncommand 32839 doc\n"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("msgbox "), std::string::npos) << run.out;
+    EXPECT_FALSE(std::filesystem::exists(home.Map().parent_path() / "li-classic.user.upd"));
 }
 
 TEST(ClassicProgramShell, ANoTurnWhoseSecondTapFindsNoRoadIsDroppedAndNothingIsSaved) {

@@ -133,8 +133,8 @@ void ClassicApp::OnHelp() {
 }
 
 void ClassicApp::OnAppAbout() {
-    // The older document keeps no time at which its jams expire.
-    RunAboutBox(&display_->MainWindow(), doc_ ? AboutMapInfoOf(doc_->context, 0) : AboutMapInfo{});
+    RunAboutBox(&display_->MainWindow(),
+                doc_ ? AboutMapInfoOf(doc_->context, doc_->nextJamExpiry) : AboutMapInfo{});
     if (doc_) doc_->context.RequestRedraw(1);
 }
 

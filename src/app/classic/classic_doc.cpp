@@ -7,6 +7,7 @@
 #include "app/classic/clocked_prompt_sound.h"
 #include "app/edit_file_path.h"
 #include "app/map_lists_and_layers.h"
+#include "app/road_edit_reset.h"
 #include "app/settings/settings_table.h"
 #include "app/ui_code_page.h"
 #include "platform/device_info.h"
@@ -99,12 +100,30 @@ bool ClassicDoc::SaveModified() {
         kIdsSaveTraffic, platform::kMessageBoxYesNoCancel | platform::kMessageBoxIconQuestion);
     if (answer == platform::kMessageBoxAnswerCancel) return false;
     if (answer == platform::kMessageBoxAnswerNo) return true;
+    const bool saved = WriteTrafficEdits();
+    modified = !saved;
+    return saved;
+}
+
+bool ClassicDoc::WriteTrafficEdits() {
     platform::ShowWaitCursor(true);
     const bool saved = SaveMapRoadEdits(context, context.GetDocumentPath());
     platform::ShowWaitCursor(false);
     if (!saved) ShowMessage(u"Error writing file", platform::kMessageBoxIconStop);
-    modified = !saved;
     return saved;
+}
+
+void ClassicDoc::DropRoadEdits() {
+    ClearJams();
+    RestoreFiledRoadEdits(context);
+    modified = false;
+    // The route between the set ends is made again over the roads as they are now.
+    if (context.GetRouteStart(nullptr) && context.GetRouteFinish(nullptr)) {
+        context.DrawMessage(nullptr, context.GetSeekingText());
+        context.CalculateRouteToFinish(false);
+    }
+    context.redraw = true;
+    RequestRedraw();
 }
 
 i32 ClassicDoc::ShowMessage(std::u16string_view text, u32 flags) {

@@ -64,6 +64,9 @@ public:
     // Before the close: road edits not yet saved are offered to "user.upd"; false when the
     // user cancels the close.
     bool SaveModified();
+    // The road edits written to the map's "user.upd" under the wait cursor, a failure told;
+    // whether the file was written.
+    bool WriteTrafficEdits();
 
     // The commands of the document (classic_doc_commands.cpp).
     static bool TakesCommand(u32 id);
@@ -106,6 +109,9 @@ public:
     i32 mailPort = 110;
     i32 carControl = 0;
     bool jamsApplied = false;
+    // When the jams timer next reads the jams file, as the About box tells it (hh x 10000 +
+    // mm x 100 + ss; 0 when no timer runs or it fires a day or more ahead).
+    u32 nextJamExpiry = 0;
     // The user edited roads since the last save.
     bool modified = false;
     std::u16string recentFile;
@@ -130,6 +136,9 @@ private:
     // Applies the jams file of the open map; whether jams are shown after.
     bool ApplyJams();
     void ClearJams();
+    // Reset's Yes: the jams dropped, the roads taken back to what the correction files say and
+    // the route between the set ends made again.
+    void DropRoadEdits();
     void StartTraffic();
     // Find, the bookmarks and the settings sheet: the dialogs the document runs.
     void RunDialog(u32 id);

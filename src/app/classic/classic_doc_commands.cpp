@@ -1,6 +1,5 @@
-// The older document's commands: what each does and how its menu item shows. Saving and
-// resetting the road edits from the menu, and the route overview, are not carried out: their
-// items show greyed (the close still offers to save the edits).
+// The older document's commands: what each does and how its menu item shows. The route overview
+// is not carried out: its item shows greyed.
 #include <array>
 
 #include "app/classic/classic_bookmarks_command.h"
@@ -10,6 +9,7 @@
 #include "app/context_menu.h"
 #include "app/resources/command_ids.h"
 #include "app/resources/scale_presets.h"
+#include "app/traffic_edit_commands.h"
 
 namespace mv::classic {
 namespace {
@@ -46,8 +46,6 @@ bool IsScalePreset(u32 id) {
 bool NotCarriedOut(u32 id) {
     switch (id) {
         case kCommandRouteOverview:
-        case kCommandTrafficReset:
-        case kCommandTrafficSave:
             return true;
         default:
             return false;
@@ -72,6 +70,8 @@ bool ClassicDoc::TakesCommand(u32 id) {
         case kCommandTrafficSpeed:
         case kCommandOneWay:
         case kCommandNoTurn:
+        case kCommandTrafficReset:
+        case kCommandTrafficSave:
         case kCommandUpdate:
         case kCommandFind:
         case kCommandBookmarks:
@@ -129,6 +129,10 @@ void ClassicDoc::OnCommand(u32 id) {
             return ToggleRoadEdits(kRoadEditOneWay);
         case kCommandNoTurn:
             return ToggleRoadEdits(kRoadEditNoTurn);
+        case kCommandTrafficReset:
+            return ResetTrafficEdits(*this, [this] { DropRoadEdits(); });
+        case kCommandTrafficSave:
+            return SaveTrafficEdits(*this);
         case kCommandUpdate:
             return OnCheckUpdates();
         case kCommandFind:
@@ -201,6 +205,9 @@ platform::CommandState ClassicDoc::CommandState(u32 id) {
             return {.checked = (context.roadEditBits & kRoadEditOneWay) != 0};
         case kCommandNoTurn:
             return {.checked = (context.roadEditBits & kRoadEditNoTurn) != 0};
+        case kCommandTrafficReset:
+        case kCommandTrafficSave:
+            return {.enabled = HasTrafficEdits(*this)};
         // The older update check sends no login of its own: a traffic period is enough.
         case kCommandUpdate:
             return {.enabled = context.trafficPeriod != 0 && !updates.Busy()};

@@ -6,9 +6,9 @@
 #include "app/classic/classic_doc.h"
 #include "app/jams_file.h"
 #include "app/resources/command_ids.h"
+#include "app/road_edit_reset.h"
 #include "app/trace.h"
 #include "app/ui_code_page.h"
-#include "core/route/road_edits.h"
 #include "platform/calendar.h"
 #include "platform/message_box.h"
 #include "platform/whole_file.h"
@@ -101,10 +101,7 @@ void ClassicDoc::TakeUpdateResult(u32 savedBits) {
     if ((savedBits & kUpdateSavedCorrections) != 0) {
         // The routing chart starts again from its own state under the new corrections.
         context.ClearTrafficJams();
-        ResetSpeedEdits(context);
-        ResetNoTurnEdits(context);
-        ResetOneWayEdits(context);
-        ApplyRoadEdits();
+        RestoreFiledRoadEdits(context);
     }
     if ((savedBits & (kUpdateSavedCorrections | kUpdateSavedJams)) != 0 && jamsApplied) ApplyJams();
     context.redraw = true;
@@ -113,6 +110,7 @@ void ClassicDoc::TakeUpdateResult(u32 savedBits) {
 
 bool ClassicDoc::ApplyJams() {
     if (hooks_.killTimer) hooks_.killTimer(kJamsTimer);
+    nextJamExpiry = 0;
     context.ClearTrafficJams();
     std::optional<i64> timer;
     if (context.LoadRoutingChart() == nullptr) {
@@ -122,10 +120,11 @@ bool ClassicDoc::ApplyJams() {
     platform::FileReadFailure failure = platform::FileReadFailure::kMissing;
     const std::optional<std::vector<u8>> bytes = platform::ReadRegularFile(
         JamsFilePath(context.GetDocumentPath()), kLargestJamsFile, &failure);
+    const platform::SystemTime now = platform::LocalTime();
     const JamsFileContents contents =
         bytes
             ? ReadJamsFile(*bytes, JamsMapIdentity{context.catalog.title, context.catalog.version},
-                           platform::CalendarSeconds(platform::LocalTime()))
+                           platform::CalendarSeconds(now))
         : failure == platform::FileReadFailure::kMissing ? JamsFileNotRead(JamsOutcome::kNoFile)
                                                          : JamsFileNotRead(JamsOutcome::kReadError);
     if (!contents.objects.empty())
@@ -133,6 +132,7 @@ bool ClassicDoc::ApplyJams() {
     if (contents.earliestExpiry) {
         timer = JamsTimerSeconds(*contents.earliestExpiry);
         if (hooks_.setTimer) hooks_.setTimer(kJamsTimer, JamsTimerMs(*timer));
+        nextJamExpiry = NextJamExpiry(now, *timer);
     }
     Trace(JamsTraceLine(contents.outcome == JamsOutcome::kOk ? 1 : 0, contents.outcome,
                         contents.objects.size(), contents.count, timer));
@@ -143,6 +143,7 @@ bool ClassicDoc::ApplyJams() {
 
 void ClassicDoc::ClearJams() {
     if (hooks_.killTimer) hooks_.killTimer(kJamsTimer);
+    nextJamExpiry = 0;
     context.ClearTrafficJams();
     jamsApplied = false;
     context.redraw = true;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/classic/classic_app.h"
+#include "app/device_reports.h"
 #include "app/dialog_script_lines.h"
 #include "app/settings/program_settings.h"
 #include "classic/symbol_fonts.h"
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
         }
         clock.emplace(*time);
     }
+    TraceDeviceReports();
     int status = 0;
     const std::unique_ptr<platform::Display> screen =
         platform::OpenProgramDisplay(kProgram, status);
