@@ -2,10 +2,12 @@
 
 #include <numbers>
 #include <vector>
+#include "app/new_map_view.h"
 
 #include "app/document_search_host.h"
 #include "app/maravel_view.h"
 #include "app/monitoring_client_overlay.h"
+#include "app/new_map_view.h"
 #include "app/settings/program_settings.h"
 #include "app/settings/settings_transfer.h"
 #include "app/settings/single_settings.h"
@@ -130,34 +132,10 @@ bool MaravelDoc::OnOpenDocument(std::u16string_view path) {
             context.CalculateRouteToFinish(false);
         }
     }
-    PlaceViewOnNewMap(wasOpen);
+    PlaceViewOnNewMap(context, wasOpen);
     context.navigation.mapSwitching = false;
     RequestRedraw();
     return true;
-}
-
-void MaravelDoc::PlaceViewOnNewMap(bool wasOpen) {
-    if (!wasOpen) {
-        context.ShowWholeMap();
-        return;
-    }
-    f64 north = 0, west = 0, south = 0, east = 0;
-    if (context.catalog.HasDocument()) {
-        north = context.catalog.extent[0];
-        west = context.catalog.extent[1];
-        south = context.catalog.extent[2];
-        east = context.catalog.extent[3];
-    } else if (context.attachedCharts != nullptr && context.attachedCharts->Geo() != nullptr) {
-        context.attachedCharts->Geo()->GetBounds(north, west, south, east);
-    } else {
-        return;
-    }
-    f64 viewNorth = 0, viewWest = 0, viewSouth = 0, viewEast = 0;
-    context.GetProjectionBounds(viewNorth, viewWest, viewSouth, viewEast);
-    // Touching edges count as overlapping.
-    const bool overlaps =
-        viewSouth <= north && south <= viewNorth && viewWest <= east && west <= viewEast;
-    if (!overlaps) context.MoveToGeoPoint((north + south) / 2, (west + east) / 2);
 }
 
 bool MaravelDoc::LoadMaps(std::u16string_view path) {

@@ -184,8 +184,6 @@ public:
 private:
     bool HasComPort() const { return context.comPort != 0; }
     void RequestRedraw() { context.RequestRedraw(1); }
-    // The view stays where the new map overlaps it, else moves to the middle of the map.
-    void PlaceViewOnNewMap(bool wasOpen);
 
     // The route again over the jams just applied or dropped: left to the next fix while the
     // receiver runs.

@@ -7,6 +7,7 @@
 #include "app/classic/clocked_prompt_sound.h"
 #include "app/edit_file_path.h"
 #include "app/map_lists_and_layers.h"
+#include "app/new_map_view.h"
 #include "app/road_edit_reset.h"
 #include "app/settings/settings_table.h"
 #include "app/ui_code_page.h"
@@ -68,11 +69,9 @@ bool ClassicDoc::OnOpenDocument(std::u16string_view path) {
         if (!first) StartTraffic();
         return false;
     }
-    if (first) {
-        context.ShowWholeMap();
-        // The bookmarks both editions keep beside the program.
-        context.LoadBookmarks(platform::ProgramFolder() / "bookmarks.dat");
-    }
+    PlaceViewOnNewMap(context, !first);
+    // The bookmarks both editions keep beside the program.
+    if (first) context.LoadBookmarks(platform::ProgramFolder() / "bookmarks.dat");
     recentFile = std::u16string(path);
     ApplyListsAndLayers(context.catalog, path);
     context.LoadRoutingChart();
