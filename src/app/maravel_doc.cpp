@@ -2,7 +2,6 @@
 
 #include <numbers>
 #include <vector>
-#include "app/new_map_view.h"
 
 #include "app/document_search_host.h"
 #include "app/maravel_view.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <vector>
 
 #include "core/map/angle_units.h"
 #include "core/map/field_scanner.h"

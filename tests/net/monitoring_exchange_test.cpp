@@ -53,12 +53,16 @@ TEST(MonitoringExchange, ACallThatCannotConnectEndsAsTheStopFlagAndTheAttemptsSa
         i32 outcome = -1;
         std::thread exchange(
             [&] { outcome = ExchangeTracks(connection, {request}, tracks, stop); });
+        // Checked only once the exchange has ended: a failed assertion that left it running
+        // would end the whole test program instead of this case.
+        bool slept = true;
         if (c.stopBetween) {
-            ASSERT_TRUE(clock.WaitUntil([&] { return clock.Sleepers() == 1; }, 10s)) << c.what;
+            slept = clock.WaitUntil([&] { return clock.Sleepers() == 1; }, 10s);
             stop = true;
             clock.Advance(1000);
         }
         exchange.join();
+        ASSERT_TRUE(slept) << c.what;
         EXPECT_EQ(outcome, c.outcome) << c.what;
         std::vector<std::string> expected{"MNT - Establishing connection to 'The Internet' - OK"};
         const std::string connect = "MNT - Connect to 127.0.0.1(" + std::to_string(refusing) + ")";

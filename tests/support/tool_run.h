@@ -16,9 +16,17 @@ struct ToolRun {
     int status = -1;
 };
 
-// `path` as one word of a shell command line.
+// `path` as one word of a shell command line, whatever quotes it holds.
 inline std::string ShellQuoted(const std::filesystem::path& path) {
-    return "'" + path.string() + "'";
+    std::string quoted = "'";
+    for (const char c : path.string()) {
+        if (c == '\'') {
+            quoted += "'\\''";
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted + "'";
 }
 
 // Runs a shell command line.

@@ -36,6 +36,22 @@ std::u16string OperationItem(KeyOperation operation, u32 code) {
     return item + u" " + (name.empty() ? KeyCodeText(code) : u"[" + std::u16string(name) + u"]");
 }
 
+// The operation list ("<Select...>" then each operation with its key) and the map's button boxes
+// from the subject.
+void FillKeyList(Dialog& page, ControlPageSubject& subject) {
+    page.ClearComboItems(kOperation);
+    page.AddComboItem(kOperation, Localised(u"<Select...>", u"<Выбор...>"), 0);
+    const CommandKeyCodes codes(subject.settings.keys);
+    for (std::size_t i = 0; i < std::min(subject.operations, CommandKeyCodes::kCount); ++i) {
+        const auto operation = static_cast<KeyOperation>(i);
+        page.AddComboItem(kOperation, OperationItem(operation, codes.Code(operation)),
+                          static_cast<i64>(i) + 1);
+    }
+    page.SetComboSelection(kOperation, 0);
+    for (const TapZoneBox& box : kTapZoneBoxes)
+        page.CheckDlgButton(box.id, (subject.touchButtons & box.bit) != 0);
+}
+
 // The key dialog for the operation chosen, with the buttons taken for its time.
 void AssignKey(Dialog& page, ControlPageSubject& subject) {
     const i32 chosen = page.ComboSelection(kOperation);
@@ -65,20 +81,6 @@ void ApplyButtons(DocumentSettings& settings, bool wanted) {
 }
 
 }  // namespace
-
-void FillKeyList(Dialog& page, ControlPageSubject& subject) {
-    page.ClearComboItems(kOperation);
-    page.AddComboItem(kOperation, Localised(u"<Select...>", u"<Выбор...>"), 0);
-    const CommandKeyCodes codes(subject.settings.keys);
-    for (std::size_t i = 0; i < std::min(subject.operations, CommandKeyCodes::kCount); ++i) {
-        const auto operation = static_cast<KeyOperation>(i);
-        page.AddComboItem(kOperation, OperationItem(operation, codes.Code(operation)),
-                          static_cast<i64>(i) + 1);
-    }
-    page.SetComboSelection(kOperation, 0);
-    for (const TapZoneBox& box : kTapZoneBoxes)
-        page.CheckDlgButton(box.id, (subject.touchButtons & box.bit) != 0);
-}
 
 void InitButtonControls(Dialog& page, ControlPageSubject& subject) {
     const bool used = subject.settings.hardwareButtons != Buttons::kNotRequested;

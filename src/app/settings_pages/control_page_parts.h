@@ -22,10 +22,8 @@ struct ControlPageSubject {
     std::function<void(std::u16string_view)> showStop;
 };
 
-// The operation list ("<Select...>" then each operation with its key) and the map's button boxes
-// from the subject.
-void FillKeyList(platform::Dialog& page, ControlPageSubject& subject);
-// "Use buttons" from the button mode, the operation list enabled by it, and FillKeyList.
+// "Use buttons" from the button mode, the operation list enabled by it, the operation list
+// ("<Select...>" then each operation with its key) and the map's button boxes from the subject.
 void InitButtonControls(platform::Dialog& page, ControlPageSubject& subject);
 // "Use buttons" clicked or an operation chosen; false for any other command.
 bool HandleButtonCommand(platform::Dialog& page, ControlPageSubject& subject, u32 command);
