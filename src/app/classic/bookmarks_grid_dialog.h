@@ -41,8 +41,9 @@ private:
 // The rename edit laid over a grid button: it tells the end of the rename once, by Enter or by
 // losing the keys.
 struct CMyEdit {
-    std::unique_ptr<platform::Window> window;
     platform::EditBox edit;
+    // After the edit, so that the window goes first, as the edit requires.
+    std::unique_ptr<platform::Window> window;
     bool done = false;
 };
 
