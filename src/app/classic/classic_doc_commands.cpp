@@ -14,9 +14,6 @@
 namespace mv::classic {
 namespace {
 
-// The perspective value of the screen commands.
-constexpr f32 kPerspectiveOn = 0.2f;
-
 // The commands of the key table's first 16 operations, in its order; 0 for Minimize, which the
 // view carries out, and Switch Screen, which depends on the screen.
 constexpr std::array<u32, 16> kKeyCommands{
