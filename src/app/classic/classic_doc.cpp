@@ -48,7 +48,7 @@ AppContext::Hooks ClassicDoc::ContextHooks() {
         if (hooks_.postResume) hooks_.postResume();
     };
     made.applyRoadEdits = [this] { ApplyRoadEdits(); };
-    made.isFullScreen = [this] { return hooks_.isFullScreen && hooks_.isFullScreen(); };
+    made.isFullScreen = [this] { return Frame().IsOn(); };
     made.comPortChanged = [this](bool open) { OnComPortChanged(open); };
     return made;
 }
@@ -128,7 +128,7 @@ void ClassicDoc::DropRoadEdits() {
 i32 ClassicDoc::ShowMessage(std::u16string_view text, u32 flags) {
     const bool restores = RestoresFullScreen();
     const i32 answer = platform::MessageBoxW(text, u"Maravel", flags);
-    if (restores) hooks_.setFullScreen(true);
+    if (restores && hooks_.setFullScreen) hooks_.setFullScreen(true);
     return answer;
 }
 

@@ -148,7 +148,7 @@ void ClassicDoc::OnCommand(u32 id) {
             context.redraw = true;
             return RequestRedraw();
         case kCommandFullScreen:
-            if (hooks_.setFullScreen) hooks_.setFullScreen(!hooks_.isFullScreen());
+            if (hooks_.setFullScreen) hooks_.setFullScreen(!Frame().IsOn());
             return;
         case kCommandNightPalette:
             context.SetNightPalette(!context.NightPalette());
@@ -213,7 +213,7 @@ platform::CommandState ClassicDoc::CommandState(u32 id) {
         case kCommandHighlightOff:
             return {.enabled = context.HasVisibleMarks()};
         case kCommandFullScreen:
-            return {.checked = hooks_.isFullScreen && hooks_.isFullScreen()};
+            return {.checked = Frame().IsOn()};
         case kCommandNightPalette:
             return {.checked = context.NightPalette()};
         case kCommandScreenMap:
