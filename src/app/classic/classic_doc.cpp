@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/cannot_save_text.h"
 #include "app/classic/classic_traffic_settings.h"
 #include "app/classic/clocked_prompt_sound.h"
 #include "app/edit_file_path.h"
@@ -29,6 +30,12 @@ ClassicDoc::ClassicDoc(platform::SettingsStore& store, ClassicDocumentHooks hook
     restoreFullScreen = platform::OsMajorVersion() < 5;
     ReadClassicSheetSettings(store_, sheet_);
     sheet_.restartTraffic = [this] { StartTraffic(); };
+    sheet_.showStop = [this](std::u16string_view text) {
+        ShowMessage(text, platform::kMessageBoxIconStop);
+    };
+    sheet_.tellCannotSave = [this](const std::filesystem::path& path) {
+        ShowMessage(CannotSaveText(path), platform::kMessageBoxIconExclamation);
+    };
 }
 
 ClassicDoc::~ClassicDoc() {
