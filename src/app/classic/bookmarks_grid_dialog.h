@@ -71,7 +71,6 @@ public:
     const GridShape& Shape() const { return shape_; }
     i32 PageStart() const { return pageStart_; }
     i32 SelectedButton() const { return selected_; }
-    i32 UsedButtons() const { return used_; }
     bool Renaming() const { return rename_ != nullptr; }
     // The rename edit while a rename is under way.
     platform::Window* RenameEdit() const { return rename_ ? rename_->window.get() : nullptr; }
