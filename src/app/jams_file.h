@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -24,6 +25,9 @@ enum class JamsOutcome {
     kReadError
 };
 std::string_view JamsOutcomeName(JamsOutcome outcome);
+
+// A jams file of more records than this (over two million) is taken as unreadable.
+inline constexpr std::size_t kLargestJamsFile = std::size_t{64} << 20;
 
 // The open map that a jams file must be made for: its catalog's title and version.
 struct JamsMapIdentity {

@@ -19,9 +19,6 @@
 namespace mv {
 namespace {
 
-// A jams file of more records than this (over two million) is taken as unreadable.
-constexpr std::size_t kLargestJamsFile = std::size_t{64} << 20;
-
 // The version mismatches already told in a bubble: (catalog version, subversion, file version).
 using VersionMismatch = std::tuple<u32, u32, u32>;
 std::set<VersionMismatch>& ToldMismatches() {

@@ -1,8 +1,8 @@
 // What the document does with the results of the search and bookmarks dialogs.
 #include <string>
 
+#include "app/cannot_save_text.h"
 #include "app/maravel_doc.h"
-#include "app/resources/string_table.h"
 #include "app/route_trace.h"
 #include "app/scripted_dialog_answers.h"
 #include "app/trace.h"
@@ -10,7 +10,6 @@
 #include "core/draw/context/scoped_context_lock.h"
 #include "platform/message_box.h"
 #include "platform/program_folder.h"
-#include "platform/text.h"
 #include "ui/checkpoint_log.h"
 
 namespace mv {
@@ -138,10 +137,7 @@ bool MaravelDoc::SaveBookmarks() {
 }
 
 void MaravelDoc::TellCannotSave(const std::filesystem::path& path) {
-    std::u16string text(LoadResourceString(LocalisedId(kIdsCannotSave)).value_or(u"%s"));
-    const std::size_t at = text.find(u"%s");
-    if (at != std::u16string::npos) text.replace(at, 2, platform::Utf8ToUtf16(path.string()));
-    ShowMessage(text, platform::kMessageBoxIconExclamation);
+    ShowMessage(CannotSaveText(path), platform::kMessageBoxIconExclamation);
 }
 
 void MaravelDoc::RequestRouteCalculation() {

@@ -13,6 +13,7 @@
 
 #include "platform/program_folder.h"
 #include "support/file_contents.h"
+#include "support/output_lines.h"
 #include "support/temp_dir.h"
 #include "support/tool_run.h"
 
@@ -87,14 +88,6 @@ TEST(ClassicProgramBookmarks, StartThenFinishMakeTheToolsRoute) {
     EXPECT_EQ(run.out.find("route failed"), std::string::npos) << run.out;
 }
 
-std::vector<std::string> LinesStartingWith(const std::string& text, const std::string& start) {
-    std::vector<std::string> found;
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);)
-        if (line.starts_with(start)) found.push_back(line);
-    return found;
-}
-
 TEST(ClassicProgramBookmarks, AddBookmarkOpensTheDialogOnTheNewBookmarkToBeNamed) {
     const test::TempDir home;
     // A held tap on the whole map near 47.166,9.509; the new bookmark named "home" at once.
@@ -104,7 +97,7 @@ TEST(ClassicProgramBookmarks, AddBookmarkOpensTheDialogOnTheNewBookmarkToBeNamed
                    "key 0x48\nkey 0x4F\nkey 0x4D\nkey 0x45\nkey Action\npress 218\nwait 100\n");
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_NE(run.out.find("command 32779 view\n"), std::string::npos) << run.out;
-    const std::vector<std::string> taps = LinesStartingWith(run.out, "tapped ");
+    const std::vector<std::string> taps = test::LinesStartingWith(run.out, "tapped ");
     ASSERT_EQ(taps.size(), 1u) << run.out;
     double tappedLatitude = 0;
     double tappedLongitude = 0;
@@ -143,8 +136,8 @@ TEST(ClassicProgramBookmarks, AFullScreenFrameLeavesFullScreenAroundTheDialogsTh
                        "command 32818\npress 218\ncommand 32800\npress 1\nwait 100\n",
                        std::string("MARAVEL_OSMAJOR=") + c.system);
         ASSERT_EQ(run.status, 0) << c.system << "\n" << run.out;
-        EXPECT_EQ(LinesStartingWith(run.out, "fullscreen "), c.switches) << c.system << "\n"
-                                                                         << run.out;
+        EXPECT_EQ(test::LinesStartingWith(run.out, "fullscreen "), c.switches) << c.system << "\n"
+                                                                               << run.out;
     }
 }
 

@@ -3,12 +3,13 @@
 // the pages look as they did in English and Russian.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
+#include "support/classic_program_home.h"
 #include "support/file_contents.h"
 #include "support/golden_image.h"
 #include "support/temp_dir.h"
-#include "support/classic_program_home.h"
 #include "support/tool_run.h"
 
 namespace mv {
@@ -18,16 +19,19 @@ constexpr const char* kSettingsHead = "[Software\\\\Ulvarin\\\\Maravel\\\\Settin
 
 using test::ShellQuoted;
 
-// The program on its sample map in `home` with `settings` and `script`, in `lang`.
+// The program on its sample map in `home` with `settings` and `script`, in `lang`, with the
+// environment `variables` besides.
 test::ToolRun RunSheet(const std::filesystem::path& home, const std::string& settings,
-                       const std::string& script, const std::string& lang = "C") {
+                       const std::string& script, const std::string& lang = "C",
+                       const std::string& variables = "") {
     test::LinkClassicProgramFiles(home);
     test::WriteFile(home / "maravel.settings", kSettingsHead + settings);
     test::WriteFile(home / "script", script);
-    return test::RunCommand(
-        "MARAVEL_HOME=" + ShellQuoted(home) + " MARAVEL_VIDEO=headless LANG=" + lang +
-        " MARAVEL_SCRIPT=" + ShellQuoted(home / "script") + " '" MARAVEL_CLASSIC_PROGRAM "' " +
-        ShellQuoted(home / "li-classic.qmf") + " </dev/null 2>&1");
+    return test::RunCommand("MARAVEL_HOME=" + ShellQuoted(home) +
+                            " MARAVEL_VIDEO=headless LANG=" + lang + " " + variables +
+                            " MARAVEL_SCRIPT=" + ShellQuoted(home / "script") +
+                            " '" MARAVEL_CLASSIC_PROGRAM "' " +
+                            ShellQuoted(home / "li-classic.qmf") + " </dev/null 2>&1");
 }
 
 TEST(ClassicProgramSettingsSheet, TwoPagesChangedReachTheSettingsFileWithTheOthersKept) {
@@ -84,6 +88,19 @@ TEST(ClassicProgramSettingsSheet, FindTakesTheKeyOfZoomOutThroughTheKeyDialog) {
     EXPECT_TRUE(settings.find("Buttons=string:C1 0 C3 C4 0 C2 0 0 0 0 0 0 0 0 0 0 0\n") !=
                 std::string::npos)
         << settings;
+}
+
+TEST(ClassicProgramSettingsSheet, ALayersFileThatCannotBeWrittenIsTold) {
+    const test::TempDir home;
+    std::filesystem::create_directory(home.path() / "layers");
+    const test::ToolRun run =
+        RunSheet(home.path(), "", "command 32800\npage 3\nset 1081 2\npress 1\nwait 100\n", "C",
+                 "MARAVEL_TRACE=1");
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_NE(run.out.find("msgbox exclamation ok \"Cannot save <" +
+                           (home.path() / "layers").string() + ">\""),
+              std::string::npos)
+        << run.out;
 }
 
 TEST(ClassicProgramSettingsSheet, ThePagesLookAsTheyDid) {

@@ -15,6 +15,7 @@
 
 #include "support/classic_program_home.h"
 #include "support/file_contents.h"
+#include "support/output_lines.h"
 #include "support/temp_dir.h"
 #include "support/test_net_server.h"
 #include "support/tool_run.h"
@@ -53,14 +54,6 @@ public:
 private:
     test::TempDir home_;
 };
-
-std::vector<std::string> LinesStartingWith(const std::string& text, const std::string& start) {
-    std::vector<std::string> found;
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);)
-        if (line.starts_with(start)) found.push_back(line);
-    return found;
-}
 
 TEST(ClassicProgramShell, TheCloseKeepsWhatItDoesNotKnowAndWritesBackWhatItKeeps) {
     // Values of the current edition and of no edition, then the older one's own.
@@ -104,7 +97,8 @@ TEST(ClassicProgramShell, HostileSettingsAreHarmless) {
         const ShellHome home(setting + "\n");
         const test::ToolRun run = home.Run(script);
         EXPECT_EQ(run.status, 0) << setting << "\n" << run.out;
-        EXPECT_EQ(LinesStartingWith(run.out, "open ").size(), 1u) << setting << "\n" << run.out;
+        EXPECT_EQ(test::LinesStartingWith(run.out, "open ").size(), 1u) << setting << "\n"
+                                                                        << run.out;
         EXPECT_NE(home.Settings().find("RecentFile="), std::string::npos) << setting;
     }
 }
@@ -141,8 +135,8 @@ TEST(ClassicProgramShell, StartThenFinishFromThePointMenuMakeTheToolsRoute) {
     const test::ToolRun run =
         home.Run("pick 32804\nrdown 84 152\nrup 84 152\npick 32805\nrdown 95 184\nrup 95 184\n");
     ASSERT_EQ(run.status, 0) << run.out;
-    const std::vector<std::string> taps = LinesStartingWith(run.out, "tapped ");
-    const std::vector<std::string> routes = LinesStartingWith(run.out, "route ");
+    const std::vector<std::string> taps = test::LinesStartingWith(run.out, "tapped ");
+    const std::vector<std::string> routes = test::LinesStartingWith(run.out, "route ");
     ASSERT_EQ(taps.size(), 2u) << run.out;
     ASSERT_EQ(routes.size(), 1u) << run.out;
     EXPECT_TRUE(routes[0].starts_with("route found")) << run.out;
@@ -161,7 +155,7 @@ std::vector<std::string> ToolEdits(const std::filesystem::path& map, const std::
     const test::ToolRun run = test::RunCommand("'" MARAVEL_MVTOOL "' road-edits " +
                                                test::ShellQuoted(map) + " " + arguments);
     EXPECT_EQ(run.status, 0) << run.out;
-    return LinesStartingWith(run.out, "edit ");
+    return test::LinesStartingWith(run.out, "edit ");
 }
 
 TEST(ClassicProgramShell, ARoadEditOfThePointMenuIsSavedAtTheCloseAsTheToolMakesIt) {
@@ -177,7 +171,7 @@ TEST(ClassicProgramShell, ARoadEditOfThePointMenuIsSavedAtTheCloseAsTheToolMakes
         const test::ToolRun run =
             home.Run("pick " + std::string(c.command) + "\nrdown 84 152\nrup 84 152\nwait 100\n");
         ASSERT_EQ(run.status, 0) << c.command << "\n" << run.out;
-        const std::vector<std::string> taps = LinesStartingWith(run.out, "tapped ");
+        const std::vector<std::string> taps = test::LinesStartingWith(run.out, "tapped ");
         ASSERT_EQ(taps.size(), 1u) << run.out;
         const std::string road = TappedRoad(taps[0]);
         ASSERT_NE(road, "0") << run.out;
@@ -220,7 +214,7 @@ TEST(ClassicProgramShell, TheTrafficMenuSavesTheRoadEditsNowOrResetsThemToTheFil
         ASSERT_EQ(run.status, 0) << c.name << "\n" << run.out;
         EXPECT_NE(run.out.find(c.traced), std::string::npos) << c.name << "\n" << run.out;
         EXPECT_EQ(run.out.find("yesnocancel"), std::string::npos) << c.name << "\n" << run.out;
-        const std::vector<std::string> taps = LinesStartingWith(run.out, "tapped ");
+        const std::vector<std::string> taps = test::LinesStartingWith(run.out, "tapped ");
         ASSERT_FALSE(taps.empty()) << run.out;
         const std::filesystem::path saved = home.Map().parent_path() / "li-classic.user.upd";
         ASSERT_TRUE(std::filesystem::exists(saved)) << c.name << "\n" << run.out;
@@ -259,7 +253,7 @@ TEST(ClassicProgramShell, ANoTurnWhoseSecondTapFindsNoRoadIsDroppedAndNothingIsS
     const test::ToolRun run =
         home.Run("pick 32843\nrdown 84 152\nrup 84 152\nrdown 200 60\nrup 200 60\nwait 100\n");
     ASSERT_EQ(run.status, 0) << run.out;
-    const std::vector<std::string> taps = LinesStartingWith(run.out, "tapped ");
+    const std::vector<std::string> taps = test::LinesStartingWith(run.out, "tapped ");
     ASSERT_EQ(taps.size(), 1u) << run.out;
     EXPECT_NE(run.out.find("noturn pending " + TappedRoad(taps[0]) + "\nnoturn dropped\n"),
               std::string::npos)
@@ -278,7 +272,7 @@ TEST(ClassicProgramShell, OpenMapOpensTheFileTheDialogAnswersAndKeepsTheMapOnACa
         home.Run("file " + again.string() + "\ncommand 57601\nfile cancel\ncommand 57601\nfile " +
                  notMap.string() + "\ncommand 57601\n");
     ASSERT_EQ(run.status, 0) << run.out;
-    const std::vector<std::string> opens = LinesStartingWith(run.out, "open ");
+    const std::vector<std::string> opens = test::LinesStartingWith(run.out, "open ");
     ASSERT_EQ(opens.size(), 3u) << run.out;
     EXPECT_EQ(opens[1], "open \"" + again.string() + "\" 0");
     EXPECT_TRUE(opens[2].starts_with("open \"" + notMap.string() + "\" ")) << opens[2];
@@ -395,7 +389,7 @@ void ExpectCommandOfEach(std::span<const InputCase> cases) {
         const ShellHome home(std::string(c.settings) + "\n");
         const test::ToolRun run = home.Run(std::string(c.input) + "\n");
         ASSERT_EQ(run.status, 0) << c.settings << " " << c.input << "\n" << run.out;
-        const std::vector<std::string> commands = LinesStartingWith(run.out, "command ");
+        const std::vector<std::string> commands = test::LinesStartingWith(run.out, "command ");
         const std::vector<std::string> expected =
             c.command != nullptr ? std::vector<std::string>{c.command} : std::vector<std::string>{};
         EXPECT_EQ(commands, expected) << c.settings << " " << c.input << "\n" << run.out;
@@ -442,7 +436,7 @@ TEST(ClassicProgramShell, TheMenuSpeaksTheDevicesLanguage) {
     const test::ToolRun run =
         home.Run("menu Меню/Вид/Увеличить\nmenu Меню/Открыть карту...\n", "ru_RU.UTF-8");
     ASSERT_EQ(run.status, 0) << run.out;
-    EXPECT_EQ(LinesStartingWith(run.out, "command "),
+    EXPECT_EQ(test::LinesStartingWith(run.out, "command "),
               (std::vector<std::string>{"command 32777 doc", "command 57601 doc"}));
 }
 

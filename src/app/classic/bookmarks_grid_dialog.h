@@ -41,8 +41,9 @@ private:
 // The rename edit laid over a grid button: it tells the end of the rename once, by Enter or by
 // losing the keys.
 struct CMyEdit {
-    std::unique_ptr<platform::Window> window;
     platform::EditBox edit;
+    // After the edit, so that the window goes first, as the edit requires.
+    std::unique_ptr<platform::Window> window;
     bool done = false;
 };
 
@@ -70,7 +71,6 @@ public:
     const GridShape& Shape() const { return shape_; }
     i32 PageStart() const { return pageStart_; }
     i32 SelectedButton() const { return selected_; }
-    i32 UsedButtons() const { return used_; }
     bool Renaming() const { return rename_ != nullptr; }
     // The rename edit while a rename is under way.
     platform::Window* RenameEdit() const { return rename_ ? rename_->window.get() : nullptr; }

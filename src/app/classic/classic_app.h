@@ -30,7 +30,6 @@ public:
     bool CloseMainWindow();
     platform::MenuPathResult PlayMenuPath(std::span<const std::u16string> path);
     void CancelOpenMenus();
-    ClassicDoc* Document() { return doc_ ? &*doc_ : nullptr; }
 
 private:
     void Handle(const platform::Message& message);

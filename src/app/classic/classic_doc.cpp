@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/cannot_save_text.h"
 #include "app/classic/classic_traffic_settings.h"
 #include "app/classic/clocked_prompt_sound.h"
 #include "app/edit_file_path.h"
@@ -29,6 +30,12 @@ ClassicDoc::ClassicDoc(platform::SettingsStore& store, ClassicDocumentHooks hook
     restoreFullScreen = platform::OsMajorVersion() < 5;
     ReadClassicSheetSettings(store_, sheet_);
     sheet_.restartTraffic = [this] { StartTraffic(); };
+    sheet_.showStop = [this](std::u16string_view text) {
+        ShowMessage(text, platform::kMessageBoxIconStop);
+    };
+    sheet_.tellCannotSave = [this](const std::filesystem::path& path) {
+        ShowMessage(CannotSaveText(path), platform::kMessageBoxIconExclamation);
+    };
 }
 
 ClassicDoc::~ClassicDoc() {
@@ -48,7 +55,7 @@ AppContext::Hooks ClassicDoc::ContextHooks() {
         if (hooks_.postResume) hooks_.postResume();
     };
     made.applyRoadEdits = [this] { ApplyRoadEdits(); };
-    made.isFullScreen = [this] { return hooks_.isFullScreen && hooks_.isFullScreen(); };
+    made.isFullScreen = [this] { return Frame().IsOn(); };
     made.comPortChanged = [this](bool open) { OnComPortChanged(open); };
     return made;
 }
@@ -128,7 +135,7 @@ void ClassicDoc::DropRoadEdits() {
 i32 ClassicDoc::ShowMessage(std::u16string_view text, u32 flags) {
     const bool restores = RestoresFullScreen();
     const i32 answer = platform::MessageBoxW(text, u"Maravel", flags);
-    if (restores) hooks_.setFullScreen(true);
+    if (restores && hooks_.setFullScreen) hooks_.setFullScreen(true);
     return answer;
 }
 

@@ -22,6 +22,9 @@
 
 namespace mv::classic {
 
+// The perspective of the perspective screen, which the P key also switches to.
+inline constexpr f32 kPerspectiveOn = 0.2f;
+
 // What the older document asks of the frame and the view around it. Each is optional; an unset
 // one does nothing.
 struct ClassicDocumentHooks {

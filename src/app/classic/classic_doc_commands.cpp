@@ -14,9 +14,6 @@
 namespace mv::classic {
 namespace {
 
-// The perspective value of the screen commands.
-constexpr f32 kPerspectiveOn = 0.2f;
-
 // The commands of the key table's first 16 operations, in its order; 0 for Minimize, which the
 // view carries out, and Switch Screen, which depends on the screen.
 constexpr std::array<u32, 16> kKeyCommands{
@@ -151,7 +148,7 @@ void ClassicDoc::OnCommand(u32 id) {
             context.redraw = true;
             return RequestRedraw();
         case kCommandFullScreen:
-            if (hooks_.setFullScreen) hooks_.setFullScreen(!hooks_.isFullScreen());
+            if (hooks_.setFullScreen) hooks_.setFullScreen(!Frame().IsOn());
             return;
         case kCommandNightPalette:
             context.SetNightPalette(!context.NightPalette());
@@ -216,7 +213,7 @@ platform::CommandState ClassicDoc::CommandState(u32 id) {
         case kCommandHighlightOff:
             return {.enabled = context.HasVisibleMarks()};
         case kCommandFullScreen:
-            return {.checked = hooks_.isFullScreen && hooks_.isFullScreen()};
+            return {.checked = Frame().IsOn()};
         case kCommandNightPalette:
             return {.checked = context.NightPalette()};
         case kCommandScreenMap:

@@ -15,7 +15,7 @@ namespace mv::classic {
 void ClassicDoc::OnCloseDocument() {
     SectionWriter write(store_);
     const AppContext& c = context;
-    write.Flag(u"FullScreen", hooks_.isFullScreen && hooks_.isFullScreen());
+    write.Flag(u"FullScreen", Frame().IsOn());
     write.Text(u"RecentFile", recentFile);
     write.Number(u"ShowTraffic", static_cast<i32>(c.roadEditBits));
     write.Flag(u"JamsApplyed", jamsApplied);

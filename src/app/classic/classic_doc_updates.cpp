@@ -19,8 +19,6 @@ namespace {
 
 // The update check's period while the receiver's port is open.
 constexpr u32 kUpdateTimerMs = 30000;
-// A jams file of more records than this (over two million) is taken as unreadable.
-constexpr std::size_t kLargestJamsFile = std::size_t{64} << 20;
 
 }  // namespace
 

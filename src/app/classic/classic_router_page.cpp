@@ -2,6 +2,7 @@
 #include "app/classic/classic_app_context.h"
 #include "app/classic/classic_settings_sheet.h"
 #include "app/resources/settings_templates.h"
+#include "app/settings/route_mode_bits.h"
 #include "app/settings_pages/router_page_parts.h"
 #include "app/ui_code_page.h"
 
@@ -14,7 +15,7 @@ using platform::DialogEvent;
 void InitRouterPage(const SettingsSheetHost& host, Dialog& page) {
     const AppContext& context = host.context;
     InitRouterControls(page, {.toleranceLevel = context.toleranceLevel,
-                              .routeFlags = RouteFlags(context),
+                              .routeFlags = RouteModeBits(context),
                               .showSpeed = host.kept.showSpeed,
                               .panelStyle = host.kept.panelStyle,
                               .warnTime = context.warnTime,
@@ -33,7 +34,7 @@ void ApplyRouterPage(SettingsSheetHost& host, Dialog& page) {
     // The guidance announces new routes by its own flag.
     context.SetWarnings(context.warnDistance, context.warnAngle, context.warnPassedTurn,
                         choice.warnNewRoute);
-    if (!choice.routeFlags || *choice.routeFlags == RouteFlags(context)) return;
+    if (!choice.routeFlags || *choice.routeFlags == RouteModeBits(context)) return;
     SetRouteFlags(context, *choice.routeFlags);
     if (!context.GetRouteStart(nullptr) || !context.GetRouteFinish(nullptr)) return;
     if (context.CalculateRouteToFinish(true) == 0 && host.showStop)

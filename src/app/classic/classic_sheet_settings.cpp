@@ -2,9 +2,9 @@
 #include "app/classic/classic_app_context.h"
 #include "app/classic/classic_settings_sheet.h"
 #include "app/settings/login_scrambling.h"
+#include "app/settings/route_mode_bits.h"
 #include "app/settings/section_writer.h"
 #include "app/settings/settings_table.h"
-#include "app/settings_pages/router_page_parts.h"
 
 namespace mv::classic {
 namespace {
@@ -52,7 +52,7 @@ bool SaveClassicSheetSettings(platform::SettingsStore& store, const SettingsShee
     write.Flag(u"TextHoriz", context.horizontalTexts);
     // Router.
     write.Number(u"RerouteDist", context.toleranceLevel);
-    write.Number(u"RouteMode", RouteFlags(context));
+    write.Number(u"RouteMode", RouteModeBits(context));
     write.Flag(u"ShowSpeed", host.kept.showSpeed);
     write.Number(u"NavPanStyle", host.kept.panelStyle);
     write.Number(u"WarnTime", context.warnTime);

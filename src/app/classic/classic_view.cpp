@@ -21,9 +21,6 @@ namespace {
 
 using platform::MessageKind;
 
-// The perspective value of the screen command.
-constexpr f32 kPerspectiveOn = 0.2f;
-
 struct ArrowDirection {
     i32 dx = 0;
     i32 dy = 0;
@@ -282,7 +279,7 @@ void ClassicView::OnKeyDown(u32 key, u32 repeat) {
     }
     switch (key) {
         case 'P':
-            context_.SetPerspective(context_.IsPerspective() ? 0.0f : kPerspectiveOn);
+            context_.SetPerspective(context_.IsPerspective() ? 0.0f : classic::kPerspectiveOn);
             context_.redraw = true;
             context_.RequestRedraw(1);
             break;

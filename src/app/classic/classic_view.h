@@ -1,9 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
-
-#include <functional>
 
 #include "app/classic/classic_doc.h"
 #include "platform/widgets/menu.h"

@@ -1,6 +1,7 @@
 // The Router page: when to find a new route, the route's type, and the warnings.
 #include "app/maravel_doc.h"
 #include "app/resources/settings_templates.h"
+#include "app/settings/route_mode_bits.h"
 #include "app/settings_pages/router_page_parts.h"
 #include "app/settings_pages/settings_pages.h"
 #include "app/ui_code_page.h"
@@ -14,7 +15,7 @@ using platform::DialogEvent;
 void InitRouterPage(MaravelDoc& doc, Dialog& page) {
     const AppContext& context = doc.context;
     InitRouterControls(page, {.toleranceLevel = context.toleranceLevel,
-                              .routeFlags = RouteFlags(context),
+                              .routeFlags = RouteModeBits(context),
                               .showSpeed = context.showSpeed,
                               .panelStyle = context.panelStyle,
                               .warnTime = context.warnTime,
@@ -30,7 +31,7 @@ void ApplyRouterPage(MaravelDoc& doc, Dialog& page) {
     if (choice.panelStyle) context.panelStyle = static_cast<i8>(*choice.panelStyle);
     context.SetRouteDefaults(choice.warnTime.value_or(context.warnTime),
                              choice.warnNewRoute ? 1 : 0);
-    if (!choice.routeFlags || *choice.routeFlags == RouteFlags(context)) return;
+    if (!choice.routeFlags || *choice.routeFlags == RouteModeBits(context)) return;
     SetRouteFlags(context, *choice.routeFlags);
     if (context.GetRouteStart(nullptr) && context.GetRouteFinish(nullptr)) doc.SeekRoute(false);
 }

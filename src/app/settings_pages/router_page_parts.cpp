@@ -65,12 +65,6 @@ RouterPageChoice ReadRouterControls(Dialog& page) {
     return choice;
 }
 
-u8 RouteFlags(const jContext& context) {
-    return static_cast<u8>((context.routeOption1 != 0 ? 1 : 0) |
-                           (context.routeOption2 != 0 ? 2 : 0) |
-                           (context.routeOption3 != 0 ? 4 : 0));
-}
-
 void SetRouteFlags(jContext& context, u8 flags) {
     context.routeOption1 = flags & 1;
     context.routeOption2 = (flags >> 1) & 1;

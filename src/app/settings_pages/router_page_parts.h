@@ -33,8 +33,7 @@ struct RouterPageChoice {
 void InitRouterControls(platform::Dialog& page, const RouterPageValues& values);
 RouterPageChoice ReadRouterControls(platform::Dialog& page);
 
-// The context's route type flags, and setting them.
-u8 RouteFlags(const jContext& context);
+// Sets the context's route type flags (those RouteModeBits reads), clear bits included.
 void SetRouteFlags(jContext& context, u8 flags);
 
 }  // namespace mv

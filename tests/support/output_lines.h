@@ -1,0 +1,19 @@
+#pragma once
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace mv::test {
+
+// The lines of a run's output that start with `word`.
+inline std::vector<std::string> LinesStartingWith(const std::string& out, const std::string& word) {
+    std::vector<std::string> lines;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);) {
+        if (line.starts_with(word)) lines.push_back(line);
+    }
+    return lines;
+}
+
+}  // namespace mv::test
