@@ -16,6 +16,7 @@
 #include "app/settings/settings_table.h"
 #include "app/settings_pages/shown_page.h"
 #include "app/ui_code_page.h"
+#include "core/map/angle_units.h"
 #include "platform/power_notifications.h"
 #include "platform/program_folder.h"
 #include "platform/scripted_serial_port.h"
@@ -262,6 +263,27 @@ TEST_F(ClassicSettingsPagesTest, TrafficPageStartsTheWorkerAgainOnANewLoginOrPer
     }
     EXPECT_EQ(settings_.login, u"driver");
     EXPECT_EQ(settings_.password, u"secret");
+}
+
+// A new route type seeks the route between set ends through the document, which shows
+// "Seeking..." and tells a failure; the same type, or an end not set, seeks nothing.
+TEST_F(ClassicSettingsPagesTest, RouterPageSeeksTheRouteOnlyForANewTypeBetweenSetEnds) {
+    using namespace router_page;
+    int seeks = 0;
+    host_.seekRoute = [&seeks] { ++seeks; };
+    const auto choose = [this](u32 radio) {
+        test::ShownPage page = Show(classic::ClassicRouterPage);
+        page.dialog.SetControl(radio, u"1");
+        EXPECT_TRUE(page.Ok());
+    };
+    choose(kShortest);
+    EXPECT_EQ(seeks, 0) << "no ends set";
+    context_.SetRouteStart(0.8, 0.16, kNoHeading);
+    context_.SetRouteFinish(0.82, 0.166);
+    choose(kShortest);
+    EXPECT_EQ(seeks, 0) << "the same type";
+    choose(kEmergency);
+    EXPECT_EQ(seeks, 1);
 }
 
 TEST_F(ClassicSettingsPagesTest, TheSheetsValuesAreWrittenAndTheOthersKept) {

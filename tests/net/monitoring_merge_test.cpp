@@ -8,7 +8,7 @@ namespace mv {
 namespace {
 
 constexpr FileTime kMinute = 600'000'000;
-// 2013-06-01 00:00 UTC; times below are minutes after it.
+// 2013-06-01 00:30 UTC; times below are minutes after it.
 constexpr FileTime kDay = 130145202000000000;
 
 FileTime At(u32 minutes) {

@@ -30,6 +30,7 @@ ClassicDoc::ClassicDoc(platform::SettingsStore& store, ClassicDocumentHooks hook
     restoreFullScreen = platform::OsMajorVersion() < 5;
     ReadClassicSheetSettings(store_, sheet_);
     sheet_.restartTraffic = [this] { StartTraffic(); };
+    sheet_.seekRoute = [this] { SeekRoute(); };
     sheet_.showStop = [this](std::u16string_view text) {
         ShowMessage(text, platform::kMessageBoxIconStop);
     };

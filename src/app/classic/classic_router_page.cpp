@@ -4,7 +4,6 @@
 #include "app/resources/settings_templates.h"
 #include "app/settings/route_mode_bits.h"
 #include "app/settings_pages/router_page_parts.h"
-#include "app/ui_code_page.h"
 
 namespace mv::classic {
 namespace {
@@ -36,9 +35,8 @@ void ApplyRouterPage(SettingsSheetHost& host, Dialog& page) {
                         choice.warnNewRoute);
     if (!choice.routeFlags || *choice.routeFlags == RouteModeBits(context)) return;
     SetRouteFlags(context, *choice.routeFlags);
-    if (!context.GetRouteStart(nullptr) || !context.GetRouteFinish(nullptr)) return;
-    if (context.CalculateRouteToFinish(true) == 0 && host.showStop)
-        host.showStop(Localised(u"Cannot find route", u"Маршрут не найден"));
+    if (context.GetRouteStart(nullptr) && context.GetRouteFinish(nullptr) && host.seekRoute)
+        host.seekRoute();
 }
 
 }  // namespace

@@ -35,6 +35,9 @@ struct SettingsSheetHost {
     std::function<void(const std::filesystem::path&)> tellCannotSave;
     // Starts the traffic worker again after a new traffic period or login; unset does nothing.
     std::function<void()> restartTraffic;
+    // Seeks the route between the set ends after a new route type, "Seeking..." shown and a
+    // failure told; unset seeks nothing.
+    std::function<void()> seekRoute;
 };
 
 // The values that the sheet shows and neither the older context nor the document's own reading
