@@ -6,8 +6,8 @@ namespace mv::classic {
 namespace {
 
 constexpr i32 kPlanViewMargin = 25;
-// The top rows of a tilted frame hold the far ground squeezed thin: the frame loses its height
-// divided by this.
+// A tilted frame drops its top twentieth, where the distant ground would be squeezed thin, in
+// whole rows.
 constexpr i64 kTopCutDivisor = 20;
 
 }  // namespace

@@ -5,15 +5,13 @@
 
 namespace mv::classic {
 
-// How many pixels past the window's edges the map's features are still gathered for drawing: 25,
-// or the tilted view's depth limit when that is nearer, so that nothing is gathered for ground
-// beyond the horizon.
+// How far beyond the window's edges, in pixels, features are still collected for drawing: 25,
+// or less in a tilted view whose horizon is nearer, as nothing past it can show.
 i32 GetViewMargin(const PerspectiveTransform& transform, f64 perspectiveValue);
 
-// Readies `transform` for one frame of the window rectangle `rect` (right and bottom
-// exclusive), cutting a twentieth of the height off the top where the far ground crowds into a
-// sliver, and gives the rectangle of the flat map that then covers the window, which is where
-// the map is drawn. Without a tilt that is `rect`.
+// Sets `transform` up for a frame filling `rect` (right and bottom exclusive), drops the top
+// twentieth of the rows where the distant ground would be squeezed thin, and returns the area of
+// the flat map that then fills the window: the area to draw. A flat view draws `rect` itself.
 ViewRect BeginPerspectiveFrame(PerspectiveTransform& transform, const ViewRect& rect,
                                f64 perspectiveValue);
 

@@ -10,20 +10,20 @@
 namespace mv::classic {
 namespace {
 
-// The camera stands this many heights of the frame above the flat view.
+// The camera is mounted 1.1 frame heights above the flat view.
 constexpr f64 kCameraHeightFactor = 1.1;
-// The share of a tilted frame's height left below the twentieth it cuts off its top.
-constexpr f64 kKeptShare = 0.95;
-// Every flat row moves down by the share that is cut before it projects. Taken as what the kept
-// share leaves, it lies a hair above 0.05 in binary, and the hair moves some rows onto the next
-// pixel: keep it so, or tilted frames come out a row apart from those drawn before.
-constexpr f64 kTopOffsetFactor = 1.0 - kKeptShare;
+// A tilted frame shows the lower 95 % of the ground the flat view holds; the rest, at the top,
+// would only be squeezed into a few rows near the horizon.
+constexpr f64 kShownShare = 0.95;
+// So every flat row is pushed down by that hidden share of the height before it is projected.
+constexpr f64 kTopOffsetFactor = 1.0 - kShownShare;
 // Projected coordinates stay within the i32 range.
 constexpr f64 kLeastColumn = std::numeric_limits<i32>::min();
 constexpr f64 kMostColumn = std::numeric_limits<i32>::max();
 constexpr f64 kMostRow = std::numeric_limits<i32>::max();
 
-// The tangent as the ratio of the single-precision sine and cosine.
+// Tangents use the fast single-precision sine and cosine in both directions alike, so that
+// Unproject stays the inverse of Project.
 f64 SinglePrecisionTangent(f64 angle) {
     const SineCosine sc = SinCos(static_cast<f32>(angle));
     return static_cast<f64>(sc.sine / sc.cosine);

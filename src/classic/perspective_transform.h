@@ -7,14 +7,13 @@
 
 namespace mv::classic {
 
-// Where the camera stands over the flat view and what follows from it for one frame. Lengths
-// are pixels: the camera looks down at the flat view from `cameraHeight` above it and
-// `cameraDistance` back from it. The larger the perspective value, the farther back it stands
-// and the less the view tilts.
+// The camera of one tilted frame and the numbers derived from it. All lengths are in pixels: the
+// camera looks down on the flat view from `cameraHeight` above it and `cameraDistance` behind it.
+// A larger perspective value moves it farther back, so the view tilts less.
 struct PerspectiveFields {
-    f64 cameraDistance = 1.0;  // the camera height times the perspective value
+    f64 cameraDistance = 1.0;  // grows with the perspective value
     f64 width = 1.0;           // of the frame
-    f64 cameraHeight = 1.0;    // 1.1 frame heights
+    f64 cameraHeight = 1.0;    // a little above the frame's height
     f64 viewAngle = 0.0;       // of the line of sight below the horizontal
     f64 halfFieldAngle = 0.0;  // half the angle the frame's width takes at the camera
     f64 tanHalfField = 0.0;
@@ -33,36 +32,35 @@ struct PerspectiveFields {
     i32 horizonShift = 0;  // rows cut off at the top
 };
 
-// Tilts the older edition's flat map as if seen from a camera above and behind the screen's
-// bottom edge: the screen's first and last rows keep their places, the far ground between
-// crowds upward and the near ground spreads sideways. Lengths are f64, angles go through the
-// single-precision FastAtan2 and SinCos, so a point taken there and back again returns to within
+// Shows the flat map as a camera behind and above the bottom of the screen would see it: the top
+// and bottom rows stay where they are, the distant ground is pushed together toward the top and
+// the near ground is spread out. Positions are f64 while angles use the fast single-precision
+// FastAtan2 and SinCos, which is why projecting a point and back gives it again only to within
 // single-precision error.
 //
-// A transform that is not set up for a frame with area and a positive perspective value is the
-// plan: every operation gives the point back as it is.
+// Until it is set up for a frame with area and a positive perspective value it is the plan view:
+// every operation returns the point unchanged.
 class PerspectiveTransform {
 public:
     PerspectiveTransform();
 
-    // Prepares a frame of width x height pixels for the perspective `value`: afterwards the
-    // flat points (width / 2, 0) and (width / 2, height) project to rows 0 and height and
-    // (0, 0) to column 0. The horizon shift is reset to 0. A frame lower or narrower than one
-    // pixel, or a value that is not positive or gives no finite camera, leaves the plan.
+    // Places the camera for a width x height frame and the perspective `value`, scaled so that
+    // the middle of the flat top and bottom edges lands on the screen's top and bottom rows and
+    // the flat top-left corner on its left column; any horizon shift is cleared. An empty frame,
+    // a value that is not positive, or one that gives no finite camera keeps the plan view.
     void Setup(i32 width, i32 height, f64 value);
 
-    // Cuts `rows` rows off the top: what lay on the first row kept now lies on row 0, and the
-    // bottom row stays.
-    // A shift of the height or more is taken as one row less than the height; the plan takes no
-    // shift.
+    // Hides the top `rows` rows by stretching the rest: the first row still shown moves up to
+    // row 0 while the bottom row stays. More rows than the frame has less one are capped there;
+    // the plan view ignores it.
     void SetHorizonShift(i32 rows);
 
-    // Flat to perspective. 1, or 0 when a coordinate was clamped into the i32 range (a point at
-    // or beyond the depth limit projects onto the limit's row).
+    // Flat to tilted. Returns 0 when the result had to be clamped into the i32 range, else 1;
+    // ground at or past the depth limit lands on the limit's row.
     int Project(f64 x, f64 y, f64& outX, f64& outY) const;
-    // Perspective to flat, the inverse of Project while the point lies short of the depth limit.
+    // Tilted to flat: undoes Project for any point short of the depth limit.
     void Unproject(f64 x, f64 y, f64& outX, f64& outY) const;
-    // The same on integer pixels, both outputs rounded half away from zero (saturating).
+    // Both on whole pixels, rounding halves away from zero and saturating.
     int ProjectInt(i32 x, i32 y, i32& outX, i32& outY) const;
     void UnprojectInt(i32 x, i32 y, i32& outX, i32& outY) const;
 
@@ -77,8 +75,7 @@ private:
     bool tilted_ = false;
 };
 
-// Replaces every point by its ProjectInt image, from the last to the first; a point that is
-// clamped keeps its clamped image.
+// Projects a polyline in place with ProjectInt, last point first; clamped points stay clamped.
 void PerspectiveProjectPoints(const PerspectiveTransform& transform, std::span<IntPoint> points);
 
 }  // namespace mv::classic
