@@ -99,8 +99,7 @@ void MaravelApp::OnCommand(u32 id) {
     if (frame_) routing.emplace(*frame_);
     // The takers in the framework's order: view, document, frame, application.
     if (RouteCommand(view_, id, "view") || RouteCommand(doc_, id, "doc")) return;
-    const bool taken = id == kCommandExit || id == kCommandHelp || id == kCommandAbout;
-    Trace("command " + std::to_string(id) + (taken ? " app" : " none"));
+    if (!TraceApplicationCommand(id)) return;
     if (id == kCommandExit) {
         CloseMainWindow();
     } else if (id == kCommandHelp) {
@@ -122,8 +121,7 @@ void MaravelApp::OnHelp() {
 
 std::optional<platform::CommandState> MaravelApp::CommandState(u32 id) {
     if (doc_ && MaravelDoc::TakesCommand(id)) return doc_->CommandState(id);
-    if (id == kCommandExit || id == kCommandHelp || id == kCommandAbout)
-        return platform::CommandState{};
+    if (IsApplicationCommand(id)) return platform::CommandState{};
     return std::nullopt;
 }
 

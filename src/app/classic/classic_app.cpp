@@ -108,14 +108,9 @@ void ClassicApp::CancelOpenMenus() {
     if (frame_) frame_->CloseMenus();
 }
 
-bool ClassicApp::TakesCommand(u32 id) {
-    return id == kCommandExit || id == kCommandHelp || id == kCommandAbout;
-}
-
 void ClassicApp::OnCommand(u32 id) {
     if (RouteCommand(view_, id, "view") || RouteCommand(doc_, id, "doc")) return;
-    const bool taken = TakesCommand(id);
-    Trace("command " + std::to_string(id) + (taken ? " app" : " none"));
+    if (!TraceApplicationCommand(id)) return;
     if (id == kCommandExit) {
         CloseMainWindow();
     } else if (id == kCommandHelp) {
@@ -140,7 +135,7 @@ void ClassicApp::OnAppAbout() {
 
 std::optional<platform::CommandState> ClassicApp::CommandState(u32 id) {
     if (doc_ && ClassicDoc::TakesCommand(id)) return doc_->CommandState(id);
-    if (TakesCommand(id) || ClassicView::TakesCommand(id)) return platform::CommandState{};
+    if (IsApplicationCommand(id) || ClassicView::TakesCommand(id)) return platform::CommandState{};
     return platform::CommandState{.enabled = false};
 }
 

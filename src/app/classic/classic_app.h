@@ -36,8 +36,6 @@ private:
     // The takers in the framework's order: view, document, application; traced.
     void OnCommand(u32 id);
     std::optional<platform::CommandState> CommandState(u32 id);
-    // The application's own commands: Exit, Help and About.
-    static bool TakesCommand(u32 id);
     // Help: the manual in the program folder, "Cannot open PATH" when it cannot be opened.
     void OnHelp();
     void OnAppAbout();

@@ -183,14 +183,8 @@ void ClassicView::OnSpeedLimit(u32 id) {
 }
 
 void ClassicView::OnOneWay() {
-    if (tappedRoad_ != 0 && EditRoadOneWay(context_, tappedRoad_)) {
-        doc_.modified = true;
-        context_.redraw = true;
-        RecalculateAfterEdit(context_.routeOption3 != 0);
-    }
-    pendingNoTurnRoad_ = 0;
-    tappedRoad_ = 0;
-    context_.RequestRedraw(1);
+    EndTurnEdit(tappedRoad_ != 0 && EditRoadOneWay(context_, tappedRoad_),
+                context_.routeOption3 != 0);
 }
 
 void ClassicView::OnNoTurn() {
@@ -200,10 +194,15 @@ void ClassicView::OnNoTurn() {
         context_.RequestRedraw(1);
         return;
     }
-    if (EditNoTurn(context_, pendingNoTurnRoad_, tappedRoad_, tappedPoint_)) {
+    EndTurnEdit(EditNoTurn(context_, pendingNoTurnRoad_, tappedRoad_, tappedPoint_),
+                context_.routeOption2 != 0);
+}
+
+void ClassicView::EndTurnEdit(bool edited, bool ignoredByRoute) {
+    if (edited) {
         doc_.modified = true;
         context_.redraw = true;
-        RecalculateAfterEdit(context_.routeOption2 != 0);
+        RecalculateAfterEdit(ignoredByRoute);
     }
     pendingNoTurnRoad_ = 0;
     tappedRoad_ = 0;

@@ -51,6 +51,9 @@ private:
     void OnSpeedLimit(u32 id);
     void OnOneWay();
     void OnNoTurn();
+    // After a one-way or no-turn edit: when it was made, the map drawn again and the route
+    // sought again unless the route ignores such edits; the tapped and pending roads forgotten.
+    void EndTurnEdit(bool edited, bool ignoredByRoute);
     // After an edit the route is sought again, unless its kind ignores what changed.
     void RecalculateAfterEdit(bool ignored);
     void RunCommand(u32 id);
