@@ -184,9 +184,10 @@ def next_page():
 # The faces keep those captions readable, at least 4.5:1 in relative luminance, in both looks:
 # the "text" faces are dark, the "control" faces light, and the focused look of each stands
 # apart from the normal one.
-TEXT_FACE, TEXT_FOCUSED_FACE, TEXT_BORDER = (0x2B, 0x4C, 0x7E), (0x10, 0x2A, 0x55), (0x70, 0x80, 0x90)
-CONTROL_FACE, CONTROL_FOCUSED_FACE, CONTROL_BORDER = ((0xE4, 0xF0, 0xFF), (0xFF, 0xEC, 0xB0),
-                                                      (0x20, 0x50, 0xA0))
+TEXT_FACE, TEXT_FOCUSED_FACE = (0x2B, 0x4C, 0x7E), (0x10, 0x2A, 0x55)
+TEXT_BORDER = (0x70, 0x80, 0x90)
+CONTROL_FACE, CONTROL_FOCUSED_FACE = (0xE4, 0xF0, 0xFF), (0xFF, 0xEC, 0xB0)
+CONTROL_BORDER = (0x20, 0x50, 0xA0)
 
 
 def skins():
