@@ -9,6 +9,7 @@
 
 #include "app/program_run.h"
 #include "app/traced_controls.h"
+#include "app/two_bookmarks.h"
 #include "support/file_contents.h"
 #include "support/golden_image.h"
 
@@ -17,13 +18,9 @@ namespace {
 
 constexpr const char* kBookmarksCommand = "command 32818\n";
 
-// Two bookmarks near Vaduz, one of them without a name.
-constexpr const char* kTwoBookmarks =
-    "1|bookmark|0\nVaduz Castle|47.13900000|9.52400000\n...|47.14100000|9.52100000\n";
-
 // The program on the sample map at 240x320 with `bookmarks` in its file, playing `script`.
 test::ToolRun RunWithBookmarks(const test::ProgramHomeLinks& home, const std::string& script) {
-    test::WriteFile(home.path() / "bookmarks.dat", kTwoBookmarks);
+    test::WriteFile(home.path() / "bookmarks.dat", test::kTwoBookmarks);
     test::WriteFile(home.path() / "script", script);
     return test::RunProgram(home,
                             "LANG=C MARAVEL_TRACE=1 MARAVEL_SCREEN=240x320 MARAVEL_SCRIPT='" +

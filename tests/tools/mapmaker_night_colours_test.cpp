@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <vector>
 
 #include "core/draw/context/win_context.h"
 #include "mapmaker/portrayal.h"
 #include "platform/power_notifications.h"
+#include "support/contrast_ratio.h"
 #include "support/style_reading.h"
 
 namespace mv::mapmaker {
@@ -28,21 +28,6 @@ public:
 // The engine's colour (0x00BBGGRR) of a table's 0xRRGGBB.
 ColourRef EngineColour(u32 rgb) {
     return ((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16);
-}
-
-f64 Luminance(ColourRef colour) {
-    const auto linear = [](u32 channel) {
-        const f64 v = channel / 255.0;
-        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(colour & 0xFF) + 0.7152 * linear((colour >> 8) & 0xFF) +
-           0.0722 * linear((colour >> 16) & 0xFF);
-}
-
-f64 Contrast(ColourRef a, ColourRef b) {
-    const f64 la = Luminance(a);
-    const f64 lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 u32 StyleColour(std::u16string_view style) {
@@ -89,8 +74,8 @@ TEST_F(NightColours, TextsStandOutFromBothHalos) {
         SCOPED_TRACE(text.what);
         ASSERT_TRUE(text.look.halo);
         const ColourRef colour = EngineColour(text.look.colour);
-        EXPECT_GE(Contrast(window.AdjustLineColour(colour), dayHalo), 3.0);
-        EXPECT_GE(Contrast(window.AdjustLineColour(colour), nightHalo), 3.0);
+        EXPECT_GE(test::ContrastRatio(window.AdjustLineColour(colour), dayHalo), 3.0);
+        EXPECT_GE(test::ContrastRatio(window.AdjustLineColour(colour), nightHalo), 3.0);
     }
 }
 
@@ -99,9 +84,9 @@ TEST_F(NightColours, TextsStandOutFromBothHalos) {
 // than a more important one.
 TEST_F(NightColours, RoadCoresStayAboveTheGroundInOrderOfImportance) {
     const auto night = [&](u32 rgb) {
-        return Luminance(window.AdjustFillColour(EngineColour(rgb)));
+        return test::Luminance(window.AdjustFillColour(EngineColour(rgb)));
     };
-    f64 ground = Luminance(window.Palette().background);
+    f64 ground = test::Luminance(window.Palette().background);
     for (const char* key : {"natural", "landuse", "leisure", "amenity", "waterway"}) {
         for (const char* value : {"water",
                                   "glacier",

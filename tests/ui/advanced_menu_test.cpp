@@ -36,6 +36,12 @@ TEST_F(AdvancedMenuTest, LaysItsItemsOutInCellsThatFollowTheScreen) {
          kStatusOk,
          {"a@1,1,105,119", "b@107,1,211,119", "c@213,1,317,119", "d@1,121,105,239",
           "e@107,121,211,239", "f@213,121,317,239"}},
+        // A square is laid out as a landscape rectangle: three columns of two rows.
+        {u"grid",
+         {0, 0, 240, 240},
+         kStatusOk,
+         {"a@1,1,79,119", "b@81,1,159,119", "c@161,1,239,119", "d@1,121,79,239", "e@81,121,159,239",
+          "f@161,121,239,239"}},
         {u"fixed", {0, 0, 320, 240}, kStatusOk, {"a@1,1,159,79", "b@161,1,319,79"}},
         {u"fixed", {10, 20, 250, 340}, kStatusOk, {"a@11,21,129,125", "b@131,21,249,125"}},
         // Three columns of 80 are below the smallest width: two of 120 are left.

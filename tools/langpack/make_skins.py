@@ -10,7 +10,8 @@ import zlib
 from pathlib import Path
 
 KEY = (0xFF, 0x00, 0xFF)  # transparent pixels of the icons
-MENU_BACKGROUND = (0xEC, 0xF4, 0xF6)
+# The menus' background, 0xECF4F6 in the program's blue-green-red order, behind the corners.
+MENU_BACKGROUND = (0xF6, 0xF4, 0xEC)
 ICON_SIDE = 31
 
 # 5 x 7 letters for the keyboard icons, one string a row.
@@ -76,11 +77,10 @@ class Picture:
                 chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
 
 
-def button(side, border, face, pressed):
+def button(side, border, face):
     """A rounded button of odd sides: its middle row and column stretch, its corners stay."""
     picture = Picture(side, side, MENU_BACKGROUND)
     radius = side // 2
-    shade = tuple(max(0, c - 40) for c in face) if pressed else face
     for y in range(side):
         for x in range(side):
             # Distance from the centre square of the rounded shape.
@@ -88,19 +88,21 @@ def button(side, border, face, pressed):
             cy = min(max(y, radius), side - 1 - radius)
             d = ((x - cx) ** 2 + (y - cy) ** 2) ** 0.5
             if d <= radius - 2:
-                picture.put(x, y, shade)
+                picture.put(x, y, face)
             elif d <= radius:
                 picture.put(x, y, border)
     return picture
 
 
 def icon():
+    """An empty icon. The quick command menu's icons stand on the dark "text" faces and the
+    keyboard's on the light "control" ones: each is coloured to show on its own."""
     return Picture(ICON_SIDE, ICON_SIDE, KEY)
 
 
 def gps(on):
     picture = icon()
-    colour = (0x20, 0xA0, 0x30) if on else (0x80, 0x80, 0x80)
+    colour = (0x20, 0xA0, 0x30) if on else (0xB0, 0xB0, 0xB0)
     picture.disc(15, 15, 13, colour, hollow_radius=10)
     picture.disc(15, 15, 5, colour)
     if not on:
@@ -111,7 +113,7 @@ def gps(on):
 
 def view(three_d):
     picture = icon()
-    colour = (0x30, 0x60, 0xC0)
+    colour = (0x70, 0xB8, 0xFF)
     if three_d:
         picture.polygon([(10, 6), (21, 6), (29, 25), (2, 25)], colour)
     else:
@@ -124,7 +126,7 @@ def view(three_d):
 def palette(night):
     picture = icon()
     if night:
-        picture.disc(15, 15, 12, (0x40, 0x50, 0xA0))
+        picture.disc(15, 15, 12, (0xF0, 0xE0, 0x90))
         picture.disc(21, 11, 10, KEY)
     else:
         picture.disc(15, 15, 8, (0xF0, 0xC0, 0x10))
@@ -137,7 +139,7 @@ def jams(on):
     picture = icon()
     colours = [(0xD0, 0x20, 0x20), (0xF0, 0xC0, 0x10), (0x20, 0xA0, 0x30)]
     for row, colour in enumerate(colours):
-        shown = colour if on else (0x90 - row * 16,) * 3
+        shown = colour if on else (0xC0 - row * 16,) * 3
         picture.rect(3, 4 + row * 9, 28, 10 + row * 9, shown)
     return picture
 
@@ -171,16 +173,28 @@ def check(selected):
 
 def next_page():
     picture = icon()
-    picture.polygon([(6, 4), (27, 15.5), (6, 27)], (0x30, 0x60, 0xC0))
+    # Dark-edged, so that it shows on the dark faces and the light ones alike.
+    picture.polygon([(5, 2), (29, 15.5), (5, 29)], (0x10, 0x20, 0x40))
+    picture.polygon([(8, 7), (23, 15.5), (8, 24)], (0xF0, 0xA0, 0x30))
     return picture
 
 
+# The program writes a caption in the complement of its class's plain fill: white on the
+# "text" class (fill black) and dark blue, RGB 03 5C A0, on the "control" class (fill 0x5FA3FC).
+# The faces keep those captions readable, at least 4.5:1 in relative luminance, in both looks:
+# the "text" faces are dark, the "control" faces light, and the focused look of each stands
+# apart from the normal one.
+TEXT_FACE, TEXT_FOCUSED_FACE = (0x2B, 0x4C, 0x7E), (0x10, 0x2A, 0x55)
+TEXT_BORDER = (0x70, 0x80, 0x90)
+CONTROL_FACE, CONTROL_FOCUSED_FACE = (0xE4, 0xF0, 0xFF), (0xFF, 0xEC, 0xB0)
+CONTROL_BORDER = (0x20, 0x50, 0xA0)
+
+
 def skins():
-    text_face, control_face = (0xFF, 0xFF, 0xFF), (0x5F, 0xA3, 0xFC)
-    yield "button_up_text", button(21, (0x70, 0x80, 0x90), text_face, False)
-    yield "button_down_text", button(21, (0x70, 0x80, 0x90), text_face, True)
-    yield "button_up_control", button(15, (0x20, 0x50, 0xA0), control_face, False)
-    yield "button_down_control", button(15, (0x20, 0x50, 0xA0), control_face, True)
+    yield "button_up_text", button(21, TEXT_BORDER, TEXT_FACE)
+    yield "button_down_text", button(21, TEXT_BORDER, TEXT_FOCUSED_FACE)
+    yield "button_up_control", button(15, CONTROL_BORDER, CONTROL_FACE)
+    yield "button_down_control", button(15, CONTROL_BORDER, CONTROL_FOCUSED_FACE)
     yield "button_next", next_page()
     yield "selected", check(True)
     yield "unselected", check(False)
