@@ -11,11 +11,20 @@
 
 namespace mv::test {
 
-// Script lines that tap the centres of the controls that the trace's "control" lines give under
-// each "layout" line, by menu, then by control name.
-inline std::map<std::string, std::map<std::string, std::string>> TappedCentres(
-    const std::string& out) {
-    std::map<std::string, std::map<std::string, std::string>> centres;
+// A control as a trace's "control" line gives it, with the menu of the "layout" line above it.
+struct TracedControl {
+    std::string menu;
+    std::string name;
+    std::string text;
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
+// Every control of the trace's layouts, in the order traced.
+inline std::vector<TracedControl> TracedControls(const std::string& out) {
+    std::vector<TracedControl> controls;
     std::string menu;
     std::istringstream in(out);
     for (std::string line; std::getline(in, line);) {
@@ -25,9 +34,23 @@ inline std::map<std::string, std::map<std::string, std::string>> TappedCentres(
             fields.push_back(field);
         if (fields.size() >= 2 && fields[0] == "layout") menu = fields[1];
         if (fields.size() < 8 || fields[0] != "control") continue;
-        const int x = (std::stoi(fields[4]) + std::stoi(fields[6])) / 2;
-        const int y = (std::stoi(fields[5]) + std::stoi(fields[7])) / 2;
-        centres[menu][fields[2]] = "tap " + std::to_string(x) + " " + std::to_string(y) + "\n";
+        controls.push_back(TracedControl{menu, fields[2], fields.size() > 8 ? fields[8] : "",
+                                         std::stoi(fields[4]), std::stoi(fields[5]),
+                                         std::stoi(fields[6]), std::stoi(fields[7])});
+    }
+    return controls;
+}
+
+// Script lines that tap the centres of the controls that the trace's "control" lines give under
+// each "layout" line, by menu, then by control name.
+inline std::map<std::string, std::map<std::string, std::string>> TappedCentres(
+    const std::string& out) {
+    std::map<std::string, std::map<std::string, std::string>> centres;
+    for (const TracedControl& control : TracedControls(out)) {
+        const int x = (control.left + control.right) / 2;
+        const int y = (control.top + control.bottom) / 2;
+        centres[control.menu][control.name] =
+            "tap " + std::to_string(x) + " " + std::to_string(y) + "\n";
     }
     return centres;
 }
