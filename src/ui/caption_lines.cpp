@@ -24,16 +24,6 @@ std::vector<std::u16string_view> WrapCaption(std::u16string_view text, i32 first
     return lines;
 }
 
-std::u16string CutWithEllipsis(std::u16string_view line, i32 width, i32 ellipsisWidth,
-                               const CaptionFit& fit) {
-    const std::optional<i32> whole = fit(line, width);
-    if (!whole || static_cast<std::size_t>(std::max(*whole, 0)) >= line.size())
-        return std::u16string(line);
-    const std::size_t kept =
-        static_cast<std::size_t>(std::max(fit(line, width - ellipsisWidth).value_or(0), 0));
-    return std::u16string(line.substr(0, std::min(kept, line.size()))) + u"\u2026";
-}
-
 std::vector<platform::Rect> CaptionLineRects(const platform::Rect& inner, std::size_t lines,
                                              i32 lineHeight) {
     std::vector<platform::Rect> rects;

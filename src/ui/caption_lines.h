@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <optional>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -19,11 +18,6 @@ using CaptionFit = std::function<std::optional<i32>(std::u16string_view text, i3
 // never broken: one wider than its line is a line of its own, and wider than the line.
 std::vector<std::u16string_view> WrapCaption(std::u16string_view text, i32 firstFit, i32 width,
                                              i32 extra, const CaptionFit& fit);
-
-// `line` cut to the units that fit in `width` pixels beside an ellipsis `ellipsisWidth` wide,
-// with the ellipsis after them; `line` itself when it fits.
-std::u16string CutWithEllipsis(std::u16string_view line, i32 width, i32 ellipsisWidth,
-                               const CaptionFit& fit);
 
 // The rectangles of `lines` lines across `inner`: its height shared among them, or, where that
 // gives more than `lineHeight` each, lines of that height centred as a block.

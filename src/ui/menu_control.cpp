@@ -8,6 +8,7 @@
 #include "platform/gdi_draw.h"
 #include "platform/gdi_draw_text.h"
 #include "platform/gdi_text.h"
+#include "platform/widgets/text_wrap.h"
 #include "ui/caption_lines.h"
 #include "ui/image_cache.h"
 #include "ui/menu_font_selector.h"
@@ -77,11 +78,9 @@ bool DrawCaptionLines(platform::HDC dc, std::u16string_view text, const platform
     const std::vector<std::u16string_view> lines =
         WrapCaption(text, *fits, lineWidth, letter.cx, fit);
     std::vector<std::u16string> shown;
-    platform::Size ellipsis;
-    platform::GetTextExtentExPoint(dc, u"\u2026", 0, nullptr, {}, &ellipsis);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         shown.push_back(
-            CutWithEllipsis(lines[i], lineWidth + (i == 0 ? 0 : letter.cx), ellipsis.cx, fit));
+            platform::CutWithEllipsis(dc, lines[i], lineWidth + (i == 0 ? 0 : letter.cx)));
         if (!last && shown.back() != lines[i]) return false;
     }
     const std::vector<platform::Rect> places = CaptionLineRects(inner, shown.size(), letter.cy);

@@ -51,13 +51,11 @@ TEST(MenuDrawing, FontHeightsAreCutTowardZero) {
     EXPECT_EQ(MenuFontSelector::FontHeight(2'000'000'000, 96), -2'147'483'647 - 1);
 }
 
-// Every character is a pixel wide.
-std::optional<i32> Pixels(std::u16string_view text, i32 width) {
-    return std::clamp<i32>(width, 0, static_cast<i32>(text.size()));
-}
-
 TEST(MenuDrawing, CaptionsWrapOnlyAtBlanks) {
-    const CaptionFit pixels = Pixels;
+    // Every character is a pixel wide.
+    const CaptionFit pixels = [](std::u16string_view text, i32 width) -> std::optional<i32> {
+        return std::clamp<i32>(width, 0, static_cast<i32>(text.size()));
+    };
     const CaptionFit nothing = [](std::u16string_view, i32) -> std::optional<i32> { return 0; };
     const CaptionFit broken = [](std::u16string_view, i32) -> std::optional<i32> {
         return std::nullopt;
@@ -86,23 +84,6 @@ TEST(MenuDrawing, CaptionsWrapOnlyAtBlanks) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(WrapCaption(c.text, c.firstFit, c.width, c.extra, c.fit), c.lines);
-    }
-}
-
-TEST(MenuDrawing, AWordTooWideIsCutBeforeAnEllipsis) {
-    const struct {
-        std::u16string_view line;
-        i32 width, ellipsis;
-        std::u16string_view shown;
-    } cases[] = {
-        {u"Backspace", 9, 2, u"Backspace"},
-        {u"Backspace", 8, 2, u"Backsp\u2026"},
-        {u"Backspace", 2, 2, u"\u2026"},
-        {u"Backspace", 1, 2, u"\u2026"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.width);
-        EXPECT_EQ(CutWithEllipsis(c.line, c.width, c.ellipsis, Pixels), c.shown);
     }
 }
 
