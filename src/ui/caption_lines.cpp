@@ -8,19 +8,17 @@ std::vector<std::u16string_view> WrapCaption(std::u16string_view text, i32 first
                                              i32 extra, const CaptionFit& fit) {
     std::vector<std::u16string_view> lines;
     std::u16string_view rest = text;
-    std::size_t fits = static_cast<std::size_t>(std::max(firstFit, 1));
+    std::size_t fits = static_cast<std::size_t>(std::max(firstFit, 0));
     while (fits < rest.size()) {
-        const std::size_t blank = rest.find_last_of(u' ', fits);
-        if (blank != std::u16string_view::npos) {
-            lines.push_back(rest.substr(0, blank));
-            rest.remove_prefix(blank + 1);
-        } else {
-            lines.push_back(rest.substr(0, fits));
-            rest.remove_prefix(fits);
-        }
+        std::size_t blank = rest.find_last_of(u' ', fits);
+        // A first word that does not fit stays whole.
+        if (blank == std::u16string_view::npos) blank = rest.find(u' ');
+        if (blank == std::u16string_view::npos) break;
+        lines.push_back(rest.substr(0, blank));
+        rest.remove_prefix(blank + 1);
         const std::optional<i32> next = fit(rest, width + extra);
         if (!next) break;
-        fits = static_cast<std::size_t>(std::max(*next, 1));
+        fits = static_cast<std::size_t>(std::max(*next, 0));
     }
     lines.push_back(rest);
     return lines;

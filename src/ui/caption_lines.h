@@ -12,11 +12,10 @@ namespace mv {
 // How many units of `text` fit in `width` pixels; none when the text cannot be measured.
 using CaptionFit = std::function<std::optional<i32>(std::u16string_view text, i32 width)>;
 
-// A caption too wide for one line of `width` cut into lines, `firstFit` units of it fitting
-// the first: each line ends at the last blank at or before the first unit that does not fit (the
-// blank dropped), or after the units that fit when there is none; the lines after the first may
-// be `extra` pixels wider. Every line but the last takes at least one unit, so a caption of
-// which nothing fits still ends.
+// A caption too wide for one line of `width` cut into lines at its blanks, `firstFit` units of
+// it fitting the first: each line ends at the last blank at or before the first unit that does
+// not fit (the blank dropped); the lines after the first may be `extra` pixels wider. A word is
+// never broken: one wider than its line is a line of its own, and wider than the line.
 std::vector<std::u16string_view> WrapCaption(std::u16string_view text, i32 firstFit, i32 width,
                                              i32 extra, const CaptionFit& fit);
 

@@ -77,7 +77,9 @@ public:
     void DrawContent(platform::HDC dc, platform::HDC memoryDc, platform::ColourRef textColour,
                      bool pressed);
     // `text` in the control's font, fitted into the rectangle's inner part: one line when it
-    // fits, else wrapped at blanks and centred as a block.
+    // fits, else wrapped at blanks and centred as a block. Words are never broken: the font
+    // shrinks until the widest fits, and one that does not fit at the smallest size is cut short
+    // with an ellipsis.
     void DrawCaption(platform::HDC dc, std::u16string_view text, const platform::Rect& rect,
                      platform::ColourRef colour);
     // The extent of `text` in the control's font; none when it cannot be measured.

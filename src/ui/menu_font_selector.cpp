@@ -7,10 +7,25 @@
 
 namespace mv {
 
-MenuFontSelector::MenuFontSelector(platform::HDC dc, i32 points) : dc_(dc) {
-    if (dc_ == nullptr) return;
-    previous_ = dc_->SelectFont(platform::CreateFont(
-        u"Tahoma", FontHeight(points, platform::GetDeviceCaps(dc_, platform::kLogPixelsY))));
+namespace {
+
+constexpr std::u16string_view kMenuFace = u"Tahoma";
+
+}  // namespace
+
+MenuFontSelector::MenuFontSelector(platform::HDC dc, i32 points)
+    : MenuFontSelector(
+          dc, dc == nullptr ? platform::Font{}
+                            : platform::CreateFont(
+                                  kMenuFace, FontHeight(points, platform::GetDeviceCaps(
+                                                                    dc, platform::kLogPixelsY)))) {}
+
+MenuFontSelector MenuFontSelector::OfPixels(platform::HDC dc, i32 pixels) {
+    return MenuFontSelector(dc, platform::CreateFont(kMenuFace, -std::max(pixels, 1)));
+}
+
+MenuFontSelector::MenuFontSelector(platform::HDC dc, const platform::Font& font) : dc_(dc) {
+    if (dc_ != nullptr) previous_ = dc_->SelectFont(font);
 }
 
 MenuFontSelector::~MenuFontSelector() {

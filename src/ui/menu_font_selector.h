@@ -9,6 +9,8 @@ namespace mv {
 class MenuFontSelector {
 public:
     MenuFontSelector(platform::HDC dc, i32 points);
+    // The menus' font with an em of `pixels`, whatever size in points that is on the device.
+    static MenuFontSelector OfPixels(platform::HDC dc, i32 pixels);
     ~MenuFontSelector();
     MenuFontSelector(const MenuFontSelector&) = delete;
     MenuFontSelector& operator=(const MenuFontSelector&) = delete;
@@ -18,6 +20,8 @@ public:
     static i32 FontHeight(i32 points, i32 dpi);
 
 private:
+    MenuFontSelector(platform::HDC dc, const platform::Font& font);
+
     platform::HDC dc_;
     platform::Font previous_;
 };

@@ -313,9 +313,9 @@ TEST_F(BookmarksDialogTest, WithoutBookmarksOnlyCloseIsLeft) {
 }
 
 TEST_F(BookmarksDialogTest, IsDrawnAsItsGoldenImagesShow) {
-    const std::vector<std::u16string> russian{u"Дом",   u"Работа",   u"Вадуц, ратуша", u"Замок",
-                                              u"Музей", u"Аптека",   u"Вокзал",        u"Парк",
-                                              u"Школа", u"Больница", u"Рынок",         u"Стадион"};
+    const std::vector<std::u16string> russian{
+        u"Дом",    u"Работа", u"Вадуц, ратуша",         u"Замок",    u"Музей", u"Аптека",
+        u"Вокзал", u"Парк",   u"Достопримечательности", u"Больница", u"Рынок", u"Стадион"};
     const struct {
         const char* golden;
         i32 codePage;

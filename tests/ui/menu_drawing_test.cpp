@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/gdi_draw.h"
+#include "platform/text.h"
 #include "support/bitmap_surface.h"
 #include "support/scoped_env.h"
 #include "ui/caption_lines.h"
@@ -50,7 +51,7 @@ TEST(MenuDrawing, FontHeightsAreCutTowardZero) {
     EXPECT_EQ(MenuFontSelector::FontHeight(2'000'000'000, 96), -2'147'483'647 - 1);
 }
 
-TEST(MenuDrawing, CaptionsWrapAtBlanksOrWhereNothingMoreFits) {
+TEST(MenuDrawing, CaptionsWrapOnlyAtBlanks) {
     // Every character is a pixel wide.
     const CaptionFit pixels = [](std::u16string_view text, i32 width) -> std::optional<i32> {
         return std::clamp<i32>(width, 0, static_cast<i32>(text.size()));
@@ -67,9 +68,17 @@ TEST(MenuDrawing, CaptionsWrapAtBlanksOrWhereNothingMoreFits) {
         std::vector<std::u16string_view> lines;
     } cases[] = {
         {"two words", u"aaa bbb", 5, 5, 0, pixels, {u"aaa", u"bbb"}},
-        {"a long word broken", u"abcdefgh", 3, 3, 0, pixels, {u"abc", u"def", u"gh"}},
+        {"a long word stays whole", u"abcdefgh", 3, 3, 0, pixels, {u"abcdefgh"}},
+        {"a long word between short ones",
+         u"ab cdefgh ij",
+         3,
+         3,
+         0,
+         pixels,
+         {u"ab", u"cdefgh", u"ij"}},
+        {"a long word first", u"Kirchstrasse 2", 4, 4, 0, pixels, {u"Kirchstrasse", u"2"}},
         {"later lines a letter wider", u"aa bb cc dd", 2, 2, 3, pixels, {u"aa", u"bb cc", u"dd"}},
-        {"nothing fits", u"abc", 0, 0, 0, nothing, {u"a", u"b", u"c"}},
+        {"nothing fits", u"ab cd", 0, 0, 0, nothing, {u"ab", u"cd"}},
         {"measuring fails", u"aa bb cc", 2, 2, 0, broken, {u"aa", u"bb cc"}},
     };
     for (const auto& c : cases) {
@@ -171,24 +180,43 @@ TEST_F(MenuControlDrawing, AnEmptyOrInvertedCellDrawsNothing) {
     }
 }
 
-TEST_F(MenuControlDrawing, ACaptionThatDoesNotFitTakesMoreLines) {
-    const auto inkRows = [&](std::u16string text, const Rect& rect) {
+TEST_F(MenuControlDrawing, ACaptionTakesMoreLinesAtBlanksAndAWideWordShrinksOrIsCut) {
+    struct Ink {
+        int rows = 0;
+        i32 left = 0;
+        i32 right = 0;
+    };
+    const auto inkOf = [&](std::u16string text, const Rect& rect) {
         surface.Fill(kGrey);
         MenuControl control = Plain(rect, std::move(text));
         Draw(control, false);
-        int rows = 0;
-        for (i32 y = rect.top; y < rect.bottom; ++y)
-            rows += InkIn(surface, Rect{rect.left + 4, y, rect.right - 4, y + 1}) > 0;
-        return rows;
+        Ink ink{.rows = 0, .left = rect.right, .right = rect.left};
+        // Ink is what is neither the button nor the background round its corners.
+        for (i32 y = rect.top; y < rect.bottom; ++y) {
+            bool inked = false;
+            for (i32 x = rect.left; x < rect.right; ++x) {
+                if (surface.At(x, y) == kBlack || surface.At(x, y) == kGrey) continue;
+                inked = true;
+                ink.left = std::min(ink.left, x);
+                ink.right = std::max(ink.right, x + 1);
+            }
+            ink.rows += inked;
+        }
+        return ink;
     };
-    const int one = inkRows(u"Wide", Rect{0, 0, 120, 80});
-    const int two = inkRows(u"Wide Wide", Rect{0, 0, 60, 80});
-    const int broken = inkRows(u"WWWWWWWWWWWW", Rect{0, 0, 40, 80});
+    const int one = inkOf(u"Wide", Rect{0, 0, 120, 80}).rows;
     EXPECT_GT(one, 4);
-    EXPECT_GE(two, 2 * one);
-    EXPECT_GE(broken, 3 * one);
-    // Where not one character fits, the caption stays one line, overhanging.
-    EXPECT_EQ(inkRows(u"W W W", Rect{0, 0, 9, 80}), inkRows(u"W", Rect{0, 0, 9, 80}));
+    EXPECT_GE(inkOf(u"Wide Wide", Rect{0, 0, 60, 80}).rows, 2 * one);
+    // A word wider than the cell stays on one line in a smaller font, inside the caption's
+    // insets; one too wide even for the smallest font is cut there.
+    for (const std::u16string_view word : {u"Landstrasse", u"WWWWWWWWWWWWWWWWWWWW"}) {
+        SCOPED_TRACE(platform::Utf16ToUtf8(word));
+        const Ink ink = inkOf(std::u16string(word), Rect{0, 0, 60, 80});
+        EXPECT_GT(ink.rows, one / 2);
+        EXPECT_LT(ink.rows, one);
+        EXPECT_GE(ink.left, 4);
+        EXPECT_LE(ink.right, 56);
+    }
 }
 
 // An icon registered as "icon": 10 x 10, magenta round a blue 6 x 6 middle.

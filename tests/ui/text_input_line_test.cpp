@@ -90,19 +90,24 @@ TEST_F(TextInputLineDrawing, AnEmptyLineHasOneCellAfterTheCaretToTheRightEdge) {
 }
 
 TEST_F(TextInputLineDrawing, ALongLineScrollsToItsCursorAndATapGivesThePlaceInTheWholeText) {
-    const std::u16string text = u"Landstrasse Vaduz Schaan Triesen";
-    Draw(text, static_cast<i32>(text.size()), TextInputLine::kInsert);
-    ASSERT_FALSE(line.GetCells().empty());
-    const TextInputLine::CharCell& first = line.GetCells().front();
-    EXPECT_GT(first.position, 0);
-    EXPECT_EQ(first.rect.left, kLine.left);
-    // What is shown fits with room for two carets.
-    EXPECT_LE(kLine.left + Width(std::u16string_view(text).substr(first.position)),
-              kLine.right - 2 * Width(u"|"));
-    EXPECT_GT(kLine.left + Width(std::u16string_view(text).substr(first.position - 1)),
-              kLine.right - 2 * Width(u"|"));
-    EXPECT_EQ(line.HitTest(kLine.left, kLine.top + 1), first.position);
-    EXPECT_EQ(line.GetCells().back().position, static_cast<i32>(text.size()));
+    // Narrow letters, which step by less than a caret, show whether the room kept is one caret
+    // or two.
+    for (const std::u16string_view text :
+         {u"Landstrasse Vaduz Schaan Triesen", u"illicit lilies till still ill little tilt",
+          u"||||||||||||||||||||||||||||||||||||||||"}) {
+        SCOPED_TRACE(platform::Utf16ToUtf8(text));
+        Draw(text, static_cast<i32>(text.size()), TextInputLine::kInsert);
+        ASSERT_FALSE(line.GetCells().empty());
+        const TextInputLine::CharCell& first = line.GetCells().front();
+        ASSERT_GT(first.position, 0);
+        EXPECT_EQ(first.rect.left, kLine.left);
+        // What is shown is the longest end of the text that leaves room for two carets.
+        EXPECT_LE(kLine.left + Width(text.substr(first.position)), kLine.right - 2 * Width(u"|"));
+        EXPECT_GT(kLine.left + Width(text.substr(first.position - 1)),
+                  kLine.right - 2 * Width(u"|"));
+        EXPECT_EQ(line.HitTest(kLine.left, kLine.top + 1), first.position);
+        EXPECT_EQ(line.GetCells().back().position, static_cast<i32>(text.size()));
+    }
 }
 
 TEST_F(TextInputLineDrawing, TheTextAfterTheCursorIsCutAtTheRightEdge) {

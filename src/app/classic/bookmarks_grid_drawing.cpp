@@ -60,7 +60,7 @@ void DrawName(platform::HDC dc, std::u16string_view name, const platform::Rect& 
     dc->SetBackgroundMode(platform::BackgroundMode::kTransparent);
     platform::Rect box{rect.left + 1, rect.top + 1, rect.right - 1, rect.bottom - 1};
     std::u16string text;
-    for (const std::u16string_view line : platform::WrapText(dc, name, box.right - box.left)) {
+    for (const std::u16string& line : platform::WrapText(dc, name, box.right - box.left)) {
         if (!text.empty()) text += u"\r\n";
         text += line;
     }

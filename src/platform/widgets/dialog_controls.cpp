@@ -27,10 +27,10 @@ void PaintText(Window& window, bool rightCentred, const ControlColourQuery& colo
                       rightCentred ? TextAlignX::kRight : TextAlignX::kLeft);
     TextMetrics metrics;
     if (!GetTextMetrics(dc.get(), &metrics)) return;
-    const std::vector<std::u16string_view> lines = WrapText(dc.get(), window.Text(), rect.right);
+    const std::vector<std::u16string> lines = WrapText(dc.get(), window.Text(), rect.right);
     const i32 x = rightCentred ? rect.right : 0;
     i32 y = rightCentred ? (rect.bottom - static_cast<i32>(lines.size()) * metrics.height) / 2 : 0;
-    for (const std::u16string_view line : lines) {
+    for (const std::u16string& line : lines) {
         ExtTextOut(dc.get(), x, y, TextOutOptions{.clipped = true}, &rect, line);
         y += metrics.height;
     }
