@@ -19,6 +19,7 @@
 #include "ui/menu_font_selector.h"
 
 namespace mv {
+namespace caption_words {
 namespace {
 
 constexpr const char* kOpenBookmarks = "command 32818\n";
@@ -133,4 +134,5 @@ TEST(ProgramCaptionWords, TheBookmarksListAndTheRenameKeyboardBreakCaptionsOnlyB
 }
 
 }  // namespace
+}  // namespace caption_words
 }  // namespace mv
