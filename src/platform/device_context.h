@@ -26,6 +26,11 @@ constexpr Rect OffsetRect(const Rect& rect, i32 dx, i32 dy) {
     return Rect{rect.left + dx, rect.top + dy, rect.right + dx, rect.bottom + dy};
 }
 
+// Whether (x, y) lies in `rect`, its right and bottom edges outside.
+constexpr bool PointInRect(const Rect& rect, i32 x, i32 y) {
+    return x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom;
+}
+
 // The extent of a text in pixels.
 struct Size {
     i32 cx = 0;

@@ -6,13 +6,9 @@
 namespace mv::platform {
 namespace {
 
-bool Contains(const Rect& rect, i32 x, i32 y) {
-    return x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom;
-}
-
 // The deepest shown window of `top`'s tree under the screen point; null outside it.
 Window* DeepestAt(Window* top, i32 x, i32 y) {
-    if (!top->IsVisible() || !Contains(top->ScreenRect(), x, y)) return nullptr;
+    if (!top->IsVisible() || !PointInRect(top->ScreenRect(), x, y)) return nullptr;
     const std::vector<Window*>& children = top->Children();
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
         if (Window* hit = DeepestAt(*child, x, y)) return hit;
@@ -100,7 +96,7 @@ void Display::TakeStylus(const Message& input) {
     if (stroke_ == nullptr) return;
     Window& window = *stroke_;
     if (GetCapture() != &window && GrabbingWindow() != &window &&
-        !Contains(window.ScreenRect(), input.x, input.y)) {
+        !PointInRect(window.ScreenRect(), input.x, input.y)) {
         EndStroke();
         return;
     }
@@ -117,8 +113,8 @@ void Display::TakeStylus(const Message& input) {
 bool Display::TakeToastClose(i32 x, i32 y) {
     const std::vector<Toast> toasts = DeviceToasts().Shown();
     if (toasts.empty() ||
-        !Contains(ToastCloseRect(Rect{0, 0, screen_.Width(), screen_.Height()}, toasts.back()), x,
-                  y)) {
+        !PointInRect(ToastCloseRect(Rect{0, 0, screen_.Width(), screen_.Height()}, toasts.back()),
+                     x, y)) {
         return false;
     }
     DeviceToasts().Remove(toasts.back().number);

@@ -133,8 +133,11 @@ private:
                          DialogHooks hooks);
     void MakeControls(Display& display, i32 left, i32 top);
     void HandleFrame(const Message& message);
-    // A tap on control `index`: a box toggles, a radio checks, a list steps to its next item.
+    // A tap on control `index`: a box toggles, a radio checks, a drop-down list drops.
     void Tapped(std::size_t index);
+    // Drops the list of drop-down list `index` (telling it first where its style asks) and
+    // selects and tells the item chosen in it.
+    void DropDown(std::size_t index);
     // A choice made in drop-down list `index`, told as its style asks.
     void ComboChosen(std::size_t index);
     // Row `row` of list box `index` selected by the user, telling the handler of a change.

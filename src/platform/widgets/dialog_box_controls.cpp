@@ -5,6 +5,7 @@
 #include "platform/text.h"
 #include "platform/widgets/dialog_box.h"
 #include "platform/widgets/dialog_notifications.h"
+#include "platform/widgets/drop_down_list.h"
 #include "platform/widgets/list_box_control.h"
 
 namespace mv::platform {
@@ -137,16 +138,23 @@ void Dialog::Tapped(std::size_t index) {
             CheckRadio(index);
             break;
         case DialogControl::Kind::kCombo:
-            if (values.items.empty()) return;
-            if ((control.style & kStyleNotify) != 0) Command(control.id, kCbnDropDown);
-            SetComboSelection(control.id,
-                              (values.selection + 1) % static_cast<i32>(values.items.size()));
-            ComboChosen(index);
+            DropDown(index);
             return;
         default:
             break;
     }
     Command(control.id);
+}
+
+void Dialog::DropDown(std::size_t index) {
+    const DialogControl& control = template_.controls[index];
+    // The list may fill itself as it drops.
+    if ((control.style & kStyleNotify) != 0) Command(control.id, kCbnDropDown);
+    if (ended_ || values_[index]->items.empty()) return;
+    const std::optional<i32> chosen = DropDownList(*controls_[index], *values_[index]);
+    if (!chosen || ended_) return;
+    SetComboSelection(control.id, *chosen);
+    ComboChosen(index);
 }
 
 bool Dialog::SetControl(u32 id, std::u16string_view value) {

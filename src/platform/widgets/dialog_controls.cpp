@@ -13,10 +13,6 @@
 namespace mv::platform {
 namespace {
 
-bool PointInRect(const Rect& rect, i32 x, i32 y) {
-    return x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom;
-}
-
 void PaintText(Window& window, bool rightCentred, const ControlColourQuery& colours) {
     const std::unique_ptr<DeviceContext> dc = window.GetDC();
     const Rect rect = window.ClientRect();

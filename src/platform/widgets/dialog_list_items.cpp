@@ -64,11 +64,8 @@ i32 Dialog::TopIndex(u32 id) {
 }
 
 void Dialog::ScrollIntoView(std::size_t index, i32 row) {
-    if (row < 0) return;
     DialogControlValues& values = *values_[index];
-    const i32 visible = ListVisibleRows(controls_[index]->ClientRect());
-    if (row < values.top) values.top = row;
-    if (row >= values.top + visible) values.top = row - visible + 1;
+    values.top = ListTopShowing(values.top, row, ListVisibleRows(controls_[index]->ClientRect()));
 }
 
 void Dialog::ComboChosen(std::size_t index) {

@@ -95,7 +95,7 @@ void TakeTap(Window& window, DialogControlValues& values, const ListBoxEvents& e
     if (m.y < rows.top || row >= ItemCount(values)) return;
     const bool again = taps.Tap(row);
     events.chosen(row);
-    if (again) events.doubleTapped();
+    if (again && events.doubleTapped) events.doubleTapped();
 }
 
 void TakeKey(DialogControlValues& values, const ListBoxEvents& events, const Message& m) {
@@ -107,7 +107,12 @@ void TakeKey(DialogControlValues& values, const ListBoxEvents& events, const Mes
     const i32 row = values.selection < 0 ? 0
                     : up                 ? std::max(0, values.selection - 1)
                                          : std::min(ItemCount(values) - 1, values.selection + 1);
-    if (row != values.selection) events.chosen(row);
+    if (row == values.selection) return;
+    if (events.reached) {
+        events.reached(row);
+    } else {
+        events.chosen(row);
+    }
 }
 
 }  // namespace
@@ -116,8 +121,18 @@ i32 ListVisibleRows(const Rect& client) {
     return std::max(1, (client.bottom - client.top - 2 * DialogBorder()) / RowHeight());
 }
 
+i32 ListHeightForRows(i32 rows) {
+    return rows * RowHeight() + 2 * DialogBorder();
+}
+
 i32 ClampedListTop(i32 top, i32 count, i32 visible) {
     return std::clamp(top, 0, std::max(0, count - visible));
+}
+
+i32 ListTopShowing(i32 top, i32 row, i32 visible) {
+    if (row < 0) return top;
+    if (row < top) return row;
+    return row >= top + visible ? row - visible + 1 : top;
 }
 
 Window::Handler ListBoxHandler(DialogControlValues& values, ListBoxEvents events) {

@@ -51,12 +51,12 @@ TEST(ComboNotifications, ANotifyingComboTellsOfItsDropAndTheChoiceMadeInIt) {
         void (*work)(ComboDialog&);
         std::vector<ControlNotice> told;
     } cases[] = {
-        {"a tap on a notifying combo",
+        {"a tap on a notifying combo, its list left without a choice",
          [](ComboDialog& c) { c.Tap(kTold); },
-         {{kTold, kCbnDropDown}, {kTold, kCbnSelChange}, {kTold, kCbnSelEndOk}}},
-        {"a tap on a quiet combo",
+         {{kTold, kCbnDropDown}}},
+        {"a tap on a quiet combo, its list left without a choice",
          [](ComboDialog& c) { c.Tap(kQuiet); },
-         {{kQuiet, kCbnSelChange}}},
+         {}},
         {"set on a notifying combo",
          [](ComboDialog& c) { c.dialog.SetControl(kTold, u"1"); },
          {{kTold, kCbnSelChange}, {kTold, kCbnSelEndOk}}},

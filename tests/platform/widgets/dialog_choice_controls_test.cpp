@@ -53,7 +53,7 @@ struct ChoiceDialog {
     Dialog dialog;
 };
 
-TEST(DialogChoiceControls, ATapTogglesABoxChecksOneRadioOfItsRunAndStepsAList) {
+TEST(DialogChoiceControls, ATapTogglesABoxAndChecksOneRadioOfItsRun) {
     ChoiceDialog choices;
     choices.Tap(11);
     EXPECT_TRUE(choices.dialog.IsDlgButtonChecked(11));
@@ -64,12 +64,9 @@ TEST(DialogChoiceControls, ATapTogglesABoxChecksOneRadioOfItsRunAndStepsAList) {
     choices.Tap(14);
     // The radio after the text starts a run of its own.
     EXPECT_EQ(choices.Radios(), (std::vector<bool>{false, false, true, true}));
-    choices.Tap(17);
-    choices.Tap(17);
-    EXPECT_EQ(choices.dialog.ComboSelection(17), 1);
     choices.Tap(10);
     choices.Tap(18);
-    EXPECT_EQ(choices.commands, (std::vector<u32>{11, 11, 12, 14, 17, 17}));
+    EXPECT_EQ(choices.commands, (std::vector<u32>{11, 11, 12, 14}));
 }
 
 TEST(DialogChoiceControls, SetWorksAControlAsTheUserWouldAndTellsTheHandler) {
