@@ -6,6 +6,7 @@
 set -euo pipefail
 source "$(dirname "$0")/in_xvfb.sh"
 source "$(dirname "$0")/program_home.sh"
+source "$(dirname "$0")/close_by_window_manager.sh"
 maravel=$1 close_window=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work" "$program_home"' EXIT
@@ -50,9 +51,4 @@ if [ "$(grep -c '^view ' "$work/trace")" -ne 1 ]; then
 fi
 xdotool key --window "$window" Escape
 sleep 0.3
-"$close_window" "$window"
-for _ in $(seq 100); do
-    kill -0 "$pid" 2> /dev/null || break
-    sleep 0.1
-done
-wait "$pid"
+close_by_window_manager "$close_window" "$window" "$pid"
