@@ -6,6 +6,7 @@
 
 #include "app/edit_file_path.h"
 #include "app/maravel_doc.h"
+#include "app/maravel_view.h"
 #include "app/trace.h"
 #include "core/route/correction_files.h"
 #include "platform/text.h"
@@ -73,6 +74,13 @@ bool AppContext::OnRightKey(i32 pressCode, i32 unused) {
     };
     const platform::Rect onScreen = view->ScreenRect();
     document->TrackPopupMenu(MapPopupMenu(state), platform::Point{onScreen.left, onScreen.top});
+    return false;
+}
+
+bool AppContext::OnActionKey(i32 x, i32 y) {
+    const bool point = x != kShortPress && x != kLongPress;
+    if (!menuMode || !point) return jGPSContext::OnActionKey(x, y);
+    if (document != nullptr && document->view != nullptr) document->view->ShowContextMenu(x, y);
     return false;
 }
 

@@ -39,6 +39,8 @@ public:
     bool MoveDown() override;
     // In menu mode the map popup menu at the view's top left corner instead of a move.
     bool OnRightKey(i32 pressCode, i32 unused) override;
+    // In menu mode a point, where the cross-hair was, opens the view's context menu there.
+    bool OnActionKey(i32 x, i32 y) override;
     bool ZoomIn() override;
     bool ZoomOut() override;
     bool MoveToScreenPoint(i32 x, i32 y) override;

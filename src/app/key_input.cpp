@@ -208,7 +208,7 @@ bool KeyInput::Run(KeyOperation operation) {
 
 bool KeyInput::ToggleCursor() {
     host_.LeaveMenuMode();
-    bool changed = host_.EndScroll(0, 0);
+    const bool changed = host_.EndScroll(0, 0);
     if (!host_.MenuMode()) return changed;
     host_.StopFollowGps();
     // The cross-hair is drawn, goes a step left and comes back to the centre: an offset of 0
@@ -218,10 +218,12 @@ bool KeyInput::ToggleCursor() {
     host_.EndScroll(-1, 0);
     host_.ScrollStep(1, 0);
     host_.ScrollStep(1, 0);
-    changed = host_.EndScroll(1, 0) || changed;
+    // Only a step that moved the map asks for a paint: a paint ends the offset the cross-hair
+    // lives in and draws the map over it.
+    const bool moved = host_.EndScroll(1, 0);
     SetCursorMode(host_.ScrollOffset(nullptr));
     host_.LeaveMenuMode();
-    return changed;
+    return moved;
 }
 
 }  // namespace mv

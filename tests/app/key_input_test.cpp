@@ -112,18 +112,19 @@ TEST_F(Keys, AHeldDirectionKeyStepsByItsRepeatsAndTheReleaseAppliesTheScrollOnce
     EXPECT_EQ(host.Calls(), "step -1 0 redraw step -3 0 redraw end -1 0 redraw");
 }
 
+// No redraw: its paint would end the offset the cross-hair lives in and draw over it.
 TEST_F(Keys, TheCursorOperationShowsTheCrossHairAtTheCentre) {
     Press(kAction);
     EXPECT_EQ(host.Calls(),
               "step 0 0 menu- end 0 0 nofollow step -1 0 step -1 0 end -1 0 step 1 0 step 1 0 "
-              "end 1 0 menu- redraw");
+              "end 1 0 menu-");
     EXPECT_TRUE(input.CursorMode());
 }
 
 TEST_F(Keys, InCursorModeTheDirectionKeysMoveTheCrossHairInMenuMode) {
     ShowCursor();
     Press(kLeft);
-    EXPECT_EQ(host.Calls(), "menu+ step -1 0 menu- redraw menu+ end -1 0 menu- redraw");
+    EXPECT_EQ(host.Calls(), "menu+ step -1 0 menu- menu+ end -1 0 menu-");
     EXPECT_TRUE(input.CursorMode());
 }
 

@@ -78,17 +78,20 @@ public:
     ViewRect ViewRectangle() override { return {0, 0, 240, 320}; }
     void LeaveBusyText(StringPair text) override { Say("busy", text.english); }
     void RequestRedraw() override { calls.push_back("redraw"); }
-    // A step of (0, 0) starts a press: it moves nothing and asks for no redraw.
+    // A step of (0, 0) starts a press: it moves nothing and asks for no redraw. Nor does a step
+    // in menu mode, which moves the cross-hair drawn over the map.
     i32 ScrollStep(i32 dx, i32 dy) override {
         Say("step", dx, dy);
         if (dx == 0 && dy == 0) return 0;
         scrolling = true;
         scrollOffset.x += dx;
         scrollOffset.y += dy;
-        return 1;
+        return menuMode ? 0 : 1;
     }
+    // The end of a step in menu mode keeps the view and the cross-hair's offset.
     bool EndScroll(i32 dx, i32 dy) override {
         Say("end", dx, dy);
+        if (menuMode && scrolling && (dx != 0 || dy != 0)) return false;
         if (dx == 0 && dy == 0 && !scrolling && actionKeyTogglesMenuMode) menuMode = !menuMode;
         if (!menuMode) scrolling = false;
         return true;

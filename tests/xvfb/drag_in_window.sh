@@ -5,6 +5,7 @@
 set -euo pipefail
 source "$(dirname "$0")/in_xvfb.sh"
 source "$(dirname "$0")/program_home.sh"
+source "$(dirname "$0")/close_by_window_manager.sh"
 maravel=$1 mvtool=$2 close_window=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work" "$program_home"' EXIT
@@ -68,9 +69,4 @@ awk -v lat="$lat2" -v lon="$lon2" '
               if (e1 > dla + 1e-6 || e2 > dlo + 1e-6) { print "centre", lat, lon, "expected", la, lo; exit 1 } }
 ' "$work/view"
 
-"$close_window" "$window"
-for _ in $(seq 100); do
-    kill -0 "$pid" 2> /dev/null || break
-    sleep 0.1
-done
-wait "$pid"
+close_by_window_manager "$close_window" "$window" "$pid"

@@ -67,6 +67,8 @@ i32 jViewContext::ScrollStep(HDC dc, i32 dx, i32 dy) {
 
 bool jViewContext::EndScroll(HDC dc, i32 dx, i32 dy) {
     const i32 pressCode = keyRepeatCount < 2 ? kShortPress : kLongPress;
+    // The next press starts slow again, also where the offset stays: a cross-hair moved a step.
+    keyRepeatCount = 0;
     if (scrolling) {
         const ViewRect view = GetViewRect();
         const IntPoint centre = ViewCentre(view);

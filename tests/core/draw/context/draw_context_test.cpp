@@ -95,6 +95,24 @@ TEST_F(DrawContext, EndScrollWithoutAScrollActsOnce) {
     EXPECT_FALSE(context.GetScrollOffset(nullptr, nullptr));
 }
 
+// A released key starts the next press slow again: two steps left and two right bring the
+// menu mode's cross-hair back to the centre, its offset still in progress.
+TEST_F(DrawContext, EachKeyPressInMenuModeStartsItsStepsAfresh) {
+    context.EnterMenuMode();
+    context.ScrollStep(nullptr, -1, 0);
+    context.ScrollStep(nullptr, -1, 0);
+    EXPECT_FALSE(context.EndScroll(nullptr, -1, 0));
+    context.ScrollStep(nullptr, 1, 0);
+    context.ScrollStep(nullptr, 1, 0);
+    EXPECT_FALSE(context.EndScroll(nullptr, 1, 0));
+    i32 dx = -99;
+    EXPECT_TRUE(context.GetScrollOffset(&dx, nullptr));
+    EXPECT_EQ(dx, 0);
+    context.ScrollStep(nullptr, -1, 0);
+    context.GetScrollOffset(&dx, nullptr);
+    EXPECT_EQ(dx, -1) << "a single press moves the cross-hair by one pixel";
+}
+
 TEST_F(DrawContext, UserMovesEndFollowing) {
     context.followGps = true;
     ASSERT_TRUE(context.MoveDown());
