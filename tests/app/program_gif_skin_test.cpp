@@ -3,6 +3,8 @@
 // the error log names, the program running on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -57,16 +59,6 @@ public:
     }
 };
 
-// The command menu opened by a tap on its zone, and the screen then.
-test::ToolRun ShowCommandMenu(const GifSkinHome& home) {
-    test::WriteFile(home.path() / "script",
-                    "wait 100\ntap 220 40\nshot " + (home.path() / "menu.png").string() + "\n");
-    return test::RunProgram(home,
-                            "LANG=C MARAVEL_TRACE=1 MARAVEL_SCREEN=240x320 MARAVEL_SCRIPT='" +
-                                (home.path() / "script").string() + "'",
-                            "'" + home.SampleMap().string() + "' 2>&1");
-}
-
 // The rectangle (left, top, right, bottom) of the traced control `name`; empty when none is.
 std::vector<i32> ControlRect(const std::string& out, const std::string& name) {
     for (const std::string& line : test::LinesStartingWith(out, "control\t")) {
@@ -98,32 +90,46 @@ int CountColour(const test::RgbImage& image, const u8 (&colour)[3], std::vector<
     return count;
 }
 
+// The command menu as a tap on its zone opens it: the palette item's rectangle and the screen.
+struct ShownCommandMenu {
+    std::vector<i32> palette;
+    test::RgbImage screen;
+};
+
+ShownCommandMenu ShowCommandMenu(const GifSkinHome& home) {
+    const std::filesystem::path shot = home.path() / "menu.png";
+    test::WriteFile(home.path() / "script", "wait 100\ntap 220 40\nshot " + shot.string() + "\n");
+    const test::ToolRun run =
+        test::RunProgram(home,
+                         "LANG=C MARAVEL_TRACE=1 MARAVEL_SCREEN=240x320 MARAVEL_SCRIPT='" +
+                             (home.path() / "script").string() + "'",
+                         "'" + home.SampleMap().string() + "' 2>&1");
+    EXPECT_EQ(run.status, 0) << run.out;
+    ShownCommandMenu shown{ControlRect(run.out, "palette"), test::ReadPng(shot)};
+    EXPECT_FALSE(shown.palette.empty()) << run.out;
+    EXPECT_GT(shown.screen.width, 0);
+    return shown;
+}
+
 TEST(ProgramGifSkin, APacksGifIconIsDrawnWithoutItsTransparentBorder) {
     const GifSkinHome home(PaletteIconGif());
-    const test::ToolRun run = ShowCommandMenu(home);
-    ASSERT_EQ(run.status, 0) << run.out;
-    const std::vector<i32> palette = ControlRect(run.out, "palette");
-    ASSERT_FALSE(palette.empty()) << run.out;
-    const test::RgbImage screen = test::ReadPng(home.path() / "menu.png");
-    ASSERT_GT(screen.width, 0);
+    const ShownCommandMenu menu = ShowCommandMenu(home);
+    ASSERT_FALSE(menu.palette.empty());
     // At this screen's size the icon is drawn unscaled: its inner square whole, its border not.
-    EXPECT_EQ(CountColour(screen, kIconColour, palette), (kIconSide - 6) * (kIconSide - 6));
-    EXPECT_EQ(CountColour(screen, kTransparentColour), 0);
+    EXPECT_EQ(CountColour(menu.screen, kIconColour, menu.palette),
+              (kIconSide - 6) * (kIconSide - 6));
+    EXPECT_EQ(CountColour(menu.screen, kTransparentColour), 0);
     constexpr u8 kKey[3] = {0xFF, 0x00, 0xFF};
-    EXPECT_EQ(CountColour(screen, kKey), 0);
+    EXPECT_EQ(CountColour(menu.screen, kKey), 0);
     EXPECT_FALSE(std::filesystem::exists(home.path() / "maravel.errors.txt"));
 }
 
 TEST(ProgramGifSkin, ADamagedGifIsAMissingImageThatTheErrorLogNames) {
     const std::string gif = PaletteIconGif();
     const GifSkinHome home(gif.substr(0, gif.size() / 2));
-    const test::ToolRun run = ShowCommandMenu(home);
-    ASSERT_EQ(run.status, 0) << run.out;
-    const std::vector<i32> palette = ControlRect(run.out, "palette");
-    ASSERT_FALSE(palette.empty()) << run.out;
-    const test::RgbImage screen = test::ReadPng(home.path() / "menu.png");
-    ASSERT_GT(screen.width, 0);
-    EXPECT_EQ(CountColour(screen, kIconColour, palette), 0);
+    const ShownCommandMenu menu = ShowCommandMenu(home);
+    ASSERT_FALSE(menu.palette.empty());
+    EXPECT_EQ(CountColour(menu.screen, kIconColour, menu.palette), 0);
     EXPECT_TRUE(test::Has(test::ReadFile(home.path() / "maravel.errors.txt"),
                           "image refused: " + home.Icon(".gif").string()));
 }

@@ -86,7 +86,7 @@ private:
     int count_ = 0;
 };
 
-TEST(MemoryPressureMonitor, SetsTheTriggerAndReportsEachStallUntilItIsGone) {
+TEST(MemoryPressureMonitor, SetsTheTriggerReportsEachStallAndEndsWhenTheFileHangsUp) {
     FakePressureFile file;
     ASSERT_TRUE(file.Ok());
     Stalls stalls;
@@ -99,22 +99,11 @@ TEST(MemoryPressureMonitor, SetsTheTriggerAndReportsEachStallUntilItIsGone) {
             file.Stall();
             ASSERT_TRUE(stalls.WaitFor(stall));
         }
-    }
-    EXPECT_EQ(stalls.Count(), 3);
-}
-
-TEST(MemoryPressureMonitor, AHungUpFileEndsTheWatchWithoutAStall) {
-    FakePressureFile file;
-    ASSERT_TRUE(file.Ok());
-    Stalls stalls;
-    {
-        const MemoryPressureMonitor monitor(stalls.Callback(), file.File());
-        ASSERT_TRUE(monitor.Watching());
         file.HangUp();
         // A hung-up terminal stays readable: taken for stalls, it would report them on end.
-        EXPECT_FALSE(stalls.WaitFor(1, std::chrono::milliseconds(200)));
+        EXPECT_FALSE(stalls.WaitFor(4, std::chrono::milliseconds(200)));
     }
-    EXPECT_EQ(stalls.Count(), 0);
+    EXPECT_EQ(stalls.Count(), 3);
 }
 
 TEST(MemoryPressureMonitor, NothingIsWatchedWhereTheFileOrItsTriggerFails) {
