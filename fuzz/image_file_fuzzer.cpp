@@ -1,5 +1,5 @@
 // The skin loader over arbitrary file contents, as a language pack's image file may hold them:
-// PNG and Windows bitmaps are decoded, or refused, without reading past the bytes or taking
+// PNG, GIF and Windows bitmaps are decoded, or refused, without reading past the bytes or taking
 // memory for sides the loader refuses.
 #include <cstddef>
 #include <cstdint>

@@ -12,6 +12,7 @@
 #include "app/program_script_lines.h"
 #include "platform/headless_clock.h"
 #include "platform/input_script.h"
+#include "platform/memory_pressure_monitor.h"
 #include "platform/one_instance.h"
 #include "platform/program_loop.h"
 #include "platform/text.h"
@@ -72,6 +73,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (feed) feed->Attach(app.Document()->context);
+    // The system's word that memory runs low, as the kernel gives it; a headless run, whose
+    // every step its script makes, hears it only from its script's "hibernate".
+    std::optional<platform::MemoryPressureMonitor> memoryPressure;
+    if (!headless)
+        memoryPressure.emplace([&display] { display.PostMessage(platform::kWmHibernate, 0); });
     instance.MainWindowShown([&display] { display.PostMessage(MaravelApp::kRaiseMessage, 0); });
     AddProgramScriptLines(app);
     const platform::ScriptMenuPlayer menus = [&app](std::span<const std::u16string> texts) {

@@ -10,9 +10,6 @@ namespace mv {
 
 class MaravelDoc;
 
-// Posted by the system when it is low on memory: the map's cells are unloaded.
-inline constexpr u32 kWmHibernate = 1023;
-
 // What decides whether a jam prompt that the GPS thread posted is still shown.
 struct JamPromptCircumstances {
     // The jam dialog is up already.

@@ -66,6 +66,7 @@ void MaravelView::Handle(const platform::Message& m) {
 }
 
 void MaravelView::OnDraw(HDC dc) {
+    const std::vector<bool> loadedBefore = trace_ ? LoadedCells() : std::vector<bool>{};
     context_.Paint(dc, window_.ClientRect());
     CatchUpDueWork();
     if (firstPaintPending_) {
@@ -73,6 +74,7 @@ void MaravelView::OnDraw(HDC dc) {
         ReopenRecentMap(dc);
     }
     if (!trace_) return;
+    TraceCellsLoaded(loadedBefore);
     std::string line = TraceLine();
     if (line == lastTrace_) return;
     Trace(line);
@@ -105,6 +107,21 @@ void MaravelView::ReopenRecentMap(HDC dc) {
         if (settings->GetInt(kSettingsSection, u"JamsApplyed", 0) != 0) doc_.ApplyJams(0);
     }
     context_.Paint(dc, window_.ClientRect());
+}
+
+std::vector<bool> MaravelView::LoadedCells() const {
+    std::vector<bool> loaded;
+    for (const CatalogCell& cell : context_.catalog.cells)
+        loaded.push_back(cell.chart != nullptr);
+    return loaded;
+}
+
+void MaravelView::TraceCellsLoaded(const std::vector<bool>& loadedBefore) const {
+    const std::vector<bool> loaded = LoadedCells();
+    int count = 0;
+    for (std::size_t i = 0; i < loaded.size(); ++i)
+        count += loaded[i] && (i >= loadedBefore.size() || !loadedBefore[i]) ? 1 : 0;
+    if (count > 0) Trace("cells loaded " + std::to_string(count));
 }
 
 std::string MaravelView::TraceLine() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "app/command_menu.h"
 #include "app/key_input.h"
@@ -77,6 +78,10 @@ private:
     void ReopenRecentMap(HDC dc);
     // Runs the timed work whose moment has passed.
     void CatchUpDueWork();
+    // Which cells of the document have their charts loaded, in the catalog's order.
+    std::vector<bool> LoadedCells() const;
+    // The trace line "cells loaded N" of a paint that loaded N cells that were not before it.
+    void TraceCellsLoaded(const std::vector<bool>& loadedBefore) const;
 
     // The tapped point from client point (x, y); false, the point unknown, when it does not
     // convert.

@@ -44,4 +44,10 @@ std::optional<DecodedImage> DecodePng(std::span<const u8> bytes);
 // bits (the fourth byte unread), bottom-up or top-down; nothing for any other or a cut file.
 std::optional<DecodedImage> DecodeBmp(std::span<const u8> bytes);
 
+// The first frame of a GIF (87a or 89a, interlaced or not) on its logical screen: its
+// transparent index and whatever the frame leaves uncovered give the key colour; nothing when
+// the bytes are cut or malformed, no colour map applies, an index lies past its colour map or a
+// side is not allowed.
+std::optional<DecodedImage> DecodeGif(std::span<const u8> bytes);
+
 }  // namespace mv::platform

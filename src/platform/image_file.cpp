@@ -35,6 +35,8 @@ std::optional<MemoryBitmap> DecodeImageFile(std::span<const u8> bytes) {
     std::optional<DecodedImage> image;
     if (StartsWith(bytes, kPngSignature))
         image = DecodePng(bytes);
+    else if (StartsWith(bytes, kGifSignature))
+        image = DecodeGif(bytes);
     else if (bytes.size() >= 2 && bytes[0] == 'B' && bytes[1] == 'M')
         image = DecodeBmp(bytes);
     if (!image) return std::nullopt;
@@ -43,9 +45,6 @@ std::optional<MemoryBitmap> DecodeImageFile(std::span<const u8> bytes) {
 
 std::optional<MemoryBitmap> ReadImageFile(const std::filesystem::path& path) {
     const std::optional<std::vector<u8>> bytes = ReadRegularFile(path, kLargestImageFileBytes);
-    // A GIF is a format the device's loader reads and ours does not: no image, but nothing
-    // wrong with the file either.
-    if (bytes && StartsWith(*bytes, kGifSignature)) return std::nullopt;
     std::optional<MemoryBitmap> bitmap;
     if (bytes) bitmap = DecodeImageFile(*bytes);
     if (!bitmap) AppendErrorLogLine("image refused: " + path.string());

@@ -156,6 +156,10 @@ bool ParseLine(std::string_view line, const std::vector<std::string_view>& words
         step.kind = verb == "activate" ? Kind::kActivate : Kind::kDeactivate;
         return words.size() == 1;
     }
+    if (verb == "hibernate") {
+        step.kind = Kind::kHibernate;
+        return words.size() == 1;
+    }
     if (verb == "menu") {
         step.kind = Kind::kMenu;
         return ParseMenuPath(line, step);
@@ -305,6 +309,9 @@ private:
             case Kind::kDeactivate:
                 display_.InjectInput(Message{.kind = MessageKind::kActivate,
                                              .wParam = step.kind == Kind::kActivate ? 1 : 0});
+                return true;
+            case Kind::kHibernate:
+                display_.PostMessage(kWmHibernate, 0);
                 return true;
             case Kind::kMenu: {
                 const MenuPathResult played =

@@ -31,6 +31,7 @@ struct ScriptStep {
         kPress,
         kActivate,
         kDeactivate,
+        kHibernate,
         kMenu,
         kTap,
         kHold,
@@ -85,19 +86,17 @@ std::optional<u32> KeyCodeOfName(std::string_view name);
 // (the answer of a message box to come; "wait" shows the box, which waits for the lines after),
 // "command ID" (a command posted to the window, ID 0 to 65535), "press ID" (control ID of the
 // innermost dialog or box tapped, 0 to 65535), "activate" and "deactivate" (the main window
-// told so), "menu PATH" (the items of the command bar's menu tapped in turn: their texts,
-// without mnemonic marks, joined by '/'), "tap X Y" (down and up), "hold X Y MS" (down, MS of
-// time with the timers firing, up there), "stroke X1 Y1 X2 Y2" (down, ten moves in even steps
-// rounded half away from zero, up at the end), "rdown X Y" and "rup X Y" (the right button),
-// "pick ID|none" (what the next tracked popup menu ends with), "cmdmenu WORD|-" (what the next
-// command menu returns), "mark TEXT" (a trace line "mark TEXT"), "quit", and the lines the
-// program added (AddScriptLine); empty lines and lines starting with '#' are skipped. None, with
-// `error` naming the first bad line by number, when a line cannot be read.
-// command menu returns), "mark TEXT" (a trace line "mark TEXT"), "update-reply HEX [FILE...]"
-// (the result of the next update check and the files it receives), "update-note TEXT" (a
-// notification text it receives; "\r\n" a line break), "quit"; empty lines and lines
-// starting with '#' are skipped. None, with `error` naming the first bad line by number, when a
-// line cannot be read.
+// told so), "hibernate" (the system's low-memory message posted to the window), "menu PATH"
+// (the items of the command bar's menu tapped in turn: their texts, without mnemonic marks,
+// joined by '/'), "tap X Y" (down and up), "hold X Y MS" (down, MS of time with the timers
+// firing, up there), "stroke X1 Y1 X2 Y2" (down, ten moves in even steps rounded half away from
+// zero, up at the end), "rdown X Y" and "rup X Y" (the right button), "pick ID|none" (what the
+// next tracked popup menu ends with), "cmdmenu WORD|-" (what the next command menu returns),
+// "mark TEXT" (a trace line "mark TEXT"), "update-reply HEX [FILE...]" (the result of the next
+// update check and the files it receives), "update-note TEXT" (a notification text it
+// receives; "\r\n" a line break), "quit", and the lines the program added (AddScriptLine);
+// empty lines and lines starting with '#' are skipped. None, with `error` naming the first bad
+// line by number, when a line cannot be read.
 std::optional<std::vector<ScriptStep>> ParseInputScript(std::string_view text, std::string& error);
 
 // Plays a menu line's path on the program's command bar (PlayMenuPath does).

@@ -44,6 +44,8 @@ inline constexpr u32 kApp4 = 0xC4;
 
 // A command from a menu, a button or a key, posted with the command's id as wParam.
 inline constexpr u32 kWmCommand = 0x0111;
+// Posted by the system when it is low on memory, for programs to give back what they can.
+inline constexpr u32 kWmHibernate = 1023;
 
 struct Message {
     MessageKind kind = MessageKind::kPaint;

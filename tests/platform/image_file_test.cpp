@@ -12,6 +12,7 @@
 #include "platform/decoded_image.h"
 #include "support/error_log_capture.h"
 #include "support/file_contents.h"
+#include "support/gif_bytes.h"
 
 namespace mv::platform {
 namespace {
@@ -111,8 +112,56 @@ std::vector<u16> ScreenPixels(std::initializer_list<ColourRef> colours) {
 
 const std::vector<u16> kFourColours = ScreenPixels(
     {RgbColour(255, 0, 0), RgbColour(0, 255, 0), RgbColour(0, 0, 255), RgbColour(255, 255, 255)});
+const ColourRef kKey = RgbColour(0xFF, 0, 0xFF);
 
-TEST(ImageFile, DecodesEveryKindOfPngAndBmp) {
+// The 2 x 2 picture of kFourColours as a GIF, its colours those of the screen.
+test::GifPicture FourColourGif() {
+    return {.width = 2,
+            .height = 2,
+            .colours = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}},
+            .frameWidth = 2,
+            .frameHeight = 2,
+            .indices = {0, 1, 2, 3}};
+}
+
+test::GifPicture WithFrameColours(test::GifPicture picture) {
+    picture.frameColours = true;
+    return picture;
+}
+
+// A column of five rows, red, green, blue, white and red, stored in the four passes of an
+// interlaced frame: rows 0, 4, 2, 1, 3.
+test::GifPicture InterlacedGif() {
+    test::GifPicture picture = FourColourGif();
+    picture.width = picture.frameWidth = 1;
+    picture.height = picture.frameHeight = 5;
+    picture.indices = {0, 0, 2, 1, 3};
+    picture.interlaced = true;
+    return picture;
+}
+
+// A frame one pixel wide in the right column of the screen, its lower pixel transparent.
+test::GifPicture TransparentGif() {
+    test::GifPicture picture = FourColourGif();
+    picture.left = 1;
+    picture.frameWidth = 1;
+    picture.indices = {0, 1};
+    picture.transparent = 1;
+    return picture;
+}
+
+// A GIF of one pixel with a colour map of black and white, its LZW data written by hand (codes of
+// three bits: clear, `index`, end), so that an index the map lacks can be written.
+std::string OnePixelGif(u8 index, bool colours = true) {
+    const u8 bits = static_cast<u8>(0b100 | index << 3 | 0b101 << 6);
+    std::string bytes("GIF89a\x01\0\x01\0", 10);
+    bytes += colours ? std::string("\x80\0\0\0\0\0\xFF\xFF\xFF", 9) : std::string(3, '\0');
+    bytes += std::string("\x2C\0\0\0\0\x01\0\x01\0\0\x02\x02", 12);
+    bytes += {static_cast<char>(bits), '\x01', '\0', ';'};
+    return bytes;
+}
+
+TEST(ImageFile, DecodesEveryKindOfPngGifAndBmp) {
     const std::vector<u8> rgb = {255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255};
     std::vector<u8> rgb16;
     for (u8 channel : rgb) {
@@ -136,6 +185,15 @@ TEST(ImageFile, DecodesEveryKindOfPngAndBmp) {
         {"bmp 24-bit", BmpBytes(24, false), kFourColours},
         {"bmp 32-bit top-down", BmpBytes(32, true), kFourColours},
         {"bmp 24-bit top-down", BmpBytes(24, true), kFourColours},
+        {"gif", test::GifBytes(FourColourGif()), kFourColours},
+        {"gif with the frame's colours", test::GifBytes(WithFrameColours(FourColourGif())),
+         kFourColours},
+        {"gif interlaced", test::GifBytes(InterlacedGif()),
+         ScreenPixels({RgbColour(255, 0, 0), RgbColour(0, 255, 0), RgbColour(0, 0, 255),
+                       RgbColour(255, 255, 255), RgbColour(255, 0, 0)})},
+        {"gif transparent, and beside its frame", test::GifBytes(TransparentGif()),
+         ScreenPixels({kKey, RgbColour(255, 0, 0), kKey, kKey})},
+        {"gif written by hand", OnePixelGif(1), ScreenPixels({RgbColour(255, 255, 255)})},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -158,6 +216,14 @@ TEST(ImageFile, RefusesWhatItCannotOrShouldNotDecode) {
     paletteOverrun[paletteOverrun.size() - 8] = 9;
     std::string zeroWidth = BmpBytes(24, false);
     zeroWidth.replace(18, 4, std::string(4, '\0'));
+    const std::string gif = test::GifBytes(FourColourGif());
+    // A logical screen, and a frame on a small one, of 60000 x 60000 pixels over a few bytes.
+    const std::string gifBomb = std::string(gif).replace(6, 4, "\x60\xEA\x60\xEA");
+    const std::string gifFrameBomb = std::string(gif).replace(30, 4, "\x60\xEA\x60\xEA");
+    test::GifPicture wideGif = FourColourGif();
+    wideGif.width = wideGif.frameWidth = 2049;
+    wideGif.height = wideGif.frameHeight = 1;
+    wideGif.indices.assign(2049, 0);
     const struct {
         const char* kind;
         std::string bytes;
@@ -171,7 +237,14 @@ TEST(ImageFile, RefusesWhatItCannotOrShouldNotDecode) {
         {"bmp 16-bit", BmpBytes(24, false).replace(28, 2, std::string("\x10\0", 2))},
         {"bmp index past its palette", paletteOverrun},
         {"bmp without width", zeroWidth},
-        {"gif", "GIF89a\x01\0\x01\0"},
+        {"gif header alone", "GIF89a\x01\0\x01\0"},
+        {"gif cut short", gif.substr(0, gif.size() - 4)},
+        {"gif side over the limit", test::GifBytes(wideGif)},
+        {"gif size bomb", gifBomb},
+        {"gif frame size bomb", gifFrameBomb},
+        {"gif index past its colour map", OnePixelGif(2)},
+        {"gif without a colour map", OnePixelGif(1, false)},
+        {"gif without a frame", std::string("GIF89a\x01\0\x01\0\0\0\0;", 14)},
         {"text", "not an image"},
     };
     for (const auto& c : cases) {
@@ -185,23 +258,28 @@ TEST(ImageFile, ReadsFilesAndLogsTheOnesItRefuses) {
     const auto good = log.folder() / "good.bmp";
     const auto cut = log.folder() / "cut.png";
     const auto huge = log.folder() / "huge.bmp";
-    const auto gif = log.folder() / "anim.gif";
+    const auto gif = log.folder() / "icon.gif";
+    const auto damaged = log.folder() / "damaged.gif";
     test::WriteFile(good, BmpBytes(24, false));
     test::WriteFile(cut, PngBytes(2, 2, PNG_FORMAT_RGB, std::vector<u8>(12, 7)).substr(0, 40));
     std::string tooLarge = BmpBytes(24, false);
     tooLarge.resize(kLargestImageFileBytes + 1, '\0');
     test::WriteFile(huge, tooLarge);
-    test::WriteFile(gif, "GIF89a\x01\0\x01\0");
+    test::WriteFile(gif, test::GifBytes(FourColourGif()));
+    test::WriteFile(damaged, test::GifBytes(FourColourGif()).substr(0, 30));
 
     ASSERT_TRUE(ReadImageFile(good).has_value());
     EXPECT_EQ(Pixels(*ReadImageFile(good)), kFourColours);
     EXPECT_FALSE(ReadImageFile(cut).has_value());
     EXPECT_FALSE(ReadImageFile(huge).has_value());
     EXPECT_FALSE(ReadImageFile(log.folder() / "missing.png").has_value());
-    EXPECT_FALSE(ReadImageFile(gif).has_value());  // not decoded, and no fault of the file
+    ASSERT_TRUE(ReadImageFile(gif).has_value());
+    EXPECT_EQ(Pixels(*ReadImageFile(gif)), kFourColours);
+    EXPECT_FALSE(ReadImageFile(damaged).has_value());
     EXPECT_EQ(log.Lines(), (std::vector<std::string>{
                                "image refused: " + cut.string(), "image refused: " + huge.string(),
-                               "image refused: " + (log.folder() / "missing.png").string()}));
+                               "image refused: " + (log.folder() / "missing.png").string(),
+                               "image refused: " + damaged.string()}));
 }
 
 }  // namespace
