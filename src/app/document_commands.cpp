@@ -20,7 +20,6 @@ constexpr u32 kCommandPortConfigured = 32811;
 constexpr u32 kCommandLeaveMenuMode = 32809;
 constexpr u32 kCommandEnterMenuMode = 32810;
 constexpr u32 kCommandStylusSelectToo = 32820;
-constexpr u32 kCommandWriteTrack = 32813;
 
 using platform::CommandState;
 
