@@ -2,18 +2,10 @@
 
 #include <optional>
 
-#include "platform/folder_walk.h"
-#include "platform/program_folder.h"
-
 namespace mv {
 
 void AppContext::WriteTrackMark(bool on) {
-    if (on) {
-        // Nothing is said when neither folder takes the log: Write Track shows it off.
-        trackLog_.Open(platform::ProgramFolder(), platform::DeviceRoot());
-    } else {
-        trackLog_.Close();
-    }
+    trackLog_.Switch(on);
 }
 
 void AppContext::OnGpsStarted() {

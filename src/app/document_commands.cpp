@@ -8,6 +8,7 @@
 #include "app/resources/scale_presets.h"
 #include "app/settings_pages/settings_sheet.h"
 #include "app/trace.h"
+#include "app/track_log.h"
 #include "app/traffic_edit_commands.h"
 #include "app/ui_code_page.h"
 #include "platform/message_box.h"
@@ -20,7 +21,6 @@ constexpr u32 kCommandPortConfigured = 32811;
 constexpr u32 kCommandLeaveMenuMode = 32809;
 constexpr u32 kCommandEnterMenuMode = 32810;
 constexpr u32 kCommandStylusSelectToo = 32820;
-constexpr u32 kCommandWriteTrack = 32813;
 
 using platform::CommandState;
 
@@ -287,8 +287,7 @@ platform::CommandState MaravelDoc::CommandState(u32 id) {
 
 void MaravelDoc::OnWriteTrack() {
     context.WriteTrackMark(!context.TrackLogOpen());
-    ShowMessage(context.TrackLogOpen() ? u"Write Track On" : u"Write Track Off",
-                platform::kMessageBoxIconInformation);
+    ShowMessage(WriteTrackMessage(context.TrackLogOpen()), platform::kMessageBoxIconInformation);
 }
 
 void MaravelDoc::WakeTraffic() {

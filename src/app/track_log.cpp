@@ -6,7 +6,9 @@
 #include <cstdio>
 
 #include "core/map/angle_units.h"
+#include "platform/folder_walk.h"
 #include "platform/lock_guard.h"
+#include "platform/program_folder.h"
 
 namespace mv {
 namespace {
@@ -30,6 +32,10 @@ void AppendFixed(std::string& line, f64 value, int decimals) {
 }
 
 }  // namespace
+
+std::u16string_view WriteTrackMessage(bool open) {
+    return open ? u"Write Track On" : u"Write Track Off";
+}
 
 TrackHistory& ProcessTrackHistory() {
     static TrackHistory history;
@@ -64,6 +70,14 @@ bool TrackLog::Open(const std::filesystem::path& folder, const std::filesystem::
     const std::string line = TrackMarkLine("#user started", now);
     std::fputs(line.c_str(), file_.get());
     return true;
+}
+
+void TrackLog::Switch(bool on) {
+    if (on) {
+        Open(platform::ProgramFolder(), platform::DeviceRoot());
+    } else {
+        Close();
+    }
 }
 
 void TrackLog::Close() {

@@ -39,6 +39,9 @@ public:
     bool Open(const std::filesystem::path& folder, const std::filesystem::path& root);
     // Writes the "#user stopped" mark and closes.
     void Close();
+    // Write Track's switch: `on` opens the log in the program folder, else at the device's root;
+    // off closes it. Nothing is said when neither folder takes the log: Write Track shows it off.
+    void Switch(bool on);
     // Closes without a mark, the lines written so far kept: the program ends.
     void Release();
     bool IsOpen() const;
@@ -57,6 +60,10 @@ private:
     mutable platform::Mutex mutex_;
     std::unique_ptr<std::FILE, platform::FileCloser> file_ GUARDED_BY(mutex_);
 };
+
+// What Write Track tells after it switched the log: "Write Track On" while it is `open`, else
+// "Write Track Off".
+std::u16string_view WriteTrackMessage(bool open);
 
 // "MARK YYYY.MM.DD hh:mm:ss" with a line feed.
 std::string TrackMarkLine(std::string_view mark, const platform::SystemTime& time);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/device_trace.h"
+#include "platform/key_names.h"
 #include "platform/message_box.h"
 #include "platform/scripted_choices.h"
 #include "platform/scripted_updates.h"
@@ -69,19 +70,6 @@ i32 StrokeCoordinate(i32 from, i32 to, i32 k) {
     const i64 step =
         scaled >= 0 ? (scaled + half) / kStrokeMoves : -((-scaled + half) / kStrokeMoves);
     return from + static_cast<i32>(step);
-}
-
-// The first function key's code.
-constexpr u32 kF1 = 0x70;
-
-// N of "<prefix>N" for N from 1 to `last`, written without leading zeros.
-std::optional<u32> NumberedKey(std::string_view name, std::string_view prefix, u32 last) {
-    if (!name.starts_with(prefix) || name.size() == prefix.size() || name[prefix.size()] == '0')
-        return std::nullopt;
-    u32 number = 0;
-    return ParseNumber<u32>(name.substr(prefix.size()), 1, last, number)
-               ? std::optional<u32>(number)
-               : std::nullopt;
 }
 
 // The rest of the line after its verb, without the blanks around it.
@@ -395,32 +383,6 @@ private:
 };
 
 }  // namespace
-
-std::optional<u32> KeyCodeOfName(std::string_view name) {
-    static constexpr std::pair<std::string_view, u32> kNames[] = {
-        {"Left", key::kLeft}, {"Up", key::kUp},        {"Right", key::kRight},
-        {"Down", key::kDown}, {"Action", key::kEnter}, {"Escape", key::kEscape},
-        {"Back", key::kBack},
-    };
-    for (const auto& [known, code] : kNames) {
-        if (name == known) return code;
-    }
-    // The application buttons App1..App23 and the function keys F1..F12 run on from their first.
-    if (const std::optional<u32> app = NumberedKey(name, "App", 23)) return key::kApp1 + *app - 1;
-    if (const std::optional<u32> function = NumberedKey(name, "F", 12)) return kF1 + *function - 1;
-    if (name.starts_with("0x") && name.size() > 2 && name.size() <= 4) {
-        u32 code = 0;
-        const auto [rest, error] =
-            std::from_chars(name.data() + 2, name.data() + name.size(), code, 16);
-        if (error == std::errc() && rest == name.data() + name.size()) return code;
-    }
-    if (name.size() != 1) return std::nullopt;
-    const char c = name[0];
-    if (c >= '0' && c <= '9') return static_cast<u32>(c);
-    if (c >= 'A' && c <= 'Z') return static_cast<u32>(c);
-    if (c >= 'a' && c <= 'z') return static_cast<u32>(c - 'a' + 'A');
-    return std::nullopt;
-}
 
 std::optional<std::vector<ScriptStep>> ParseInputScript(std::string_view text, std::string& error) {
     std::vector<ScriptStep> steps;

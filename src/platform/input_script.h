@@ -76,11 +76,6 @@ struct ScriptStep {
     std::size_t line = 0;
 };
 
-// The device code of a key name: "Left", "Up", "Right", "Down", "Action", "Escape", "Back",
-// "App1".."App23" (0xC1..0xD7), "F1".."F12" (0x70..0x7B), "0xHH" (any code of one or two
-// hexadecimal digits), or one letter or digit (letters as capitals). None for anything else.
-std::optional<u32> KeyCodeOfName(std::string_view name);
-
 // Reads a script, one step a line: "down X Y", "move X Y", "up X Y", "key NAME",
 // "keydown NAME [N]", "keyup NAME", "wait MS", "shot FILE.png", "answer ok|cancel|yes|no|wait"
 // (the answer of a message box to come; "wait" shows the box, which waits for the lines after),

@@ -7,42 +7,11 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/key_names.h"
 #include "platform/video_backend.h"
 
 namespace mv::platform {
 namespace {
-
-// The device code of a key of the keyboard; 0 for a key the device does not have.
-u32 DeviceKey(SDL_Keycode code) {
-    switch (code) {
-        case SDLK_LEFT:
-            return key::kLeft;
-        case SDLK_UP:
-            return key::kUp;
-        case SDLK_RIGHT:
-            return key::kRight;
-        case SDLK_DOWN:
-            return key::kDown;
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER:
-            return key::kEnter;
-        case SDLK_ESCAPE:
-            return key::kEscape;
-        case SDLK_F1:
-            return key::kApp1;
-        case SDLK_F2:
-            return key::kApp2;
-        case SDLK_F3:
-            return key::kApp3;
-        case SDLK_F4:
-            return key::kApp4;
-        default:
-            break;
-    }
-    if (code >= SDLK_a && code <= SDLK_z) return static_cast<u32>('A' + (code - SDLK_a));
-    if (code >= SDLK_0 && code <= SDLK_9) return static_cast<u32>('0' + (code - SDLK_0));
-    return 0;
-}
 
 class SdlBackend final : public VideoBackend {
 public:
@@ -167,7 +136,7 @@ private:
                 return;
             case SDL_KEYDOWN:
             case SDL_KEYUP:
-                if (const u32 code = DeviceKey(event.key.keysym.sym)) {
+                if (const u32 code = DeviceKeyOfKeyboard(event.key.keysym.sym)) {
                     input.push_back(Message{.kind = event.type == SDL_KEYDOWN
                                                         ? MessageKind::kKeyDown
                                                         : MessageKind::kKeyUp,

@@ -14,7 +14,6 @@
 namespace mv {
 namespace {
 
-constexpr u32 kWriteTrack = 32813;
 constexpr u32 kPortConfigured = 32811;
 
 class DocumentCommands : public ::testing::Test {
@@ -89,11 +88,11 @@ TEST_F(DocumentCommands, ItemsAreGreyedUntilWhatTheyNeedIsThere) {
     EXPECT_TRUE(Enabled(kCommandOverview));
     EXPECT_TRUE(Enabled(kCommandFind));
 
-    for (const u32 id : {kCommandGps, kCommandPosition, kWriteTrack, kPortConfigured})
+    for (const u32 id : {kCommandGps, kCommandPosition, kCommandWriteTrack, kPortConfigured})
         EXPECT_FALSE(Enabled(id)) << id;
     EXPECT_TRUE(Checked(kPortConfigured));
     context.comPort = 1;
-    for (const u32 id : {kCommandGps, kCommandPosition, kWriteTrack, kPortConfigured})
+    for (const u32 id : {kCommandGps, kCommandPosition, kCommandWriteTrack, kPortConfigured})
         EXPECT_TRUE(Enabled(id)) << id;
 
     EXPECT_FALSE(Enabled(kCommandRouteOverview));
@@ -154,14 +153,14 @@ TEST_F(DocumentCommands, NorthUpTurnsTheMapBackAboutTheMiddleOfTheView) {
 }
 
 TEST_F(DocumentCommands, WriteTrackTogglesTheLogAndSaysWhichWithAPortOnly) {
-    s.doc.OnCommand(kWriteTrack);
+    s.doc.OnCommand(kCommandWriteTrack);
     EXPECT_FALSE(s.doc.context.TrackLogOpen());
     EXPECT_TRUE(s.boxes.empty());
     s.doc.context.comPort = 1;
-    s.doc.OnCommand(kWriteTrack);
-    EXPECT_TRUE(Checked(kWriteTrack));
-    s.doc.OnCommand(kWriteTrack);
-    EXPECT_FALSE(Checked(kWriteTrack));
+    s.doc.OnCommand(kCommandWriteTrack);
+    EXPECT_TRUE(Checked(kCommandWriteTrack));
+    s.doc.OnCommand(kCommandWriteTrack);
+    EXPECT_FALSE(Checked(kCommandWriteTrack));
     EXPECT_EQ(s.boxes, (std::vector<std::u16string>{u"Write Track On", u"Write Track Off"}));
 }
 
@@ -169,7 +168,7 @@ TEST_F(DocumentCommands, TheProgramsStopClosesTheTrackLogKeepingItsLinesWithoutA
     // The document's threads may still look at the clock as the fixture goes, after this body.
     static const test::ManualClock clock;
     s.doc.context.comPort = 1;
-    s.doc.OnCommand(kWriteTrack);
+    s.doc.OnCommand(kCommandWriteTrack);
     ASSERT_TRUE(s.doc.context.TrackLogOpen());
     s.doc.Stop();
     EXPECT_FALSE(s.doc.context.TrackLogOpen());

@@ -88,6 +88,23 @@ TEST(ProgramHands, AHeldZoomZoneZoomsByTheFourthPowerOfANinth) {
     EXPECT_NEAR(scales.back(), scales.front() * std::pow(0.9, 4), 0.5) << run.out;
 }
 
+// The script's F1 and F2 are the window's: the hardware buttons that zoom in and out.
+TEST(ProgramHands, TheScriptsF1AndF2ZoomAsTheWindowsDo) {
+    const test::ProgramHomeLinks home;
+    const test::ToolRun run = RunHands(home, "StartScale=dword:100000\n",
+                                       "wait 100\nkey F1\nwait 100\nkey F2\nkey F2\n"
+                                       "wait 100\n");
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(test::LinesStartingWith(run.out, "key "),
+              (std::vector<std::string>{"key 0", "key 1", "key 1"}))
+        << run.out;
+    const std::vector<double> scales = Scales(run.out);
+    ASSERT_EQ(scales.size(), 4u) << run.out;
+    EXPECT_LT(scales[1], scales[0]) << run.out;
+    EXPECT_GT(scales[2], scales[1]) << run.out;
+    EXPECT_GT(scales[3], scales[2]) << run.out;
+}
+
 // The sample map open last, the view's top left pixel on its road 1602, at 1 : 5 000 with every
 // road edit shown.
 std::string OnARoad(const test::ProgramHomeLinks& home) {

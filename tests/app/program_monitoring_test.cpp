@@ -88,5 +88,39 @@ TEST(ProgramMonitoring, ARefreshedTargetShownOnTheMapIsCentredDrawnAndKept) {
     EXPECT_FALSE(store[1].shown);
 }
 
+// The dialog on the 240x320 screen as a stylus finds it: the check box at its top, OK and Cancel
+// in the row under the lists.
+constexpr const char* kTapEnabled = "tap 20 35\n";
+constexpr const char* kTapOk = "tap 83 303\n";
+constexpr const char* kTapCancel = "tap 158 303\n";
+
+// Monitoring ticked and OK tapped starts the worker; unticked and Cancel tapped leaves it
+// running, which the close then keeps as enabled.
+TEST(ProgramMonitoring, OkAndCancelTappedApplyTheDialogAndCancelIt) {
+    const test::ProgramHomeLinks home;
+    const std::string login = platform::Utf16ToUtf8(EncodeLogin(u"user", u"secret", kLoginKey));
+    test::WriteFile(home.path() / "maravel.settings",
+                    "[Software\\\\Ulvarin\\\\Maravel\\\\Settings]\nUpdLogin=string:" + login +
+                        "\nMonitoringServer=string:127.0.0.1\nMonitoringPort=dword:1\n"
+                        "ConnectTimeout=dword:1\nConnectAttemptNum=dword:0\n");
+    test::WriteFile(home.path() / "script", std::string("command 32882\n") + kTapEnabled + kTapOk +
+                                                "mark applied\ncommand 32882\n" + kTapEnabled +
+                                                kTapCancel + "mark cancelled\n");
+    const test::ToolRun run = test::RunProgram(
+        home, "LANG=C MARAVEL_TRACE=1 MARAVEL_SCRIPT='" + (home.path() / "script").string() + "'",
+        "'" + home.SampleMap().string() + "' 2>&1");
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(test::LinesStartingWith(run.out, "dialog 303 end "),
+              (std::vector<std::string>{"dialog 303 end 1", "dialog 303 end 2"}))
+        << run.out;
+    const std::size_t applied = run.out.find("mark applied\n");
+    const std::size_t cancelled = run.out.find("mark cancelled\n");
+    ASSERT_NE(cancelled, std::string::npos) << run.out;
+    EXPECT_LT(run.out.find("monitor running\n"), applied) << run.out;
+    EXPECT_GT(run.out.find("monitor stopping\n"), cancelled) << run.out;
+    EXPECT_TRUE(
+        test::Has(test::ReadFile(home.path() / "maravel.settings"), "MonitoringEnabled=dword:1\n"));
+}
+
 }  // namespace
 }  // namespace mv

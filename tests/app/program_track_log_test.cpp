@@ -89,5 +89,36 @@ TEST(ProgramTrackLog, ADriveLandsInTheLogBetweenTheUsersAndTheReceiversMarks) {
     EXPECT_EQ(lines.back(), "#user stopped 2011.05.06 07:12:11");
 }
 
+// The GPS menu as a stylus opens it on the 240x320 screen, in either language: the command bar's
+// Menu, its GPS item, and Write Track, the last of the GPS submenu.
+constexpr const char* kTapMenu = "tap 20 310\n";
+constexpr const char* kTapGps = "tap 40 186\n";
+constexpr const char* kTapWriteTrack = "tap 165 241\n";
+
+TEST(ProgramTrackLog, WriteTrackTappedInTheGpsMenuStartsTheLogAndIsCheckedAfter) {
+    for (const char* lang : {"C", "ru_RU.UTF-8"}) {
+        const test::ProgramHomeLinks home;
+        test::WriteFile(home.path() / "maravel.settings",
+                        "[Software\\\\Ulvarin\\\\Maravel\\\\Settings]\nCOMport=dword:1\n");
+        test::WriteFile(home.path() / "script",
+                        std::string(kTapMenu) + kTapGps + kTapWriteTrack + kTapMenu + kTapGps);
+        const test::ToolRun run = test::RunProgram(
+            home,
+            std::string("LANG=") + lang +
+                " MARAVEL_TRACE=1 MARAVEL_LOCAL_TIME=2011-05-06T07:08:09 MARAVEL_SCRIPT='" +
+                (home.path() / "script").string() + "'",
+            "'" + home.SampleMap().string() + "' 2>&1");
+        ASSERT_EQ(run.status, 0) << lang << run.out;
+        EXPECT_EQ(test::LinesStartingWith(run.out, "popup bar 32799 "),
+                  (std::vector<std::string>{"popup bar 32799 32801 302* 32813",
+                                            "popup bar 32799 32801 302* 32813*"}))
+            << lang << run.out;
+        EXPECT_TRUE(test::Has(run.out, "msgbox information ok \"Write Track On\" -> ok\n"))
+            << lang << run.out;
+        EXPECT_EQ(test::ReadFile(home.path() / "gps.log"), "#user started 2011.05.06 07:08:09\n")
+            << lang;
+    }
+}
+
 }  // namespace
 }  // namespace mv

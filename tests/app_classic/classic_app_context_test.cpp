@@ -6,6 +6,9 @@
 
 #include <memory>
 #include <numbers>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "app/classic/clocked_prompt_sound.h"
 #include "app/settings/program_settings.h"
@@ -13,6 +16,7 @@
 #include "classic/classic_gps_fixture.h"
 #include "platform/power_notifications.h"
 #include "platform/settings_store.h"
+#include "support/file_contents.h"
 #include "support/temp_dir.h"
 
 namespace mv {
@@ -151,6 +155,34 @@ TEST_F(ClassicAppContextTest, ARedrawOfTheViewsInvalidatesThem) {
     context.RequestRedraw(1);
     EXPECT_EQ(invalidated, 1);
     EXPECT_EQ(context.redrawRequest, 1);
+}
+
+// Each fix the guidance step took, a position once, between the user's marks.
+TEST_F(ClassicAppContextTest, TheTrackLogTakesEachFixTheGuidanceTookBetweenTheMarks) {
+    const test::ScopedProgramHome home(folder_.path());
+    const auto context = MakeContext();
+    context->WriteTrackMark(true);
+    ASSERT_TRUE(context->TrackLogOpen());
+    const auto take = [&](f64 latitude, f64 longitude, f32 quality) {
+        context->fixLatitude = latitude * std::numbers::pi / 180.0;
+        context->fixLongitude = longitude * std::numbers::pi / 180.0;
+        context->quality = quality;
+        context->OnTrackPoint();
+    };
+    take(47.125, 9.5, 1.5f);
+    take(47.125, 9.5, 1.5f);
+    take(47.25, 9.5625, 2.0f);
+    context->OnGpsStopped();
+    context->WriteTrackMark(false);
+    EXPECT_FALSE(context->TrackLogOpen());
+    std::istringstream log(test::ReadFile(folder_.path() / "gps.log"));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(log, line);)
+        lines.push_back(line.starts_with('#') ? line.substr(0, line.find(' ', line.find(' ') + 1))
+                                              : line);
+    EXPECT_EQ(lines, (std::vector<std::string>{"#user started", "47.125000 9.500000 1.5",
+                                               "47.250000 9.562500 2.0", "#gps stopped",
+                                               "#user stopped"}));
 }
 
 }  // namespace

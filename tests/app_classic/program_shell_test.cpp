@@ -440,5 +440,19 @@ TEST(ClassicProgramShell, TheMenuSpeaksTheDevicesLanguage) {
               (std::vector<std::string>{"command 32777 doc", "command 57601 doc"}));
 }
 
+// The GPS menu as a stylus opens it: the command bar's Menu, its GPS item, and Write Track, the
+// last of the GPS submenu; the receiver's own item is checked as its port opens or not.
+TEST(ClassicProgramShell, WriteTrackTappedInTheGpsMenuStartsTheLogAndIsCheckedAfter) {
+    const ShellHome home("COMport=dword:1\n");
+    const std::string menu = "tap 20 310\ntap 40 186\n";
+    const test::ToolRun run = home.Run("wait 100\n" + menu + "tap 165 223\n" + menu);
+    ASSERT_EQ(run.status, 0) << run.out;
+    const std::vector<std::string> gps = test::LinesStartingWith(run.out, "popup bar 32799");
+    ASSERT_EQ(gps.size(), 2u) << run.out;
+    EXPECT_TRUE(gps[0].ends_with(" 32801 32813")) << gps[0];
+    EXPECT_TRUE(gps[1].ends_with(" 32801 32813*")) << gps[1];
+    EXPECT_TRUE(test::ReadFile(home.Map().parent_path() / "gps.log").starts_with("#user started "));
+}
+
 }  // namespace
 }  // namespace mv

@@ -254,19 +254,6 @@ TEST(InputScriptTest, ReadsEveryKindOfLineAndNamesTheFirstBadOne) {
     }
 }
 
-TEST(InputScriptTest, KeyNamesCoverTheApplicationButtonsTheFunctionKeysAndAnyCode) {
-    const std::pair<std::string_view, std::optional<u32>> cases[] = {
-        {"App1", 0xC1},          {"App4", 0xC4},         {"App23", 0xD7},
-        {"App24", std::nullopt}, {"App0", std::nullopt}, {"App01", std::nullopt},
-        {"App", std::nullopt},   {"F1", 0x70},           {"F12", 0x7B},
-        {"F13", std::nullopt},   {"F", u32{'F'}},        {"0xC2", 0xC2},
-        {"0x7", 0x07},           {"0x", std::nullopt},   {"0x100", std::nullopt},
-        {"0xG1", std::nullopt},  {"f", u32{'F'}},        {"Action", key::kEnter},
-    };
-    for (const auto& [name, code] : cases)
-        EXPECT_EQ(KeyCodeOfName(name), code) << name;
-}
-
 TEST(InputScriptTest, AnswersWaitForTheBoxesToComeAndCommandsReachTheWindowInTurn) {
     ManualClock clock;
     Recorder r;

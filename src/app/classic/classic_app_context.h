@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/classic/voice_prompts.h"
+#include "app/track_log.h"
 #include "classic/gps_context.h"
 #include "classic/touch_buttons.h"
 #include "platform/power_notifications.h"
@@ -63,6 +64,17 @@ public:
     void PlayVoicePrompt(std::string_view name, bool wait) override;
     // Attaches every searchable cell of the document, so that Find sees all of them.
     bool LoadDocumentCells() override;
+    // The track log's marks of the receiver's start and stop, and each fix the guidance took,
+    // on the GPS thread.
+    void OnGpsStarted() override { trackLog_.GpsStarted(); }
+    void OnTrackPoint() override;
+    void OnGpsStopped() override { trackLog_.GpsStopped(); }
+    // `on` opens the track log, "gps.log" in the program folder or else at the device's root,
+    // with its mark; off closes it with its mark.
+    void WriteTrackMark(bool on) { trackLog_.Switch(on); }
+    bool TrackLogOpen() const { return trackLog_.IsOpen(); }
+    // Closes the track log without a mark, keeping every line written: the program ends.
+    void ReleaseTrackLog() { trackLog_.Release(); }
 
     // The context's settings that the engine does not keep itself.
     u32 touchButtons = 252;
@@ -76,6 +88,7 @@ public:
 private:
     Hooks hooks_;
     VoicePrompts prompts_;
+    TrackLog trackLog_;
 };
 
 }  // namespace mv::classic

@@ -90,6 +90,8 @@ public:
     void OnUpdateDone();
     void OnGps();
     void ShowPosition();
+    // Write Track: the track log opened when it is closed and closed when it is open, and said.
+    void OnWriteTrack();
     // Re-reads the road edits of the map's correction files into the routing chart.
     void ApplyRoadEdits();
 

@@ -9,6 +9,7 @@
 #include "app/context_menu.h"
 #include "app/resources/command_ids.h"
 #include "app/resources/scale_presets.h"
+#include "app/track_log.h"
 #include "app/traffic_edit_commands.h"
 
 namespace mv::classic {
@@ -64,6 +65,7 @@ bool ClassicDoc::TakesCommand(u32 id) {
         case kCommandRouteRemove:
         case kCommandGps:
         case kCommandPosition:
+        case kCommandWriteTrack:
         case kCommandTrafficSpeed:
         case kCommandOneWay:
         case kCommandNoTurn:
@@ -120,6 +122,8 @@ void ClassicDoc::OnCommand(u32 id) {
             return OnGps();
         case kCommandPosition:
             return ShowPosition();
+        case kCommandWriteTrack:
+            return OnWriteTrack();
         case kCommandTrafficSpeed:
             return ToggleRoadEdits(kRoadEditSpeed);
         case kCommandOneWay:
@@ -164,6 +168,11 @@ void ClassicDoc::OnCommand(u32 id) {
     }
 }
 
+void ClassicDoc::OnWriteTrack() {
+    context.WriteTrackMark(!context.TrackLogOpen());
+    ShowMessage(WriteTrackMessage(context.TrackLogOpen()), platform::kMessageBoxIconInformation);
+}
+
 void ClassicDoc::RunDialog(u32 id) {
     if (id == kCommandSettings) return RunClassicSettingsSheet(sheet_, Frame());
     if (id == kCommandBookmarks) return RunBookmarks(nullptr);
@@ -194,6 +203,8 @@ platform::CommandState ClassicDoc::CommandState(u32 id) {
             return {.enabled = port, .checked = context.GetGpsState() != 0};
         case kCommandPosition:
             return {.enabled = port, .checked = context.follow.load()};
+        case kCommandWriteTrack:
+            return {.enabled = port, .checked = context.TrackLogOpen()};
         case kCommandSelectViewByStylus:
             return {.checked = !context.stylusPan};
         case kCommandTrafficSpeed:

@@ -65,6 +65,8 @@ void ClassicDoc::OnCloseDocument() {
     write.Number(u"ConnectAttemptWait", settings.attemptWait);
     write.Text(u"Buttons", FormatButtons(settings.keys));
     store_.Flush();
+    // A kill or a crash after this point loses nothing of the drive.
+    context.ReleaseTrackLog();
 }
 
 }  // namespace mv::classic

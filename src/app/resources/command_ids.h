@@ -30,6 +30,7 @@ inline constexpr u32 kCommandFinishOfRoute = 32805;
 inline constexpr u32 kCommandRouteRemove = 32806;
 inline constexpr u32 kCommandOrientNorth = 32808;
 inline constexpr u32 kCommandRouteOverview = 32812;
+inline constexpr u32 kCommandWriteTrack = 32813;
 inline constexpr u32 kCommandBookmarks = 32818;
 inline constexpr u32 kCommandSelectViewByStylus = 32819;
 // The speed items of the context menu: class (id - 32823) x 10 km/h, 32823 "No way".

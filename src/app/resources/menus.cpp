@@ -130,6 +130,7 @@ constexpr auto kMainMenuLines = JoinedLines(
         Command(u"GPS", u"GPS", kCommandGps),
         Command(u"Position", u"Местоположение", kCommandPosition),
         Command(u"Auto-Zoom", u"Автомасштаб", kCommandAutoZoom),
+        Command(u"Write Track", u"Запись трека", kCommandWriteTrack),
         End(),
     },
     kTrafficEdits,

@@ -18,8 +18,10 @@ constexpr platform::Rect Units(i32 x, i32 y, i32 width, i32 height) {
     return {x * 6 / 4, y * 13 / 8, (x + width) * 6 / 4, (y + height) * 13 / 8};
 }
 
-// The drop-down lists are as high as a label closed; their lists drop to fit their items.
-constexpr std::array<BilingualControl, 9> kMonitoringControls{{
+// The drop-down lists are as high as a label closed; their lists drop to fit their items. OK and
+// Cancel, which the device gives a dialog in its caption, sit in a row under the lists, as on the
+// program's other dialogs, the dialog a row higher for them.
+constexpr std::array<BilingualControl, 11> kMonitoringControls{{
     {kCheck, kEnabled, Units(4, 4, 152, 10), u"Monitoring Enabled", u"Мониторинг включен"},
     {kGroup, kIdStatic, Units(4, 18, 152, 113), u"Under Review", u"Список наблюдаемых"},
     {kList, kTargets, Units(7, 30, 94, 98), u"", u"", platform::kStyleSorted},
@@ -31,6 +33,8 @@ constexpr std::array<BilingualControl, 9> kMonitoringControls{{
     {kText, kIdStatic, Units(4, 150, 98, 12), u"Track length:", u"Длина трека:",
      platform::kStyleRightCentred},
     {kCombo, kTrackLength, Units(106, 150, 50, 12), u"", u""},
+    {kButton, platform::kIdOk, Units(35, 168, 40, 12), u"OK", u"OK"},
+    {kButton, platform::kIdCancel, Units(85, 168, 40, 12), u"Cancel", u"Отмена"},
 }};
 
 constexpr std::array<MonitoringChoice, 6> kIntervals{{
@@ -62,7 +66,7 @@ constexpr std::array<MonitoringChoice, 16> kTrackLengths{{
 }};
 
 platform::DialogTemplate MakeMonitoringTemplate(u32 id, std::u16string_view caption, bool russian) {
-    const platform::Rect whole = Units(0, 0, 160, 167);
+    const platform::Rect whole = Units(0, 0, 160, 183);
     return BilingualTemplate(id, caption, {whole.right, whole.bottom}, kMonitoringControls,
                              russian);
 }

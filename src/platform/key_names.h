@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "platform/int_types.h"
+
+namespace mv::platform {
+
+// The device code of a key name, the one naming that a script's key lines and the window's
+// keyboard share, so that a script key and a window key of one name are one key: "Left", "Up",
+// "Right", "Down", "Action" and "Return" (13), "Escape", "Back", "F1".."F4" (the device's four
+// hardware buttons App1..App4, 0xC1..0xC4), "F5".."F12" (0x74..0x7B), "App1".."App23"
+// (0xC1..0xD7), "0xHH" (any code of one or two hexadecimal digits), or one letter or digit
+// (letters as capitals). None for anything else.
+std::optional<u32> KeyCodeOfName(std::string_view name);
+
+// The device code of the keyboard's key of SDL keycode `keycode`, found by the key's name; 0 for
+// a key the device does not have.
+u32 DeviceKeyOfKeyboard(i32 keycode);
+
+}  // namespace mv::platform
