@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/device_trace.h"
 #include "platform/gdi_draw.h"
 #include "platform/gdi_text.h"
 #include "platform/widgets/dialog_choice_controls.h"
@@ -34,6 +35,20 @@ Rect CentredFrame(const Screen& screen, Size client) {
     const i32 left = std::max(0, (screen.Width() - width) / 2);
     const i32 top = std::max(0, (screen.Height() - height) / 2);
     return Rect{left, top, left + width, top + height};
+}
+
+bool TakesTaps(DialogControl::Kind kind) {
+    using enum DialogControl::Kind;
+    return kind != kText && kind != kIcon && kind != kGroup && kind != kProgress;
+}
+
+// Where a control that takes taps lies on the screen, so that a test taps it where a user sees it.
+void TracePlace(u32 dialogId, const DialogControl& control, const Window& made) {
+    if (!TakesTaps(control.kind)) return;
+    const Rect place = made.ScreenRect();
+    DeviceTrace("place " + std::to_string(dialogId) + ' ' + std::to_string(control.id) + ' ' +
+                std::to_string(place.left) + ' ' + std::to_string(place.top) + ' ' +
+                std::to_string(place.right) + ' ' + std::to_string(place.bottom));
 }
 
 bool IsChoiceControl(DialogControl::Kind kind) {
@@ -115,6 +130,7 @@ void Dialog::MakeControls(Display& display, i32 left, i32 top) {
                 }));
         }
         made->Show(true);
+        TracePlace(template_.id, control, *made);
         controls_.push_back(std::move(made));
     }
 }
