@@ -103,6 +103,12 @@ Dialog::Dialog(Window& parent, Point origin, const DialogTemplate& dialog, Dialo
         FillRect(dc.get(), page.ClientRect(), kDialogFace);
     });
     MakeControls(parent.GetDisplay(), 0, 0);
+    TracePlaces();
+}
+
+void Dialog::TracePlaces() const {
+    for (std::size_t i = 0; i < controls_.size(); ++i)
+        TracePlace(template_.id, template_.controls[i], *controls_[i]);
 }
 
 void Dialog::MakeControls(Display& display, i32 left, i32 top) {
@@ -130,7 +136,6 @@ void Dialog::MakeControls(Display& display, i32 left, i32 top) {
                 }));
         }
         made->Show(true);
-        TracePlace(template_.id, control, *made);
         controls_.push_back(std::move(made));
     }
 }
@@ -194,7 +199,9 @@ void Dialog::HandleFrame(const Message& message) {
             if (hooks_.timer && !ended_) hooks_.timer(*this, message.id);
             return;
         case MessageKind::kSize:
-            if (hooks_.size) hooks_.size(*this);
+            if (!hooks_.size) return;
+            hooks_.size(*this);
+            TracePlaces();
             return;
         case MessageKind::kKeyDown:
             if (handler_ && handler_(*this, DialogEvent{.kind = DialogEvent::Kind::kKeyDown,
@@ -216,6 +223,7 @@ i32 DialogBox(const DialogTemplate& dialog, HWND owner, DialogHandler handler, D
     if (display == nullptr) return -1;
     Dialog running(*display, dialog, std::move(handler), std::move(hooks));
     if (running.handler_) running.handler_(running, DialogEvent{DialogEvent::Kind::kInit, 0});
+    running.TracePlaces();
     Report(dialog, DialogReport{.kind = DialogReport::Kind::kOpen,
                                 .dialogId = dialog.id,
                                 .controlId = 0,
