@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/program_run.h"
+#include "app/edition_program_run.h"
 #include "support/classic_program_home.h"
 #include "support/file_contents.h"
 #include "support/tapped_menus.h"
@@ -142,18 +142,10 @@ protected:
                         "[Software\\\\Ulvarin\\\\Maravel\\\\Settings]\nCOMport=dword:9\n");
         test::WriteFile(home_.path() / "bookmarks.dat",
                         "1|bookmark|0\nVaduz Castle|47.13900000|9.52400000\n");
-        test::WriteFile(home_.path() / "script", "wait 100\n" + script + "wait 100\n");
-        const std::string program =
-            GetParam().classic
-                ? std::string("'") + MARAVEL_CLASSIC_PROGRAM + "'"
-                : std::string("'") + MARAVEL_PROGRAM + "' '" + home_.SampleMap().string() + "'";
-        return test::RunCommand(home_.Variable() +
-                                " MARAVEL_VIDEO=headless MARAVEL_TRACE=1 MARAVEL_COM9=/dev/null "
-                                "LANG=" +
-                                (GetParam().russian ? "ru_RU.UTF-8" : "C") + " MARAVEL_SCRIPT='" +
-                                (home_.path() / "script").string() + "' " + program +
-                                " < /dev/null 2>&1")
-            .out;
+        const std::string map =
+            GetParam().classic ? std::string() : "'" + home_.SampleMap().string() + "'";
+        return test::RunEditionTraced(home_, GetParam().classic,
+                                      GetParam().russian ? "ru_RU.UTF-8" : "C", script, map);
     }
 
     test::ProgramHomeLinks home_;

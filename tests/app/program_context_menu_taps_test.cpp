@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/program_run.h"
+#include "app/edition_program_run.h"
 #include "support/classic_program_home.h"
 #include "support/file_contents.h"
 #include "support/tapped_menus.h"
@@ -76,13 +76,8 @@ protected:
         for (const char* saved : {"liechtenstein.user.upd", "li-classic.user.upd", "bookmarks.dat"})
             std::filesystem::remove(home_.path() / saved);
         test::WriteFile(home_.path() / "maravel.settings", settings);
-        test::WriteFile(home_.path() / "script", "wait 100\n" + script + "wait 100\n");
-        const char* program = GetParam().classic ? MARAVEL_CLASSIC_PROGRAM : MARAVEL_PROGRAM;
-        return test::RunCommand(home_.Variable() + " MARAVEL_VIDEO=headless MARAVEL_TRACE=1 LANG=" +
-                                (GetParam().russian ? "ru_RU.UTF-8" : "C") + " MARAVEL_SCRIPT='" +
-                                (home_.path() / "script").string() + "' '" + program +
-                                "' < /dev/null 2>&1")
-            .out;
+        return test::RunEditionTraced(home_, GetParam().classic,
+                                      GetParam().russian ? "ru_RU.UTF-8" : "C", script);
     }
 
     // What opens the menu: a tap, or in the older edition a tap and hold, on a road of Vaduz.

@@ -3,9 +3,11 @@
 // by taps, then a tap on the button where the trace placed it; what the dialog made of it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "app/edition_program_run.h"
 #include "app/program_run.h"
 #include "support/classic_program_home.h"
 #include "support/file_contents.h"
@@ -101,13 +103,7 @@ public:
         }
         std::filesystem::remove(home_.path() / "liechtenstein.user.upd");
         test::WriteFile(home_.path() / "maravel.settings", settings);
-        test::WriteFile(home_.path() / "script", "wait 100\n" + script + "wait 100\n");
-        const char* program = classic_ ? MARAVEL_CLASSIC_PROGRAM : MARAVEL_PROGRAM;
-        return test::RunCommand(home_.Variable() +
-                                " MARAVEL_VIDEO=headless MARAVEL_TRACE=1 LANG=C MARAVEL_SCRIPT='" +
-                                (home_.path() / "script").string() + "' '" + program +
-                                "' < /dev/null 2>&1")
-            .out;
+        return test::RunEditionTraced(home_, classic_, "C", script);
     }
 
 private:
