@@ -106,6 +106,34 @@ void AppendUnicodeEscape(std::string& out, char16_t unit) {
     }
 }
 
+std::string QuotedUtf8(std::u16string_view text) {
+    std::string quoted = "\"";
+    std::size_t plain = 0;  // the start of the units not yet written
+    const auto flush = [&](std::size_t end) {
+        quoted += Utf16ToUtf8(text.substr(plain, end - plain));
+        plain = end + 1;
+    };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t unit = text[i];
+        const char* escape = unit == u'"'    ? "\\\""
+                             : unit == u'\\' ? "\\\\"
+                             : unit == u'\n' ? "\\n"
+                             : unit == u'\r' ? "\\r"
+                             : unit == u'\t' ? "\\t"
+                                             : nullptr;
+        const bool control = unit < 0x20 || (unit >= 0x7F && unit <= 0x9F);
+        if (escape == nullptr && !control) continue;
+        flush(i);
+        if (escape != nullptr) {
+            quoted += escape;
+        } else {
+            AppendUnicodeEscape(quoted, unit);
+        }
+    }
+    flush(text.size());
+    return quoted + '"';
+}
+
 std::string Utf16ToUtf8(std::u16string_view text) {
     std::string out;
     out.reserve(text.size());

@@ -44,6 +44,9 @@ std::u16string Utf8ToUtf16(std::string_view text);
 std::string Utf16ToUtf8(std::u16string_view text);
 // Appends `unit` as the escape "\\uXXXX" (four upper-case hexadecimal digits).
 void AppendUnicodeEscape(std::string& out, char16_t unit);
+// `text` as the trace shows a text: double-quoted UTF-8 with '"', '\' and the line and tab
+// controls escaped as in C, other controls as \uXXXX.
+std::string QuotedUtf8(std::u16string_view text);
 
 // Units before the terminator of a zero-terminated string; 0 for a null pointer.
 std::size_t TextLength(const char16_t* text);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -120,8 +121,12 @@ TEST(MainFrame, ATrackedMenuPostsWhatIsChosen) {
     });
     const test::DeviceTraceLines trace;
     s.frame.TrackPopupMenu(MapPopupMenu({}), {0, 26}, {});
-    ASSERT_EQ(trace.lines.size(), 1u);
+    ASSERT_FALSE(trace.lines.empty());
     EXPECT_TRUE(trace.lines[0].starts_with("popup track 32776 32808~ >")) << trace.lines[0];
+    EXPECT_EQ(
+        std::ranges::count_if(
+            trace.lines, [](const std::string& line) { return line.starts_with("popup track"); }),
+        1);
     const auto press = [&s](u32 key) {
         s.display.InjectInput({.kind = platform::MessageKind::kKeyDown, .key = key});
         s.display.PumpMessages();

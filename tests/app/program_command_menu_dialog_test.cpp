@@ -3,6 +3,8 @@
 // and the next opening offers the day colours.
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -55,6 +57,46 @@ TEST(ProgramCommandMenuDialog, ThePaletteItemTurnsTheNightColoursOnAndThenOffers
     ASSERT_FALSE(texts.empty());
     EXPECT_EQ(texts.front(), "Night colours");
     EXPECT_EQ(texts.back(), "Day colours");
+}
+
+// Each item of the menu, tapped where the trace laid it out, returns its keyword to the view,
+// which runs its command; Close returns none.
+TEST(ProgramCommandMenuDialog, EachItemTappedRunsItsKeywordsCommand) {
+    struct Item {
+        const char* control;
+        const char* traced;  // the lines the tap leads to, one after the other
+    };
+    const Item items[] = {
+        {"open", "keyword open\ncommand 57601 doc\n"},
+        {"gps", "keyword gps\ncommand 32799 doc\n"},
+        {"screen", "keyword screen\n"},
+        {"palette", "keyword palette\ncommand 32877 doc\n"},
+        {"highlight_off", "keyword highlight_off\ncommand 32803 doc\n"},
+        {"update", "keyword update\ncommand 32860 doc\n"},
+        {"jams", "keyword jams\ncommand 32862 doc\n"},
+        {"route_view", "keyword route_view\ncommand 32812 doc\n"},
+        {"route_off", "keyword route_off\ncommand 32806 doc\n"},
+        {"north_up", "keyword north_up\ncommand 32808 doc\n"},
+        {"minimize", "keyword minimize\nminimize\n"},
+        {"exit", "keyword exit\n"},
+        {"StdButtonClose", ""},
+    };
+    const test::ProgramHomeLinks home;
+    const test::ToolRun opened = RunCommandMenu(home, kCommandZoneTap);
+    ASSERT_EQ(opened.status, 0) << opened.out;
+    auto centres = test::TappedCentres(opened.out);
+    const std::map<std::string, std::string>& menu = centres["GeneratedCommandMenu"];
+    ASSERT_EQ(menu.size(), std::size(items)) << opened.out;
+    for (const Item& item : items) {
+        ASSERT_TRUE(menu.contains(item.control)) << item.control;
+        const test::ToolRun run =
+            RunCommandMenu(home, std::string(kCommandZoneTap) + menu.at(item.control));
+        ASSERT_EQ(run.status, 0) << item.control << "\n" << run.out;
+        const std::vector<std::string> keywords = test::LinesStartingWith(run.out, "keyword ");
+        EXPECT_EQ(keywords.size(), *item.traced == '\0' ? 0u : 1u) << item.control;
+        EXPECT_TRUE(test::Has(run.out, "\n" + std::string(item.traced))) << item.control << "\n"
+                                                                         << run.out;
+    }
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ TEST(ProgramFrame, TheMenusAboutItemShowsTheMapAndItsVersion) {
     const test::ToolRun run = RunScript(home, "wait 100\nmenu Menu/About...\npress 1\nwait 100\n");
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_TRUE(Has(run.out, "\nsize 240 268\n")) << run.out;
-    EXPECT_TRUE(Has(run.out,
+    EXPECT_TRUE(Has(test::WithoutPlaces(run.out),
                     "popup bar 57601 32802 32818~ 32803~ - > > > > - 32800 57664 "
                     "57670 57665\ncommand 57664 app\ndialog 100 open \"Information\"\n"
                     "dialog 100 text 1030 \"Map: liechtenstein\"\n"
@@ -82,10 +82,11 @@ TEST(ProgramFrame, FullScreenFromTheSettingsAndTheMenuTakesItAway) {
     const test::ToolRun run = RunScript(home, "wait 100\nmenu Menu/View/Full Screen\nwait 100\n");
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_TRUE(Has(run.out, "\nsize 240 268\n")) << run.out;
-    const std::size_t full = run.out.find("\nsize 240 320\nfullscreen 1\n");
+    const std::string out = test::WithoutPlaces(run.out);
+    const std::size_t full = out.find("\nsize 240 320\nfullscreen 1\n");
     ASSERT_NE(full, std::string::npos) << run.out;
     const std::size_t left =
-        run.out.find(" 32868*\ncommand 32868 doc\nsize 240 268\nfullscreen 0\n", full);
+        out.find(" 32868*\ncommand 32868 doc\nsize 240 268\nfullscreen 0\n", full);
     EXPECT_NE(left, std::string::npos) << run.out;
     EXPECT_TRUE(Has(test::ReadFile(home.path() / "maravel.settings"), "\nFullScreen=dword:0\n"));
 }

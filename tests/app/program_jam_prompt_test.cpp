@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/program_run.h"
 #include "support/file_contents.h"
+#include "support/tapped_places.h"
 
 namespace mv {
 namespace {
@@ -87,17 +89,31 @@ TEST(ProgramJamPrompt, WithoutAnAnswerTheDialogCountsTwentyOneSecondsDownAndRepo
     EXPECT_EQ(LinesOf(run.out, {"jam report"}), std::vector<std::string>{});
 }
 
-TEST(ProgramJamPrompt, YesReportsTheJamOnThatRoadAndWakesTheTrafficWorker) {
-    const test::ToolRun run = Crawl("wait " + std::to_string((kSecondsBeforePrompt + 1) * 1000) +
-                                    "\nwait 2000\npress 1086\nwait 1000\n");
-    ASSERT_EQ(run.status, 0) << run.out;
+// Yes, tapped where the trace placed it, reports the jam on that road and wakes the traffic
+// worker; No drops it.
+TEST(ProgramJamPrompt, YesTappedReportsTheJamOnThatRoadAndNoDropsIt) {
+    const std::string opened =
+        "wait " + std::to_string((kSecondsBeforePrompt + 1) * 1000) + "\nwait 2000\n";
+    const std::string out = Crawl(opened).out;
+    const std::optional<std::string> yes = test::TapOnPlace(out, 103, 1086);
+    const std::optional<std::string> no = test::TapOnPlace(out, 103, 1084);
+    ASSERT_TRUE(yes && no) << out;
+
+    const test::ToolRun reported = Crawl(opened + *yes + "wait 1000\n");
+    ASSERT_EQ(reported.status, 0) << reported.out;
     const std::vector<std::string> lines =
-        LinesOf(run.out, {"post 1025", "dialog 103 end", "jam report", "traffic wake"});
-    ASSERT_EQ(lines.size(), 4u) << run.out;
+        LinesOf(reported.out, {"post 1025", "dialog 103 end", "jam report", "traffic wake"});
+    ASSERT_EQ(lines.size(), 4u) << reported.out;
     const std::string posted = lines[0].substr(std::string("post 1025 ").size());
     EXPECT_EQ(lines[1], "dialog 103 end 6");
     EXPECT_EQ(lines[2], "jam report " + posted.substr(0, posted.find(' ')));
     EXPECT_EQ(lines[3], "traffic wake");
+
+    const test::ToolRun dropped = Crawl(opened + *no + "wait 1000\n");
+    ASSERT_EQ(dropped.status, 0) << dropped.out;
+    EXPECT_EQ(LinesOf(dropped.out, {"dialog 103 end", "jam report"}),
+              std::vector<std::string>{"dialog 103 end 7"})
+        << dropped.out;
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ TEST(ProgramLife, TheAboutBoxTellsOfTheMapAndTheProgram) {
         test::RunProgram(home, "LANG=C MARAVEL_TRACE=1 MARAVEL_SCRIPT='" + script.string() + "'",
                          "'" + home.SampleMap().string() + "'");
     EXPECT_EQ(run.status, 0);
-    EXPECT_TRUE(Has(run.out,
+    EXPECT_TRUE(Has(test::WithoutPlaces(run.out),
                     "command 57664 app\ndialog 100 open \"Information\"\n"
                     "dialog 100 text 1030 \"Map: liechtenstein\"\n"
                     "dialog 100 text 1031 \"Version: 1.0\"\n"))

@@ -7,6 +7,7 @@
 
 #include "support/classic_program_home.h"
 #include "support/file_contents.h"
+#include "support/output_lines.h"
 #include "support/temp_dir.h"
 #include "support/tool_run.h"
 
@@ -53,11 +54,12 @@ TEST(ClassicProgramDeviceReports, BoxesDialogsAndTheSheetAreTracedAsTheyEnd) {
         const test::TempDir home;
         const test::ToolRun run = RunTraced(home, c.script);
         ASSERT_EQ(run.status, 0) << c.what << "\n" << run.out;
+        const std::string out = test::WithoutPlaces(run.out);
         std::size_t from = 0;
         for (std::string lines : c.runs) {
             if (const std::size_t at = lines.find("HOME"); at != std::string::npos)
                 lines.replace(at, 4, home.path().string());
-            from = run.out.find(lines, from);
+            from = out.find(lines, from);
             ASSERT_NE(from, std::string::npos) << c.what << "\n" << lines << run.out;
         }
     }

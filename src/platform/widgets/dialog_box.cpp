@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/device_trace.h"
 #include "platform/gdi_draw.h"
 #include "platform/gdi_text.h"
 #include "platform/widgets/dialog_choice_controls.h"
@@ -34,6 +35,20 @@ Rect CentredFrame(const Screen& screen, Size client) {
     const i32 left = std::max(0, (screen.Width() - width) / 2);
     const i32 top = std::max(0, (screen.Height() - height) / 2);
     return Rect{left, top, left + width, top + height};
+}
+
+bool TakesTaps(DialogControl::Kind kind) {
+    using enum DialogControl::Kind;
+    return kind != kText && kind != kIcon && kind != kGroup && kind != kProgress;
+}
+
+// Where a control that takes taps lies on the screen, so that a test taps it where a user sees it.
+void TracePlace(u32 dialogId, const DialogControl& control, const Window& made) {
+    if (!TakesTaps(control.kind)) return;
+    const Rect place = made.ScreenRect();
+    DeviceTrace("place " + std::to_string(dialogId) + ' ' + std::to_string(control.id) + ' ' +
+                std::to_string(place.left) + ' ' + std::to_string(place.top) + ' ' +
+                std::to_string(place.right) + ' ' + std::to_string(place.bottom));
 }
 
 bool IsChoiceControl(DialogControl::Kind kind) {
@@ -88,6 +103,12 @@ Dialog::Dialog(Window& parent, Point origin, const DialogTemplate& dialog, Dialo
         FillRect(dc.get(), page.ClientRect(), kDialogFace);
     });
     MakeControls(parent.GetDisplay(), 0, 0);
+    TracePlaces();
+}
+
+void Dialog::TracePlaces() const {
+    for (std::size_t i = 0; i < controls_.size(); ++i)
+        TracePlace(template_.id, template_.controls[i], *controls_[i]);
 }
 
 void Dialog::MakeControls(Display& display, i32 left, i32 top) {
@@ -178,7 +199,9 @@ void Dialog::HandleFrame(const Message& message) {
             if (hooks_.timer && !ended_) hooks_.timer(*this, message.id);
             return;
         case MessageKind::kSize:
-            if (hooks_.size) hooks_.size(*this);
+            if (!hooks_.size) return;
+            hooks_.size(*this);
+            TracePlaces();
             return;
         case MessageKind::kKeyDown:
             if (handler_ && handler_(*this, DialogEvent{.kind = DialogEvent::Kind::kKeyDown,
@@ -200,6 +223,7 @@ i32 DialogBox(const DialogTemplate& dialog, HWND owner, DialogHandler handler, D
     if (display == nullptr) return -1;
     Dialog running(*display, dialog, std::move(handler), std::move(hooks));
     if (running.handler_) running.handler_(running, DialogEvent{DialogEvent::Kind::kInit, 0});
+    running.TracePlaces();
     Report(dialog, DialogReport{.kind = DialogReport::Kind::kOpen,
                                 .dialogId = dialog.id,
                                 .controlId = 0,

@@ -132,6 +132,9 @@ private:
     friend i32 DialogBox(const DialogTemplate& dialog, HWND owner, DialogHandler handler,
                          DialogHooks hooks);
     void MakeControls(Display& display, i32 left, i32 top);
+    // Traces where each control that takes taps lies now: as the dialog starts, and after its
+    // size hook may have moved them.
+    void TracePlaces() const;
     void HandleFrame(const Message& message);
     // A tap on control `index`: a box toggles, a radio checks, a drop-down list drops.
     void Tapped(std::size_t index);

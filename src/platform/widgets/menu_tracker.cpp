@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/device_trace.h"
+#include "platform/text.h"
 #include "platform/widgets/menu_painter.h"
 #include "platform/widgets/menu_placement.h"
 
@@ -16,6 +17,19 @@ bool IsSelectableItem(const MenuItem& item) {
 
 bool IsOpeningItem(const MenuItem& item) {
     return item.kind == MenuItemKind::kPopup && !item.grayed;
+}
+
+// Where each item of `menu` opened at `layout` lies on the screen, so that a test taps it where a
+// user sees it.
+void TraceItemPlaces(const Menu& menu, const MenuLayout& layout) {
+    for (std::size_t i = 0; i < menu.Count() && i < layout.items.size(); ++i) {
+        const MenuItem& item = menu.Item(i);
+        if (!IsSelectableItem(item)) continue;
+        const Rect& place = layout.items[i];
+        DeviceTrace("popup item " + std::to_string(place.left) + ' ' + std::to_string(place.top) +
+                    ' ' + std::to_string(place.right) + ' ' + std::to_string(place.bottom) + ' ' +
+                    QuotedUtf8(MenuTextWithoutMnemonics(item.text)));
+    }
 }
 
 }  // namespace
@@ -73,6 +87,7 @@ void MenuTracker::Prepare(Menu& menu) const {
 void MenuTracker::Push(Menu& menu, Size size, Point origin) {
     const Rect bounds{origin.x, origin.y, origin.x + size.cx, origin.y + size.cy};
     levels_.push_back(Level{&menu, LayOutMenu(menu, metrics_, bounds), std::nullopt});
+    TraceItemPlaces(menu, levels_.back().layout);
 }
 
 bool MenuTracker::OpenSelectedSubmenu(bool selectFirst) {

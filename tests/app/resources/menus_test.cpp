@@ -146,6 +146,8 @@ TEST(MenuResources, TheMapMenuIsTrackedWithTheStatesSetOnIt) {
         platform::Message{.kind = platform::MessageKind::kKeyDown, .key = platform::key::kDown});
     tracker.Handle(
         platform::Message{.kind = platform::MessageKind::kKeyDown, .key = platform::key::kRight});
+    std::erase_if(trace.lines,
+                  [](const std::string& line) { return line.starts_with("popup item "); });
     EXPECT_EQ(trace.lines, (std::vector<std::string>{
                                "popup track 32776 32808 > 32818~ - > > 32881 - 207",
                                "popup track 32812~ 32806",

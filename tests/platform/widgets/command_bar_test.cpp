@@ -149,6 +149,8 @@ TEST_F(CommandBarTest, TheMenuAsksItsStatesOfTheBarsQuery) {
     bar_.OpenMenu();
     bar_.Handle(Message{.kind = MessageKind::kKeyDown, .key = platform::key::kUp});
     bar_.Handle(Message{.kind = MessageKind::kKeyDown, .key = platform::key::kRight});
+    std::erase_if(trace.lines,
+                  [](const std::string& line) { return line.starts_with("popup item "); });
     EXPECT_EQ(trace.lines, (std::vector<std::string>{"popup bar 1~ >", "popup bar 2*"}));
 }
 

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/widgets/menu_painter.h"
@@ -283,20 +286,46 @@ TEST_F(MenuTrackerTest, AKeyHeldDownMovesOnceForEachPress) {
     EXPECT_EQ(tracker.Selected(0), 3u);
 }
 
+// The lines of `trace` that start with `word`.
+std::vector<std::string> TracedLines(const std::vector<std::string>& trace, std::string_view word) {
+    std::vector<std::string> lines;
+    std::ranges::copy_if(trace, std::back_inserter(lines),
+                         [word](const std::string& line) { return line.starts_with(word); });
+    return lines;
+}
+
 TEST_F(MenuTrackerTest, EachMenuIsAskedAndTracedAsItOpens) {
     test::DeviceTraceLines trace;
     menu_.SubMenu(2)->CheckMenuItem(3, true);
     MenuTracker tracker = Open();
-    EXPECT_EQ(trace.lines, std::vector<std::string>{"popup bar 1 - > 5~"});
+    EXPECT_EQ(TracedLines(trace.lines, "popup bar"),
+              std::vector<std::string>{"popup bar 1 - > 5~"});
     Tap(tracker, ItemCentre(tracker, 0, 2));
-    ASSERT_EQ(trace.lines.size(), 2u);
-    EXPECT_EQ(trace.lines[1], "popup bar 2 3* >");
+    ASSERT_EQ(TracedLines(trace.lines, "popup bar").size(), 2u);
+    EXPECT_EQ(TracedLines(trace.lines, "popup bar")[1], "popup bar 2 3* >");
     // Tracked popups are named so; without a query the states stay as they are.
     menu_.EnableMenuItem(1, false);
     const MenuTracker tracked =
         MenuTracker::TrackPopup(menu_, Point{0, 0}, 0, kScreen, metrics_, nullptr);
-    ASSERT_EQ(trace.lines.size(), 3u);
-    EXPECT_EQ(trace.lines[2], "popup track 1~ - > 5~");
+    ASSERT_EQ(TracedLines(trace.lines, "popup track").size(), 1u);
+    EXPECT_EQ(TracedLines(trace.lines, "popup track")[0], "popup track 1~ - > 5~");
+}
+
+// After each menu's line, where each of its items but the separators lies, with its text as
+// the user reads it, so that a test taps it where it shows.
+TEST_F(MenuTrackerTest, EachItemsPlaceIsTracedAfterItsMenu) {
+    test::DeviceTraceLines trace;
+    MenuTracker tracker = Open();
+    Tap(tracker, ItemCentre(tracker, 0, 2));
+    const auto place = [&tracker](std::size_t level, std::size_t item, const char* text) {
+        const Rect& rect = tracker.LevelLayout(level).items.at(item);
+        return "popup item " + std::to_string(rect.left) + " " + std::to_string(rect.top) + " " +
+               std::to_string(rect.right) + " " + std::to_string(rect.bottom) + " \"" + text + "\"";
+    };
+    EXPECT_EQ(trace.lines, (std::vector<std::string>{
+                               "popup bar 1 - > 5~", place(0, 0, "Open"), place(0, 2, "View"),
+                               place(0, 3, "Quit"), "popup bar 2 3 >", place(1, 0, "Zoom In"),
+                               place(1, 1, "Zoom Out"), place(1, 2, "Scale")}));
 }
 
 TEST_F(MenuTrackerTest, TheSelectedItemIsHighlighted) {

@@ -1,0 +1,124 @@
+// The context menu of a point of the map and of a road as a user works it, in both editions and
+// both languages: the map tapped (the older edition: tapped and held, the right button), then a
+// tap on the item where the trace placed it; the command it runs.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/edition_program_run.h"
+#include "support/classic_program_home.h"
+#include "support/file_contents.h"
+#include "support/tapped_menus.h"
+
+namespace mv {
+namespace {
+
+struct ContextMenuRow {
+    const char* what;
+    bool onRoad;
+    std::string english;
+    std::string russian;
+    int current;
+    int classic;
+};
+
+// The items whose place lies on the 240x320 screen; below it, the road menu's last items are
+// reached only through the menu of a point off the roads.
+const std::vector<ContextMenuRow> kContextMenuRows{
+    {"centre on a point", false, "Set Center", "В центр экрана", 32854, 32855},
+    {"route start at a point", false, "Start of Route", "Старт маршрута", 32804, 32804},
+    {"route finish at a point", false, "Finish of Route", "Финиш маршрута", 32805, 32805},
+    {"bookmark a point", false, "Add Bookmark", "Добавить закладку", 32779, 32779},
+    {"no turn from a road", true, "No Turn", "Нет поворота", 32843, 32843},
+    {"one way", true, "One Way", "Одностороннее", 32845, 32844},
+    {"10 km/h", true, "10 km/h", "10 км/ч", 32824, 32824},
+    {"20 km/h", true, "20 km/h", "20 км/ч", 32825, 32825},
+    {"30 km/h", true, "30 km/h", "30 км/ч", 32826, 32826},
+    {"40 km/h", true, "40 km/h", "40 км/ч", 32827, 32827},
+    {"50 km/h", true, "50 km/h", "50 км/ч", 32828, 32828},
+    {"60 km/h", true, "60 km/h", "60 км/ч", 32829, 32829},
+    {"70 km/h", true, "70 km/h", "70 км/ч", 32830, 32830},
+    {"80 km/h", true, "80 km/h", "80 км/ч", 32831, 32831},
+    {"90 km/h", true, "90 km/h", "90 км/ч", 32832, 32832},
+    {"110 km/h", true, "110 km/h", "110 км/ч", 32834, 32834},
+    {"no way", true, "No way", "Проезда нет", 32823, 32823},
+    {"split traffic", true, "Split traffic", "Разделить поток", 32859, 0},
+    {"centre on a road", true, "Set Center", "В центр экрана", 32854, 32855},
+    {"route start on a road", true, "Start of Route", "Старт маршрута", 32804, 32804},
+};
+
+struct ContextMenuProgram {
+    bool classic;
+    bool russian;
+};
+
+class ProgramContextMenuTaps : public ::testing::TestWithParam<ContextMenuProgram> {
+protected:
+    ProgramContextMenuTaps() {
+        if (GetParam().classic) test::LinkClassicProgramFiles(home_.path());
+    }
+
+    // The program on a road of Vaduz at 1 : 5 000, with every road edit shown or none, playing
+    // `script`.
+    std::string Run(bool roadEdits, const std::string& script) const {
+        const std::string shown = roadEdits ? "7" : "0";
+        std::string settings =
+            "[Software\\\\Ulvarin\\\\Maravel\\\\Settings]\nShowTraffic=dword:" + shown + "\n";
+        if (!GetParam().classic) {
+            settings +=
+                "StartLat=dword:82320199\nStartLon=dword:16598081\n"
+                "StartScale=dword:5000\nRecentFile=string:" +
+                home_.SampleMap().string() + "\n";
+        }
+        // The edits and bookmarks that the runs before saved at their close are gone.
+        for (const char* saved : {"liechtenstein.user.upd", "li-classic.user.upd", "bookmarks.dat"})
+            std::filesystem::remove(home_.path() / saved);
+        test::WriteFile(home_.path() / "maravel.settings", settings);
+        return test::RunEditionTraced(home_, GetParam().classic,
+                                      GetParam().russian ? "ru_RU.UTF-8" : "C", script);
+    }
+
+    // What opens the menu: a tap, or in the older edition a tap and hold, on a road of Vaduz.
+    std::string Opening() const {
+        return GetParam().classic ? "rdown 84 152\nrup 84 152\n" : "tap 0 26\n";
+    }
+
+    test::ProgramHomeLinks home_;
+};
+
+TEST_P(ProgramContextMenuTaps, EveryItemOnTheScreenRunsItsCommandByATap) {
+    test::MenuTaps pointMenu([this](const std::string& script) { return Run(false, script); },
+                             Opening());
+    test::MenuTaps roadMenu([this](const std::string& script) { return Run(true, script); },
+                            Opening());
+    for (const ContextMenuRow& row : kContextMenuRows) {
+        const int expected = GetParam().classic ? row.classic : row.current;
+        if (expected == 0) continue;
+        test::MenuTaps& menu = row.onRoad ? roadMenu : pointMenu;
+        const std::optional<std::string> taps =
+            menu.Taps({GetParam().russian ? row.russian : row.english});
+        if (!taps) continue;
+        const std::string out = Run(row.onRoad, *taps);
+        const std::vector<std::string> tapped = test::LinesStartingWith(out, "tapped ");
+        ASSERT_EQ(tapped.size(), 1u) << row.what << "\n" << out;
+        EXPECT_EQ(tapped[0].ends_with(" road 0"), !row.onRoad) << row.what << ": " << tapped[0];
+        const std::vector<std::string> commands = test::LinesStartingWith(out, "command ");
+        ASSERT_FALSE(commands.empty()) << row.what << "\n" << out;
+        EXPECT_EQ(commands.front(), "command " + std::to_string(expected) + " view") << row.what;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, ProgramContextMenuTaps,
+                         ::testing::Values(ContextMenuProgram{false, false},
+                                           ContextMenuProgram{false, true},
+                                           ContextMenuProgram{true, false},
+                                           ContextMenuProgram{true, true}),
+                         [](const ::testing::TestParamInfo<ContextMenuProgram>& shown) {
+                             return std::string(shown.param.classic ? "Classic" : "Current") +
+                                    (shown.param.russian ? "Russian" : "English");
+                         });
+
+}  // namespace
+}  // namespace mv

@@ -1,0 +1,143 @@
+// The buttons of the About box, of a message box and of the settings sheet (its page tabs, OK and
+// Cancel) as a user works them in both editions: the dialog opened from the command bar's menu
+// by taps, then a tap on the button where the trace placed it; what the dialog made of it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/edition_program_run.h"
+#include "app/program_run.h"
+#include "support/classic_program_home.h"
+#include "support/file_contents.h"
+#include "support/tapped_menus.h"
+#include "support/tapped_places.h"
+
+namespace mv {
+namespace {
+
+// The Menu button: the bar's first 48 pixels along the bottom 26 rows of the 240x320 screen.
+constexpr const char* kMenuTap = "tap 24 307\n";
+// Message boxes and the settings sheet's frame are dialogs without an id of their own.
+constexpr int kFrameDialog = 0;
+constexpr int kAboutDialog = 100;
+
+struct ButtonRow {
+    const char* what;
+    bool classic;
+    // Before the menu: the One Way edit of a road from its context menu, which the close asks
+    // to save, and a box left waiting for a tap.
+    bool roadEdit;
+    std::vector<std::string> menuPath;
+    int dialog;
+    int control;
+    std::string traced;
+};
+
+std::vector<ButtonRow> ButtonRows() {
+    std::vector<ButtonRow> rows{
+        {"about, OK", false, false, {"About..."}, kAboutDialog, 1, "dialog 100 end 1"},
+        {"older about, OK", true, false, {"About..."}, kAboutDialog, 1, "dialog 100 end 1"},
+        {"save at exit, Yes",
+         false,
+         true,
+         {"Exit"},
+         kFrameDialog,
+         6,
+         "msgbox question yesnocancel \"Save Traffic Conditions?\" -> yes"},
+        {"save at exit, No",
+         false,
+         true,
+         {"Exit"},
+         kFrameDialog,
+         7,
+         "msgbox question yesnocancel \"Save Traffic Conditions?\" -> no"},
+        {"save at exit, Cancel",
+         false,
+         true,
+         {"Exit"},
+         kFrameDialog,
+         2,
+         "msgbox question yesnocancel \"Save Traffic Conditions?\" -> cancel"},
+    };
+    for (const bool classic : {false, true}) {
+        for (int page = 1; page < 5; ++page) {
+            rows.push_back({"settings page tab",
+                            classic,
+                            false,
+                            {"Settings..."},
+                            kFrameDialog,
+                            0x3020 + page,
+                            "sheet \"Settings\" page " + std::to_string(page)});
+        }
+        rows.push_back(
+            {"settings OK", classic, false, {"Settings..."}, kFrameDialog, 1, "sheet end ok"});
+        rows.push_back({"settings Cancel",
+                        classic,
+                        false,
+                        {"Settings..."},
+                        kFrameDialog,
+                        2,
+                        "sheet end cancel"});
+    }
+    return rows;
+}
+
+// A program folder for one edition, whose runs start on a road of Vaduz at 1 : 5 000 with
+// every road edit shown.
+class ButtonsHome {
+public:
+    explicit ButtonsHome(bool classic) : classic_(classic) {
+        if (classic) test::LinkClassicProgramFiles(home_.path());
+    }
+
+    std::string Run(const std::string& script) const {
+        std::string settings =
+            "[Software\\\\Ulvarin\\\\Maravel\\\\Settings]\nShowTraffic=dword:7\n";
+        if (!classic_) {
+            settings +=
+                "StartLat=dword:82320199\nStartLon=dword:16598081\n"
+                "StartScale=dword:5000\nRecentFile=string:" +
+                home_.SampleMap().string() + "\n";
+        }
+        std::filesystem::remove(home_.path() / "liechtenstein.user.upd");
+        test::WriteFile(home_.path() / "maravel.settings", settings);
+        return test::RunEditionTraced(home_, classic_, "C", script);
+    }
+
+private:
+    bool classic_;
+    test::ProgramHomeLinks home_;
+};
+
+TEST(ProgramDialogButtons, EachButtonDoesItsWorkByATap) {
+    const ButtonsHome homes[] = {ButtonsHome(false), ButtonsHome(true)};
+    const auto run = [&homes](bool classic) {
+        return [&home = homes[classic ? 1 : 0]](const std::string& script) {
+            return home.Run(script);
+        };
+    };
+    test::MenuTaps bars[] = {test::MenuTaps(run(false), kMenuTap),
+                             test::MenuTaps(run(true), kMenuTap)};
+    test::MenuTaps roadMenu(run(false), "tap 0 26\n");
+    const std::optional<std::string> roadEdit = roadMenu.Taps({"One Way"});
+    ASSERT_TRUE(roadEdit);
+    for (const ButtonRow& row : ButtonRows()) {
+        const std::optional<std::string> menu = bars[row.classic ? 1 : 0].Taps(row.menuPath);
+        if (!menu) continue;
+        const std::string opening = (row.roadEdit ? *roadEdit + "answer wait\n" : "") + *menu;
+        const ButtonsHome& home = homes[row.classic ? 1 : 0];
+        const std::optional<std::string> tap =
+            test::TapOnPlace(home.Run(opening), row.dialog, row.control);
+        if (!tap) {
+            ADD_FAILURE() << row.what << ": no place of control " << row.control;
+            continue;
+        }
+        const std::string out = home.Run(opening + *tap);
+        EXPECT_TRUE(test::Has(out, "\n" + row.traced + "\n")) << row.what << "\n" << out;
+    }
+}
+
+}  // namespace
+}  // namespace mv
