@@ -50,7 +50,7 @@ TEST(DroppedListRect, LiesBelowAboveOrOnTheRoomierSideScrolling) {
         EXPECT_EQ(DroppedListRect(c.anchor, c.count, screen), c.placed) << c.what;
 }
 
-const DialogTemplate kLists{
+const DialogTemplate kDropDownLists{
     .id = 341,
     .caption = u"Lists",
     .size = {220, 240},
@@ -65,7 +65,7 @@ const DialogTemplate kLists{
 // The dialog with "zero", "one", "two" in its short list (item 0 selected) and "item 0" ..
 // "item 29" in its long one; `input` is played, one piece at a time, into each list it drops.
 struct ListsDialog : test::NoticeDialog {
-    ListsDialog() : NoticeDialog(kLists) {
+    ListsDialog() : NoticeDialog(kDropDownLists) {
         for (const char16_t* text : {u"zero", u"one", u"two"})
             dialog.AddComboItem(kShort, text, 0);
         dialog.SetComboSelection(kShort, 0);
