@@ -58,7 +58,8 @@ i32 SelectedEm(platform::HDC dc) {
 
 // Draws `text` in the font selected into `dc` across `inner`: on one line when it fits, else
 // wrapped at its blanks and centred as a block. Draws nothing and answers false when a word is
-// wider than its line, unless `last`, which cuts such a word with an ellipsis.
+// wider than its line or the lines are taller than `inner`, unless `last`, which cuts such a
+// word with an ellipsis and ends the last line that fits with one.
 bool DrawCaptionLines(platform::HDC dc, std::u16string_view text, const platform::Rect& inner,
                       bool last) {
     const i32 lineWidth = WidthOf(inner);
@@ -77,11 +78,18 @@ bool DrawCaptionLines(platform::HDC dc, std::u16string_view text, const platform
     platform::GetTextExtentExPoint(dc, u"X", 0, nullptr, {}, &letter);
     const std::vector<std::u16string_view> lines =
         WrapCaption(text, *fits, lineWidth, letter.cx, fit);
+    const std::size_t room =
+        static_cast<std::size_t>(std::max(1, HeightOf(inner) / std::max(letter.cy, 1)));
+    if (!last && lines.size() > room) return false;
+    const std::size_t kept = std::min(lines.size(), room);
     std::vector<std::u16string> shown;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        shown.push_back(
-            platform::CutWithEllipsis(dc, lines[i], lineWidth + (i == 0 ? 0 : letter.cx)));
-        if (!last && shown.back() != lines[i]) return false;
+    for (std::size_t i = 0; i < kept; ++i) {
+        // The last line kept holds all the rest of the caption, so that a cut shows.
+        const std::u16string_view line =
+            i + 1 == kept ? text.substr(static_cast<std::size_t>(lines[i].data() - text.data()))
+                          : lines[i];
+        shown.push_back(platform::CutWithEllipsis(dc, line, lineWidth + (i == 0 ? 0 : letter.cx)));
+        if (!last && shown.back() != line) return false;
     }
     const std::vector<platform::Rect> places = CaptionLineRects(inner, shown.size(), letter.cy);
     for (std::size_t i = 0; i < shown.size(); ++i)

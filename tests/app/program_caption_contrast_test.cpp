@@ -59,6 +59,9 @@ const Language kLanguages[] = {
      {{kLetters, "alpha-ru-cap"}, {kSmallLetters, "alpha-ru"}, {kOtherLetters, "alpha-eng-cap"}}},
 };
 
+// The keyboard's column beside the edit line, whose buttons show shapes and no letters.
+const std::set<std::string> kShapes = {"ScrollUp", "Backspace", "ScrollDown"};
+
 // How a screen is reached from the one before it: a script line, or a tap on a control of a menu
 // of that screen (by name, or by its place in the layout as "#N").
 struct Step {
@@ -352,6 +355,11 @@ TEST_P(CaptionContrast, EveryCaptionOfTheFullScreenMenusStandsOutFromItsFace) {
                 if (control.right <= control.left || control.bottom <= control.top) continue;
                 SCOPED_TRACE(menu + " " + control.name + " \"" + control.text + "\"");
                 const Caption caption = MeasureCaption(image, control);
+                if (kShapes.contains(control.name)) {
+                    EXPECT_FALSE(caption.lettered) << "its name shows";
+                    EXPECT_TRUE(caption.inked) << "nothing shows";
+                    continue;
+                }
                 // An empty text shows the control's name, unless an icon stands alone.
                 if (control.text.empty() && !caption.lettered) {
                     EXPECT_TRUE(caption.inked) << "nothing shows";

@@ -219,6 +219,29 @@ TEST_F(MenuControlDrawing, ACaptionTakesMoreLinesAtBlanksAndAWideWordShrinksOrIs
     }
 }
 
+TEST_F(MenuControlDrawing, CaptionLinesTallerThanTheCellShrinkOrAreCutInsideIt) {
+    const struct {
+        std::u16string_view text;
+        Rect rect;
+    } cases[] = {
+        {u"Route from here", Rect{0, 0, 80, 30}},
+        {u"Маршрут отсюда", Rect{0, 0, 80, 30}},
+        {u"one two three four five six", Rect{0, 0, 60, 40}},
+        {u"Show all of the list of the places", Rect{0, 0, 118, 26}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(platform::Utf16ToUtf8(c.text));
+        surface.Fill(kGrey);
+        MenuControl control = Plain(c.rect, std::u16string(c.text));
+        Draw(control, false);
+        // Within the caption's insets, and past the button's rounded corners.
+        const Rect inner{c.rect.left + 10, c.rect.top + 5, c.rect.right - 10, c.rect.bottom - 5};
+        EXPECT_GT(InkIn(surface, inner), 10);
+        EXPECT_EQ(InkIn(surface, Rect{inner.left, c.rect.top, inner.right, inner.top}), 0);
+        EXPECT_EQ(InkIn(surface, Rect{inner.left, inner.bottom, inner.right, c.rect.bottom}), 0);
+    }
+}
+
 // An icon registered as "icon": 10 x 10, magenta round a blue 6 x 6 middle.
 class IconDrawing : public MenuControlDrawing {
 protected:

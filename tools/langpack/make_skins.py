@@ -161,6 +161,24 @@ def caps(on):
     return picture
 
 
+# The keyboard's column beside the edit line: the list's pages and deleting, as shapes that read
+# alike in every language and need no letters the font may lack.
+def scroll(up):
+    picture = icon()
+    tip, base = (4, 26) if up else (27, 5)
+    picture.polygon([(15.5, tip), (28, base), (3, base)], (0x20, 0x20, 0x20))
+    return picture
+
+
+def backspace():
+    picture = icon()
+    picture.polygon([(1, 15.5), (10, 6), (29, 6), (29, 25), (10, 25)], (0x20, 0x20, 0x20))
+    for step in range(10):
+        picture.rect(13 + step, 10 + step, 16 + step, 12 + step, KEY)
+        picture.rect(13 + step, 19 - step, 16 + step, 21 - step, KEY)
+    return picture
+
+
 def check(selected):
     picture = icon()
     picture.rect(4, 4, 27, 27, (0x30, 0x30, 0x30))
@@ -210,6 +228,9 @@ def skins():
     yield "kbd_en", keyboard("EN")
     yield "caps_on", caps(True)
     yield "caps_off", caps(False)
+    yield "scroll_up", scroll(True)
+    yield "scroll_down", scroll(False)
+    yield "backspace", backspace()
 
 
 def main():

@@ -2,7 +2,7 @@
 # and the answers of the language manager and the skin image cache.
 add_test(NAME mvtool.lang.listing COMMAND mvtool lang)
 set_tests_properties(mvtool.lang.listing PROPERTIES PASS_REGULAR_EXPRESSION
-    "^file\teng/strings\\.xml\tloaded\nfile\tgeneral/keyboard\\.xml\tloaded\nfile\tgeneral/menus\\.xml\tloaded\nfile\tgeneral/translit\\.xml\tloaded\nfile\trus/strings\\.xml\tloaded\nimage\tbutton_down_control\tgeneral/button_down_control\\.png\n.*image\tgps_off\tgeneral/GPS_off\\.png\n.*\nindex\tcontrolbuttons\tfullkeyboard\tgeneral/keyboard\\.xml\n.*index\tmenu\tGeneratedBookmarks\tgeneral/menus\\.xml\n.*\nlayout\t-\t0\talpha-ru\t1251\nlayout\t-\t1\talpha-eng\t1252\nlayout\tcap\t0\talpha-ru-cap\t1251\nlayout\tcap\t1\talpha-eng-cap\t1252\nstrings\t0\t[1-9][0-9]*\nstrings\t1251\t[1-9][0-9]*\ntranslit\t66\n$")
+    "^file\teng/strings\\.xml\tloaded\nfile\tgeneral/keyboard\\.xml\tloaded\nfile\tgeneral/menus\\.xml\tloaded\nfile\tgeneral/translit\\.xml\tloaded\nfile\trus/strings\\.xml\tloaded\nimage\tbackspace\tgeneral/backspace\\.png\nimage\tbutton_down_control\tgeneral/button_down_control\\.png\n.*image\tgps_off\tgeneral/GPS_off\\.png\n.*\nindex\tcontrolbuttons\tfullkeyboard\tgeneral/keyboard\\.xml\n.*index\tmenu\tGeneratedBookmarks\tgeneral/menus\\.xml\n.*\nlayout\t-\t0\talpha-ru\t1251\nlayout\t-\t1\talpha-eng\t1252\nlayout\tcap\t0\talpha-ru-cap\t1251\nlayout\tcap\t1\talpha-eng-cap\t1252\nstrings\t0\t[1-9][0-9]*\nstrings\t1251\t[1-9][0-9]*\ntranslit\t66\n$")
 
 add_test(NAME mvtool.lang.texts_and_layouts COMMAND mvtool lang --codepage 1251
     --translate @within --language 1252 --translate @within --translate plain --translate @nokey
