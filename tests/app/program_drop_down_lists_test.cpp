@@ -153,14 +153,14 @@ const DroppedPick kPicks[] = {
     {"MonitoringInterval",
      Program::kCurrent,
      "UpdLogin=string:" + EncodedLogin() + "\n",
-     "menu Menu/Traffic/Monitoring...\n# the interval; above it: 5 minutes\ntap 197 262\n"
-     "tap 197 196\ndump\n",
+     "menu Menu/Traffic/Monitoring...\n# the interval; above it: 5 minutes\ntap 197 249\n"
+     "tap 197 183\ndump\n",
      {"control 1106 combo enabled sel 2 \"5 minutes\"\n"}},
     {"MonitoringTrackLength",
      Program::kCurrent,
      "UpdLogin=string:" + EncodedLogin() + "\n",
-     "menu Menu/Traffic/Monitoring...\n# the track length; above it: 8 hours\ntap 197 287\n"
-     "tap 197 172\ndump\n",
+     "menu Menu/Traffic/Monitoring...\n# the track length; above it: 8 hours\ntap 197 274\n"
+     "tap 197 159\ndump\n",
      {"control 1107 combo enabled sel 9 \"8 hours\"\n"}},
     {"ClassicGpsPort",
      Program::kClassic,
