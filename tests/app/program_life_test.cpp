@@ -7,6 +7,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/maravel_app.h"
 #include "app/program_run.h"
@@ -121,6 +122,21 @@ TEST(ProgramLife, AnEmptyStoreGivesTheWholeFileAtClose) {
     EXPECT_TRUE(Has(file, "\nRecentFile=string:" + home.SampleMap().string() + "\n")) << file;
     EXPECT_TRUE(Has(file, "\nButtons=string:C1 C2 C3 C4 0 0 0 0 0 0 0 0 0 0 0 0 0\n")) << file;
     EXPECT_TRUE(Has(file, "\nJoystick=string:D 25 26 27 28\n")) << file;
+}
+
+// The first paint reopens the recent map, which the command line's map has just become: it is
+// opened once, and the recent map of a start without one once too.
+TEST(ProgramLife, TheMapOpensOnceAtEveryStart) {
+    const test::ProgramHomeLinks home;
+    const std::vector<std::string> once = {"open \"" + home.SampleMap().string() + "\" 0"};
+    const test::ToolRun named =
+        test::RunProgram(home, "LANG=C MARAVEL_TRACE=1", "'" + home.SampleMap().string() + "'");
+    ASSERT_EQ(named.status, 0) << named.out;
+    EXPECT_EQ(test::LinesStartingWith(named.out, "open "), once) << named.out;
+    EXPECT_EQ(test::LinesStartingWith(named.out, "title ").size(), 1u) << named.out;
+    const test::ToolRun recent = test::RunProgram(home, "LANG=C MARAVEL_TRACE=1", "");
+    ASSERT_EQ(recent.status, 0) << recent.out;
+    EXPECT_EQ(test::LinesStartingWith(recent.out, "open "), once) << recent.out;
 }
 
 TEST(ProgramLife, AMapNamedFromTheCurrentFolderIsKeptWithItsWholePath) {
