@@ -4,13 +4,13 @@
 
 #include <filesystem>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "app/program_run.h"
 #include "platform/program_folder.h"
 #include "support/file_contents.h"
 #include "support/golden_image.h"
+#include "support/lone_program.h"
 #include "support/temp_dir.h"
 
 namespace mv {
@@ -54,14 +54,10 @@ TEST(ProgramHome, AHomeWithOnlyItsSettingsDrawsWithTheFilesBesideTheProgram) {
 // log, and still shows the map.
 TEST(ProgramHome, AFontFileFoundNowhereIsToldOnce) {
     const test::TempDir folder;
-    const std::filesystem::path program = folder.path() / "bin" / "maravel";
+    const std::filesystem::path program =
+        test::LoneProgramCopy(MARAVEL_PROGRAM, folder.path() / "bin");
     const std::filesystem::path home = folder.path() / "home";
-    std::filesystem::create_directories(program.parent_path());
     std::filesystem::create_directories(home);
-    // The program's own folder is where its executable lies, links resolved: a copy of its own.
-    std::error_code linked;
-    std::filesystem::create_hard_link(MARAVEL_PROGRAM, program, linked);
-    if (linked) std::filesystem::copy_file(MARAVEL_PROGRAM, program);
     test::WriteFile(home / "maravel.settings", kSettings);
     const test::ToolRun run = RunOnSampleMap(program, home, home / "screen.png");
     ASSERT_EQ(run.status, 0) << run.out;

@@ -4,13 +4,13 @@
 
 #include <filesystem>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "platform/program_folder.h"
 #include "support/classic_program_home.h"
 #include "support/file_contents.h"
 #include "support/golden_image.h"
+#include "support/lone_program.h"
 #include "support/output_lines.h"
 #include "support/temp_dir.h"
 #include "support/tool_run.h"
@@ -49,14 +49,10 @@ TEST(ClassicProgramHome, AHomeWithOnlyItsSettingsDrawsTheSymbolsBesideTheProgram
 
 TEST(ClassicProgramHome, SymbolFontsFoundNowhereAreToldOnce) {
     const test::TempDir folder;
-    const std::filesystem::path program = folder.path() / "bin" / "maravel-classic";
+    const std::filesystem::path program =
+        test::LoneProgramCopy(MARAVEL_CLASSIC_PROGRAM, folder.path() / "bin");
     const std::filesystem::path home = folder.path() / "home";
-    std::filesystem::create_directories(program.parent_path());
     std::filesystem::create_directories(home);
-    // The program's own folder is where its executable lies, links resolved: a copy of its own.
-    std::error_code linked;
-    std::filesystem::create_hard_link(MARAVEL_CLASSIC_PROGRAM, program, linked);
-    if (linked) std::filesystem::copy_file(MARAVEL_CLASSIC_PROGRAM, program);
     const test::ToolRun run = RunOnSampleMap(program, home);
     ASSERT_EQ(run.status, 0) << run.out;
     const std::string told =
