@@ -113,7 +113,7 @@ public:
     SoundQueue* soundQueue = nullptr;
     // The recorded prompts, found once: the GPS thread should not ask the system for the
     // program's path at every word.
-    const std::filesystem::path voiceFolder = platform::ProgramFolder() / "Voice";
+    const std::filesystem::path voiceFolder = platform::ShippedPath("Voice");
 
     // The tap zones' and touch buttons' margin (0) and side in pixels; the pixels per point.
     f64 GetTapZoneSize(i32& margin, i32& size) const;

@@ -6,6 +6,7 @@
 #include "app/command_routing.h"
 #include "app/dialog_services_host.h"
 #include "app/language_pack_hooks.h"
+#include "app/missing_font_files.h"
 #include "app/monitoring_dialog.h"
 #include "app/program_language.h"
 #include "app/resources/command_ids.h"
@@ -14,6 +15,7 @@
 #include "app/trace.h"
 #include "app/ui_code_page.h"
 #include "app/user_manual.h"
+#include "platform/program_folder.h"
 #include "platform/text.h"
 
 namespace mv {
@@ -59,6 +61,10 @@ bool MaravelApp::InitInstance(platform::Display& display,
         [this](platform::Window& window, const platform::Message& m) { Handle(window, m); });
     frame_->CommandBar()->Bar().SetCommandStates([this](u32 id) { return CommandState(id); });
     doc_.emplace(DocumentHooksOfTheProgram());
+    if (!platform::FindShippedFile("system.mvf")) {
+        const std::u16string fontFile[] = {u"system.mvf"};
+        TellMissingFontFiles(fontFile);
+    }
     view_.emplace(*doc_, frame_->ViewWindow(), TraceOn());
     InstallSearchDialogs(display, *doc_, *view_);
     doc_->dialogs.monitoring = [this] { MonitoringDialog(*doc_).DoModal(); };

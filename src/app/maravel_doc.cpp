@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/document_search_host.h"
+#include "app/load_failure_text.h"
 #include "app/maravel_view.h"
 #include "app/monitoring_client_overlay.h"
 #include "app/new_map_view.h"
@@ -12,6 +13,7 @@
 #include "app/settings/single_settings.h"
 #include "app/ui_code_page.h"
 #include "core/map/ctx_chart.h"
+#include "core/map/error_log.h"
 #include "core/route/correction_files.h"
 #include "net/monitoring_store.h"
 #include "platform/device_info.h"
@@ -24,26 +26,6 @@ namespace mv {
 namespace {
 
 MaravelDoc* activeDoc = nullptr;
-
-// Load results of a map document and what the user is told of each.
-std::u16string_view LoadResultText(i32 result) {
-    switch (result) {
-        case 0:
-            return u"OK";
-        case 1:
-            return u"no file";
-        case 2:
-            return u"failure";
-        case 3:
-            return u"I/O error";
-        case 4:
-            return u"not enough memory";
-        case 5:
-            return u"not supported property";
-        default:
-            return u"failure";
-    }
-}
 
 void Call(const std::function<void()>& hook) {
     if (hook) hook();
@@ -142,7 +124,9 @@ bool MaravelDoc::LoadMaps(std::u16string_view path) {
     const i32 result = context.OpenDocument(path);
     if (result != 0) {
         RequestRedraw();
-        loadError = std::u16string(path) + u": " + std::u16string(LoadResultText(result));
+        loadError = std::u16string(path) + u": " +
+                    std::u16string(LoadFailureText(platform::PathFromText(path), result));
+        ErrorLogLine(platform::Utf16ToUtf8(loadError));
         ShowMessage(loadError, platform::kMessageBoxIconStop);
         return false;
     }

@@ -98,10 +98,12 @@ void MaravelView::ReopenRecentMap(HDC dc) {
     if (settings == nullptr) return;
     const std::u16string recent = settings->GetString(kSettingsSection, u"RecentFile", u"");
     if (recent.empty()) return;
-    context_.DrawMessage(dc, context_.GetLoadingText());
-    if (context_.OpenDocument(recent) == 0) {
+    // The map of the command line is open already and was made the recent one as it opened.
+    const bool opened = recent == context_.GetDocumentPath();
+    if (!opened) context_.DrawMessage(dc, context_.GetLoadingText());
+    if (opened || context_.OpenDocument(recent) == 0) {
         context_.Paint(dc, window_.ClientRect());
-        doc_.ApplyLayers(dc);
+        if (!opened) doc_.ApplyLayers(dc);
         context_.SetRoadEditDisplay(static_cast<u32>(settings->GetInt(
             kSettingsSection, u"ShowTraffic", static_cast<i32>(context_.roadEditBits))));
         if (settings->GetInt(kSettingsSection, u"JamsApplyed", 0) != 0) doc_.ApplyJams(0);

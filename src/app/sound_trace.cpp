@@ -9,10 +9,15 @@
 namespace mv {
 namespace {
 
+// Named from the folder that holds it, the program folder's or the executable's: the trace is
+// the same on every machine.
 std::string TracedSoundFile(const std::filesystem::path& file) {
-    const std::filesystem::path relative = file.lexically_relative(platform::ProgramFolder());
-    const bool inside = !relative.empty() && *relative.begin() != "..";
-    return (inside ? relative : file).generic_string();
+    for (const std::filesystem::path& folder :
+         {platform::ProgramFolder(), platform::ExecutableFolder()}) {
+        const std::filesystem::path relative = file.lexically_relative(folder);
+        if (!relative.empty() && *relative.begin() != "..") return relative.generic_string();
+    }
+    return file.generic_string();
 }
 
 std::string_view PlayResultWord(platform::PlayResult result) {

@@ -7,8 +7,7 @@
 namespace mv {
 
 std::filesystem::path UserManualPath() {
-    return platform::FindFileIgnoringCase(platform::ProgramFolder(), kUserManualName)
-        .value_or(platform::ProgramRelativePath(kUserManualName));
+    return platform::ShippedPath(kUserManualName);
 }
 
 bool OpenUserManual() {

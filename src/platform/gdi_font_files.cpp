@@ -37,7 +37,7 @@ std::vector<std::string_view> FileNames(bool bold, bool italic) {
 }
 
 std::optional<std::filesystem::path> FindFile(std::string_view name) {
-    if (std::optional<std::filesystem::path> beside = FindFileIgnoringCase(ProgramFolder(), name);
+    if (std::optional<std::filesystem::path> beside = FindShippedFile(name);
         beside && IsFile(*beside)) {
         return beside;
     }

@@ -62,6 +62,10 @@ std::filesystem::path ProgramFolder() {
     return ProgramFile().parent_path();
 }
 
+std::filesystem::path ExecutableFolder() {
+    return ExecutablePath().parent_path();
+}
+
 bool StaysInsideFolder(std::string_view name) {
     // "C:" would make a drive-relative name of the device's own file system.
     if (name.empty() || name.find(':') == 1) return false;
@@ -97,6 +101,16 @@ std::optional<std::filesystem::path> FindFileIgnoringCase(const std::filesystem:
         current = *next;
     }
     return current;
+}
+
+std::optional<std::filesystem::path> FindShippedFile(std::string_view name) {
+    if (std::optional<std::filesystem::path> found = FindFileIgnoringCase(ProgramFolder(), name))
+        return found;
+    return FindFileIgnoringCase(ExecutableFolder(), name);
+}
+
+std::filesystem::path ShippedPath(std::string_view name) {
+    return FindShippedFile(name).value_or(ProgramRelativePath(name));
 }
 
 std::filesystem::path PathFromText(std::u16string_view path) {

@@ -10,8 +10,12 @@ namespace mv::platform {
 // $MARAVEL_HOME when that is set (so tests and installs can move the program's data).
 std::filesystem::path ProgramFile();
 
-// The folder that holds the program and the data files that ship beside it.
+// The program's folder: the executable's, or $MARAVEL_HOME when that is set. What the program
+// writes (settings, logs, bookmarks) lives here.
 std::filesystem::path ProgramFolder();
+
+// The folder of the executable itself, whatever $MARAVEL_HOME says.
+std::filesystem::path ExecutableFolder();
 
 // A path the program holds as wide text (settings, the command line, the engine's calls).
 std::filesystem::path PathFromText(std::u16string_view path);
@@ -37,5 +41,15 @@ std::filesystem::path ProgramPathWithExtension(std::string_view extension);
 // the name would not stay inside the folder.
 std::optional<std::filesystem::path> FindFileIgnoringCase(const std::filesystem::path& folder,
                                                           std::string_view name);
+
+// A file or folder that ships with the program (the font file, the language packs, the voice
+// prompts, the manual), found as FindFileIgnoringCase does: in the program folder, else beside the
+// executable, so that a $MARAVEL_HOME that keeps only the user's files still has them. Nothing
+// when neither holds it.
+std::optional<std::filesystem::path> FindShippedFile(std::string_view name);
+
+// FindShippedFile's answer, or `name` in the program folder (ProgramRelativePath) when neither
+// folder holds it.
+std::filesystem::path ShippedPath(std::string_view name);
 
 }  // namespace mv::platform

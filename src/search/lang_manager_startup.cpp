@@ -7,8 +7,7 @@
 namespace mv {
 
 i32 LangManagerStartup() {
-    return LangManagerStartup(platform::ProgramFolder() / "LangPack",
-                              static_cast<u32>(GetCodePage()));
+    return LangManagerStartup(platform::ShippedPath("LangPack"), static_cast<u32>(GetCodePage()));
 }
 
 i32 LangManagerStartup(const std::filesystem::path& packsFolder, u32 language,

@@ -37,7 +37,7 @@ std::u16string FileNameText(const std::filesystem::path& path) {
 }  // namespace
 
 void LangManager::ScanLangPacks() {
-    ScanLangPacks(platform::ProgramFolder() / "LangPack");
+    ScanLangPacks(platform::ShippedPath("LangPack"));
 }
 
 void LangManager::ScanLangPacks(const std::filesystem::path& packsFolder,

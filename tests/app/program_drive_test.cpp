@@ -9,6 +9,7 @@
 
 #include "app/program_run.h"
 #include "support/file_contents.h"
+#include "support/golden_image.h"
 
 namespace mv {
 namespace {
@@ -81,6 +82,52 @@ TEST(ProgramDrive, ADriveSaysWhatTheReceiverThreadsDecideInTurn) {
     const std::size_t on = run.out.find("backlight on\n");
     EXPECT_NE(on, std::string::npos);
     EXPECT_NE(run.out.find("backlight off\n", on), std::string::npos) << run.out;
+}
+
+// The pixels within [left, right) x [top, bottom) of `image` that `match` accepts.
+template <typename Match>
+int PixelsIn(const test::RgbImage& image, int left, int top, int right, int bottom, Match match) {
+    int count = 0;
+    for (int y = top; y < bottom && y < image.height; ++y) {
+        for (int x = left; x < right && x < image.width; ++x) {
+            const u8* p = &image.rgb[(static_cast<std::size_t>(y) * image.width + x) * 3];
+            if (match(p[0], p[1], p[2])) ++count;
+        }
+    }
+    return count;
+}
+
+// A drive that ends at the finish and stands there: the panel shows the finish reached, not the
+// route's length off route. At 240x320 the map begins under the 26-pixel task bar; the panel's
+// manoeuvre square (64 pixels) is at the map's top right, its headline box left of it.
+TEST(ProgramDrive, AtTheFinishThePanelShowsTheFinishReached) {
+    const test::ProgramHomeLinks home;
+    const std::string map = "'" + home.SampleMap().string() + "'";
+    const std::string nmea = (home.path() / "drive.nmea").string();
+    test::WriteFile(nmea, Mvtool("nmeagen " + map + " --from 47.1440,9.5230 --to " + kTo));
+    test::WriteFile(home.path() / "maravel.settings",
+                    "[Software\\\\Ulvarin\\\\Maravel\\\\Settings]\n"
+                    "COMport=dword:1\nFinishLat=dword:82276566\nFinishLon=dword:16617280\n");
+    test::WriteFile(home.path() / "script", "command 32801\nwait 60000\n");
+    const std::filesystem::path shot = home.path() / "finish.png";
+    const test::ToolRun run =
+        test::RunProgram(home,
+                         "LANG=C SDL_AUDIODRIVER=dummy MARAVEL_TRACE=1 MARAVEL_NMEA='" + nmea +
+                             "' MARAVEL_SCRIPT='" + (home.path() / "script").string() +
+                             "' MARAVEL_SCREENSHOT='" + shot.string() + "'",
+                         map + " 2>&1");
+    ASSERT_EQ(run.status, 0) << run.out;
+    ASSERT_TRUE(test::Has(run.out, "route found ")) << run.out;
+    const test::RgbImage screen = test::ReadPng(shot);
+    ASSERT_EQ(screen.width, 240);
+    // The finish symbol's green (0, 128, 0 on the 16-bit screen) fills the manoeuvre square.
+    EXPECT_GT(PixelsIn(screen, 176, 26, 240, 90,
+                       [](u8 r, u8 g, u8 b) { return r == 0 && g == 130 && b == 0; }),
+              200);
+    // The state texts and the off-route sign are red; the street's name is not.
+    EXPECT_EQ(PixelsIn(screen, 0, 26, 240, 90,
+                       [](u8 r, u8 g, u8 b) { return r > 200 && g < 60 && b < 60; }),
+              0);
 }
 
 }  // namespace

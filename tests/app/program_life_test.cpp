@@ -7,10 +7,12 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/maravel_app.h"
 #include "app/program_run.h"
 #include "app/settings/settings_table.h"
+#include "platform/program_folder.h"
 #include "platform/text.h"
 #include "support/file_contents.h"
 
@@ -50,6 +52,37 @@ TEST(ProgramLife, ADocumentThatDoesNotOpenEndsTheProgramAfterItsBox) {
     EXPECT_TRUE(Has(run.out, "msgbox stop ok \"" + missing + ": no file\" -> ok")) << run.out;
     EXPECT_TRUE(Has(run.out, "maravel: " + missing + ": no file\n")) << run.out;
     EXPECT_FALSE(std::filesystem::exists(home.path() / "maravel.settings"));
+}
+
+// A file that is there and does not open is told by what is wrong with it, in the box and in the
+// error log, while the load's result code stays the one the engine gave.
+TEST(ProgramLife, AFileThatIsNoMapOrADamagedMapIsToldSo) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        int result;
+        const char* told;
+    };
+    const std::string archive = test::ReadFile(platform::ProgramFolder() / "liechtenstein.qmf");
+    const Case cases[] = {
+        {"cut.qmf", archive.substr(0, archive.size() / 2), 1, "the file is damaged"},
+        {"notes.qmf", "Maps to buy: Vaduz, Schaan\n", 2, "not a map"},
+        {"notes.zip", "Maps to buy: Vaduz, Schaan\n", 1, "not a map"},
+        {"one.qmf", "P", 3, "not a map"},
+    };
+    for (const Case& c : cases) {
+        const test::ProgramHomeLinks home;
+        const std::string path = (home.path() / c.name).string();
+        test::WriteFile(path, c.bytes);
+        const test::ToolRun run =
+            test::RunProgram(home, "LANG=C MARAVEL_TRACE=1", "'" + path + "' 2>&1");
+        const std::string told = path + ": " + c.told;
+        EXPECT_EQ(run.status, 1) << c.name;
+        EXPECT_TRUE(Has(run.out, "open \"" + path + "\" " + std::to_string(c.result) + "\n"))
+            << run.out;
+        EXPECT_TRUE(Has(run.out, "msgbox stop ok \"" + told + "\" -> ok\n")) << run.out;
+        EXPECT_EQ(test::ReadFile(home.path() / "maravel.errors.txt"), told + "\n") << c.name;
+    }
 }
 
 TEST(ProgramLife, TheExitCommandClosesTheProgram) {
@@ -121,6 +154,21 @@ TEST(ProgramLife, AnEmptyStoreGivesTheWholeFileAtClose) {
     EXPECT_TRUE(Has(file, "\nRecentFile=string:" + home.SampleMap().string() + "\n")) << file;
     EXPECT_TRUE(Has(file, "\nButtons=string:C1 C2 C3 C4 0 0 0 0 0 0 0 0 0 0 0 0 0\n")) << file;
     EXPECT_TRUE(Has(file, "\nJoystick=string:D 25 26 27 28\n")) << file;
+}
+
+// The first paint reopens the recent map, which the command line's map has just become: it is
+// opened once, and the recent map of a start without one once too.
+TEST(ProgramLife, TheMapOpensOnceAtEveryStart) {
+    const test::ProgramHomeLinks home;
+    const std::vector<std::string> once = {"open \"" + home.SampleMap().string() + "\" 0"};
+    const test::ToolRun named =
+        test::RunProgram(home, "LANG=C MARAVEL_TRACE=1", "'" + home.SampleMap().string() + "'");
+    ASSERT_EQ(named.status, 0) << named.out;
+    EXPECT_EQ(test::LinesStartingWith(named.out, "open "), once) << named.out;
+    EXPECT_EQ(test::LinesStartingWith(named.out, "title ").size(), 1u) << named.out;
+    const test::ToolRun recent = test::RunProgram(home, "LANG=C MARAVEL_TRACE=1", "");
+    ASSERT_EQ(recent.status, 0) << recent.out;
+    EXPECT_EQ(test::LinesStartingWith(recent.out, "open "), once) << recent.out;
 }
 
 TEST(ProgramLife, AMapNamedFromTheCurrentFolderIsKeptWithItsWholePath) {

@@ -8,8 +8,10 @@
 #include <string>
 
 #include "app/classic/classic_app.h"
+#include "app/classic/symbol_font_files.h"
 #include "app/device_reports.h"
 #include "app/dialog_script_lines.h"
+#include "app/missing_font_files.h"
 #include "app/settings/program_settings.h"
 #include "classic/symbol_fonts.h"
 #include "platform/headless_clock.h"
@@ -50,10 +52,12 @@ int main(int argc, char** argv) {
     const std::filesystem::path document = argc == 2
                                                ? std::filesystem::path(argv[1])
                                                : platform::ProgramRelativePath("li-classic.qmf");
-    // The map's symbols are glyphs of the fonts beside the program, known to the system while
-    // it runs.
+    // The map's symbols are glyphs of the fonts shipped with the program, known to the system
+    // while it runs.
+    const classic::SymbolFontFiles fontFiles = classic::FindSymbolFontFiles();
+    TellMissingFontFiles(fontFiles.missing);
     classic::SymbolFonts fonts;
-    fonts.CheckSymbolFonts(platform::Utf8ToUtf16(platform::ProgramFolder().string()));
+    fonts.CheckSymbolFonts(platform::Utf8ToUtf16(fontFiles.folder.string()));
     // The settings file both editions share, read by the context as it is made.
     platform::SettingsStore settings(platform::SettingsFilePath());
     const ProgramSettingsScope settingsScope(settings);

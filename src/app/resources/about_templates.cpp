@@ -12,7 +12,8 @@ namespace {
 
 using platform::DialogControl;
 
-constexpr bool kOlder = kEdition == Edition::Classic;
+// Each edition's About box tells its own version.
+constexpr bool kOlderVersion = kEdition == Edition::Classic;
 
 // The program's icon beside the map's lines, the program's two below them, OK at the foot.
 constexpr std::array<BilingualControl, 8> kAboutControls{{
@@ -45,8 +46,8 @@ constexpr std::array<BilingualControl, 8> kAboutControls{{
     {DialogControl::Kind::kText,
      kAboutProgramVersionText,
      {44, 148, 204, 164},
-     kOlder ? u"Version: 1.3" : u"Version: 2.5",
-     kOlder ? u"Версия: 1.3" : u"Версия: 2.5"},
+     kOlderVersion ? u"Version: 1.3" : u"Version: 2.5",
+     kOlderVersion ? u"Версия: 1.3" : u"Версия: 2.5"},
     {DialogControl::Kind::kButton, platform::kIdOk, {80, 172, 130, 194}, u"OK", u"OK"},
 }};
 

@@ -69,14 +69,14 @@ private:
 };
 
 // A name with a folder in it (either separator) is used as it is; a bare name is a file
-// shipped beside the program, found without regard to letter case.
+// shipped with the program, found without regard to letter case.
 FileHandle OpenProgramFile(const char16_t* name) {
     std::string path = platform::Utf16ToUtf8(name);
     if (path.find_first_of("\\/") != std::string::npos) {
         for (char& c : path)
             if (c == '\\') c = '/';
     } else {
-        const auto found = platform::FindFileIgnoringCase(platform::ProgramFolder(), path);
+        const auto found = platform::FindShippedFile(path);
         if (!found) return nullptr;
         path = found->string();
     }

@@ -14,13 +14,13 @@
 #include "core/map/chart_load_context.h"
 #include "core/map/geo_dscu.h"
 #include "core/map/geo_mercator.h"
+#include "core/map/map_signature.h"
 #include "core/map/packed_record.h"
 #include "edition_value.h"
 
 namespace mv {
 namespace {
 
-constexpr u16 kMagic = 0x6274;
 constexpr u16 kVersion = 0x0100;
 constexpr i16 kCellFormat = 337;
 constexpr u32 kHeaderTextSize = 32;
@@ -374,7 +374,7 @@ u32 ReadChart(jChart& chart, ChartLoadContext& source) {
         // Each field is judged as soon as it is read: a file that is not a cell is refused as
         // such, however short it is.
         if (const u32 result = source.Read(2, header); result != kChartLoaded) return result;
-        if (LoadU16(header) != kMagic) return kChartBadFormat;
+        if (LoadU16(header) != kCellMagic) return kChartBadFormat;
         if (const u32 result = source.Read(2, header + 2); result != kChartLoaded) return result;
         if (LoadU16(header + 2) != kVersion) return kChartBadFormat;
         if (const u32 result = source.Read(4 + kHeaderTextSize + 4, header + 4);

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "core/route/maneuver_decision.h"
 #include "core/route/router.h"
 
 namespace mv {
@@ -31,6 +32,13 @@ public:
     bool OnRoute() const { return router_.guidance_.onRoute; }
     i32 DistanceToFinish() const { return router_.guidance_.distanceToFinish; }
     i32 TimeToFinish() const { return router_.guidance_.timeToFinish; }
+    // The vehicle stands at the finish of the route held: located on the last step, with the
+    // finish announced as the manoeuvre and nothing left to drive.
+    bool AtFinish() const {
+        const GuidanceState& g = router_.guidance_;
+        return router_.routeStepCount_ > 0 && g.currentStep == 0 && g.maneuverStep == 0 &&
+               g.nextKind == kManeuverFinish && g.distanceToFinish == 0;
+    }
     std::span<const Maneuver> Junctions() const {
         return std::span<const Maneuver>(router_.junctions_)
             .first(static_cast<std::size_t>(router_.guidance_.junctionCount));

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/map/ctx_chart.h"
+#include "core/map/map_signature.h"
 #include "core/map/presentation.h"
 #include "core/window/view_context.h"
 #include "platform/text.h"
@@ -41,11 +42,11 @@ i32 jViewContext::OpenDocument(std::u16string_view path) {
     if (HasExtension(path, u".qmf")) {
         std::FILE* stream = std::fopen(file.c_str(), "rb");
         if (stream == nullptr) return kCannotOpen;
-        char signature[2];
+        u8 signature[2];
         const std::size_t read = std::fread(signature, 1, 2, stream);
         std::fclose(stream);
         if (read < 2) return kTooShort;
-        if (signature[0] == 'P' && signature[1] == 'K') kind = DocumentKind::Archive;
+        if (BeginsAsMapArchive(signature)) kind = DocumentKind::Archive;
     } else if (HasExtension(path, u".qmz") || HasExtension(path, u".zip")) {
         kind = DocumentKind::Archive;
     }

@@ -125,11 +125,14 @@ TEST(FontFile, EveryTruncationIsRefused) {
     EXPECT_NE(Load(longer), nullptr) << "bytes after the last font are not read";
 }
 
-TEST(FontFile, FoundBesideTheProgramWithoutRegardToCase) {
+// The program folder's own file first, whatever its letter case; a program folder without one
+// takes the file beside the executable.
+TEST(FontFile, FoundInTheProgramFolderOrBesideTheProgramWithoutRegardToCase) {
     test::TempDir folder;
     test::ScopedProgramHome home(folder.path());
     test::DebugOutputCapture debug;
-    EXPECT_EQ(FontSetLoad(u"system.mvf"), nullptr);
+    EXPECT_NE(FontSetPtr(FontSetLoad(u"system.mvf")), nullptr);
+    EXPECT_EQ(FontSetLoad(u"missing.mvf"), nullptr);
     EXPECT_EQ(debug.Take(), "Font file not found.\n");
     EXPECT_EQ(FontSetLoad(u""), nullptr);
     EXPECT_EQ(FontSetLoad(nullptr), nullptr);

@@ -12,6 +12,7 @@
 #include "core/map/ctx_chart.h"
 #include "core/map/rounding.h"
 #include "core/map/scoped_presentation_lock.h"
+#include "core/route/route_records.h"
 #include "core/route/route_view.h"
 
 namespace mv {
@@ -29,6 +30,9 @@ constexpr PanelTexts kRussian{u"км",
                               u"<Маршрут не найден>",
                               u"<Нет позиции GPS>",
                               u"<Нет сигнала GPS>"};
+
+// The junction the finish symbol stands for: no branches and nothing beyond it.
+constexpr Maneuver kFinishMarker{};
 
 std::u16string Widen(const char* text) {
     return std::u16string(text, text + std::char_traits<char>::length(text));
@@ -116,7 +120,10 @@ std::optional<NavigationPanelRequest> jDrawContext::NavigationPanelFor() {
     if (!lock.held()) return std::nullopt;
     const PanelTexts& texts = PanelTextsFor(displayCodePage);
     jRouter* router = GetChartRouter(*chart);
-    if (prompt.maneuverDistance != 0) {
+    // At the finish nothing is left to the next manoeuvre, yet the route is still followed: the
+    // panel shows the finish reached rather than the whole route's length off it.
+    const bool atFinish = routeEndsSet && router != nullptr && RouteView(*router).AtFinish();
+    if (prompt.maneuverDistance != 0 || atFinish) {
         request.distanceToManeuver = PanelClamp(prompt.maneuverDistance);
         const std::u16string_view next = StreetName(nextStreet);
         request.headlineText =
@@ -135,6 +142,9 @@ std::optional<NavigationPanelRequest> jDrawContext::NavigationPanelFor() {
             if (guidance.maneuverStep >= 0 && record >= 0 &&
                 record < static_cast<i64>(junctions.size())) {
                 request.maneuver = &junctions[static_cast<std::size_t>(record)];
+            } else if (atFinish) {
+                // The junctions passed are gone by now; the finish's symbol needs none of them.
+                request.maneuver = &kFinishMarker;
             }
         }
         return request;

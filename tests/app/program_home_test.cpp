@@ -1,0 +1,73 @@
+// A program folder (MARAVEL_HOME) that keeps only the user's files: the settings come from it,
+// what ships with the program from beside the program, and a font file found nowhere is told.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/program_run.h"
+#include "platform/program_folder.h"
+#include "support/file_contents.h"
+#include "support/golden_image.h"
+#include "support/lone_program.h"
+#include "support/temp_dir.h"
+
+namespace mv {
+namespace {
+
+constexpr const char* kSettings =
+    "[Software\\\\Ulvarin\\\\Maravel\\\\Settings]\nShowScale=dword:1\n";
+
+// The screen of a headless run of `program` on the sample map beside the programs, in `home`.
+test::ToolRun RunOnSampleMap(const std::filesystem::path& program,
+                             const std::filesystem::path& home, const std::filesystem::path& shot) {
+    return test::RunCommand("MARAVEL_HOME=" + test::ShellQuoted(home) +
+                            " MARAVEL_VIDEO=headless LANG=C MARAVEL_TRACE=1 MARAVEL_SCREENSHOT=" +
+                            test::ShellQuoted(shot) + " " + test::ShellQuoted(program) + " " +
+                            test::ShellQuoted(platform::ProgramFolder() / "liechtenstein.qmf") +
+                            " 2>&1 < /dev/null");
+}
+
+// The home with only a settings file shows what the home with the program's files linked in
+// shows: the place names, the scale bar's text and the compass drawn with the font file beside
+// the program, and no message.
+TEST(ProgramHome, AHomeWithOnlyItsSettingsDrawsWithTheFilesBesideTheProgram) {
+    const test::ProgramHomeLinks full;
+    const test::TempDir bare;
+    test::WriteFile(full.path() / "maravel.settings", kSettings);
+    test::WriteFile(bare.path() / "maravel.settings", kSettings);
+    const test::ToolRun linked =
+        RunOnSampleMap(MARAVEL_PROGRAM, full.path(), full.path() / "screen.png");
+    const test::ToolRun alone =
+        RunOnSampleMap(MARAVEL_PROGRAM, bare.path(), bare.path() / "screen.png");
+    ASSERT_EQ(linked.status, 0) << linked.out;
+    ASSERT_EQ(alone.status, 0) << alone.out;
+    EXPECT_FALSE(test::Has(alone.out, "msgbox")) << alone.out;
+    EXPECT_FALSE(std::filesystem::exists(bare.path() / "maravel.errors.txt"));
+    const test::RgbImage expected = test::ReadPng(full.path() / "screen.png");
+    ASSERT_GT(expected.width, 0);
+    EXPECT_TRUE(test::ReadPng(bare.path() / "screen.png").rgb == expected.rgb);
+}
+
+// A program with no font file beside it or in its home says so once, in a box and in the error
+// log, and still shows the map.
+TEST(ProgramHome, AFontFileFoundNowhereIsToldOnce) {
+    const test::TempDir folder;
+    const std::filesystem::path program =
+        test::LoneProgramCopy(MARAVEL_PROGRAM, folder.path() / "bin");
+    const std::filesystem::path home = folder.path() / "home";
+    std::filesystem::create_directories(home);
+    test::WriteFile(home / "maravel.settings", kSettings);
+    const test::ToolRun run = RunOnSampleMap(program, home, home / "screen.png");
+    ASSERT_EQ(run.status, 0) << run.out;
+    const std::string told = "Cannot find the font file system.mvf.";
+    EXPECT_EQ(test::LinesStartingWith(run.out, "msgbox "),
+              std::vector<std::string>{"msgbox exclamation ok \"" + told + "\" -> ok"})
+        << run.out;
+    EXPECT_EQ(test::ReadFile(home / "maravel.errors.txt"), told + "\n");
+    EXPECT_TRUE(test::Has(run.out, "open ")) << run.out;
+}
+
+}  // namespace
+}  // namespace mv
