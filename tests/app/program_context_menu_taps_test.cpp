@@ -1,6 +1,7 @@
 // The context menu of a point of the map and of a road as a user works it, in both editions and
-// both languages: the map tapped (the older edition: tapped and held, the right button), then a
-// tap on the item where the trace placed it; the command it runs.
+// both languages: the map tapped (the older edition: the stylus held on it), then a tap on the
+// item where the trace placed it; the command it runs. In the older edition only a stylus held
+// still opens the menu.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -80,10 +81,8 @@ protected:
                                       GetParam().russian ? "ru_RU.UTF-8" : "C", script);
     }
 
-    // What opens the menu: a tap, or in the older edition a tap and hold, on a road of Vaduz.
-    std::string Opening() const {
-        return GetParam().classic ? "rdown 84 152\nrup 84 152\n" : "tap 0 26\n";
-    }
+    // What opens the menu: a tap, or in the older edition the stylus held, on a road of Vaduz.
+    std::string Opening() const { return GetParam().classic ? "hold 84 152 2000\n" : "tap 0 26\n"; }
 
     test::ProgramHomeLinks home_;
 };
@@ -107,6 +106,33 @@ TEST_P(ProgramContextMenuTaps, EveryItemOnTheScreenRunsItsCommandByATap) {
         const std::vector<std::string> commands = test::LinesStartingWith(out, "command ");
         ASSERT_FALSE(commands.empty()) << row.what << "\n" << out;
         EXPECT_EQ(commands.front(), "command " + std::to_string(expected) + " view") << row.what;
+    }
+}
+
+struct HeldStylusRow {
+    const char* what;
+    std::string script;
+    bool opens;
+};
+
+TEST(ClassicPointMenuByStylus, AStylusHeldStillOpensItAndATapOrADragDoesNot) {
+    const std::vector<HeldStylusRow> rows{
+        {"held long", "hold 84 152 2000\n", true},
+        {"held just long enough", "hold 84 152 500\n", true},
+        {"held too short", "hold 84 152 400\n", false},
+        {"tapped", "tap 84 152\n", false},
+        {"held with a tremble", "down 84 152\nmove 86 150\nwait 1000\nup 86 150\n", true},
+        {"dragged", "down 84 152\nmove 90 152\nmove 120 152\nwait 1000\nup 120 152\n", false},
+    };
+    test::ProgramHomeLinks home;
+    test::LinkClassicProgramFiles(home.path());
+    test::WriteFile(home.path() / "maravel.settings",
+                    "[Software\\\\Ulvarin\\\\Maravel\\\\Settings]\nShowTraffic=dword:7\n");
+    for (const HeldStylusRow& row : rows) {
+        const std::string out = test::RunEditionTraced(home, true, "C", row.script);
+        EXPECT_EQ(test::LinesStartingWith(out, "popup track ").size(), row.opens ? 1u : 0u)
+            << row.what << "\n"
+            << out;
     }
 }
 
