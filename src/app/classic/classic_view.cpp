@@ -231,7 +231,11 @@ void ClassicView::Handle(const platform::Message& m) {
             OnPaint();
             break;
         case MessageKind::kStylusDown:
-            heldTap_.Press(m.x, m.y);
+            // A touch button held is still the button's press.
+            if (!HitClassicTouchButton(window_.ClientRect(), context_.TouchButtonsNow(),
+                                       IntPoint{m.x, m.y})) {
+                heldTap_.Press(m.x, m.y);
+            }
             context_.OnStylusDown(&window_, m.x, m.y);
             break;
         case MessageKind::kStylusMove:
