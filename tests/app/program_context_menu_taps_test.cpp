@@ -1,10 +1,13 @@
 // The context menu of a point of the map and of a road as a user works it, in both editions and
-// both languages: the map tapped (the older edition: tapped and held, the right button), then a
-// tap on the item where the trace placed it; the command it runs.
+// both languages: the map tapped (the older edition: the stylus held on it), then a tap on the
+// item where the trace placed it; the command it runs. In the older edition only a stylus held
+// still opens the menu.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/edition_program_run.h"
@@ -24,8 +27,7 @@ struct ContextMenuRow {
     int classic;
 };
 
-// The items whose place lies on the 240x320 screen; below it, the road menu's last items are
-// reached only through the menu of a point off the roads.
+// The road menu is taller than the 240x320 screen: its last items are scrolled to by its arrow.
 const std::vector<ContextMenuRow> kContextMenuRows{
     {"centre on a point", false, "Set Center", "В центр экрана", 32854, 32855},
     {"route start at a point", false, "Start of Route", "Старт маршрута", 32804, 32804},
@@ -47,6 +49,8 @@ const std::vector<ContextMenuRow> kContextMenuRows{
     {"split traffic", true, "Split traffic", "Разделить поток", 32859, 0},
     {"centre on a road", true, "Set Center", "В центр экрана", 32854, 32855},
     {"route start on a road", true, "Start of Route", "Старт маршрута", 32804, 32804},
+    {"route finish on a road", true, "Finish of Route", "Финиш маршрута", 32805, 32805},
+    {"bookmark on a road", true, "Add Bookmark", "Добавить закладку", 32779, 32779},
 };
 
 struct ContextMenuProgram {
@@ -80,15 +84,17 @@ protected:
                                       GetParam().russian ? "ru_RU.UTF-8" : "C", script);
     }
 
-    // What opens the menu: a tap, or in the older edition a tap and hold, on a road of Vaduz.
-    std::string Opening() const {
-        return GetParam().classic ? "rdown 84 152\nrup 84 152\n" : "tap 0 26\n";
+    // What opens the menu: a tap, or in the older edition the stylus held, on a road of Vaduz.
+    std::string Opening() const { return GetParam().classic ? OpeningAt(84, 152) : "tap 0 26\n"; }
+    std::string OpeningAt(int x, int y) const {
+        const std::string at = std::to_string(x) + " " + std::to_string(y);
+        return GetParam().classic ? "hold " + at + " 2000\n" : "tap " + at + "\n";
     }
 
     test::ProgramHomeLinks home_;
 };
 
-TEST_P(ProgramContextMenuTaps, EveryItemOnTheScreenRunsItsCommandByATap) {
+TEST_P(ProgramContextMenuTaps, EveryItemRunsItsCommandByTapsWhereItShows) {
     test::MenuTaps pointMenu([this](const std::string& script) { return Run(false, script); },
                              Opening());
     test::MenuTaps roadMenu([this](const std::string& script) { return Run(true, script); },
@@ -107,6 +113,53 @@ TEST_P(ProgramContextMenuTaps, EveryItemOnTheScreenRunsItsCommandByATap) {
         const std::vector<std::string> commands = test::LinesStartingWith(out, "command ");
         ASSERT_FALSE(commands.empty()) << row.what << "\n" << out;
         EXPECT_EQ(commands.front(), "command " + std::to_string(expected) + " view") << row.what;
+    }
+}
+
+TEST_P(ProgramContextMenuTaps, EveryItemAndArrowLiesOnTheScreenWhereverTheMenuOpens) {
+    // On roads at the top left, near the bottom edge and near the right edge.
+    const std::vector<std::pair<int, int>> points{{0, 26}, {60, 285}, {180, 285}, {235, 100}};
+    for (const auto& [x, y] : points) {
+        const std::string out = Run(true, OpeningAt(x, y));
+        ASSERT_EQ(test::LinesStartingWith(out, "popup track ").size(), 1u) << x << " " << y;
+        std::vector<std::string> places = test::LinesStartingWith(out, "popup item ");
+        for (const std::string& arrow : test::LinesStartingWith(out, "popup scroll "))
+            places.push_back(arrow);
+        for (const std::string& line : places) {
+            std::istringstream in(line.substr(line.find_first_of("0123456789")));
+            int left = 0, top = 0, right = 0, bottom = 0;
+            ASSERT_TRUE(in >> left >> top >> right >> bottom) << line;
+            EXPECT_TRUE(left >= 0 && top >= 0 && right <= 240 && bottom <= 320 && left < right &&
+                        top < bottom)
+                << "opened at " << x << " " << y << ": " << line;
+        }
+    }
+}
+
+struct HeldStylusRow {
+    const char* what;
+    std::string script;
+    bool opens;
+};
+
+TEST(ClassicPointMenuByStylus, AStylusHeldStillOpensItAndATapOrADragDoesNot) {
+    const std::vector<HeldStylusRow> rows{
+        {"held long", "hold 84 152 2000\n", true},
+        {"held just long enough", "hold 84 152 500\n", true},
+        {"held too short", "hold 84 152 400\n", false},
+        {"tapped", "tap 84 152\n", false},
+        {"held with a tremble", "down 84 152\nmove 86 150\nwait 1000\nup 86 150\n", true},
+        {"dragged", "down 84 152\nmove 90 152\nmove 120 152\nwait 1000\nup 120 152\n", false},
+    };
+    test::ProgramHomeLinks home;
+    test::LinkClassicProgramFiles(home.path());
+    test::WriteFile(home.path() / "maravel.settings",
+                    "[Software\\\\Ulvarin\\\\Maravel\\\\Settings]\nShowTraffic=dword:7\n");
+    for (const HeldStylusRow& row : rows) {
+        const std::string out = test::RunEditionTraced(home, true, "C", row.script);
+        EXPECT_EQ(test::LinesStartingWith(out, "popup track ").size(), row.opens ? 1u : 0u)
+            << row.what << "\n"
+            << out;
     }
 }
 

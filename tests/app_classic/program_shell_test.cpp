@@ -407,6 +407,8 @@ TEST(ClassicProgramShell, TheStylusRunsTheTouchButtonUnderIt) {
         {"TouchButtons=dword:252", "tap 220 160", "command 32802 doc"},
         // Hidden buttons still answer, as the places under them do.
         {"TouchButtons=dword:253", "tap 20 270", "command 32777 doc"},
+        // A button held is pressed all the same, not the map under it.
+        {"TouchButtons=dword:252", "hold 20 160 1000", "command 32818 doc"},
         // No position button without a port.
         {"TouchButtons=dword:252", "tap 120 270", nullptr},
         {"TouchButtons=dword:252\nCOMport=dword:9", "tap 120 270", "command 32801 doc"},

@@ -16,13 +16,16 @@ inline std::vector<std::string> LinesStartingWith(const std::string& out, const 
     return lines;
 }
 
-// A run's output without the lines that tell where menu items and dialog controls lie, for
-// checks of the lines around them.
+// A run's output without the lines that tell where menu items, menu arrows and dialog controls
+// lie, for checks of the lines around them.
 inline std::string WithoutPlaces(const std::string& out) {
     std::string kept;
     std::istringstream in(out);
     for (std::string line; std::getline(in, line);) {
-        if (!line.starts_with("popup item ") && !line.starts_with("place ")) kept += line + "\n";
+        if (!line.starts_with("popup item ") && !line.starts_with("popup scroll ") &&
+            !line.starts_with("place ")) {
+            kept += line + "\n";
+        }
     }
     return kept;
 }

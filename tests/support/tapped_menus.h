@@ -16,23 +16,41 @@ namespace mv::test {
 // The trace of a program run over a script.
 using TracedRun = std::function<std::string(const std::string& script)>;
 
-// The script line that taps the middle of a "popup item LEFT TOP RIGHT BOTTOM "TEXT"" line's
-// rectangle, none for a line of another text.
-inline std::optional<std::string> TapOnMenuItem(const std::string& line, const std::string& text) {
-    std::istringstream in(line);
-    std::string popup, item;
+// The script line that taps the middle of the rectangle LEFT TOP RIGHT BOTTOM that `in` reads
+// next, and what follows it on the line; none when `in` holds no rectangle.
+inline std::optional<std::string> TapOnPlace(std::istringstream& in, std::string& rest) {
     int left = 0, top = 0, right = 0, bottom = 0;
-    if (!(in >> popup >> item >> left >> top >> right >> bottom)) return std::nullopt;
-    std::string quoted;
-    std::getline(in >> std::ws, quoted);
-    if (quoted != "\"" + text + "\"") return std::nullopt;
+    if (!(in >> left >> top >> right >> bottom)) return std::nullopt;
+    std::getline(in >> std::ws, rest);
     return "tap " + std::to_string((left + right) / 2) + " " + std::to_string((top + bottom) / 2) +
            "\n";
 }
 
+// The script line that taps the middle of a "popup item LEFT TOP RIGHT BOTTOM "TEXT"" line's
+// rectangle, none for a line of another text.
+inline std::optional<std::string> TapOnMenuItem(const std::string& line, const std::string& text) {
+    std::istringstream in(line);
+    std::string popup, item, quoted;
+    if (!(in >> popup >> item) || item != "item") return std::nullopt;
+    const std::optional<std::string> tap = TapOnPlace(in, quoted);
+    if (quoted != "\"" + text + "\"") return std::nullopt;
+    return tap;
+}
+
+// The script line that taps a "popup scroll down LEFT TOP RIGHT BOTTOM" line's arrow, none for
+// another line.
+inline std::optional<std::string> TapOnScrollDown(const std::string& line) {
+    std::istringstream in(line);
+    std::string popup, scroll, down, rest;
+    if (!(in >> popup >> scroll >> down) || scroll != "scroll" || down != "down")
+        return std::nullopt;
+    return TapOnPlace(in, rest);
+}
+
 // The taps that go down a path of menu items as a user does, each where the trace of a run that
-// opened its menu placed it: the run's last menu is the one the taps before opened. Paths
-// sharing their start share the runs that found it.
+// opened its menu placed it: the run's last menu is the one the taps before opened, scrolled
+// down by taps on its arrow until it shows the item. Paths sharing their start share the runs
+// that found it.
 class MenuTaps {
 public:
     // `opening`: the script lines that open the first menu of every path.
@@ -47,12 +65,12 @@ public:
             walked.push_back(text);
             auto known = found_.find(walked);
             if (known == found_.end()) {
-                const std::optional<std::string> tap = TapInLastMenu(run_(script), text);
-                if (!tap) {
+                const std::optional<std::string> taps = TapsInLastMenu(script, text);
+                if (!taps) {
                     ADD_FAILURE() << "no item \"" << text << "\" after\n" << script;
                     return std::nullopt;
                 }
-                known = found_.emplace(walked, *tap).first;
+                known = found_.emplace(walked, *taps).first;
             }
             script += known->second;
         }
@@ -60,17 +78,39 @@ public:
     }
 
 private:
-    static std::optional<std::string> TapInLastMenu(const std::string& out,
-                                                    const std::string& text) {
-        std::optional<std::string> tap;
+    // What the last menu that a run shows offers: the tap on the item and on its down arrow.
+    struct LastMenu {
+        std::optional<std::string> item;
+        std::optional<std::string> down;
+    };
+
+    static LastMenu ReadLastMenu(const std::string& out, const std::string& text) {
+        LastMenu last;
         for (const std::string& line : LinesStartingWith(out, "popup ")) {
-            if (!line.starts_with("popup item ")) {
-                tap.reset();
+            if (const std::optional<std::string> down = TapOnScrollDown(line)) {
+                last.down = down;
+            } else if (line.starts_with("popup scroll ")) {
                 continue;
+            } else if (!line.starts_with("popup item ")) {
+                last = LastMenu{};
+            } else if (!last.item) {
+                last.item = TapOnMenuItem(line, text);
             }
-            if (!tap) tap = TapOnMenuItem(line, text);
         }
-        return tap;
+        return last;
+    }
+
+    // The taps after `script` that scroll its last menu to the item `text` and tap it.
+    std::optional<std::string> TapsInLastMenu(const std::string& script, const std::string& text) {
+        constexpr int kMostScrolls = 50;
+        std::string taps;
+        for (int scrolls = 0; scrolls <= kMostScrolls; ++scrolls) {
+            const LastMenu last = ReadLastMenu(run_(script + taps), text);
+            if (last.item) return taps + *last.item;
+            if (!last.down) return std::nullopt;
+            taps += *last.down;
+        }
+        return std::nullopt;
     }
 
     TracedRun run_;

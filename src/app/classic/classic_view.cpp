@@ -66,7 +66,11 @@ u32 TouchButtonCommand(classic::TouchButton button) {
 }  // namespace
 
 ClassicView::ClassicView(classic::ClassicDoc& doc, platform::Window& window, Hooks hooks)
-    : doc_(doc), context_(doc.context), window_(window), hooks_(std::move(hooks)) {}
+    : doc_(doc),
+      context_(doc.context),
+      window_(window),
+      hooks_(std::move(hooks)),
+      heldTap_(window) {}
 
 bool ClassicView::TakesCommand(u32 id) {
     return id == kCommandSetCenter || id == kCommandStartOfRoute || id == kCommandFinishOfRoute ||
@@ -112,6 +116,18 @@ bool ClassicView::OnTouchButton(i32 x, i32 y) {
     context_.ResetScroll();
     RunCommand(TouchButtonCommand(*button));
     return true;
+}
+
+void ClassicView::OnHeldTap(IntPoint at) {
+    // The drag or rectangle under way ends where it began.
+    if (context_.dragActive) {
+        context_.OnStylusUp(&window_, at.x, at.y);
+    } else if (context_.rubberBand && context_.rubberBand->active) {
+        IntPoint start;
+        IntPoint end;
+        context_.rubberBand->End(at.x, at.y, &start, &end);
+    }
+    ShowPointMenu(at.x, at.y);
 }
 
 void ClassicView::ShowPointMenu(i32 x, i32 y) {
@@ -215,13 +231,19 @@ void ClassicView::Handle(const platform::Message& m) {
             OnPaint();
             break;
         case MessageKind::kStylusDown:
+            // A touch button held is still the button's press.
+            if (!HitClassicTouchButton(window_.ClientRect(), context_.TouchButtonsNow(),
+                                       IntPoint{m.x, m.y})) {
+                heldTap_.Press(m.x, m.y);
+            }
             context_.OnStylusDown(&window_, m.x, m.y);
             break;
         case MessageKind::kStylusMove:
+            heldTap_.Move(m.x, m.y);
             context_.OnStylusMove(&window_, m.x, m.y);
             break;
         case MessageKind::kStylusUp:
-            if (OnTouchButton(m.x, m.y)) break;
+            if (heldTap_.Lift() || OnTouchButton(m.x, m.y)) break;
             if (context_.OnStylusUp(&window_, m.x, m.y)) context_.RequestRedraw(1);
             break;
         case MessageKind::kKeyDown:
@@ -237,6 +259,10 @@ void ClassicView::Handle(const platform::Message& m) {
             if (m.id == classic::kWmPowerResumed) context_.ResumeGuidance();
             break;
         case MessageKind::kTimer:
+            if (const std::optional<IntPoint> held = heldTap_.Tick(m.id)) {
+                OnHeldTap(*held);
+                break;
+            }
             doc_.OnTimer(m.id);
             break;
         // A held tap: the point menu opens as the press ends.

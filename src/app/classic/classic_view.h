@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/classic/classic_doc.h"
+#include "app/classic/held_tap.h"
 #include "platform/widgets/menu.h"
 #include "platform/window.h"
 #include "platform/window_message.h"
@@ -43,6 +44,8 @@ private:
     void OnKeyUp(u32 key);
     // A touch button under the stylus's release carries out its command; false when none is.
     bool OnTouchButton(i32 x, i32 y);
+    // A held tap opens the point menu where it was pressed, and the map stays where it was.
+    void OnHeldTap(IntPoint at);
     // The point menu of a held tap at client point (x, y), with the edits of the road under it
     // when the road edits are shown; a held tap after No Turn names its second road instead.
     void ShowPointMenu(i32 x, i32 y);
@@ -64,6 +67,7 @@ private:
     classic::AppContext& context_;
     platform::Window& window_;
     Hooks hooks_;
+    HeldTap heldTap_;
     std::string lastTrace_;
     // The point of the last held tap, radians; none when it did not convert.
     std::optional<GeoPoint> tappedPoint_;

@@ -34,6 +34,21 @@ void PaintSubmenuArrow(HDC dc, const Rect& item, const MenuMetrics& metrics, Col
     Polygon(dc, arrow);
 }
 
+// A triangle pointing up or down in the middle of a scrolled menu's arrow `place`.
+void PaintScrollArrow(HDC dc, const Rect& place, bool up, const MenuMetrics& metrics,
+                      ColourRef colour) {
+    const i32 half = std::max(2, metrics.itemHeight / 5);
+    const i32 centreX = (place.left + place.right) / 2;
+    const i32 centreY = (place.top + place.bottom) / 2;
+    const i32 tip = up ? centreY - half / 2 : centreY + half / 2;
+    const i32 base = up ? tip + half : tip - half;
+    const std::array<Point, 3> arrow{Point{centreX - half, base}, Point{centreX, tip},
+                                     Point{centreX + half, base}};
+    dc->SelectPen(CreatePen(PenStyle::kNull, 0, colour));
+    dc->SelectBrush(CreateSolidBrush(colour));
+    Polygon(dc, arrow);
+}
+
 void PaintMenuSeparator(HDC dc, const Rect& item) {
     const i32 y = (item.top + item.bottom) / 2;
     FillRect(dc, Rect{item.left + 1, y, item.right - 1, y + 1}, kMenuGrayedText);
@@ -58,6 +73,7 @@ void PaintMenu(HDC dc, const Menu& menu, const MenuLayout& layout,
     TextMetrics text;
     if (!GetTextMetrics(dc, &text)) text.height = metrics.itemHeight;
     for (std::size_t i = 0; i < menu.Count() && i < layout.items.size(); ++i) {
+        if (!MenuItemShown(layout, i)) continue;
         const MenuItem& item = menu.Item(i);
         const Rect& rect = layout.items[i];
         if (item.kind == MenuItemKind::kSeparator) {
@@ -75,6 +91,12 @@ void PaintMenu(HDC dc, const Menu& menu, const MenuLayout& layout,
                    MenuTextWithoutMnemonics(item.text));
         if (item.checked) PaintCheckMark(dc, rect, metrics, colour);
         if (item.kind == MenuItemKind::kPopup) PaintSubmenuArrow(dc, rect, metrics, colour);
+    }
+    if (layout.upArrow.bottom > layout.upArrow.top) {
+        PaintScrollArrow(dc, layout.upArrow, true, metrics,
+                         MenuScrollsUp(layout) ? kMenuText : kMenuGrayedText);
+        PaintScrollArrow(dc, layout.downArrow, false, metrics,
+                         MenuScrollsDown(layout) ? kMenuText : kMenuGrayedText);
     }
 }
 

@@ -18,7 +18,8 @@ inline constexpr ColourRef kMenuHighlightText = RgbColour(255, 255, 255);
 
 // Draws an open menu: white inside a black border, its texts in black (grey when greyed), the
 // selected item in white on the highlight, check marks left of the texts, an arrow right of
-// each popup's, a grey line for each separator. The context's drawing state is put back.
+// each popup's, a grey line for each separator; a scrolled menu's arrows black where they can
+// scroll, else grey. The context's drawing state is put back.
 void PaintMenu(HDC dc, const Menu& menu, const MenuLayout& layout,
                std::optional<std::size_t> selected, const MenuMetrics& metrics);
 

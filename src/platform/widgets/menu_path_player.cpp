@@ -23,6 +23,7 @@ std::optional<Rect> MenuPathItem(CommandBar& bar, const std::u16string& text) {
     const Menu& menu = open->LevelMenu(level);
     const std::optional<std::size_t> position = menu.FindText(text);
     if (!position || menu.Item(*position).grayed) return std::nullopt;
+    open->Reveal(level, *position);
     return open->LevelLayout(level).items[*position];
 }
 

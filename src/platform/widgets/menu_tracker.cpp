@@ -19,17 +19,22 @@ bool IsOpeningItem(const MenuItem& item) {
     return item.kind == MenuItemKind::kPopup && !item.grayed;
 }
 
-// Where each item of `menu` opened at `layout` lies on the screen, so that a test taps it where a
-// user sees it.
+std::string PlaceText(const Rect& place) {
+    return std::to_string(place.left) + ' ' + std::to_string(place.top) + ' ' +
+           std::to_string(place.right) + ' ' + std::to_string(place.bottom);
+}
+
+// Where each item of `menu` shown at `layout` lies on the screen, and each arrow that scrolls
+// it, so that a test taps them where a user sees them.
 void TraceItemPlaces(const Menu& menu, const MenuLayout& layout) {
     for (std::size_t i = 0; i < menu.Count() && i < layout.items.size(); ++i) {
         const MenuItem& item = menu.Item(i);
-        if (!IsSelectableItem(item)) continue;
-        const Rect& place = layout.items[i];
-        DeviceTrace("popup item " + std::to_string(place.left) + ' ' + std::to_string(place.top) +
-                    ' ' + std::to_string(place.right) + ' ' + std::to_string(place.bottom) + ' ' +
+        if (!IsSelectableItem(item) || !MenuItemShown(layout, i)) continue;
+        DeviceTrace("popup item " + PlaceText(layout.items[i]) + ' ' +
                     QuotedUtf8(MenuTextWithoutMnemonics(item.text)));
     }
+    if (MenuScrollsUp(layout)) DeviceTrace("popup scroll up " + PlaceText(layout.upArrow));
+    if (MenuScrollsDown(layout)) DeviceTrace("popup scroll down " + PlaceText(layout.downArrow));
 }
 
 }  // namespace
@@ -64,7 +69,7 @@ MenuTracker MenuTracker::DropDown(Menu& menu, const Rect& button, const Rect& sc
                                   const MenuMetrics& metrics, CommandStateQuery states) {
     MenuTracker tracker(MenuOrigin::kBar, screen, metrics, std::move(states));
     tracker.Prepare(menu);
-    const Size size = MeasureMenu(menu, metrics);
+    const Size size = tracker.FittedSize(menu);
     tracker.Push(menu, size, PlaceDropDown(size, button, screen));
     return tracker;
 }
@@ -73,7 +78,7 @@ MenuTracker MenuTracker::TrackPopup(Menu& menu, Point at, u32 flags, const Rect&
                                     const MenuMetrics& metrics, CommandStateQuery states) {
     MenuTracker tracker(MenuOrigin::kTrack, screen, metrics, std::move(states));
     tracker.Prepare(menu);
-    const Size size = MeasureMenu(menu, metrics);
+    const Size size = tracker.FittedSize(menu);
     tracker.Push(menu, size, PlaceTrackedPopup(size, at, flags, screen));
     return tracker;
 }
@@ -82,6 +87,36 @@ void MenuTracker::Prepare(Menu& menu) const {
     ApplyCommandStates(menu, states_);
     DeviceTrace(std::string("popup ") + (origin_ == MenuOrigin::kBar ? "bar " : "track ") +
                 MenuTraceItems(menu));
+}
+
+Size MenuTracker::FittedSize(const Menu& menu) const {
+    const Size size = MeasureMenu(menu, metrics_);
+    return Size{size.cx, std::min(size.cy, screen_.bottom - screen_.top)};
+}
+
+void MenuTracker::Scroll(std::size_t level, std::size_t first) {
+    Level& scrolled = levels_.at(level);
+    const MenuLayout layout = LayOutMenu(*scrolled.menu, metrics_, scrolled.layout.bounds, first);
+    if (layout.first == scrolled.layout.first) return;
+    // What was opened from the menu's items no longer lies beside them.
+    levels_.resize(level + 1);
+    levels_.back().layout = layout;
+    DeviceTrace("popup scrolled " + std::to_string(layout.first));
+    TraceItemPlaces(*levels_.back().menu, layout);
+}
+
+void MenuTracker::Reveal(std::size_t level, std::size_t position) {
+    const MenuLayout& layout = levels_.at(level).layout;
+    if (position >= layout.items.size() || MenuItemShown(layout, position)) return;
+    if (position < layout.first) return Scroll(level, position);
+    // Down one item at a time, so that the item comes in at the bottom.
+    std::size_t first = layout.first;
+    while (first < position &&
+           !MenuItemShown(LayOutMenu(*levels_[level].menu, metrics_, layout.bounds, first),
+                          position)) {
+        ++first;
+    }
+    Scroll(level, first);
 }
 
 void MenuTracker::Push(Menu& menu, Size size, Point origin) {
@@ -97,7 +132,7 @@ bool MenuTracker::OpenSelectedSubmenu(bool selectFirst) {
     if (!IsOpeningItem(item)) return false;
     Menu& submenu = item.submenu;
     Prepare(submenu);
-    const Size size = MeasureMenu(submenu, metrics_);
+    const Size size = FittedSize(submenu);
     Push(submenu, size,
          PlaceSubmenu(size, parent.layout.bounds, parent.layout.items[*parent.selected], screen_));
     if (selectFirst) MoveSelection(1);
@@ -124,6 +159,7 @@ void MenuTracker::MoveSelection(i32 step) {
         at = ((at + step) % count + count) % count;
         if (IsSelectableItem(level.menu->Item(static_cast<std::size_t>(at)))) {
             level.selected = static_cast<std::size_t>(at);
+            Reveal(levels_.size() - 1, *level.selected);
             return;
         }
     }
@@ -138,7 +174,28 @@ MenuTrackState MenuTracker::Choose(std::size_t level, std::size_t position) {
     return state_;
 }
 
+bool MenuTracker::OnScrollArrow(const Message& message) {
+    const Point point{message.x, message.y};
+    for (std::size_t i = levels_.size(); i-- > 0;) {
+        const MenuLayout& layout = levels_[i].layout;
+        const bool up = MenuPlaceHolds(layout.upArrow, point);
+        if (!up && !MenuPlaceHolds(layout.downArrow, point)) continue;
+        // The press scrolls by an item, so that a tap steps and the lift after it does nothing.
+        if (message.kind != MessageKind::kStylusDown) return true;
+        if (up ? !MenuScrollsUp(layout) : !MenuScrollsDown(layout)) return true;
+        std::size_t first = up ? layout.first - 1 : layout.first + 1;
+        // A separator at the top is stepped over with the item beside it.
+        const Menu& menu = *levels_[i].menu;
+        if (first > 0 && first + 1 < menu.Count() && !IsSelectableItem(menu.Item(first)))
+            first = up ? first - 1 : first + 1;
+        Scroll(i, first);
+        return true;
+    }
+    return false;
+}
+
 MenuTrackState MenuTracker::OnStylus(const Message& message) {
+    if (OnScrollArrow(message)) return state_;
     const Point point{message.x, message.y};
     std::optional<std::size_t> level;
     std::optional<std::size_t> position;

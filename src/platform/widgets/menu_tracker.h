@@ -19,7 +19,9 @@ enum class MenuOrigin : u8 { kBar, kTrack };
 enum class MenuTrackState : u8 { kOpen, kChosen, kDismissed };
 
 // A menu open on the screen with the submenus opened from it, driven by the stylus and the keys
-// until a command is chosen or the menus are dismissed. The stylus selects the item under it;
+// until a command is chosen or the menus are dismissed. A menu taller than the screen is as
+// high as the screen and scrolls: the stylus put down on its arrows scrolls it by an item, and
+// the selection moved by the keys is scrolled into sight. The stylus selects the item under it;
 // lifted there, it chooses the item or opens its submenu. Putting it down outside every open
 // menu dismisses them all. Up and Down move the selection
 // in the innermost menu, Right and Enter open the selected item's submenu, Left and Escape close
@@ -27,7 +29,9 @@ enum class MenuTrackState : u8 { kOpen, kChosen, kDismissed };
 // separators are never chosen.
 //
 // The menus it holds must outlive it. As each menu opens, its items' states are asked of the
-// query, and a trace line "popup bar|track ITEMS" goes to the device's trace.
+// query, and a trace line "popup bar|track ITEMS" goes to the device's trace; as a menu
+// scrolls, "popup scrolled FIRST". Both are followed by the places of the items shown and of
+// the arrows that can scroll.
 class MenuTracker {
 public:
     // `menu` opening upward from the bar's `button`.
@@ -59,6 +63,8 @@ public:
     std::optional<std::size_t> Selected(std::size_t level) const {
         return levels_.at(level).selected;
     }
+    // Scrolls the menu open at `level` as little as shows its item `position`.
+    void Reveal(std::size_t level, std::size_t position);
 
 private:
     struct Level {
@@ -71,6 +77,12 @@ private:
                 CommandStateQuery states);
     // Asks the items' states and traces the menu before it is measured.
     void Prepare(Menu& menu) const;
+    // The size of `menu` open: as MeasureMenu says, no higher than the screen.
+    Size FittedSize(const Menu& menu) const;
+    // Shows the menu at `level` from its item `first` on, closing the submenus opened from it.
+    void Scroll(std::size_t level, std::size_t first);
+    // A stylus message on a scrolled menu's arrow; false when it falls on none.
+    bool OnScrollArrow(const Message& message);
     // Opens `menu`, measured at `size`, with its top left corner at `origin`.
     void Push(Menu& menu, Size size, Point origin);
     // Opens the submenu of the selected item of the innermost menu, selecting its first item

@@ -328,6 +328,46 @@ TEST_F(MenuTrackerTest, EachItemsPlaceIsTracedAfterItsMenu) {
                                place(1, 1, "Zoom Out"), place(1, 2, "Scale")}));
 }
 
+// Twelve commands, 1 to 12, on a screen with room for eight of them.
+TEST_F(MenuTrackerTest, AMenuTallerThanTheScreenScrollsByItsArrowsAndTheKeys) {
+    Menu tall;
+    for (u32 id = 1; id <= 12; ++id)
+        tall.AppendItem(
+            platform::MenuItem{.text = u"Item " + std::u16string(1, u'a' + id), .id = id});
+    const Rect screen{0, 0, 240, 10 * metrics_.itemHeight + 2 * metrics_.border};
+    MenuTracker tracker =
+        MenuTracker::TrackPopup(tall, Point{10, 100}, 0, screen, metrics_, AllButQuit);
+    const auto layout = [&tracker]() -> const platform::MenuLayout& {
+        return tracker.LevelLayout(0);
+    };
+    const auto shown = [&layout]() {
+        std::vector<std::size_t> positions;
+        for (std::size_t i = 0; i < layout().items.size(); ++i) {
+            if (platform::MenuItemShown(layout(), i)) positions.push_back(i);
+        }
+        return positions;
+    };
+    EXPECT_EQ(layout().bounds.top, screen.top);
+    EXPECT_EQ(layout().bounds.bottom, screen.bottom);
+    EXPECT_EQ(shown(), (std::vector<std::size_t>{0, 1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_FALSE(platform::MenuScrollsUp(layout()));
+    // Each press on the lower arrow brings one more item in, down to the last.
+    for (int i = 0; i < 6; ++i)
+        Tap(tracker, Centre(layout().downArrow));
+    EXPECT_EQ(shown(), (std::vector<std::size_t>{4, 5, 6, 7, 8, 9, 10, 11}));
+    EXPECT_FALSE(platform::MenuScrollsDown(layout()));
+    EXPECT_EQ(tracker.State(), MenuTrackState::kOpen);
+    Tap(tracker, Centre(layout().upArrow));
+    EXPECT_EQ(shown().front(), 3u);
+    // The keys bring the selection into sight.
+    Press(tracker, platform::key::kUp);
+    EXPECT_EQ(shown().back(), 11u);
+    Press(tracker, platform::key::kDown);
+    EXPECT_EQ(shown().front(), 0u);
+    EXPECT_EQ(Tap(tracker, ItemCentre(tracker, 0, 0)), MenuTrackState::kChosen);
+    EXPECT_EQ(tracker.Chosen(), 1u);
+}
+
 TEST_F(MenuTrackerTest, TheSelectedItemIsHighlighted) {
     const platform::ColourRef green = platform::RgbColour(0, 255, 0);
     test::BitmapSurface surface(240, 320, green);
