@@ -102,8 +102,12 @@ void MaravelView::ReopenRecentMap(HDC dc) {
     const bool opened = recent == context_.GetDocumentPath();
     if (!opened) context_.DrawMessage(dc, context_.GetLoadingText());
     if (opened || context_.OpenDocument(recent) == 0) {
-        context_.Paint(dc, window_.ClientRect());
-        if (!opened) doc_.ApplyLayers(dc);
+        // The map of the command line was painted a moment ago; a map just opened is painted
+        // before its layers file is applied.
+        if (!opened) {
+            context_.Paint(dc, window_.ClientRect());
+            doc_.ApplyLayers(dc);
+        }
         context_.SetRoadEditDisplay(static_cast<u32>(settings->GetInt(
             kSettingsSection, u"ShowTraffic", static_cast<i32>(context_.roadEditBits))));
         if (settings->GetInt(kSettingsSection, u"JamsApplyed", 0) != 0) doc_.ApplyJams(0);
