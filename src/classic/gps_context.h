@@ -59,7 +59,8 @@ public:
     i32 OpenDocument(std::u16string_view path) override;
     // The base's overlays, then, while no route is shown, the route's start and finish flags.
     void DrawOverlays(HDC dc, i32 left, i32 top, i32 right, i32 bottom) override;
-    // The map, its marks, the scale bar and, course up, the north arrow.
+    // The base's layers (the map, what lies on its roads, the marks, the scale bar) and, course
+    // up, the north arrow.
     void DrawLayers(HDC dc, i32 left, i32 top, i32 right, i32 bottom) override;
     // While the receiver runs, the vehicle's markers at the shown and the predicted position
     // (and the raw fix) near `rect`: their points are kept for the guidance step and the

@@ -1,5 +1,5 @@
-// The GPS context's frame: the map with its marks and scale bar, then over a copy of it the
-// flags, the receiver's status, the guidance panel and the vehicle.
+// The GPS context's frame: the map with what lies on its roads, its marks and scale bar, then
+// over a copy of it the flags, the receiver's status, the guidance panel and the vehicle.
 #include "classic/gps_context.h"
 #include "core/window/rubber_band.h"
 
@@ -24,11 +24,9 @@ void jGPSContext::Paint(HDC dc, const platform::Rect& rect) {
 void jGPSContext::DrawLayers(HDC dc, i32 left, i32 top, i32 right, i32 bottom) {
     // The vehicle must be drawn again over the new map.
     if (positionState != 0) positionState = 1;
-    Draw(dc, left, top, right, bottom);
-    HDC target = MapDC() != nullptr ? MapDC() : dc;
-    DrawMarks(target);
-    DrawScaleBar(target, 5, -5, 8);
-    if (courseUp) DrawCompass(target, 10, 10, 10);
+    // The base's layers keep the road layer between the map and the marks.
+    jWinContext::DrawLayers(dc, left, top, right, bottom);
+    if (courseUp) DrawCompass(MapDC() != nullptr ? MapDC() : dc, 10, 10, 10);
 }
 
 }  // namespace mv::classic

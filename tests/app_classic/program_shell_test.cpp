@@ -23,37 +23,8 @@
 namespace mv {
 namespace {
 
-constexpr const char* kSettingsHeader = "[Software\\\\Ulvarin\\\\Maravel\\\\Settings]\n";
-
-// A program folder of the test's own with the map, its fonts and `settings`.
-class ShellHome {
-public:
-    explicit ShellHome(const std::string& settings) {
-        test::LinkClassicProgramFiles(home_.path());
-        test::WriteFile(SettingsFile(), kSettingsHeader + settings);
-    }
-
-    std::filesystem::path Map() const { return home_.path() / "li-classic.qmf"; }
-    std::filesystem::path SettingsFile() const { return home_.path() / "maravel.settings"; }
-    std::string Settings() const { return test::ReadFile(SettingsFile()); }
-
-    // The command line of the program over `script` under the locale `lang`, traced; the
-    // script's end closes it.
-    std::string Command(const std::string& script, const std::string& lang = "C") const {
-        const std::filesystem::path file = home_.path() / "script";
-        test::WriteFile(file, script);
-        return "MARAVEL_HOME=" + test::ShellQuoted(home_.path()) +
-               " MARAVEL_VIDEO=headless MARAVEL_TRACE=1 LANG=" + lang +
-               " MARAVEL_SCRIPT=" + test::ShellQuoted(file) +
-               " '" MARAVEL_CLASSIC_PROGRAM "' </dev/null";
-    }
-    test::ToolRun Run(const std::string& script, const std::string& lang = "C") const {
-        return test::RunCommand(Command(script, lang));
-    }
-
-private:
-    test::TempDir home_;
-};
+// A program folder of the test's own with the map, its fonts and the settings given.
+using ShellHome = test::ClassicProgramHome;
 
 TEST(ClassicProgramShell, TheCloseKeepsWhatItDoesNotKnowAndWritesBackWhatItKeeps) {
     // Values of the current edition and of no edition, then the older one's own.
