@@ -173,8 +173,7 @@ bool jGPSContext::GetVehiclePosition(GeoPoint* out) {
 void jGPSContext::SetFollowGps(bool on, i32) {
     if (on && positionState != 0) {
         const platform::LockGuard lock(paintLock_);
-        if (jWinContext::MoveToGeoPoint(predictedPosition.latitude, predictedPosition.longitude))
-            RequestRedraw(1);
+        if (CenterOnVehicle(predictedPosition)) RequestRedraw(1);
     }
     follow = on;
 }

@@ -321,6 +321,9 @@ private:
     // The route's length in kilometres with both ends set and a route of a unit or more on the
     // loaded routing cell.
     std::optional<f64> RouteLengthKilometres();
+    // Puts the vehicle in the view as following keeps it: following stays on. True when the
+    // view changed.
+    bool CenterOnVehicle(GeoPoint vehicle) { return PlaceVehicleInView(vehicle, courseUp); }
     // Centres or turns the followed map when the vehicle at `screen` leaves the middle of the
     // view; true when the view changed.
     bool KeepVehicleInView(IntPoint screen);

@@ -281,7 +281,11 @@ bool jGPSContext::KeepVehicleInView(IntPoint screen) {
     const bool turnable = courseUp && speed > orientSpeed && displayHeading != kNoHeading;
     const bool farTurn =
         std::abs(WrapAngles(angle, Projection().RotationRad(), 3.141592653589793)) > orientTurn;
-    bool turned = turnable && farTurn && TurnMapToCourse(screen.x, screen.y, angle);
+    // Turning with the course is following's own move too: Back does not step through it.
+    const auto turn = [&] {
+        return WithoutHistory([&] { return TurnMapToCourse(screen.x, screen.y, angle); });
+    };
+    bool turned = turnable && farTurn && turn();
     const ViewRect view = GetViewRect();
     const i32 cw = (view.right - view.left) / (IsPerspective() ? 3 : 6);
     const i32 h = view.bottom - view.top;
@@ -289,10 +293,8 @@ bool jGPSContext::KeepVehicleInView(IntPoint screen) {
     const bool inside = shown.x >= view.left + cw && shown.y >= view.top + ch &&
                         shown.x <= view.right - cw && shown.y <= view.bottom - h / 6;
     if (inside) return turned;
-    if (!turned && turnable && displayHeading != course && farTurn)
-        turned = TurnMapToCourse(screen.x, screen.y, angle);
-    const bool centred =
-        jWinContext::MoveToGeoPoint(shownPosition.latitude, shownPosition.longitude);
+    if (!turned && turnable && displayHeading != course && farTurn) turned = turn();
+    const bool centred = CenterOnVehicle(shownPosition);
     return centred || turned;
 }
 

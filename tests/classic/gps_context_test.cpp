@@ -235,5 +235,33 @@ TEST(ClassicTransitList, ClosedTransitsStopAtTheLimitWhileTheOpenOneMoves) {
     EXPECT_EQ(list.Count(), 3u);
 }
 
+TEST(ClassicTransitList, AJamReportThatExactlyFillsTheListIsAppended) {
+    struct Case {
+        const char* name;
+        i32 transits;
+        std::size_t limit;
+        bool appended;
+        std::size_t count;
+    };
+    const Case cases[] = {
+        {"the header and the report fill an empty list", 0, 2, true, 2},
+        {"an empty list without room for both", 0, 1, false, 0},
+        {"the report takes the last place after the transits", 2, 3, true, 3},
+        {"a full list", 2, 2, false, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TransitList list(c.limit);
+        for (i32 edge = 1; edge <= c.transits; ++edge) {
+            ASSERT_TRUE(list.Enter(edge, 10u * edge));
+        }
+        EXPECT_EQ(list.AppendReport({50, 0, 9, 0}, 50), c.appended);
+        ASSERT_EQ(list.Count(), c.count);
+        if (c.appended) {
+            EXPECT_EQ(list.Records().back().edge, 9);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace mv

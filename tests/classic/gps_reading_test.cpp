@@ -157,6 +157,30 @@ TEST_F(ClassicGpsReading, ThePositionIsCarriedOnBetweenFixes) {
     EXPECT_EQ(context.fixState, 1);
 }
 
+TEST_F(ClassicGpsReading, ThePositionIsCarriedOnFrom251MillisecondsAfterTheFixUntil6Seconds) {
+    struct Case {
+        u32 sinceFix;
+        bool carried;
+    };
+    const Case cases[] = {{250, false}, {251, true}, {5999, true}, {6000, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sinceFix);
+        {
+            const platform::LockGuard lock(context.PositionLock());
+            context.position = {47.0 * kRadians, 9.5 * kRadians};
+        }
+        context.fixState = 0;
+        context.extrapolationTick = 0;
+        context.speed = 10.0;
+        context.course = 90.0;
+        context.fixTick = 100000;
+        context.fixTime = 100000;
+        clock.ticks = 100000 + c.sinceFix;
+        context.ReadGpsData();
+        EXPECT_EQ(context.fixState == 1, c.carried);
+    }
+}
+
 TEST_F(ClassicGpsReading, NoDecelerationFromFixesAtOneTickNorAtAPole) {
     struct Case {
         f64 latitudeDegrees;

@@ -5,7 +5,16 @@
 #include <optional>
 #include <utility>
 
+#include "platform/program_folder.h"
+#include "platform/text.h"
+
 namespace mv::tool {
+
+OffscreenFrame::OffscreenFrame(platform::MemoryBitmap pixels,
+                               std::unique_ptr<platform::DeviceContext> drawer)
+    : bitmap(std::move(pixels)), dc(std::move(drawer)) {
+    fonts.CheckSymbolFonts(platform::Utf8ToUtf16(platform::ProgramFolder().string()));
+}
 
 std::unique_ptr<OffscreenFrame> MakeOffscreenFrame(i32 width, i32 height) {
     std::optional<platform::MemoryBitmap> bitmap =
@@ -13,7 +22,7 @@ std::unique_ptr<OffscreenFrame> MakeOffscreenFrame(i32 width, i32 height) {
     std::unique_ptr<platform::DeviceContext> dc = platform::CreateCompatibleDC(nullptr);
     std::unique_ptr<OffscreenFrame> frame;
     if (bitmap && dc) {
-        frame.reset(new (std::nothrow) OffscreenFrame{std::move(*bitmap), std::move(dc)});
+        frame.reset(new (std::nothrow) OffscreenFrame(std::move(*bitmap), std::move(dc)));
     }
     if (!frame) {
         std::fprintf(stderr, "mvtool-classic: no memory for a %dx%d frame\n", width, height);

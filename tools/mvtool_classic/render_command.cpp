@@ -10,7 +10,6 @@
 
 #include "classic/pres_inform.h"
 #include "classic/screen_context.h"
-#include "classic/symbol_fonts.h"
 #include "classic/view_state.h"
 #include "classic_commands.h"
 #include "core/map/angle_units.h"
@@ -27,7 +26,6 @@
 #include "platform/memory_bitmap.h"
 #include "platform/png_file.h"
 #include "platform/power_notifications.h"
-#include "platform/program_folder.h"
 #include "platform/screen.h"
 #include "platform/text.h"
 
@@ -162,9 +160,6 @@ int RunClassicRender(Arguments& args) {
     std::optional<JamsFile> jams;
     if (!options.jamsPath.empty() && !(jams = ReadJamsFile(options.jamsPath))) return 1;
 
-    // The route's flags and arrows are symbol font glyphs.
-    classic::SymbolFonts fonts;
-    fonts.CheckSymbolFonts(platform::Utf8ToUtf16(platform::ProgramFolder().string()));
     platform::PowerNotifications power;
     classic::ScreenContext context(power);
     if (const i32 result = context.OpenDocument(platform::Utf8ToUtf16(frame.documentPath));

@@ -124,6 +124,10 @@ protected:
     bool SetDocumentPath(std::u16string_view path);
     void ClearDocumentPath() { documentPath_.clear(); }
 
+    // Puts `vehicle` in the middle of the view, or low in it with the course up so that more of
+    // the road ahead shows; a move of following's own, which leaves following on and the history
+    // alone. True when the view changed.
+    bool PlaceVehicleInView(GeoPoint vehicle, bool courseUp);
     // Runs `change` with the view history off, so that automatic moves are not recorded.
     template <typename Change>
     auto WithoutHistory(Change change) {

@@ -8,29 +8,11 @@
 #include "core/draw/view/tilted_view.h"
 #include "core/map/alloc.h"
 #include "core/map/ctx_chart.h"
-#include "core/map/rounding.h"
 
 namespace mv {
-namespace {
-
-// The vehicle sits this share of the view's height above its bottom edge in course-up mode, so
-// that more of the road ahead shows.
-constexpr f64 kCourseUpHeight = 0.225;
-
-}  // namespace
 
 bool jDrawContext::CenterOnVehicle(GeoPoint vehicle) {
-    const ViewRect view = GetViewRect();
-    IntPoint target = ViewCentre(view);
-    if (courseUp) {
-        target.y = view.bottom -
-                   RoundToInt((static_cast<f64>(view.bottom) - view.top + 1) * kCourseUpHeight);
-    }
-    if (IsPerspective() && !PerspectiveUnprojectInt(target.x, target.y, target.x, target.y)) {
-        return false;
-    }
-    // Following moves the view on every fix: none of it goes into the history.
-    return WithoutHistory([&] { return jContext::SetView(GetScale(), vehicle, target); });
+    return PlaceVehicleInView(vehicle, courseUp);
 }
 
 void jDrawContext::SetAutoZoom(bool on) {
