@@ -18,6 +18,8 @@ struct MonitoringConnection {
     // The Internet connection stays up after the exchange.
     bool hold = true;
     ConnectLimits limits;
+    // Each step lands in History.txt.
+    bool log = true;
 };
 
 // Outcomes of the two exchanges; the numbers are the service's own.
