@@ -115,6 +115,14 @@ def frame_faults(work):
 
 def history_and_store_failure(work):
     server = Server(work)
+    # A failed check must not leave the server holding the test's output open.
+    try:
+        history_and_store_checks(work, server)
+    finally:
+        server.stop()
+
+
+def history_and_store_checks(work, server):
     history = os.path.join(work, "home", "History.txt")
     for exchange in ("targets", "tracks"):
         status, out = run(work, server, exchange, "--no-log")
@@ -129,7 +137,6 @@ def history_and_store_failure(work):
         check(done.returncode == 1 and done.stdout.splitlines()[0] == "outcome 0",
               (exchange, done.returncode, done.stdout, done.stderr))
         check(done.stderr == "mvtool: cannot write %s\n" % store, (exchange, done.stderr))
-    server.stop()
 
 
 CASES = {"targets_then_tracks": targets_then_tracks, "refusal": refusal,
