@@ -77,7 +77,7 @@ void SaveUpdateFile(UpdateExchange& exchange, CSocket& socket, const CFilePackag
         u"Save file \"" + platform::Utf8ToUtf16(folder.string()) + u"/" + package.name + u"\"";
     const std::string_view contents(reinterpret_cast<const char*>(package.data.data()),
                                     package.data.size());
-    if (!IsSavableUpdateName(package.name) ||
+    if (!IsSavableUpdateName(package.name, exchange.request.mapPath) ||
         !platform::WriteFileAtomically(folder / name, contents,
                                        platform::FileDurability::kUnsynced)) {
         HistoryLog::LogWide(exchange.log, line + u" - failed");
