@@ -38,7 +38,9 @@ void MonitoringClient::LoadSettings(MonitoringHost& host, const MonitoringSettin
     settings_ = settings;
     storePath_ = std::move(storePath);
     store_.clear();
-    LoadMonitoringStore(storePath_, store_);
+    // A store not read whole stays the user's: the close writes a new one only once it is aside.
+    storeWritable_ = LoadMonitoringStore(storePath_, store_) != MonitoringStoreLoad::kUnread ||
+                     SetUnreadMonitoringStoreAside(storePath_);
     if (settings_.enabled) StartLocked(false);
 }
 
@@ -47,7 +49,7 @@ MonitoringSettings MonitoringClient::SaveSettings() {
     written.enabled = Running();
     Stop(true);
     LockGuard guard(lock_);
-    SaveMonitoringStore(storePath_, store_);
+    if (storeWritable_) SaveMonitoringStore(storePath_, store_);
     return written;
 }
 
