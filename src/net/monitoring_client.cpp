@@ -15,6 +15,17 @@ using platform::LockGuard;
 
 namespace {
 
+// A day in FileTime units: how far a point may lie ahead of the client's clock.
+constexpr FileTime kLatestPointAhead = FileTime{24} * 3600 * 10'000'000;
+
+// A point dated far ahead of the clock is no position yet: kept, it would make the trim
+// against a track's newest point erase every real one.
+void DropPointsAfter(std::vector<MonitoringTrack>& tracks, FileTime latest) {
+    for (MonitoringTrack& track : tracks)
+        std::erase_if(track.points,
+                      [latest](const TrackPoint& point) { return point.time > latest; });
+}
+
 MonitoringConnection ConnectionOf(const MonitoringSettings& settings, MonitoringHost& host) {
     MonitoringConnection connection;
     connection.server = settings.server;
@@ -161,12 +172,13 @@ i32 MonitoringClient::UpdateTracks() {
     MonitoringConnection connection;
     std::vector<MonitoringTrackRequest> requests;
     u32 length = 0;
+    const FileTime now = platform::UtcFileTime();
     {
         LockGuard guard(lock_);
         if (host_ == nullptr) return kMonitoringNoLoginOrSent;
         connection = ConnectionOf(settings_, *host_);
         length = settings_.lengthMinutes;
-        requests = BuildTrackRequests(store_, length, platform::UtcFileTime());
+        requests = BuildTrackRequests(store_, length, now);
     }
     i32 outcome = kMonitoringNoLoginOrSent;
     std::vector<MonitoringTrack> received;
@@ -175,6 +187,7 @@ i32 MonitoringClient::UpdateTracks() {
                                    : ExchangeTracks(connection, requests, received, stop_);
     }
     if (outcome == kMonitoringDone) {
+        DropPointsAfter(received, now + kLatestPointAhead);
         {
             LockGuard guard(lock_);
             MergeReceivedTracks(store_, received, length);
