@@ -222,17 +222,18 @@ def traffic_upload(work):
         ["transit", "1", "-7", "1370073060", "1370073100"],
         ["transit", "1", "5", "1370073100", "0"]], server.events("transit"))
     identity = server.events("identity")
-    check(len(identity) == 1 and identity[0][2:5] == ['"%s"' % MAP_NAME, "1", "0"], identity)
+    check(len(identity) == 1 and identity[0][2:5] == [MAP_NAME, "1", "0"], identity)
     number = "0" if OLDER else "256"
     check(server.events("login") == [["login", "1", "user", "ok", number]], server.events("login"))
 
 
 def traffic_refusals(work):
     out, _ = traffic(work, password="wrong")
-    # The older worker takes the records only once the server has accepted the map.
-    check(out[-2:] == ["left %d" % (4 if OLDER else 1), "result 2"], out)
+    # The older worker takes the records only once the server has accepted the map; the
+    # current one drops the passages it took and keeps the jam report (the record with no exit).
+    check(out[-2:] == ["left %d" % (4 if OLDER else 2), "result 2"], out)
     out, server = traffic(os.path.join(work, "final"), "--fault", "answer=3")
-    check(out[-2:] == ["left 1", "result 0"], out)
+    check(out[-2:] == ["left 2", "result 0"], out)
     check(len(server.events("transit")) == 3, server.events("transit"))
 
 
