@@ -15,6 +15,17 @@ using platform::LockGuard;
 
 namespace {
 
+// A day in FileTime units: how far a point may lie ahead of the client's clock.
+constexpr FileTime kLatestPointAhead = FileTime{24} * 3600 * 10'000'000;
+
+// A point dated far ahead of the clock is no position yet: kept, it would make the trim
+// against a track's newest point erase every real one.
+void DropPointsAfter(std::vector<MonitoringTrack>& tracks, FileTime latest) {
+    for (MonitoringTrack& track : tracks)
+        std::erase_if(track.points,
+                      [latest](const TrackPoint& point) { return point.time > latest; });
+}
+
 MonitoringConnection ConnectionOf(const MonitoringSettings& settings, MonitoringHost& host) {
     MonitoringConnection connection;
     connection.server = settings.server;
@@ -38,7 +49,9 @@ void MonitoringClient::LoadSettings(MonitoringHost& host, const MonitoringSettin
     settings_ = settings;
     storePath_ = std::move(storePath);
     store_.clear();
-    LoadMonitoringStore(storePath_, store_);
+    // A store not read whole stays the user's: the close writes a new one only once it is aside.
+    storeWritable_ = LoadMonitoringStore(storePath_, store_) != MonitoringStoreLoad::kUnread ||
+                     SetUnreadMonitoringStoreAside(storePath_);
     if (settings_.enabled) StartLocked(false);
 }
 
@@ -47,7 +60,7 @@ MonitoringSettings MonitoringClient::SaveSettings() {
     written.enabled = Running();
     Stop(true);
     LockGuard guard(lock_);
-    SaveMonitoringStore(storePath_, store_);
+    if (storeWritable_) SaveMonitoringStore(storePath_, store_);
     return written;
 }
 
@@ -159,12 +172,13 @@ i32 MonitoringClient::UpdateTracks() {
     MonitoringConnection connection;
     std::vector<MonitoringTrackRequest> requests;
     u32 length = 0;
+    const FileTime now = platform::UtcFileTime();
     {
         LockGuard guard(lock_);
         if (host_ == nullptr) return kMonitoringNoLoginOrSent;
         connection = ConnectionOf(settings_, *host_);
         length = settings_.lengthMinutes;
-        requests = BuildTrackRequests(store_, length, platform::UtcFileTime());
+        requests = BuildTrackRequests(store_, length, now);
     }
     i32 outcome = kMonitoringNoLoginOrSent;
     std::vector<MonitoringTrack> received;
@@ -173,6 +187,7 @@ i32 MonitoringClient::UpdateTracks() {
                                    : ExchangeTracks(connection, requests, received, stop_);
     }
     if (outcome == kMonitoringDone) {
+        DropPointsAfter(received, now + kLatestPointAhead);
         {
             LockGuard guard(lock_);
             MergeReceivedTracks(store_, received, length);

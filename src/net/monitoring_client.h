@@ -102,6 +102,8 @@ private:
     u32 timer_ GUARDED_BY(lock_) = 0;
     MonitoringSettings settings_ GUARDED_BY(lock_);
     std::filesystem::path storePath_ GUARDED_BY(lock_);
+    // False when the store at the path was not read and could not be set aside.
+    bool storeWritable_ GUARDED_BY(lock_) = true;
     std::vector<MonitoringStoredTrack> store_ GUARDED_BY(lock_);
 };
 

@@ -41,6 +41,10 @@ public:
     // the edge driven now: empty when there is nothing to upload, none when the list could not
     // be locked.
     virtual std::optional<std::vector<TransitRecord>> TakeEdgeTransits() = 0;
+    // Puts back the user's jam reports of an upload that the server did not acknowledge, at
+    // the list's end where reports stand, so that the next upload carries them. A report the
+    // list cannot hold is lost.
+    virtual void KeepJamReports(const std::vector<TransitRecord>& reports) = 0;
     // Whether there are passages to upload, looked at without taking them: the older edition's
     // worker asks before it connects and takes them once the server has accepted the map. A
     // context that cannot tell says so.

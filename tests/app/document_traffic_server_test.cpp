@@ -42,7 +42,7 @@ TEST(DocumentTrafficServer, AJamReportReachesTheServer) {
     EXPECT_EQ(server.Events("login"), std::vector<std::string>{"login\t1\tuser\tok\t256"})
         << test::ReadFile(folder.path() / "History.txt");
     ASSERT_EQ(server.Events("identity").size(), 1u);
-    EXPECT_TRUE(server.Events("identity")[0].starts_with("identity\t1\t\"liechtenstein\"\t"));
+    EXPECT_TRUE(server.Events("identity")[0].starts_with("identity\t1\tliechtenstein\t"));
     EXPECT_EQ(server.Events("transit"),
               std::vector<std::string>{"transit\t1\t-1425\t1370073600\t0"});
     EXPECT_EQ(server.Events("end"), std::vector<std::string>{"end\t1\tok"});

@@ -59,7 +59,11 @@ TEST(ProgramMonitoring, ARefreshedTargetShownOnTheMapIsCentredDrawnAndKept) {
                     "command 32882\npress 1108\nset 1116 1\ndump\npress 1109\nwait 500\nshot " +
                         shot.string() + "\n");
     const test::ToolRun run = test::RunProgram(
-        home, "LANG=C MARAVEL_TRACE=1 MARAVEL_SCRIPT='" + (home.path() / "script").string() + "'",
+        home,
+        // The program's clock on the day of the track: a point more than a day ahead of it is
+        // refused.
+        "LANG=C MARAVEL_TRACE=1 MARAVEL_LOCAL_TIME=2013-06-01T13:00:00 MARAVEL_SCRIPT='" +
+            (home.path() / "script").string() + "'",
         "'" + home.SampleMap().string() + "' 2>&1");
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_TRUE(test::Has(run.out, "dialog 303 open \"Monitoring\"\n")) << run.out;

@@ -183,6 +183,37 @@ TEST_F(UpdateCycleOnFakes, TheReceiverIsNotRestartedWhileACheckTalks) {
     EXPECT_EQ(opens, 2);
 }
 
+// Below the class of a server not reached the check succeeded and the paint takes its result;
+// from it on, the check failed and only that is told.
+TEST(UpdateCycle, ABackgroundCheckFailsFromTheServerNotReachedOn) {
+    const struct {
+        u32 result;
+        bool failed;
+    } cases[] = {{0x0FFFF, false}, {0x10000, true}, {0x10003, true}, {0x30000, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.result);
+        FakeUpdateExchange exchange;
+        exchange.result = c.result;
+        SetUpdateCheck(exchange.Check());
+        platform::Event told{platform::EventReset::kManual};
+        std::atomic<bool> failed{false};
+        UpdateCycle cycle({.setNetworkBusy = [](bool) {},
+                           .notify = [](std::u16string_view) {},
+                           .resultReady = [&told] { told.Set(); },
+                           .failed =
+                               [&] {
+                                   failed = true;
+                                   told.Set();
+                               }});
+        ASSERT_TRUE(cycle.RunInBackground());
+        ASSERT_TRUE(told.Wait(5000ms));
+        cycle.Stop();
+        SetUpdateCheck({});
+        EXPECT_EQ(failed, c.failed);
+        EXPECT_EQ(cycle.TakeResult(), c.failed ? 0u : c.result);
+    }
+}
+
 TEST_F(UpdateCycleOnFakes, AnInteractiveFailureIsToldByItsClass) {
     std::vector<std::u16string> told;
     platform::SetMessageBoxObserver(

@@ -15,7 +15,9 @@
 
 #include "support/classic_program_home.h"
 #include "support/file_contents.h"
+#include "support/loopback_peer.h"
 #include "support/output_lines.h"
+#include "support/tapped_menus.h"
 #include "support/temp_dir.h"
 #include "support/test_net_server.h"
 #include "support/tool_run.h"
@@ -299,6 +301,45 @@ TEST(ClassicProgramShell, TheUpdateCommandSavesTheFilesTheServerHandsOut) {
     EXPECT_NE(run.out.find("command 32861 doc\n"), std::string::npos) << run.out;
     UpdateService::ExpectSaved(home.Map().parent_path());
     EXPECT_EQ(service.Logins(), 1u);
+}
+
+// The older Update command tapped in the command bar's menu, as the user meets its result: a
+// server not reached is told in a box, and only new corrections for the map put the road
+// edits back to the files, an edit not yet saved gone; new jams alone leave it to be saved.
+TEST(ClassicProgramShell, TheUpdateResultIsToldAndOnlyCorrectionsResetTheRoadEdits) {
+    const std::string settings =
+        "ShowTraffic=dword:7\nSendTrafficPeriod=dword:30\n"
+        "UpdServer=string:127.0.0.1\nConnectTimeout=dword:5\n"
+        "ConnectAttemptNum=dword:0\nUpdPort=dword:" +
+        std::to_string(test::LoopbackPeer({}).port()) + "\n";
+    const ShellHome home(settings);
+    test::MenuTaps menus([&home](const std::string& script) { return home.Run(script).out; },
+                         "tap 24 307\n");
+    const std::optional<std::string> update = menus.Taps({"Traffic", "Update"});
+    ASSERT_TRUE(update.has_value());
+    const test::ToolRun unreached = home.Run(*update + "answer ok\nwait 100\n");
+    ASSERT_EQ(unreached.status, 0) << unreached.out;
+    EXPECT_NE(unreached.out.find("msgbox stop ok \"Cannot connect to server\""), std::string::npos)
+        << unreached.out;
+    const std::string edit = "pick 32844\nrdown 84 152\nrup 84 152\n";
+    const struct {
+        const char* reply;
+        bool editKept;
+    } cases[] = {{"2", true}, {"1", false}, {"3", false}};
+    for (const auto& c : cases) {
+        const ShellHome edited(settings);
+        const test::ToolRun run = edited.Run(edit + "update-reply " + c.reply + "\n" + *update +
+                                             "answer yes\ncommand 32838\nwait 100\n");
+        ASSERT_EQ(run.status, 0) << c.reply << "\n" << run.out;
+        const std::vector<std::string> taps = test::LinesStartingWith(run.out, "tapped ");
+        ASSERT_FALSE(taps.empty()) << run.out;
+        const std::filesystem::path saved = edited.Map().parent_path() / "li-classic.user.upd";
+        ASSERT_TRUE(std::filesystem::exists(saved)) << c.reply << "\n" << run.out;
+        EXPECT_EQ(ToolEdits(edited.Map(), "--corrections " + test::ShellQuoted(saved)) ==
+                      ToolEdits(edited.Map(), "--oneway " + TappedRoad(taps[0]) + ":0"),
+                  c.editKept)
+            << c.reply;
+    }
 }
 
 // A receiver standing in Vaduz for `seconds`, one RMC sentence a second.

@@ -8,6 +8,7 @@
 
 #include "support/file_contents.h"
 #include "support/manual_clock.h"
+#include "support/scoped_env.h"
 #include "support/temp_dir.h"
 
 namespace mv {
@@ -43,6 +44,29 @@ TEST_F(HistoryLogFile, ControlsOfAServersTextBecomeBlanks) {
     EXPECT_EQ(Written(),
               "03.05 14:07:09 Save notification \"a  b c\"\r\n"
               "03.05 14:07:09 x  05.03 00:00:00 forged \r\n");
+}
+
+TEST_F(HistoryLogFile, EveryCharacterOfTheCodePageIsKept) {
+    const struct {
+        const char* codePage;
+        std::u16string text;
+        std::string written;
+    } cases[] = {
+        {"1252", u"Stau \u2013 A1 \u20ac 5 \u00c4", "Stau \x96 A1 \x80 5 \xc4"},
+        {"1251", u"Stau \u2013 A1 \u20ac 5 \u0414", "Stau \x96 A1 \x88 5 \xc4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.codePage);
+        std::filesystem::remove(folder.path() / "History.txt");
+        const test::ScopedEnv page{"MARAVEL_CODEPAGE", c.codePage};
+        HistoryLog::Slot log = nullptr;
+        ASSERT_TRUE(HistoryLog::Acquire(log));
+        HistoryLog::LogWide(log, c.text);
+        HistoryLog::Log(log, "%s", c.written.c_str());
+        HistoryLog::Release(log);
+        EXPECT_EQ(Written(),
+                  "03.05 14:07:09 " + c.written + "\r\n03.05 14:07:09 " + c.written + "\r\n");
+    }
 }
 
 TEST_F(HistoryLogFile, ATextIsCutAt1024Characters) {

@@ -51,6 +51,12 @@ public:
         }
     }
     void Close() { socket_.Reset(); }
+    // Closes with a reset rather than an orderly end: a client's next read fails at once.
+    void Reset() {
+        const linger abrupt{1, 0};
+        setsockopt(socket_.Get(), SOL_SOCKET, SO_LINGER, &abrupt, sizeof abrupt);
+        socket_.Reset();
+    }
 
 private:
     platform::FileDescriptor socket_;
