@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,10 @@
 #include "platform/text.h"
 #include "support/file_contents.h"
 #include "support/golden_image.h"
+#include "support/monitoring_peer_steps.h"
 #include "support/temp_dir.h"
 #include "support/test_net_server.h"
+#include "support/trickling_peer.h"
 
 namespace mv {
 namespace {
@@ -120,6 +123,53 @@ TEST(ProgramMonitoring, OkAndCancelTappedApplyTheDialogAndCancelIt) {
     EXPECT_GT(run.out.find("monitor stopping\n"), cancelled) << run.out;
     EXPECT_TRUE(
         test::Has(test::ReadFile(home.path() / "maravel.settings"), "MonitoringEnabled=dword:1\n"));
+}
+
+// Monitoring on at the start, its worker inside a track update whose answer the server trickles,
+// a byte a second inside the ten-minute time-out: the close breaks the exchange off at once, and
+// writes the settings and the store as any close does.
+TEST(ProgramMonitoring, TheCloseBreaksOffAnExchangeThatAServerTrickles) {
+    using namespace std::chrono_literals;
+    const test::ProgramHomeLinks home;
+    test::LoopbackPeer peer([](test::PeerConnection& connection) {
+        if (!test::AnswerMonitoringLogin(connection, "ZN04")) return;
+        connection.ReadFrame();
+        connection.Write(test::CodeBytes(1));
+        test::TrickleFrame(connection, 1s, 120s);
+    });
+    const std::string login = platform::Utf16ToUtf8(EncodeLogin(u"user", u"secret", kLoginKey));
+    test::WriteFile(home.path() / "maravel.settings",
+                    "[Software\\\\Ulvarin\\\\Maravel\\\\Settings]\nUpdLogin=string:" + login +
+                        "\nMonitoringServer=string:127.0.0.1\nMonitoringPort=dword:" +
+                        std::to_string(peer.port()) +
+                        "\nMonitoringEnabled=dword:1\nMonitoringInterval=dword:600\n"
+                        "ConnectTimeout=dword:600\nConnectAttemptNum=dword:0\n");
+    MonitoringStoredTrack car;
+    car.id = 7;
+    car.name = u"Car";
+    car.shown = true;
+    car.points = {{9.52, 47.14, 130145202000000000}};
+    SaveMonitoringStore(home.path() / "maravel.mon", {car});
+    // The wall's clock, so that the worker is in its exchange when the script ends.
+    test::WriteFile(home.path() / "script", "wait 2000\n");
+    const auto start = std::chrono::steady_clock::now();
+    const test::ToolRun run =
+        test::RunProgram(home,
+                         "LANG=C MARAVEL_TRACE=1 MARAVEL_SPEEDUP=1 MARAVEL_SCRIPT='" +
+                             (home.path() / "script").string() + "'",
+                         "'" + home.SampleMap().string() + "' 2>&1");
+    const auto took = std::chrono::steady_clock::now() - start;
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_LT(took, 20s) << run.out;
+    EXPECT_EQ(test::LinesStartingWith(run.out, "monitor tracks "),
+              std::vector<std::string>{"monitor tracks 13"})
+        << run.out;
+    EXPECT_TRUE(
+        test::Has(test::ReadFile(home.path() / "maravel.settings"), "MonitoringEnabled=dword:1\n"));
+    std::vector<MonitoringStoredTrack> store;
+    LoadMonitoringStore(home.path() / "maravel.mon", store);
+    ASSERT_EQ(store.size(), 1u);
+    EXPECT_EQ(store[0].points, car.points);
 }
 
 }  // namespace
