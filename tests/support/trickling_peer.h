@@ -10,11 +10,11 @@
 
 namespace mv::test {
 
-// The length of a frame that will never be whole, then one byte of it every `pause` until the
-// client has gone or `most` has passed.
+// The length of a frame of 16 MiB, as large as any client takes, that will never be whole; then
+// one byte of it every `pause` until the client has gone or `most` has passed.
 inline void TrickleFrame(PeerConnection& connection, std::chrono::milliseconds pause,
                          std::chrono::seconds most) {
-    if (!connection.Write(std::string{0, 0, 0x10, 0})) return;
+    if (!connection.Write(std::string{0, 0, 0, 1})) return;
     const auto giveUp = std::chrono::steady_clock::now() + most;
     while (std::chrono::steady_clock::now() < giveUp && connection.Write("x"))
         std::this_thread::sleep_for(pause);
