@@ -44,19 +44,26 @@ int NavyPixelsNear(const test::RgbImage& image, i32 x, i32 y, i32 radius) {
     return count;
 }
 
+// The settings of a user with a service login whose monitoring server listens on `port`, then
+// `more`.
+void WriteMonitoringSettings(const test::ProgramHomeLinks& home, u32 port,
+                             const std::string& more) {
+    const std::string login = platform::Utf16ToUtf8(EncodeLogin(u"user", u"secret", kLoginKey));
+    test::WriteFile(home.path() / "maravel.settings",
+                    "[Software\\\\Ulvarin\\\\Maravel\\\\Settings]\nUpdLogin=string:" + login +
+                        "\nMonitoringServer=string:127.0.0.1\nMonitoringPort=dword:" +
+                        std::to_string(port) + "\n" + more);
+}
+
 TEST(ProgramMonitoring, ARefreshedTargetShownOnTheMapIsCentredDrawnAndKept) {
     const test::ProgramHomeLinks home;
     const test::TempDir server;
     test::WriteFile(server.path() / "targets.json", kTargets);
     const test::TestNetServer netserver(server.path(),
                                         {"--targets", (server.path() / "targets.json").string()});
-    const std::string login = platform::Utf16ToUtf8(EncodeLogin(u"user", u"secret", kLoginKey));
-    test::WriteFile(home.path() / "maravel.settings",
-                    "[Software\\\\Ulvarin\\\\Maravel\\\\Settings]\nUpdLogin=string:" + login +
-                        "\nMonitoringServer=string:127.0.0.1\nMonitoringPort=dword:" +
-                        std::to_string(netserver.port()) +
-                        "\nMonitoringLengthTrack=dword:60\nConnectTimeout=dword:5\n"
-                        "ConnectAttemptNum=dword:0\nStartScale=dword:10000\n");
+    WriteMonitoringSettings(home, netserver.port(),
+                            "MonitoringLengthTrack=dword:60\nConnectTimeout=dword:5\n"
+                            "ConnectAttemptNum=dword:0\nStartScale=dword:10000\n");
     const std::filesystem::path shot = home.path() / "shown.png";
     test::WriteFile(home.path() / "script",
                     "command 32882\npress 1108\nset 1116 1\ndump\npress 1109\nwait 500\nshot " +
@@ -101,11 +108,7 @@ constexpr const char* kTapCancel = "tap 158 303\n";
 // running, which the close then keeps as enabled.
 TEST(ProgramMonitoring, OkAndCancelTappedApplyTheDialogAndCancelIt) {
     const test::ProgramHomeLinks home;
-    const std::string login = platform::Utf16ToUtf8(EncodeLogin(u"user", u"secret", kLoginKey));
-    test::WriteFile(home.path() / "maravel.settings",
-                    "[Software\\\\Ulvarin\\\\Maravel\\\\Settings]\nUpdLogin=string:" + login +
-                        "\nMonitoringServer=string:127.0.0.1\nMonitoringPort=dword:1\n"
-                        "ConnectTimeout=dword:1\nConnectAttemptNum=dword:0\n");
+    WriteMonitoringSettings(home, 1, "ConnectTimeout=dword:1\nConnectAttemptNum=dword:0\n");
     test::WriteFile(home.path() / "script", std::string("command 32882\n") + kTapEnabled + kTapOk +
                                                 "mark applied\ncommand 32882\n" + kTapEnabled +
                                                 kTapCancel + "mark cancelled\n");
@@ -137,13 +140,9 @@ TEST(ProgramMonitoring, TheCloseBreaksOffAnExchangeThatAServerTrickles) {
         connection.Write(test::CodeBytes(1));
         test::TrickleFrame(connection, 1s, 120s);
     });
-    const std::string login = platform::Utf16ToUtf8(EncodeLogin(u"user", u"secret", kLoginKey));
-    test::WriteFile(home.path() / "maravel.settings",
-                    "[Software\\\\Ulvarin\\\\Maravel\\\\Settings]\nUpdLogin=string:" + login +
-                        "\nMonitoringServer=string:127.0.0.1\nMonitoringPort=dword:" +
-                        std::to_string(peer.port()) +
-                        "\nMonitoringEnabled=dword:1\nMonitoringInterval=dword:600\n"
-                        "ConnectTimeout=dword:600\nConnectAttemptNum=dword:0\n");
+    WriteMonitoringSettings(home, peer.port(),
+                            "MonitoringEnabled=dword:1\nMonitoringInterval=dword:600\n"
+                            "ConnectTimeout=dword:600\nConnectAttemptNum=dword:0\n");
     MonitoringStoredTrack car;
     car.id = 7;
     car.name = u"Car";
