@@ -88,6 +88,10 @@ HistoryLog::~HistoryLog() {
 
 bool HistoryLog::Open(const std::filesystem::path& path) {
     platform::KeepFileTail(path, {kTrimSize, kKeptSize, kHistoryLineSearch, "zNH"});
+    path_ = path;
+    std::error_code error;
+    size_ = std::filesystem::file_size(path, error);
+    if (error) size_ = 0;
     return file_.Open(path);
 }
 
@@ -99,6 +103,8 @@ bool HistoryLog::WriteLine(std::string_view text) {
     line += BlankedHistoryText(std::string(text.substr(0, kHistoryLineLimit)));
     line += "\r\n";
     file_.Append(line);
+    size_ += line.size();
+    if (size_ >= kTrimSize) Open(path_);
     return true;
 }
 

@@ -26,8 +26,10 @@ void DropPointsAfter(std::vector<MonitoringTrack>& tracks, FileTime latest) {
                       [latest](const TrackPoint& point) { return point.time > latest; });
 }
 
-MonitoringConnection ConnectionOf(const MonitoringSettings& settings, MonitoringHost& host) {
+MonitoringConnection ConnectionOf(const MonitoringSettings& settings, MonitoringHost& host,
+                                  ExchangeAbort& abort) {
     MonitoringConnection connection;
+    connection.abort = &abort;
     connection.server = settings.server;
     connection.port = settings.port;
     host.GetServiceLogin(connection.login, connection.password, connection.hold);
@@ -58,6 +60,8 @@ void MonitoringClient::LoadSettings(MonitoringHost& host, const MonitoringSettin
 MonitoringSettings MonitoringClient::SaveSettings() {
     MonitoringSettings written = Settings();
     written.enabled = Running();
+    // The program closes: a stalled server must not hold it.
+    BreakOff();
     Stop(true);
     LockGuard guard(lock_);
     if (storeWritable_) SaveMonitoringStore(storePath_, store_);
@@ -86,6 +90,7 @@ bool MonitoringClient::Start(bool wakeNow) {
 
 bool MonitoringClient::StartLocked(bool wakeNow) {
     stop_ = false;
+    abort_.Allow();
     const bool created = !wake_;
     if (created) wake_.emplace(platform::EventReset::kAuto);
     if (settings_.intervalSeconds != 0) {
@@ -133,6 +138,10 @@ bool MonitoringClient::Stop(bool wait) {
     return true;
 }
 
+void MonitoringClient::BreakOff() {
+    abort_.Abort();
+}
+
 void MonitoringClient::KillTimer() {
     if (timer_ != 0) platform::KillThreadTimer(std::exchange(timer_, 0));
 }
@@ -176,7 +185,7 @@ i32 MonitoringClient::UpdateTracks() {
     {
         LockGuard guard(lock_);
         if (host_ == nullptr) return kMonitoringNoLoginOrSent;
-        connection = ConnectionOf(settings_, *host_);
+        connection = ConnectionOf(settings_, *host_, abort_);
         length = settings_.lengthMinutes;
         requests = BuildTrackRequests(store_, length, now);
     }
@@ -202,7 +211,7 @@ i32 MonitoringClient::RequestTargets() {
     LockGuard guard(lock_);
     if (host_ == nullptr) return kMonitoringNoLoginOrSent;
     std::vector<MonitoringTarget> targets;
-    const i32 outcome = ExchangeTargets(ConnectionOf(settings_, *host_), targets);
+    const i32 outcome = ExchangeTargets(ConnectionOf(settings_, *host_, abort_), targets);
     if (outcome == kMonitoringDone) MergeReceivedTargets(store_, std::move(targets));
     host_->OnExchange("targets", outcome);
     return outcome;

@@ -202,6 +202,7 @@ i32 CWorker::ExchangeWithLog(HistoryLog::Slot log) {
     const ConnectLimits limits = ClampConnectLimits(settings.connectTimeoutSeconds,
                                                     settings.attempts, settings.attemptWaitSeconds);
     CSocket socket(NetEditionTraits::SocketTimeout(limits.timeoutSeconds));
+    const ExchangeAbort::Use abortable(&abort_, socket);
     InternetConnection connection;
     TrafficTalk talk;
     // The older worker does not look at its stop flag between the attempts.
@@ -210,6 +211,8 @@ i32 CWorker::ExchangeWithLog(HistoryLog::Slot log) {
         u"ARI - Connect to socket " + settings.server + u":" +
             platform::Utf8ToUtf16(std::to_string(settings.port)),
         limits, settings.holdConnection, log, kTrafficTexts, kOlder ? nullptr : &stop_);
+    // The records go out in one frame, whose size the exchange's time allows for.
+    socket.SetLimit(platform::TickDeadline::In(ExchangeTime(socket.Timeout(), kLargestFrame)));
     if (outcome == ConnectOutcome::kConnected)
         talk = TalkToTrafficServer(*this, socket, log, settings, *context, upload);
     else if (outcome == ConnectOutcome::kNoSocket)

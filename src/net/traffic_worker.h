@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "net/edition_traits.h"
+#include "net/exchange_abort.h"
 #include "platform/critical_section.h"
 #include "platform/event.h"
 #include "platform/int_types.h"
@@ -104,8 +105,11 @@ public:
     // An exchange now, as when a jam report waits to be sent. Takes no lock, so that it never
     // waits for an exchange in progress.
     void Wake();
-    // Asks the thread to end and waits for it without limit; an exchange in progress ends first.
+    // Asks the thread to end and waits for it; an exchange in progress is broken off at once.
     bool Stop();
+    // Asks the thread to end and breaks off an exchange in progress, without waiting: a close
+    // lets every client go before it waits for any, whose exchange may hold the network lock.
+    void BreakOff();
 
     // 1 while no exchange runs: the receiver is not restarted under a running exchange.
     bool IsIdle() const { return idle_; }
@@ -136,6 +140,7 @@ private:
     platform::CriticalSection lock_;
     std::unique_ptr<platform::Thread> thread_ GUARDED_BY(lock_);
     std::atomic<bool> stop_ = false;
+    ExchangeAbort abort_;
     std::atomic<bool> idle_ = true;
     std::atomic<u32> exchanges_ = 0;
     std::atomic<u32> lastTaken_ = 0;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "net/edition_traits.h"
+#include "net/exchange_abort.h"
 #include "net/exchange_connection.h"
 #include "net/framing.h"
 #include "net/history_log.h"
@@ -28,6 +29,9 @@ constexpr u16 kUpdateItemNotification = 4;
 constexpr u16 kUpdateItemsEnd = 5;
 constexpr u16 kUpdateReady = 2;
 constexpr u16 kUpdateTaken = 1;
+// More items than any update hands out: a server that goes on past it keeps the user waiting and
+// History.txt growing for nothing.
+constexpr u32 kMostUpdateItems = 1000;
 
 constexpr ConnectionTexts kUpdateTexts{NetEditionTraits::kOlder
                                            ? u"Establishing connection to 'The Internet'"
@@ -116,7 +120,11 @@ void TakeNotification(UpdateExchange& exchange, CSocket& socket, const CFilePack
 
 // The items after a login accepted, until the server ends them or the exchange breaks.
 void ReceiveUpdateItems(UpdateExchange& exchange, CSocket& socket) {
-    for (;;) {
+    for (u32 items = 0;; ++items) {
+        if (items == kMostUpdateItems) {
+            HistoryLog::Log(exchange.log, "Too many items");
+            return;
+        }
         u16 item = 0;
         if (!ReceiveAnswerCode(socket, item)) {
             BrokeOff(exchange, "Read failed [3]");
@@ -192,15 +200,18 @@ u32 CheckWithLog(UpdateExchange& exchange) {
     const ConnectLimits limits = ClampConnectLimits(request.connectTimeoutSeconds, request.attempts,
                                                     request.attemptWaitSeconds);
     CSocket socket(NetEditionTraits::SocketTimeout(limits.timeoutSeconds));
+    const ExchangeAbort::Use abortable(request.abort, socket);
     InternetConnection connection;
     const std::u16string connectLine = std::u16string(kUpdateConnectWords) + request.server + u":" +
                                        platform::Utf8ToUtf16(std::to_string(request.port)) +
                                        u" by " + request.login;
     if (EstablishAndConnect(connection, socket, request.server, request.port, connectLine, limits,
-                            request.holdConnection, exchange.log,
-                            kUpdateTexts) != ConnectOutcome::kConnected) {
+                            request.holdConnection, exchange.log, kUpdateTexts,
+                            request.abort != nullptr ? &request.abort->Aborted() : nullptr) !=
+        ConnectOutcome::kConnected) {
         exchange.result = kUpdateServerNotReached;
     } else {
+        socket.SetLimit(platform::TickDeadline::In(ExchangeTime(socket.Timeout(), kLargestFrame)));
         TalkToUpdateServer(exchange, socket);
     }
     socket.Close();

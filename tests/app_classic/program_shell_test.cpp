@@ -4,6 +4,7 @@
 // command through the file dialog and the touch buttons under the stylus.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -21,6 +22,8 @@
 #include "support/temp_dir.h"
 #include "support/test_net_server.h"
 #include "support/tool_run.h"
+#include "support/trickling_peer.h"
+#include "support/update_peer_steps.h"
 
 namespace mv {
 namespace {
@@ -359,25 +362,55 @@ std::string StandingLog(int seconds) {
     return log;
 }
 
+// The program over `script` with a receiver standing in Vaduz on COM1, the script's clock at ten
+// times the wall's: the update timer's 30 seconds pass in three.
+test::ToolRun RunWithReceiver(const ShellHome& home, const std::string& script) {
+    const std::filesystem::path folder = home.Map().parent_path();
+    test::WriteFile(folder / "still.nmea", StandingLog(60));
+    const std::filesystem::path line = folder / "com1";
+    return test::RunCommand(
+        "'" MARAVEL_NMEAREPLAY "' " + test::ShellQuoted(folder / "still.nmea") + " --link " +
+        test::ShellQuoted(line) + " >/dev/null 2>&1 & replay=$!; while [ ! -e " +
+        test::ShellQuoted(line) +
+        " ]; do sleep 0.1; done; MARAVEL_SPEEDUP=10 MARAVEL_COM1=" + test::ShellQuoted(line) + " " +
+        home.Command(script) + "; status=$?; kill $replay 2>/dev/null; wait $replay; exit $status");
+}
+
 TEST(ClassicProgramShell, TheUpdateTimerChecksWhileTheReceiversPortIsOpen) {
     const UpdateService service;
     const ShellHome home(service.Settings() + "UpdPeriod=dword:1\nCOMport=dword:1\n");
     const std::filesystem::path folder = home.Map().parent_path();
-    test::WriteFile(folder / "still.nmea", StandingLog(20));
-    const std::filesystem::path line = folder / "com1";
-    // The script's clock passes the timer's 30 seconds at once; the check runs in real time and
-    // the close waits for it.
-    const test::ToolRun run =
-        test::RunCommand("'" MARAVEL_NMEAREPLAY "' " + test::ShellQuoted(folder / "still.nmea") +
-                         " --link " + test::ShellQuoted(line) +
-                         " >/dev/null 2>&1 & replay=$!; while [ ! -e " + test::ShellQuoted(line) +
-                         " ]; do sleep 0.1; done; MARAVEL_COM1=" + test::ShellQuoted(line) + " " +
-                         home.Command("wait 31000\n") +
-                         "; status=$?; kill $replay 2>/dev/null; wait $replay; exit $status");
+    // The check has a second of the wall's to end before the close, which would break it off.
+    const test::ToolRun run = RunWithReceiver(home, "wait 31000\nwait 10000\n");
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_NE(run.out.find("update background 0x00003\n"), std::string::npos) << run.out;
     UpdateService::ExpectSaved(folder);
     EXPECT_EQ(service.Logins(), 1u);
+}
+
+// The timer's check inside a package that the server trickles, a byte a second inside the
+// older socket's ten-second time-out: the close breaks the check off at once and writes the
+// settings as any close does.
+TEST(ClassicProgramShell, TheCloseBreaksOffAnUpdateCheckThatAServerTrickles) {
+    using namespace std::chrono_literals;
+    test::LoopbackPeer peer([](test::PeerConnection& connection) {
+        if (!test::AcceptLogin(connection)) return;
+        test::OfferItem(connection, 3, "");
+        test::TrickleFrame(connection, 1s, 120s);
+    });
+    const ShellHome home(
+        "UpdServer=string:127.0.0.1\nUpdPort=dword:" + std::to_string(peer.port()) +
+        "\nConnectAttemptNum=dword:0\nUpdPeriod=dword:1\nCOMport=dword:1\n");
+    // The check is in its exchange when the script ends. Without the break, the close would
+    // give the check up unfinished, untraced, after its stop wait.
+    const auto start = std::chrono::steady_clock::now();
+    const test::ToolRun run = RunWithReceiver(home, "wait 31000\nwait 5000\n");
+    const auto took = std::chrono::steady_clock::now() - start;
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_LT(took, 20s) << run.out;
+    EXPECT_EQ(test::LinesStartingWith(run.out, "update background ").size(), 1u) << run.out;
+    EXPECT_NE(home.Settings().find("RecentFile=string:" + home.Map().string() + "\n"),
+              std::string::npos);
 }
 
 TEST(ClassicProgramShell, WithoutTheReceiversPortTheUpdateTimerStaysOff) {

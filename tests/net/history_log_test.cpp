@@ -122,7 +122,9 @@ TEST_F(HistoryLogFile, TwoThreadsWriteWholeLines) {
         EXPECT_TRUE(text == std::string(300, 'a') || text == std::string(300, 'b')) << text;
         at = end + 2;
     }
-    EXPECT_EQ(lines, 1000u);
+    // The thousand lines are more than the log keeps: cut back as they come, to whole lines.
+    EXPECT_GT(lines, 100u);
+    EXPECT_LT(written.size(), HistoryLog::kTrimSize);
 }
 
 // A log of `size` bytes of whole lines of 50 bytes, numbered from 0.
@@ -152,6 +154,20 @@ TEST_P(HistoryTrim, OpeningKeepsTheTailFromItsFirstWholeLine) {
     EXPECT_EQ(Written(), GetParam().after);
     for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
         EXPECT_EQ(entry.path().filename(), "History.txt");
+}
+
+TEST_F(HistoryLogFile, LinesWrittenPastTheLimitCutTheOpenFileBackToWholeLines) {
+    test::WriteFile(folder.path() / "History.txt", "03.04 10:00:00 before\r\n");
+    ASSERT_TRUE(HistoryLog::Acquire(slot));
+    for (int line = 0; line < 2000; ++line) {
+        HistoryLog::Log(slot, "Save notification \"%d\"", line);
+        ASSERT_LT(Written().size(), HistoryLog::kTrimSize) << line;
+    }
+    const std::string written = Written();
+    EXPECT_TRUE(written.starts_with("03.05 14:07:09 Save notification \""))
+        << written.substr(0, 40);
+    EXPECT_TRUE(written.ends_with("03.05 14:07:09 Save notification \"1999\"\r\n"));
+    EXPECT_EQ(written.find("before"), std::string::npos);
 }
 
 std::string Tail(const std::string& text, std::size_t size) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "net/archive_image.h"
+#include "net/history_log.h"
 #include "net/service_records.h"
 #include "platform/connection_manager.h"
 #include "platform/text.h"
@@ -282,6 +283,45 @@ TEST_F(UpdateExchange, WithoutALogNothingIsWritten) {
 // A port that refuses: its listener is gone.
 u16 RefusingPort() {
     return test::LoopbackPeer({}).port();
+}
+
+// A server that hands out notifications for as long as the client takes them, up to `most`,
+// moving the program's clock on by `stepMs` after each: every step well inside the time-out.
+void KeepNotifying(PeerConnection& connection, test::ManualClock& clock, u32 stepMs, u32 most) {
+    AcceptLogin(connection);
+    for (u32 sent = 0; sent < most; ++sent) {
+        OfferItem(connection, 4, PackageFrame(u"Note", std::string("!\0", 2)));
+        if (connection.Read(2).size() < 2) return;
+        clock.Advance(stepMs);
+    }
+    EndItems(connection);
+}
+
+TEST_F(UpdateExchange, AServerThatNeverEndsItsItemsIsLeftAtTheExchangesTimeOrItemCount) {
+    const struct {
+        const char* what;
+        u32 stepMs;
+        std::size_t notes;
+        std::string line;  // before the disconnect and the stop lines
+    } cases[] = {
+        // 5 s time-outs and the largest frame at the slowest rate: 1049 s, a note every 3 s.
+        {"one every 3 s", 3000, 1049 / 3 + 1, "Read failed [3]"},
+        {"as fast as it can", 0, 1000, "Too many items"},
+    };
+    for (const auto& c : cases) {
+        notes.clear();
+        std::filesystem::remove(folder.path() / "History.txt");
+        test::LoopbackPeer peer(
+            [&](PeerConnection& connection) { KeepNotifying(connection, clock, c.stepMs, 5000); });
+        EXPECT_EQ(Check(peer.port()), 0x30000u) << c.what;
+        peer.Join();
+        EXPECT_EQ(notes.size(), c.notes) << c.what;
+        const std::vector<std::string> lines = LogLines();
+        ASSERT_GE(lines.size(), 3u) << c.what;
+        EXPECT_EQ(lines[lines.size() - 3], c.line) << c.what;
+        EXPECT_LT(std::filesystem::file_size(folder.path() / "History.txt"), HistoryLog::kTrimSize)
+            << c.what;
+    }
 }
 
 struct AttemptRow {

@@ -196,8 +196,10 @@ TEST_F(TrafficEditions, TheOlderWorkerUploadsAsItStarts) {
     worker.settings =
         ARIClient::ConnectionSettings{u"127.0.0.1", peer.port(), u"me", u"pw", 5, 0, 1, false};
     ASSERT_TRUE(worker.Start());
-    // Unwoken, the current worker waits for its period, which the clock never reaches.
-    EXPECT_EQ(clock.WaitUntil([&] { return worker.ExchangeCount() >= 1; }, 2s), kOlderEdition);
+    // Unwoken, the current worker waits for its period, which the clock never reaches. The
+    // exchange is let end before the stop, which would break it off.
+    EXPECT_EQ(clock.WaitUntil([&] { return worker.ExchangeCount() >= 1 && worker.IsIdle(); }, 2s),
+              kOlderEdition);
     worker.Stop();
     peer.Join();
     EXPECT_EQ(seen.transits.size(), (ByEdition<std::size_t>{0, 4 + 3 * 28}.Get()));
