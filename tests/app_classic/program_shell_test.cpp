@@ -121,6 +121,55 @@ TEST(ClassicProgramShell, StartThenFinishFromThePointMenuMakeTheToolsRoute) {
     EXPECT_NE(run.out.find("command 32805 view\n"), std::string::npos) << run.out;
 }
 
+// "view LAT LON scale S ..." as its centre and scale.
+struct TracedView {
+    double latitude = 0;
+    double longitude = 0;
+    double scale = 0;
+};
+std::vector<TracedView> TracedViews(const std::string& out) {
+    std::vector<TracedView> views;
+    for (const std::string& line : test::LinesStartingWith(out, "view ")) {
+        TracedView view;
+        if (std::sscanf(line.c_str(), "view %lf %lf scale %lf", &view.latitude, &view.longitude,
+                        &view.scale) == 3)
+            views.push_back(view);
+    }
+    return views;
+}
+
+TEST(ClassicProgramShell, RouteOverviewIsGreyedWithoutARouteAndFitsOneFromItsMenuOrItsKey) {
+    // The key of Buttons position 8 runs the key table's Route Overview.
+    const ShellHome home("Buttons=string:0 0 0 0 0 0 0 C7\n");
+    // Held taps near 47.166,9.509 and 47.139,9.522 on the whole map make the route.
+    const std::string route =
+        "pick 32804\nrdown 84 152\nrup 84 152\npick 32805\nrdown 95 184\nrup 95 184\nwait 100\n";
+
+    const test::ToolRun idle = home.Run(
+        "menu Menu/Route\nkey Escape\nkey Escape\nkey App7\n"
+        "wait 100\n");
+    ASSERT_EQ(idle.status, 0) << idle.out;
+    EXPECT_EQ(test::LinesStartingWith(idle.out, "popup bar 32812"),
+              std::vector<std::string>{"popup bar 32812~ 32806~"});
+    EXPECT_EQ(TracedViews(idle.out).size(), 1u) << idle.out;
+
+    for (const char* overview : {"menu Menu/Route/Overview\n", "key App7\n"}) {
+        const test::ToolRun run =
+            home.Run(route + "menu Menu/Route\nkey Escape\nkey Escape\n" + overview + "wait 100\n");
+        ASSERT_EQ(run.status, 0) << overview << run.out;
+        const std::vector<std::string> routeMenus =
+            test::LinesStartingWith(run.out, "popup bar 32812");
+        ASSERT_FALSE(routeMenus.empty()) << overview << run.out;
+        EXPECT_EQ(routeMenus[0], "popup bar 32812 32806") << overview << run.out;
+        const std::vector<TracedView> views = TracedViews(run.out);
+        ASSERT_EQ(views.size(), 2u) << overview << run.out;
+        // From the whole map down to the town, about the middle of the route's ends.
+        EXPECT_LT(views[1].scale, views[0].scale / 4) << overview << run.out;
+        EXPECT_NEAR(views[1].latitude, (47.166 + 47.139) / 2, 0.01) << overview << run.out;
+        EXPECT_NEAR(views[1].longitude, (9.509 + 9.522) / 2, 0.01) << overview << run.out;
+    }
+}
+
 // The road number of "tapped LAT LON road R".
 std::string TappedRoad(const std::string& line) {
     return line.substr(line.rfind(' ') + 1);
