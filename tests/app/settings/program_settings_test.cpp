@@ -12,7 +12,8 @@ namespace mv {
 namespace {
 
 // A finish kept from the last run is set again at start, which stores it again at once; the
-// trace shows each value as the file holds it and the flush. The names keep their spelling.
+// trace shows each value as the file holds it and the flush. Their lines, which that changes
+// nothing, stay as they were, to the spelling of the names and the line ends.
 TEST(ProgramSettings, TheProgramTracesWhatItStores) {
     const test::ProgramHomeLinks home;
     const auto file = home.path() / "maravel.settings";
@@ -28,7 +29,7 @@ TEST(ProgramSettings, TheProgramTracesWhatItStores) {
                            "settings flush ok\n"),
               std::string::npos)
         << run.out;
-    EXPECT_NE(test::ReadFile(file).find("finishlat=dword:83000000\nFINISHLON=dword:-16600000\n"),
+    EXPECT_NE(test::ReadFile(file).find("\nfinishlat=dword:83000000\r\nFINISHLON=dword:-16600000\r\n"),
               std::string::npos);
 }
 
