@@ -58,6 +58,8 @@ public:
     // nothing that changes the file, the file is not written: each write waits for the disk.
     bool Flush();
 
+    const std::filesystem::path& file() const { return file_; }
+
     // Installed before the store is shared between threads; it is called outside the store's
     // lock, so it may read the store.
     void Observe(SettingsObserver observer) { observer_ = std::move(observer); }
