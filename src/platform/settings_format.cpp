@@ -216,8 +216,8 @@ std::size_t SettingsText::PlaceForNew(const SettingPlace& place) {
             if (!lines_.back().text.ends_with('\n')) lines_.back().text += '\n';
             if (!IsBlank(lines_.back().text)) lines_.push_back(Line{.text = "\n"});
         }
-        lines_.push_back(Line{.text = '[' + Escape(place.key) + "]\n", .header = true,
-                              .key = place.key});
+        lines_.push_back(
+            Line{.text = '[' + Escape(place.key) + "]\n", .header = true, .key = place.key});
         return lines_.size();
     }
     std::size_t at = *header + 1;
@@ -231,7 +231,8 @@ std::size_t SettingsText::PlaceForNew(const SettingPlace& place) {
 
 std::string SettingsText::Text() const {
     std::string text;
-    for (const Line& line : lines_) text += line.text;
+    for (const Line& line : lines_)
+        text += line.text;
     return text;
 }
 

@@ -103,12 +103,14 @@ bool SettingsStore::WriteChanges() {
     if (!fileLock.held()) return false;
     const std::optional<std::string> now = ReadSettingsText(file_);
     SettingsText text(now.value_or(""));
-    for (const auto& [place, value] : changes) text.Set(place, value);
+    for (const auto& [place, value] : changes)
+        text.Set(place, value);
     std::string written = text.Text();
     // Lines kept must not grow the file past what the next start reads: the values go on.
     if (written.size() > kLargestSettingsFile) {
         SettingsText valuesOnly;
-        for (const auto& [place, value] : text.Values()) valuesOnly.Set(place, value);
+        for (const auto& [place, value] : text.Values())
+            valuesOnly.Set(place, value);
         written = valuesOnly.Text();
     }
     if (written != now && !WriteFileAtomically(file_, written)) return false;

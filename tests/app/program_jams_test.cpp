@@ -94,12 +94,12 @@ TEST(ProgramJams, AJamClosingARoadOfTheRouteSendsItRoundUntilItExpires) {
 // the jams file, and the item is checked.
 TEST(ProgramJams, JamsModeOutlivesARestart) {
     const test::ProgramHomeLinks home;
-    const std::vector<u8> jams = test::JamsFileBytes(
-        {{.object = 1425,
-          .forward = 0,
-          .reverse = 0,
-          .expiry = test::AutomationDate(kJamsDay, 13 * 3600)}},
-        "liechtenstein", 1);
+    const std::vector<u8> jams =
+        test::JamsFileBytes({{.object = 1425,
+                              .forward = 0,
+                              .reverse = 0,
+                              .expiry = test::AutomationDate(kJamsDay, 13 * 3600)}},
+                            "liechtenstein", 1);
     test::WriteFile(home.path() / "liechtenstein.jam", std::string(jams.begin(), jams.end()));
     test::WriteFile(home.path() / "maravel.settings",
                     "[Software\\\\Ulvarin\\\\Maravel\\\\Settings]\nRecentFile=string:" +
@@ -118,8 +118,7 @@ TEST(ProgramJams, JamsModeOutlivesARestart) {
     // Applied, whatever the timer's seconds left to the jam's expiry.
     EXPECT_EQ(test::LinesStartingWith(first, "jams 1 ok kept 1 of 1 timer ").size(), 1u) << first;
     const std::string second = run("menu Menu/Traffic\n");
-    EXPECT_EQ(test::LinesStartingWith(second, "jams 1 ok kept 1 of 1 timer ").size(), 1u)
-        << second;
+    EXPECT_EQ(test::LinesStartingWith(second, "jams 1 ok kept 1 of 1 timer ").size(), 1u) << second;
     EXPECT_TRUE(test::Has(second, " 32862* ")) << second;
 }
 

@@ -49,17 +49,18 @@ TEST(ProgramTwoEditions, EachKeepsWhatTheOtherStoredWhileItRan) {
     // On the wall's clock, so that the older edition is still running when it is held below.
     test::WriteFile(script, "wait 100\nwait 3000\n");
     const pid_t classic = Start(
-        home.Variable() + " MARAVEL_VIDEO=headless MARAVEL_TRACE=1 LANG=C MARAVEL_SPEEDUP=1 "
-                          "MARAVEL_SCRIPT='" + script.string() + "'",
+        home.Variable() +
+            " MARAVEL_VIDEO=headless MARAVEL_TRACE=1 LANG=C MARAVEL_SPEEDUP=1 "
+            "MARAVEL_SCRIPT='" +
+            script.string() + "'",
         std::string("'") + MARAVEL_CLASSIC_PROGRAM + "' > '" + out.string() + "' 2>&1 < /dev/null");
     ASSERT_GT(classic, 0);
     // Its first frame is painted once it has read the settings; it is held there while the
     // current edition runs from start to end.
     ASSERT_TRUE(CameToHold(out, "frame center ")) << test::ReadFile(out);
     ASSERT_EQ(::kill(classic, SIGSTOP), 0);
-    const std::string current =
-        test::RunEditionTraced(home, false, "C", "pick 32805\ntap 120 150\n",
-                               "'" + home.SampleMap().string() + "'");
+    const std::string current = test::RunEditionTraced(
+        home, false, "C", "pick 32805\ntap 120 150\n", "'" + home.SampleMap().string() + "'");
     ASSERT_EQ(::kill(classic, SIGCONT), 0);
     int status = 0;
     ASSERT_EQ(::waitpid(classic, &status, 0), classic);

@@ -32,8 +32,9 @@ TEST(ProgramSettings, TheProgramTracesWhatItStores) {
                            "settings flush ok\n"),
               std::string::npos)
         << run.out;
-    EXPECT_NE(test::ReadFile(file).find("\nfinishlat=dword:83000000\r\nFINISHLON=dword:-16600000\r\n"),
-              std::string::npos);
+    EXPECT_NE(
+        test::ReadFile(file).find("\nfinishlat=dword:83000000\r\nFINISHLON=dword:-16600000\r\n"),
+        std::string::npos);
 }
 
 // A folder in the settings file's place: every flush fails, and the user is told once, by either
