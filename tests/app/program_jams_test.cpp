@@ -40,16 +40,21 @@ std::string StepsAndLength(const std::string& text) {
     return m[1].str() + " " + m[2].str();
 }
 
-TEST(ProgramJams, AJamClosingARoadOfTheRouteSendsItRoundUntilItExpires) {
-    const test::ProgramHomeLinks home;
-    // Road 1425 (Krüzgass) on the route between the two taps closes for a minute both ways.
+// The sample map's jams file: road 1425 closed both ways until `second` of the jams' day.
+void WriteRoadClosedUntil(const test::ProgramHomeLinks& home, i64 second) {
     const std::vector<u8> jams =
         test::JamsFileBytes({{.object = 1425,
                               .forward = 0,
                               .reverse = 0,
-                              .expiry = test::AutomationDate(kJamsDay, 12 * 3600 + 60)}},
+                              .expiry = test::AutomationDate(kJamsDay, second)}},
                             "liechtenstein", 1);
     test::WriteFile(home.path() / "liechtenstein.jam", std::string(jams.begin(), jams.end()));
+}
+
+TEST(ProgramJams, AJamClosingARoadOfTheRouteSendsItRoundUntilItExpires) {
+    const test::ProgramHomeLinks home;
+    // Road 1425 (Krüzgass) on the route between the two taps closes for a minute both ways.
+    WriteRoadClosedUntil(home, 12 * 3600 + 60);
     test::WriteFile(home.path() / "maravel.settings",
                     "[Software\\\\Ulvarin\\\\Maravel\\\\Settings]\n"
                     "StartLat=dword:82320199\nStartLon=dword:16598081\nStartScale=dword:5000\n"
@@ -94,13 +99,7 @@ TEST(ProgramJams, AJamClosingARoadOfTheRouteSendsItRoundUntilItExpires) {
 // the jams file, and the item is checked.
 TEST(ProgramJams, JamsModeOutlivesARestart) {
     const test::ProgramHomeLinks home;
-    const std::vector<u8> jams =
-        test::JamsFileBytes({{.object = 1425,
-                              .forward = 0,
-                              .reverse = 0,
-                              .expiry = test::AutomationDate(kJamsDay, 13 * 3600)}},
-                            "liechtenstein", 1);
-    test::WriteFile(home.path() / "liechtenstein.jam", std::string(jams.begin(), jams.end()));
+    WriteRoadClosedUntil(home, 13 * 3600);
     test::WriteFile(home.path() / "maravel.settings",
                     "[Software\\\\Ulvarin\\\\Maravel\\\\Settings]\nRecentFile=string:" +
                         home.SampleMap().string() + "\n");
