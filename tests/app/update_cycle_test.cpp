@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -63,16 +64,16 @@ protected:
         platform::SetMessageBoxObserver({});
     }
 
-    // The background check started and ended, and the paint that follows it.
-    void WaitForTheCheckAndPaint() {
+    // The background check started, and a paint took its result, as `taken` tells. The result
+    // comes a little after the check stops being busy, however long the machine takes for it:
+    // the wait is for that event, bounded only so that a lost result fails rather than hangs.
+    void WaitForTheResult(const std::function<bool()>& taken) {
         ASSERT_TRUE(exchange.entered.Wait(5000ms));
-        for (int i = 0; i < 5000 && (doc.updates.Busy() || exchange.calls == 0); ++i)
-            std::this_thread::sleep_for(1ms);
-        // The result follows the end of the exchange at once; the paint may come before it.
-        for (int i = 0; i < 100 && !doc.context.jamsShown; ++i) {
+        for (int i = 0; i < 30000 && !taken(); ++i) {
             doc.OnUpdateDone();
             std::this_thread::sleep_for(1ms);
         }
+        ASSERT_TRUE(taken());
     }
 
     // The receiver running on a port that stays silent; the opens counted.
@@ -100,13 +101,12 @@ TEST_F(UpdateCycleOnFakes, ABackgroundCheckSendsTheSettingsAndItsJamsReachThePai
     exchange.result = kUpdateSavedJams | kUpdateSavedCorrections;
     exchange.notes = {u"Two\r\nlines"};
     doc.StartUpdateTimer(0);
-    WaitForTheCheckAndPaint();
+    // Both bits apply the jams file only: the jams mode comes on (there is no file to apply).
+    WaitForTheResult([&] { return doc.context.jamsShown; });
     EXPECT_EQ(exchange.sent.server, u"update.test");
     EXPECT_EQ(exchange.sent.login, u"user");
     EXPECT_FALSE(exchange.sent.interactive);
     EXPECT_EQ(exchange.sent.mapPath, doc.context.GetDocumentPath());
-    // Both bits apply the jams file only: the jams mode is on (there is no file to apply).
-    EXPECT_TRUE(doc.context.jamsShown);
     const std::vector<platform::Toast> shown = platform::DeviceToasts().Shown();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(platform::ToastBodyLines(shown[0].htmlBody),
@@ -119,9 +119,8 @@ TEST_F(UpdateCycleOnFakes, NewCorrectionsAloneLeaveTheJamsOff) {
     doc.context.redraw = false;
     exchange.result = kUpdateSavedCorrections;
     doc.StartUpdateTimer(0);
-    WaitForTheCheckAndPaint();
+    WaitForTheResult([&] { return doc.context.redraw.load(); });
     EXPECT_FALSE(doc.context.jamsShown);
-    EXPECT_TRUE(doc.context.redraw);
 }
 
 TEST_F(UpdateCycleOnFakes, TheTimerIsArmedOnlyWithAPeriodWhileTheReceiverRuns) {
