@@ -20,6 +20,7 @@
 #include "platform/program_folder.h"
 #include "platform/scripted_serial_port.h"
 #include "platform/widgets/toasts.h"
+#include "support/wait_until_done.h"
 
 namespace mv {
 namespace {
@@ -65,15 +66,13 @@ protected:
     }
 
     // The background check started, and a paint took its result, as `taken` tells. The result
-    // comes a little after the check stops being busy, however long the machine takes for it:
-    // the wait is for that event, bounded only so that a lost result fails rather than hangs.
+    // comes a little after the check stops being busy, however long the machine takes for it.
     void WaitForTheResult(const std::function<bool()>& taken) {
         ASSERT_TRUE(exchange.entered.Wait(5000ms));
-        for (int i = 0; i < 30000 && !taken(); ++i) {
+        EXPECT_TRUE(test::WaitUntilDone([&] {
             doc.OnUpdateDone();
-            std::this_thread::sleep_for(1ms);
-        }
-        ASSERT_TRUE(taken());
+            return taken();
+        }));
     }
 
     // The receiver running on a port that stays silent; the opens counted.
@@ -172,8 +171,7 @@ TEST_F(UpdateCycleOnFakes, TheReceiverIsNotRestartedWhileACheckTalks) {
     EXPECT_EQ(doc.StartUpdateTimer(1), 0);
     EXPECT_EQ(exchange.calls, 1);
     exchange.release.Set();
-    for (int i = 0; i < 5000 && doc.updates.Busy(); ++i)
-        std::this_thread::sleep_for(1ms);
+    EXPECT_TRUE(test::WaitUntilDone([&] { return !doc.updates.Busy(); }));
     doc.RestartGps();
     EXPECT_EQ(opens, 2);
     EXPECT_NE(doc.context.GetGpsState(), 0u);

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "core/gps/nmea_text.h"
-#include "core/map/angle_units.h"
 #include "core/gps/test_gps_context.h"
+#include "core/map/angle_units.h"
 #include "nmea_replay/current_receiver.h"
 #include "nmea_replay/nmea_epochs.h"
 #include "nmea_replay/replay_rig.h"
