@@ -144,7 +144,8 @@ def unlabelled(tests, labels):
 
 def main(argv):
     if len(argv) != 4:
-        print(__doc__.strip().splitlines()[2], file=sys.stderr)
+        print(next(line for line in __doc__.splitlines() if line.startswith("usage:")),
+              file=sys.stderr)
         return 2
     folder = pathlib.Path(argv[1])
     raw = {p.relative_to(folder.parent).as_posix(): p.read_text()
