@@ -108,7 +108,9 @@ bool SettingsStore::WriteFile() {
     if (folderInTheWay_ && ::rmdir(file_.c_str()) == 0) folderInTheWay_ = false;
     std::string text = FormatSettings(values_);
     if (text == fileText_ && StillHolds(file_, text)) return true;
-    if (!WriteFileAtomically(file_, text)) return false;
+    // The file holds the scrambled service password: no other user reads it.
+    if (!WriteFileAtomically(file_, text, FileDurability::kSynced, NewFileAccess::kOwnerOnly))
+        return false;
     fileText_ = std::move(text);
     return true;
 }

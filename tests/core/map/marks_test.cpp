@@ -263,7 +263,7 @@ TEST_F(BookmarksFile, MemoryThatRunsOutKeepsWhatWasRead) {
 }
 
 TEST_F(BookmarksFile, AFailedSaveKeepsTheOldFile) {
-    const std::filesystem::path blocked = test::LongestName(dir.path());
+    const std::filesystem::path blocked = test::NoRoomBeside(dir.path());
     WriteFile(blocked, "1|bookmark|0\nOld|1.00000000|2.00000000\n");
     context.AddBookmark(0.1, 0.1)->name = u"New";
     EXPECT_EQ(context.SaveBookmarks(blocked), 0);
