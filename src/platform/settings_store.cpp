@@ -113,7 +113,11 @@ bool SettingsStore::WriteChanges() {
             valuesOnly.Set(place, value);
         written = valuesOnly.Text();
     }
-    if (written != now && !WriteFileAtomically(file_, written)) return false;
+    // The file holds the scrambled service password: no other user reads it.
+    if (written != now &&
+        !WriteFileAtomically(file_, written, FileDurability::kSynced, NewFileAccess::kOwnerOnly)) {
+        return false;
+    }
     values_ = text.Values();
     read_ = values_;
     return true;

@@ -1,11 +1,15 @@
 #include "net/history_log.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/file_descriptor.h"
 #include "support/file_contents.h"
 #include "support/manual_clock.h"
 #include "support/scoped_env.h"
@@ -98,6 +102,20 @@ TEST_F(HistoryLogFile, AFolderThatCannotBeWrittenLogsNothing) {
     ASSERT_TRUE(HistoryLog::Acquire(slot));
     EXPECT_FALSE(HistoryLog::Log(slot, "lost"));
     EXPECT_FALSE(HistoryLog::LogWide(slot, u"lost"));
+}
+
+// A FIFO in the log's place, whether another program holds it open or not, is no log: the
+// exchange goes on without one instead of waiting for the other end.
+TEST_F(HistoryLogFile, AFifoInTheLogsPlaceLogsNothing) {
+    const auto fifo = folder.path() / "History.txt";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const bool heldOpen : {false, true}) {
+        const platform::FileDescriptor other(heldOpen ? ::open(fifo.c_str(), O_RDWR | O_CLOEXEC)
+                                                      : -1);
+        ASSERT_TRUE(HistoryLog::Acquire(slot)) << heldOpen;
+        EXPECT_FALSE(HistoryLog::Log(slot, "lost")) << heldOpen;
+        HistoryLog::Release(slot);
+    }
 }
 
 TEST_F(HistoryLogFile, TwoThreadsWriteWholeLines) {

@@ -142,8 +142,8 @@ TEST(MonitoringStore, AStoreLargerThanIsReadIsNotWritten) {
 
 TEST(MonitoringStore, AFailedSaveLeavesTheOldStoreWhole) {
     const test::TempDir folder;
-    // No temporary file can be made beside a name of the longest length.
-    const auto path = test::LongestName(folder.path());
+    // No temporary file can be made beside a path of the longest length.
+    const auto path = test::NoRoomBeside(folder.path());
     std::vector<MonitoringStoredTrack> old = FourTracks();
     old.resize(1);
     CMemFileEx image;

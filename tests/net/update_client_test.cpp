@@ -234,6 +234,28 @@ TEST_F(UpdateExchange, NamesNotTheUpdatesAreRefusedAndTheListGoesOn) {
     EXPECT_EQ(lines[2 + 17], "Save file \"" + Home() + "/maravel-classic\" - failed");
 }
 
+// A name of 249 to 255 bytes leaves no room for a suffix beside it: every such file is saved
+// all the same.
+TEST_F(UpdateExchange, SavesFilesWhoseNamesAreAsLongAsAFolderTakes) {
+    const std::vector<std::u16string> names{std::u16string(245, u'n') + u".bin",
+                                            std::u16string(251, u'l') + u".bin"};
+    test::LoopbackPeer peer([&](PeerConnection& connection) {
+        AcceptLogin(connection);
+        for (const std::u16string& name : names)
+            OfferItem(connection, 3, PackageFrame(name, "x"));
+        OfferItem(connection, 3, PackageFrame(u"ok.bin", "y"));
+        connection.Read(2);
+        EndItems(connection);
+    });
+    EXPECT_EQ(Check(peer.port()), 0u);
+    peer.Join();
+    ASSERT_EQ(events.size(), names.size() + 1);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        EXPECT_EQ(events[i].kind, UpdateItemEvent::Kind::kSaved) << i;
+        EXPECT_EQ(test::ReadFile(folder.path() / platform::Utf16ToUtf8(names[i])), "x") << i;
+    }
+}
+
 TEST_F(UpdateExchange, AnOddNotificationLengthLosesItsLastByteAndAnEmptyOneIsNotAnswered) {
     std::vector<std::string> answers;
     test::LoopbackPeer peer([&](PeerConnection& connection) {

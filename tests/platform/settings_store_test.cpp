@@ -215,7 +215,7 @@ TEST(SettingsStore, StoresFlushingAtOnceOverOneFileLoseNothing) {
 TEST(SettingsStore, FailedFlushLeavesTheOldFileWholeAndSaysSo) {
     test::TempDir folder;
     const test::ScopedProgramHome home(folder.path());
-    const auto file = test::LongestName(folder.path());
+    const auto file = test::NoRoomBeside(folder.path());
     test::WriteFile(file, "old\n");
     SettingsStore store(file);
     std::vector<bool> flushes;
