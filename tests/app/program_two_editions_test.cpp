@@ -57,7 +57,7 @@ TEST(ProgramTwoEditions, EachKeepsWhatTheOtherStoredWhileItRan) {
     ASSERT_GT(classic, 0);
     // Its first frame is painted once it has read the settings; it is held there while the
     // current edition runs from start to end.
-    ASSERT_TRUE(CameToHold(out, "frame center ")) << test::ReadFile(out);
+    ASSERT_TRUE(CameToHold(out, "\nview ")) << test::ReadFile(out);
     ASSERT_EQ(::kill(classic, SIGSTOP), 0);
     const std::string current = test::RunEditionTraced(
         home, false, "C", "pick 32805\ntap 120 150\n", "'" + home.SampleMap().string() + "'");

@@ -373,6 +373,8 @@ TEST(ClassicProgramShell, TheUpdateResultIsToldAndOnlyCorrectionsResetTheRoadEdi
     ASSERT_EQ(unreached.status, 0) << unreached.out;
     EXPECT_NE(unreached.out.find("msgbox stop ok \"Cannot connect to server\""), std::string::npos)
         << unreached.out;
+    // Whatever the check's result, the traffic worker is woken for its own exchange.
+    EXPECT_NE(unreached.out.find("\ntraffic wake\n"), std::string::npos) << unreached.out;
     const std::string edit = "pick 32844\nrdown 84 152\nrup 84 152\n";
     const struct {
         const char* reply;
