@@ -1,6 +1,6 @@
-// maravel.settings from bytes: parsed, written again and parsed back, which must give the same
-// file; every text value read as the settings read texts: a scrambled login, a key list, an
-// atlas.
+// maravel.settings from bytes: read, it must write back byte for byte; each value set again
+// must change nothing, and values set anew must read back with every other value as it was;
+// every text value read as the settings read texts: a scrambled login, a key list, an atlas.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -30,16 +30,35 @@ void ReadAsEverySettingText(std::u16string_view text) {
     mv::AtlasPaths(text);
 }
 
+// Places compare as the store finds them, without regard to ASCII case.
+bool SameValues(const mv::platform::Settings& a, const mv::platform::Settings& b) {
+    if (a.size() != b.size()) return false;
+    for (const auto& [place, value] : a) {
+        const auto found = b.find(place);
+        if (found == b.end() || found->second != value) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using mv::platform::SettingPlace;
+    using mv::platform::SettingsText;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const mv::platform::Settings settings = mv::platform::ParseSettings(text);
-    const std::string file = mv::platform::FormatSettings(settings);
-    if (mv::platform::FormatSettings(mv::platform::ParseSettings(file)) != file) __builtin_trap();
-    for (const auto& [place, value] : settings) {
+    SettingsText file(text);
+    if (file.Text() != text) __builtin_trap();
+    const mv::platform::Settings read = file.Values();
+    for (const auto& [place, value] : read) {
+        file.Set(place, value);
         if (const auto* string = std::get_if<std::u16string>(&value))
             ReadAsEverySettingText(*string);
     }
+    if (file.Text() != text) __builtin_trap();
+
+    const SettingPlace added{u"Software\\Ulvarin\\Maravel\\Settings", u"Fuzz"};
+    file.Set(added, 7);
+    if (!read.empty()) file.Set(read.begin()->first, u"changed");
+    if (!SameValues(SettingsText(file.Text()).Values(), file.Values())) __builtin_trap();
     return 0;
 }

@@ -58,6 +58,7 @@ public:
     u16 GetSendTrafficPeriod() const override { return sendTrafficPeriod; }
     bool SetNetworkBusy(bool busy) override { return jGPSContext::SetNetworkBusy(busy); }
     std::optional<std::vector<ARIClient::TransitRecord>> TakeEdgeTransits() override;
+    void KeepJamReports(const std::vector<ARIClient::TransitRecord>& reports) override;
     // Offers to send a jam report from the main window; 1.
     i32 OnSlowMovement(i32 edge) override;
     // The product's and the user's road edits over the routing chart just loaded.

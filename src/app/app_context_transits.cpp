@@ -8,4 +8,8 @@ std::optional<std::vector<ARIClient::TransitRecord>> AppContext::TakeEdgeTransit
     return TakeUploadTransits(*this);
 }
 
+void AppContext::KeepJamReports(const std::vector<ARIClient::TransitRecord>& reports) {
+    KeepUploadJamReports(*this, reports);
+}
+
 }  // namespace mv

@@ -57,6 +57,10 @@ std::optional<platform::ScriptLineAction> ReadPageLine(std::string_view rest) {
         [page = *page] { platform::PressDialogControl(platform::kFirstPropertySheetTab + page); };
 }
 
+void FailNoControl(u32 id) {
+    platform::FailScriptLine("no control " + std::to_string(id));
+}
+
 std::optional<platform::ScriptLineAction> ReadSetLine(std::string_view rest) {
     const std::size_t blank = rest.find(' ');
     if (blank == std::string_view::npos) return std::nullopt;
@@ -66,7 +70,8 @@ std::optional<platform::ScriptLineAction> ReadSetLine(std::string_view rest) {
     std::u16string text = platform::Utf8ToUtf16(
         value == std::string_view::npos ? std::string_view() : rest.substr(value));
     return [id = *id, text = std::move(text)] {
-        if (platform::Dialog* dialog = platform::InnermostDialog()) dialog->SetControl(id, text);
+        platform::Dialog* dialog = platform::InnermostDialog();
+        if (dialog == nullptr || !dialog->SetControl(id, text)) FailNoControl(id);
     };
 }
 
@@ -79,10 +84,6 @@ std::optional<std::pair<u32, std::string_view>> ReadControlAndRest(std::string_v
     return std::pair{*id, rest.substr(value)};
 }
 
-void FailNoControl(u32 id) {
-    platform::FailScriptLine("no control " + std::to_string(id));
-}
-
 std::optional<platform::ScriptLineAction> ReadChooseLine(std::string_view rest) {
     const auto control = ReadControlAndRest(rest);
     if (!control || control->second.empty()) return std::nullopt;
@@ -90,6 +91,7 @@ std::optional<platform::ScriptLineAction> ReadChooseLine(std::string_view rest) 
         platform::Dialog* dialog = platform::InnermostDialog();
         if (dialog == nullptr) return FailNoControl(id);
         platform::Dialog& shown = dialog->Shown();
+        if (shown.GetDlgItem(id) == nullptr) return FailNoControl(id);
         const i32 row = shown.FindItemExact(id, -1, platform::Utf8ToUtf16(text));
         if (row < 0) return platform::FailScriptLine("no item " + TraceQuoted(text));
         shown.SetControl(id, platform::Utf8ToUtf16(std::to_string(row)));

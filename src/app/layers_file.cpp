@@ -68,6 +68,7 @@ i32 LayersList::Read(const std::filesystem::path& path) {
 }
 
 i32 LayersList::ReadText(std::string_view text) {
+    platform::SkipUtf8Mark(text);
     if (!platform::TakeLine(text).starts_with("#1 ")) return 0;
     while (!text.empty()) {
         if (std::optional<LayersListItem> item = ParseLayersLine(platform::TakeLine(text)))

@@ -22,7 +22,7 @@ namespace mv {
 MaravelApp::MaravelApp() : settings_(platform::SettingsFilePath()), scopedSettings_(settings_) {
     tzset();
     InstallDialogServicesHost();
-    TraceSettings(settings_);
+    ObserveProgramSettings(settings_, true);
 }
 
 MaravelApp::~MaravelApp() {

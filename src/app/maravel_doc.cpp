@@ -168,6 +168,9 @@ void MaravelDoc::Stop() {
     if (settings.hardwareButtons == DocumentSettings::Buttons::kTaken && platform::GXCloseInput())
         settings.hardwareButtons = DocumentSettings::Buttons::kRequested;
     context.GpsOff(0);
+    updates.BreakOff();
+    traffic.BreakOff();
+    monitoring.BreakOff();
     traffic.Stop();
     Call(hooks_.monitoringSaveSettings);
     const MonitoringSettings monitoringKept = monitoring.SaveSettings();

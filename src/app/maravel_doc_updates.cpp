@@ -101,8 +101,7 @@ void MaravelDoc::OnCheckUpdates() {
     if (context.sendTrafficPeriod == 0 || settings.login.empty()) return;
     RequestRedraw();
     StartUpdateTimer(1);
-    traffic.Refresh();
-    traffic.Wake();
+    WakeTraffic();
     ApplyJams(1);
 }
 

@@ -3,10 +3,8 @@
 #include "app/settings/program_settings.h"
 #include "app/settings/settings_table.h"
 #include "app/trace.h"
-#include "core/map/angle_units.h"
+#include "app/view_trace_line.h"
 #include "platform/calendar.h"
-
-#include <cstdio>
 
 namespace mv {
 
@@ -131,16 +129,7 @@ void MaravelView::TraceCellsLoaded(const std::vector<bool>& loadedBefore) const 
 }
 
 std::string MaravelView::TraceLine() {
-    const IntPoint centre = ViewCentre(context_.GetViewRect());
-    GeoPoint geo;
-    context_.ScreenToGeo(centre.x, centre.y, geo);
-    char line[160];
-    std::snprintf(line, sizeof line,
-                  "view %.6f %.6f scale %.0f rotation %.0f perspective %d night %d",
-                  geo.latitude / kRadiansPerDegree, geo.longitude / kRadiansPerDegree,
-                  context_.GetScale(), static_cast<f64>(context_.Projection().RotationDeg()),
-                  context_.IsPerspective() ? 1 : 0, context_.Palette().night ? 1 : 0);
-    return line;
+    return ViewTraceLine(context_, context_.IsPerspective(), context_.Palette().night);
 }
 
 void MaravelView::OnSize(i32 cx, i32 cy) {

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "app/cannot_save_text.h"
+#include "app/kept_bookmarks_text.h"
 #include "app/maravel_doc.h"
 #include "app/route_trace.h"
 #include "app/scripted_dialog_answers.h"
@@ -128,7 +129,10 @@ void MaravelDoc::RunBookmarksDialog(platform::HWND parent, BookmarkNode* added) 
 
 bool MaravelDoc::SaveBookmarks() {
     const std::filesystem::path path = platform::ProgramFolder() / "bookmarks.dat";
-    if (context.SaveBookmarks(path) != 0) {
+    const bool saved = context.SaveBookmarks(path) != 0;
+    if (const std::optional<std::u16string> kept = TakeKeptBookmarksText(context))
+        ShowMessage(*kept, platform::kMessageBoxIconExclamation);
+    if (saved) {
         Trace("bookmarks saved " + std::to_string(context.bookmarks.size()));
         return true;
     }

@@ -1,5 +1,7 @@
 #include "app/track_log.h"
 
+#include <fcntl.h>
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -10,6 +12,7 @@
 #include "platform/folder_walk.h"
 #include "platform/lock_guard.h"
 #include "platform/program_folder.h"
+#include "platform/whole_file.h"
 
 namespace mv {
 namespace {
@@ -20,7 +23,12 @@ constexpr u32 kLinesPerFlush = 50;
 
 std::unique_ptr<std::FILE, platform::FileCloser> OpenForAppending(
     const std::filesystem::path& path) {
-    return std::unique_ptr<std::FILE, platform::FileCloser>(std::fopen(path.c_str(), "ab"));
+    // A FIFO in the log's place must not stop the user-interface thread that opens it.
+    platform::FileDescriptor file = platform::OpenRegularFile(path, O_WRONLY | O_CREAT | O_APPEND);
+    std::unique_ptr<std::FILE, platform::FileCloser> stream(
+        file.IsOpen() ? ::fdopen(file.Get(), "ab") : nullptr);
+    if (stream) file.Release();
+    return stream;
 }
 
 // Fixed-point digits through to_chars, which no locale reaches.

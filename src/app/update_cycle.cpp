@@ -53,6 +53,7 @@ bool UpdateCycle::RunInBackground() {
         return true;
     }
     run_ = std::make_shared<Run>();
+    shared_->abort.Allow();
     thread_ = std::make_unique<platform::Thread>(
         "update", [shared = shared_, run = run_] { ThreadProc(*shared, *run); });
     if (thread_->Resume()) return true;
@@ -60,9 +61,14 @@ bool UpdateCycle::RunInBackground() {
     return false;
 }
 
+void UpdateCycle::BreakOff() {
+    if (run_) run_->stop = true;
+    shared_->abort.Abort();
+}
+
 void UpdateCycle::Stop() {
     if (!thread_) return;
-    run_->stop = true;
+    BreakOff();
     run_->wake.Set();
     thread_->Stop(kUpdateStopWait);
     thread_.reset();
@@ -88,6 +94,7 @@ void UpdateCycle::CheckOnce(Shared& shared, const Run& run) {
         request = shared.request;
     }
     request.interactive = false;
+    request.abort = &shared.abort;
     shared.busy = true;
     const u32 result = CheckUpdates(request, notes);
     shared.busy = false;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "app/settings/document_settings.h"
+#include "net/exchange_abort.h"
 #include "net/update_check.h"
 #include "platform/event.h"
 #include "platform/lock_guard.h"
@@ -46,9 +47,12 @@ public:
     bool Busy() const { return shared_->busy.load(); }
     // The result of the last background check that succeeded, once; 0 when there is none.
     u32 TakeResult() { return shared_->result.exchange(0); }
-    // Ends the thread, waiting up to 30000 ms (logged when it does not end); a later run makes
-    // a new one.
+    // Ends the thread, breaking off a check in progress, waiting up to 30000 ms (logged when it
+    // does not end); a later run makes a new one.
     void Stop();
+    // Asks the thread to end and breaks off a check in progress, without waiting: a close lets
+    // every client go before it waits for any, whose exchange may hold the network lock.
+    void BreakOff();
 
 private:
     // What the thread shares with this object; it outlives an abandoned thread.
@@ -59,6 +63,7 @@ private:
         UpdateCheckRequest request GUARDED_BY(lock);
         std::atomic<bool> busy{false};
         std::atomic<u32> result{0};
+        ExchangeAbort abort;
     };
     // One thread's own: its end and its wake-up.
     struct Run {

@@ -15,4 +15,10 @@ std::optional<std::vector<ARIClient::TransitRecord>> TakeUploadTransits(jDrawCon
     return records;
 }
 
+void KeepUploadJamReports(jDrawContext& context,
+                          const std::vector<ARIClient::TransitRecord>& reports) {
+    for (const ARIClient::TransitRecord& report : reports)
+        context.AddJamReport({.startTime = report.entry, .endTime = 0, .edge = report.edge});
+}
+
 }  // namespace mv

@@ -54,6 +54,8 @@ public:
     bool MoveRight() override;
     bool MoveDown() override;
     bool MoveToGeoPoint(f64 latitude, f64 longitude) override;
+    // Fits the route in the view, or moves to the one end that is set; whether the view changed.
+    bool ShowWholeRoute();
     // Opens the document under the transit lock; one that opened (0) frees the transit list; 7
     // when the lock cannot be had.
     i32 OpenDocument(std::u16string_view path) override;

@@ -14,7 +14,34 @@ bool SendInPieces(CSocket& socket, const std::vector<u8>& bytes) {
     return true;
 }
 
+// The socket's limit made no later than `limit` while it lives, then given back.
+class NarrowedLimit {
+public:
+    NarrowedLimit(CSocket& socket, platform::TickDeadline limit)
+        : socket_(socket), outer_(socket.Limit()) {
+        socket.SetLimit(outer_.Earlier(limit));
+    }
+    ~NarrowedLimit() { socket_.SetLimit(outer_); }
+    NarrowedLimit(const NarrowedLimit&) = delete;
+    NarrowedLimit& operator=(const NarrowedLimit&) = delete;
+
+private:
+    CSocket& socket_;
+    const platform::TickDeadline outer_;
+};
+
+// Time-outs an exchange's small messages may take, the connect's excepted.
+constexpr u32 kExchangeTimeouts = 4;
+
 }  // namespace
+
+std::chrono::milliseconds FrameTime(std::chrono::milliseconds timeout, u64 length) {
+    return timeout + std::chrono::milliseconds(length * 1000 / kSlowestFrameRate);
+}
+
+std::chrono::milliseconds ExchangeTime(std::chrono::milliseconds timeout, u64 largestFrame) {
+    return kExchangeTimeouts * timeout + FrameTime(timeout, largestFrame);
+}
 
 bool SendMagic(CSocket& socket, std::string_view magic) {
     return socket.SendAll(magic.data(), magic.size());
@@ -49,6 +76,8 @@ bool ReadMaskedBlock(CSocket& socket, CMemFileEx& file, u8 key, u32 largest) {
     const u32 length = static_cast<u32>(prefix[0] | prefix[1] << 8 | prefix[2] << 16) |
                        static_cast<u32>(prefix[3]) << 24;
     if (length > largest) return false;
+    const NarrowedLimit frameTime(socket,
+                                  platform::TickDeadline::In(FrameTime(socket.Timeout(), length)));
     file.bytes.reserve(length);
     while (file.bytes.size() < length) {
         const std::size_t at = file.bytes.size();

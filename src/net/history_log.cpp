@@ -23,13 +23,15 @@ constexpr std::size_t kHistoryLineLimit = 1024;
 constexpr std::size_t kHistoryLineSearch = 4096;
 
 // A server's text may carry line ends and other controls; in the log they would forge lines.
-bool IsHistoryControl(char32_t unit) {
+bool IsHistoryControl(char16_t unit) {
     return unit < 0x20 || (unit >= 0x7F && unit <= 0x9F);
 }
 
+// The bytes of the code page above 0x7F are its letters and signs (a dash, the euro), not
+// controls.
 std::string BlankedHistoryText(std::string text) {
     for (char& byte : text)
-        if (IsHistoryControl(static_cast<unsigned char>(byte))) byte = ' ';
+        if (static_cast<unsigned char>(byte) < 0x20 || byte == 0x7F) byte = ' ';
     return text;
 }
 
@@ -86,6 +88,10 @@ HistoryLog::~HistoryLog() {
 
 bool HistoryLog::Open(const std::filesystem::path& path) {
     platform::KeepFileTail(path, {kTrimSize, kKeptSize, kHistoryLineSearch, "zNH"});
+    path_ = path;
+    std::error_code error;
+    size_ = std::filesystem::file_size(path, error);
+    if (error) size_ = 0;
     return file_.Open(path);
 }
 
@@ -97,6 +103,8 @@ bool HistoryLog::WriteLine(std::string_view text) {
     line += BlankedHistoryText(std::string(text.substr(0, kHistoryLineLimit)));
     line += "\r\n";
     file_.Append(line);
+    size_ += line.size();
+    if (size_ >= kTrimSize) Open(path_);
     return true;
 }
 

@@ -17,7 +17,8 @@ namespace mv {
 class HistoryLog {
 public:
     // History.txt is cut back when it is opened at this size or more, to its last kKeptSize
-    // bytes less the partial line they begin with.
+    // bytes less the partial line they begin with; and so again whenever a line written takes it
+    // there, so that no exchange, however many lines it writes, grows it further.
     static constexpr u64 kTrimSize = 36864;
     static constexpr u64 kKeptSize = 32767;
 
@@ -53,6 +54,8 @@ private:
     static HistoryLog* instance_ GUARDED_BY(lock_);
 
     platform::AppendFile file_ GUARDED_BY(lock_);
+    std::filesystem::path path_ GUARDED_BY(lock_);
+    u64 size_ GUARDED_BY(lock_) = 0;
     i32 references_ GUARDED_BY(lock_) = 0;
 };
 

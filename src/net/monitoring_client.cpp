@@ -15,8 +15,21 @@ using platform::LockGuard;
 
 namespace {
 
-MonitoringConnection ConnectionOf(const MonitoringSettings& settings, MonitoringHost& host) {
+// A day in FileTime units: how far a point may lie ahead of the client's clock.
+constexpr FileTime kLatestPointAhead = FileTime{24} * 3600 * 10'000'000;
+
+// A point dated far ahead of the clock is no position yet: kept, it would make the trim
+// against a track's newest point erase every real one.
+void DropPointsAfter(std::vector<MonitoringTrack>& tracks, FileTime latest) {
+    for (MonitoringTrack& track : tracks)
+        std::erase_if(track.points,
+                      [latest](const TrackPoint& point) { return point.time > latest; });
+}
+
+MonitoringConnection ConnectionOf(const MonitoringSettings& settings, MonitoringHost& host,
+                                  ExchangeAbort& abort) {
     MonitoringConnection connection;
+    connection.abort = &abort;
     connection.server = settings.server;
     connection.port = settings.port;
     host.GetServiceLogin(connection.login, connection.password, connection.hold);
@@ -39,16 +52,20 @@ void MonitoringClient::LoadSettings(MonitoringHost& host, const MonitoringSettin
     settings_ = settings;
     storePath_ = std::move(storePath);
     store_.clear();
-    LoadMonitoringStore(storePath_, store_);
+    // A store not read whole stays the user's: the close writes a new one only once it is aside.
+    storeWritable_ = LoadMonitoringStore(storePath_, store_) != MonitoringStoreLoad::kUnread ||
+                     SetUnreadMonitoringStoreAside(storePath_);
     if (settings_.enabled) StartLocked(false);
 }
 
 MonitoringSettings MonitoringClient::SaveSettings() {
     MonitoringSettings written = Settings();
     written.enabled = Running();
+    // The program closes: a stalled server must not hold it.
+    BreakOff();
     Stop(true);
     LockGuard guard(lock_);
-    SaveMonitoringStore(storePath_, store_);
+    if (storeWritable_) SaveMonitoringStore(storePath_, store_);
     return written;
 }
 
@@ -74,6 +91,7 @@ bool MonitoringClient::Start(bool wakeNow) {
 
 bool MonitoringClient::StartLocked(bool wakeNow) {
     stop_ = false;
+    abort_.Allow();
     const bool created = !wake_;
     if (created) wake_.emplace(platform::EventReset::kAuto);
     if (settings_.intervalSeconds != 0) {
@@ -121,6 +139,10 @@ bool MonitoringClient::Stop(bool wait) {
     return true;
 }
 
+void MonitoringClient::BreakOff() {
+    abort_.Abort();
+}
+
 void MonitoringClient::KillTimer() {
     if (timer_ != 0) platform::KillThreadTimer(std::exchange(timer_, 0));
 }
@@ -160,12 +182,13 @@ i32 MonitoringClient::UpdateTracks() {
     MonitoringConnection connection;
     std::vector<MonitoringTrackRequest> requests;
     u32 length = 0;
+    const FileTime now = platform::UtcFileTime();
     {
         LockGuard guard(lock_);
         if (host_ == nullptr) return kMonitoringNoLoginOrSent;
-        connection = ConnectionOf(settings_, *host_);
+        connection = ConnectionOf(settings_, *host_, abort_);
         length = settings_.lengthMinutes;
-        requests = BuildTrackRequests(store_, length, platform::UtcFileTime());
+        requests = BuildTrackRequests(store_, length, now);
     }
     i32 outcome = kMonitoringNoLoginOrSent;
     std::vector<MonitoringTrack> received;
@@ -174,6 +197,7 @@ i32 MonitoringClient::UpdateTracks() {
                                    : ExchangeTracks(connection, requests, received, stop_);
     }
     if (outcome == kMonitoringDone) {
+        DropPointsAfter(received, now + kLatestPointAhead);
         {
             LockGuard guard(lock_);
             MergeReceivedTracks(store_, received, length);
@@ -188,7 +212,7 @@ i32 MonitoringClient::RequestTargets() {
     LockGuard guard(lock_);
     if (host_ == nullptr) return kMonitoringNoLoginOrSent;
     std::vector<MonitoringTarget> targets;
-    const i32 outcome = ExchangeTargets(ConnectionOf(settings_, *host_), targets);
+    const i32 outcome = ExchangeTargets(ConnectionOf(settings_, *host_, abort_), targets);
     if (outcome == kMonitoringDone) MergeReceivedTargets(store_, std::move(targets));
     host_->OnExchange("targets", outcome);
     return outcome;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "net/exchange_abort.h"
 #include "net/monitoring_records.h"
 #include "platform/critical_section.h"
 #include "platform/event.h"
@@ -63,8 +64,8 @@ public:
     // Takes the settings, loads the store at `storePath` and starts the worker when enabled.
     void LoadSettings(MonitoringHost& host, const MonitoringSettings& settings,
                       std::filesystem::path storePath);
-    // Stops the worker and waits for it, saves the store; the settings to write back (the
-    // track length, the interval and whether the worker ran).
+    // Stops the worker, breaking off an exchange in progress, and waits for it; saves the store;
+    // the settings to write back (the track length, the interval and whether the worker ran).
     MonitoringSettings SaveSettings();
 
     // Starts the worker unless it runs (a stopping one runs on), sets the interval's timer when
@@ -72,6 +73,9 @@ public:
     bool Start(bool wakeNow);
     // Asks the worker to end; with `wait` waits for it.
     bool Stop(bool wait);
+    // Breaks off an exchange in progress, without waiting: a close lets every client go before
+    // it waits for any, whose exchange may hold the network lock.
+    void BreakOff();
     // A worker is recorded and not asked to stop.
     bool Running() const;
 
@@ -101,9 +105,12 @@ private:
     // The worker has not left its loop.
     bool workerRecorded_ GUARDED_BY(lock_) = false;
     std::atomic<bool> stop_ = false;
+    ExchangeAbort abort_;
     u32 timer_ GUARDED_BY(lock_) = 0;
     MonitoringSettings settings_ GUARDED_BY(lock_);
     std::filesystem::path storePath_ GUARDED_BY(lock_);
+    // False when the store at the path was not read and could not be set aside.
+    bool storeWritable_ GUARDED_BY(lock_) = true;
     std::vector<MonitoringStoredTrack> store_ GUARDED_BY(lock_);
 };
 

@@ -58,6 +58,7 @@ i32 WithConnection(const MonitoringConnection& connection, const ConnectionTexts
     HistoryLog::Slot log = nullptr;
     if (connection.log) HistoryLog::Acquire(log);
     CSocket socket(std::chrono::seconds(connection.limits.timeoutSeconds));
+    const ExchangeAbort::Use abortable(connection.abort, socket);
     const std::u16string connectLine = u"MNT - Connect to " + connection.server + u"(" +
                                        platform::Utf8ToUtf16(std::to_string(connection.port)) +
                                        u")";
@@ -69,6 +70,8 @@ i32 WithConnection(const MonitoringConnection& connection, const ConnectionTexts
     } else if (internet.Establish(log, texts, connection.limits.timeoutSeconds, connection.hold)) {
         if (ConnectWithAttempts(socket, connection.server, connection.port, connectLine,
                                 connection.limits, log, texts, stop)) {
+            socket.SetLimit(platform::TickDeadline::In(
+                ExchangeTime(socket.Timeout(), kLargestMonitoringBlock)));
             outcome = talk(socket, log);
         } else if (stop != nullptr && *stop) {
             outcome = kMonitoringDone;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "net/exchange_abort.h"
 #include "net/exchange_connection.h"
 #include "net/monitoring_records.h"
 
@@ -18,6 +19,8 @@ struct MonitoringConnection {
     // The Internet connection stays up after the exchange.
     bool hold = true;
     ConnectLimits limits;
+    // Through which another thread may end the exchange at once; none: only its own end.
+    ExchangeAbort* abort = nullptr;
     // Each step lands in History.txt.
     bool log = true;
 };

@@ -32,6 +32,56 @@ void MergePoints(std::vector<TrackPoint>& stored, std::vector<TrackPoint> receiv
     stored = std::move(merged);
 }
 
+constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+// The received records' places by id, so that a store and an answer of a million targets each
+// match in n log n rather than one search of the answer per stored track. Records of one id are
+// found in the order received, as a search from the front would find them.
+class ReceivedById {
+public:
+    template <typename Record>
+    explicit ReceivedById(const std::vector<Record>& received) : taken_(received.size(), 0) {
+        places_.reserve(received.size());
+        for (std::size_t at = 0; at < received.size(); ++at)
+            places_.push_back({received[at].id, at});
+        std::sort(places_.begin(), places_.end());
+    }
+
+    // The first record of `id` not taken, or kNone.
+    std::size_t First(u32 id) const {
+        const std::size_t place = Find(id);
+        return place == kNone ? kNone : places_[place].at;
+    }
+    // The same, and that record is taken: the next search finds the following one of its id.
+    std::size_t TakeFirst(u32 id) {
+        const std::size_t place = Find(id);
+        if (place == kNone) return kNone;
+        ++taken_[GroupStart(id)];
+        return places_[place].at;
+    }
+
+private:
+    struct Place {
+        u32 id;
+        std::size_t at;
+        auto operator<=>(const Place&) const = default;
+    };
+    std::size_t GroupStart(u32 id) const {
+        return static_cast<std::size_t>(
+            std::lower_bound(places_.begin(), places_.end(), Place{id, 0}) - places_.begin());
+    }
+    std::size_t Find(u32 id) const {
+        const std::size_t start = GroupStart(id);
+        if (start == places_.size()) return kNone;
+        const std::size_t place = start + taken_[start];
+        return place < places_.size() && places_[place].id == id ? place : kNone;
+    }
+
+    std::vector<Place> places_;
+    // How many records of the id whose group starts here were taken.
+    std::vector<std::size_t> taken_;
+};
+
 void TrimToLength(std::vector<TrackPoint>& points, FileTime duration) {
     if (points.empty()) return;
     const FileTime cutoff = ClampedBefore(points.back().time, duration);
@@ -72,46 +122,37 @@ std::vector<MonitoringTrackRequest> BuildTrackRequests(
 void MergeReceivedTracks(std::vector<MonitoringStoredTrack>& store,
                          const std::vector<MonitoringTrack>& received, u32 lengthMinutes) {
     const FileTime duration = TrackLengthDuration(lengthMinutes);
-    for (auto stored = store.begin(); stored != store.end();) {
-        if (!stored->shown) {
-            ++stored;
-            continue;
+    const ReceivedById byId(received);
+    std::erase_if(store, [&](MonitoringStoredTrack& stored) {
+        if (!stored.shown) return false;
+        const std::size_t match = byId.First(stored.id);
+        if (match == kNone) return true;
+        if (stored.points.empty()) {
+            stored.points = received[match].points;
+            OrderByTime(stored.points);
+        } else if (!received[match].points.empty()) {
+            MergePoints(stored.points, received[match].points);
         }
-        const auto match = std::find_if(
-            received.begin(), received.end(),
-            [id = stored->id](const MonitoringTrack& track) { return track.id == id; });
-        if (match == received.end()) {
-            stored = store.erase(stored);
-            continue;
-        }
-        if (stored->points.empty()) {
-            stored->points = match->points;
-            OrderByTime(stored->points);
-        } else if (!match->points.empty()) {
-            MergePoints(stored->points, match->points);
-        }
-        TrimToLength(stored->points, duration);
-        ++stored;
-    }
+        TrimToLength(stored.points, duration);
+        return false;
+    });
 }
 
 void MergeReceivedTargets(std::vector<MonitoringStoredTrack>& store,
                           std::vector<MonitoringTarget> received) {
-    for (auto stored = store.begin(); stored != store.end();) {
-        const auto match = std::find_if(
-            received.begin(), received.end(),
-            [id = stored->id](const MonitoringTarget& target) { return target.id == id; });
-        if (match == received.end()) {
-            stored = store.erase(stored);
-            continue;
-        }
-        received.erase(match);
-        ++stored;
-    }
-    for (MonitoringTarget& target : received) {
+    ReceivedById byId(received);
+    std::vector<bool> matched(received.size(), false);
+    std::erase_if(store, [&](const MonitoringStoredTrack& stored) {
+        const std::size_t match = byId.TakeFirst(stored.id);
+        if (match == kNone) return true;
+        matched[match] = true;
+        return false;
+    });
+    for (std::size_t at = 0; at < received.size(); ++at) {
+        if (matched[at]) continue;
         MonitoringStoredTrack track;
-        track.id = target.id;
-        track.name = std::move(target.name);
+        track.id = received[at].id;
+        track.name = std::move(received[at].name);
         store.push_back(std::move(track));
     }
 }

@@ -1,4 +1,6 @@
 // One exchange of the traffic worker with the traffic server ("ZN02").
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "net/edition_traits.h"
@@ -61,8 +63,16 @@ void WriteMapIdentity(CMemFileEx& file, const MapInfo& map) {
 // server has accepted the map in the older one.
 struct TransitUpload {
     CMemFileEx image;
-    std::size_t count = 0;
+    std::vector<TransitRecord> records;
 };
+
+// The user's jam reports among the records: they, unlike the passages, have no exit.
+std::vector<TransitRecord> JamReportsOf(const std::vector<TransitRecord>& records) {
+    std::vector<TransitRecord> reports;
+    std::ranges::copy_if(records, std::back_inserter(reports),
+                         [](const TransitRecord& record) { return record.exit == 0; });
+    return reports;
+}
 
 // Takes the records off the context's list into the upload; false (logged) when the list could
 // not be locked.
@@ -72,8 +82,8 @@ bool TakeTransits(TrafficContext& context, TransitUpload& upload, HistoryLog::Sl
         HistoryLog::Log(log, "ARI error - #0001");
         return false;
     }
-    upload.count = records->size();
-    WriteTransitImage(upload.image, *records);
+    upload.records = *records;
+    WriteTransitImage(upload.image, upload.records);
     return true;
 }
 
@@ -149,7 +159,7 @@ TrafficTalk TalkToTrafficServer(CWorker& worker, CSocket& socket, HistoryLog::Sl
     SendMaskedObject(socket, upload.image, 0);
     if (!ExpectGoOn(socket, log, talk, false, "ARI error - #0011", "ARI error - #00012"))
         return talk;
-    HistoryLog::Log(log, kSentLine, static_cast<int>(upload.count));
+    HistoryLog::Log(log, kSentLine, static_cast<int>(upload.records.size()));
     HistoryLog::Log(log, "%s", kClosedLine);
     talk.accepted = true;
     return talk;
@@ -186,12 +196,13 @@ i32 CWorker::ExchangeWithLog(HistoryLog::Slot log) {
     }
     TransitUpload upload;
     if constexpr (!kOlder) {
-        if (!TakeTransits(*context, upload, log) || upload.count == 0) return 0;
+        if (!TakeTransits(*context, upload, log) || upload.records.empty()) return 0;
     }
 
     const ConnectLimits limits = ClampConnectLimits(settings.connectTimeoutSeconds,
                                                     settings.attempts, settings.attemptWaitSeconds);
     CSocket socket(NetEditionTraits::SocketTimeout(limits.timeoutSeconds));
+    const ExchangeAbort::Use abortable(&abort_, socket);
     InternetConnection connection;
     TrafficTalk talk;
     // The older worker does not look at its stop flag between the attempts.
@@ -200,13 +211,21 @@ i32 CWorker::ExchangeWithLog(HistoryLog::Slot log) {
         u"ARI - Connect to socket " + settings.server + u":" +
             platform::Utf8ToUtf16(std::to_string(settings.port)),
         limits, settings.holdConnection, log, kTrafficTexts, kOlder ? nullptr : &stop_);
+    // The records go out in one frame, whose size the exchange's time allows for.
+    socket.SetLimit(platform::TickDeadline::In(ExchangeTime(socket.Timeout(), kLargestFrame)));
     if (outcome == ConnectOutcome::kConnected)
         talk = TalkToTrafficServer(*this, socket, log, settings, *context, upload);
     else if (outcome == ConnectOutcome::kNoSocket)
         HistoryLog::Log(log, "ARI error - #0002");
     socket.Close();
     connection.Release(log, kTrafficTexts);
-    lastTaken_ = static_cast<u32>(upload.count);
+    // Stale passages are worth nothing to the server; a jam report the user asked to send is
+    // sent until the server has acknowledged it.
+    if (!talk.accepted) {
+        const std::vector<TransitRecord> reports = JamReportsOf(upload.records);
+        if (!reports.empty()) context->KeepJamReports(reports);
+    }
+    lastTaken_ = static_cast<u32>(upload.records.size());
     lastAccepted_ = talk.accepted;
     return talk.result;
 }

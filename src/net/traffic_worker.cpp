@@ -22,6 +22,7 @@ bool CWorker::Start() {
     }
     LockGuard guard(lock_);
     stop_ = false;
+    abort_.Allow();
     {
         LockGuard wakeGuard(wakeMutex_);
         wake_.emplace(platform::EventReset::kAuto);
@@ -57,15 +58,19 @@ void CWorker::Wake() {
     if (wake) wake->Set();
 }
 
+void CWorker::BreakOff() {
+    stop_ = true;
+    abort_.Abort();
+}
+
 bool CWorker::Stop() {
+    // An exchange in progress holds the lock for its whole run: broken off, it lets go at once.
+    BreakOff();
     std::unique_ptr<platform::Thread> thread;
     {
         LockGuard guard(lock_);
         thread = std::move(thread_);
-        if (thread) {
-            stop_ = true;
-            Wake();
-        }
+        if (thread) Wake();
     }
     // Letting the thread go waits for its end, outside the lock its last steps take.
     thread.reset();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "net/edition_traits.h"
+#include "net/exchange_abort.h"
 #include "platform/critical_section.h"
 #include "platform/event.h"
 #include "platform/int_types.h"
@@ -41,6 +42,10 @@ public:
     // the edge driven now: empty when there is nothing to upload, none when the list could not
     // be locked.
     virtual std::optional<std::vector<TransitRecord>> TakeEdgeTransits() = 0;
+    // Puts back the user's jam reports of an upload that the server did not acknowledge, at
+    // the list's end where reports stand, so that the next upload carries them. A report the
+    // list cannot hold is lost.
+    virtual void KeepJamReports(const std::vector<TransitRecord>& reports) = 0;
     // Whether there are passages to upload, looked at without taking them: the older edition's
     // worker asks before it connects and takes them once the server has accepted the map. A
     // context that cannot tell says so.
@@ -100,8 +105,11 @@ public:
     // An exchange now, as when a jam report waits to be sent. Takes no lock, so that it never
     // waits for an exchange in progress.
     void Wake();
-    // Asks the thread to end and waits for it without limit; an exchange in progress ends first.
+    // Asks the thread to end and waits for it; an exchange in progress is broken off at once.
     bool Stop();
+    // Asks the thread to end and breaks off an exchange in progress, without waiting: a close
+    // lets every client go before it waits for any, whose exchange may hold the network lock.
+    void BreakOff();
 
     // 1 while no exchange runs: the receiver is not restarted under a running exchange.
     bool IsIdle() const { return idle_; }
@@ -132,6 +140,7 @@ private:
     platform::CriticalSection lock_;
     std::unique_ptr<platform::Thread> thread_ GUARDED_BY(lock_);
     std::atomic<bool> stop_ = false;
+    ExchangeAbort abort_;
     std::atomic<bool> idle_ = true;
     std::atomic<u32> exchanges_ = 0;
     std::atomic<u32> lastTaken_ = 0;

@@ -8,6 +8,8 @@
 
 namespace mv {
 
+class ExchangeAbort;
+
 // Result classes of an update check, in the high half of its result: below 0x10000 the check
 // succeeded, its low bits telling what it saved.
 inline constexpr u32 kUpdateServerNotReached = 0x10000;
@@ -35,6 +37,9 @@ struct UpdateCheckRequest {
     u32 attemptWaitSeconds = 1;
     bool interactive = false;
     bool holdConnection = true;
+    // Through which another thread may end the exchange at once; none for a check that only
+    // its own thread may end.
+    ExchangeAbort* abort = nullptr;
 };
 
 // Runs one update exchange: saves the files received in the program folder under their own

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "net/edition_traits.h"
+#include "net/exchange_abort.h"
 #include "net/exchange_connection.h"
 #include "net/framing.h"
 #include "net/history_log.h"
@@ -28,6 +29,9 @@ constexpr u16 kUpdateItemNotification = 4;
 constexpr u16 kUpdateItemsEnd = 5;
 constexpr u16 kUpdateReady = 2;
 constexpr u16 kUpdateTaken = 1;
+// More items than any update hands out: a server that goes on past it keeps the user waiting and
+// History.txt growing for nothing.
+constexpr u32 kMostUpdateItems = 1000;
 
 constexpr ConnectionTexts kUpdateTexts{NetEditionTraits::kOlder
                                            ? u"Establishing connection to 'The Internet'"
@@ -54,23 +58,20 @@ struct UpdateExchange {
     }
 };
 
-// A transfer that broke off. The current edition logs its numbered line and keeps the failure;
-// the older one says nothing and ends as the server's own end of the items would.
+// A transfer that broke off: the exchange failed, in either edition, whatever came before.
 void BrokeOff(UpdateExchange& exchange, const char* line) {
-    if constexpr (NetEditionTraits::kOlder) {
-        exchange.result &= 0xFFFF;
-    } else {
-        HistoryLog::Log(exchange.log, "%s", line);
-    }
+    HistoryLog::Log(exchange.log, "%s", line);
 }
 
-// "%#d.%#m.%y %#H:%M" of the file's instant in local time.
-std::string UpdateFileStamp(i64 seconds) {
-    const platform::SystemTime local = platform::SystemLocalTimeAt(seconds);
-    std::array<char, 40> stamp{};
-    std::snprintf(stamp.data(), stamp.size(), "%d.%d.%02d %d:%02d", local.day, local.month,
-                  local.year % 100, local.hour, local.minute);
-    return stamp.data();
+// " [%#d.%#m.%y %#H:%M]" of the file's instant in local time; nothing for an instant that has
+// no local time.
+std::u16string UpdateFileStamp(i64 seconds) {
+    const std::optional<platform::SystemTime> local = platform::SystemLocalTimeAt(seconds);
+    if (!local) return {};
+    std::array<char, 48> stamp{};
+    std::snprintf(stamp.data(), stamp.size(), " [%d.%d.%02d %d:%02d]", local->day, local->month,
+                  local->year % 100, local->hour, local->minute);
+    return platform::Utf8ToUtf16(stamp.data());
 }
 
 void SaveUpdateFile(UpdateExchange& exchange, CSocket& socket, const CFilePackage& package) {
@@ -80,19 +81,16 @@ void SaveUpdateFile(UpdateExchange& exchange, CSocket& socket, const CFilePackag
         u"Save file \"" + platform::Utf8ToUtf16(folder.string()) + u"/" + package.name + u"\"";
     const std::string_view contents(reinterpret_cast<const char*>(package.data.data()),
                                     package.data.size());
-    if (!IsSavableUpdateName(package.name) ||
+    if (!IsSavableUpdateName(package.name, exchange.request.mapPath) ||
         !platform::WriteFileAtomically(folder / name, contents,
                                        platform::FileDurability::kUnsynced)) {
         HistoryLog::LogWide(exchange.log, line + u" - failed");
         exchange.Tell(UpdateItemEvent::Kind::kRefused, package.name);
         return;
     }
-    if (!SendAnswerCode(socket, kUpdateTaken) && !NetEditionTraits::kOlder)
-        HistoryLog::Log(exchange.log, "Send failed [4]");
+    if (!SendAnswerCode(socket, kUpdateTaken)) HistoryLog::Log(exchange.log, "Send failed [4]");
     platform::SetFileTimes(folder / name, package.time);
-    HistoryLog::LogWide(
-        exchange.log,
-        line + u" [" + platform::Utf8ToUtf16(UpdateFileStamp(package.time)) + u"] - OK");
+    HistoryLog::LogWide(exchange.log, line + UpdateFileStamp(package.time) + u" - OK");
     if (IsUpdateFileOfMap(package.name, exchange.mapName, u".prod.upd"))
         exchange.result |= kUpdateSavedCorrections;
     else if (IsUpdateFileOfMap(package.name, exchange.mapName, u".jam"))
@@ -122,7 +120,11 @@ void TakeNotification(UpdateExchange& exchange, CSocket& socket, const CFilePack
 
 // The items after a login accepted, until the server ends them or the exchange breaks.
 void ReceiveUpdateItems(UpdateExchange& exchange, CSocket& socket) {
-    for (;;) {
+    for (u32 items = 0;; ++items) {
+        if (items == kMostUpdateItems) {
+            HistoryLog::Log(exchange.log, "Too many items");
+            return;
+        }
         u16 item = 0;
         if (!ReceiveAnswerCode(socket, item)) {
             BrokeOff(exchange, "Read failed [3]");
@@ -137,8 +139,7 @@ void ReceiveUpdateItems(UpdateExchange& exchange, CSocket& socket) {
             return;
         }
         const bool readySent = SendAnswerCode(socket, kUpdateReady);
-        if (!readySent && !NetEditionTraits::kOlder)
-            HistoryLog::Log(exchange.log, "Send failed [3]");
+        if (!readySent) HistoryLog::Log(exchange.log, "Send failed [3]");
         CFilePackage package;
         if (!ReceiveObject(socket, package)) {
             BrokeOff(exchange, "Read failed [4]");
@@ -148,11 +149,7 @@ void ReceiveUpdateItems(UpdateExchange& exchange, CSocket& socket) {
             SaveUpdateFile(exchange, socket, package);
         else
             TakeNotification(exchange, socket, package);
-        if (!readySent) {
-            // Told above in the current edition's words; the older one ends as at the list's end.
-            if constexpr (NetEditionTraits::kOlder) exchange.result &= 0xFFFF;
-            return;
-        }
+        if (!readySent) return;
     }
 }
 
@@ -203,15 +200,18 @@ u32 CheckWithLog(UpdateExchange& exchange) {
     const ConnectLimits limits = ClampConnectLimits(request.connectTimeoutSeconds, request.attempts,
                                                     request.attemptWaitSeconds);
     CSocket socket(NetEditionTraits::SocketTimeout(limits.timeoutSeconds));
+    const ExchangeAbort::Use abortable(request.abort, socket);
     InternetConnection connection;
     const std::u16string connectLine = std::u16string(kUpdateConnectWords) + request.server + u":" +
                                        platform::Utf8ToUtf16(std::to_string(request.port)) +
                                        u" by " + request.login;
     if (EstablishAndConnect(connection, socket, request.server, request.port, connectLine, limits,
-                            request.holdConnection, exchange.log,
-                            kUpdateTexts) != ConnectOutcome::kConnected) {
+                            request.holdConnection, exchange.log, kUpdateTexts,
+                            request.abort != nullptr ? &request.abort->Aborted() : nullptr) !=
+        ConnectOutcome::kConnected) {
         exchange.result = kUpdateServerNotReached;
     } else {
+        socket.SetLimit(platform::TickDeadline::In(ExchangeTime(socket.Timeout(), kLargestFrame)));
         TalkToUpdateServer(exchange, socket);
     }
     socket.Close();

@@ -2,10 +2,12 @@
 
 #include <fcntl.h>
 
+#include "platform/whole_file.h"
+
 namespace mv::platform {
 
 bool AppendFile::Open(const std::filesystem::path& path) {
-    file_ = FileDescriptor(open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644));
+    file_ = OpenRegularFile(path, O_WRONLY | O_CREAT | O_APPEND);
     return file_.IsOpen();
 }
 

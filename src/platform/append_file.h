@@ -8,7 +8,8 @@
 namespace mv::platform {
 
 // A file opened to be written at its end, created when missing and never truncated. Each
-// append goes to the end in one piece, even with other writers of the file.
+// append goes to the end in one piece, even with other writers of the file. Anything but a
+// regular file in its place is not opened.
 class AppendFile {
 public:
     bool Open(const std::filesystem::path& path);

@@ -1,12 +1,15 @@
 #include "platform/atomic_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "platform/file_descriptor.h"
@@ -14,42 +17,105 @@
 namespace mv::platform {
 namespace {
 
-// Writes `contents` to a new file of a unique name beside `file` and returns that name, or an
-// empty path when it cannot be made or written whole (then nothing is left behind). Two writers
-// of one file, even from two programs, never share a temporary file.
-std::filesystem::path WriteTemporary(const std::filesystem::path& file, std::string_view contents,
-                                     FileDurability durability) {
-    std::string name = file.string() + ".XXXXXX";
-    const int descriptor = ::mkostemp(name.data(), O_CLOEXEC);
-    if (descriptor < 0) return {};
-    const bool written = ::fchmod(descriptor, 0644) == 0 &&
-                         WriteAllBytes(descriptor, contents.data(), contents.size()) &&
-                         (durability == FileDurability::kUnsynced || ::fsync(descriptor) == 0);
-    if (::close(descriptor) == 0 && written) return name;
-    ::unlink(name.c_str());
+// Every temporary is named so, whatever the file's name: a name at the longest a folder allows
+// still has room for its temporary, and what a killed writer left is known as ours.
+constexpr std::string_view kTemporaryPrefix = ".maravel-";
+constexpr std::string_view kTemporaryPattern = "XXXXXX";
+// As many links as the system itself follows before it gives up.
+constexpr int kLongestLinkChain = 40;
+// A cleaner that took a fresh temporary before its writer locked it makes the writer start over.
+constexpr int kTemporaryTries = 4;
+
+bool IsTemporaryName(std::string_view name) {
+    return name.size() == kTemporaryPrefix.size() + kTemporaryPattern.size() &&
+           name.starts_with(kTemporaryPrefix);
+}
+
+// The file that `file` names once its symbolic links are followed; a link to nowhere names the
+// file it would make.
+std::filesystem::path FollowLinks(std::filesystem::path file) {
+    for (int link = 0; link < kLongestLinkChain; ++link) {
+        std::error_code error;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(file, error))) break;
+        const std::filesystem::path target = std::filesystem::read_symlink(file, error);
+        if (error) break;
+        file = target.is_absolute() ? target : file.parent_path() / target;
+    }
+    return file;
+}
+
+// A writer holds a lock on its temporary until the rename, and the system lets the lock go when
+// the writer dies: a temporary that can be locked is one a killed writer left.
+void RemoveLeftTemporaries(const std::filesystem::path& folder) {
+    const std::unique_ptr<DIR, int (*)(DIR*)> entries(::opendir(folder.c_str()), ::closedir);
+    if (!entries) return;
+    while (const dirent* entry = ::readdir(entries.get())) {
+        if (!IsTemporaryName(entry->d_name)) continue;
+        const FileDescriptor left(::openat(::dirfd(entries.get()), entry->d_name,
+                                           O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
+        struct stat status {};
+        if (left.IsOpen() && ::fstat(left.Get(), &status) == 0 && S_ISREG(status.st_mode) &&
+            ::flock(left.Get(), LOCK_EX | LOCK_NB) == 0) {
+            ::unlinkat(::dirfd(entries.get()), entry->d_name, 0);
+        }
+    }
+}
+
+// A new temporary in `folder`, locked by its writer, and its name; nothing when none can be made.
+FileDescriptor MakeTemporary(const std::filesystem::path& folder, std::string& name) {
+    for (int attempt = 0; attempt < kTemporaryTries; ++attempt) {
+        name = (folder / kTemporaryPrefix).string() + std::string(kTemporaryPattern);
+        FileDescriptor temporary(::mkostemp(name.data(), O_CLOEXEC));
+        if (!temporary.IsOpen()) return {};
+        // Where the file system keeps no locks, no cleaner can lock a temporary either.
+        if (::flock(temporary.Get(), LOCK_EX) != 0) return temporary;
+        struct stat status {};
+        if (::fstat(temporary.Get(), &status) != 0 || status.st_nlink > 0) return temporary;
+    }
     return {};
+}
+
+// The permissions the written file takes: those it has, or those of `access` for a new one.
+mode_t ModeOf(const std::filesystem::path& file, NewFileAccess access) {
+    struct stat status {};
+    if (::stat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode))
+        return status.st_mode & 07777;
+    return access == NewFileAccess::kOwnerOnly ? 0600 : 0644;
 }
 
 // Makes the rename itself durable; a folder that cannot be synced still holds the new file.
 void SyncFolder(const std::filesystem::path& folder) {
-    const std::filesystem::path name = folder.empty() ? std::filesystem::path(".") : folder;
-    const int descriptor = ::open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0) return;
-    ::fsync(descriptor);
-    ::close(descriptor);
+    const FileDescriptor descriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (descriptor.IsOpen()) ::fsync(descriptor.Get());
 }
 
 }  // namespace
 
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view contents,
                          FileDurability durability) {
-    const std::filesystem::path temporary = WriteTemporary(file, contents, durability);
-    if (temporary.empty()) return false;
-    if (std::rename(temporary.c_str(), file.c_str()) != 0) {
+    return WriteFileAtomically(file, contents, durability, NewFileAccess::kEveryone);
+}
+
+bool WriteFileAtomically(const std::filesystem::path& file, std::string_view contents,
+                         FileDurability durability, NewFileAccess access) {
+    const std::filesystem::path target = FollowLinks(file);
+    const std::filesystem::path folder =
+        target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+    RemoveLeftTemporaries(folder);
+    std::string temporary;
+    FileDescriptor written = MakeTemporary(folder, temporary);
+    if (!written.IsOpen()) return false;
+    // A second descriptor keeps the lock until the temporary has its final name, so that no
+    // cleaner takes it, while the first one's close reports what the system could not write.
+    const FileDescriptor lock(::fcntl(written.Get(), F_DUPFD_CLOEXEC, 0));
+    const bool whole = lock.IsOpen() && ::fchmod(written.Get(), ModeOf(target, access)) == 0 &&
+                       WriteAllBytes(written.Get(), contents.data(), contents.size()) &&
+                       (durability == FileDurability::kUnsynced || ::fsync(written.Get()) == 0);
+    if (!written.Reset() || !whole || std::rename(temporary.c_str(), target.c_str()) != 0) {
         ::unlink(temporary.c_str());
         return false;
     }
-    if (durability == FileDurability::kSynced) SyncFolder(file.parent_path());
+    if (durability == FileDurability::kSynced) SyncFolder(folder);
     return true;
 }
 

@@ -10,10 +10,18 @@ namespace mv::platform {
 // the disk, and are then renamed over `file`. Of several writers at once, each leaves the file
 // whole with its own contents, and the last rename wins. Returns false on any failure, with
 // `file` as it was and no temporary file left.
+// A symbolic link is written through: its target takes the contents and the link stays. The
+// file keeps its permissions; a new one gets those of `access`. Temporaries that a killed writer
+// left in the folder are removed by the next write there.
 // Unsynced, the contents are not forced to the disk first: a crash of the program still leaves
 // one file whole, a loss of power may not. For large files that a server can send again.
 enum class FileDurability { kSynced, kUnsynced };
+// Who may read a file that the write creates: everyone, or its owner alone (a file that holds a
+// secret).
+enum class NewFileAccess { kEveryone, kOwnerOnly };
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view contents,
                          FileDurability durability = FileDurability::kSynced);
+bool WriteFileAtomically(const std::filesystem::path& file, std::string_view contents,
+                         FileDurability durability, NewFileAccess access);
 
 }  // namespace mv::platform

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <limits>
 #include <thread>
 
 namespace mv::platform {
@@ -57,10 +58,13 @@ std::atomic<Clock*> installedClock{nullptr};
 
 }  // namespace
 
-SystemTime SystemLocalTimeAt(i64 seconds) {
+std::optional<SystemTime> SystemLocalTimeAt(i64 seconds) {
     const std::time_t time = static_cast<std::time_t>(seconds);
     std::tm tm{};
-    localtime_r(&time, &tm);
+    // The system breaks down every instant whose year fits its own field, which counts from
+    // 1900: the last of those years is past what a calendar year here can hold.
+    if (localtime_r(&time, &tm) == nullptr || tm.tm_year > std::numeric_limits<i32>::max() - 1900)
+        return std::nullopt;
     return FromTm(tm, 0);
 }
 

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/int_types.h"
@@ -62,8 +63,9 @@ inline void Sleep(u32 milliseconds) {
 }
 
 // The system's local time of `seconds` since 1970-01-01 00:00:00 UTC (a file's time): whatever
-// clock is installed, file times are the system's.
-SystemTime SystemLocalTimeAt(i64 seconds);
+// clock is installed, file times are the system's. None for an instant whose year no calendar
+// time holds.
+std::optional<SystemTime> SystemLocalTimeAt(i64 seconds);
 
 // "hh:mm DD.MM.YYYY", the time stamp that begins time-stamped log lines.
 std::string FormatTimeStamp(const SystemTime& time);

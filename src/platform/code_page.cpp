@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/code_page_tables.h"
+#include "platform/text.h"
 
 namespace mv {
 namespace {
@@ -77,6 +78,7 @@ i32 WideToMultiByteString(u32 codePage, const char16_t* text, i32 length, char* 
 }
 
 std::u16string CodePageToUtf16(u32 codePage, std::string_view text) {
+    if (codePage == kUtf8CodePage) return platform::Utf8ToUtf16(text);
     const platform::CodePageTable* table = TableFor(codePage);
     if (table == nullptr) return {};
     std::u16string wide(text.size(), u'\0');

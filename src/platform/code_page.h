@@ -30,7 +30,11 @@ i32 MultiByteToWideString2(u32 codePage, const char* text, i32 length, char16_t*
 i32 WideToMultiByteString(u32 codePage, const char16_t* text, i32 length, char* buffer,
                           i32 capacity);
 
-// Text of any length in a code page (as above) as UTF-16; empty for an unknown code page.
+// The code page that names UTF-8 text.
+inline constexpr u32 kUtf8CodePage = 65001;
+
+// Text of any length in a code page (as above, or UTF-8) as UTF-16; empty for an unknown code
+// page.
 std::u16string CodePageToUtf16(u32 codePage, std::string_view text);
 
 }  // namespace mv

@@ -24,6 +24,8 @@ public:
     }
 
     int Get() const { return descriptor_; }
+    // Hands the descriptor over to the caller, who closes it.
+    int Release() { return std::exchange(descriptor_, -1); }
     bool IsOpen() const { return descriptor_ >= 0; }
     // Closes what is held; true when nothing was held or the close succeeded.
     bool Reset() {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/file_descriptor.h"
+#include "platform/whole_file.h"
 
 namespace mv::platform {
 namespace {
@@ -35,7 +36,7 @@ std::string ReadKeptTail(int file, u64 size, const FileTailRule& rule) {
 }  // namespace
 
 void KeepFileTail(const std::filesystem::path& file, const FileTailRule& rule) {
-    const FileDescriptor source(open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    const FileDescriptor source = OpenRegularFile(file, O_RDONLY);
     if (!source.IsOpen() || rule.keptSize == 0 || rule.keptSize > rule.trimSize) return;
     struct stat status {};
     if (fstat(source.Get(), &status) != 0 || static_cast<u64>(status.st_size) < rule.trimSize)

@@ -1,6 +1,7 @@
 #include "platform/settings_format.h"
 
 #include <charconv>
+#include <limits>
 #include <optional>
 
 #include "platform/text.h"
@@ -56,7 +57,14 @@ std::optional<char16_t> ParseUnitEscape(std::string_view hex) {
     return static_cast<char16_t>(unit);
 }
 
+// Whether `text` is UTF-8 as written: decoding replaces what is not, which would not read back.
+bool IsUtf8(std::string_view text) {
+    return Utf16ToUtf8(Utf8ToUtf16(text)) == text;
+}
+
+// None for text that is not UTF-8 or holds a malformed escape: such a line is kept, not read.
 std::optional<std::u16string> Unescape(std::string_view text) {
+    if (!IsUtf8(text)) return std::nullopt;
     std::u16string out;
     std::size_t plainStart = 0;
     std::size_t at = 0;
@@ -100,12 +108,14 @@ std::size_t FindSeparator(std::string_view line) {
 std::optional<SettingValue> ParseValue(std::string_view text) {
     if (text.starts_with(kIntegerKind)) {
         text.remove_prefix(kIntegerKind.size());
-        i32 value = 0;
+        i64 value = 0;
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+        if (text.empty() || error != std::errc() || end != text.data() + text.size() ||
+            value < std::numeric_limits<i32>::min() || value > std::numeric_limits<u32>::max()) {
             return std::nullopt;
         }
-        return value;
+        // A DWORD holds 32 bits, whichever way they were written.
+        return static_cast<i32>(static_cast<u32>(value));
     }
     if (text.starts_with(kStringKind)) {
         std::optional<std::u16string> value = Unescape(text.substr(kStringKind.size()));
@@ -122,6 +132,22 @@ std::string FormatValue(const SettingValue& value) {
     return std::string(kStringKind) + Escape(std::get<std::u16string>(value));
 }
 
+bool SamePlace(const SettingPlace& a, const SettingPlace& b) {
+    return CompareIgnoringAsciiCase(a.key, b.key) == 0 &&
+           CompareIgnoringAsciiCase(a.name, b.name) == 0;
+}
+
+// The line end of a line as the file holds it: a line replaced keeps it.
+std::string_view LineEnd(std::string_view line) {
+    if (line.ends_with("\r\n")) return "\r\n";
+    if (line.ends_with('\n')) return "\n";
+    return "";
+}
+
+bool IsBlank(std::string_view line) {
+    return line == "\n" || line == "\r\n";
+}
+
 }  // namespace
 
 bool SettingPlaceLess::operator()(const SettingPlace& a, const SettingPlace& b) const {
@@ -129,48 +155,85 @@ bool SettingPlaceLess::operator()(const SettingPlace& a, const SettingPlace& b) 
     return CompareIgnoringAsciiCase(a.name, b.name) < 0;
 }
 
-std::string FormatSettings(const Settings& settings) {
-    std::string out;
-    const std::u16string* currentKey = nullptr;
-    for (const auto& [place, value] : settings) {
-        if (currentKey == nullptr || CompareIgnoringAsciiCase(*currentKey, place.key) != 0) {
-            if (currentKey != nullptr) out += '\n';
-            out += '[' + Escape(place.key) + "]\n";
-            currentKey = &place.key;
-        }
-        out += FormatSettingLine(place.name, value) + '\n';
-    }
-    return out;
-}
-
 std::string FormatSettingLine(std::u16string_view name, const SettingValue& value) {
     return Escape(name) + '=' + FormatValue(value);
 }
 
-Settings ParseSettings(std::string_view text) {
-    Settings settings;
+SettingsText::SettingsText(std::string_view text) {
     std::optional<std::u16string> currentKey;
     while (!text.empty()) {
-        std::string_view line = TakeLine(text);
+        const char* const start = text.data();
+        std::string_view content = TakeLine(text);
+        Line line{.text = std::string(start, static_cast<std::size_t>(text.data() - start))};
         // A file edited on another system may end its lines with CR LF; a CR of our own is
         // always escaped.
-        if (line.ends_with('\r')) line.remove_suffix(1);
-        if (line.empty()) continue;
-        if (line.front() == '[') {
-            currentKey = line.size() >= 2 && line.back() == ']'
-                             ? Unescape(line.substr(1, line.size() - 2))
-                             : std::nullopt;
-            continue;
+        if (content.ends_with('\r')) content.remove_suffix(1);
+        if (content.starts_with('[')) {
+            line.header = true;
+            if (content.size() >= 2 && content.back() == ']') {
+                line.key = Unescape(content.substr(1, content.size() - 2));
+            }
+            currentKey = line.key;
+        } else if (const std::size_t separator = FindSeparator(content);
+                   currentKey && separator != std::string_view::npos) {
+            if (std::optional<std::u16string> name = Unescape(content.substr(0, separator))) {
+                line.place = SettingPlace{*currentKey, std::move(*name)};
+                // Like the registry, a name holds one value: the last line of it counts.
+                if (std::optional<SettingValue> value = ParseValue(content.substr(separator + 1))) {
+                    values_.insert_or_assign(*line.place, std::move(*value));
+                } else {
+                    values_.erase(*line.place);
+                }
+            }
         }
-        const std::size_t separator = FindSeparator(line);
-        if (!currentKey || separator == std::string_view::npos) continue;
-        std::optional<std::u16string> name = Unescape(line.substr(0, separator));
-        std::optional<SettingValue> value = ParseValue(line.substr(separator + 1));
-        if (name && value) {
-            settings[SettingPlace{*currentKey, std::move(*name)}] = std::move(*value);
-        }
+        lines_.push_back(std::move(line));
     }
-    return settings;
+}
+
+void SettingsText::Set(const SettingPlace& place, const SettingValue& value) {
+    const auto held = values_.find(place);
+    if (held != values_.end() && held->second == value) return;
+    values_.insert_or_assign(place, value);
+    std::string text = FormatSettingLine(place.name, value);
+    for (auto line = lines_.rbegin(); line != lines_.rend(); ++line) {
+        if (!line->place || !SamePlace(*line->place, place)) continue;
+        line->text = text + std::string(LineEnd(line->text));
+        return;
+    }
+    const std::size_t at = PlaceForNew(place);
+    if (at > 0 && !lines_[at - 1].text.ends_with('\n')) lines_[at - 1].text += '\n';
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at),
+                  Line{.text = text + '\n', .place = place});
+}
+
+std::size_t SettingsText::PlaceForNew(const SettingPlace& place) {
+    std::optional<std::size_t> header;
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        if (lines_[i].key && CompareIgnoringAsciiCase(*lines_[i].key, place.key) == 0) header = i;
+    }
+    if (!header) {
+        if (!lines_.empty()) {
+            if (!lines_.back().text.ends_with('\n')) lines_.back().text += '\n';
+            if (!IsBlank(lines_.back().text)) lines_.push_back(Line{.text = "\n"});
+        }
+        lines_.push_back(
+            Line{.text = '[' + Escape(place.key) + "]\n", .header = true, .key = place.key});
+        return lines_.size();
+    }
+    std::size_t at = *header + 1;
+    for (std::size_t i = at; i < lines_.size() && !lines_[i].header; ++i) {
+        if (!lines_[i].place) continue;
+        if (CompareIgnoringAsciiCase(lines_[i].place->name, place.name) > 0) return i;
+        at = i + 1;
+    }
+    return at;
+}
+
+std::string SettingsText::Text() const {
+    std::string text;
+    for (const Line& line : lines_)
+        text += line.text;
+    return text;
 }
 
 }  // namespace mv::platform

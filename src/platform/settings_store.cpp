@@ -1,15 +1,12 @@
 #include "platform/settings_store.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
-#include <cerrno>
 #include <utility>
 
 #include "platform/atomic_file.h"
 #include "platform/error_log_file.h"
+#include "platform/file_lock.h"
 #include "platform/lock_guard.h"
 #include "platform/program_folder.h"
 #include "platform/whole_file.h"
@@ -19,28 +16,21 @@ namespace {
 
 // What the file holds; none for a missing or unreadable one, and a line in the error log for
 // one that is not a regular file of the size allowed.
-std::optional<std::string> ReadSettingsText(const std::filesystem::path& file,
-                                            bool& folderInTheWay) {
+std::optional<std::string> ReadSettingsText(const std::filesystem::path& file) {
     FileReadFailure failure{};
     const std::optional<std::vector<u8>> bytes =
         ReadRegularFile(file, kLargestSettingsFile, &failure);
     if (bytes) return std::string(bytes->begin(), bytes->end());
     if (failure == FileReadFailure::kFolder || failure == FileReadFailure::kNotRegular ||
         failure == FileReadFailure::kTooLarge) {
-        folderInTheWay = failure == FileReadFailure::kFolder;
         AppendErrorLogLine("settings file " + file.string() + " is not a regular file of at most " +
                            std::to_string(kLargestSettingsFile) + " bytes: not read");
     }
     return std::nullopt;
 }
 
-// Whether `file` is still the regular file of `text`'s size that the store last saw: one removed
-// or replaced meanwhile is written again.
-bool StillHolds(const std::filesystem::path& file, const std::string& text) {
-    struct stat status {};
-    return ::stat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
-           static_cast<std::uintmax_t>(status.st_size) == text.size();
-}
+// The service password is kept scrambled, not encrypted: only its owner reads the file.
+constexpr mode_t kSettingsFileMode = 0600;
 
 }  // namespace
 
@@ -50,13 +40,10 @@ std::filesystem::path SettingsFilePath() {
 
 SettingsStore::SettingsStore(std::filesystem::path file, std::u16string_view applicationKey)
     : file_(std::move(file)), applicationKey_(applicationKey) {
-    bool folderInTheWay = false;
-    std::optional<std::string> text = ReadSettingsText(file_, folderInTheWay);
-    Settings values = ParseSettings(text.value_or(""));
+    Settings values = SettingsText(ReadSettingsText(file_).value_or("")).Values();
     const LockGuard lock(mutex_);
-    values_ = std::move(values);
-    folderInTheWay_ = folderInTheWay;
-    fileText_ = std::move(text);
+    values_ = values;
+    read_ = std::move(values);
 }
 
 SettingPlace SettingsStore::PlaceOf(std::u16string_view section, std::u16string_view name) const {
@@ -102,19 +89,42 @@ void SettingsStore::SetString(std::u16string_view section, std::u16string_view n
     Set(section, name, std::u16string(value));
 }
 
-bool SettingsStore::WriteFile() {
+bool SettingsStore::WriteChanges() {
     const LockGuard lock(mutex_);
+    Settings changes;
+    for (const auto& [place, value] : values_) {
+        const auto read = read_.find(place);
+        if (read == read_.end() || read->second != value) changes.emplace(place, value);
+    }
+    if (changes.empty()) return true;
     // Only an empty folder goes: one that holds anything is not ours to remove.
-    if (folderInTheWay_ && ::rmdir(file_.c_str()) == 0) folderInTheWay_ = false;
-    std::string text = FormatSettings(values_);
-    if (text == fileText_ && StillHolds(file_, text)) return true;
-    if (!WriteFileAtomically(file_, text)) return false;
-    fileText_ = std::move(text);
+    if (std::error_code error; std::filesystem::is_directory(file_, error)) ::rmdir(file_.c_str());
+    const ExclusiveFileLock fileLock(file_, kSettingsFileMode);
+    if (!fileLock.held()) return false;
+    const std::optional<std::string> now = ReadSettingsText(file_);
+    SettingsText text(now.value_or(""));
+    for (const auto& [place, value] : changes)
+        text.Set(place, value);
+    std::string written = text.Text();
+    // Lines kept must not grow the file past what the next start reads: the values go on.
+    if (written.size() > kLargestSettingsFile) {
+        SettingsText valuesOnly;
+        for (const auto& [place, value] : text.Values())
+            valuesOnly.Set(place, value);
+        written = valuesOnly.Text();
+    }
+    // The file holds the scrambled service password: no other user reads it.
+    if (written != now &&
+        !WriteFileAtomically(file_, written, FileDurability::kSynced, NewFileAccess::kOwnerOnly)) {
+        return false;
+    }
+    values_ = text.Values();
+    read_ = values_;
     return true;
 }
 
 bool SettingsStore::Flush() {
-    const bool written = WriteFile();
+    const bool written = WriteChanges();
     if (!written) AppendErrorLogLine("settings file " + file_.string() + " cannot be written");
     if (observer_.flushed) observer_.flushed(written);
     return written;

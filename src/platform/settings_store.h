@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,13 +30,14 @@ struct SettingsObserver {
 };
 
 // The device registry's part that the program uses: integers and strings by section and name
-// under one application key, kept in a file. Changes reach the file on Flush. Safe to use from
-// several threads.
+// under one application key, kept in a file that both editions share and the user may edit.
+// Changes reach the file on Flush. Safe to use from several threads.
 class SettingsStore {
 public:
     // Reads `file`; a missing or unreadable file gives an empty store. What is not a regular file
     // of at most kLargestSettingsFile bytes is not read at all (an error-log line says so) and is
-    // replaced by the next flush: a FIFO would block the reader, a huge file exhaust it.
+    // replaced by the next flush that has a value to write: a FIFO would block the reader, a huge
+    // file exhaust it.
     explicit SettingsStore(std::filesystem::path file,
                            std::u16string_view applicationKey = kApplicationKey);
 
@@ -50,11 +50,15 @@ public:
     void SetString(std::u16string_view section, std::u16string_view name,
                    std::u16string_view value);
 
-    // Writes every value to the file atomically; false when that failed (the file is as it was,
-    // an error-log line says so, and the values stay held for the next flush). A file that holds
-    // the values already, as this store read or wrote it, is left as it is: most saves change
-    // nothing, and each write waits for the disk.
+    // Writes the values set since the file was last read, and only those, into the file as it is
+    // now, atomically and under a lock on the file: another program that wrote the file meanwhile
+    // keeps its values, and every line this store does not change stays as it was. The store then
+    // holds what the file holds. False when the file could not be written (it is as it was, an
+    // error-log line says so, and the values stay held for the next flush). With nothing set, or
+    // nothing that changes the file, the file is not written: each write waits for the disk.
     bool Flush();
+
+    const std::filesystem::path& file() const { return file_; }
 
     // Installed before the store is shared between threads; it is called outside the store's
     // lock, so it may read the store.
@@ -65,17 +69,17 @@ private:
     template <typename T>
     T Get(std::u16string_view section, std::u16string_view name, T defaultValue) const;
     void Set(std::u16string_view section, std::u16string_view name, SettingValue value);
-    bool WriteFile();
+    bool WriteChanges();
 
     const std::filesystem::path file_;
     const std::u16string applicationKey_;
     SettingsObserver observer_;
     mutable Mutex mutex_;
+    // The working values: those read, and those set since.
     Settings values_ GUARDED_BY(mutex_);
-    // An empty folder found where the file belongs; the next flush removes it to take its place.
-    bool folderInTheWay_ GUARDED_BY(mutex_) = false;
-    // The file's text as this store last read or wrote it; none when it holds no settings file.
-    std::optional<std::string> fileText_ GUARDED_BY(mutex_);
+    // The values as the file held them when this store last read or wrote it: what differs from
+    // them is what this program changed.
+    Settings read_ GUARDED_BY(mutex_);
 };
 
 }  // namespace mv::platform

@@ -35,18 +35,25 @@ void FailSocketSend(int sendsBefore) {
 
 bool TcpSocket::WaitUntilReady(short events, Deadline deadline) {
     for (;;) {
+        if (shutDown_ || limit_.Passed()) return false;
         pollfd watched{socket_.Get(), events, 0};
-        const int ready = poll(&watched, 1, MillisecondsUntil(deadline));
+        const int wait =
+            static_cast<int>(std::min<i64>(MillisecondsUntil(deadline), limit_.Left()));
+        const int ready = poll(&watched, 1, wait);
         if (ready < 0 && errno == EINTR) continue;
-        if (ready <= 0) return false;
+        if (ready == 0 && wait < MillisecondsUntil(deadline)) continue;
+        if (ready <= 0 || limit_.Passed()) return false;
         return (watched.revents & (events | POLLHUP | POLLERR)) != 0;
     }
 }
 
 bool TcpSocket::ConnectTo(const void* address, u32 length, Deadline deadline) {
-    socket_ =
-        FileDescriptor(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, IPPROTO_TCP));
-    if (!socket_.IsOpen()) return false;
+    {
+        const std::lock_guard guard(descriptorMutex_);
+        socket_ = FileDescriptor(
+            socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, IPPROTO_TCP));
+    }
+    if (!socket_.IsOpen() || shutDown_) return false;
     int result = connect(socket_.Get(), static_cast<const sockaddr*>(address), length);
     while (result != 0 && errno == EINTR)
         result = connect(socket_.Get(), static_cast<const sockaddr*>(address), length);
@@ -77,6 +84,7 @@ bool TcpSocket::Connect(const std::string& host, u32 port) {
             connected_ = true;
             return true;
         }
+        const std::lock_guard guard(descriptorMutex_);
         socket_.Reset();
     }
     return false;
@@ -120,9 +128,16 @@ bool TcpSocket::SendAll(const void* buffer, std::size_t count) {
 }
 
 void TcpSocket::Close() {
+    const std::lock_guard guard(descriptorMutex_);
     if (socket_.IsOpen()) shutdown(socket_.Get(), SHUT_RDWR);
     socket_.Reset();
     connected_ = false;
+}
+
+void TcpSocket::ShutDown() {
+    const std::lock_guard guard(descriptorMutex_);
+    shutDown_ = true;
+    if (socket_.IsOpen()) shutdown(socket_.Get(), SHUT_RDWR);
 }
 
 }  // namespace mv::platform

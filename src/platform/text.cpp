@@ -134,6 +134,14 @@ std::string QuotedUtf8(std::u16string_view text) {
     return quoted + '"';
 }
 
+std::size_t Utf8CutLength(std::string_view text, std::size_t limit) {
+    if (text.size() <= limit) return text.size();
+    std::size_t length = limit;
+    while (length > 0 && (static_cast<u8>(text[length]) & 0xC0) == 0x80)
+        --length;
+    return length;
+}
+
 std::string Utf16ToUtf8(std::u16string_view text) {
     std::string out;
     out.reserve(text.size());

@@ -42,6 +42,9 @@ char32_t DecodeUtf16(std::u16string_view text, std::size_t& at);
 std::u16string Utf8ToUtf16(std::string_view text);
 // Unpaired surrogates become U+FFFD.
 std::string Utf16ToUtf8(std::u16string_view text);
+// The length of the longest start of UTF-8 `text` of at most `limit` bytes that cuts no
+// character in two.
+std::size_t Utf8CutLength(std::string_view text, std::size_t limit);
 // Appends `unit` as the escape "\\uXXXX" (four upper-case hexadecimal digits).
 void AppendUnicodeEscape(std::string& out, char16_t unit);
 // `text` as the trace shows a text: double-quoted UTF-8 with '"', '\' and the line and tab

@@ -14,4 +14,13 @@ inline std::string_view TakeLine(std::string_view& text) {
     return line;
 }
 
+// Passes over the UTF-8 byte-order mark that text editors put at the start of a file: whether
+// `text` began with it.
+inline bool SkipUtf8Mark(std::string_view& text) {
+    constexpr std::string_view kMark = "\xEF\xBB\xBF";
+    if (!text.starts_with(kMark)) return false;
+    text.remove_prefix(kMark.size());
+    return true;
+}
+
 }  // namespace mv::platform

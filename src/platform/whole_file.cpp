@@ -34,25 +34,42 @@ std::optional<std::vector<u8>> ReadWholeFile(const std::string& path) {
     return bytes;
 }
 
-std::optional<RegularFile> RegularFile::Open(const std::filesystem::path& path, std::size_t largest,
-                                             FileReadFailure* failure) {
+FileDescriptor OpenRegularFile(const std::filesystem::path& path, int flags,
+                               FileReadFailure* failure, std::size_t* size, unsigned createMode) {
     const auto fail = [failure](FileReadFailure why) {
         if (failure != nullptr) *failure = why;
-        return std::nullopt;
+        return FileDescriptor();
     };
-    RegularFile file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC), 0);
-    if (file.descriptor_ < 0) {
+    FileDescriptor file(::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, createMode));
+    if (!file.IsOpen()) {
         return fail(errno == ENOENT || errno == ENOTDIR ? FileReadFailure::kMissing
+                    : errno == EISDIR                   ? FileReadFailure::kFolder
+                    : errno == ENXIO                    ? FileReadFailure::kNotRegular
                                                         : FileReadFailure::kReadError);
     }
     struct stat status {};
-    if (::fstat(file.descriptor_, &status) != 0) return fail(FileReadFailure::kReadError);
+    if (::fstat(file.Get(), &status) != 0) return fail(FileReadFailure::kReadError);
     if (S_ISDIR(status.st_mode)) return fail(FileReadFailure::kFolder);
     if (!S_ISREG(status.st_mode)) return fail(FileReadFailure::kNotRegular);
-    if (static_cast<std::uintmax_t>(status.st_size) > largest)
-        return fail(FileReadFailure::kTooLarge);
-    file.size_ = static_cast<std::size_t>(status.st_size);
+    const int statusFlags = ::fcntl(file.Get(), F_GETFL);
+    if ((flags & O_NONBLOCK) == 0 &&
+        (statusFlags < 0 || ::fcntl(file.Get(), F_SETFL, statusFlags & ~O_NONBLOCK) != 0)) {
+        return fail(FileReadFailure::kReadError);
+    }
+    if (size != nullptr) *size = static_cast<std::size_t>(status.st_size);
     return file;
+}
+
+std::optional<RegularFile> RegularFile::Open(const std::filesystem::path& path, std::size_t largest,
+                                             FileReadFailure* failure) {
+    std::size_t size = 0;
+    FileDescriptor opened = OpenRegularFile(path, O_RDONLY, failure, &size);
+    if (!opened.IsOpen()) return std::nullopt;
+    if (size > largest) {
+        if (failure != nullptr) *failure = FileReadFailure::kTooLarge;
+        return std::nullopt;
+    }
+    return RegularFile(opened.Release(), size);
 }
 
 RegularFile::~RegularFile() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_descriptor.h"
 #include "platform/int_types.h"
 
 namespace mv::platform {
@@ -16,6 +17,14 @@ std::optional<std::vector<u8>> ReadWholeFile(const std::string& path);
 
 // Why ReadRegularFile read nothing.
 enum class FileReadFailure { kMissing, kFolder, kNotRegular, kTooLarge, kReadError };
+
+// `path` opened with `flags` (open(2)'s, O_CLOEXEC added) when it is a regular file, created with
+// `createMode` under O_CREAT; else nothing held, and `failure` says why. The open does not block,
+// so that a FIFO or a device put in the file's place cannot stop the program; the descriptor
+// returned blocks as usual. `size` takes the file's size when opened.
+FileDescriptor OpenRegularFile(const std::filesystem::path& path, int flags,
+                               FileReadFailure* failure = nullptr, std::size_t* size = nullptr,
+                               unsigned createMode = 0644);
 
 // A regular file open for reading, and its size when opened.
 class RegularFile {

@@ -2,6 +2,7 @@
 // file-open dialog's answer.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@ using Kind = DialogControl::Kind;
 constexpr u32 kWorkedList = 40;
 constexpr u32 kWorkedCombo = 41;
 constexpr u32 kWorkedButton = 42;
+// Made by the handler as the dialog starts, as an edit laid over a button is.
+constexpr u32 kMadeControl = 43;
 
 const platform::DialogTemplate kWorked{
     .id = 320,
@@ -71,6 +74,7 @@ protected:
                         dialog.AddComboItem(kWorkedList, text, 7);
                     dialog.AddComboItem(kWorkedCombo, u"Street", 1);
                     dialog.AddComboItem(kWorkedCombo, u"House", 2);
+                    MakeControl(dialog.GetWindow());
                 }
                 // The script's end cancels the dialog.
                 if (event.kind == platform::DialogEvent::Kind::kCommand &&
@@ -79,6 +83,15 @@ protected:
                 dumped = DumpLines(dialog);
                 return false;
             });
+    }
+    void MakeControl(platform::Window& parent) {
+        made =
+            std::make_unique<platform::Window>(display, &parent, platform::Rect{4, 140, 100, 160});
+        made->SetControlId(kMadeControl);
+        made->SetHandler([this](platform::Window&, const platform::Message& m) {
+            if (m.kind == platform::MessageKind::kStylusUp) madeTapped = true;
+        });
+        made->Show(true);
     }
     bool Run(const std::string& script) {
         const std::optional<std::vector<platform::ScriptStep>> steps =
@@ -92,6 +105,8 @@ protected:
     std::vector<ControlNotice> notices;
     std::vector<std::string> dumped;
     std::string error;
+    std::unique_ptr<platform::Window> made;
+    bool madeTapped = false;
 };
 
 TEST_F(DialogListScriptLines, ChooseSelectsTheItemOfThatTextIgnoringCaseWithItsNotifications) {
@@ -114,7 +129,8 @@ TEST_F(DialogListScriptLines, ALineThatFindsNothingStopsTheScriptWithItsError) {
     } cases[] = {
         {"choose 40 Schaan", "line 2: no item \"Schaan\""},
         {"choose 40 Balz", "line 2: no item \"Balz\""},
-        {"choose 99 Vaduz", "line 2: no item \"Vaduz\""},
+        {"choose 99 Vaduz", "line 2: no control 99"},
+        {"set 99 Vaduz", "line 2: no control 99"},
         {"drop 99", "line 2: no control 99"},
         {"dblclick 99 1", "line 2: no control 99"},
     };
@@ -130,6 +146,13 @@ TEST_F(DialogListScriptLines, DropAndDoubleClickTellWhatTheUserWould) {
                                                    {kWorkedList, platform::kLbnSelChange},
                                                    {kWorkedList, platform::kLbnDblClk},
                                                    {kWorkedButton, platform::kBnDblClk}}));
+}
+
+TEST_F(DialogListScriptLines, SetAndPressReachAControlTheHandlerMade) {
+    ASSERT_TRUE(Run("set 43 typed\npress 43\n")) << error;
+    EXPECT_EQ(made->Text(), u"typed");
+    EXPECT_EQ(notices, (std::vector<ControlNotice>{{kMadeControl, 0}}));
+    EXPECT_TRUE(madeTapped);
 }
 
 TEST_F(DialogListScriptLines, LinesOfTheWrongFormAreNotRead) {

@@ -15,6 +15,7 @@
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
 #include "support/test_net_server.h"
+#include "support/wait_until_done.h"
 
 namespace mv {
 namespace {
@@ -37,12 +38,11 @@ TEST(DocumentTrafficServer, AJamReportReachesTheServer) {
     ASSERT_EQ(doc.Open(folder.path() / "liechtenstein.qmf", 240, 320), 0);
     ASSERT_TRUE(doc.context.AddJamReport(EdgeTransit{1370073600, 0, -1425}));
     doc.WakeTraffic();
-    for (int i = 0; i < 2000 && server.Events("end").empty(); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(test::WaitUntilDone([&] { return !server.Events("end").empty(); }));
     EXPECT_EQ(server.Events("login"), std::vector<std::string>{"login\t1\tuser\tok\t256"})
         << test::ReadFile(folder.path() / "History.txt");
     ASSERT_EQ(server.Events("identity").size(), 1u);
-    EXPECT_TRUE(server.Events("identity")[0].starts_with("identity\t1\t\"liechtenstein\"\t"));
+    EXPECT_TRUE(server.Events("identity")[0].starts_with("identity\t1\tliechtenstein\t"));
     EXPECT_EQ(server.Events("transit"),
               std::vector<std::string>{"transit\t1\t-1425\t1370073600\t0"});
     EXPECT_EQ(server.Events("end"), std::vector<std::string>{"end\t1\tok"});

@@ -34,6 +34,10 @@ TEST(LayersFile, ReadsTheItemsAfterAFirstLineOfItsOwn) {
         {"a name with blanks", "#1 \nmy map.qmf A\n", 1, "my map.qmf=10;"},
         {"lines without both fields", "#1 \nregion.qmf\n 5\nregion.qmf zz\n\n", 0, ""},
         {"a mask of nine digits", "#1 \nregion.qmf 100000000\n", 0, ""},
+        {"a mask of eight digits, layers 1 to 32", "#1 \nregion.qmf ffffffff\n", 1,
+         "region.qmf=4294967295;"},
+        {"an editor's byte-order mark", "\xEF\xBB\xBF#1 !dont edit 1st line!\r\nregion.qmf 8\r\n",
+         1, "region.qmf=8;"},
         {"63 characters", "#1 \n" + std::string(63, 'n') + " 1\n", 1, std::string(63, 'n') + "=1;"},
         {"64 characters", "#1 \n" + std::string(64, 'n') + " 1\n", 0, ""},
     };

@@ -40,16 +40,21 @@ std::string StepsAndLength(const std::string& text) {
     return m[1].str() + " " + m[2].str();
 }
 
-TEST(ProgramJams, AJamClosingARoadOfTheRouteSendsItRoundUntilItExpires) {
-    const test::ProgramHomeLinks home;
-    // Road 1425 (Krüzgass) on the route between the two taps closes for a minute both ways.
+// The sample map's jams file: road 1425 closed both ways until `second` of the jams' day.
+void WriteRoadClosedUntil(const test::ProgramHomeLinks& home, i64 second) {
     const std::vector<u8> jams =
         test::JamsFileBytes({{.object = 1425,
                               .forward = 0,
                               .reverse = 0,
-                              .expiry = test::AutomationDate(kJamsDay, 12 * 3600 + 60)}},
+                              .expiry = test::AutomationDate(kJamsDay, second)}},
                             "liechtenstein", 1);
     test::WriteFile(home.path() / "liechtenstein.jam", std::string(jams.begin(), jams.end()));
+}
+
+TEST(ProgramJams, AJamClosingARoadOfTheRouteSendsItRoundUntilItExpires) {
+    const test::ProgramHomeLinks home;
+    // Road 1425 (Krüzgass) on the route between the two taps closes for a minute both ways.
+    WriteRoadClosedUntil(home, 12 * 3600 + 60);
     test::WriteFile(home.path() / "maravel.settings",
                     "[Software\\\\Ulvarin\\\\Maravel\\\\Settings]\n"
                     "StartLat=dword:82320199\nStartLon=dword:16598081\nStartScale=dword:5000\n"
@@ -88,6 +93,32 @@ TEST(ProgramJams, AJamClosingARoadOfTheRouteSendsItRoundUntilItExpires) {
     EXPECT_EQ(StepsAndLength(routes[1]), StepsAndLength(closed.out)) << run.out << closed.out;
     EXPECT_NE(StepsAndLength(routes[1]), StepsAndLength(routes[0])) << run.out;
     EXPECT_EQ(StepsAndLength(routes[2]), StepsAndLength(routes[0])) << run.out;
+}
+
+// Jams mode switched on by the Jams item is on again after a restart: the first paint applies
+// the jams file, and the item is checked.
+TEST(ProgramJams, JamsModeOutlivesARestart) {
+    const test::ProgramHomeLinks home;
+    WriteRoadClosedUntil(home, 13 * 3600);
+    test::WriteFile(home.path() / "maravel.settings",
+                    "[Software\\\\Ulvarin\\\\Maravel\\\\Settings]\nRecentFile=string:" +
+                        home.SampleMap().string() + "\n");
+    const auto run = [&home](const std::string& script) {
+        test::WriteFile(home.path() / "script", "wait 100\n" + script + "wait 100\n");
+        const test::ToolRun ran = test::RunProgram(
+            home,
+            "LANG=C MARAVEL_TRACE=1 MARAVEL_LOCAL_TIME=2026-03-01T12:00:00 MARAVEL_SCRIPT='" +
+                (home.path() / "script").string() + "'",
+            "2>&1");
+        EXPECT_EQ(ran.status, 0) << ran.out;
+        return ran.out;
+    };
+    const std::string first = run("menu Menu/Traffic/Jams\n");
+    // Applied, whatever the timer's seconds left to the jam's expiry.
+    EXPECT_EQ(test::LinesStartingWith(first, "jams 1 ok kept 1 of 1 timer ").size(), 1u) << first;
+    const std::string second = run("menu Menu/Traffic\n");
+    EXPECT_EQ(test::LinesStartingWith(second, "jams 1 ok kept 1 of 1 timer ").size(), 1u) << second;
+    EXPECT_TRUE(test::Has(second, " 32862* ")) << second;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,10 @@
 #include "platform/text.h"
 #include "support/file_contents.h"
 #include "support/golden_image.h"
+#include "support/monitoring_peer_steps.h"
 #include "support/temp_dir.h"
 #include "support/test_net_server.h"
+#include "support/trickling_peer.h"
 
 namespace mv {
 namespace {
@@ -41,25 +44,36 @@ int NavyPixelsNear(const test::RgbImage& image, i32 x, i32 y, i32 radius) {
     return count;
 }
 
+// The settings of a user with a service login whose monitoring server listens on `port`, then
+// `more`.
+void WriteMonitoringSettings(const test::ProgramHomeLinks& home, u32 port,
+                             const std::string& more) {
+    const std::string login = platform::Utf16ToUtf8(EncodeLogin(u"user", u"secret", kLoginKey));
+    test::WriteFile(home.path() / "maravel.settings",
+                    "[Software\\\\Ulvarin\\\\Maravel\\\\Settings]\nUpdLogin=string:" + login +
+                        "\nMonitoringServer=string:127.0.0.1\nMonitoringPort=dword:" +
+                        std::to_string(port) + "\n" + more);
+}
+
 TEST(ProgramMonitoring, ARefreshedTargetShownOnTheMapIsCentredDrawnAndKept) {
     const test::ProgramHomeLinks home;
     const test::TempDir server;
     test::WriteFile(server.path() / "targets.json", kTargets);
     const test::TestNetServer netserver(server.path(),
                                         {"--targets", (server.path() / "targets.json").string()});
-    const std::string login = platform::Utf16ToUtf8(EncodeLogin(u"user", u"secret", kLoginKey));
-    test::WriteFile(home.path() / "maravel.settings",
-                    "[Software\\\\Ulvarin\\\\Maravel\\\\Settings]\nUpdLogin=string:" + login +
-                        "\nMonitoringServer=string:127.0.0.1\nMonitoringPort=dword:" +
-                        std::to_string(netserver.port()) +
-                        "\nMonitoringLengthTrack=dword:60\nConnectTimeout=dword:5\n"
-                        "ConnectAttemptNum=dword:0\nStartScale=dword:10000\n");
+    WriteMonitoringSettings(home, netserver.port(),
+                            "MonitoringLengthTrack=dword:60\nConnectTimeout=dword:5\n"
+                            "ConnectAttemptNum=dword:0\nStartScale=dword:10000\n");
     const std::filesystem::path shot = home.path() / "shown.png";
     test::WriteFile(home.path() / "script",
                     "command 32882\npress 1108\nset 1116 1\ndump\npress 1109\nwait 500\nshot " +
                         shot.string() + "\n");
     const test::ToolRun run = test::RunProgram(
-        home, "LANG=C MARAVEL_TRACE=1 MARAVEL_SCRIPT='" + (home.path() / "script").string() + "'",
+        home,
+        // The program's clock on the day of the track: a point more than a day ahead of it is
+        // refused.
+        "LANG=C MARAVEL_TRACE=1 MARAVEL_LOCAL_TIME=2013-06-01T13:00:00 MARAVEL_SCRIPT='" +
+            (home.path() / "script").string() + "'",
         "'" + home.SampleMap().string() + "' 2>&1");
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_TRUE(test::Has(run.out, "dialog 303 open \"Monitoring\"\n")) << run.out;
@@ -98,11 +112,7 @@ constexpr const char* kTapCancel = "tap 158 303\n";
 // running, which the close then keeps as enabled.
 TEST(ProgramMonitoring, OkAndCancelTappedApplyTheDialogAndCancelIt) {
     const test::ProgramHomeLinks home;
-    const std::string login = platform::Utf16ToUtf8(EncodeLogin(u"user", u"secret", kLoginKey));
-    test::WriteFile(home.path() / "maravel.settings",
-                    "[Software\\\\Ulvarin\\\\Maravel\\\\Settings]\nUpdLogin=string:" + login +
-                        "\nMonitoringServer=string:127.0.0.1\nMonitoringPort=dword:1\n"
-                        "ConnectTimeout=dword:1\nConnectAttemptNum=dword:0\n");
+    WriteMonitoringSettings(home, 1, "ConnectTimeout=dword:1\nConnectAttemptNum=dword:0\n");
     test::WriteFile(home.path() / "script", std::string("command 32882\n") + kTapEnabled + kTapOk +
                                                 "mark applied\ncommand 32882\n" + kTapEnabled +
                                                 kTapCancel + "mark cancelled\n");
@@ -120,6 +130,49 @@ TEST(ProgramMonitoring, OkAndCancelTappedApplyTheDialogAndCancelIt) {
     EXPECT_GT(run.out.find("monitor stopping\n"), cancelled) << run.out;
     EXPECT_TRUE(
         test::Has(test::ReadFile(home.path() / "maravel.settings"), "MonitoringEnabled=dword:1\n"));
+}
+
+// Monitoring on at the start, its worker inside a track update whose answer the server trickles,
+// a byte a second inside the ten-minute time-out: the close breaks the exchange off at once, and
+// writes the settings and the store as any close does.
+TEST(ProgramMonitoring, TheCloseBreaksOffAnExchangeThatAServerTrickles) {
+    using namespace std::chrono_literals;
+    const test::ProgramHomeLinks home;
+    test::LoopbackPeer peer([](test::PeerConnection& connection) {
+        if (!test::AnswerMonitoringLogin(connection, "ZN04")) return;
+        connection.ReadFrame();
+        connection.Write(test::CodeBytes(1));
+        test::TrickleFrame(connection, 1s, 120s);
+    });
+    WriteMonitoringSettings(home, peer.port(),
+                            "MonitoringEnabled=dword:1\nMonitoringInterval=dword:600\n"
+                            "ConnectTimeout=dword:600\nConnectAttemptNum=dword:0\n");
+    MonitoringStoredTrack car;
+    car.id = 7;
+    car.name = u"Car";
+    car.shown = true;
+    car.points = {{9.52, 47.14, 130145202000000000}};
+    SaveMonitoringStore(home.path() / "maravel.mon", {car});
+    // The wall's clock, so that the worker is in its exchange when the script ends.
+    test::WriteFile(home.path() / "script", "wait 2000\n");
+    const auto start = std::chrono::steady_clock::now();
+    const test::ToolRun run =
+        test::RunProgram(home,
+                         "LANG=C MARAVEL_TRACE=1 MARAVEL_SPEEDUP=1 MARAVEL_SCRIPT='" +
+                             (home.path() / "script").string() + "'",
+                         "'" + home.SampleMap().string() + "' 2>&1");
+    const auto took = std::chrono::steady_clock::now() - start;
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_LT(took, 20s) << run.out;
+    EXPECT_EQ(test::LinesStartingWith(run.out, "monitor tracks "),
+              std::vector<std::string>{"monitor tracks 13"})
+        << run.out;
+    EXPECT_TRUE(
+        test::Has(test::ReadFile(home.path() / "maravel.settings"), "MonitoringEnabled=dword:1\n"));
+    std::vector<MonitoringStoredTrack> store;
+    LoadMonitoringStore(home.path() / "maravel.mon", store);
+    ASSERT_EQ(store.size(), 1u);
+    EXPECT_EQ(store[0].points, car.points);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The Update command of the running program against the test server: the jams file the server
-// hands out is saved beside the program and applied, and History.txt tells the exchange.
+// The Update command of the running program against the test server, tapped in the command bar's
+// menu: the jams file the server hands out is saved beside the program and applied, History.txt
+// tells the exchange, and the traffic worker is woken.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +11,7 @@
 #include "platform/text.h"
 #include "support/file_contents.h"
 #include "support/jams_file_writer.h"
+#include "support/tapped_menus.h"
 #include "support/temp_dir.h"
 #include "support/test_net_server.h"
 
@@ -31,11 +33,23 @@ TEST(ProgramUpdateServer, TheUpdateCommandSavesAndAppliesTheJamsFileTheServerSen
                     "[Software\\\\Ulvarin\\\\Maravel\\\\Settings]\nSendTrafficPeriod=dword:5\n"
                     "UpdServer=string:127.0.0.1\nUpdPort=dword:" +
                         std::to_string(netserver.port()) + "\nUpdLogin=string:" + login + "\n");
-    test::WriteFile(home.path() / "script", "wait 100\ncommand 32860\nwait 100\n");
-    const test::ToolRun run = test::RunProgram(
-        home, "LANG=C MARAVEL_TRACE=1 MARAVEL_SCRIPT='" + (home.path() / "script").string() + "'",
-        "'" + home.SampleMap().string() + "' 2>&1");
+    const auto play = [&home](const std::string& script) {
+        test::WriteFile(home.path() / "script", script);
+        return test::RunProgram(
+            home,
+            "LANG=C MARAVEL_TRACE=1 MARAVEL_SCRIPT='" + (home.path() / "script").string() + "'",
+            "'" + home.SampleMap().string() + "' 2>&1");
+    };
+    // The menu is found on runs of its own, whose Update item is not tapped.
+    test::MenuTaps menus([&play](const std::string& script) { return play(script).out; },
+                         "wait 100\ntap 24 307\n");
+    const std::optional<std::string> taps = menus.Taps({"Traffic", "Update"});
+    ASSERT_TRUE(taps.has_value());
+    const std::size_t exchangesBefore = netserver.Events("exchange").size();
+    const test::ToolRun run = play(*taps + "wait 100\n");
     ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(netserver.Events("exchange").size(), exchangesBefore + 1);
+    EXPECT_TRUE(test::Has(run.out, "\ntraffic wake\n")) << run.out;
     EXPECT_EQ(test::LinesStartingWith(run.out, "update "),
               (std::vector<std::string>{"update interactive 0x00002"}))
         << run.out;

@@ -1,6 +1,8 @@
 // The track log on the manual clock in a folder of the test's own.
 #include "app/track_log.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -167,6 +169,20 @@ TEST_F(TrackLogFile, GoesToTheRootWhenTheProgramFolderTakesNoLogAndStaysClosedWh
     log.GpsStopped();
     log.Close();
     EXPECT_EQ(Lines(test::ReadFile(root.path() / "gps.log")).size(), 2u);
+}
+
+// A FIFO in the log's place would hold the user-interface thread until something read it: it is
+// passed over as a folder that takes no log is.
+TEST_F(TrackLogFile, AFifoInTheLogsPlaceIsPassedOver) {
+    ASSERT_EQ(::mkfifo((folder.path() / "gps.log").c_str(), 0600), 0);
+    ASSERT_TRUE(Open());
+    log.Close();
+    EXPECT_EQ(Lines(test::ReadFile(root.path() / "gps.log")).size(), 2u);
+
+    ASSERT_EQ(::mkfifo((root.path() / "fifo.log").c_str(), 0600), 0);
+    std::filesystem::rename(root.path() / "fifo.log", root.path() / "gps.log");
+    EXPECT_FALSE(Open());
+    EXPECT_FALSE(log.IsOpen());
 }
 
 TEST(TrackPositionLine, WritesAPointWhateverTheNumericLocaleSays) {

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -19,6 +20,7 @@
 #include "platform/program_folder.h"
 #include "platform/scripted_serial_port.h"
 #include "platform/widgets/toasts.h"
+#include "support/wait_until_done.h"
 
 namespace mv {
 namespace {
@@ -63,16 +65,14 @@ protected:
         platform::SetMessageBoxObserver({});
     }
 
-    // The background check started and ended, and the paint that follows it.
-    void WaitForTheCheckAndPaint() {
+    // The background check started, and a paint took its result, as `taken` tells. The result
+    // comes a little after the check stops being busy, however long the machine takes for it.
+    void WaitForTheResult(const std::function<bool()>& taken) {
         ASSERT_TRUE(exchange.entered.Wait(5000ms));
-        for (int i = 0; i < 5000 && (doc.updates.Busy() || exchange.calls == 0); ++i)
-            std::this_thread::sleep_for(1ms);
-        // The result follows the end of the exchange at once; the paint may come before it.
-        for (int i = 0; i < 100 && !doc.context.jamsShown; ++i) {
+        EXPECT_TRUE(test::WaitUntilDone([&] {
             doc.OnUpdateDone();
-            std::this_thread::sleep_for(1ms);
-        }
+            return taken();
+        }));
     }
 
     // The receiver running on a port that stays silent; the opens counted.
@@ -100,13 +100,12 @@ TEST_F(UpdateCycleOnFakes, ABackgroundCheckSendsTheSettingsAndItsJamsReachThePai
     exchange.result = kUpdateSavedJams | kUpdateSavedCorrections;
     exchange.notes = {u"Two\r\nlines"};
     doc.StartUpdateTimer(0);
-    WaitForTheCheckAndPaint();
+    // Both bits apply the jams file only: the jams mode comes on (there is no file to apply).
+    WaitForTheResult([&] { return doc.context.jamsShown; });
     EXPECT_EQ(exchange.sent.server, u"update.test");
     EXPECT_EQ(exchange.sent.login, u"user");
     EXPECT_FALSE(exchange.sent.interactive);
     EXPECT_EQ(exchange.sent.mapPath, doc.context.GetDocumentPath());
-    // Both bits apply the jams file only: the jams mode is on (there is no file to apply).
-    EXPECT_TRUE(doc.context.jamsShown);
     const std::vector<platform::Toast> shown = platform::DeviceToasts().Shown();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(platform::ToastBodyLines(shown[0].htmlBody),
@@ -119,9 +118,8 @@ TEST_F(UpdateCycleOnFakes, NewCorrectionsAloneLeaveTheJamsOff) {
     doc.context.redraw = false;
     exchange.result = kUpdateSavedCorrections;
     doc.StartUpdateTimer(0);
-    WaitForTheCheckAndPaint();
+    WaitForTheResult([&] { return doc.context.redraw.load(); });
     EXPECT_FALSE(doc.context.jamsShown);
-    EXPECT_TRUE(doc.context.redraw);
 }
 
 TEST_F(UpdateCycleOnFakes, TheTimerIsArmedOnlyWithAPeriodWhileTheReceiverRuns) {
@@ -173,14 +171,44 @@ TEST_F(UpdateCycleOnFakes, TheReceiverIsNotRestartedWhileACheckTalks) {
     EXPECT_EQ(doc.StartUpdateTimer(1), 0);
     EXPECT_EQ(exchange.calls, 1);
     exchange.release.Set();
-    for (int i = 0; i < 5000 && doc.updates.Busy(); ++i)
-        std::this_thread::sleep_for(1ms);
+    EXPECT_TRUE(test::WaitUntilDone([&] { return !doc.updates.Busy(); }));
     doc.RestartGps();
     EXPECT_EQ(opens, 2);
     EXPECT_NE(doc.context.GetGpsState(), 0u);
     doc.context.restartOnTimeout = false;
     doc.RestartGps();
     EXPECT_EQ(opens, 2);
+}
+
+// Below the class of a server not reached the check succeeded and the paint takes its result;
+// from it on, the check failed and only that is told.
+TEST(UpdateCycle, ABackgroundCheckFailsFromTheServerNotReachedOn) {
+    const struct {
+        u32 result;
+        bool failed;
+    } cases[] = {{0x0FFFF, false}, {0x10000, true}, {0x10003, true}, {0x30000, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.result);
+        FakeUpdateExchange exchange;
+        exchange.result = c.result;
+        SetUpdateCheck(exchange.Check());
+        platform::Event told{platform::EventReset::kManual};
+        std::atomic<bool> failed{false};
+        UpdateCycle cycle({.setNetworkBusy = [](bool) {},
+                           .notify = [](std::u16string_view) {},
+                           .resultReady = [&told] { told.Set(); },
+                           .failed =
+                               [&] {
+                                   failed = true;
+                                   told.Set();
+                               }});
+        ASSERT_TRUE(cycle.RunInBackground());
+        ASSERT_TRUE(told.Wait(5000ms));
+        cycle.Stop();
+        SetUpdateCheck({});
+        EXPECT_EQ(failed, c.failed);
+        EXPECT_EQ(cycle.TakeResult(), c.failed ? 0u : c.result);
+    }
 }
 
 TEST_F(UpdateCycleOnFakes, AnInteractiveFailureIsToldByItsClass) {

@@ -64,6 +64,41 @@ TEST(ClassicProgramBookmarks, RenamesAndDeletionsAreReadBackFromTheFile) {
               "home|47.16000000|9.50000000\n");
 }
 
+TEST(ClassicProgramBookmarks, TheRenameEditTakesTheScriptsTextAsTyped) {
+    const test::TempDir home;
+    // Rename opens the edit (control 777) over Alpha; Action ends the rename.
+    const test::ToolRun run = RunProgram(home, "1|bookmark|0\nAlpha|47.16000000|9.50000000\n",
+                                         "command 32818\npress 215\nset 777 home\nkey Action\n"
+                                         "press 218\nwait 100\n");
+    ASSERT_EQ(run.status, 0) << run.out;
+    const test::ToolRun read =
+        test::RunTool(MARAVEL_MVTOOL, {"bookmarks", (home.path() / "bookmarks.dat").string()});
+    ASSERT_EQ(read.status, 0) << read.out;
+    EXPECT_EQ(read.out, "home|47.16000000|9.50000000\n");
+}
+
+TEST(ClassicProgramBookmarks, EscapeCancelsTheGridWhereverItsKeysAre) {
+    const struct {
+        const char* name;
+        const char* steps;
+    } cases[] = {
+        {"as it opens", ""},
+        // Bravo, the second button, tapped (place 301 1071 120 21 240 64).
+        {"a button tapped", "tap 180 40\n"},
+        {"after a rename", "press 215\nkey 0x58\nkey Action\n"},
+    };
+    for (const auto& c : cases) {
+        const test::TempDir home;
+        const test::ToolRun run = RunProgram(
+            home, "1|bookmark|0\nBravo|47.15000000|9.51000000\nAlpha|47.16000000|9.50000000\n",
+            std::string("command 32818\n") + c.steps + "key Escape\nmark escaped\nwait 100\n");
+        ASSERT_EQ(run.status, 0) << c.name << "\n" << run.out;
+        EXPECT_NE(run.out.find("dialog 301 end 2\nmark escaped\n"), std::string::npos)
+            << c.name << "\n"
+            << run.out;
+    }
+}
+
 TEST(ClassicProgramBookmarks, StartThenFinishMakeTheToolsRoute) {
     const test::ToolRun tool = test::RunTool(
         MARAVEL_MVTOOL_CLASSIC, {"route", (platform::ProgramFolder() / "li-classic.qmf").string(),

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/program_folder.h"
 #include "support/classic_program_home.h"
 #include "support/file_contents.h"
 #include "support/output_lines.h"
@@ -31,14 +32,15 @@ TEST(ClassicProgramDeviceReports, BoxesDialogsAndTheSheetAreTracedAsTheyEnd) {
     struct Case {
         const char* what;
         const char* script;
-        // Runs of lines found in the trace in this order; "HOME" stands for the program folder.
+        // Runs of lines found in the trace in this order.
         std::vector<std::string> runs;
     };
     const Case cases[] = {
+        // The home keeps no manual: Help names the one that ships beside the program.
         {"a message box with its answer",
          "command 57670\nwait 100\n",
-         {"shell open \"MaravelManual.htm\"\n"
-          "msgbox stop ok \"Cannot open HOME/MaravelManual.htm\" -> ok\n"}},
+         {"shell open \"MaravelManual.htm\"\nmsgbox stop ok \"Cannot open " +
+          (platform::ProgramFolder() / "MaravelManual.htm").string() + "\" -> ok\n"}},
         {"a dialog's texts and its end",
          "command 57664\npress 1\nwait 100\n",
          {"dialog 100 open \"Information\"\ndialog 100 text 1030 \"Map: li-classic\"\n",
@@ -56,9 +58,7 @@ TEST(ClassicProgramDeviceReports, BoxesDialogsAndTheSheetAreTracedAsTheyEnd) {
         ASSERT_EQ(run.status, 0) << c.what << "\n" << run.out;
         const std::string out = test::WithoutPlaces(run.out);
         std::size_t from = 0;
-        for (std::string lines : c.runs) {
-            if (const std::size_t at = lines.find("HOME"); at != std::string::npos)
-                lines.replace(at, 4, home.path().string());
+        for (const std::string& lines : c.runs) {
             from = out.find(lines, from);
             ASSERT_NE(from, std::string::npos) << c.what << "\n" << lines << run.out;
         }

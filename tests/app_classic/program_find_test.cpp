@@ -42,8 +42,8 @@ std::vector<std::string> Words(const std::string& line) {
     return words;
 }
 
-// The scale a "frame" trace line names.
-double FrameScale(const std::string& line) {
+// The scale a "view" trace line names.
+double ViewScale(const std::string& line) {
     const std::size_t at = line.find(" scale ");
     return at == std::string::npos ? 0.0 : std::stod(line.substr(at + 7));
 }
@@ -100,13 +100,13 @@ TEST(ClassicProgramFind, ZoomsToAStreetAndMarksAHouseAndAListPlaceAsTheToolAnswe
               (std::vector<std::string>{"objectmarks 2", "objectmarks 2"}));
 
     // The view zooms in to the street's extent, then only moves to the house and the places.
-    const std::vector<std::string> frames = LinesBeginning(run.out, {"frame ", "find "});
+    const std::vector<std::string> frames = LinesBeginning(run.out, {"view ", "find "});
     ASSERT_GE(frames.size(), 7u) << run.out;
-    ASSERT_TRUE(frames[0].starts_with("frame ")) << run.out;
+    ASSERT_TRUE(frames[0].starts_with("view ")) << run.out;
     ASSERT_TRUE(frames[1].starts_with("find 1 ")) << run.out;
-    ASSERT_TRUE(frames[2].starts_with("frame ")) << run.out;
-    EXPECT_LT(FrameScale(frames[2]), FrameScale(frames[0]) / 10.0) << run.out;
-    EXPECT_EQ(FrameScale(frames.back()), FrameScale(frames[2])) << run.out;
+    ASSERT_TRUE(frames[2].starts_with("view ")) << run.out;
+    EXPECT_LT(ViewScale(frames[2]), ViewScale(frames[0]) / 10.0) << run.out;
+    EXPECT_EQ(ViewScale(frames.back()), ViewScale(frames[2])) << run.out;
 }
 
 TEST(ClassicProgramFind, SetAsStartThenSetAsFinishMakesTheToolsRoute) {

@@ -1,6 +1,7 @@
 // maravel-classic's Help and About headless on its sample map: Help opens the manual in the
-// program folder itself and says so when it cannot; the About box tells of the map, of the
-// older program's version and of when the applied jams are next read.
+// program folder itself, the older edition's own that ships there, and says so when it cannot; the
+// About box tells of the map, of the older program's version and of when the applied jams are next
+// read.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/program_folder.h"
 #include "support/classic_program_home.h"
 #include "support/file_contents.h"
 #include "support/jams_file_writer.h"
@@ -43,6 +45,22 @@ TEST(ClassicProgramHelpAbout, HelpOpensTheManualInTheProgramFolderAndTellsWhenIt
         << run.out;
     EXPECT_NE(run.out.find("message box: Maravel: Cannot open " +
                            (home.path() / "MaravelManual.htm").string() + "\n"),
+              std::string::npos)
+        << run.out;
+}
+
+TEST(ClassicProgramHelpAbout, TheOlderManualShipsBesideTheProgramAndHelpFromTheMenuFindsIt) {
+    const std::filesystem::path shipped = platform::ProgramFolder() / "MaravelManual.htm";
+    const std::string manual = test::ReadFile(shipped);
+    EXPECT_NE(manual.find("<title>Maravel Classic"), std::string::npos) << manual;
+    EXPECT_NE(manual, test::ReadFile(platform::ProgramFolder() / "Help/MaravelManual.htm"));
+
+    // A home that keeps only the user's files: Help reaches for the shipped manual, which
+    // headless opens nowhere.
+    const test::TempDir home;
+    const test::ToolRun run = RunClassic(home.path(), "menu Menu/Help\nwait 100\n");
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_NE(run.out.find("message box: Maravel: Cannot open " + shipped.string() + "\n"),
               std::string::npos)
         << run.out;
 }

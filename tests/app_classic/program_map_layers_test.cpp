@@ -44,18 +44,19 @@ Shot RunAndShoot(const test::ClassicProgramHome& home, const std::string& script
     return {test::ReadPng(png), run.out};
 }
 
-// The tool's render, with `options`, of the view of the run's last "frame center LAT,LON scale
-// N ..." line, the north arrow drawn as the program draws it.
+// The tool's render, with `options`, of the view of the run's last "view LAT LON scale N ..."
+// line, the north arrow drawn as the program draws it.
 test::RgbImage ToolFrame(const test::ClassicProgramHome& home, const std::string& out,
                          const std::string& options) {
-    const std::vector<std::string> frames = test::LinesStartingWith(out, "frame center ");
-    if (frames.empty()) {
-        ADD_FAILURE() << "no frame line in\n" << out;
+    const std::vector<std::string> views = test::LinesStartingWith(out, "view ");
+    if (views.empty()) {
+        ADD_FAILURE() << "no view line in\n" << out;
         return {};
     }
-    std::istringstream words(frames.back());
-    std::string frame, center, at, scaleWord, scale;
-    words >> frame >> center >> at >> scaleWord >> scale;
+    std::istringstream words(views.back());
+    std::string view, lat, lon, scaleWord, scale;
+    words >> view >> lat >> lon >> scaleWord >> scale;
+    const std::string at = lat + "," + lon;
     const std::filesystem::path png = home.Folder() / "tool.png";
     const test::ToolRun run = test::RunCommand(
         "'" MARAVEL_MVTOOL_CLASSIC "' render " + test::ShellQuoted(home.Map()) + " --size " +

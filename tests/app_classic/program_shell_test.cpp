@@ -4,6 +4,7 @@
 // command through the file dialog and the touch buttons under the stylus.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -15,10 +16,14 @@
 
 #include "support/classic_program_home.h"
 #include "support/file_contents.h"
+#include "support/loopback_peer.h"
 #include "support/output_lines.h"
+#include "support/tapped_menus.h"
 #include "support/temp_dir.h"
 #include "support/test_net_server.h"
 #include "support/tool_run.h"
+#include "support/trickling_peer.h"
+#include "support/update_peer_steps.h"
 
 namespace mv {
 namespace {
@@ -114,6 +119,55 @@ TEST(ClassicProgramShell, StartThenFinishFromThePointMenuMakeTheToolsRoute) {
     EXPECT_EQ(routes[0], ToolRoute(home.Map(), TappedPoint(taps[0]), TappedPoint(taps[1])));
     EXPECT_NE(run.out.find("command 32804 view\n"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("command 32805 view\n"), std::string::npos) << run.out;
+}
+
+// "view LAT LON scale S ..." as its centre and scale.
+struct TracedView {
+    double latitude = 0;
+    double longitude = 0;
+    double scale = 0;
+};
+std::vector<TracedView> TracedViews(const std::string& out) {
+    std::vector<TracedView> views;
+    for (const std::string& line : test::LinesStartingWith(out, "view ")) {
+        TracedView view;
+        if (std::sscanf(line.c_str(), "view %lf %lf scale %lf", &view.latitude, &view.longitude,
+                        &view.scale) == 3)
+            views.push_back(view);
+    }
+    return views;
+}
+
+TEST(ClassicProgramShell, RouteOverviewIsGreyedWithoutARouteAndFitsOneFromItsMenuOrItsKey) {
+    // The key of Buttons position 8 runs the key table's Route Overview.
+    const ShellHome home("Buttons=string:0 0 0 0 0 0 0 C7\n");
+    // Held taps near 47.166,9.509 and 47.139,9.522 on the whole map make the route.
+    const std::string route =
+        "pick 32804\nrdown 84 152\nrup 84 152\npick 32805\nrdown 95 184\nrup 95 184\nwait 100\n";
+
+    const test::ToolRun idle = home.Run(
+        "menu Menu/Route\nkey Escape\nkey Escape\nkey App7\n"
+        "wait 100\n");
+    ASSERT_EQ(idle.status, 0) << idle.out;
+    EXPECT_EQ(test::LinesStartingWith(idle.out, "popup bar 32812"),
+              std::vector<std::string>{"popup bar 32812~ 32806~"});
+    EXPECT_EQ(TracedViews(idle.out).size(), 1u) << idle.out;
+
+    for (const char* overview : {"menu Menu/Route/Overview\n", "key App7\n"}) {
+        const test::ToolRun run =
+            home.Run(route + "menu Menu/Route\nkey Escape\nkey Escape\n" + overview + "wait 100\n");
+        ASSERT_EQ(run.status, 0) << overview << run.out;
+        const std::vector<std::string> routeMenus =
+            test::LinesStartingWith(run.out, "popup bar 32812");
+        ASSERT_FALSE(routeMenus.empty()) << overview << run.out;
+        EXPECT_EQ(routeMenus[0], "popup bar 32812 32806") << overview << run.out;
+        const std::vector<TracedView> views = TracedViews(run.out);
+        ASSERT_EQ(views.size(), 2u) << overview << run.out;
+        // From the whole map down to the town, about the middle of the route's ends.
+        EXPECT_LT(views[1].scale, views[0].scale / 4) << overview << run.out;
+        EXPECT_NEAR(views[1].latitude, (47.166 + 47.139) / 2, 0.01) << overview << run.out;
+        EXPECT_NEAR(views[1].longitude, (9.509 + 9.522) / 2, 0.01) << overview << run.out;
+    }
 }
 
 // The road number of "tapped LAT LON road R".
@@ -301,6 +355,47 @@ TEST(ClassicProgramShell, TheUpdateCommandSavesTheFilesTheServerHandsOut) {
     EXPECT_EQ(service.Logins(), 1u);
 }
 
+// The older Update command tapped in the command bar's menu, as the user meets its result: a
+// server not reached is told in a box, and only new corrections for the map put the road
+// edits back to the files, an edit not yet saved gone; new jams alone leave it to be saved.
+TEST(ClassicProgramShell, TheUpdateResultIsToldAndOnlyCorrectionsResetTheRoadEdits) {
+    const std::string settings =
+        "ShowTraffic=dword:7\nSendTrafficPeriod=dword:30\n"
+        "UpdServer=string:127.0.0.1\nConnectTimeout=dword:5\n"
+        "ConnectAttemptNum=dword:0\nUpdPort=dword:" +
+        std::to_string(test::LoopbackPeer({}).port()) + "\n";
+    const ShellHome home(settings);
+    test::MenuTaps menus([&home](const std::string& script) { return home.Run(script).out; },
+                         "tap 24 307\n");
+    const std::optional<std::string> update = menus.Taps({"Traffic", "Update"});
+    ASSERT_TRUE(update.has_value());
+    const test::ToolRun unreached = home.Run(*update + "answer ok\nwait 100\n");
+    ASSERT_EQ(unreached.status, 0) << unreached.out;
+    EXPECT_NE(unreached.out.find("msgbox stop ok \"Cannot connect to server\""), std::string::npos)
+        << unreached.out;
+    // Whatever the check's result, the traffic worker is woken for its own exchange.
+    EXPECT_NE(unreached.out.find("\ntraffic wake\n"), std::string::npos) << unreached.out;
+    const std::string edit = "pick 32844\nrdown 84 152\nrup 84 152\n";
+    const struct {
+        const char* reply;
+        bool editKept;
+    } cases[] = {{"2", true}, {"1", false}, {"3", false}};
+    for (const auto& c : cases) {
+        const ShellHome edited(settings);
+        const test::ToolRun run = edited.Run(edit + "update-reply " + c.reply + "\n" + *update +
+                                             "answer yes\ncommand 32838\nwait 100\n");
+        ASSERT_EQ(run.status, 0) << c.reply << "\n" << run.out;
+        const std::vector<std::string> taps = test::LinesStartingWith(run.out, "tapped ");
+        ASSERT_FALSE(taps.empty()) << run.out;
+        const std::filesystem::path saved = edited.Map().parent_path() / "li-classic.user.upd";
+        ASSERT_TRUE(std::filesystem::exists(saved)) << c.reply << "\n" << run.out;
+        EXPECT_EQ(ToolEdits(edited.Map(), "--corrections " + test::ShellQuoted(saved)) ==
+                      ToolEdits(edited.Map(), "--oneway " + TappedRoad(taps[0]) + ":0"),
+                  c.editKept)
+            << c.reply;
+    }
+}
+
 // A receiver standing in Vaduz for `seconds`, one RMC sentence a second.
 std::string StandingLog(int seconds) {
     std::string log;
@@ -318,25 +413,55 @@ std::string StandingLog(int seconds) {
     return log;
 }
 
+// The program over `script` with a receiver standing in Vaduz on COM1, the script's clock at ten
+// times the wall's: the update timer's 30 seconds pass in three.
+test::ToolRun RunWithReceiver(const ShellHome& home, const std::string& script) {
+    const std::filesystem::path folder = home.Map().parent_path();
+    test::WriteFile(folder / "still.nmea", StandingLog(60));
+    const std::filesystem::path line = folder / "com1";
+    return test::RunCommand(
+        "'" MARAVEL_NMEAREPLAY "' " + test::ShellQuoted(folder / "still.nmea") + " --link " +
+        test::ShellQuoted(line) + " >/dev/null 2>&1 & replay=$!; while [ ! -e " +
+        test::ShellQuoted(line) +
+        " ]; do sleep 0.1; done; MARAVEL_SPEEDUP=10 MARAVEL_COM1=" + test::ShellQuoted(line) + " " +
+        home.Command(script) + "; status=$?; kill $replay 2>/dev/null; wait $replay; exit $status");
+}
+
 TEST(ClassicProgramShell, TheUpdateTimerChecksWhileTheReceiversPortIsOpen) {
     const UpdateService service;
     const ShellHome home(service.Settings() + "UpdPeriod=dword:1\nCOMport=dword:1\n");
     const std::filesystem::path folder = home.Map().parent_path();
-    test::WriteFile(folder / "still.nmea", StandingLog(20));
-    const std::filesystem::path line = folder / "com1";
-    // The script's clock passes the timer's 30 seconds at once; the check runs in real time and
-    // the close waits for it.
-    const test::ToolRun run =
-        test::RunCommand("'" MARAVEL_NMEAREPLAY "' " + test::ShellQuoted(folder / "still.nmea") +
-                         " --link " + test::ShellQuoted(line) +
-                         " >/dev/null 2>&1 & replay=$!; while [ ! -e " + test::ShellQuoted(line) +
-                         " ]; do sleep 0.1; done; MARAVEL_COM1=" + test::ShellQuoted(line) + " " +
-                         home.Command("wait 31000\n") +
-                         "; status=$?; kill $replay 2>/dev/null; wait $replay; exit $status");
+    // The check has a second of the wall's to end before the close, which would break it off.
+    const test::ToolRun run = RunWithReceiver(home, "wait 31000\nwait 10000\n");
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_NE(run.out.find("update background 0x00003\n"), std::string::npos) << run.out;
     UpdateService::ExpectSaved(folder);
     EXPECT_EQ(service.Logins(), 1u);
+}
+
+// The timer's check inside a package that the server trickles, a byte a second inside the
+// older socket's ten-second time-out: the close breaks the check off at once and writes the
+// settings as any close does.
+TEST(ClassicProgramShell, TheCloseBreaksOffAnUpdateCheckThatAServerTrickles) {
+    using namespace std::chrono_literals;
+    test::LoopbackPeer peer([](test::PeerConnection& connection) {
+        if (!test::AcceptLogin(connection)) return;
+        test::OfferItem(connection, 3, "");
+        test::TrickleFrame(connection, 1s, 120s);
+    });
+    const ShellHome home(
+        "UpdServer=string:127.0.0.1\nUpdPort=dword:" + std::to_string(peer.port()) +
+        "\nConnectAttemptNum=dword:0\nUpdPeriod=dword:1\nCOMport=dword:1\n");
+    // The check is in its exchange when the script ends. Without the break, the close would
+    // give the check up unfinished, untraced, after its stop wait.
+    const auto start = std::chrono::steady_clock::now();
+    const test::ToolRun run = RunWithReceiver(home, "wait 31000\nwait 5000\n");
+    const auto took = std::chrono::steady_clock::now() - start;
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_LT(took, 20s) << run.out;
+    EXPECT_EQ(test::LinesStartingWith(run.out, "update background ").size(), 1u) << run.out;
+    EXPECT_NE(home.Settings().find("RecentFile=string:" + home.Map().string() + "\n"),
+              std::string::npos);
 }
 
 TEST(ClassicProgramShell, WithoutTheReceiversPortTheUpdateTimerStaysOff) {

@@ -9,6 +9,7 @@
 
 #include "net/service_records.h"
 #include "support/loopback_peer.h"
+#include "support/manual_clock.h"
 
 namespace mv {
 namespace {
@@ -59,6 +60,7 @@ struct BlockCase {
     u8 key;
     bool reads;
     std::vector<u8> image;
+    u32 largest = kLargestFrame;
 };
 
 class MaskedBlock : public testing::TestWithParam<BlockCase> {};
@@ -69,7 +71,7 @@ TEST_P(MaskedBlock, IsReadWholeOrNotAtAll) {
     CSocket socket(5s);
     ASSERT_TRUE(socket.Connect("127.0.0.1", peer.port()));
     CMemFileEx file;
-    EXPECT_EQ(ReadMaskedBlock(socket, file, GetParam().key), GetParam().reads);
+    EXPECT_EQ(ReadMaskedBlock(socket, file, GetParam().key, GetParam().largest), GetParam().reads);
     EXPECT_EQ(file.bytes, GetParam().image);
     socket.Close();
 }
@@ -84,6 +86,9 @@ INSTANTIATE_TEST_SUITE_P(
         BlockCase{"LengthCut", std::string{8, 0}, 0, false, {}},
         BlockCase{
             "AboveTheLargestFrame", std::string{1, 0, 0, 4} + std::string(16, 'x'), 0, false, {}},
+        // Whole blocks: only the bound can refuse the one above it.
+        BlockCase{"WholeAtTheBound", std::string{4, 0, 0, 0, 1, 2, 3, 4}, 0, true, {1, 2, 3, 4}, 4},
+        BlockCase{"WholeAboveTheBound", std::string{5, 0, 0, 0, 1, 2, 3, 4, 5}, 0, false, {}, 4},
         BlockCase{"HugeLength",
                   std::string{'\xF0', '\xFF', '\xFF', '\xFF'} + std::string(16, 'x'),
                   0,
@@ -114,6 +119,28 @@ TEST(SocketTimeOut, APeerTricklingBytesCannotStretchOneReceipt) {
     ASSERT_TRUE(socket.Connect("127.0.0.1", peer.port()));
     std::string bytes(8, '\0');
     EXPECT_FALSE(socket.ReceiveExact(bytes.data(), bytes.size()));
+    socket.Close();
+}
+
+TEST(FrameTime, AFrameTrickledInPiecesIsReceivedWithinOneLimitNotOnePerPiece) {
+    test::ManualClock clock;
+    const u32 length = 16 * kFramePiece;
+    test::LoopbackPeer peer([&](test::PeerConnection& connection) {
+        connection.Write(std::string{0, 0, static_cast<char>(length >> 16), 0});
+        // Each piece well inside the time-out, the whole far beyond the frame's time.
+        for (u32 piece = 0; piece < 16; ++piece) {
+            if (!connection.Write(std::string(kFramePiece, 'x'))) return;
+            clock.Advance(4000);
+        }
+    });
+    CSocket socket(1s);
+    ASSERT_TRUE(socket.Connect("127.0.0.1", peer.port()));
+    ASSERT_GT(16 * 4000ms, FrameTime(1s, length));
+    CMemFileEx file;
+    EXPECT_FALSE(ReadMaskedBlock(socket, file, 0));
+    EXPECT_TRUE(file.bytes.empty());
+    // The frame's limit ends with it: the socket's next receipt has its own time-out again.
+    EXPECT_EQ(socket.Limit().Left(), platform::TickDeadline().Left());
     socket.Close();
 }
 

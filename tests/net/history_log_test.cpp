@@ -1,13 +1,18 @@
 #include "net/history_log.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/file_descriptor.h"
 #include "support/file_contents.h"
 #include "support/manual_clock.h"
+#include "support/scoped_env.h"
 #include "support/temp_dir.h"
 
 namespace mv {
@@ -45,6 +50,29 @@ TEST_F(HistoryLogFile, ControlsOfAServersTextBecomeBlanks) {
               "03.05 14:07:09 x  05.03 00:00:00 forged \r\n");
 }
 
+TEST_F(HistoryLogFile, EveryCharacterOfTheCodePageIsKept) {
+    const struct {
+        const char* codePage;
+        std::u16string text;
+        std::string written;
+    } cases[] = {
+        {"1252", u"Stau \u2013 A1 \u20ac 5 \u00c4", "Stau \x96 A1 \x80 5 \xc4"},
+        {"1251", u"Stau \u2013 A1 \u20ac 5 \u0414", "Stau \x96 A1 \x88 5 \xc4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.codePage);
+        std::filesystem::remove(folder.path() / "History.txt");
+        const test::ScopedEnv page{"MARAVEL_CODEPAGE", c.codePage};
+        HistoryLog::Slot log = nullptr;
+        ASSERT_TRUE(HistoryLog::Acquire(log));
+        HistoryLog::LogWide(log, c.text);
+        HistoryLog::Log(log, "%s", c.written.c_str());
+        HistoryLog::Release(log);
+        EXPECT_EQ(Written(),
+                  "03.05 14:07:09 " + c.written + "\r\n03.05 14:07:09 " + c.written + "\r\n");
+    }
+}
+
 TEST_F(HistoryLogFile, ATextIsCutAt1024Characters) {
     ASSERT_TRUE(HistoryLog::Acquire(slot));
     const std::string longText(2000, 'a');
@@ -76,6 +104,20 @@ TEST_F(HistoryLogFile, AFolderThatCannotBeWrittenLogsNothing) {
     EXPECT_FALSE(HistoryLog::LogWide(slot, u"lost"));
 }
 
+// A FIFO in the log's place, whether another program holds it open or not, is no log: the
+// exchange goes on without one instead of waiting for the other end.
+TEST_F(HistoryLogFile, AFifoInTheLogsPlaceLogsNothing) {
+    const auto fifo = folder.path() / "History.txt";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const bool heldOpen : {false, true}) {
+        const platform::FileDescriptor other(heldOpen ? ::open(fifo.c_str(), O_RDWR | O_CLOEXEC)
+                                                      : -1);
+        ASSERT_TRUE(HistoryLog::Acquire(slot)) << heldOpen;
+        EXPECT_FALSE(HistoryLog::Log(slot, "lost")) << heldOpen;
+        HistoryLog::Release(slot);
+    }
+}
+
 TEST_F(HistoryLogFile, TwoThreadsWriteWholeLines) {
     ASSERT_TRUE(HistoryLog::Acquire(slot));
     const auto writer = [](char letter) {
@@ -98,7 +140,9 @@ TEST_F(HistoryLogFile, TwoThreadsWriteWholeLines) {
         EXPECT_TRUE(text == std::string(300, 'a') || text == std::string(300, 'b')) << text;
         at = end + 2;
     }
-    EXPECT_EQ(lines, 1000u);
+    // The thousand lines are more than the log keeps: cut back as they come, to whole lines.
+    EXPECT_GT(lines, 100u);
+    EXPECT_LT(written.size(), HistoryLog::kTrimSize);
 }
 
 // A log of `size` bytes of whole lines of 50 bytes, numbered from 0.
@@ -128,6 +172,20 @@ TEST_P(HistoryTrim, OpeningKeepsTheTailFromItsFirstWholeLine) {
     EXPECT_EQ(Written(), GetParam().after);
     for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
         EXPECT_EQ(entry.path().filename(), "History.txt");
+}
+
+TEST_F(HistoryLogFile, LinesWrittenPastTheLimitCutTheOpenFileBackToWholeLines) {
+    test::WriteFile(folder.path() / "History.txt", "03.04 10:00:00 before\r\n");
+    ASSERT_TRUE(HistoryLog::Acquire(slot));
+    for (int line = 0; line < 2000; ++line) {
+        HistoryLog::Log(slot, "Save notification \"%d\"", line);
+        ASSERT_LT(Written().size(), HistoryLog::kTrimSize) << line;
+    }
+    const std::string written = Written();
+    EXPECT_TRUE(written.starts_with("03.05 14:07:09 Save notification \""))
+        << written.substr(0, 40);
+    EXPECT_TRUE(written.ends_with("03.05 14:07:09 Save notification \"1999\"\r\n"));
+    EXPECT_EQ(written.find("before"), std::string::npos);
 }
 
 std::string Tail(const std::string& text, std::size_t size) {

@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "net/monitoring_store.h"
 #include "platform/lock_guard.h"
 #include "platform/mutex.h"
 #include "platform/thread.h"
 #include "platform/thread_timers.h"
+#include "support/file_contents.h"
 #include "support/manual_clock.h"
 #include "support/temp_dir.h"
 
@@ -148,6 +150,45 @@ TEST_F(MonitoringWorker, SavingKeepsTheStoreForTheNextLoad) {
     ASSERT_EQ(next.Store().size(), 2u);
     EXPECT_EQ(next.Store()[1].id, 5u);
     EXPECT_TRUE(next.Store()[1].shown);
+}
+
+// A store the start did not read whole is the user's still: it is set aside before the close
+// writes the store, and left where it is when it cannot be.
+TEST_F(MonitoringWorker, AStoreNotReadWholeIsSetAsideAndNeverOverwritten) {
+    const auto store = folder.path() / "maravel.mon";
+    const auto aside = folder.path() / "maravel.mon.unread";
+    const std::string tooLarge((std::size_t{16} << 20) + 1, '\x01');
+    const std::string cut("\x02\0\0\0\x05\0\0\0", 8);
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool asideBlocked;
+    } cases[] = {{"larger than a store", tooLarge, false},
+                 {"cut short", cut, false},
+                 {"nowhere to set aside", cut, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(aside);
+        std::filesystem::remove(folder.path() / "net_tests.errors.txt");
+        test::WriteFile(store, c.bytes);
+        if (c.asideBlocked) {
+            std::filesystem::create_directory(aside);
+            test::WriteFile(aside / "kept", "");
+        }
+        client.LoadSettings(host, {}, store);
+        client.SaveSettings();
+        const std::string errors = test::ReadFile(folder.path() / "net_tests.errors.txt");
+        if (c.asideBlocked) {
+            EXPECT_EQ(test::ReadFile(store), c.bytes);
+            EXPECT_NE(errors.find("not set aside"), std::string::npos) << errors;
+        } else {
+            EXPECT_EQ(test::ReadFile(aside), c.bytes);
+            EXPECT_NE(errors.find("kept as " + aside.string()), std::string::npos) << errors;
+            // The tracks read whole before the damage are written anew.
+            std::vector<MonitoringStoredTrack> tracks;
+            EXPECT_EQ(LoadMonitoringStore(store, tracks), MonitoringStoreLoad::kWhole);
+        }
+    }
 }
 
 }  // namespace

@@ -159,5 +159,31 @@ TEST(TargetMerge, KeepsListedTracksDropsOthersAndAppendsNewOnes) {
     EXPECT_TRUE(store.empty());
 }
 
+// Repeated ids on both sides: each stored track takes the first copy not yet taken of its id,
+// in store order, as a search of the answer from its front would.
+TEST(TargetMerge, RepeatedIdsAreMatchedCopyByCopyInOrder) {
+    std::vector<MonitoringStoredTrack> store{Stored(1, Points({600})), Stored(2, Points({600})),
+                                             Stored(1, Points({610})), Stored(1, Points({620}))};
+    std::vector<MonitoringTarget> received(4);
+    received[0].id = 1;
+    received[1].id = 9;
+    received[2].id = 1;
+    received[3].id = 2;
+    MergeReceivedTargets(store, received);
+    ASSERT_EQ(store.size(), 4u);
+    EXPECT_EQ(store[0].points, Points({600}));
+    EXPECT_EQ(store[1].id, 2u);
+    EXPECT_EQ(store[2].points, Points({610}));
+    EXPECT_EQ(store[3].id, 9u);
+}
+
+TEST(TrackMergeStore, StoredTracksOfOneIdAllTakeItsFirstReceivedTrack) {
+    std::vector<MonitoringStoredTrack> store{Stored(5, Points({600})), Stored(5, Points({605}))};
+    MergeReceivedTracks(store, {Received(5, Points({610})), Received(5, Points({615}))}, 60);
+    ASSERT_EQ(store.size(), 2u);
+    EXPECT_EQ(store[0].points, Points({600, 610}));
+    EXPECT_EQ(store[1].points, Points({605, 610}));
+}
+
 }  // namespace
 }  // namespace mv

@@ -374,6 +374,26 @@ TEST_F(MonitoringOutcome, NoShownTrackIsDoneWithoutAConnection) {
     EXPECT_EQ(host.redraws, 1);
 }
 
+// A point dated more than a day after the client's clock is refused: kept, the trim against the
+// newest point would take every real point of the track with it.
+TEST_F(MonitoringOutcome, PointsDatedPastTomorrowAreRefused) {
+    std::vector<MonitoringTrack> tracks = ServerTracks();
+    tracks[0].points.push_back({9.7, 47.0, kDay + (645 + 24 * 60 + 1) * kMinute});
+    tracks[0].points.push_back({9.7, 47.0, ~FileTime{0}});
+    const std::string frame = Framed(ListImage(tracks), kMonitoringKey);
+    const OutcomeRow row{"PointsPastTomorrow",
+                         [&frame](PeerConnection& c) {
+                             AnswerRequests(c, 1);
+                             c.Write(frame);
+                             c.Read(2);
+                         },
+                         0, kTracksFailed};
+    EXPECT_EQ(Exchange(row, &MonitoringClient::UpdateTracks, "tracks", kTrackStore),
+              (std::vector<std::string>{
+                  "7 shown Car: 600@9.500000 610@9.600000 630@9.500000 640@9.600000",
+                  "8 hidden Van: 600@9.500000"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, MonitoringTracksOutcome,
     testing::ValuesIn(Rows({{"Done",

@@ -117,10 +117,33 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(sizeCase.param.name);
     });
 
+// What the reader would refuse is never written: the old store stays, and the error log says
+// why.
+TEST(MonitoringStore, AStoreLargerThanIsReadIsNotWritten) {
+    const test::TempDir folder;
+    const test::ScopedProgramHome programHome(folder.path());
+    const auto path = folder.path() / "maravel.mon";
+    ASSERT_TRUE(SaveMonitoringStore(path, FourTracks()));
+    const std::string old = test::ReadFile(path);
+    // Each point is 24 bytes: this many make the image pass the limit by a few.
+    std::vector<MonitoringStoredTrack> large(1);
+    large[0].points.resize(kLargestMonitoringStore / 24 + 1);
+    EXPECT_FALSE(SaveMonitoringStore(path, large));
+    EXPECT_EQ(test::ReadFile(path), old);
+    EXPECT_NE(
+        test::ReadFile(folder.path() / "net_tests.errors.txt").find("more than a store is read"),
+        std::string::npos);
+    large[0].points.resize((kLargestMonitoringStore - 20) / 24);
+    EXPECT_TRUE(SaveMonitoringStore(path, large));
+    std::vector<MonitoringStoredTrack> loaded;
+    EXPECT_EQ(LoadMonitoringStore(path, loaded), MonitoringStoreLoad::kWhole);
+    ASSERT_EQ(loaded.size(), 1u);
+}
+
 TEST(MonitoringStore, AFailedSaveLeavesTheOldStoreWhole) {
     const test::TempDir folder;
-    // No temporary file can be made beside a name of the longest length.
-    const auto path = test::LongestName(folder.path());
+    // No temporary file can be made beside a path of the longest length.
+    const auto path = test::NoRoomBeside(folder.path());
     std::vector<MonitoringStoredTrack> old = FourTracks();
     old.resize(1);
     CMemFileEx image;

@@ -103,19 +103,18 @@ def update_happy(work):
     check("Save notification \"Notification\"" in lines, lines)
 
 
-# Each fault of the update service: the server's options, the result of each edition (the older
-# one ends a broken transfer as a normal end), and the files saved (none from a package cut or
-# refused).
+# Each fault of the update service: the server's options, the result of each edition (a broken
+# exchange fails in both), and the files saved (none from a package cut or refused).
 UPDATE_FAULTS = {
     "answer": (["--fault", "answer=9"], ("0x30000", "-3"), []),
-    "close_after_magic": (["--fault", "close-after-magic"], ("0x30000", "0"), []),
+    "close_after_magic": (["--fault", "close-after-magic"], ("0x30000", "-3"), []),
     "wrong_magic": (["--fault", "wrong-magic"], ("0x30000", "-3"), []),
-    "garbage": (["--fault", "garbage"], ("0x30000", "0"), []),
-    "stall": (["--fault", "stall=3"], ("0x30000", "0"), []),
-    "close_mid_frame": (["--fault", "close-mid-frame"], ("0x30000", "0"), []),
-    "huge_length": (["--fault", "huge-length"], ("0x30000", "0"), []),
-    "item": (["--fault", "item=9"], ("0x30000", "0"), []),
-    "count_over": (["--fault", "count-over"], ("0x30000", "0"), []),
+    "garbage": (["--fault", "garbage"], ("0x30000", "-3"), []),
+    "stall": (["--fault", "stall=3"], ("0x30000", "-3"), []),
+    "close_mid_frame": (["--fault", "close-mid-frame"], ("0x30000", "-3"), []),
+    "huge_length": (["--fault", "huge-length"], ("0x30000", "-3"), []),
+    "item": (["--fault", "item=9"], ("0x30000", "-3"), []),
+    "count_over": (["--fault", "count-over"], ("0x30000", "-3"), []),
     "name": (["--fault", "name=../escape"], ("0x00003", "3"),
              [MAP_NAME + ".jam", MAP_NAME + ".prod.upd"]),
     "second_exchange_only": (["--fault", "close-after-magic@2"], ("0x00003", "3"), sorted(FILES)),
@@ -147,6 +146,11 @@ def update_fault(work, kind):
     check(left == sorted(saved), left)
     check(len(server.events("fault")) == (0 if kind == "second_exchange_only" else 1),
           server.events("fault"))
+    if status == 1:
+        with open(os.path.join(home, "History.txt"), "rb") as source:
+            lines = [line[15:].decode("cp1252") for line in source.read().split(b"\r\n") if line]
+        check(any(line.startswith(("Read failed [", "Send failed [", "Unknown "))
+                  for line in lines), lines)
     if kind == "name":
         check(out[0] == 'refused "../escape"', out)
 
@@ -218,17 +222,18 @@ def traffic_upload(work):
         ["transit", "1", "-7", "1370073060", "1370073100"],
         ["transit", "1", "5", "1370073100", "0"]], server.events("transit"))
     identity = server.events("identity")
-    check(len(identity) == 1 and identity[0][2:5] == ['"%s"' % MAP_NAME, "1", "0"], identity)
+    check(len(identity) == 1 and identity[0][2:5] == [MAP_NAME, "1", "0"], identity)
     number = "0" if OLDER else "256"
     check(server.events("login") == [["login", "1", "user", "ok", number]], server.events("login"))
 
 
 def traffic_refusals(work):
     out, _ = traffic(work, password="wrong")
-    # The older worker takes the records only once the server has accepted the map.
-    check(out[-2:] == ["left %d" % (4 if OLDER else 1), "result 2"], out)
+    # The older worker takes the records only once the server has accepted the map; the
+    # current one drops the passages it took and keeps the jam report (the record with no exit).
+    check(out[-2:] == ["left %d" % (4 if OLDER else 2), "result 2"], out)
     out, server = traffic(os.path.join(work, "final"), "--fault", "answer=3")
-    check(out[-2:] == ["left 1", "result 0"], out)
+    check(out[-2:] == ["left 2", "result 0"], out)
     check(len(server.events("transit")) == 3, server.events("transit"))
 
 

@@ -32,6 +32,9 @@ public:
         if (refuseLock) return std::nullopt;
         return std::exchange(records, {});
     }
+    void KeepJamReports(const std::vector<TransitRecord>& reports) override {
+        records.insert(records.end(), reports.begin(), reports.end());
+    }
 
     std::vector<TransitRecord> records;
     bool refuseLock = false;
@@ -156,7 +159,8 @@ struct TrafficRow {
 
 class TrafficFailure : public TrafficExchange, public testing::WithParamInterface<TrafficRow> {};
 
-TEST_P(TrafficFailure, LogsItsLineAndLosesTheTakenRecords) {
+// The passages taken are dropped; the user's jam report waits for the next upload.
+TEST_P(TrafficFailure, LogsItsLineAndKeepsOnlyTheJamReport) {
     test::LoopbackPeer peer(GetParam().serve);
     RunOnce(peer.port());
     peer.Join();
@@ -165,7 +169,7 @@ TEST_P(TrafficFailure, LogsItsLineAndLosesTheTakenRecords) {
     EXPECT_EQ(lines.back(), GetParam().line);
     EXPECT_FALSE(worker.LastAccepted());
     EXPECT_EQ(worker.LastTaken(), 3u);
-    EXPECT_TRUE(context.records.empty());
+    EXPECT_EQ(context.records, (std::vector<TransitRecord>{{-7, 160, 0}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -26,6 +26,7 @@ public:
     std::optional<std::vector<ARIClient::TransitRecord>> TakeEdgeTransits() override {
         return std::vector<ARIClient::TransitRecord>{};
     }
+    void KeepJamReports(const std::vector<ARIClient::TransitRecord>&) override {}
 
     std::atomic<u16> period = 0;
     std::atomic<int> taken = 0;

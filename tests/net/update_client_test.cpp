@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "net/archive_image.h"
+#include "net/history_log.h"
 #include "net/service_records.h"
 #include "platform/connection_manager.h"
 #include "platform/text.h"
@@ -165,17 +166,41 @@ INSTANTIATE_TEST_SUITE_P(
                                0x30002, "Read failed [3]"}),
     [](const auto& row) { return std::string(row.param.name); });
 
-TEST_F(UpdateExchange, NamesThatAreNotPlainAreRefusedAndTheListGoesOn) {
+// What is not the update's to replace is refused by name, each logged, and the items after it
+// still come: names that are no plain file name, the open map and the atlas's maps, what either
+// edition's programs run, read at start or keep, and what in the folder may be run or is no file.
+TEST_F(UpdateExchange, NamesNotTheUpdatesAreRefusedAndTheListGoesOn) {
+    test::WriteFile(folder.path() / "Atlas.qmf", "map");
+    test::WriteFile(folder.path() / "tool", "#!/bin/sh\n");
+    std::filesystem::permissions(folder.path() / "tool", std::filesystem::perms::owner_all);
+    std::filesystem::create_directory(folder.path() / "sub");
+    std::filesystem::create_symlink(folder.path() / "Atlas.qmf", folder.path() / "link");
     const std::vector<std::u16string> names{u"../escape",
                                             u"a/b",
                                             u"c:d",
                                             u"tab\there",
                                             u"",
                                             u"..",
+                                            std::u16string(256, u'n'),
+                                            u"Region.qmf",  // the open map, not in the folder
+                                            u"ATLAS.qmf",
                                             u"HISTORY.TXT",
                                             u"maravel.settings",
                                             u"Bookmarks.dat",
-                                            std::u16string(256, u'n')};
+                                            u"gps.log",
+                                            u"system.mvf",
+                                            u"s52-1.ttf",
+                                            u"LangPack",
+                                            u"maravel",
+                                            u"maravel-classic",
+                                            u"mvtool",
+                                            u"net_tests",  // the running program
+                                            u"maravel.mon",
+                                            u"maravel-classic.mon",
+                                            u"mvtool.errors.txt",
+                                            u"tool",
+                                            u"link",
+                                            u"sub"};
     std::vector<std::string> answers;
     test::LoopbackPeer peer([&](PeerConnection& connection) {
         AcceptLogin(connection);
@@ -183,23 +208,52 @@ TEST_F(UpdateExchange, NamesThatAreNotPlainAreRefusedAndTheListGoesOn) {
             OfferItem(connection, 3, PackageFrame(name, "x"));
         OfferItem(connection, 3, PackageFrame(u"ok.bin", "y"));
         answers.push_back(connection.Read(2));
+        OfferItem(connection, 3, PackageFrame(u"Other.qmf", "new map"));
+        answers.push_back(connection.Read(2));
         EndItems(connection);
     });
     EXPECT_EQ(Check(peer.port()), 0u);
     peer.Join();
-    EXPECT_EQ(answers, (std::vector<std::string>{CodeBytes(1)}));
+    EXPECT_EQ(answers, (std::vector<std::string>{CodeBytes(1), CodeBytes(1)}));
     std::vector<std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
         files.push_back(entry.path().filename().string());
     std::sort(files.begin(), files.end());
-    EXPECT_EQ(files, (std::vector<std::string>{"History.txt", "ok.bin"}));
-    ASSERT_EQ(events.size(), names.size() + 1);
+    EXPECT_EQ(files, (std::vector<std::string>{"Atlas.qmf", "History.txt", "Other.qmf", "link",
+                                               "ok.bin", "sub", "tool"}));
+    EXPECT_EQ(test::ReadFile(folder.path() / "Atlas.qmf"), "map");
+    EXPECT_EQ(test::ReadFile(folder.path() / "tool"), "#!/bin/sh\n");
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.path() / "link"));
+    ASSERT_EQ(events.size(), names.size() + 2);
     for (std::size_t i = 0; i < names.size(); ++i) {
         EXPECT_EQ(events[i].kind, UpdateItemEvent::Kind::kRefused);
         EXPECT_EQ(events[i].text, names[i]);
     }
     const std::vector<std::string> lines = LogLines();
     EXPECT_EQ(lines[2], "Save file \"" + Home() + "/../escape\" - failed");
+    EXPECT_EQ(lines[2 + 17], "Save file \"" + Home() + "/maravel-classic\" - failed");
+}
+
+// A name of 249 to 255 bytes leaves no room for a suffix beside it: every such file is saved
+// all the same.
+TEST_F(UpdateExchange, SavesFilesWhoseNamesAreAsLongAsAFolderTakes) {
+    const std::vector<std::u16string> names{std::u16string(245, u'n') + u".bin",
+                                            std::u16string(251, u'l') + u".bin"};
+    test::LoopbackPeer peer([&](PeerConnection& connection) {
+        AcceptLogin(connection);
+        for (const std::u16string& name : names)
+            OfferItem(connection, 3, PackageFrame(name, "x"));
+        OfferItem(connection, 3, PackageFrame(u"ok.bin", "y"));
+        connection.Read(2);
+        EndItems(connection);
+    });
+    EXPECT_EQ(Check(peer.port()), 0u);
+    peer.Join();
+    ASSERT_EQ(events.size(), names.size() + 1);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        EXPECT_EQ(events[i].kind, UpdateItemEvent::Kind::kSaved) << i;
+        EXPECT_EQ(test::ReadFile(folder.path() / platform::Utf16ToUtf8(names[i])), "x") << i;
+    }
 }
 
 TEST_F(UpdateExchange, AnOddNotificationLengthLosesItsLastByteAndAnEmptyOneIsNotAnswered) {
@@ -251,6 +305,45 @@ TEST_F(UpdateExchange, WithoutALogNothingIsWritten) {
 // A port that refuses: its listener is gone.
 u16 RefusingPort() {
     return test::LoopbackPeer({}).port();
+}
+
+// A server that hands out notifications for as long as the client takes them, up to `most`,
+// moving the program's clock on by `stepMs` after each: every step well inside the time-out.
+void KeepNotifying(PeerConnection& connection, test::ManualClock& clock, u32 stepMs, u32 most) {
+    AcceptLogin(connection);
+    for (u32 sent = 0; sent < most; ++sent) {
+        OfferItem(connection, 4, PackageFrame(u"Note", std::string("!\0", 2)));
+        if (connection.Read(2).size() < 2) return;
+        clock.Advance(stepMs);
+    }
+    EndItems(connection);
+}
+
+TEST_F(UpdateExchange, AServerThatNeverEndsItsItemsIsLeftAtTheExchangesTimeOrItemCount) {
+    const struct {
+        const char* what;
+        u32 stepMs;
+        std::size_t notes;
+        std::string line;  // before the disconnect and the stop lines
+    } cases[] = {
+        // 5 s time-outs and the largest frame at the slowest rate: 1049 s, a note every 3 s.
+        {"one every 3 s", 3000, 1049 / 3 + 1, "Read failed [3]"},
+        {"as fast as it can", 0, 1000, "Too many items"},
+    };
+    for (const auto& c : cases) {
+        notes.clear();
+        std::filesystem::remove(folder.path() / "History.txt");
+        test::LoopbackPeer peer(
+            [&](PeerConnection& connection) { KeepNotifying(connection, clock, c.stepMs, 5000); });
+        EXPECT_EQ(Check(peer.port()), 0x30000u) << c.what;
+        peer.Join();
+        EXPECT_EQ(notes.size(), c.notes) << c.what;
+        const std::vector<std::string> lines = LogLines();
+        ASSERT_GE(lines.size(), 3u) << c.what;
+        EXPECT_EQ(lines[lines.size() - 3], c.line) << c.what;
+        EXPECT_LT(std::filesystem::file_size(folder.path() / "History.txt"), HistoryLog::kTrimSize)
+            << c.what;
+    }
 }
 
 struct AttemptRow {

@@ -3,16 +3,51 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <limits>
+#include <optional>
+#include <tuple>
 #include <vector>
 
 #include "platform/scaled_clock.h"
 #include "support/manual_clock.h"
+#include "support/scoped_zone.h"
 
 namespace mv {
 namespace {
 
 TEST(Clock, TimeStampFormat) {
     EXPECT_EQ(platform::FormatTimeStamp({2007, 11, 3, 9, 5, 0, 0}), "09:05 03.11.2007");
+}
+
+// A server's or a file's instant may be anything an i64 holds: each is broken down whole, or
+// refused when its year is past what a calendar year holds.
+TEST(Clock, LocalTimeOfExtremeInstants) {
+    test::ScopedZone zone("UTC0");
+    using Time = platform::SystemTime;
+    const struct {
+        i64 seconds;
+        std::optional<Time> local;
+    } cases[] = {
+        {0, Time{1970, 1, 1, 0, 0, 0, 0}},
+        {-1, Time{1969, 12, 31, 23, 59, 59, 0}},
+        {253402300799, Time{9999, 12, 31, 23, 59, 59, 0}},
+        {67767976233532799, Time{2147483647, 12, 31, 23, 59, 59, 0}},  // the last year held
+        {67767976233532800, std::nullopt},
+        {67768036191676799, std::nullopt},  // the last year the system breaks down
+        {67768036191676800, std::nullopt},
+        {std::numeric_limits<i64>::max(), std::nullopt},
+        {std::numeric_limits<i64>::min(), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        const std::optional<Time> local = platform::SystemLocalTimeAt(c.seconds);
+        ASSERT_EQ(local.has_value(), c.local.has_value());
+        if (!local) continue;
+        EXPECT_EQ(std::tie(local->year, local->month, local->day, local->hour, local->minute,
+                           local->second),
+                  std::tie(c.local->year, c.local->month, c.local->day, c.local->hour,
+                           c.local->minute, c.local->second));
+    }
 }
 
 TEST(Clock, ManualClockReplacesTheSystemClock) {

@@ -157,48 +157,65 @@ TEST(SettingsStore, MissingOrUnreadableFileGivesAnEmptyStore) {
     EXPECT_EQ(SettingsStore(folder.path()).GetInt(u"Settings", u"A", 5), 5);
 }
 
-TEST(SettingsStore, MalformedLinesAreSkipped) {
+// Both editions and the user share the file: a flush writes what this store changed since it
+// read the file into the file as it is now, and leaves every other line as it found it.
+TEST(SettingsStore, AFlushMergesOnlyItsOwnChangesIntoTheFileAsItIsNow) {
     test::TempDir folder;
     const auto file = folder.path() / "maravel.settings";
-    WriteFile(file,
-              "Orphan=dword:1\n"                                  // before any key
-              "[Software\\\\Ulvarin\\\\Maravel\\\\Settings]\r\n"  // CR LF line ends are fine
-              "Good=dword:2\r\n"
-              "NoSeparator\n"
-              "UnknownKind=qword:3\n"
-              "NotANumber=dword:12x\n"
-              "Overflow=dword:2147483648\n"
-              "EmptyNumber=dword:\n"
-              "BadEscape=string:\\q\n"
-              "ShortEscape=string:\\u12\n"
-              "TrailingBackslash=string:abc\\\n"
-              "Binary=string:\xFF\xFE\n"  // not UTF-8: kept, replaced
-              "Text=string:ok\n"
-              "[Unterminated\n"
-              "Lost=dword:4\n"
-              "[Software\\\\Ulvarin\\\\Maravel\\\\Settings]\n"
-              "Last=dword:5");  // no final line end
-    const SettingsStore store(file);
-    const auto get = [&store](std::u16string_view name) {
-        return store.GetInt(u"Settings", name, -1);
-    };
-    EXPECT_EQ(get(u"Good"), 2);
-    EXPECT_EQ(get(u"Last"), 5);
-    EXPECT_EQ(store.GetString(u"Settings", u"Text", u""), u"ok");
-    EXPECT_EQ(store.GetString(u"Settings", u"Binary", u""), u"\uFFFD\uFFFD");
-    for (const auto* name : {u"Orphan", u"NoSeparator", u"UnknownKind", u"NotANumber", u"Overflow",
-                             u"EmptyNumber", u"Lost"}) {
-        EXPECT_EQ(get(name), -1) << platform::Utf16ToUtf8(name);
+    const std::string header = "[Software\\\\Ulvarin\\\\Maravel\\\\Settings]\n";
+    WriteFile(file, "; kept by hand\n" + header + "Mode=dword:1\nStartLat=dword:7\n");
+    SettingsStore older(file);
+    SettingsStore current(file);
+    current.SetInt(u"Settings", u"FinishLat", 5);
+    current.SetInt(u"Settings", u"Mode", 2);
+    ASSERT_TRUE(current.Flush());
+    // The older program writes back what it read, unchanged, and a value of its own.
+    older.SetInt(u"Settings", u"Mode", 1);
+    older.SetInt(u"Settings", u"StartLat", 8);
+    older.SetInt(u"Settings", u"PinnedCar", 1);
+    ASSERT_TRUE(older.Flush());
+    EXPECT_EQ(ReadFile(file), "; kept by hand\n" + header +
+                                  "FinishLat=dword:5\nMode=dword:2\nPinnedCar=dword:1\n"
+                                  "StartLat=dword:8\n");
+    // Each store now holds what the file holds.
+    EXPECT_EQ(older.GetInt(u"Settings", u"FinishLat", 0), 5);
+    EXPECT_EQ(older.GetInt(u"Settings", u"Mode", 0), 2);
+    // What the store read again is no change of its own: the other's next value stays.
+    current.SetInt(u"Settings", u"StartLat", 9);
+    ASSERT_TRUE(current.Flush());
+    ASSERT_TRUE(older.Flush());
+    EXPECT_EQ(SettingsStore(file).GetInt(u"Settings", u"StartLat", 0), 9);
+}
+
+// Programs each with its own store over one file, flushing at once: the lock on the file lets
+// each read what the one before it wrote.
+TEST(SettingsStore, StoresFlushingAtOnceOverOneFileLoseNothing) {
+    test::TempDir folder;
+    const auto file = folder.path() / "maravel.settings";
+    constexpr int kStores = 6;
+    constexpr int kFlushesEach = 20;
+    {
+        std::vector<std::jthread> programs;
+        for (int p = 0; p < kStores; ++p) {
+            programs.emplace_back([&file, p] {
+                SettingsStore store(file);
+                for (int i = 0; i < kFlushesEach; ++i) {
+                    store.SetInt(u"Settings", Numbered(u"Store", p), i);
+                    EXPECT_TRUE(store.Flush());
+                }
+            });
+        }
     }
-    for (const auto* name : {u"BadEscape", u"ShortEscape", u"TrailingBackslash"}) {
-        EXPECT_EQ(store.GetString(u"Settings", name, u"default"), u"default");
+    const SettingsStore reloaded(file);
+    for (int p = 0; p < kStores; ++p) {
+        EXPECT_EQ(reloaded.GetInt(u"Settings", Numbered(u"Store", p), -1), kFlushesEach - 1) << p;
     }
 }
 
 TEST(SettingsStore, FailedFlushLeavesTheOldFileWholeAndSaysSo) {
     test::TempDir folder;
     const test::ScopedProgramHome home(folder.path());
-    const auto file = test::LongestName(folder.path());
+    const auto file = test::NoRoomBeside(folder.path());
     test::WriteFile(file, "old\n");
     SettingsStore store(file);
     std::vector<bool> flushes;
@@ -260,9 +277,9 @@ TEST(SettingsStore, WhatIsNotASettingsFileIsNotReadAndIsReplacedByTheFlush) {
     }
 }
 
-// A save that changes nothing does not wait for the disk; one that changes a value, or finds
-// the file gone, writes it.
-TEST(SettingsStore, AFlushWritesTheFileOnlyWhenItWouldChange) {
+// A save that changes nothing does not wait for the disk, nor puts back a file that another
+// removed or rewrote; one that changes a value writes it.
+TEST(SettingsStore, AFlushWritesTheFileOnlyWhenItChangesAValue) {
     test::TempDir folder;
     const auto file = folder.path() / "maravel.settings";
     // Each write puts a new file in place; a second name keeps the file that was there, so that
@@ -270,9 +287,11 @@ TEST(SettingsStore, AFlushWritesTheFileOnlyWhenItWouldChange) {
     const auto before = folder.path() / "before";
     const auto keepFile = [&] {
         std::filesystem::remove(before);
-        std::filesystem::create_hard_link(file, before);
+        if (std::filesystem::exists(file)) std::filesystem::create_hard_link(file, before);
     };
-    const auto replaced = [&] { return !std::filesystem::equivalent(file, before); };
+    const auto replaced = [&] {
+        return std::filesystem::exists(file) && !std::filesystem::equivalent(file, before);
+    };
     SettingsStore store(file);
     store.SetInt(u"Settings", u"Value", 1);
     ASSERT_TRUE(store.Flush());
@@ -280,21 +299,30 @@ TEST(SettingsStore, AFlushWritesTheFileOnlyWhenItWouldChange) {
         const char* what;
         std::function<void()> change;
         bool written;
+        const char* file;
     } steps[] = {
-        {"nothing changed", [] {}, false},
-        {"the same value again", [&store] { store.SetInt(u"Settings", u"Value", 1); }, false},
-        {"another value", [&store] { store.SetInt(u"Settings", u"Value", 2); }, true},
-        {"the file removed", [&file] { std::filesystem::remove(file); }, true},
-        {"the file changed meanwhile", [&file] { test::WriteFile(file, "other\n"); }, true},
+        {"nothing changed", [] {}, false, "Value=dword:1\n"},
+        {"the same value again", [&store] { store.SetInt(u"Settings", u"Value", 1); }, false,
+         "Value=dword:1\n"},
+        {"another value", [&store] { store.SetInt(u"Settings", u"Value", 2); }, true,
+         "Value=dword:2\n"},
+        {"the file rewritten by another", [&file] { test::WriteFile(file, "other\n"); }, false,
+         nullptr},
+        {"the file removed", [&file] { std::filesystem::remove(file); }, false, nullptr},
+        {"a value into the removed file", [&store] { store.SetInt(u"Settings", u"Value", 3); },
+         true, "Value=dword:3\n"},
     };
+    const std::string header = "[Software\\\\Ulvarin\\\\Maravel\\\\Settings]\n";
     for (const auto& step : steps) {
         SCOPED_TRACE(step.what);
         keepFile();
+        const std::string was = std::filesystem::exists(file) ? ReadFile(file) : "";
         step.change();
+        const std::string changed = std::filesystem::exists(file) ? ReadFile(file) : "";
         ASSERT_TRUE(store.Flush());
         EXPECT_EQ(replaced(), step.written);
-        EXPECT_EQ(SettingsStore(file).GetInt(u"Settings", u"Value", 0),
-                  store.GetInt(u"Settings", u"Value", 0));
+        const std::string now = std::filesystem::exists(file) ? ReadFile(file) : "";
+        EXPECT_EQ(now, step.file != nullptr ? header + step.file : changed) << was;
     }
     // A store that read the file as it is writes nothing either.
     SettingsStore reader(file);

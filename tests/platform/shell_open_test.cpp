@@ -11,6 +11,7 @@
 #include "support/file_contents.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
+#include "support/wait_until_done.h"
 
 namespace mv::platform {
 namespace {
@@ -34,11 +35,10 @@ public:
     const std::filesystem::path& Folder() const { return folder_.path(); }
 
     // What the opener was given, once it has run (it runs apart from the program, which does not
-    // wait for it); empty when it has not run within ten seconds.
+    // wait for it); empty when it never ran.
     std::string Arguments() const {
         const std::filesystem::path written = folder_.path() / "args";
-        for (int look = 0; look < 1000 && !std::filesystem::exists(written); ++look)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        test::WaitUntilDone([&] { return std::filesystem::exists(written); });
         return test::ReadFile(written);
     }
 

@@ -42,15 +42,23 @@ public:
         const auto bytes = reinterpret_cast<const unsigned char*>(length.data());
         return Read(bytes[0] | bytes[1] << 8 | bytes[2] << 16 | static_cast<u32>(bytes[3]) << 24);
     }
-    // As much of `bytes` as the client takes; a client that has gone raises no signal.
-    void Write(std::string_view bytes) {
+    // As much of `bytes` as the client takes: false when it took not all. A client that has
+    // gone raises no signal.
+    bool Write(std::string_view bytes) {
         while (!bytes.empty()) {
             const ssize_t sent = send(socket_.Get(), bytes.data(), bytes.size(), MSG_NOSIGNAL);
-            if (sent <= 0) return;
+            if (sent <= 0) return false;
             bytes.remove_prefix(static_cast<std::size_t>(sent));
         }
+        return true;
     }
     void Close() { socket_.Reset(); }
+    // Closes with a reset rather than an orderly end: a client's next read fails at once.
+    void Reset() {
+        const linger abrupt{1, 0};
+        setsockopt(socket_.Get(), SOL_SOCKET, SO_LINGER, &abrupt, sizeof abrupt);
+        socket_.Reset();
+    }
 
 private:
     platform::FileDescriptor socket_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <filesystem>
 #include <optional>
 #include <random>
@@ -31,10 +32,18 @@ private:
     std::filesystem::path path_;
 };
 
-// A file in `folder` whose name is as long as a name can be: nothing can be added to it, so the
-// temporary file of an atomic write cannot be made beside it, whoever runs the test.
-inline std::filesystem::path LongestName(const std::filesystem::path& folder) {
-    return folder / std::string(255, 'n');
+// A file whose path is as long as a path can be, deep below `folder`: it can be made, read and
+// written in place, but the longer name of an atomic write's temporary does not fit beside it, so
+// every such write fails, whoever runs the test.
+inline std::filesystem::path NoRoomBeside(const std::filesystem::path& folder) {
+    constexpr std::size_t kLongestPath = PATH_MAX - 1;
+    const std::string name = "file";
+    std::filesystem::path deep = folder;
+    while (deep.string().size() + 1 + NAME_MAX + 1 + name.size() < kLongestPath)
+        deep /= std::string(200, 'd');
+    deep /= std::string(kLongestPath - deep.string().size() - 2 - name.size(), 'e');
+    std::filesystem::create_directories(deep);
+    return deep / name;
 }
 
 // Makes `folder` the program folder for the life of the object ($MARAVEL_HOME), so that files

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "support/file_contents.h"
+#include "support/wait_until_done.h"
 
 extern char** environ;
 
@@ -38,8 +39,7 @@ public:
         argv.push_back(nullptr);
         if (posix_spawnp(&process_, "python3", nullptr, nullptr, argv.data(), environ) != 0)
             process_ = 0;
-        for (int i = 0; i < 1000 && !std::filesystem::exists(folder / "port"); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (process_ != 0) WaitUntilDone([&] { return std::filesystem::exists(folder / "port"); });
         port_ = std::atoi(ReadFile(folder / "port").c_str());
     }
     ~TestNetServer() {

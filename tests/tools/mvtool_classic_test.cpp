@@ -170,5 +170,38 @@ TEST_F(MvtoolClassic, TransformTurnsWithTheViewAndNamesItsKind) {
     EXPECT_EQ(missing.status, 1);
 }
 
+TEST_F(MvtoolClassic, FindAndRouteTellAMapWithoutARoutingCellFromOneWhoseCellIsDamaged) {
+    std::vector<u8> cut = cellwriter::WriteCell(cellwriter::MakeGridCell());
+    cut.resize(cut.size() / 2);
+    const struct {
+        const char* name;
+        const char* flags;
+        const char* said;
+    } cases[] = {
+        {"none", "*", "mvtool-classic: MAP has no routing cell\n"},
+        {"damaged", "*@", "mvtool-classic: the routing cell of MAP is damaged\n"},
+    };
+    for (const auto& c : cases) {
+        const std::string map = dir.path() / (std::string(c.name) + ".qmf");
+        const std::string catalog =
+            "#title:Town\n#codepage:1252\n#scale:10000\n"
+            "1 47.2 9.4 47.0 9.6\n" +
+            std::string(c.flags) + "roads 47.2 9.4 47.0 9.6 0 0 100\n";
+        ASSERT_TRUE(cellwriter::WriteZipArchive(
+            map, {{"Catalog", std::vector<u8>(catalog.begin(), catalog.end()), false},
+                  {"roads", cut, true}}));
+        std::string said = c.said;
+        said.replace(said.find("MAP"), 3, map);
+        for (const std::string& command :
+             {"find " + test::ShellQuoted(map),
+              "route " + test::ShellQuoted(map) + " --from 47.1,9.5 --to 47.15,9.55"}) {
+            const test::ToolRun run = test::RunCommand(test::ShellQuoted(MARAVEL_MVTOOL_CLASSIC) +
+                                                       " " + command + " 2>&1");
+            EXPECT_EQ(run.status, 1) << c.name << " " << command;
+            EXPECT_EQ(run.out, said) << c.name << " " << command;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace mv

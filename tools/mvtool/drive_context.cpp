@@ -126,6 +126,10 @@ std::optional<std::vector<ARIClient::TransitRecord>> DriveContext::TakeEdgeTrans
     return TakeUploadTransits(*this);
 }
 
+void DriveContext::KeepJamReports(const std::vector<ARIClient::TransitRecord>& reports) {
+    KeepUploadJamReports(*this, reports);
+}
+
 void DriveContext::OnUpload(u32 taken, bool accepted) {
     const std::lock_guard lock(eventsMutex_);
     PrintLocked("upload\t" + std::to_string(Since()) + "\t" + std::to_string(taken) + "\t" +

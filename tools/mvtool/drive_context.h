@@ -39,6 +39,7 @@ public:
     u16 GetSendTrafficPeriod() const override { return sendTrafficPeriod; }
     bool SetNetworkBusy(bool busy) override { return jGPSContext::SetNetworkBusy(busy); }
     std::optional<std::vector<ARIClient::TransitRecord>> TakeEdgeTransits() override;
+    void KeepJamReports(const std::vector<ARIClient::TransitRecord>& reports) override;
     // "upload T N ok|failed": an exchange took N records and the server did or did not accept
     // them.
     void OnUpload(u32 taken, bool accepted);

@@ -60,6 +60,9 @@ public:
         return taken_;
     }
     bool HasEdgeTransits() override { return records_.size() >= 2; }
+    void KeepJamReports(const std::vector<TransitRecord>& reports) override {
+        records_.insert(records_.end(), reports.begin(), reports.end());
+    }
     std::size_t Left() const { return records_.size(); }
     const std::vector<TransitRecord>& Taken() const { return taken_; }
 

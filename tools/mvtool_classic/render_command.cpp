@@ -28,6 +28,7 @@
 #include "platform/power_notifications.h"
 #include "platform/screen.h"
 #include "platform/text.h"
+#include "routing_cell_load.h"
 
 namespace mv::tool {
 namespace {
@@ -174,12 +175,8 @@ int RunClassicRender(Arguments& args) {
                   view.scale, view.rotation * kRadiansPerDegree});
     jCtxChart* routing = nullptr;
     if (frame.route || options.NeedsRoutingCell()) {
-        routing = context.LoadRoutingChart();
-        if (routing == nullptr) {
-            std::fprintf(stderr, "mvtool-classic: %s has no routing cell\n",
-                         frame.documentPath.c_str());
-            return 1;
-        }
+        routing = LoadRoutingCell(context, frame.documentPath);
+        if (routing == nullptr) return 1;
         if (!RunRoadEditActions(context, options.edits, false)) return 1;
     }
     if (jams) context.ApplyTrafficJams(jams->roads, jams->forward, jams->reverse);

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/text.h"
+#include "routing_cell_load.h"
 
 namespace mv::tool {
 
@@ -11,11 +12,7 @@ bool ToolGpsContext::OpenRoutingMap(const std::string& path) {
         std::fprintf(stderr, "mvtool-classic: cannot open %s (result %d)\n", path.c_str(), result);
         return false;
     }
-    if (LoadRoutingChart() == nullptr) {
-        std::fprintf(stderr, "mvtool-classic: %s has no routing cell\n", path.c_str());
-        return false;
-    }
-    return true;
+    return LoadRoutingCell(*this, path) != nullptr;
 }
 
 }  // namespace mv::tool

@@ -6,6 +6,10 @@ well or badly on request.
 Written from the byte forms of the exchanges alone, apart from the program's own client code, so
 that a form that the client's writer and reader both get wrong still shows. Standard library only.
 Listens on 127.0.0.1 only and serves one connection at a time.
+
+--record FILE gets one line an event: its kind, the exchange's number and the event's fields,
+separated by tabs. Every field stands as it came, unquoted; a backslash, a tab, a CR, an LF and
+any other control in it are written \\\\, \\t, \\r, \\n and \\xHH, so that a line is one event.
 """
 
 import argparse
@@ -131,11 +135,12 @@ def package(name, stamp, data, count_over=False):
             + data)
 
 
-def quoted(text):
+def record_field(text):
+    """A field of a record line as it came, unquoted, with what would split the line escaped."""
     out = []
-    for char in text:
-        if char in '\\"':
-            out.append("\\" + char)
+    for char in str(text):
+        if char == "\\":
+            out.append("\\\\")
         elif char == "\r":
             out.append("\\r")
         elif char == "\n":
@@ -146,7 +151,7 @@ def quoted(text):
             out.append("\\x%02X" % ord(char))
         else:
             out.append(char)
-    return '"' + "".join(out) + '"'
+    return "".join(out)
 
 
 class Recorder:
@@ -155,7 +160,7 @@ class Recorder:
 
     def __call__(self, *fields):
         if self.file:
-            self.file.write("\t".join(str(field) for field in fields) + "\n")
+            self.file.write("\t".join(record_field(field) for field in fields) + "\n")
             self.file.flush()
 
 
@@ -344,7 +349,7 @@ class Server:
             return
         identity = Image(link.frame())
         name, version, subversion = identity.text(), identity.number("<H"), identity.number("<H")
-        self.record("identity", number, quoted(name), version, subversion, identity.time())
+        self.record("identity", number, name, version, subversion, identity.time())
         self.before_first_send(link, faults)
         if "close-mid-frame" in faults or "huge-length" in faults:
             link.send(b"\x01")

@@ -97,8 +97,10 @@ bool CBookMarksDlg::Handle(platform::Dialog& dialog, const platform::DialogEvent
 }
 
 void CBookMarksDlg::DoDataExchange(platform::Dialog& dialog) {
-    const auto keys = [this](const platform::Message& m) {
-        if (m.kind == platform::MessageKind::kKeyDown) PreTranslateMessage(m.key);
+    // The buttons hold the keys: Escape, which they leave, cancels the dialog as on its frame.
+    const auto keys = [this, &dialog](const platform::Message& m) {
+        if (m.kind != platform::MessageKind::kKeyDown || PreTranslateMessage(m.key)) return;
+        if (m.key == platform::key::kEscape) dialog.Command(dialog.Template().escapeCommand);
     };
     for (i32 i = 0; i < kGridButtons; ++i) {
         const u32 id = kGridFirstButton + static_cast<u32>(i);

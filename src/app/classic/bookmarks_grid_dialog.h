@@ -61,7 +61,8 @@ public:
     CBookMarksDlg& operator=(const CBookMarksDlg&) = delete;
     ~CBookMarksDlg();
 
-    // IDOK after Show, Close or Escape; kBookmarksBecameFinish; kBookmarksBecameStart.
+    // IDOK after Show or Close; IDCANCEL after Escape; kBookmarksBecameFinish;
+    // kBookmarksBecameStart.
     i32 DoModal(platform::HWND owner);
     bool IsModified() const { return modified_; }
     // The bookmark of the selected grid button; null for none or an arrow.

@@ -7,6 +7,7 @@
 #include "app/classic/bookmarks_grid_dialog.h"
 #include "app/classic/bookmarks_grid_templates.h"
 #include "app/classic/classic_app_context.h"
+#include "app/kept_bookmarks_text.h"
 #include "app/resources/string_table.h"
 #include "app/ui_code_page.h"
 #include "platform/message_box.h"
@@ -33,7 +34,9 @@ void SeekRoute(AppContext& context) {
 
 void SaveBookmarks(AppContext& context) {
     const std::filesystem::path path = platform::ProgramFolder() / "bookmarks.dat";
-    if (context.SaveBookmarks(path) != 0) return;
+    const bool saved = context.SaveBookmarks(path) != 0;
+    if (const std::optional<std::u16string> kept = TakeKeptBookmarksText(context)) Tell(*kept);
+    if (saved) return;
     std::u16string text(Localised(u"Cannot save <%s>", u"Ошибка сохранения <%s>"));
     text.replace(text.find(u"%s"), 2, platform::Utf8ToUtf16(path.string()));
     Tell(text);

@@ -1,5 +1,4 @@
-// The older document's commands: what each does and how its menu item shows. The route overview
-// is not carried out: its item shows greyed.
+// The older document's commands: what each does and how its menu item shows.
 #include <array>
 
 #include "app/classic/classic_bookmarks_command.h"
@@ -40,20 +39,10 @@ bool IsScalePreset(u32 id) {
     return id >= kCommandFirstScale && id <= kCommandLastScale;
 }
 
-// Commands whose dialogs or edits the older program does not have yet.
-bool NotCarriedOut(u32 id) {
-    switch (id) {
-        case kCommandRouteOverview:
-            return true;
-        default:
-            return false;
-    }
-}
-
 }  // namespace
 
 bool ClassicDoc::TakesCommand(u32 id) {
-    if (IsScalePreset(id) || NotCarriedOut(id)) return true;
+    if (IsScalePreset(id)) return true;
     switch (id) {
         case kCommandOpenMaps:
         case kCommandOverview:
@@ -62,6 +51,7 @@ bool ClassicDoc::TakesCommand(u32 id) {
         case kCommandStepBack:
         case kCommandOrientNorth:
         case kCommandSelectViewByStylus:
+        case kCommandRouteOverview:
         case kCommandRouteRemove:
         case kCommandGps:
         case kCommandPosition:
@@ -115,6 +105,10 @@ void ClassicDoc::OnCommand(u32 id) {
         }
         case kCommandSelectViewByStylus:
             return context.SetStylusPan(!context.stylusPan);
+        case kCommandRouteOverview:
+            context.SetFollowGps(false, 0);
+            if (context.ShowWholeRoute()) RequestRedraw();
+            return;
         case kCommandRouteRemove:
             context.ClearRoute();
             return RequestRedraw();
@@ -192,11 +186,11 @@ void ClassicDoc::ToggleRoadEdits(u32 bit) {
 }
 
 platform::CommandState ClassicDoc::CommandState(u32 id) {
-    if (NotCarriedOut(id)) return platform::CommandState{.enabled = false};
     const bool port = HasComPort();
     switch (id) {
         case kCommandOverview:
             return {.enabled = !context.GetDocumentPath().empty()};
+        case kCommandRouteOverview:
         case kCommandRouteRemove:
             return {.enabled = context.GetRouteStart(nullptr) || context.GetRouteFinish(nullptr)};
         case kCommandGps:

@@ -72,7 +72,10 @@ void ClassicDoc::OnCheckUpdates() {
     }
     for (const std::u16string& note : notes)
         bubbles.Add(note);
-    if (traffic_) traffic_->Wake();
+    if (traffic_) {
+        Trace("traffic wake");
+        traffic_->Wake();
+    }
 }
 
 void ClassicDoc::TellUpdateFailure(i32 result) {

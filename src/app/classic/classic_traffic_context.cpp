@@ -28,4 +28,9 @@ std::optional<std::vector<ARIClient::TransitRecord>> ClassicTrafficContext::Take
     return records;
 }
 
+void ClassicTrafficContext::KeepJamReports(const std::vector<ARIClient::TransitRecord>& reports) {
+    for (const ARIClient::TransitRecord& report : reports)
+        context_.AddJamReport({.entered = report.entry, .left = 0, .edge = report.edge});
+}
+
 }  // namespace mv::classic

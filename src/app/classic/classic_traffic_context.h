@@ -23,6 +23,7 @@ public:
     // Every record after the first, which stays on the list; none when the transit lock gave
     // up.
     std::optional<std::vector<ARIClient::TransitRecord>> TakeEdgeTransits() override;
+    void KeepJamReports(const std::vector<ARIClient::TransitRecord>& reports) override;
 
 private:
     jGPSContext& context_;

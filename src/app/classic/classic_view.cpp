@@ -1,6 +1,5 @@
 #include "app/classic/classic_view.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -12,8 +11,8 @@
 #include "app/tapped_trace.h"
 #include "app/trace.h"
 #include "app/ui_code_page.h"
+#include "app/view_trace_line.h"
 #include "classic/touch_buttons.h"
-#include "core/map/angle_units.h"
 #include "core/route/road_edits.h"
 
 namespace mv {
@@ -282,7 +281,7 @@ void ClassicView::OnPaint() {
     const std::unique_ptr<platform::DeviceContext> dc = window_.GetDC();
     context_.Paint(dc.get(), window_.ClientRect());
     if (!TraceOn()) return;
-    std::string line = FrameLine();
+    std::string line = ViewLine();
     if (line == lastTrace_) return;
     Trace(line);
     lastTrace_ = std::move(line);
@@ -327,16 +326,8 @@ void ClassicView::OnKeyUp(u32 key) {
     context_.RequestRedraw(1);
 }
 
-std::string ClassicView::FrameLine() {
-    GeoPoint centre;
-    const ViewRect view = context_.GetViewRect();
-    const IntPoint middle = ViewCentre(view);
-    context_.ScreenToGeo(middle.x, middle.y, centre);
-    char line[160];
-    std::snprintf(line, sizeof line, "frame center %.6f,%.6f scale %.0f perspective %.1f night %d",
-                  centre.latitude / kRadiansPerDegree, centre.longitude / kRadiansPerDegree,
-                  context_.GetScale(), context_.perspective, context_.NightPalette() ? 1 : 0);
-    return line;
+std::string ClassicView::ViewLine() {
+    return ViewTraceLine(context_, context_.IsPerspective(), context_.NightPalette());
 }
 
 }  // namespace mv

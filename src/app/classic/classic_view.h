@@ -61,7 +61,7 @@ private:
     void RecalculateAfterEdit(bool ignored);
     void RunCommand(u32 id);
     // What the trace says of the view after a paint, when it changed.
-    std::string FrameLine();
+    std::string ViewLine();
 
     classic::ClassicDoc& doc_;
     classic::AppContext& context_;

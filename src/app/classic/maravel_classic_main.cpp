@@ -61,6 +61,7 @@ int main(int argc, char** argv) {
     // The settings file both editions share, read by the context as it is made.
     platform::SettingsStore settings(platform::SettingsFilePath());
     const ProgramSettingsScope settingsScope(settings);
+    ObserveProgramSettings(settings, true);
     AddDialogScriptLines();
     classic::ClassicApp app(settings);
     if (!app.InitInstance(display, platform::Utf8ToUtf16(document.string()), error)) {

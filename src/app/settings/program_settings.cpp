@@ -1,9 +1,12 @@
 #include "app/settings/program_settings.h"
 
 #include <atomic>
+#include <memory>
 #include <string>
 
+#include "app/cannot_save_text.h"
 #include "app/trace.h"
+#include "platform/message_box.h"
 
 namespace mv {
 namespace {
@@ -23,12 +26,21 @@ ProgramSettingsScope::~ProgramSettingsScope() {
     programSettings.store(previous_);
 }
 
-void TraceSettings(platform::SettingsStore& store) {
-    if (!TraceOn()) return;
-    store.Observe({
-        .written = [](std::string_view line) { Trace("setting " + std::string(line)); },
-        .flushed = [](bool ok) { Trace(ok ? "settings flush ok" : "settings flush failed"); },
-    });
+void ObserveProgramSettings(platform::SettingsStore& store, bool traced) {
+    const bool trace = traced && TraceOn();
+    // Flushes come from more than one thread; the box is shown on the display's.
+    auto told = std::make_shared<std::atomic<bool>>(false);
+    platform::SettingsObserver observer;
+    if (trace) {
+        observer.written = [](std::string_view line) { Trace("setting " + std::string(line)); };
+    }
+    observer.flushed = [trace, told, path = store.file()](bool ok) {
+        if (trace) Trace(ok ? "settings flush ok" : "settings flush failed");
+        if (ok || told->exchange(true)) return;
+        platform::MessageBoxW(CannotSaveText(path), u"Maravel",
+                              platform::kMessageBoxIconExclamation);
+    };
+    store.Observe(std::move(observer));
 }
 
 }  // namespace mv

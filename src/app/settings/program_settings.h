@@ -20,8 +20,11 @@ private:
     platform::SettingsStore* previous_;
 };
 
-// With the trace on, every value written to `store` is traced as the file holds it
-// ("setting WarnTime=dword:30"), and every flush with its result ("settings flush ok").
-void TraceSettings(platform::SettingsStore& store);
+// The first flush of `store` that fails is told to the user, in a box as every file the program
+// cannot write is ("Cannot save <path>"), once for the program's life: values the user set are
+// not kept, and the next flushes would only say so again. With `traced` and the trace on, every
+// value written is traced as the file holds it ("setting WarnTime=dword:30"), and every flush
+// with its result ("settings flush ok").
+void ObserveProgramSettings(platform::SettingsStore& store, bool traced);
 
 }  // namespace mv

@@ -376,7 +376,7 @@ constexpr SettingEntry kTable[] = {
                 ContextMember<&TableCtx::roadEditBits>, nullptr),
     NumberEntry(
         u"JamsApplyed", kFixed, 0, kFirstPaint, kClose, 5,
-        [](TableSubject& s) { return StoredFlag(s.jamsApplied); }, nullptr),
+        [](TableSubject& s) { return StoredFlag(ContextOf(s).jamsShown); }, nullptr),
     TextEntry(u"Atlas", {}, kNewDocument, kBulk, 1, AtlasText, nullptr),
     TextEntry(u"KeyScanEnabled", {}, kKeyDialog, kNever, 0, nullptr, nullptr),
     TextEntry(u"KeyScanDisabled", {}, kKeyDialog, kNever, 0, nullptr, nullptr),

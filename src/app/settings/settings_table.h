@@ -55,9 +55,8 @@ struct SettingsSubject {
     std::u16string_view oemInfo;
     // Takes the hardware buttons for the program; true when they were taken.
     std::function<bool()> takeButtons;
-    // State of objects the close reads from: the main frame and the jams mode.
+    // State of the main frame, which the close reads.
     bool fullScreen = false;
-    bool jamsApplied = false;
     // Values read that take effect with a later one: the view's corner with its scale, the
     // finish latitude with its longitude.
     i32 startLatitude = 0;

@@ -1,7 +1,7 @@
 #include "core/map/map_catalog.h"
 
 #include <algorithm>
-#include <fstream>
+#include <limits>
 #include <map>
 #include <new>
 #include <optional>
@@ -12,6 +12,7 @@
 #include "core/map/error_log.h"
 #include "core/map/field_scanner.h"
 #include "platform/text_lines.h"
+#include "platform/whole_file.h"
 
 namespace mv {
 namespace {
@@ -337,11 +338,14 @@ bool ParseStyleLine(std::string_view text, StyleRecord& record) {
 
 bool ReadStyleLine(MapCatalog& catalog, const std::filesystem::path& path) {
     constexpr std::size_t kMaxLine = 254;
-    std::ifstream file(path, std::ios::binary);
+    // Only the line's first characters count, so no more is read, however large the file; and
+    // only a regular file is opened, so that a FIFO in its place cannot stop the map's loading.
+    std::optional<platform::RegularFile> file =
+        platform::RegularFile::Open(path, std::numeric_limits<std::size_t>::max());
     if (!file) return false;
-    std::string line;
-    std::getline(file, line);
-    line.resize(std::min(line.size(), kMaxLine));
+    std::string line(kMaxLine, '\0');
+    line.resize(file->Read(reinterpret_cast<u8*>(line.data()), line.size()).value_or(0));
+    line.resize(std::min(line.find('\n'), line.size()));
     line.resize(std::min(line.find('\r'), line.size()));
     StyleRecord record;
     if (!ParseStyleLine(line, record)) return false;

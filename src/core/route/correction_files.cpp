@@ -1,7 +1,6 @@
 #include "core/route/correction_files.h"
 
 #include <algorithm>
-#include <fstream>
 #include <new>
 
 #include "core/map/alloc.h"
@@ -11,20 +10,25 @@
 #include "core/route/road_edits.h"
 #include "core/route/update_file.h"
 #include "platform/atomic_file.h"
+#include "platform/whole_file.h"
 
 namespace mv {
 namespace {
 
-// The whole file; none when it cannot be read.
+// The writer keeps at most four entries of four bytes a line; a million edited lines are more
+// than any map's roads, so a larger file is no correction file and is not read at all.
+constexpr std::size_t kLargestUpdateFile = std::size_t{16} << 20;
+
+// The whole file; none when it is not a regular file of sensible size or cannot be read.
 std::optional<EngineVector<u8>> ReadFileBytes(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (!file || error || size > std::numeric_limits<u32>::max()) return std::nullopt;
+    std::optional<platform::RegularFile> file =
+        platform::RegularFile::Open(path, kLargestUpdateFile);
+    if (!file) return std::nullopt;
     EngineVector<u8> bytes{MV_ALLOC_TAG};
-    bytes.resize(static_cast<std::size_t>(size));
-    file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
-    bytes.resize(static_cast<std::size_t>(file.gcount()));
+    bytes.resize(file->Size());
+    const std::optional<std::size_t> got = file->Read(bytes.data(), bytes.size());
+    if (!got) return std::nullopt;
+    bytes.resize(*got);
     return bytes;
 }
 

@@ -149,6 +149,10 @@ Window* Dialog::GetDlgItem(u32 id) {
     for (const std::unique_ptr<Window>& control : controls_) {
         if (control->ControlId() == id) return control.get();
     }
+    // A control its handler made while it runs, such as an edit laid over a button.
+    for (Window* child : window_->Children()) {
+        if (child->ControlId() == id) return child;
+    }
     return nullptr;
 }
 
@@ -180,7 +184,17 @@ void Dialog::Command(u32 id, u32 notification) {
 
 bool Dialog::Press(u32 id) {
     const std::optional<std::size_t> index = IndexOf(id);
-    if (!index) return inside_ != nullptr && inside_->Press(id);
+    if (!index) {
+        Window* made = GetDlgItem(id);
+        if (made == nullptr) return inside_ != nullptr && inside_->Press(id);
+        // Its kind is its handler's own: it gets the tap a user gives it.
+        const Rect at = made->ScreenRect();
+        const i32 x = (at.left + at.right) / 2;
+        const i32 y = (at.top + at.bottom) / 2;
+        for (const MessageKind kind : {MessageKind::kStylusDown, MessageKind::kStylusUp})
+            made->GetDisplay().InjectInput(Message{.kind = kind, .x = x, .y = y});
+        return true;
+    }
     const DialogControl::Kind kind = template_.controls[*index].kind;
     const bool pressable =
         kind == DialogControl::Kind::kButton || kind == DialogControl::Kind::kTab;

@@ -68,7 +68,8 @@ public:
     bool Ended() const { return ended_; }
     i32 Result() const { return result_; }
 
-    // The control of that id; null for none.
+    // The control of that id, of the template or made by the handler as a child of the
+    // dialog's window; null for none.
     Window* GetDlgItem(u32 id);
     // False when the dialog has no control of that id.
     bool SetDlgItemText(u32 id, std::u16string_view text);
@@ -104,7 +105,8 @@ public:
 
     // As the user would: selects item `value` of a list, checks (1) or clears (0) a box or a
     // radio (checking a radio clears the others of its run), or types `value` into an edit,
-    // then tells the handler; a disabled control and other kinds ignore it. False without the
+    // then tells the handler; a disabled control and other kinds ignore it. A control the
+    // handler made takes `value` as its text, then the handler is told. False without the
     // control, here or on the page shown inside.
     bool SetControl(u32 id, std::u16string_view value);
     // As the user would: drops a drop-down list and takes it up again, telling the handler
@@ -125,7 +127,8 @@ public:
     // on OK or Cancel that it leaves ends the dialog.
     void Command(u32 id, u32 notification = 0);
     // A tap on control `id` as the script gives it; false when there is no such control. A
-    // disabled control and one that is no button take it and do nothing.
+    // disabled control and one that is no button take it and do nothing; a control the handler
+    // made gets a tap of the stylus at its middle, with the input to come.
     bool Press(u32 id);
 
 private:

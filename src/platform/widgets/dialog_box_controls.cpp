@@ -159,7 +159,16 @@ void Dialog::DropDown(std::size_t index) {
 
 bool Dialog::SetControl(u32 id, std::u16string_view value) {
     const std::optional<std::size_t> index = IndexOf(id);
-    if (!index) return inside_ != nullptr && inside_->SetControl(id, value);
+    if (!index) {
+        Window* made = GetDlgItem(id);
+        if (made == nullptr) return inside_ != nullptr && inside_->SetControl(id, value);
+        // What its handler made while it runs holds text, as the edits laid over a button do.
+        if (made->IsEnabled()) {
+            made->SetText(value);
+            Command(id);
+        }
+        return true;
+    }
     if (!controls_[*index]->IsEnabled()) return true;
     const std::string number = Utf16ToUtf8(value);
     i32 chosen = 0;

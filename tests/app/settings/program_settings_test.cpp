@@ -5,14 +5,18 @@
 
 #include <string>
 
+#include "app/edition_program_run.h"
 #include "app/program_run.h"
+#include "support/classic_program_home.h"
 #include "support/file_contents.h"
+#include "support/output_lines.h"
 
 namespace mv {
 namespace {
 
 // A finish kept from the last run is set again at start, which stores it again at once; the
-// trace shows each value as the file holds it and the flush. The names keep their spelling.
+// trace shows each value as the file holds it and the flush. Their lines, which that changes
+// nothing, stay as they were, to the spelling of the names and the line ends.
 TEST(ProgramSettings, TheProgramTracesWhatItStores) {
     const test::ProgramHomeLinks home;
     const auto file = home.path() / "maravel.settings";
@@ -28,8 +32,37 @@ TEST(ProgramSettings, TheProgramTracesWhatItStores) {
                            "settings flush ok\n"),
               std::string::npos)
         << run.out;
-    EXPECT_NE(test::ReadFile(file).find("finishlat=dword:83000000\nFINISHLON=dword:-16600000\n"),
-              std::string::npos);
+    EXPECT_NE(
+        test::ReadFile(file).find("\nfinishlat=dword:83000000\r\nFINISHLON=dword:-16600000\r\n"),
+        std::string::npos);
+}
+
+// A folder in the settings file's place: every flush fails, and the user is told once, by either
+// edition, that the settings cannot be saved: at the settings sheet's OK, not again at the close.
+TEST(ProgramSettings, AFlushThatFailsIsToldOnce) {
+    const struct {
+        bool classic;
+        const char* sheetOk;
+    } editions[] = {
+        {false, "menu Menu/Settings...\npress 1\n"},
+        {true, "command 32800\npress 1\n"},
+    };
+    for (const auto& edition : editions) {
+        SCOPED_TRACE(edition.classic ? "maravel-classic" : "maravel");
+        const test::ProgramHomeLinks home;
+        test::LinkClassicProgramFiles(home.path());
+        const auto file = home.path() / "maravel.settings";
+        std::filesystem::create_directories(file / "not ours");
+        const std::string out = test::RunEditionTraced(home, edition.classic, "C", edition.sheetOk);
+        EXPECT_EQ(test::LinesStartingWith(out, "msgbox "),
+                  std::vector<std::string>{"msgbox exclamation ok \"Cannot save <" + file.string() +
+                                           ">\" -> ok"})
+            << out;
+        if (!edition.classic) {
+            EXPECT_GE(test::LinesStartingWith(out, "settings flush failed").size(), 2u) << out;
+        }
+        EXPECT_TRUE(std::filesystem::is_directory(file / "not ours"));
+    }
 }
 
 }  // namespace

@@ -331,7 +331,7 @@ TEST_F(Settings, TheNextStartFindsWhatTheCloseAndTheSaveLeft) {
         document.keys.joystick = {1, 2, 3, 4, 5};
         document.stylusSelect = true;
         subject.fullScreen = true;
-        subject.jamsApplied = true;
+        context->jamsShown = true;
         WriteCloseSettings(store, subject);
         ASSERT_TRUE(SaveSettings(store, subject));
     }

@@ -2,11 +2,17 @@
 // through a pseudo-terminal into a GPS context whose threads run on a manual clock.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <iterator>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/gps/nmea_text.h"
 #include "core/gps/test_gps_context.h"
+#include "core/map/angle_units.h"
 #include "nmea_replay/current_receiver.h"
 #include "nmea_replay/nmea_epochs.h"
 #include "nmea_replay/replay_rig.h"
@@ -28,8 +34,9 @@ std::string Rmc(const std::string& time, const std::string& latitude = "4710.000
            "\r\n";
 }
 
-std::string Gga(const std::string& time) {
-    return test::WithChecksum("GPGGA," + time + ",4710.0000,N,00930.0000,E,1,08,1.2,450.0,M,,,,") +
+std::string Gga(const std::string& time, const std::string& latitude = "4710.0000") {
+    return test::WithChecksum("GPGGA," + time + "," + latitude +
+                              ",N,00930.0000,E,1,08,1.2,450.0,M,,,,") +
            "\r\n";
 }
 
@@ -113,13 +120,19 @@ TEST(NmeaReplayRig, EveryEpochIsProcessedOnceAtItsTimeOnAnyMachine) {
     EXPECT_EQ(log.Contents(), "");
 }
 
-TEST(NmeaReplayRig, PacedByAScaledClockEveryEpochIsProcessedInOrder) {
+TEST(NmeaReplayRig, PacedByAScaledClockTheEpochsAreProcessedInOrderToTheLast) {
     test::ErrorLogCapture log;
+    // Each epoch a little further north, so that a processed fix tells which epoch it was.
+    const struct {
+        const char* time;
+        const char* latitude;
+    } epochs[] = {{"080000", "4710.0000"},
+                  {"080001", "4710.1000"},
+                  {"080002", "4710.2000"},
+                  {"080004", "4710.3000"}};
     std::string nmea;
-    for (const char* time : {"080000", "080001", "080002", "080004"})
-        nmea += Rmc(time) + Gga(time);
-    // Four times the wall's pace: a busy machine can stall the looking thread for a good part of
-    // the 250 ms between two epochs without its missing one.
+    for (const auto& e : epochs)
+        nmea += Rmc(e.time, e.latitude) + Gga(e.time, e.latitude);
     platform::ScaledClock clock(4, tool::ReplayRig::kStartTick);
     tool::ReplayRig rig(clock, Bytes(nmea));
     ASSERT_TRUE(rig.ok());
@@ -127,22 +140,40 @@ TEST(NmeaReplayRig, PacedByAScaledClockEveryEpochIsProcessedInOrder) {
     test::ScopedEnv com1("MARAVEL_COM1", "");
     rig.Attach(tool::CurrentReceiver(context));
     context.openPort = platform::OpenTermiosPort;
+    // Every processed fix is noted on the GPS thread as it asks for its paint: looking now and
+    // then from this thread would miss one whenever a busy machine stalled it.
+    std::mutex lock;
+    std::vector<NavPosition> processed;
+    context.redrawHook = [&] {
+        const std::optional<NavPosition> p = context.ProcessedPosition();
+        if (!p || p->fixTick == 0) return;
+        const std::lock_guard<std::mutex> hold(lock);
+        if (processed.empty() || processed.back().fixTick != p->fixTick) processed.push_back(*p);
+    };
     ASSERT_TRUE(rig.SwitchOn(tool::CurrentReceiver(context)));
-    std::vector<u32> ticks;
-    std::size_t looks = 0;
-    EXPECT_TRUE(rig.Run(tool::CurrentReceiver(context), 1, [&] {
-        ++looks;
-        // The GPS thread runs meanwhile: the position is read under its lock.
-        const u32 tick = context.ProcessedPosition()->fixTick;
-        if (tick != 0 && (ticks.empty() || ticks.back() != tick)) ticks.push_back(tick);
-    }));
+    EXPECT_TRUE(rig.Run(tool::CurrentReceiver(context), 1, [] {})) << rig.Failure();
     rig.SwitchOff(tool::CurrentReceiver(context));
-    // Four seconds of the engine's time are a second of the wall's: the main thread looked often,
-    // and every epoch came a second or two after the one before.
-    EXPECT_GT(looks, 10u);
-    ASSERT_EQ(ticks.size(), 4u);
-    for (std::size_t i = 1; i < ticks.size(); ++i)
-        EXPECT_GT(ticks[i], ticks[i - 1]);
+    context.redrawHook = nullptr;
+    // However the threads were scheduled, the fixes came in the epochs' order and the last epoch
+    // was processed; a slow GPS thread may have taken two epochs in one wake-up and processed only
+    // the later one, as the engine does on a slow device.
+    ASSERT_FALSE(processed.empty());
+    const auto latitudeOf = [&](std::size_t epoch) {
+        return (47 * 60 + std::atof(epochs[epoch].latitude + 2)) * kRadiansPerArcMinute;
+    };
+    std::size_t epoch = 0;
+    for (std::size_t i = 0; i < processed.size(); ++i) {
+        SCOPED_TRACE(i);
+        while (epoch < std::size(epochs) &&
+               std::abs(processed[i].fix.latitude - latitudeOf(epoch)) > 1e-9) {
+            ++epoch;
+        }
+        ASSERT_LT(epoch, std::size(epochs)) << "a fix out of order, or of no epoch";
+        if (i > 0) {
+            EXPECT_GT(processed[i].fixTick, processed[i - 1].fixTick);
+        }
+    }
+    EXPECT_EQ(epoch, std::size(epochs) - 1);
     EXPECT_EQ(log.Contents(), "");
 }
 

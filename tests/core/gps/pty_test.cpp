@@ -22,6 +22,7 @@
 #include "support/manual_clock.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
+#include "support/wait_until_done.h"
 
 namespace mv {
 namespace {
@@ -62,10 +63,10 @@ public:
             at += piece;
         }
         const int expected = waiting + static_cast<int>(bytes.size());
-        for (int tries = 0; tries < 5000 && waiting < expected; ++tries) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        test::WaitUntilDone([&] {
             ioctl(slave_, FIONREAD, &waiting);
-        }
+            return waiting >= expected;
+        });
         ASSERT_EQ(waiting, expected);
     }
 

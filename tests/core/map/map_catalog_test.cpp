@@ -1,5 +1,7 @@
 #include "core/map/map_catalog.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -288,6 +290,25 @@ TEST_F(Catalog, StyleMembers) {
     EXPECT_EQ(catalog.styles[0].face, "Arial");
     EXPECT_EQ(catalog.styles[0].source, (dir.path() / "map.road.txt").string());
     EXPECT_FALSE(ReadStyleLine(catalog, dir.path() / "none.txt"));
+}
+
+// Only the first line's first 254 characters are the style: a list file of 64 GiB without a line
+// feed (sparse, so it costs the disk nothing) is read no further than that, and a FIFO in a list
+// file's place is passed over without waiting for a writer.
+TEST(StyleLine, ReadsNoMoreThanTheFirstLinesLimit) {
+    test::TempDir dir;
+    MapCatalog catalog;
+    const auto huge = dir.path() / "map.road.txt";
+    std::ofstream(huge) << "9|Main road|1|Arial|2";
+    std::filesystem::resize_file(huge, std::uintmax_t{64} << 30);
+    ASSERT_TRUE(ReadStyleLine(catalog, huge));
+    ASSERT_EQ(catalog.styles.size(), 1u);
+    EXPECT_EQ(catalog.styles[0].name, "Main road");
+    EXPECT_EQ(catalog.styles[0].face, "Arial");
+
+    const auto fifo = dir.path() / "map.fifo.txt";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_FALSE(ReadStyleLine(catalog, fifo));
 }
 
 TEST(StyleLine, Fields) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -262,8 +263,127 @@ TEST_F(BookmarksFile, MemoryThatRunsOutKeepsWhatWasRead) {
     EXPECT_TRUE(context.marks.empty());
 }
 
+// Three bookmarks behind a header that an editor or a crash spoilt, or in a binary file cut
+// short: after a load and a save, each is still in the new file or in the old one kept whole
+// beside it, and a file that loads whole is never put aside.
+TEST_F(BookmarksFile, ASaveNeverLosesWhatALoadCouldNotRead) {
+    const std::string mark = "\xEF\xBB\xBF";
+    const std::string three = "A|1.00000000|2.00000000\nB|3.00000000|4.00000000\nC|5.0|6.0\n";
+    const std::string binaryCut = std::string{33, 0, 3, 0} + std::string(18, '\0') + "\x01";
+    struct Case {
+        const char* name;
+        std::string contents;
+        std::size_t loaded;
+        bool keptAside;
+    };
+    const Case cases[] = {
+        {"an editor's byte-order mark", mark + "1|bookmark|0\n" + three, 3, false},
+        {"a mark and CR LF", mark + "1|bookmark|0\r\n" + three, 3, false},
+        {"another version", "2|bookmark|0\n" + three, 0, true},
+        {"no code page", "1|bookmark\n" + three, 0, true},
+        {"the mark twice", mark + mark + "1|bookmark|0\n" + three, 0, true},
+        {"a UTF-16 mark",
+         "\xFF\xFE"
+         "1|bookmark|0\n" +
+             three,
+         0, true},
+        {"a blank line first", "\n1|bookmark|0\n" + three, 0, true},
+        {"a binary file cut short", binaryCut, 1, true},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(path);
+        WriteFile(dir.path() / "bookmarks.dat.bad", "an older damaged file");
+        WriteFile(path, c.contents);
+        jContext loaded(4.0);
+        loaded.LoadBookmarks(path);
+        EXPECT_EQ(loaded.bookmarks.size(), c.loaded) << c.name;
+        loaded.AddBookmark(0.1, 0.1)->name = u"New";
+        ASSERT_EQ(loaded.SaveBookmarks(path), 1) << c.name;
+
+        jContext again(4.0);
+        ASSERT_EQ(again.LoadBookmarks(path), 1) << c.name;
+        EXPECT_EQ(again.bookmarks.size(), c.loaded + 1) << c.name;
+        EXPECT_EQ(ReadFile(dir.path() / "bookmarks.dat.bad"),
+                  c.keptAside ? c.contents : "an older damaged file")
+            << c.name;
+        EXPECT_EQ(loaded.keptBookmarks,
+                  c.keptAside ? dir.path() / "bookmarks.dat.bad" : std::filesystem::path())
+            << c.name;
+        // Put aside once: the next save writes over the file it made itself.
+        loaded.keptBookmarks.clear();
+        ASSERT_EQ(loaded.SaveBookmarks(path), 1) << c.name;
+        EXPECT_TRUE(loaded.keptBookmarks.empty()) << c.name;
+        EXPECT_EQ(ReadFile(dir.path() / "bookmarks.dat.bad"),
+                  c.keptAside ? c.contents : "an older damaged file")
+            << c.name;
+    }
+}
+
+// A damaged file that cannot be put aside is not replaced either.
+TEST_F(BookmarksFile, ADamagedFileThatCannotBeKeptAsideIsNotReplaced) {
+    WriteFile(path, "2|bookmark|0\nA|1|2\n");
+    std::filesystem::create_directories(dir.path() / "bookmarks.dat.bad" / "full");
+    ASSERT_EQ(context.LoadBookmarks(path), 0);
+    context.AddBookmark(0.1, 0.1)->name = u"New";
+    const test::ErrorLogCapture log;
+    EXPECT_EQ(context.SaveBookmarks(path), 0);
+    EXPECT_EQ(ReadFile(path), "2|bookmark|0\nA|1|2\n");
+    EXPECT_NE(log.Contents().find("bookmarks.dat.bad"), std::string::npos);
+}
+
+// Names of any script survive a save: in the system's code page while it can write them all,
+// else the whole file in UTF-8, which a header of code page 65001 names.
+TEST_F(BookmarksFile, NamesOfEveryScriptSurviveASave) {
+    struct Case {
+        const char* codePage;
+        std::vector<std::u16string> names;
+        const char* header;
+    };
+    const Case cases[] = {
+        {"1252", {u"Zürich Straße", u"Crêperie"}, "1|bookmark|0\n"},
+        {"1251", {u"Дом", u"Вадуц"}, "1|bookmark|0\n"},
+        {"1252", {u"Zürich Straße", u"Дом", u"東京駅"}, "1|bookmark|65001\n"},
+        {"1251", {u"Дом", u"Zürich"}, "1|bookmark|65001\n"},
+        {"1252", {std::u16string(300, u'東')}, "1|bookmark|65001\n"},
+    };
+    for (const Case& c : cases) {
+        const test::ScopedEnv codePage("MARAVEL_CODEPAGE", c.codePage);
+        jContext saved(4.0);
+        for (auto name = c.names.rbegin(); name != c.names.rend(); ++name)
+            saved.AddBookmark(0.8, 0.16)->name = *name;
+        ASSERT_EQ(saved.SaveBookmarks(path), 1);
+        const std::string text = ReadFile(path);
+        EXPECT_TRUE(text.starts_with(c.header)) << text;
+        jContext again(4.0);
+        ASSERT_EQ(again.LoadBookmarks(path), 1);
+        std::vector<std::u16string> expected = c.names;
+        std::reverse(expected.begin(), expected.end());
+        // A name longer than a line takes is cut between characters, three bytes each.
+        const std::size_t room = 254 - std::string_view("|45.83662361|9.16732472").size();
+        for (std::u16string& name : expected) {
+            if (name.size() == 300) name.resize(room / 3);
+        }
+        EXPECT_EQ(Names(again.bookmarks), expected) << text;
+    }
+}
+
+// What an editor saved as UTF-8, with its mark or with a header of code page 65001, reads as
+// UTF-8 whatever the system's code page.
+TEST_F(BookmarksFile, UnicodeTextLoadsAsUtf8) {
+    const test::ScopedEnv codePage("MARAVEL_CODEPAGE", "1252");
+    const std::string mark = "\xEF\xBB\xBF";
+    for (const std::string& header : {std::string("1|bookmark|65001\n"), mark + "1|bookmark|0\n"}) {
+        WriteFile(path, header + "Дом|47.1|9.5\nZürich|47.3|8.5\n東京|35.6|139.7\n");
+        jContext loaded(4.0);
+        ASSERT_EQ(loaded.LoadBookmarks(path), 1);
+        EXPECT_EQ(Names(loaded.bookmarks),
+                  (std::vector<std::u16string>{u"東京", u"Zürich", u"Дом"}))
+            << header;
+    }
+}
+
 TEST_F(BookmarksFile, AFailedSaveKeepsTheOldFile) {
-    const std::filesystem::path blocked = test::LongestName(dir.path());
+    const std::filesystem::path blocked = test::NoRoomBeside(dir.path());
     WriteFile(blocked, "1|bookmark|0\nOld|1.00000000|2.00000000\n");
     context.AddBookmark(0.1, 0.1)->name = u"New";
     EXPECT_EQ(context.SaveBookmarks(blocked), 0);

@@ -1,6 +1,9 @@
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -214,6 +217,45 @@ TEST_F(CorrectionFiles, SavedEditsLoadIntoAFreshGraph) {
     EXPECT_EQ(ReadUpdateFileStamp(4, path), 0);
     EXPECT_EQ(GraphState(Router()), fresh);
     EXPECT_EQ(LoadRoadEdits(Context(), 3, map.File("missing.upd"), false, nullptr), 0);
+}
+
+// An empty correction file for any map, dated, followed by `size` bytes in all: a sparse tail of
+// zeros, which the format reads as nothing more.
+void WriteEmptyEditsOfSize(const std::filesystem::path& path, std::uintmax_t size) {
+    const u8 header[] = {
+        3, 0, 0, 0, 0xff, 0xff, 0,    0,    0,    0,   0, 0,
+        0, 0, 0, 0, 0,    0,    0x5c, 0x29, 0x35, 0x01};  // version 3, map -1, no entries, 20261212
+    test::WriteFile(path, std::string_view(reinterpret_cast<const char*>(header), sizeof header));
+    std::filesystem::resize_file(path, size);
+}
+
+// A correction file is a few hundred bytes: one past any sensible size is refused before a byte
+// of it is read, and a FIFO in its place is no file and holds nothing up.
+TEST_F(CorrectionFiles, FilesOfNoSensibleSizeAndFifosAreRefusedUnread) {
+    struct Case {
+        const char* name;
+        std::uintmax_t size;  // 0: a FIFO
+        i32 loaded;
+        i64 stamp;
+    };
+    const Case cases[] = {
+        {"largest.upd", std::uintmax_t{16} << 20, 1, 20261212},
+        {"one_more.upd", (std::uintmax_t{16} << 20) + 1, 0, 0},
+        {"huge.upd", std::uintmax_t{64} << 20, 0, 0},
+        {"fifo.upd", 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const auto path = map.File(c.name);
+        if (c.size == 0) {
+            ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        } else {
+            WriteEmptyEditsOfSize(path, c.size);
+        }
+        EXPECT_EQ(ReadUpdateFileStamp(3, path), c.stamp) << c.name;
+        i64 date = 5;
+        EXPECT_EQ(LoadRoadEdits(Context(), 3, path, false, &date), c.loaded) << c.name;
+        EXPECT_EQ(date, c.loaded == 1 ? c.stamp : -1) << c.name;
+    }
 }
 
 TEST_F(CorrectionFiles, AFailedSaveLeavesTheOldFile) {

@@ -32,6 +32,9 @@ public:
         if (lockGivesUp) return std::nullopt;
         return std::exchange(records, {});
     }
+    void KeepJamReports(const std::vector<TransitRecord>& reports) override {
+        records.insert(records.end(), reports.begin(), reports.end());
+    }
     bool HasEdgeTransits() override { return !records.empty(); }
 
     u16 period = 1;
@@ -149,6 +152,36 @@ TEST_F(TrafficEditions, UploadsTheRecordsInTheEditionsFormsAndWords) {
                              .Get()));
 }
 
+// An upload the server did not acknowledge keeps the user's jam report, and the next one that
+// it acknowledges carries it once.
+TEST_F(TrafficEditions, AJamReportIsSentUntilTheServerAcknowledgesIt) {
+    test::LoopbackPeer refusing([](PeerConnection& connection) {
+        connection.Read(4);
+        connection.Write(CodeBytes(1) + std::string(1, '\0'));
+        connection.ReadFrame();
+        connection.Write(CodeBytes(1));
+        connection.ReadFrame();
+        connection.Write(CodeBytes(1));
+        connection.ReadFrame();
+        connection.Write(CodeBytes(3));
+        connection.Read(1);
+    });
+    RunExchanges(refusing.port());
+    refusing.Join();
+    EXPECT_EQ(worker.LastTaken(), 3u);
+    EXPECT_FALSE(worker.LastAccepted());
+    EXPECT_EQ(context.records, (std::vector<TransitRecord>{{-7, 160, 0}}));
+    TrafficSeen seen;
+    test::LoopbackPeer accepting([&](PeerConnection& c) { AcceptUpload(c, seen); });
+    RunExchanges(accepting.port(), 2);
+    accepting.Join();
+    EXPECT_TRUE(worker.LastAccepted());
+    const std::string report =
+        ByEdition<std::string>{Dword(160) + Dword(0), LongTime(160) + LongTime(0)}.Get();
+    EXPECT_EQ(seen.transits, Dword(1) + Dword(static_cast<u32>(-7)) + report);
+    EXPECT_TRUE(context.records.empty());
+}
+
 TEST_F(TrafficEditions, WithoutAPeriodOnlyTheCurrentWorkerStarts) {
     context.period = 0;
     EXPECT_EQ(worker.Start(), (ByEdition<bool>{true, false}.Get()));
@@ -163,8 +196,10 @@ TEST_F(TrafficEditions, TheOlderWorkerUploadsAsItStarts) {
     worker.settings =
         ARIClient::ConnectionSettings{u"127.0.0.1", peer.port(), u"me", u"pw", 5, 0, 1, false};
     ASSERT_TRUE(worker.Start());
-    // Unwoken, the current worker waits for its period, which the clock never reaches.
-    EXPECT_EQ(clock.WaitUntil([&] { return worker.ExchangeCount() >= 1; }, 2s), kOlderEdition);
+    // Unwoken, the current worker waits for its period, which the clock never reaches. The
+    // exchange is let end before the stop, which would break it off.
+    EXPECT_EQ(clock.WaitUntil([&] { return worker.ExchangeCount() >= 1 && worker.IsIdle(); }, 2s),
+              kOlderEdition);
     worker.Stop();
     peer.Join();
     EXPECT_EQ(seen.transits.size(), (ByEdition<std::size_t>{0, 4 + 3 * 28}.Get()));

@@ -63,75 +63,97 @@ protected:
     std::vector<std::u16string> notes;
 };
 
+// A broken exchange fails in both editions: a saved file's bit stays, the class is the failure.
 struct BreakRow {
     const char* name;
     std::function<void(PeerConnection&)> serve;
-    ByEdition<u32> result;
-    ByEdition<std::vector<std::string>> lines;
+    u32 result;
+    std::vector<std::string> lines;
 };
 
 class UpdateBreaks : public UpdateEditions, public testing::WithParamInterface<BreakRow> {};
 
-TEST_P(UpdateBreaks, EndWithTheEditionsLinesAndResult) {
+TEST_P(UpdateBreaks, EndWithTheirLineAndAFailure) {
     test::LoopbackPeer peer(GetParam().serve);
-    EXPECT_EQ(Check(peer.port()), GetParam().result.Get());
+    EXPECT_EQ(Check(peer.port()), GetParam().result);
     peer.Join();
-    EXPECT_EQ(MiddleLines(), GetParam().lines.Get());
+    EXPECT_EQ(MiddleLines(), GetParam().lines);
 }
 
-using UpdateLines = std::vector<std::string>;
+// Offers a file whose frame announces `length` bytes and brings only a few.
+std::function<void(PeerConnection&)> PackageOfLength(u32 length) {
+    return [length](PeerConnection& c) {
+        test::AcceptLogin(c);
+        c.Write(CodeBytes(3));
+        c.Read(2);
+        c.Write(std::string{static_cast<char>(length), static_cast<char>(length >> 8),
+                            static_cast<char>(length >> 16), static_cast<char>(length >> 24)} +
+                "\xFF\xFE\xFF");
+    };
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, UpdateBreaks,
-    testing::Values(BreakRow{"KeyNotReceived",
-                             [](PeerConnection& c) { c.Read(4); },
-                             {0x30000, 0},
-                             {UpdateLines{"Read failed [1]"}, UpdateLines{}}},
-                    BreakRow{"AnswerNotReceived",
-                             [](PeerConnection& c) {
-                                 c.Read(4);
-                                 c.Write("\x01");
-                                 c.ReadFrame();
-                             },
-                             {0x30000, 0},
-                             {UpdateLines{"Read failed [2]"}, UpdateLines{}}},
-                    BreakRow{"AccessDenied",
-                             [](PeerConnection& c) { test::AcceptLogin(c, 7); },
-                             {0x20000, 0x20000},
-                             {UpdateLines{"Access denied"}, UpdateLines{"Access denied"}}},
-                    BreakRow{"OtherAnswer",
-                             [](PeerConnection& c) { test::AcceptLogin(c, 9); },
-                             {0x30000, 0x30000},
-                             {UpdateLines{"Unknown error"}, UpdateLines{"Unknown error"}}},
-                    BreakRow{"ItemNotReceived",
-                             [](PeerConnection& c) { test::AcceptLogin(c); },
-                             {0x30000, 0},
-                             {UpdateLines{"Read failed [3]"}, UpdateLines{}}},
-                    BreakRow{"UnknownItem",
-                             [](PeerConnection& c) {
-                                 test::AcceptLogin(c);
-                                 c.Write(CodeBytes(6));
-                                 c.Read(1);
-                             },
-                             {0x30000, 0},
-                             {UpdateLines{"Unknown answer"}, UpdateLines{}}},
-                    BreakRow{"PackageCut",
-                             [](PeerConnection& c) {
-                                 test::AcceptLogin(c);
-                                 c.Write(CodeBytes(3));
-                                 c.Read(2);
-                                 c.Write(JamsPackageFrame().substr(0, 12));
-                             },
-                             {0x30000, 0},
-                             {UpdateLines{"Read failed [4]"}, UpdateLines{}}},
-                    BreakRow{"SavedJamsThenBreak",
-                             [](PeerConnection& c) {
-                                 test::AcceptLogin(c);
-                                 test::OfferItem(c, 3, JamsPackageFrame());
-                                 c.Read(2);
-                             },
-                             {0x30002, 0x00002},
-                             {UpdateLines{"Read failed [3]"}, UpdateLines{}}}),
+    testing::Values(
+        BreakRow{
+            "KeyNotReceived", [](PeerConnection& c) { c.Read(4); }, 0x30000, {"Read failed [1]"}},
+        BreakRow{"Reset",
+                 [](PeerConnection& c) {
+                     c.Read(4);
+                     c.Reset();
+                 },
+                 0x30000,
+                 {"Read failed [1]"}},
+        BreakRow{"AnswerNotReceived",
+                 [](PeerConnection& c) {
+                     c.Read(4);
+                     c.Write("\x01");
+                     c.ReadFrame();
+                 },
+                 0x30000,
+                 {"Read failed [2]"}},
+        BreakRow{"AccessDenied",
+                 [](PeerConnection& c) { test::AcceptLogin(c, 7); },
+                 0x20000,
+                 {"Access denied"}},
+        BreakRow{"OtherAnswer",
+                 [](PeerConnection& c) { test::AcceptLogin(c, 9); },
+                 0x30000,
+                 {"Unknown error"}},
+        BreakRow{"ItemNotReceived",
+                 [](PeerConnection& c) { test::AcceptLogin(c); },
+                 0x30000,
+                 {"Read failed [3]"}},
+        BreakRow{"UnknownItem",
+                 [](PeerConnection& c) {
+                     test::AcceptLogin(c);
+                     c.Write(CodeBytes(6));
+                     c.Read(1);
+                 },
+                 0x30000,
+                 {"Unknown answer"}},
+        BreakRow{"PackageCut",
+                 [](PeerConnection& c) {
+                     test::AcceptLogin(c);
+                     c.Write(CodeBytes(3));
+                     c.Read(2);
+                     c.Write(JamsPackageFrame().substr(0, 12));
+                 },
+                 0x30000,
+                 {"Read failed [4]"}},
+        BreakRow{"PackageOfLength0", PackageOfLength(0), 0x30000, {"Read failed [4]"}},
+        BreakRow{
+            "PackageOfLength0x80000000", PackageOfLength(0x80000000), 0x30000, {"Read failed [4]"}},
+        BreakRow{
+            "PackageOfLength0xFFFFFFFF", PackageOfLength(0xFFFFFFFF), 0x30000, {"Read failed [4]"}},
+        BreakRow{"SavedJamsThenBreak",
+                 [](PeerConnection& c) {
+                     test::AcceptLogin(c);
+                     test::OfferItem(c, 3, JamsPackageFrame());
+                     c.Read(2);
+                 },
+                 0x30002,
+                 {"Read failed [3]"}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(OlderUpdateResult, SignsTheFailureClassesAndKeepsTheSuccessBits) {

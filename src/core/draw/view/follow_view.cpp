@@ -1,6 +1,6 @@
 // The view operations of following: centring on the vehicle, auto-zoom, course-up, the screen
 // mode and the whole route in view.
-#include <algorithm>
+#include <span>
 
 #include "core/draw/context/draw_context.h"
 #include "core/draw/context/scoped_context_lock.h"
@@ -8,6 +8,7 @@
 #include "core/draw/view/tilted_view.h"
 #include "core/map/alloc.h"
 #include "core/map/ctx_chart.h"
+#include "core/map/route_extent.h"
 
 namespace mv {
 
@@ -60,10 +61,7 @@ bool jDrawContext::ShowWholeRoute() {
         if (hasFinish) return MoveToGeoPoint(finish.latitude, finish.longitude);
         return false;
     }
-    GeoPoint low{std::min(start.latitude, finish.latitude),
-                 std::min(start.longitude, finish.longitude)};
-    GeoPoint high{std::max(start.latitude, finish.latitude),
-                  std::max(start.longitude, finish.longitude)};
+    RouteExtent extent = RouteExtentOf(start, finish, {}, nullptr);
     f64 factor = 1.0;
     jCtxChart* routing = GetLoadedRoutingChart();
     auto* presentation = routing != nullptr && (routing->flags & jCtxChart::kFlagRoutable) != 0 &&
@@ -76,19 +74,15 @@ bool jDrawContext::ShowWholeRoute() {
         if (points != nullptr && count > 0) {
             // A margin around the route's own extent.
             factor = 1.1;
-            for (i32 i = 0; i < count; ++i) {
-                GeoPoint at;
-                routing->Geo()->Inverse(points[i].x, points[i].y, at);
-                low = {std::min(low.latitude, at.latitude), std::min(low.longitude, at.longitude)};
-                high = {std::max(high.latitude, at.latitude),
-                        std::max(high.longitude, at.longitude)};
-            }
+            extent = RouteExtentOf(
+                start, finish, std::span<const IntPoint>(points, static_cast<std::size_t>(count)),
+                routing->Geo());
         }
         MV_FREE(points);
     }
     // The panel hides the map beneath it: the route is fitted beside it.
-    return FitGeoRect(low.latitude, low.longitude, high.latitude, high.longitude, factor,
-                      MapAreaBesidePanel());
+    return FitGeoRect(extent.low.latitude, extent.low.longitude, extent.high.latitude,
+                      extent.high.longitude, factor, MapAreaBesidePanel());
 }
 
 }  // namespace mv

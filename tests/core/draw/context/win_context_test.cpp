@@ -17,6 +17,7 @@
 #include "support/debug_output_capture.h"
 #include "support/error_log_capture.h"
 #include "support/temp_dir.h"
+#include "support/wait_until_done.h"
 
 namespace mv {
 namespace {
@@ -128,9 +129,7 @@ TEST_F(WinContext, PowerResumesAreReported) {
     platform::PowerNotifications::Post(platform::PowerMessageType::kResume);
     platform::PowerNotifications::Post(platform::PowerMessageType::kPowerInfoChange);
     platform::PowerNotifications::Post(platform::PowerMessageType::kResume);
-    for (int i = 0; i < 500 && context.resumes < 2; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    EXPECT_TRUE(test::WaitUntilDone([&] { return context.resumes >= 2; }));
     EXPECT_EQ(context.resumes, 2);
 }
 
@@ -251,9 +250,7 @@ TEST(WinContextPower, NoResumeReachesAContextBeforeItIsWhole) {
     ResumedWhileMadeContext context(power);
     context.StartPowerThread();
     // The resume that came during the making is heard now.
-    for (int i = 0; i < 500 && context.resumes == 0; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    EXPECT_TRUE(test::WaitUntilDone([&] { return context.resumes != 0; }));
     EXPECT_EQ(context.resumes, 1);
     EXPECT_EQ(context.halfMadeResumes, 0);
 }

@@ -1,0 +1,23 @@
+#include "platform/tick_deadline.h"
+
+#include <algorithm>
+
+#include "platform/clock.h"
+
+namespace mv::platform {
+
+TickDeadline TickDeadline::In(std::chrono::milliseconds span) {
+    TickDeadline deadline;
+    deadline.ends_ = true;
+    deadline.start_ = TickCount();
+    deadline.span_ = static_cast<u32>(std::clamp<i64>(span.count(), 0, 0x7FFFFFFF));
+    return deadline;
+}
+
+u32 TickDeadline::Left() const {
+    if (!ends_) return 0xFFFFFFFF;
+    const u32 passed = TickCount() - start_;
+    return passed >= span_ ? 0 : span_ - passed;
+}
+
+}  // namespace mv::platform

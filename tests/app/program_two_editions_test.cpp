@@ -1,0 +1,79 @@
+// Both editions over one program folder at once, as two processes: each keeps the values the
+// other stored while it ran, and neither puts back what it read at its start.
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "app/edition_program_run.h"
+#include "platform/settings_store.h"
+#include "support/classic_program_home.h"
+
+extern char** environ;
+
+namespace mv {
+namespace {
+
+// `command` with the `variables` run by the shell as a child of the test, whose process it
+// becomes.
+pid_t Start(const std::string& variables, const std::string& command) {
+    const std::string exec = variables + " exec " + command;
+    const char* argv[] = {"/bin/sh", "-c", exec.c_str(), nullptr};
+    pid_t pid = -1;
+    if (posix_spawn(&pid, "/bin/sh", nullptr, nullptr, const_cast<char* const*>(argv), environ) !=
+        0)
+        return -1;
+    return pid;
+}
+
+// Whether `file` came to hold `part` within half a minute of the wall's time.
+bool CameToHold(const std::filesystem::path& file, const std::string& part) {
+    for (int tries = 0; tries < 300; ++tries) {
+        if (std::filesystem::exists(file) && test::ReadFile(file).find(part) != std::string::npos)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
+}
+
+TEST(ProgramTwoEditions, EachKeepsWhatTheOtherStoredWhileItRan) {
+    const test::ProgramHomeLinks home;
+    test::LinkClassicProgramFiles(home.path());
+    const auto out = home.path() / "classic.out";
+    const auto script = home.path() / "classic.script";
+    // On the wall's clock, so that the older edition is still running when it is held below.
+    test::WriteFile(script, "wait 100\nwait 3000\n");
+    const pid_t classic = Start(
+        home.Variable() +
+            " MARAVEL_VIDEO=headless MARAVEL_TRACE=1 LANG=C MARAVEL_SPEEDUP=1 "
+            "MARAVEL_SCRIPT='" +
+            script.string() + "'",
+        std::string("'") + MARAVEL_CLASSIC_PROGRAM + "' > '" + out.string() + "' 2>&1 < /dev/null");
+    ASSERT_GT(classic, 0);
+    // Its first frame is painted once it has read the settings; it is held there while the
+    // current edition runs from start to end.
+    ASSERT_TRUE(CameToHold(out, "\nview ")) << test::ReadFile(out);
+    ASSERT_EQ(::kill(classic, SIGSTOP), 0);
+    const std::string current = test::RunEditionTraced(
+        home, false, "C", "pick 32805\ntap 120 150\n", "'" + home.SampleMap().string() + "'");
+    ASSERT_EQ(::kill(classic, SIGCONT), 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(classic, &status, 0), classic);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << test::ReadFile(out);
+    EXPECT_NE(current.find("setting FinishLat=dword:"), std::string::npos) << current;
+
+    const platform::SettingsStore shared(home.path() / "maravel.settings");
+    // The finish the current edition set, and values each edition stores of its own.
+    EXPECT_NE(shared.GetInt(u"Settings", u"FinishLat", 0), 0);
+    EXPECT_NE(shared.GetInt(u"Settings", u"FinishLon", 0), 0);
+    EXPECT_EQ(shared.GetInt(u"Settings", u"PinnedCar", -1), 0);
+    EXPECT_EQ(shared.GetString(u"Settings", u"Joystick", u""), u"D 25 26 27 28");
+}
+
+}  // namespace
+}  // namespace mv
