@@ -135,16 +135,20 @@ TEST(ProgramTrackLog, AFullDiskStopsTheLogAndTellsTheUserOnce) {
     test::WriteFile(nmea, made.out);
     test::WriteFile(home.path() / "maravel.settings",
                     "[Software\\\\Ulvarin\\\\Maravel\\\\Settings]\nCOMport=dword:1\n");
-    std::filesystem::create_symlink("/dev/full", home.path() / "gps.log");
+    // The disk is full for the log alone: it already holds more than the process may write (the
+    // limit's unit is 512 or 1024 bytes by shell, either under 4 MiB), while the program's other
+    // files stay small.
+    test::WriteFile(home.path() / "gps.log", std::string(4 << 20, '#'));
     test::WriteFile(home.path() / "script", std::string(kTapMenu) + kTapGps + kTapWriteTrack +
                                                 kTapMenu + kTapGps + kTapGpsOn + "wait 240000\n" +
                                                 kTapMenu + kTapGps);
-    const test::ToolRun run = test::RunProgram(
-        home,
-        "LANG=C SDL_AUDIODRIVER=dummy MARAVEL_TRACE=1 MARAVEL_LOCAL_TIME=2011-05-06T07:08:09 "
-        "MARAVEL_NMEA='" +
-            nmea + "' MARAVEL_SCRIPT='" + (home.path() / "script").string() + "'",
-        map + " 2>&1");
+    // A write past the limit fails as on a full disk once the signal it raises is ignored.
+    const test::ToolRun run =
+        test::RunCommand("trap '' XFSZ; ulimit -f 2048; " + home.Variable() +
+                         " MARAVEL_VIDEO=headless LANG=C SDL_AUDIODRIVER=dummy MARAVEL_TRACE=1 "
+                         "MARAVEL_LOCAL_TIME=2011-05-06T07:08:09 MARAVEL_NMEA='" +
+                         nmea + "' MARAVEL_SCRIPT='" + (home.path() / "script").string() + "' '" +
+                         MARAVEL_PROGRAM + "' " + map + " 2>&1 < /dev/null");
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(test::LinesStartingWith(run.out, "msgbox "),
               (std::vector<std::string>{"msgbox information ok \"Write Track On\" -> ok",
