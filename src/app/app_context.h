@@ -3,6 +3,7 @@
 #include <atomic>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "app/resources/string_table.h"
@@ -21,6 +22,7 @@ class SoundQueue;
 inline constexpr u32 kWmAskSendJam = 1025;  // wParam the road edge, lParam the chart's load
 inline constexpr u32 kWmPowerResumed = 1026;
 inline constexpr u32 kWmGpsTimeout = 1027;
+inline constexpr u32 kWmTrackLogFailed = 1028;
 
 // The most derived context: what the shell gives the engine. It lives and dies with the
 // document that embeds it.
@@ -128,6 +130,11 @@ public:
     // when it is closed; false closes it when it is open.
     void WriteTrackMark(bool on);
     bool TrackLogOpen() const { return trackLog_.IsOpen(); }
+    // The path of the track log that stopped on a failed write, once; on the user-interface
+    // thread, after kWmTrackLogFailed.
+    std::optional<std::filesystem::path> TakeTrackLogFailure() {
+        return trackLog_.TakeWriteFailure();
+    }
     // Closes the track log without a mark, keeping every line written: the program ends.
     void ReleaseTrackLog() { trackLog_.Release(); }
     // The user's correction file of the open map; empty while none is open.
@@ -158,7 +165,9 @@ private:
     void PostToMainWindow(u32 message, i64 wParam, i64 lParam);
 
     std::atomic<u32> pendingTextId_{0};
-    TrackLog trackLog_;
+    // The GPS thread writes most lines and must never wait on a message box: a failure is posted.
+    TrackLog trackLog_{ProcessTrackHistory(),
+                       [this] { PostToMainWindow(kWmTrackLogFailed, 0, 0); }};
     bool fullDetail_ = true;
     std::u16string userEditPath_;
     std::atomic<u32> routingChartGeneration_{0};

@@ -1,7 +1,10 @@
 // The document's commands: what each does and how its menu item shows.
 #include <algorithm>
 #include <array>
+#include <filesystem>
+#include <optional>
 
+#include "app/cannot_save_text.h"
 #include "app/context_menu.h"
 #include "app/maravel_doc.h"
 #include "app/resources/command_ids.h"
@@ -288,6 +291,12 @@ platform::CommandState MaravelDoc::CommandState(u32 id) {
 void MaravelDoc::OnWriteTrack() {
     context.WriteTrackMark(!context.TrackLogOpen());
     ShowMessage(WriteTrackMessage(context.TrackLogOpen()), platform::kMessageBoxIconInformation);
+}
+
+void MaravelDoc::OnTrackLogFailed() {
+    if (const std::optional<std::filesystem::path> path = context.TakeTrackLogFailure()) {
+        ShowMessage(CannotSaveText(*path), platform::kMessageBoxIconExclamation);
+    }
 }
 
 void MaravelDoc::WakeTraffic() {

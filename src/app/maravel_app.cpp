@@ -190,6 +190,9 @@ void MaravelApp::OnPosted(const platform::Message& m) {
         case kWmGpsTimeout:
             if (doc_) doc_->RestartGps();
             return;
+        case kWmTrackLogFailed:
+            if (doc_) doc_->OnTrackLogFailed();
+            return;
         case platform::kWmHibernate:
             // The system is short of memory: the cells come back as they are drawn.
             if (doc_) Trace("cells unloaded " + std::to_string(doc_->context.UnloadCells()));

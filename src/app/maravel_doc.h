@@ -91,6 +91,8 @@ public:
     void RequestRouteCalculation();
     // Opens the track log when closed and closes it when open, and says which.
     void OnWriteTrack();
+    // The track log stopped on a failed write: "Cannot save" with its path.
+    void OnTrackLogFailed();
     // The traffic worker's exchange, now.
     void WakeTraffic();
 

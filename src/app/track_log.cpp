@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "core/map/angle_units.h"
 #include "platform/folder_walk.h"
@@ -21,10 +22,9 @@ constexpr f64 kSamePositionDegrees = 1e-7;
 constexpr u32 kLinesPerFlush = 50;
 
 std::unique_ptr<std::FILE, platform::FileCloser> OpenForAppending(
-    const std::filesystem::path& folder) {
+    const std::filesystem::path& path) {
     // A FIFO in the log's place must not stop the user-interface thread that opens it.
-    platform::FileDescriptor file =
-        platform::OpenRegularFile(folder / "gps.log", O_WRONLY | O_CREAT | O_APPEND);
+    platform::FileDescriptor file = platform::OpenRegularFile(path, O_WRONLY | O_CREAT | O_APPEND);
     std::unique_ptr<std::FILE, platform::FileCloser> stream(
         file.IsOpen() ? ::fdopen(file.Get(), "ab") : nullptr);
     if (stream) file.Release();
@@ -72,12 +72,15 @@ bool TrackLog::Open(const std::filesystem::path& folder, const std::filesystem::
     const platform::LockGuard lock(mutex_);
     if (file_) return true;
     const platform::SystemTime now = platform::LocalTime();
-    file_ = OpenForAppending(folder);
-    if (!file_) file_ = OpenForAppending(root);
+    path_ = folder / "gps.log";
+    file_ = OpenForAppending(path_);
+    if (!file_) {
+        path_ = root / "gps.log";
+        file_ = OpenForAppending(path_);
+    }
     if (!file_) return false;
-    const std::string line = TrackMarkLine("#user started", now);
-    std::fputs(line.c_str(), file_.get());
-    return true;
+    Put(TrackMarkLine("#user started", now));
+    return file_ != nullptr;
 }
 
 void TrackLog::Switch(bool on) {
@@ -92,7 +95,7 @@ void TrackLog::Close() {
     const platform::LockGuard lock(mutex_);
     if (!file_) return;
     WriteMark("#user stopped");
-    file_.reset();
+    CloseFlushed();
 }
 
 void TrackLog::Release() {
@@ -105,6 +108,11 @@ bool TrackLog::IsOpen() const {
     return file_ != nullptr;
 }
 
+std::optional<std::filesystem::path> TrackLog::TakeWriteFailure() {
+    const platform::LockGuard lock(mutex_);
+    return std::exchange(failedPath_, std::nullopt);
+}
+
 void TrackLog::GpsStarted() {
     const platform::LockGuard lock(mutex_);
     if (file_) WriteMark("#gps started");
@@ -114,7 +122,7 @@ void TrackLog::GpsStopped() {
     const platform::LockGuard lock(mutex_);
     if (!file_) return;
     WriteMark("#gps stopped");
-    std::fflush(file_.get());
+    Flush();
 }
 
 void TrackLog::Position(f64 latitude, f64 longitude, f64 quality) {
@@ -128,15 +136,33 @@ void TrackLog::Position(f64 latitude, f64 longitude, f64 quality) {
         return;
     }
     const std::string line = TrackPositionLine(latitudeDegrees, longitudeDegrees, quality);
-    std::fputs(line.c_str(), file_.get());
-    if (++history_.positionLines % kLinesPerFlush == 0) std::fflush(file_.get());
+    Put(line);
+    if (++history_.positionLines % kLinesPerFlush == 0) Flush();
     history_.latitude = latitudeDegrees;
     history_.longitude = longitudeDegrees;
 }
 
 void TrackLog::WriteMark(std::string_view mark) {
-    const std::string line = TrackMarkLine(mark, platform::LocalTime());
-    std::fputs(line.c_str(), file_.get());
+    Put(TrackMarkLine(mark, platform::LocalTime()));
+}
+
+void TrackLog::Put(const std::string& line) {
+    if (file_ && std::fputs(line.c_str(), file_.get()) == EOF) Fail();
+}
+
+void TrackLog::Flush() {
+    if (file_ && std::fflush(file_.get()) != 0) Fail();
+}
+
+void TrackLog::CloseFlushed() {
+    if (file_ && std::fclose(file_.release()) != 0) Fail();
+}
+
+void TrackLog::Fail() {
+    file_.reset();
+    if (failedPath_) return;
+    failedPath_ = path_;
+    if (writeFailed_) writeFailed_();
 }
 
 }  // namespace mv

@@ -2,7 +2,9 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,17 +29,21 @@ TrackHistory& ProcessTrackHistory();
 // "gps.log": the processed positions of a drive as text lines, between marks of the user's and
 // the receiver's starts and stops. The user-interface thread opens and closes it and writes the
 // marks; the GPS thread writes the positions. One lock covers the stream and every line, so that
-// a close never meets a write in progress.
+// a close never meets a write in progress. A full disk would otherwise lose the drive without a
+// word: the first write that fails closes the log and calls `writeFailed`, on the writing thread
+// and under the log's lock, so it must only hand the news on (never block, never call back).
 class TrackLog {
 public:
-    explicit TrackLog(TrackHistory& history = ProcessTrackHistory()) : history_(history) {}
+    explicit TrackLog(TrackHistory& history = ProcessTrackHistory(),
+                      std::function<void()> writeFailed = {})
+        : history_(history), writeFailed_(std::move(writeFailed)) {}
     TrackLog(const TrackLog&) = delete;
     TrackLog& operator=(const TrackLog&) = delete;
 
     // Opens "gps.log" in `folder` for appending, else the one in `root`, and writes the
     // "#user started" mark; false, and closed, when neither opens.
     bool Open(const std::filesystem::path& folder, const std::filesystem::path& root);
-    // Writes the "#user stopped" mark and closes.
+    // Writes the "#user stopped" mark and closes; the lines not yet on disk are checked too.
     void Close();
     // Write Track's switch: `on` opens the log in the program folder, else at the device's root;
     // off closes it. Nothing is said when neither folder takes the log: Write Track shows it off.
@@ -45,6 +51,8 @@ public:
     // Closes without a mark, the lines written so far kept: the program ends.
     void Release();
     bool IsOpen() const;
+    // The path of the log whose write failed since the last call, once.
+    std::optional<std::filesystem::path> TakeWriteFailure();
 
     void GpsStarted();
     // Flushed: the drive may end with the receiver.
@@ -55,10 +63,18 @@ public:
 
 private:
     void WriteMark(std::string_view mark) REQUIRES(mutex_);
+    // Each closes the log on failure; the stream is null after one.
+    void Put(const std::string& line) REQUIRES(mutex_);
+    void Flush() REQUIRES(mutex_);
+    void CloseFlushed() REQUIRES(mutex_);
+    void Fail() REQUIRES(mutex_);
 
     TrackHistory& history_;
+    const std::function<void()> writeFailed_;
     mutable platform::Mutex mutex_;
     std::unique_ptr<std::FILE, platform::FileCloser> file_ GUARDED_BY(mutex_);
+    std::filesystem::path path_ GUARDED_BY(mutex_);
+    std::optional<std::filesystem::path> failedPath_ GUARDED_BY(mutex_);
 };
 
 // What Write Track tells after it switched the log: "Write Track On" while it is `open`, else

@@ -33,6 +33,7 @@ MonitoringConnection ConnectionOf(const MonitoringSettings& settings, Monitoring
     connection.server = settings.server;
     connection.port = settings.port;
     host.GetServiceLogin(connection.login, connection.password, connection.hold);
+    connection.log = host.WritesHistory();
     connection.limits = ClampConnectLimits(settings.connectTimeoutSeconds, settings.attempts,
                                            settings.attemptWaitSeconds);
     return connection;

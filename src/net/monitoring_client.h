@@ -23,6 +23,8 @@ public:
     // The service's login and password (empty when not set) and whether the Internet connection
     // is held after an exchange.
     virtual void GetServiceLogin(std::u16string& login, std::u16string& password, bool& hold) = 0;
+    // Whether the exchanges write History.txt.
+    virtual bool WritesHistory() { return true; }
     virtual bool SetNetworkBusy(bool busy) = 0;
     virtual void RequestRedraw() {}
     // After each exchange, on the thread that ran it: "targets" or "tracks" and its outcome.

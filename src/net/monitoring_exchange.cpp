@@ -56,7 +56,7 @@ i32 WithConnection(const MonitoringConnection& connection, const ConnectionTexts
                    const std::function<i32(CSocket&, HistoryLog::Slot)>& talk) {
     if (connection.login.empty() || connection.password.empty()) return kMonitoringNoLoginOrSent;
     HistoryLog::Slot log = nullptr;
-    HistoryLog::Acquire(log);
+    if (connection.log) HistoryLog::Acquire(log);
     CSocket socket(std::chrono::seconds(connection.limits.timeoutSeconds));
     const ExchangeAbort::Use abortable(connection.abort, socket);
     const std::u16string connectLine = u"MNT - Connect to " + connection.server + u"(" +

@@ -21,6 +21,8 @@ struct MonitoringConnection {
     ConnectLimits limits;
     // Through which another thread may end the exchange at once; none: only its own end.
     ExchangeAbort* abort = nullptr;
+    // Each step lands in History.txt.
+    bool log = true;
 };
 
 // Outcomes of the two exchanges; the numbers are the service's own.

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -94,6 +95,7 @@ TEST(ProgramTrackLog, ADriveLandsInTheLogBetweenTheUsersAndTheReceiversMarks) {
 constexpr const char* kTapMenu = "tap 20 310\n";
 constexpr const char* kTapGps = "tap 40 186\n";
 constexpr const char* kTapWriteTrack = "tap 165 241\n";
+constexpr const char* kTapGpsOn = "tap 165 190\n";
 
 TEST(ProgramTrackLog, WriteTrackTappedInTheGpsMenuStartsTheLogAndIsCheckedAfter) {
     for (const char* lang : {"C", "ru_RU.UTF-8"}) {
@@ -118,6 +120,44 @@ TEST(ProgramTrackLog, WriteTrackTappedInTheGpsMenuStartsTheLogAndIsCheckedAfter)
         EXPECT_EQ(test::ReadFile(home.path() / "gps.log"), "#user started 2011.05.06 07:08:09\n")
             << lang;
     }
+}
+
+// A full disk takes the log's lines without a word until they are flushed: the GPS thread's
+// flush fails on the drive, the log stops, and the user is told once, the menu showing it off.
+TEST(ProgramTrackLog, AFullDiskStopsTheLogAndTellsTheUserOnce) {
+    const test::ProgramHomeLinks home;
+    const std::string map = "'" + home.SampleMap().string() + "'";
+    const std::string nmea = (home.path() / "drive.nmea").string();
+    const test::ToolRun made = test::RunCommand(std::string("'") + MARAVEL_MVTOOL + "' nmeagen " +
+                                                map + " --from 47.1660,9.5100 --to 47.1600,9.5150");
+    ASSERT_EQ(made.status, 0) << made.out;
+    ASSERT_GT(FixLines(made.out).size(), 50u);
+    test::WriteFile(nmea, made.out);
+    test::WriteFile(home.path() / "maravel.settings",
+                    "[Software\\\\Ulvarin\\\\Maravel\\\\Settings]\nCOMport=dword:1\n");
+    // The disk is full for the log alone: it already holds more than the process may write (the
+    // limit's unit is 512 or 1024 bytes by shell, either under 4 MiB), while the program's other
+    // files stay small.
+    test::WriteFile(home.path() / "gps.log", std::string(4 << 20, '#'));
+    test::WriteFile(home.path() / "script", std::string(kTapMenu) + kTapGps + kTapWriteTrack +
+                                                kTapMenu + kTapGps + kTapGpsOn + "wait 240000\n" +
+                                                kTapMenu + kTapGps);
+    // A write past the limit fails as on a full disk once the signal it raises is ignored.
+    const test::ToolRun run =
+        test::RunCommand("trap '' XFSZ; ulimit -f 2048; " + home.Variable() +
+                         " MARAVEL_VIDEO=headless LANG=C SDL_AUDIODRIVER=dummy MARAVEL_TRACE=1 "
+                         "MARAVEL_LOCAL_TIME=2011-05-06T07:08:09 MARAVEL_NMEA='" +
+                         nmea + "' MARAVEL_SCRIPT='" + (home.path() / "script").string() + "' '" +
+                         MARAVEL_PROGRAM + "' " + map + " 2>&1 < /dev/null");
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(test::LinesStartingWith(run.out, "msgbox "),
+              (std::vector<std::string>{"msgbox information ok \"Write Track On\" -> ok",
+                                        "msgbox exclamation ok \"Cannot save <" +
+                                            (home.path() / "gps.log").string() + ">\" -> ok"}))
+        << run.out;
+    EXPECT_EQ(test::LinesStartingWith(run.out, "popup bar 32799").back(),
+              "popup bar 32799* 32801 302* 32813")
+        << run.out;
 }
 
 }  // namespace

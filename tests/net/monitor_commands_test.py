@@ -32,15 +32,20 @@ def Server(work, *options):
     return TestServer(NETSERVER, work, "--targets", targets, *options)
 
 
-def run(work, server, exchange, *options):
+def run_done(work, server, exchange, *options, store=None):
     home = os.path.join(work, "home")
     os.makedirs(home, exist_ok=True)
     environment = dict(os.environ, MARAVEL_HOME=home, MARAVEL_PASSWORD="secret")
     environment.pop("MARAVEL_CONNMGR", None)
-    done = subprocess.run([MVTOOL, "monitor", exchange, "--server", "127.0.0.1:%d" % server.port,
-                           "--store", os.path.join(work, "maravel.mon"), "--login", "user",
-                           "--timeout", "5", "--attempts", "0"] + list(options),
+    return subprocess.run([MVTOOL, "monitor", exchange, "--server", "127.0.0.1:%d" % server.port,
+                           "--store", store or os.path.join(work, "maravel.mon"),
+                           "--login", "user", "--timeout", "5", "--attempts", "0"]
+                          + list(options),
                           capture_output=True, text=True, env=environment, timeout=60)
+
+
+def run(work, server, exchange, *options):
+    done = run_done(work, server, exchange, *options)
     return done.returncode, done.stdout.splitlines()
 
 
@@ -108,8 +113,34 @@ def frame_faults(work):
         check(store_bytes(folder) == before, (fault, exchange, "store changed"))
 
 
+def history_and_store_failure(work):
+    server = Server(work)
+    # A failed check must not leave the server holding the test's output open.
+    try:
+        history_and_store_checks(work, server)
+    finally:
+        server.stop()
+
+
+def history_and_store_checks(work, server):
+    history = os.path.join(work, "home", "History.txt")
+    for exchange in ("targets", "tracks"):
+        status, out = run(work, server, exchange, "--no-log")
+        check(status == 0 and out[0] == "outcome 0", (exchange, out))
+        check(not os.path.exists(history), (exchange, "History.txt written with --no-log"))
+    run(work, server, "targets")
+    check(os.path.exists(history), "History.txt not written without --no-log")
+    # A store the disk refuses, after an exchange that went well: the command line was right.
+    for exchange in ("targets", "tracks"):
+        store = os.path.join(work, "missing", "maravel.mon")
+        done = run_done(work, server, exchange, store=store)
+        check(done.returncode == 1 and done.stdout.splitlines()[0] == "outcome 0",
+              (exchange, done.returncode, done.stdout, done.stderr))
+        check(done.stderr == "mvtool: cannot write %s\n" % store, (exchange, done.stderr))
+
+
 CASES = {"targets_then_tracks": targets_then_tracks, "refusal": refusal,
-         "frame_faults": frame_faults}
+         "frame_faults": frame_faults, "history_and_store_failure": history_and_store_failure}
 
 with tempfile.TemporaryDirectory() as folder:
     CASES[CASE](folder)

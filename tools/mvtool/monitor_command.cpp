@@ -27,6 +27,7 @@ public:
         password = options_.password;
         hold = options_.hold;
     }
+    bool WritesHistory() override { return options_.log; }
     bool SetNetworkBusy(bool) override { return true; }
 
 private:
@@ -98,11 +99,12 @@ int RunMonitorExchange(Arguments& args, bool tracks) {
     }
     const i32 outcome = tracks ? client.UpdateTracks() : client.RequestTargets();
     const platform::LockGuard guard(client.StoreLock());
-    if (outcome == 0 && !SaveMonitoringStore(store, client.Store()))
-        throw UsageError{"cannot write " + store};
+    // The command line was right: what it received is printed even when the disk refuses it.
+    const bool saved = outcome != 0 || SaveMonitoringStore(store, client.Store());
+    if (!saved) std::fprintf(stderr, "mvtool: cannot write %s\n", store.c_str());
     std::printf("outcome %d\n", outcome);
     PrintMonitoringStore(client.Store());
-    return outcome == 0 ? 0 : 1;
+    return outcome == 0 && saved ? 0 : 1;
 }
 
 }  // namespace
