@@ -1,0 +1,70 @@
+// `--help` and `--version` are answered by both programs on standard output, with status 0,
+// before anything else: no window, no document, no trace, nothing written beside the program.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "support/program_home.h"
+#include "support/tool_run.h"
+
+namespace mv {
+namespace {
+
+struct EditionProgram {
+    const char* name;
+    const char* program;
+};
+
+const EditionProgram kEditionPrograms[] = {{"maravel", MARAVEL_PROGRAM},
+                                           {"maravel-classic", MARAVEL_CLASSIC_PROGRAM}};
+
+// The program run with `argument` in a program folder of its own, as headless and traced as a
+// run can be: whatever it would paint, trace or write would show.
+test::ToolRun RunWith(const test::ProgramHomeLinks& home, const char* program,
+                      const std::string& argument) {
+    return test::RunCommand(home.Variable() + " MARAVEL_VIDEO=headless MARAVEL_TRACE=1 '" +
+                            program + "' " + argument + " < /dev/null 2>/dev/null");
+}
+
+// The files a run left in the program folder beyond what the folder was made with.
+int FilesWritten(const test::ProgramHomeLinks& home) {
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(home.path()))
+        count += entry.is_symlink() ? 0 : 1;
+    return count;
+}
+
+TEST(ProgramHelpAndVersion, HelpPrintsTheUsageAndTheEnvironmentAndEndsTheProgram) {
+    for (const EditionProgram& edition : kEditionPrograms) {
+        SCOPED_TRACE(edition.name);
+        const test::ProgramHomeLinks home;
+        const test::ToolRun run = RunWith(home, edition.program, "--help");
+        EXPECT_EQ(run.status, 0);
+        EXPECT_TRUE(run.out.starts_with("usage: " + std::string(edition.name) + " [DOCUMENT]\n"))
+            << run.out;
+        for (const char* variable :
+             {"MARAVEL_HOME=DIR", "MARAVEL_SCREEN=WxH", "MARAVEL_TRACE=1", "MARAVEL_VIDEO=headless",
+              "MARAVEL_SCRIPT=FILE", "MARAVEL_SCREENSHOT=FILE.png", "MARAVEL_SPEEDUP=K"})
+            EXPECT_NE(run.out.find(variable), std::string::npos) << variable;
+        // Only the current edition plays a recorded receiver.
+        EXPECT_EQ(run.out.find("MARAVEL_NMEA") != std::string::npos,
+                  std::string(edition.name) == "maravel");
+        EXPECT_EQ(run.out.find("\nview "), std::string::npos) << run.out;
+        EXPECT_EQ(FilesWritten(home), 0);
+    }
+}
+
+TEST(ProgramHelpAndVersion, VersionPrintsTheFileVersionAlone) {
+    for (const EditionProgram& edition : kEditionPrograms) {
+        SCOPED_TRACE(edition.name);
+        const test::ProgramHomeLinks home;
+        const test::ToolRun run = RunWith(home, edition.program, "--version");
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.out, "2.5.0." MARAVEL_CONFIGURED_BUILD_NUMBER "\n");
+        EXPECT_EQ(FilesWritten(home), 0);
+    }
+}
+
+}  // namespace
+}  // namespace mv
