@@ -19,14 +19,6 @@ struct EditionProgram {
 const EditionProgram kEditionPrograms[] = {{"maravel", MARAVEL_PROGRAM},
                                            {"maravel-classic", MARAVEL_CLASSIC_PROGRAM}};
 
-// The program run with `argument` in a program folder of its own, as headless and traced as a
-// run can be: whatever it would paint, trace or write would show.
-test::ToolRun RunWith(const test::ProgramHomeLinks& home, const char* program,
-                      const std::string& argument) {
-    return test::RunCommand(home.Variable() + " MARAVEL_VIDEO=headless MARAVEL_TRACE=1 '" +
-                            program + "' " + argument + " < /dev/null 2>/dev/null");
-}
-
 // The files a run left in the program folder beyond what the folder was made with.
 int FilesWritten(const test::ProgramHomeLinks& home) {
     int count = 0;
@@ -35,34 +27,41 @@ int FilesWritten(const test::ProgramHomeLinks& home) {
     return count;
 }
 
+// What the program printed for `argument`, run in a program folder of its own, as headless and
+// traced as a run can be, so that whatever it would paint, trace or write would show; it must
+// end with status 0 having written nothing.
+std::string AnswerTo(const char* program, const std::string& argument) {
+    const test::ProgramHomeLinks home;
+    const test::ToolRun run =
+        test::RunCommand(home.Variable() + " MARAVEL_VIDEO=headless MARAVEL_TRACE=1 '" + program +
+                         "' " + argument + " < /dev/null 2>/dev/null");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(FilesWritten(home), 0);
+    return run.out;
+}
+
 TEST(ProgramHelpAndVersion, HelpPrintsTheUsageAndTheEnvironmentAndEndsTheProgram) {
     for (const EditionProgram& edition : kEditionPrograms) {
         SCOPED_TRACE(edition.name);
-        const test::ProgramHomeLinks home;
-        const test::ToolRun run = RunWith(home, edition.program, "--help");
-        EXPECT_EQ(run.status, 0);
-        EXPECT_TRUE(run.out.starts_with("usage: " + std::string(edition.name) + " [DOCUMENT]\n"))
-            << run.out;
+        const std::string help = AnswerTo(edition.program, "--help");
+        EXPECT_TRUE(help.starts_with("usage: " + std::string(edition.name) + " [DOCUMENT]\n"))
+            << help;
         for (const char* variable :
              {"MARAVEL_HOME=DIR", "MARAVEL_SCREEN=WxH", "MARAVEL_TRACE=1", "MARAVEL_VIDEO=headless",
               "MARAVEL_SCRIPT=FILE", "MARAVEL_SCREENSHOT=FILE.png", "MARAVEL_SPEEDUP=K"})
-            EXPECT_NE(run.out.find(variable), std::string::npos) << variable;
+            EXPECT_NE(help.find(variable), std::string::npos) << variable;
         // Only the current edition plays a recorded receiver.
-        EXPECT_EQ(run.out.find("MARAVEL_NMEA") != std::string::npos,
+        EXPECT_EQ(help.find("MARAVEL_NMEA") != std::string::npos,
                   std::string(edition.name) == "maravel");
-        EXPECT_EQ(run.out.find("\nview "), std::string::npos) << run.out;
-        EXPECT_EQ(FilesWritten(home), 0);
+        EXPECT_EQ(help.find("\nview "), std::string::npos) << help;
     }
 }
 
 TEST(ProgramHelpAndVersion, VersionPrintsTheFileVersionAlone) {
     for (const EditionProgram& edition : kEditionPrograms) {
         SCOPED_TRACE(edition.name);
-        const test::ProgramHomeLinks home;
-        const test::ToolRun run = RunWith(home, edition.program, "--version");
-        EXPECT_EQ(run.status, 0);
-        EXPECT_EQ(run.out, "2.5.0." MARAVEL_CONFIGURED_BUILD_NUMBER "\n");
-        EXPECT_EQ(FilesWritten(home), 0);
+        EXPECT_EQ(AnswerTo(edition.program, "--version"),
+                  "2.5.0." MARAVEL_CONFIGURED_BUILD_NUMBER "\n");
     }
 }
 
