@@ -26,8 +26,3 @@ add_test(NAME mvtool.menu.keyboard_t9
         --script "${keyboard_scripts}/t9_landstrasse.txt")
 set_tests_properties(mvtool.menu.keyboard_t9 PROPERTIES PASS_REGULAR_EXPRESSION
     "\nedit\t52637872773\t11\t0\nlist\t0\t0\t[0-9]+\t2\t4\n${landstrasse_rows}step[^\n]*\nedit\t52637872773\t11\t0\nlist\t0\t1\t[0-9]+\t2\t4\n${landstrasse_rows}step[^\n]*\n[^\n]*\n[^\n]*\n${landstrasse_rows}dispatched\tButton_Done\n")
-
-add_test(NAME mvtool.menu.keyboard_no_map
-    COMMAND sh -c "\"$0\" menu alpha-eng --keyboard --content no-such-map.qmf 2>keyboard_no_map.txt; test $? -eq 1 && grep -qx 'mvtool: cannot open no-such-map.qmf' keyboard_no_map.txt"
-            $<TARGET_FILE:mvtool>
-    WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")

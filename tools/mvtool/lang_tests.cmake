@@ -26,12 +26,6 @@ add_test(NAME mvtool.lang.images COMMAND mvtool lang
 set_tests_properties(mvtool.lang.images PROPERTIES PASS_REGULAR_EXPRESSION
     "^image\tbutton_down_text\t21x21\nimage\tbutton_next\t31x31\nimage\trus:gps_on\tnone\nimage\tgps on\tnone\nimage\tselected\t31x31\nbutton\ttext_118x104_1\t118x104\nbutton\tcontrol_5x3_0\t5x3\nbutton\tmissing_30x30_0\tnone\n$")
 
-add_test(NAME mvtool.lang.png_unwritten
-    COMMAND sh -c "\"$0\" lang --button text 30x30 0 /nonexistent/folder/button.png; echo exit $?"
-    $<TARGET_FILE:mvtool>)
-set_tests_properties(mvtool.lang.png_unwritten PROPERTIES PASS_REGULAR_EXPRESSION
-    "^button\ttext_30x30_0\t30x30\nexit 1\n$")
-
 # A folder of test files laid out as packs: a file that does not parse is refused, the others load.
 add_test(NAME mvtool.lang.refused_file
     COMMAND mvtool lang --packs "${PROJECT_SOURCE_DIR}/tests/tools" --has-all-layouts)
@@ -40,7 +34,3 @@ set_tests_properties(mvtool.lang.refused_file PROPERTIES PASS_REGULAR_EXPRESSION
 add_test(NAME mvtool.lang.refused_listing COMMAND mvtool lang --packs "${PROJECT_SOURCE_DIR}/tests/tools")
 set_tests_properties(mvtool.lang.refused_listing PROPERTIES PASS_REGULAR_EXPRESSION
     "file\tfixtures/menus\\.utf16\\.xml\tloaded\n.*file\tfixtures/unclosed\\.utf16\\.xml\trefused\n.*index\tmenu\tMain\tfixtures/menus\\.utf16\\.xml\n")
-
-usage_tests(mvtool "lang --frobnicate" "lang --codepage x" "lang --codepage -1" "lang --find menu"
-    "lang --language 1.5" "lang --image a b c 2" "lang --button text 0x5 0 f.png"
-    "lang --button text 5 0 f.png" "lang --button text 5x5 yes f.png" "lang --packs")

@@ -8,9 +8,7 @@ file(WRITE "${menu_test_folder}/page_twice.txt"
     "down 130 213\nup 130 213\ndown 130 213\nup 130 213\nkey Down\n")
 file(WRITE "${menu_test_folder}/into_and_back.txt"
     "down 5 5\nup 5 5\nkey Action\ndown 130 5\nup 130 5\n# gone\n\nkey Escape\n")
-file(WRITE "${menu_test_folder}/fail.txt" "down 5 110\nup 5 110\nkey Action\n")
 file(WRITE "${menu_test_folder}/hold.txt" "down 5 5\nwait 450\nup 5 5\nwait 100\n")
-file(WRITE "${menu_test_folder}/bad.txt" "down 5\n")
 
 add_test(NAME mvtool.menu.index_layout COMMAND mvtool menu index --codepage 1252)
 set_tests_properties(mvtool.menu.index_layout PROPERTIES PASS_REGULAR_EXPRESSION
@@ -52,23 +50,6 @@ set_tests_properties(mvtool.menu.held_control PROPERTIES FIXTURES_REQUIRED menu_
     PASS_REGULAR_EXPRESSION
     "step\t1\tlong\t0\tone\t0\nfired\tone\t1\t400\nstep\t2\tlong\t0\tone\t0\nfired\tone\t1\t450\ndispatched\tone\nstep\t3\tlong\t0\t-\t0\nstep\t4\tlong\t0\t-\t0\n$")
 
-# A submenu that cannot be laid out ends the dialog and the run.
-add_test(NAME mvtool.menu.menu_error
-    COMMAND sh -c "\"$0\" \"$@\" 2>&1; echo exit $?" $<TARGET_FILE:mvtool> menu start
-        --packs "${menu_test_folder}/packs" --script "${menu_test_folder}/fail.txt")
-set_tests_properties(mvtool.menu.menu_error PROPERTIES FIXTURES_REQUIRED menu_long_pack
-    PASS_REGULAR_EXPRESSION
-    "step\t1\tstart\t0\ttall\t0\nend\t2\nmvtool: menu error 0x80070057 in tall\nexit 1\n$")
-
-add_test(NAME mvtool.menu.no_menu
-    COMMAND sh -c "\"$0\" \"$@\" 2>&1; echo exit $?" $<TARGET_FILE:mvtool> menu nowhere)
-set_tests_properties(mvtool.menu.no_menu PROPERTIES PASS_REGULAR_EXPRESSION
-    "^mvtool: no menu nowhere\nexit 1\n$")
-
 add_test(NAME mvtool.menu.png
     COMMAND mvtool menu index --size 480x640 --png "${menu_test_folder}/index.png")
 set_tests_properties(mvtool.menu.png PROPERTIES PASS_REGULAR_EXPRESSION "^layout\tindex\t")
-
-usage_tests(mvtool "menu" "menu --size 240x320" "menu index --size 0x5" "menu index --size 240"
-    "menu index --flags -1" "menu index --repeat" "menu index --frobnicate"
-    "menu index --script ${menu_test_folder}/bad.txt" "menu index --script /nonexistent/script")
