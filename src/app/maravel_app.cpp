@@ -7,7 +7,7 @@
 #include "app/dialog_services_host.h"
 #include "app/language_pack_hooks.h"
 #include "app/missing_font_files.h"
-#include "app/monitoring_dialog.h"
+#include "app/monitoring/monitoring_dialog.h"
 #include "app/program_language.h"
 #include "app/resources/command_ids.h"
 #include "app/search_dialog_hooks.h"

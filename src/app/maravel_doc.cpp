@@ -6,7 +6,7 @@
 #include "app/document_search_host.h"
 #include "app/load_failure_text.h"
 #include "app/maravel_view.h"
-#include "app/monitoring_client_overlay.h"
+#include "app/monitoring/monitoring_client_overlay.h"
 #include "app/new_map_view.h"
 #include "app/settings/program_settings.h"
 #include "app/settings/settings_transfer.h"

@@ -8,7 +8,7 @@
 
 #include "app/document_context.h"
 #include "app/document_dialogs.h"
-#include "app/monitoring_host.h"
+#include "app/monitoring/monitoring_host.h"
 #include "app/notification_bubbles.h"
 #include "app/resources/string_table.h"
 #include "app/settings/document_settings.h"

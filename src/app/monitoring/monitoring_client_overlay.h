@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/monitoring_overlay.h"
+#include "app/monitoring/monitoring_overlay.h"
 #include "net/monitoring_client.h"
 
 namespace mv {

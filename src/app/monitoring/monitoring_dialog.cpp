@@ -1,4 +1,4 @@
-#include "app/monitoring_dialog.h"
+#include "app/monitoring/monitoring_dialog.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,7 +1,7 @@
 // The Monitoring dialog on a headless screen over a document whose monitoring client talks to
 // the test server: the check box and the lists as the client stands, what OK, Cancel, Refresh
 // and Show on map do to the worker and the store, and how the dialog looks in both languages.
-#include "app/monitoring_dialog.h"
+#include "app/monitoring/monitoring_dialog.h"
 
 #include <gtest/gtest.h>
 

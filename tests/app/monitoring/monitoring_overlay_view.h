@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/maravel_doc.h"
-#include "app/monitoring_overlay.h"
+#include "app/monitoring/monitoring_overlay.h"
 #include "core/map/angle_units.h"
 #include "core/map/points.h"
 #include "platform/gdi_draw.h"

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "app/monitoring_overlay_view.h"
+#include "app/monitoring/monitoring_overlay_view.h"
 #include "support/contact_sheet.h"
 #include "support/golden_image.h"
 

@@ -1,10 +1,10 @@
 // What the monitoring overlay draws of each kind of track, counted: the pieces handed to the
 // clipper, the labels, the arrowheads and the markers.
-#include "app/monitoring_overlay.h"
+#include "app/monitoring/monitoring_overlay.h"
 
 #include <gtest/gtest.h>
 
-#include "app/monitoring_overlay_view.h"
+#include "app/monitoring/monitoring_overlay_view.h"
 
 namespace mv {
 namespace {

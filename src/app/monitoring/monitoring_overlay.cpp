@@ -1,11 +1,11 @@
 // The monitoring overlay: the watched targets' tracks or markers over the map.
-#include "app/monitoring_overlay.h"
+#include "app/monitoring/monitoring_overlay.h"
 
 #include <cmath>
 #include <numbers>
 #include <vector>
 
-#include "app/monitoring_overlay_parts.h"
+#include "app/monitoring/monitoring_overlay_parts.h"
 #include "core/draw/portrayal/polyline_clipper.h"
 #include "platform/gdi_draw.h"
 

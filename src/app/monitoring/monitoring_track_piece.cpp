@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "app/monitoring_overlay_parts.h"
+#include "app/monitoring/monitoring_overlay_parts.h"
 #include "core/draw/view/tilted_view.h"
 #include "core/map/rounding.h"
 #include "platform/gdi_draw.h"

@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "app/monitoring_overlay.h"
+#include "app/monitoring/monitoring_overlay.h"
 #include "core/map/line_clipper.h"
 #include "core/map/points.h"
 #include "platform/colour_ref.h"

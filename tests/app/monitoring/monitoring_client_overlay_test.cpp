@@ -1,9 +1,9 @@
 // The overlay of the monitoring client: drawn only while monitoring runs, with its settings.
-#include "app/monitoring_client_overlay.h"
+#include "app/monitoring/monitoring_client_overlay.h"
 
 #include <gtest/gtest.h>
 
-#include "app/monitoring_overlay_view.h"
+#include "app/monitoring/monitoring_overlay_view.h"
 #include "platform/lock_guard.h"
 #include "support/temp_dir.h"
 

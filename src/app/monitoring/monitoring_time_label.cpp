@@ -4,7 +4,7 @@
 #include <numbers>
 #include <string>
 
-#include "app/monitoring_overlay_parts.h"
+#include "app/monitoring/monitoring_overlay_parts.h"
 #include "core/draw/view/tilted_view.h"
 #include "platform/file_time_local.h"
 #include "platform/gdi_draw_text.h"

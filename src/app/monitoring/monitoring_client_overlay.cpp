@@ -1,4 +1,4 @@
-#include "app/monitoring_client_overlay.h"
+#include "app/monitoring/monitoring_client_overlay.h"
 
 #include "platform/lock_guard.h"
 

@@ -1,4 +1,4 @@
-#include "app/monitoring_host.h"
+#include "app/monitoring/monitoring_host.h"
 
 #include "app/maravel_doc.h"
 #include "app/settings/settings_table.h"
