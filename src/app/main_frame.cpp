@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/jam_send_dialog.h"
+#include "app/dialogs/jam_send_dialog.h"
 #include "app/maravel_doc.h"
 #include "app/resources/jam_send_templates.h"
 #include "app/trace.h"

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <string>
 
+#include "app/dialogs/scripted_dialog_answers.h"
 #include "app/maravel_doc.h"
-#include "app/scripted_dialog_answers.h"
 #include "app/trace.h"
 #include "app/ui_code_page.h"
 #include "platform/code_page.h"

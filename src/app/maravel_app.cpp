@@ -2,15 +2,15 @@
 
 #include <ctime>
 
-#include "app/about_box_texts.h"
 #include "app/command_routing.h"
-#include "app/dialog_services_host.h"
+#include "app/dialogs/about_box_texts.h"
+#include "app/dialogs/dialog_services_host.h"
+#include "app/dialogs/search_dialog_hooks.h"
 #include "app/language_pack_hooks.h"
 #include "app/missing_font_files.h"
 #include "app/monitoring/monitoring_dialog.h"
 #include "app/program_language.h"
 #include "app/resources/command_ids.h"
-#include "app/search_dialog_hooks.h"
 #include "app/settings/settings_table.h"
 #include "app/trace.h"
 #include "app/ui_code_page.h"

@@ -3,10 +3,10 @@
 #include <charconv>
 #include <vector>
 
-#include "app/dialog_script_lines.h"
+#include "app/dialogs/dialog_script_lines.h"
+#include "app/dialogs/scripted_dialog_answers.h"
 #include "app/host_script_lines.h"
 #include "app/maravel_app.h"
-#include "app/scripted_dialog_answers.h"
 #include "app/trace.h"
 #include "platform/script_program_lines.h"
 

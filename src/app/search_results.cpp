@@ -2,10 +2,10 @@
 #include <string>
 
 #include "app/cannot_save_text.h"
+#include "app/dialogs/scripted_dialog_answers.h"
 #include "app/kept_bookmarks_text.h"
 #include "app/maravel_doc.h"
 #include "app/route_trace.h"
-#include "app/scripted_dialog_answers.h"
 #include "app/trace.h"
 #include "app/ui_code_page.h"
 #include "core/draw/context/scoped_context_lock.h"

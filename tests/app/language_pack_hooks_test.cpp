@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/dialog_services_host.h"
+#include "app/dialogs/dialog_services_host.h"
 #include "app/ui_code_page.h"
 #include "search/t9_key_map.h"
 #include "ui/image_cache.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "app/dialogs/scripted_dialog_answers.h"
 #include "app/headless_document.h"
 #include "app/resources/command_ids.h"
-#include "app/scripted_dialog_answers.h"
 #include "app/ui_code_page.h"
 #include "support/file_contents.h"
 #include "support/scoped_env.h"

@@ -6,8 +6,8 @@
 
 #include "app/classic/classic_app_context.h"
 #include "app/classic/classic_dialog_colours.h"
-#include "app/dialog_skin_button.h"
-#include "app/dialog_skin_colours.h"
+#include "app/dialogs/dialog_skin_button.h"
+#include "app/dialogs/dialog_skin_colours.h"
 #include "app/trace.h"
 #include "app/ui_code_page.h"
 #include "core/map/angle_units.h"

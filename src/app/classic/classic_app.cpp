@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "app/about_box_texts.h"
 #include "app/command_routing.h"
+#include "app/dialogs/about_box_texts.h"
 #include "app/program_language.h"
 #include "app/resources/command_ids.h"
 #include "app/trace.h"

@@ -10,7 +10,7 @@
 #include "app/classic/classic_app.h"
 #include "app/classic/symbol_font_files.h"
 #include "app/device_reports.h"
-#include "app/dialog_script_lines.h"
+#include "app/dialogs/dialog_script_lines.h"
 #include "app/missing_font_files.h"
 #include "app/settings/program_settings.h"
 #include "classic/symbol_fonts.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "app/dialogs/key_setting_dialog.h"
 #include "app/key_operation_names.h"
-#include "app/key_setting_dialog.h"
 #include "app/resources/settings_templates.h"
 #include "app/ui_code_page.h"
 #include "platform/hardware_buttons.h"

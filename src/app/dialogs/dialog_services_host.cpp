@@ -1,4 +1,4 @@
-#include "app/dialog_services_host.h"
+#include "app/dialogs/dialog_services_host.h"
 
 #include "app/maravel_doc.h"
 #include "app/ui_code_page.h"

@@ -1,4 +1,4 @@
-#include "app/jam_send_dialog.h"
+#include "app/dialogs/jam_send_dialog.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,5 +1,5 @@
 // The script's answers of the search, bookmarks and atlas dialogs.
-#include "app/scripted_dialog_answers.h"
+#include "app/dialogs/scripted_dialog_answers.h"
 
 #include <gtest/gtest.h>
 

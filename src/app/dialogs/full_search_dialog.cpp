@@ -1,9 +1,9 @@
-#include "app/full_search_dialog.h"
+#include "app/dialogs/full_search_dialog.h"
 
 #include <cstdio>
 
+#include "app/dialogs/search_dialog_hooks.h"
 #include "app/maravel_doc.h"
-#include "app/search_dialog_hooks.h"
 #include "app/trace.h"
 #include "core/map/angle_units.h"
 #include "search/bookmarks_dialog.h"

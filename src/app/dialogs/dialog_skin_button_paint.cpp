@@ -1,5 +1,5 @@
 // The skinned buttons' painting, which both editions' dialogs share.
-#include "app/dialog_skin_button.h"
+#include "app/dialogs/dialog_skin_button.h"
 
 #include "platform/gdi_draw.h"
 #include "platform/gdi_draw_text.h"

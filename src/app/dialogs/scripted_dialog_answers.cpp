@@ -1,4 +1,4 @@
-#include "app/scripted_dialog_answers.h"
+#include "app/dialogs/scripted_dialog_answers.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,8 +1,8 @@
-#include "app/search_dialog_hooks.h"
+#include "app/dialogs/search_dialog_hooks.h"
 
 #include <string>
 
-#include "app/full_search_dialog.h"
+#include "app/dialogs/full_search_dialog.h"
 #include "app/maravel_doc.h"
 #include "app/maravel_view.h"
 #include "app/trace.h"

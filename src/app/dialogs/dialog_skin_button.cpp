@@ -1,4 +1,4 @@
-#include "app/dialog_skin_button.h"
+#include "app/dialogs/dialog_skin_button.h"
 
 namespace mv {
 

@@ -1,4 +1,4 @@
-#include "app/about_box_texts.h"
+#include "app/dialogs/about_box_texts.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "app/about_texts.h"
+#include "app/dialogs/about_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/about_box_texts.h"
+#include "app/dialogs/about_box_texts.h"
 #include "app/resources/about_templates.h"
 #include "platform/text.h"
 

@@ -1,5 +1,5 @@
 // The jam report dialog on a headless screen with the manual clock, and its skinned buttons.
-#include "app/jam_send_dialog.h"
+#include "app/dialogs/jam_send_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/dialog_skin_button.h"
+#include "app/dialogs/dialog_skin_button.h"
 #include "app/headless_document.h"
 #include "app/resources/jam_send_templates.h"
 #include "platform/widgets/dialog_controls.h"

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "app/dialog_skin_colours.h"
+#include "app/dialogs/dialog_skin_colours.h"
 #include "platform/widgets/owner_drawn_button.h"
 
 namespace mv {

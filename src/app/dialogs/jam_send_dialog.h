@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/dialog_skin_button.h"
+#include "app/dialogs/dialog_skin_button.h"
 #include "platform/widgets/dialog_box.h"
 #include "platform/widgets/progress_bar.h"
 

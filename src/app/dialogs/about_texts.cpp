@@ -1,4 +1,4 @@
-#include "app/about_texts.h"
+#include "app/dialogs/about_texts.h"
 
 #include <algorithm>
 #include <cstdio>

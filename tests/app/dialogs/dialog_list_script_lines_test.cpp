@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/dialog_script_lines.h"
+#include "app/dialogs/dialog_script_lines.h"
 #include "platform/input_script.h"
 #include "platform/manual_clock.h"
 #include "platform/widgets/dialog_notifications.h"

@@ -1,5 +1,5 @@
 // The skinned dialogs' day and night colours, which both editions' dialogs share.
-#include "app/dialog_skin_colours.h"
+#include "app/dialogs/dialog_skin_colours.h"
 
 #include "platform/system_colours.h"
 

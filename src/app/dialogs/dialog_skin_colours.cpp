@@ -1,4 +1,4 @@
-#include "app/dialog_skin_colours.h"
+#include "app/dialogs/dialog_skin_colours.h"
 
 #include "app/maravel_doc.h"
 

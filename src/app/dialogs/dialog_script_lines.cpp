@@ -1,4 +1,4 @@
-#include "app/dialog_script_lines.h"
+#include "app/dialogs/dialog_script_lines.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "app/key_setting_dialog.h"
+#include "app/dialogs/key_setting_dialog.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "app/about_texts.h"
+#include "app/dialogs/about_texts.h"
 #include "app/document_context.h"
 #include "app/resources/about_templates.h"
 #include "platform/widgets/dialog_box.h"
