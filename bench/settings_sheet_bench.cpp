@@ -2,7 +2,7 @@
 // other four shown in turn, every page painted, and the sheet cancelled (goal: under 20 ms).
 #include <benchmark/benchmark.h>
 
-#include "app/maravel_doc.h"
+#include "app/document/maravel_doc.h"
 #include "app/maravel_view.h"
 #include "app/settings_pages/settings_sheet.h"
 #include "app/ui_code_page.h"

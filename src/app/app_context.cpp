@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "app/edit_file_path.h"
-#include "app/maravel_doc.h"
+#include "app/document/edit_file_path.h"
+#include "app/document/maravel_doc.h"
 #include "app/maravel_view.h"
 #include "app/trace.h"
 #include "core/route/correction_files.h"

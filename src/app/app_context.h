@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "app/document/track_log.h"
 #include "app/resources/string_table.h"
-#include "app/track_log.h"
 #include "core/gps/gps_context.h"
 #include "net/traffic_worker.h"
 #include "platform/program_folder.h"

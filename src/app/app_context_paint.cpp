@@ -1,7 +1,7 @@
 // The paint entry of the program: what a finished update left to do, the atlas map the GPS
 // thread chose, then the frame, in less detail while slow frames would hold up a followed drive.
 #include "app/app_context.h"
-#include "app/maravel_doc.h"
+#include "app/document/maravel_doc.h"
 #include "app/maravel_view.h"
 #include "app/resources/command_ids.h"
 #include "platform/text.h"

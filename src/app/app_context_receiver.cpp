@@ -3,7 +3,7 @@
 #include <atomic>
 
 #include "app/app_context.h"
-#include "app/maravel_doc.h"
+#include "app/document/maravel_doc.h"
 #include "app/maravel_view.h"
 #include "app/resources/command_ids.h"
 #include "platform/calendar.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "app/app_context.h"
-#include "app/maravel_doc.h"
+#include "app/document/maravel_doc.h"
 #include "app/tap_zones.h"
 #include "core/draw/overlays/arrow_head.h"
 #include "core/map/rounding.h"

@@ -1,6 +1,6 @@
 // The road passages the traffic worker uploads, taken off the context's transit list.
 #include "app/app_context.h"
-#include "app/upload_transits.h"
+#include "app/document/upload_transits.h"
 
 namespace mv {
 

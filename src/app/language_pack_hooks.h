@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/maravel_doc.h"
+#include "app/document/maravel_doc.h"
 
 namespace mv {
 

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "app/dialogs/jam_send_dialog.h"
-#include "app/maravel_doc.h"
+#include "app/document/maravel_doc.h"
 #include "app/resources/jam_send_templates.h"
 #include "app/trace.h"
 #include "app/ui_code_page.h"

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "app/document/maravel_doc.h"
 #include "app/main_frame.h"
-#include "app/maravel_doc.h"
 #include "app/maravel_view.h"
 #include "app/settings/program_settings.h"
 #include "platform/settings_store.h"

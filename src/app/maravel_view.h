@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "app/command_menu.h"
+#include "app/document/maravel_doc.h"
 #include "app/key_input.h"
-#include "app/maravel_doc.h"
 #include "app/stylus_input.h"
 #include "app/view_input_host.h"
 #include "platform/window.h"

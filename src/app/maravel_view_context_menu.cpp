@@ -2,9 +2,9 @@
 #include <cmath>
 
 #include "app/context_menu.h"
+#include "app/document/road_edit_commands.h"
 #include "app/maravel_view.h"
 #include "app/resources/command_ids.h"
-#include "app/road_edit_commands.h"
 #include "app/tapped_trace.h"
 #include "app/trace.h"
 #include "app/ui_code_page.h"

@@ -5,7 +5,7 @@
 
 #include "app/dialogs/dialog_script_lines.h"
 #include "app/dialogs/scripted_dialog_answers.h"
-#include "app/host_script_lines.h"
+#include "app/document/host_script_lines.h"
 #include "app/maravel_app.h"
 #include "app/trace.h"
 #include "platform/script_program_lines.h"

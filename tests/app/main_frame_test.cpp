@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "app/document/maravel_doc.h"
 #include "app/map_popup_menu.h"
-#include "app/maravel_doc.h"
 #include "app/resources/command_ids.h"
 #include "app/ui_code_page.h"
 #include "platform/message_box.h"

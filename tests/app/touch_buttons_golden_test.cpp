@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/maravel_doc.h"
+#include "app/document/maravel_doc.h"
 #include "core/graphics/raster_canvas.h"
 #include "platform/gdi_draw.h"
 #include "support/contact_sheet.h"

@@ -10,7 +10,7 @@
 
 #include "app/classic/classic_app_context.h"
 #include "app/classic/clocked_prompt_sound.h"
-#include "app/layers_file.h"
+#include "app/document/layers_file.h"
 #include "app/resources/settings_templates.h"
 #include "app/settings/program_settings.h"
 #include "app/settings/settings_table.h"

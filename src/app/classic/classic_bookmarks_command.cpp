@@ -7,7 +7,7 @@
 #include "app/classic/bookmarks_grid_dialog.h"
 #include "app/classic/bookmarks_grid_templates.h"
 #include "app/classic/classic_app_context.h"
-#include "app/kept_bookmarks_text.h"
+#include "app/document/kept_bookmarks_text.h"
 #include "app/resources/string_table.h"
 #include "app/ui_code_page.h"
 #include "platform/message_box.h"

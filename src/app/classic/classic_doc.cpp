@@ -3,13 +3,13 @@
 #include <utility>
 #include <vector>
 
-#include "app/cannot_save_text.h"
 #include "app/classic/classic_traffic_settings.h"
 #include "app/classic/clocked_prompt_sound.h"
-#include "app/edit_file_path.h"
-#include "app/map_lists_and_layers.h"
+#include "app/document/cannot_save_text.h"
+#include "app/document/edit_file_path.h"
+#include "app/document/map_lists_and_layers.h"
+#include "app/document/road_edit_reset.h"
 #include "app/new_map_view.h"
-#include "app/road_edit_reset.h"
 #include "app/settings/settings_table.h"
 #include "app/ui_code_page.h"
 #include "platform/device_info.h"

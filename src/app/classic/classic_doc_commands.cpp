@@ -6,10 +6,10 @@
 #include "app/classic/find_command.h"
 #include "app/command_key_codes.h"
 #include "app/context_menu.h"
+#include "app/document/track_log.h"
+#include "app/document/traffic_edit_commands.h"
 #include "app/resources/command_ids.h"
 #include "app/resources/scale_presets.h"
-#include "app/track_log.h"
-#include "app/traffic_edit_commands.h"
 
 namespace mv::classic {
 namespace {

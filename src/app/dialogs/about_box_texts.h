@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "app/dialogs/about_texts.h"
-#include "app/document_context.h"
+#include "app/document/document_context.h"
 #include "app/resources/about_templates.h"
 #include "platform/widgets/dialog_box.h"
 

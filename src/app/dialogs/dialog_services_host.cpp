@@ -1,6 +1,6 @@
 #include "app/dialogs/dialog_services_host.h"
 
-#include "app/maravel_doc.h"
+#include "app/document/maravel_doc.h"
 #include "app/ui_code_page.h"
 #include "ui/dialog_services.h"
 

@@ -1,6 +1,6 @@
 #include "app/dialogs/dialog_skin_colours.h"
 
-#include "app/maravel_doc.h"
+#include "app/document/maravel_doc.h"
 
 namespace mv {
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "app/dialogs/search_dialog_hooks.h"
-#include "app/maravel_doc.h"
+#include "app/document/maravel_doc.h"
 #include "app/trace.h"
 #include "core/map/angle_units.h"
 #include "search/bookmarks_dialog.h"

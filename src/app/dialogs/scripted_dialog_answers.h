@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/document_dialogs.h"
+#include "app/document/document_dialogs.h"
 
 namespace mv {
 

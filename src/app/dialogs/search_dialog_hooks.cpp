@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/dialogs/full_search_dialog.h"
-#include "app/maravel_doc.h"
+#include "app/document/maravel_doc.h"
 #include "app/maravel_view.h"
 #include "app/trace.h"
 #include "app/ui_code_page.h"

@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "app/maravel_doc.h"
+#include "app/document/maravel_doc.h"
 #include "app/resources/monitoring_templates.h"
 #include "app/ui_code_page.h"
 #include "core/map/angle_units.h"

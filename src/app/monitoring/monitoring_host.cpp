@@ -1,6 +1,6 @@
 #include "app/monitoring/monitoring_host.h"
 
-#include "app/maravel_doc.h"
+#include "app/document/maravel_doc.h"
 #include "app/settings/settings_table.h"
 #include "app/trace.h"
 #include "platform/lock_guard.h"

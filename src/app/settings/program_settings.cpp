@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "app/cannot_save_text.h"
+#include "app/document/cannot_save_text.h"
 #include "app/trace.h"
 #include "platform/message_box.h"
 

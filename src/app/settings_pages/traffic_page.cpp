@@ -1,6 +1,6 @@
 // The Traffic Service page: the login, how often traffic is sent and updates are checked, and
 // the service's switches.
-#include "app/maravel_doc.h"
+#include "app/document/maravel_doc.h"
 #include "app/maravel_view.h"
 #include "app/resources/command_ids.h"
 #include "app/resources/settings_templates.h"

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <memory>
 
-#include "app/layers_file.h"
-#include "app/maravel_doc.h"
+#include "app/document/layers_file.h"
+#include "app/document/maravel_doc.h"
 #include "app/resources/settings_templates.h"
 #include "app/settings_pages/page_lists.h"
 #include "app/settings_pages/settings_pages.h"

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "app/layers_file.h"
-#include "app/map_title.h"
+#include "app/document/layers_file.h"
+#include "app/document/map_title.h"
 #include "app/resources/settings_templates.h"
 #include "app/settings/program_settings.h"
 #include "app/settings/settings_table.h"

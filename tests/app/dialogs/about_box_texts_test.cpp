@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "app/document/maravel_doc.h"
 #include "app/file_version.h"
-#include "app/maravel_doc.h"
 #include "app/ui_code_page.h"
 #include "platform/program_folder.h"
 #include "platform/text.h"

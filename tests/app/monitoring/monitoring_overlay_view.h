@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/maravel_doc.h"
+#include "app/document/maravel_doc.h"
 #include "app/monitoring/monitoring_overlay.h"
 #include "core/map/angle_units.h"
 #include "core/map/points.h"
