@@ -3,9 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include "app/document/maravel_doc.h"
-#include "app/maravel_view.h"
 #include "app/settings_pages/settings_sheet.h"
 #include "app/ui_code_page.h"
+#include "app/view/maravel_view.h"
 #include "platform/widgets/property_sheet.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include "app/document/maravel_doc.h"
 #include "app/main_frame.h"
-#include "app/maravel_view.h"
 #include "app/settings/program_settings.h"
+#include "app/view/maravel_view.h"
 #include "platform/settings_store.h"
 #include "platform/window.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/document/maravel_doc.h"
-#include "app/maravel_view.h"
+#include "app/view/maravel_view.h"
 #include "platform/message_box.h"
 #include "platform/program_folder.h"
 #include "platform/text.h"

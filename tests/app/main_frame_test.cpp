@@ -9,9 +9,9 @@
 #include <string>
 
 #include "app/document/maravel_doc.h"
-#include "app/map_popup_menu.h"
 #include "app/resources/command_ids.h"
 #include "app/ui_code_page.h"
+#include "app/view/map_popup_menu.h"
 #include "platform/message_box.h"
 #include "platform/program_folder.h"
 #include "support/device_trace_lines.h"

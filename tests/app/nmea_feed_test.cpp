@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/app_context.h"
 #include "app/program_run.h"
+#include "app/view/app_context.h"
 #include "core/gps/nmea_text.h"
 #include "platform/power_notifications.h"
 #include "support/scoped_env.h"

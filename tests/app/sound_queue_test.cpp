@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "app/app_context.h"
 #include "app/trace.h"
 #include "app/ui_code_page.h"
+#include "app/view/app_context.h"
 #include "platform/power_notifications.h"
 #include "platform/program_folder.h"
 #include "platform/recording_sound_player.h"

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "app/key_operation_names.h"
 #include "app/resources/settings_templates.h"
 #include "app/settings/key_codes.h"
 #include "app/settings/program_settings.h"
 #include "app/settings/settings_table.h"
 #include "app/ui_code_page.h"
+#include "app/view/key_operation_names.h"
 
 namespace mv {
 namespace {

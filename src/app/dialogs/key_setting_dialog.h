@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "app/command_key_codes.h"
+#include "app/view/command_key_codes.h"
 #include "platform/widgets/dialog_box.h"
 
 namespace mv {

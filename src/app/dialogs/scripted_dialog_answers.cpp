@@ -5,7 +5,7 @@
 #include <deque>
 #include <iterator>
 
-#include "app/app_context.h"
+#include "app/view/app_context.h"
 #include "core/map/angle_units.h"
 #include "platform/text.h"
 

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <optional>
 
-#include "app/context_menu.h"
 #include "app/document/cannot_save_text.h"
 #include "app/document/maravel_doc.h"
 #include "app/document/track_log.h"
@@ -14,6 +13,7 @@
 #include "app/settings_pages/settings_sheet.h"
 #include "app/trace.h"
 #include "app/ui_code_page.h"
+#include "app/view/context_menu.h"
 #include "platform/message_box.h"
 
 namespace mv {

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "app/app_context.h"
 #include "app/ui_code_page.h"
+#include "app/view/app_context.h"
 #include "core/draw/view/tilted_view.h"
 
 namespace mv {

@@ -2,10 +2,10 @@
 // what their results change on the map, and the receiver restarted or the guidance reset after
 // the device woke.
 #include "app/document/maravel_doc.h"
-#include "app/maravel_view.h"
 #include "app/resources/command_ids.h"
 #include "app/trace.h"
 #include "app/ui_code_page.h"
+#include "app/view/maravel_view.h"
 #include "core/draw/context/scoped_context_lock.h"
 #include "core/route/router.h"
 #include "platform/calendar.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/document/maravel_doc.h"
-#include "app/maravel_view.h"
+#include "app/view/maravel_view.h"
 #include "platform/message_box.h"
 #include "platform/widgets/toasts.h"
 #include "support/file_contents.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/maravel_view.h"
 #include "app/resources/command_ids.h"
+#include "app/view/maravel_view.h"
 #include "platform/program_folder.h"
 #include "platform/text.h"
 #include "search/search_host.h"

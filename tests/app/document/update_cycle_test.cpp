@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/document/maravel_doc.h"
-#include "app/maravel_view.h"
+#include "app/view/maravel_view.h"
 #include "platform/calendar.h"
 #include "platform/event.h"
 #include "platform/message_box.h"
