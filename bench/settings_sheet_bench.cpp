@@ -4,7 +4,7 @@
 
 #include "app/document/maravel_doc.h"
 #include "app/settings_pages/settings_sheet.h"
-#include "app/ui_code_page.h"
+#include "app/shell/ui_code_page.h"
 #include "app/view/maravel_view.h"
 #include "platform/widgets/property_sheet.h"
 

@@ -15,7 +15,7 @@
 #include "app/settings/program_settings.h"
 #include "app/settings/settings_table.h"
 #include "app/settings_pages/shown_page.h"
-#include "app/ui_code_page.h"
+#include "app/shell/ui_code_page.h"
 #include "core/map/angle_units.h"
 #include "platform/power_notifications.h"
 #include "platform/program_folder.h"

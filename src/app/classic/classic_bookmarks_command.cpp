@@ -9,7 +9,7 @@
 #include "app/classic/classic_app_context.h"
 #include "app/document/kept_bookmarks_text.h"
 #include "app/resources/string_table.h"
-#include "app/ui_code_page.h"
+#include "app/shell/ui_code_page.h"
 #include "platform/message_box.h"
 #include "platform/program_folder.h"
 #include "platform/text.h"

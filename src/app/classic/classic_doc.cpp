@@ -10,7 +10,7 @@
 #include "app/document/map_lists_and_layers.h"
 #include "app/document/road_edit_reset.h"
 #include "app/settings/settings_table.h"
-#include "app/ui_code_page.h"
+#include "app/shell/ui_code_page.h"
 #include "app/view/new_map_view.h"
 #include "platform/device_info.h"
 #include "platform/message_box.h"

@@ -9,10 +9,10 @@
 
 #include "app/classic/classic_app.h"
 #include "app/classic/symbol_font_files.h"
-#include "app/device_reports.h"
 #include "app/dialogs/dialog_script_lines.h"
-#include "app/missing_font_files.h"
 #include "app/settings/program_settings.h"
+#include "app/shell/device_reports.h"
+#include "app/shell/missing_font_files.h"
 #include "classic/symbol_fonts.h"
 #include "platform/headless_clock.h"
 #include "platform/program_folder.h"

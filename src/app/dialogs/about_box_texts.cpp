@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "app/file_version.h"
-#include "app/ui_code_page.h"
+#include "app/shell/file_version.h"
+#include "app/shell/ui_code_page.h"
 #include "platform/file_time.h"
 #include "platform/program_folder.h"
 #include "platform/text.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/ui_code_page.h"
+#include "app/shell/ui_code_page.h"
 #include "platform/code_page.h"
 #include "platform/text.h"
 

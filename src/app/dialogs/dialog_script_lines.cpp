@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <utility>
 
-#include "app/trace.h"
+#include "app/shell/trace.h"
 #include "platform/script_program_lines.h"
 #include "platform/text.h"
 #include "platform/widgets/file_open_dialog.h"

@@ -1,7 +1,7 @@
 #include "app/dialogs/dialog_services_host.h"
 
 #include "app/document/maravel_doc.h"
-#include "app/ui_code_page.h"
+#include "app/shell/ui_code_page.h"
 #include "ui/dialog_services.h"
 
 namespace mv {

@@ -4,7 +4,7 @@
 
 #include "app/dialogs/search_dialog_hooks.h"
 #include "app/document/maravel_doc.h"
-#include "app/trace.h"
+#include "app/shell/trace.h"
 #include "core/map/angle_units.h"
 #include "search/bookmarks_dialog.h"
 #include "search/full_search.h"

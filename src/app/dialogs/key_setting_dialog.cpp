@@ -6,7 +6,7 @@
 #include "app/settings/key_codes.h"
 #include "app/settings/program_settings.h"
 #include "app/settings/settings_table.h"
-#include "app/ui_code_page.h"
+#include "app/shell/ui_code_page.h"
 #include "app/view/key_operation_names.h"
 
 namespace mv {

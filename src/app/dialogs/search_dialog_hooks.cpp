@@ -4,8 +4,8 @@
 
 #include "app/dialogs/full_search_dialog.h"
 #include "app/document/maravel_doc.h"
-#include "app/trace.h"
-#include "app/ui_code_page.h"
+#include "app/shell/trace.h"
+#include "app/shell/ui_code_page.h"
 #include "app/view/maravel_view.h"
 #include "platform/text.h"
 #include "platform/widgets/dialog_template.h"

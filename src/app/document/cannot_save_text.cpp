@@ -1,7 +1,7 @@
 #include "app/document/cannot_save_text.h"
 
 #include "app/resources/string_table.h"
-#include "app/ui_code_page.h"
+#include "app/shell/ui_code_page.h"
 #include "platform/text.h"
 
 namespace mv {

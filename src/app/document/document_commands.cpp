@@ -11,8 +11,8 @@
 #include "app/resources/command_ids.h"
 #include "app/resources/scale_presets.h"
 #include "app/settings_pages/settings_sheet.h"
-#include "app/trace.h"
-#include "app/ui_code_page.h"
+#include "app/shell/trace.h"
+#include "app/shell/ui_code_page.h"
 #include "app/view/context_menu.h"
 #include "platform/message_box.h"
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/ui_code_page.h"
+#include "app/shell/ui_code_page.h"
 #include "app/view/app_context.h"
 #include "core/draw/view/tilted_view.h"
 

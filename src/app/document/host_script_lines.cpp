@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "app/trace.h"
+#include "app/shell/trace.h"
 #include "core/map/angle_units.h"
 #include "platform/script_program_lines.h"
 

@@ -1,6 +1,6 @@
 #include "app/document/kept_bookmarks_text.h"
 
-#include "app/ui_code_page.h"
+#include "app/shell/ui_code_page.h"
 #include "core/map/context.h"
 #include "platform/text.h"
 

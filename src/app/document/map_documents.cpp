@@ -6,8 +6,8 @@
 
 #include "app/dialogs/scripted_dialog_answers.h"
 #include "app/document/maravel_doc.h"
-#include "app/trace.h"
-#include "app/ui_code_page.h"
+#include "app/shell/trace.h"
+#include "app/shell/ui_code_page.h"
 #include "platform/code_page.h"
 #include "platform/folder_walk.h"
 #include "platform/text.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "app/document/layers_file.h"
-#include "app/trace.h"
+#include "app/shell/trace.h"
 #include "core/map/map_catalog.h"
 #include "lists/list_file.h"
 #include "platform/program_folder.h"

@@ -1,6 +1,6 @@
 #include "app/document/map_title.h"
 
-#include "app/ui_code_page.h"
+#include "app/shell/ui_code_page.h"
 #include "core/map/map_catalog.h"
 #include "platform/code_page.h"
 

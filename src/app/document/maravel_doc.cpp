@@ -9,7 +9,7 @@
 #include "app/settings/program_settings.h"
 #include "app/settings/settings_transfer.h"
 #include "app/settings/single_settings.h"
-#include "app/ui_code_page.h"
+#include "app/shell/ui_code_page.h"
 #include "app/view/maravel_view.h"
 #include "app/view/new_map_view.h"
 #include "core/map/ctx_chart.h"

@@ -11,10 +11,10 @@
 #include "app/document/traffic_worker_host.h"
 #include "app/document/update_cycle.h"
 #include "app/monitoring/monitoring_host.h"
-#include "app/notification_bubbles.h"
 #include "app/resources/string_table.h"
 #include "app/settings/document_settings.h"
-#include "app/sound_queue.h"
+#include "app/shell/notification_bubbles.h"
+#include "app/shell/sound_queue.h"
 #include "platform/power_notifications.h"
 #include "platform/widgets/menu_command_states.h"
 

@@ -3,8 +3,8 @@
 // the device woke.
 #include "app/document/maravel_doc.h"
 #include "app/resources/command_ids.h"
-#include "app/trace.h"
-#include "app/ui_code_page.h"
+#include "app/shell/trace.h"
+#include "app/shell/ui_code_page.h"
 #include "app/view/maravel_view.h"
 #include "core/draw/context/scoped_context_lock.h"
 #include "core/route/router.h"

@@ -4,7 +4,7 @@
 
 #include "app/document/no_turn_end.h"
 #include "app/resources/command_ids.h"
-#include "app/trace.h"
+#include "app/shell/trace.h"
 #include "core/map/chart_records.h"
 #include "core/map/context.h"
 #include "core/map/ctx_chart.h"

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "app/settings/document_settings.h"
-#include "app/trace.h"
+#include "app/shell/trace.h"
 #include "core/map/context.h"
 
 namespace mv {

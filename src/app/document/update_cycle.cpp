@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/trace.h"
+#include "app/shell/trace.h"
 
 namespace mv {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "app/document/maravel_doc.h"
 #include "app/settings/settings_table.h"
-#include "app/trace.h"
+#include "app/shell/trace.h"
 #include "platform/lock_guard.h"
 
 namespace mv {

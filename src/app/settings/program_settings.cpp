@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/document/cannot_save_text.h"
-#include "app/trace.h"
+#include "app/shell/trace.h"
 #include "platform/message_box.h"
 
 namespace mv {

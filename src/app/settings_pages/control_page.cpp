@@ -3,7 +3,7 @@
 #include "app/resources/settings_templates.h"
 #include "app/settings_pages/control_page_parts.h"
 #include "app/settings_pages/settings_pages.h"
-#include "app/ui_code_page.h"
+#include "app/shell/ui_code_page.h"
 #include "app/view/command_key_codes.h"
 #include "platform/message_box.h"
 

@@ -4,7 +4,7 @@
 #include "app/resources/settings_templates.h"
 #include "app/settings_pages/gps_page_parts.h"
 #include "app/settings_pages/settings_pages.h"
-#include "app/ui_code_page.h"
+#include "app/shell/ui_code_page.h"
 
 namespace mv {
 namespace {

@@ -4,7 +4,7 @@
 #include "app/settings/route_mode_bits.h"
 #include "app/settings_pages/router_page_parts.h"
 #include "app/settings_pages/settings_pages.h"
-#include "app/ui_code_page.h"
+#include "app/shell/ui_code_page.h"
 
 namespace mv {
 namespace {

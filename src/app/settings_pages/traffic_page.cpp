@@ -6,7 +6,7 @@
 #include "app/settings/settings_table.h"
 #include "app/settings_pages/settings_pages.h"
 #include "app/settings_pages/traffic_page_parts.h"
-#include "app/ui_code_page.h"
+#include "app/shell/ui_code_page.h"
 #include "app/view/maravel_view.h"
 #include "platform/calendar.h"
 #include "platform/message_box.h"

@@ -9,7 +9,7 @@
 #include "app/settings/settings_table.h"
 #include "app/settings/single_settings.h"
 #include "app/settings_pages/page_lists.h"
-#include "app/ui_code_page.h"
+#include "app/shell/ui_code_page.h"
 #include "platform/code_page.h"
 
 namespace mv {

@@ -6,7 +6,7 @@
 
 #include "app/document/edit_file_path.h"
 #include "app/document/maravel_doc.h"
-#include "app/trace.h"
+#include "app/shell/trace.h"
 #include "app/view/maravel_view.h"
 #include "core/route/correction_files.h"
 #include "platform/text.h"

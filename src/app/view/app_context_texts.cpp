@@ -1,5 +1,5 @@
 // The busy and progress texts of the engine's long operations, in the user's language.
-#include "app/ui_code_page.h"
+#include "app/shell/ui_code_page.h"
 #include "app/view/app_context.h"
 
 namespace mv {

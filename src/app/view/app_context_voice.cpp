@@ -2,8 +2,8 @@
 // sound thread.
 #include <string>
 
-#include "app/sound_queue.h"
-#include "app/ui_code_page.h"
+#include "app/shell/sound_queue.h"
+#include "app/shell/ui_code_page.h"
 #include "app/view/app_context.h"
 
 namespace mv {

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "app/resources/command_ids.h"
-#include "app/trace.h"
+#include "app/shell/trace.h"
 #include "platform/window_message.h"
 
 namespace mv {

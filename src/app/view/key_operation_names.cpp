@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/ui_code_page.h"
+#include "app/shell/ui_code_page.h"
 #include "platform/text.h"
 #include "platform/window_message.h"
 

@@ -2,7 +2,7 @@
 
 #include "app/resources/command_ids.h"
 #include "app/resources/menus.h"
-#include "app/ui_code_page.h"
+#include "app/shell/ui_code_page.h"
 
 namespace mv {
 

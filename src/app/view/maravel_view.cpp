@@ -2,7 +2,7 @@
 #include "app/resources/command_ids.h"
 #include "app/settings/program_settings.h"
 #include "app/settings/settings_table.h"
-#include "app/trace.h"
+#include "app/shell/trace.h"
 #include "app/view/view_trace_line.h"
 #include "platform/calendar.h"
 

@@ -3,8 +3,8 @@
 
 #include "app/document/road_edit_commands.h"
 #include "app/resources/command_ids.h"
-#include "app/trace.h"
-#include "app/ui_code_page.h"
+#include "app/shell/trace.h"
+#include "app/shell/ui_code_page.h"
 #include "app/view/context_menu.h"
 #include "app/view/maravel_view.h"
 #include "app/view/tapped_trace.h"

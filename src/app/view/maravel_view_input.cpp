@@ -1,7 +1,7 @@
 // What the view's stylus and key handling reaches through the view: its window, its context and
 // its document.
 #include "app/resources/command_ids.h"
-#include "app/trace.h"
+#include "app/shell/trace.h"
 #include "app/view/maravel_view.h"
 #include "app/view/tap_zones.h"
 

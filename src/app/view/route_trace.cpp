@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/trace.h"
+#include "app/shell/trace.h"
 #include "core/draw/context/draw_context.h"
 #include "core/draw/portrayal/pres_inform.h"
 #include "core/map/alloc.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/trace.h"
+#include "app/shell/trace.h"
 #include "app/view/tap_zones.h"
 #include "core/map/angle_units.h"
 #include "core/map/rounding.h"

@@ -5,8 +5,8 @@
 #include <sys/stat.h>
 
 #include "app/document/maravel_doc.h"
-#include "app/file_version.h"
-#include "app/ui_code_page.h"
+#include "app/shell/file_version.h"
+#include "app/shell/ui_code_page.h"
 #include "platform/program_folder.h"
 #include "platform/text.h"
 #include "support/file_contents.h"

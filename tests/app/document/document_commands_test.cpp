@@ -6,7 +6,7 @@
 
 #include "app/headless_document.h"
 #include "app/resources/command_ids.h"
-#include "app/ui_code_page.h"
+#include "app/shell/ui_code_page.h"
 #include "support/file_contents.h"
 #include "support/manual_clock.h"
 #include "support/scoped_env.h"

@@ -7,7 +7,7 @@
 #include "app/document/document_search_host.h"
 #include "app/document/host_script_lines.h"
 #include "app/headless_document.h"
-#include "app/ui_code_page.h"
+#include "app/shell/ui_code_page.h"
 #include "core/draw/view/tilted_view.h"
 #include "core/map/angle_units.h"
 #include "support/held_context_lock.h"

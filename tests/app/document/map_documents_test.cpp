@@ -9,7 +9,7 @@
 #include "app/dialogs/scripted_dialog_answers.h"
 #include "app/headless_document.h"
 #include "app/resources/command_ids.h"
-#include "app/ui_code_page.h"
+#include "app/shell/ui_code_page.h"
 #include "support/file_contents.h"
 #include "support/scoped_env.h"
 

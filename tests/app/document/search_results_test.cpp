@@ -7,7 +7,7 @@
 #include "app/dialogs/scripted_dialog_answers.h"
 #include "app/headless_document.h"
 #include "app/resources/command_ids.h"
-#include "app/ui_code_page.h"
+#include "app/shell/ui_code_page.h"
 #include "core/map/angle_units.h"
 #include "core/map/ctx_chart.h"
 #include "core/route/router.h"

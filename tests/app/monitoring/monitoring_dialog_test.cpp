@@ -12,7 +12,7 @@
 
 #include "app/headless_document.h"
 #include "app/resources/monitoring_templates.h"
-#include "app/ui_code_page.h"
+#include "app/shell/ui_code_page.h"
 #include "platform/lock_guard.h"
 #include "platform/widgets/dialog_box.h"
 #include "support/file_contents.h"

@@ -5,7 +5,7 @@
 #include "app/resources/settings_templates.h"
 #include "app/settings/program_settings.h"
 #include "app/settings/settings_table.h"
-#include "app/ui_code_page.h"
+#include "app/shell/ui_code_page.h"
 #include "app/view/key_operation_names.h"
 #include "support/temp_dir.h"
 

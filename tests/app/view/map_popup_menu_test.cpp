@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/resources/command_ids.h"
-#include "app/ui_code_page.h"
+#include "app/shell/ui_code_page.h"
 #include "platform/widgets/menu_tracker.h"
 
 namespace mv {

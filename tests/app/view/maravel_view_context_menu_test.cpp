@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/resources/command_ids.h"
-#include "app/ui_code_page.h"
+#include "app/shell/ui_code_page.h"
 #include "app/view/maravel_view.h"
 #include "core/map/angle_units.h"
 #include "core/route/road_edits.h"

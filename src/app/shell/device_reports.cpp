@@ -1,6 +1,6 @@
-#include "app/device_reports.h"
+#include "app/shell/device_reports.h"
 
-#include "app/trace.h"
+#include "app/shell/trace.h"
 #include "platform/device_trace.h"
 #include "platform/message_box.h"
 #include "platform/widgets/dialog_box.h"

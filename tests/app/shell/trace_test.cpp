@@ -1,4 +1,4 @@
-#include "app/trace.h"
+#include "app/shell/trace.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "app/notification_bubbles.h"
+#include "app/shell/notification_bubbles.h"
 
-#include "app/trace.h"
-#include "app/ui_code_page.h"
+#include "app/shell/trace.h"
+#include "app/shell/ui_code_page.h"
 #include "platform/text.h"
 #include "platform/widgets/toasts.h"
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "app/resources/command_ids.h"
-#include "app/trace.h"
+#include "app/shell/trace.h"
 #include "platform/int_types.h"
 
 namespace mv {

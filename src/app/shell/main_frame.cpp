@@ -1,12 +1,12 @@
-#include "app/main_frame.h"
+#include "app/shell/main_frame.h"
 
 #include <utility>
 
 #include "app/dialogs/jam_send_dialog.h"
 #include "app/document/maravel_doc.h"
 #include "app/resources/jam_send_templates.h"
-#include "app/trace.h"
-#include "app/ui_code_page.h"
+#include "app/shell/trace.h"
+#include "app/shell/ui_code_page.h"
 #include "platform/hardware_buttons.h"
 #include "platform/message_box.h"
 

@@ -1,9 +1,9 @@
-#include "app/language_pack_hooks.h"
+#include "app/shell/language_pack_hooks.h"
 
 #include <gtest/gtest.h>
 
 #include "app/dialogs/dialog_services_host.h"
-#include "app/ui_code_page.h"
+#include "app/shell/ui_code_page.h"
 #include "search/t9_key_map.h"
 #include "ui/image_cache.h"
 #include "ui/lang_manager.h"

@@ -1,6 +1,6 @@
-#include "app/file_version.h"
+#include "app/shell/file_version.h"
 
-#include "app/file_version_value.h"
+#include "app/shell/file_version_value.h"
 
 namespace mv {
 

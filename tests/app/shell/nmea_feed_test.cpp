@@ -1,4 +1,4 @@
-#include "app/nmea_feed.h"
+#include "app/shell/nmea_feed.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "app/document/maravel_doc.h"
-#include "app/main_frame.h"
 #include "app/settings/program_settings.h"
+#include "app/shell/main_frame.h"
 #include "app/view/maravel_view.h"
 #include "platform/settings_store.h"
 #include "platform/window.h"

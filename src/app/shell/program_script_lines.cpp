@@ -1,4 +1,4 @@
-#include "app/program_script_lines.h"
+#include "app/shell/program_script_lines.h"
 
 #include <charconv>
 #include <vector>
@@ -6,8 +6,8 @@
 #include "app/dialogs/dialog_script_lines.h"
 #include "app/dialogs/scripted_dialog_answers.h"
 #include "app/document/host_script_lines.h"
-#include "app/maravel_app.h"
-#include "app/trace.h"
+#include "app/shell/maravel_app.h"
+#include "app/shell/trace.h"
 #include "platform/script_program_lines.h"
 
 namespace mv {

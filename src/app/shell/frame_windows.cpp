@@ -1,4 +1,4 @@
-#include "app/frame_windows.h"
+#include "app/shell/frame_windows.h"
 
 #include <utility>
 #include <vector>
@@ -6,8 +6,8 @@
 #include "app/resources/menus.h"
 #include "app/resources/string_table.h"
 #include "app/resources/toolbars.h"
-#include "app/trace.h"
-#include "app/ui_code_page.h"
+#include "app/shell/trace.h"
+#include "app/shell/ui_code_page.h"
 #include "platform/screen_metrics.h"
 #include "platform/scripted_choices.h"
 #include "platform/shell_bar.h"

@@ -1,9 +1,9 @@
-#include "app/sound_trace.h"
+#include "app/shell/sound_trace.h"
 
 #include <string>
 #include <string_view>
 
-#include "app/trace.h"
+#include "app/shell/trace.h"
 #include "platform/program_folder.h"
 
 namespace mv {

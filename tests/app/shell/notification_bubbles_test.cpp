@@ -1,5 +1,5 @@
 // The program's notification bubbles: their numbers, their text and what the device shows.
-#include "app/notification_bubbles.h"
+#include "app/shell/notification_bubbles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "app/user_manual.h"
+#include "app/shell/user_manual.h"
 
-#include "app/trace.h"
+#include "app/shell/trace.h"
 #include "platform/program_folder.h"
 #include "platform/shell_open.h"
 

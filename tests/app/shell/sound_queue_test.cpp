@@ -1,6 +1,6 @@
 // The voice prompts on the sound thread: played in turn, never on the caller's thread, and the
 // thread's stop bounded by the process clock.
-#include "app/sound_queue.h"
+#include "app/shell/sound_queue.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/trace.h"
-#include "app/ui_code_page.h"
+#include "app/shell/trace.h"
+#include "app/shell/ui_code_page.h"
 #include "app/view/app_context.h"
 #include "platform/power_notifications.h"
 #include "platform/program_folder.h"

@@ -1,4 +1,4 @@
-#include "app/language_pack_hooks.h"
+#include "app/shell/language_pack_hooks.h"
 
 #include "search/content_enumerator.h"
 #include "search/lang_manager_startup.h"

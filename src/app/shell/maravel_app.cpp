@@ -1,20 +1,20 @@
-#include "app/maravel_app.h"
+#include "app/shell/maravel_app.h"
 
 #include <ctime>
 
-#include "app/command_routing.h"
 #include "app/dialogs/about_box_texts.h"
 #include "app/dialogs/dialog_services_host.h"
 #include "app/dialogs/search_dialog_hooks.h"
-#include "app/language_pack_hooks.h"
-#include "app/missing_font_files.h"
 #include "app/monitoring/monitoring_dialog.h"
-#include "app/program_language.h"
 #include "app/resources/command_ids.h"
 #include "app/settings/settings_table.h"
-#include "app/trace.h"
-#include "app/ui_code_page.h"
-#include "app/user_manual.h"
+#include "app/shell/command_routing.h"
+#include "app/shell/language_pack_hooks.h"
+#include "app/shell/missing_font_files.h"
+#include "app/shell/program_language.h"
+#include "app/shell/trace.h"
+#include "app/shell/ui_code_page.h"
+#include "app/shell/user_manual.h"
 #include "platform/program_folder.h"
 #include "platform/text.h"
 

@@ -1,6 +1,6 @@
 // The main frame: its layout over the work area and full screen, the activation, the jam
 // prompts that it shows or drops.
-#include "app/main_frame.h"
+#include "app/shell/main_frame.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 
 #include "app/document/maravel_doc.h"
 #include "app/resources/command_ids.h"
-#include "app/ui_code_page.h"
+#include "app/shell/ui_code_page.h"
 #include "app/view/map_popup_menu.h"
 #include "platform/message_box.h"
 #include "platform/program_folder.h"

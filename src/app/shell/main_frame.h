@@ -3,7 +3,7 @@
 #include <functional>
 #include <utility>
 
-#include "app/frame_windows.h"
+#include "app/shell/frame_windows.h"
 #include "platform/window.h"
 
 namespace mv {

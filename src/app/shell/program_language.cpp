@@ -1,9 +1,9 @@
-#include "app/program_language.h"
+#include "app/shell/program_language.h"
 
 #include <string>
 
 #include "app/settings/single_settings.h"
-#include "app/ui_code_page.h"
+#include "app/shell/ui_code_page.h"
 #include "platform/device_info.h"
 #include "platform/message_box.h"
 

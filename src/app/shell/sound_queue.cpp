@@ -1,11 +1,11 @@
-#include "app/sound_queue.h"
+#include "app/shell/sound_queue.h"
 
 #include <chrono>
 #include <deque>
 #include <utility>
 #include <vector>
 
-#include "app/sound_trace.h"
+#include "app/shell/sound_trace.h"
 #include "platform/event.h"
 #include "platform/lock_guard.h"
 

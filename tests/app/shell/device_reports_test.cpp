@@ -1,4 +1,4 @@
-#include "app/device_reports.h"
+#include "app/shell/device_reports.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/ui_code_page.h"
+#include "app/shell/ui_code_page.h"
 
 #include <atomic>
 

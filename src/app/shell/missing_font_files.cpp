@@ -1,4 +1,4 @@
-#include "app/missing_font_files.h"
+#include "app/shell/missing_font_files.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "app/file_version.h"
+#include "app/shell/file_version.h"
 
 #include <gtest/gtest.h>
 
