@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "core/gps/gps_context.h"
-#include "nmea_replay/current_receiver.h"
-#include "nmea_replay/replay_rig.h"
 #include "platform/headless_clock.h"
 #include "platform/script_time.h"
+#include "replay/current_receiver.h"
+#include "replay/replay_rig.h"
 
 namespace mv {
 

@@ -1,4 +1,4 @@
-#include "nmea_replay/pseudo_terminal.h"
+#include "replay/pseudo_terminal.h"
 
 #include <fcntl.h>
 #include <sys/ioctl.h>

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "nmea_replay/nmea_epochs.h"
-#include "nmea_replay/pseudo_terminal.h"
-#include "nmea_replay/replay_receiver.h"
 #include "platform/manual_clock.h"
 #include "platform/scaled_clock.h"
+#include "replay/nmea_epochs.h"
+#include "replay/pseudo_terminal.h"
+#include "replay/replay_receiver.h"
 
 namespace mv::tool {
 

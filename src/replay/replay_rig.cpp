@@ -1,4 +1,4 @@
-#include "nmea_replay/replay_rig.h"
+#include "replay/replay_rig.h"
 
 #include <algorithm>
 #include <cstdlib>

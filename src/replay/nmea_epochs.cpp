@@ -1,4 +1,4 @@
-#include "nmea_replay/nmea_epochs.h"
+#include "replay/nmea_epochs.h"
 
 #include <cctype>
 #include <optional>
