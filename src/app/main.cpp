@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/shell/device_reports.h"
+#include "app/shell/help_and_version.h"
 #include "app/shell/maravel_app.h"
 #include "app/shell/nmea_feed.h"
 #include "app/shell/program_script_lines.h"
@@ -25,6 +26,12 @@ int main(int argc, char** argv) {
     if (argc > 2) {
         std::fprintf(stderr, "usage: maravel [DOCUMENT]\n");
         return 1;
+    }
+    if (argc == 2) {
+        if (const std::optional<std::string> answer = AnswerToArgument("maravel", argv[1])) {
+            std::fputs(answer->c_str(), stdout);
+            return 0;
+        }
     }
     // Before anything is said or written: a start that the first instance answers ends without
     // a trace of itself.

@@ -12,6 +12,7 @@
 #include "app/dialogs/dialog_script_lines.h"
 #include "app/settings/program_settings.h"
 #include "app/shell/device_reports.h"
+#include "app/shell/help_and_version.h"
 #include "app/shell/missing_font_files.h"
 #include "classic/symbol_fonts.h"
 #include "platform/headless_clock.h"
@@ -28,6 +29,12 @@ int main(int argc, char** argv) {
     if (argc > 2) {
         std::fprintf(stderr, "usage: maravel-classic [DOCUMENT]\n");
         return 1;
+    }
+    if (argc == 2) {
+        if (const std::optional<std::string> answer = AnswerToArgument(kProgram, argv[1])) {
+            std::fputs(answer->c_str(), stdout);
+            return 0;
+        }
     }
     const bool headless = platform::EnvIs("MARAVEL_VIDEO", "headless");
     std::string error;

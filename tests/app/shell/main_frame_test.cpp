@@ -22,6 +22,7 @@ namespace mv {
 namespace {
 
 using platform::Rect;
+using Buttons = DocumentSettings::Buttons;
 
 std::string Show(const Rect& r) {
     return "(" + std::to_string(r.left) + ", " + std::to_string(r.top) + ", " +
@@ -151,7 +152,6 @@ struct FramedDocument : FramedScreen {
 };
 
 TEST(MainFrame, ActivationTakesAndGivesBackTheHardwareButtons) {
-    using Buttons = DocumentSettings::Buttons;
     const struct {
         Buttons before;
         bool active;
