@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "app/main_frame.h"
 #include "app/resources/command_ids.h"
 #include "app/resources/menus.h"
 #include "app/resources/toolbars.h"
-#include "app/ui_code_page.h"
+#include "app/shell/main_frame.h"
+#include "app/shell/ui_code_page.h"
 #include "platform/screen.h"
 #include "platform/widgets/command_bar.h"
 #include "platform/widgets/menu_path_player.h"

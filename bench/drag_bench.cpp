@@ -3,7 +3,7 @@
 // uncovered strips filled.
 #include <benchmark/benchmark.h>
 
-#include "app/maravel_view.h"
+#include "app/view/maravel_view.h"
 #include "platform/program_folder.h"
 
 namespace mv {

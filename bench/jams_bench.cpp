@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <random>
 
-#include "app/maravel_doc.h"
+#include "app/document/maravel_doc.h"
 #include "platform/calendar.h"
 #include "support/file_contents.h"
 #include "support/jams_file_writer.h"

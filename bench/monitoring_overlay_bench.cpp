@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "app/monitoring_overlay_view.h"
+#include "app/monitoring/monitoring_overlay_view.h"
 
 namespace mv {
 namespace {

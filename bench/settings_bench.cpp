@@ -7,9 +7,9 @@
 #include <random>
 #include <string>
 
-#include "app/app_context.h"
 #include "app/settings/document_settings.h"
 #include "app/settings/settings_transfer.h"
+#include "app/view/app_context.h"
 #include "platform/power_notifications.h"
 
 namespace mv {

@@ -2,10 +2,10 @@
 // other four shown in turn, every page painted, and the sheet cancelled (goal: under 20 ms).
 #include <benchmark/benchmark.h>
 
-#include "app/maravel_doc.h"
-#include "app/maravel_view.h"
+#include "app/document/maravel_doc.h"
 #include "app/settings_pages/settings_sheet.h"
-#include "app/ui_code_page.h"
+#include "app/shell/ui_code_page.h"
+#include "app/view/maravel_view.h"
 #include "platform/widgets/property_sheet.h"
 
 namespace {

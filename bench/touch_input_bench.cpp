@@ -3,7 +3,7 @@
 // speeds, merges), without tracking it.
 #include <benchmark/benchmark.h>
 
-#include "app/maravel_view.h"
+#include "app/view/maravel_view.h"
 #include "core/map/angle_units.h"
 #include "core/route/road_edits.h"
 #include "platform/program_folder.h"

@@ -3,7 +3,7 @@
 // line included. Goal: under 2 µs a line.
 #include <benchmark/benchmark.h>
 
-#include "app/app_context.h"
+#include "app/view/app_context.h"
 #include "core/draw/context/scoped_context_lock.h"
 #include "platform/power_notifications.h"
 #include "support/temp_dir.h"

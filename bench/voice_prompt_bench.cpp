@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "app/app_context.h"
-#include "app/sound_queue.h"
+#include "app/shell/sound_queue.h"
+#include "app/view/app_context.h"
 #include "platform/power_notifications.h"
 #include "platform/recording_sound_player.h"
 

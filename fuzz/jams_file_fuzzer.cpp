@@ -7,7 +7,7 @@
 #include <limits>
 #include <span>
 
-#include "app/jams_file.h"
+#include "app/document/jams_file.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "nmea_replay/nmea_epochs.h"
+#include "replay/nmea_epochs.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace mv;

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/dialog_script_lines.h"
-#include "app/scripted_dialog_answers.h"
+#include "app/dialogs/dialog_script_lines.h"
+#include "app/dialogs/scripted_dialog_answers.h"
 #include "platform/script_program_lines.h"
 #include "platform/widgets/file_open_dialog.h"
 

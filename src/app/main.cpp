@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "app/device_reports.h"
-#include "app/help_and_version.h"
-#include "app/maravel_app.h"
-#include "app/nmea_feed.h"
-#include "app/program_script_lines.h"
+#include "app/shell/device_reports.h"
+#include "app/shell/help_and_version.h"
+#include "app/shell/maravel_app.h"
+#include "app/shell/nmea_feed.h"
+#include "app/shell/program_script_lines.h"
 #include "platform/headless_clock.h"
 #include "platform/input_script.h"
 #include "platform/memory_pressure_monitor.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/maravel_doc.h"
-#include "app/maravel_view.h"
+#include "app/document/maravel_doc.h"
+#include "app/view/maravel_view.h"
 #include "platform/message_box.h"
 #include "platform/program_folder.h"
 #include "platform/text.h"

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "app/maravel_app.h"
 #include "app/program_run.h"
 #include "app/settings/settings_table.h"
+#include "app/shell/maravel_app.h"
 #include "platform/program_folder.h"
 #include "platform/text.h"
 #include "support/file_contents.h"

@@ -16,7 +16,7 @@
 #include "app/classic/classic_bookmarks_command.h"
 #include "app/classic/clocked_prompt_sound.h"
 #include "app/settings/program_settings.h"
-#include "app/ui_code_page.h"
+#include "app/shell/ui_code_page.h"
 #include "core/map/angle_units.h"
 #include "platform/message_box.h"
 #include "platform/power_notifications.h"

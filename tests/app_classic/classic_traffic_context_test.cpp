@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "app/classic/classic_traffic_settings.h"
+#include "app/document/traffic_host_parts.h"
 #include "app/settings/login_scrambling.h"
 #include "app/settings/settings_table.h"
-#include "app/traffic_host_parts.h"
 #include "classic/classic_gps_fixture.h"
 #include "platform/lock_guard.h"
 #include "platform/settings_store.h"

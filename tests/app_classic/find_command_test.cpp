@@ -11,7 +11,7 @@
 #include "app/classic/classic_app_context.h"
 #include "app/classic/clocked_prompt_sound.h"
 #include "app/classic/find_templates.h"
-#include "app/ui_code_page.h"
+#include "app/shell/ui_code_page.h"
 #include "platform/power_notifications.h"
 #include "platform/text.h"
 #include "platform/widgets/dialog_box.h"

@@ -12,7 +12,7 @@
 #include "app/classic/find_templates.h"
 #include "app/settings/program_settings.h"
 #include "app/settings/settings_table.h"
-#include "app/ui_code_page.h"
+#include "app/shell/ui_code_page.h"
 #include "classic/find_type.h"
 #include "core/map/angle_units.h"
 #include "platform/message_box.h"

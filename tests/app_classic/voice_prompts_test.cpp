@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/classic/clocked_prompt_sound.h"
-#include "app/trace.h"
-#include "app/ui_code_page.h"
+#include "app/shell/trace.h"
+#include "app/shell/ui_code_page.h"
 #include "platform/manual_clock.h"
 #include "platform/program_folder.h"
 #include "support/file_contents.h"

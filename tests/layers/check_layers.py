@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Checks that the source tree keeps its layers: no file under src/ includes a layer above its
-own, and no library there links one.
+own or a tool of tools/, and no library there links one.
 
 usage: check_layers.py PROJECT_FOLDER
 
@@ -13,7 +13,9 @@ receiver's port and NMEA sentences, both editions'), core/graphics, core/draw, c
 engine reaches what lies above it only
 through virtual operations of its context chain or functions the program installs. Beside the
 engine, ui, lists (the list-file layer both editions' searches read), search, net and the older
-edition's classic take only what BESIDE_ENGINE gives them; the program, app, may take anything. A layer of core is its first folder: the subfolders of one layer include each other.
+edition's classic take only what BESIDE_ENGINE gives them; the program, app, may take anything
+of src/. A layer of core is its first folder: the subfolders of one layer include each other.
+Nothing in src/ takes a tool: the tools are built on the program's libraries, never beneath them.
 """
 import pathlib
 import re
@@ -41,8 +43,13 @@ BESIDE_ENGINE = {
     # edition's drawing, positioning or shell.
     "classic": {"platform", "engine_support", "core/map", "core/route", "core/window",
                 "core/receiver", "lists"},
+    # The NMEA replay rig: a recorded log played into a pseudo-terminal for a receiver of either
+    # edition, the current one's through its GPS context.
+    "replay": set(ENGINE_CHAIN),
 }
 PROGRAM = "app"
+# The layer of the tools' folders, which no layer of src/ may take.
+TOOLS = "tools"
 ENGINE_SUPPORT_TARGET = "engine_support"
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
@@ -87,19 +94,25 @@ class Tree:
         if parts[0] == "core":
             # A file directly in src/core belongs to the whole engine, as core/map does.
             return "core/map" if len(parts) == 2 else "core/" + parts[1]
-        if parts[0] in ENGINE_CHAIN or parts[0] in BESIDE_ENGINE or parts[0] == PROGRAM:
+        if parts[0] in ENGINE_CHAIN or parts[0] in BESIDE_ENGINE or parts[0] in (PROGRAM, TOOLS):
             return parts[0]
         return None
 
     def included_path(self, source, bracket, name):
-        """The included file as a path under src/, or None for one from elsewhere."""
+        """The included file as a path under src/, a tool's as tools/ and its path there, or
+        None for one from elsewhere."""
+        tools = self.project / TOOLS
         first = name.split("/")[0]
-        if first not in ("", ".", "..") and (self.src / first).is_dir():
-            return name
+        if first not in ("", ".", ".."):
+            if (self.src / first).is_dir():
+                return name
+            if (tools / first).is_dir():
+                return f"{TOOLS}/{name}"
         if bracket == '"':
             beside = (source.parent / name).resolve()
-            if beside.is_file() and beside.is_relative_to(self.src.resolve()):
-                return beside.relative_to(self.src.resolve()).as_posix()
+            for folder, prefix in ((self.src, ""), (tools, f"{TOOLS}/")):
+                if beside.is_file() and beside.is_relative_to(folder.resolve()):
+                    return prefix + beside.relative_to(folder.resolve()).as_posix()
         return None
 
     def check_includes(self):
@@ -134,6 +147,10 @@ class Tree:
             for name in TARGET.findall(text):
                 layers_of_target[name] = self.target_layers(name, folder)
             calls += [(cmake, text, match) for match in LINKS.finditer(text)]
+        # The tools' targets, which no library of src/ may link.
+        for cmake in sorted((self.project / TOOLS).rglob("CMakeLists.txt")):
+            for name in TARGET.findall(re.sub(r"#[^\n]*", "", cmake.read_text())):
+                layers_of_target[name] = {TOOLS}
         for cmake, text, call in calls:
             linking = layers_of_target.get(call.group(1), set())
             allowed = set().union(*(allowed_layers(layer) for layer in linking))

@@ -20,6 +20,8 @@ target_link_libraries(core_current PUBLIC engine_support
     PRIVATE ZLIB::ZLIB)
 """
 UI_CMAKE = "add_library(ui STATIC ${ui_sources})\ntarget_link_libraries(ui PUBLIC engine_support)\n"
+APP_CMAKE = ("add_library(maravel_app STATIC ${{app_sources}})\n"
+             "target_link_libraries(maravel_app PUBLIC {links})\n")
 
 
 class CheckLayers(unittest.TestCase):
@@ -59,6 +61,21 @@ class CheckLayers(unittest.TestCase):
             ("a link back up", {
                 "src/core/CMakeLists.txt": CORE_CMAKE.replace("engine_support\n", "engine_support ui\n"),
             }, ["src/core/CMakeLists.txt:5: core_current links ui"]),
+            ("the replay rig on the engine, the program on the rig", {
+                "src/replay/current_receiver.h": '#include "core/gps/gps_context.h"\n',
+                "src/replay/CMakeLists.txt": "add_library(replay_rig STATIC a.cpp)\n",
+                "src/app/feed.h": '#include "replay/replay_rig.h"\n',
+                "src/app/CMakeLists.txt": APP_CMAKE.format(links="replay_rig"),
+            }, []),
+            ("a tool's header or library in the program", {
+                "src/app/feed.h": '#include "nmea_replay/replay_rig.h"\n'
+                                  '#include "../../tools/nmea_replay/replay_rig.h"\n',
+                "tools/nmea_replay/replay_rig.h": "",
+                "tools/nmea_replay/CMakeLists.txt": "add_library(nmea_replay STATIC a.cpp)\n",
+                "src/app/CMakeLists.txt": APP_CMAKE.format(links="nmea_replay"),
+            }, ["src/app/feed.h:1: app includes tools: nmea_replay/replay_rig.h",
+                "src/app/feed.h:2: app includes tools: ../../tools/nmea_replay/replay_rig.h",
+                "src/app/CMakeLists.txt:2: maravel_app links nmea_replay"]),
         ]
         for what, files, reported in cases:
             with self.subTest(what):

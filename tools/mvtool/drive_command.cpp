@@ -15,8 +15,6 @@
 #include "drive_context.h"
 #include "drive_options.h"
 #include "drive_traffic.h"
-#include "nmea_replay/current_receiver.h"
-#include "nmea_replay/replay_rig.h"
 #include "platform/device_context.h"
 #include "platform/manual_clock.h"
 #include "platform/power_notifications.h"
@@ -24,6 +22,8 @@
 #include "platform/screen.h"
 #include "platform/thread_timers.h"
 #include "platform/whole_file.h"
+#include "replay/current_receiver.h"
+#include "replay/replay_rig.h"
 #include "routing_map.h"
 #include "tool_worker.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/monitoring_overlay.h"
+#include "app/monitoring/monitoring_overlay.h"
 #include "arguments.h"
 #include "tool_context.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "classic/gps_context.h"
-#include "nmea_replay/replay_receiver.h"
+#include "replay/replay_receiver.h"
 
 namespace mv::tool {
 

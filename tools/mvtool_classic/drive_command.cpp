@@ -17,12 +17,12 @@
 #include "core/receiver/nmea_sentences.h"
 #include "mvtool/drive_options.h"
 #include "mvtool/route_ends.h"
-#include "nmea_replay/replay_rig.h"
 #include "offscreen_frame.h"
 #include "platform/manual_clock.h"
 #include "platform/png_file.h"
 #include "platform/scaled_clock.h"
 #include "platform/whole_file.h"
+#include "replay/replay_rig.h"
 
 namespace mv::tool {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "app/classic/bookmarks_grid.h"
 #include "app/resources/bilingual_template.h"
-#include "app/ui_code_page.h"
+#include "app/shell/ui_code_page.h"
 
 namespace mv::classic {
 namespace {

@@ -3,12 +3,12 @@
 #include <string>
 #include <utility>
 
-#include "app/about_box_texts.h"
-#include "app/command_routing.h"
-#include "app/program_language.h"
+#include "app/dialogs/about_box_texts.h"
 #include "app/resources/command_ids.h"
-#include "app/trace.h"
-#include "app/user_manual.h"
+#include "app/shell/command_routing.h"
+#include "app/shell/program_language.h"
+#include "app/shell/trace.h"
+#include "app/shell/user_manual.h"
 #include "platform/message_box.h"
 #include "platform/program_folder.h"
 #include "platform/text.h"

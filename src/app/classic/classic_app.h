@@ -7,7 +7,7 @@
 
 #include "app/classic/classic_doc.h"
 #include "app/classic/classic_view.h"
-#include "app/frame_windows.h"
+#include "app/shell/frame_windows.h"
 #include "platform/settings_store.h"
 #include "platform/widgets/menu_path_player.h"
 #include "platform/window.h"

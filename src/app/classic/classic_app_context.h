@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "app/classic/voice_prompts.h"
-#include "app/track_log.h"
+#include "app/document/track_log.h"
 #include "classic/gps_context.h"
 #include "classic/touch_buttons.h"
 #include "platform/power_notifications.h"

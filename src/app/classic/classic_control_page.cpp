@@ -5,7 +5,7 @@
 #include "app/resources/settings_templates.h"
 #include "app/settings_pages/control_page_parts.h"
 #include "app/settings_pages/view_page_parts.h"
-#include "app/ui_code_page.h"
+#include "app/shell/ui_code_page.h"
 
 namespace mv::classic {
 namespace {

@@ -1,6 +1,6 @@
 #include "app/classic/classic_dialog_colours.h"
 
-#include "app/dialog_skin_colours.h"
+#include "app/dialogs/dialog_skin_colours.h"
 #include "platform/system_colours.h"
 
 namespace mv::classic {

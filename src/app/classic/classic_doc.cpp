@@ -3,15 +3,15 @@
 #include <utility>
 #include <vector>
 
-#include "app/cannot_save_text.h"
 #include "app/classic/classic_traffic_settings.h"
 #include "app/classic/clocked_prompt_sound.h"
-#include "app/edit_file_path.h"
-#include "app/map_lists_and_layers.h"
-#include "app/new_map_view.h"
-#include "app/road_edit_reset.h"
+#include "app/document/cannot_save_text.h"
+#include "app/document/edit_file_path.h"
+#include "app/document/map_lists_and_layers.h"
+#include "app/document/road_edit_reset.h"
 #include "app/settings/settings_table.h"
-#include "app/ui_code_page.h"
+#include "app/shell/ui_code_page.h"
+#include "app/view/new_map_view.h"
 #include "platform/device_info.h"
 #include "platform/message_box.h"
 #include "platform/program_folder.h"

@@ -4,12 +4,12 @@
 #include "app/classic/classic_bookmarks_command.h"
 #include "app/classic/classic_doc.h"
 #include "app/classic/find_command.h"
-#include "app/command_key_codes.h"
-#include "app/context_menu.h"
+#include "app/document/track_log.h"
+#include "app/document/traffic_edit_commands.h"
 #include "app/resources/command_ids.h"
 #include "app/resources/scale_presets.h"
-#include "app/track_log.h"
-#include "app/traffic_edit_commands.h"
+#include "app/view/command_key_codes.h"
+#include "app/view/context_menu.h"
 
 namespace mv::classic {
 namespace {

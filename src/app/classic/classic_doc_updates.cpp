@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "app/classic/classic_doc.h"
-#include "app/jams_file.h"
+#include "app/document/jams_file.h"
+#include "app/document/road_edit_reset.h"
 #include "app/resources/command_ids.h"
-#include "app/road_edit_reset.h"
-#include "app/trace.h"
-#include "app/ui_code_page.h"
+#include "app/shell/trace.h"
+#include "app/shell/ui_code_page.h"
 #include "platform/calendar.h"
 #include "platform/message_box.h"
 #include "platform/whole_file.h"

@@ -4,7 +4,7 @@
 #include "app/classic/classic_settings_sheet.h"
 #include "app/resources/settings_templates.h"
 #include "app/settings_pages/traffic_page_parts.h"
-#include "app/ui_code_page.h"
+#include "app/shell/ui_code_page.h"
 
 namespace mv::classic {
 namespace {

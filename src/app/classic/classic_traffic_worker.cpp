@@ -1,6 +1,6 @@
 #include "app/classic/classic_traffic_worker.h"
 
-#include "app/traffic_host_parts.h"
+#include "app/document/traffic_host_parts.h"
 #include "classic/gps_context.h"
 
 namespace mv::classic {

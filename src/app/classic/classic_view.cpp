@@ -5,13 +5,13 @@
 #include <string>
 #include <utility>
 
-#include "app/context_menu.h"
+#include "app/document/road_edit_commands.h"
 #include "app/resources/command_ids.h"
-#include "app/road_edit_commands.h"
-#include "app/tapped_trace.h"
-#include "app/trace.h"
-#include "app/ui_code_page.h"
-#include "app/view_trace_line.h"
+#include "app/shell/trace.h"
+#include "app/shell/ui_code_page.h"
+#include "app/view/context_menu.h"
+#include "app/view/tapped_trace.h"
+#include "app/view/view_trace_line.h"
 #include "classic/touch_buttons.h"
 #include "core/route/road_edits.h"
 

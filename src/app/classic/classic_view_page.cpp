@@ -5,11 +5,11 @@
 
 #include "app/classic/classic_app_context.h"
 #include "app/classic/classic_settings_sheet.h"
-#include "app/layers_file.h"
+#include "app/document/layers_file.h"
 #include "app/resources/settings_templates.h"
 #include "app/settings_pages/page_lists.h"
 #include "app/settings_pages/view_page_parts.h"
-#include "app/ui_code_page.h"
+#include "app/shell/ui_code_page.h"
 #include "platform/text.h"
 
 namespace mv::classic {

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/trace.h"
+#include "app/shell/trace.h"
 #include "core/route/route_view.h"
 #include "core/route/router.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "app/sound_trace.h"
-#include "app/ui_code_page.h"
+#include "app/shell/sound_trace.h"
+#include "app/shell/ui_code_page.h"
 #include "platform/lock_guard.h"
 
 namespace mv {

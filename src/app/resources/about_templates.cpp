@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "app/resources/bilingual_template.h"
-#include "app/ui_code_page.h"
+#include "app/shell/ui_code_page.h"
 #include "edition_value.h"
 
 namespace mv {

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "app/resources/bilingual_template.h"
-#include "app/ui_code_page.h"
+#include "app/shell/ui_code_page.h"
 
 namespace mv {
 namespace {

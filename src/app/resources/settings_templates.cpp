@@ -3,7 +3,7 @@
 #include <array>
 
 #include "app/resources/bilingual_template.h"
-#include "app/ui_code_page.h"
+#include "app/shell/ui_code_page.h"
 #include "edition_value.h"
 #include "platform/widgets/property_sheet.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "app/ui_code_page.h"
+#include "app/shell/ui_code_page.h"
 
 namespace mv {
 namespace {

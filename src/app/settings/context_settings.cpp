@@ -1,8 +1,8 @@
 // The context's part in the program's settings.
-#include "app/app_context.h"
 #include "app/settings/program_settings.h"
 #include "app/settings/settings_transfer.h"
 #include "app/settings/single_settings.h"
+#include "app/view/app_context.h"
 #include "platform/device_info.h"
 
 namespace mv {

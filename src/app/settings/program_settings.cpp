@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "app/cannot_save_text.h"
-#include "app/trace.h"
+#include "app/document/cannot_save_text.h"
+#include "app/shell/trace.h"
 #include "platform/message_box.h"
 
 namespace mv {

@@ -5,12 +5,12 @@
 #include <string>
 #include <type_traits>
 
-#include "app/app_context.h"
 #include "app/settings/atlas_setting.h"
 #include "app/settings/document_settings.h"
 #include "app/settings/login_scrambling.h"
 #include "app/settings/route_mode_bits.h"
 #include "app/settings/setting_conversions.h"
+#include "app/view/app_context.h"
 #include "core/draw/context/scoped_context_lock.h"
 #include "core/draw/view/tilted_view.h"
 

@@ -5,7 +5,7 @@
 #include "app/settings/atlas_setting.h"
 #include "app/settings/setting_conversions.h"
 #include "app/settings/settings_table.h"
-#include "app/ui_code_page.h"
+#include "app/shell/ui_code_page.h"
 
 namespace mv {
 

@@ -1,10 +1,10 @@
 // The Control page: the hardware buttons, the keys of the operations, the tap zones and fast input.
-#include "app/command_key_codes.h"
-#include "app/maravel_doc.h"
+#include "app/document/maravel_doc.h"
 #include "app/resources/settings_templates.h"
 #include "app/settings_pages/control_page_parts.h"
 #include "app/settings_pages/settings_pages.h"
-#include "app/ui_code_page.h"
+#include "app/shell/ui_code_page.h"
+#include "app/view/command_key_codes.h"
 #include "platform/message_box.h"
 
 namespace mv {

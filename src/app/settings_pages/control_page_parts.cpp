@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 
-#include "app/key_operation_names.h"
-#include "app/key_setting_dialog.h"
+#include "app/dialogs/key_setting_dialog.h"
 #include "app/resources/settings_templates.h"
-#include "app/ui_code_page.h"
+#include "app/shell/ui_code_page.h"
+#include "app/view/key_operation_names.h"
 #include "platform/hardware_buttons.h"
 
 namespace mv {

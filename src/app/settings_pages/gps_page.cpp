@@ -1,10 +1,10 @@
 // The GPS page: the receiver's port and speed, Bluetooth, restarts and the map's orientation.
-#include "app/maravel_doc.h"
+#include "app/document/maravel_doc.h"
 #include "app/resources/command_ids.h"
 #include "app/resources/settings_templates.h"
 #include "app/settings_pages/gps_page_parts.h"
 #include "app/settings_pages/settings_pages.h"
-#include "app/ui_code_page.h"
+#include "app/shell/ui_code_page.h"
 
 namespace mv {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "app/resources/settings_templates.h"
 #include "app/settings_pages/page_lists.h"
-#include "app/ui_code_page.h"
+#include "app/shell/ui_code_page.h"
 #include "platform/text.h"
 
 namespace mv {

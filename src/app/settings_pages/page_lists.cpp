@@ -1,6 +1,6 @@
 #include "app/settings_pages/page_lists.h"
 
-#include "app/ui_code_page.h"
+#include "app/shell/ui_code_page.h"
 
 namespace mv {
 

@@ -1,10 +1,10 @@
 // The Router page: when to find a new route, the route's type, and the warnings.
-#include "app/maravel_doc.h"
+#include "app/document/maravel_doc.h"
 #include "app/resources/settings_templates.h"
 #include "app/settings/route_mode_bits.h"
 #include "app/settings_pages/router_page_parts.h"
 #include "app/settings_pages/settings_pages.h"
-#include "app/ui_code_page.h"
+#include "app/shell/ui_code_page.h"
 
 namespace mv {
 namespace {

@@ -1,6 +1,6 @@
 #include "app/settings_pages/settings_sheet.h"
 
-#include "app/maravel_doc.h"
+#include "app/document/maravel_doc.h"
 #include "app/settings/program_settings.h"
 #include "app/settings/settings_transfer.h"
 #include "app/settings_pages/settings_pages.h"

@@ -1,13 +1,13 @@
 // The Traffic Service page: the login, how often traffic is sent and updates are checked, and
 // the service's switches.
-#include "app/maravel_doc.h"
-#include "app/maravel_view.h"
+#include "app/document/maravel_doc.h"
 #include "app/resources/command_ids.h"
 #include "app/resources/settings_templates.h"
 #include "app/settings/settings_table.h"
 #include "app/settings_pages/settings_pages.h"
 #include "app/settings_pages/traffic_page_parts.h"
-#include "app/ui_code_page.h"
+#include "app/shell/ui_code_page.h"
+#include "app/view/maravel_view.h"
 #include "platform/calendar.h"
 #include "platform/message_box.h"
 

@@ -3,13 +3,13 @@
 #include <cstdio>
 #include <memory>
 
-#include "app/layers_file.h"
-#include "app/maravel_doc.h"
+#include "app/document/layers_file.h"
+#include "app/document/maravel_doc.h"
 #include "app/resources/settings_templates.h"
 #include "app/settings_pages/page_lists.h"
 #include "app/settings_pages/settings_pages.h"
 #include "app/settings_pages/view_page_parts.h"
-#include "app/ui_code_page.h"
+#include "app/shell/ui_code_page.h"
 #include "core/draw/view/tilted_view.h"
 #include "platform/code_page.h"
 

@@ -2,14 +2,14 @@
 
 #include <array>
 
-#include "app/layers_file.h"
-#include "app/map_title.h"
+#include "app/document/layers_file.h"
+#include "app/document/map_title.h"
 #include "app/resources/settings_templates.h"
 #include "app/settings/program_settings.h"
 #include "app/settings/settings_table.h"
 #include "app/settings/single_settings.h"
 #include "app/settings_pages/page_lists.h"
-#include "app/ui_code_page.h"
+#include "app/shell/ui_code_page.h"
 #include "platform/code_page.h"
 
 namespace mv {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/ui_code_page.h"
+#include "app/shell/ui_code_page.h"
 
 namespace mv {
 namespace {

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "app/app_context.h"
 #include "app/settings/document_settings.h"
 #include "app/settings/program_settings.h"
 #include "app/settings/single_settings.h"
+#include "app/view/app_context.h"
 #include "core/draw/context/scoped_context_lock.h"
 #include "core/draw/view/tilted_view.h"
 #include "core/map/angle_units.h"

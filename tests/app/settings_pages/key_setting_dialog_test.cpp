@@ -1,12 +1,12 @@
-#include "app/key_setting_dialog.h"
+#include "app/dialogs/key_setting_dialog.h"
 
 #include <gtest/gtest.h>
 
-#include "app/key_operation_names.h"
 #include "app/resources/settings_templates.h"
 #include "app/settings/program_settings.h"
 #include "app/settings/settings_table.h"
-#include "app/ui_code_page.h"
+#include "app/shell/ui_code_page.h"
+#include "app/view/key_operation_names.h"
 #include "support/temp_dir.h"
 
 namespace mv {

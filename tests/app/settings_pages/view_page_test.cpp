@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/document/layers_file.h"
 #include "app/headless_document.h"
-#include "app/layers_file.h"
 #include "app/resources/settings_templates.h"
 #include "app/settings_pages/settings_pages.h"
 #include "app/settings_pages/shown_page.h"
