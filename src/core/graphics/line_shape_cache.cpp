@@ -4,6 +4,10 @@
 #include <memory>
 #include <new>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "core/graphics/canvas_path.h"
 #include "core/graphics/edge_table.h"
 #include "core/graphics/polygon_fill.h"
@@ -27,6 +31,21 @@ constexpr i64 kMostRows = 256;
 // along it (the chamfered corners); two quarter pixels more hold the rounding.
 i64 PolygonReach(i32 width) {
     return i64{width} + 2;
+}
+
+// `count` crossings of `from` moved by `delta` quarter pixels into `to`, eight at a time where the
+// processor allows: the moved crossings stay within 16 bits, so the lanes may wrap on the way.
+void CopyMoved(const i16* from, i16* to, i64 count, i32 delta) {
+    i64 i = 0;
+#if defined(__SSE2__)
+    const __m128i step = _mm_set1_epi16(static_cast<i16>(delta));
+    for (; i + 8 <= count; i += 8) {
+        const __m128i values = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), _mm_add_epi16(values, step));
+    }
+#endif
+    for (; i < count; ++i)
+        to[i] = static_cast<i16>(from[i] + delta);
 }
 
 struct Slot {
@@ -78,10 +97,8 @@ public:
         i16* kept = Store() + used_;
         const i16* down = canvas->sideCrossings + rows.low;
         const i16* up = down + canvas->edgeRowCount;
-        for (i64 i = 0; i < count; ++i) {
-            kept[i] = static_cast<i16>(down[i] - x);
-            kept[count + i] = static_cast<i16>(up[i] - x);
-        }
+        CopyMoved(down, kept, count, static_cast<i32>(-x));
+        CopyMoved(up, kept + count, count, static_cast<i32>(-x));
         Slot* pair = PairOf(key);
         if (pair[0].generation == generation_ && pair[0].key != key) pair[1] = pair[0];
         pair[0] =
@@ -153,10 +170,8 @@ bool CanvasPaintKeptLineShape(RasterCanvas* canvas, const LineShapePlacement& pl
     const i16* kept = cache.CrossingsOf(*slot);
     i16* down = canvas->sideCrossings + low;
     i16* up = down + canvas->edgeRowCount;
-    for (i32 i = 0; i < count; ++i) {
-        down[i] = static_cast<i16>(kept[i] + x);
-        up[i] = static_cast<i16>(kept[count + i] + x);
-    }
+    CopyMoved(kept, down, count, x);
+    CopyMoved(kept + count, up, count, x);
     CanvasFillSideTable(canvas, RowRange{low, low + count - 1}, colour);
     return true;
 }
