@@ -239,6 +239,19 @@ void BlendSides565(RasterCanvas* canvas, const RowRange& rows, u16 colour) {
     });
 }
 
+// Fills the rows of a two-sided table as a fill of the figure it was built from would.
+void FillSideTable(RasterCanvas* canvas, const RowRange& rows, u16 colour) {
+    if (canvas->maskMode == 0 && Is565(canvas->format)) {
+        BlendSides565(canvas, rows, colour);
+        return;
+    }
+    SweepSides(canvas, rows, [&](i32 pixelRow, CoverageRow& coverage) {
+        coverage.Flush([&](i32 left, const u8* cells, i32 count) {
+            PaintCoverageRow(canvas, pixelRow, left, cells, count, colour);
+        });
+    });
+}
+
 // Fills the rows of a two-figure table by the even-odd rule onto 5-6-5 pixels without a mask,
 // straight from the figures' crossings where it can be, through the coverage row where not.
 void BlendTwoFigures565(RasterCanvas* canvas, const RowRange& first, const RowRange& second,
@@ -371,7 +384,7 @@ void FillPath(RasterCanvas* canvas, ColourRef colour, FillRule rule) {
         RowRange second;
         switch (BuildFigureTable(canvas, rule == FillRule::EvenOdd, rows, second)) {
             case FigureTable::OneFigure:
-                BlendSides565(canvas, rows, value);
+                FillSideTable(canvas, rows, value);
                 return;
             case FigureTable::TwoFigures:
                 BlendTwoFigures565(canvas, rows, second, value);
@@ -410,6 +423,11 @@ void CanvasFillPath(RasterCanvas* canvas, ColourRef colour) {
 
 void CanvasFillPathNonZero(RasterCanvas* canvas, ColourRef colour) {
     FillPath(canvas, colour, FillRule::NonZero);
+}
+
+void CanvasFillSideTable(RasterCanvas* canvas, const RowRange& rows, ColourRef colour) {
+    if (!IsCanvas(canvas)) return;
+    FillSideTable(canvas, rows, ResolveColour16(canvas, colour));
 }
 
 bool CanvasPathCoverage(RasterCanvas* canvas, const CoverageBox& box, u8* cells) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/graphics/edge_table.h"
 #include "core/graphics/raster_canvas.h"
 
 namespace mv {
@@ -10,6 +11,10 @@ void CanvasFillPath(RasterCanvas* canvas, ColourRef colour);
 // The same by the nonzero winding rule: figures that overlap, each going round the same way, fill
 // as their union, every pixel blended once.
 void CanvasFillPathNonZero(RasterCanvas* canvas, ColourRef colour);
+
+// Fills the rows of the canvas's two-sided table, as BuildFigureTable leaves it for one figure,
+// exactly as filling that figure's path would.
+void CanvasFillSideTable(RasterCanvas* canvas, const RowRange& rows, ColourRef colour);
 
 // A rectangle of pixels: columns left .. left + width - 1, rows top .. top + height - 1.
 struct CoverageBox {

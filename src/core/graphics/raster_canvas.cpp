@@ -6,6 +6,7 @@
 #include <new>
 
 #include "core/graphics/font_set.h"
+#include "core/graphics/line_shape_cache.h"
 #include "core/graphics/shape_cache.h"
 #include "core/graphics/text_state.h"
 #include "core/map/alloc.h"
@@ -78,6 +79,7 @@ RasterCanvas* CanvasCreate(const FontSet* fonts, i32 width, i32 height) {
 void CanvasDestroy(RasterCanvas* canvas) {
     if (!IsCanvas(canvas)) return;
     FreeShapeCache(canvas);
+    FreeLineShapeCache(canvas);
     MV_FREE(canvas->maskBits);
     MV_FREE(canvas->text.lines.starts);
     MV_FREE(canvas->text.lines.widths);

@@ -9,6 +9,7 @@ namespace mv {
 struct FontSet;
 struct Font;
 class ShapeCache;
+class LineShapeCache;
 
 using platform::HDC;
 
@@ -113,6 +114,9 @@ struct RasterCanvas {
     i16 penWidth = 8;                  // quarter pixels
     ShapeCache* shapeCache = nullptr;  // coverage of glyphs drawn again, made on first use
     bool shapeCacheRefused = false;    // memory for it was refused: the glyphs are filled
+    // Side crossings of thick lines drawn again, made on first use.
+    LineShapeCache* lineShapeCache = nullptr;
+    bool lineShapeCacheRefused = false;  // memory for it was refused: the lines are filled
 };
 
 // Whether `canvas` is a live canvas; every operation asks this first and does nothing if not.

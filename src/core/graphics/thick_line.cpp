@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/graphics/canvas_path.h"
-#include "core/graphics/polygon_fill.h"
+#include "core/graphics/line_shape_cache.h"
 #include "core/graphics/segment_clip.h"
 #include "core/graphics/thin_line.h"
 #include "core/map/numeric.h"
@@ -39,6 +39,11 @@ void FillThickLine(RasterCanvas* canvas, i64 x1, i64 y1, i64 x2, i64 y2, i32 w, 
     const i64 dy = y2 - y1;
     const i64 length = LineLength(dx, dy);
     if (length < 1) return;
+    // Lines of one run, rise and width recur all over a map and frame after frame: the crossings
+    // of their polygon are walked once.
+    const LineShapePlacement placement =
+        PlaceLineShape(canvas, x1, y1, x2, y2, w, ends == LineEnds::Chamfered);
+    if (CanvasPaintKeptLineShape(canvas, placement, colour)) return;
     const i64 ox = ((dx * w) >> 1) / length;
     const i64 oy = ((dy * w) >> 1) / length;
     if (ends == LineEnds::Flat) {
@@ -58,7 +63,7 @@ void FillThickLine(RasterCanvas* canvas, i64 x1, i64 y1, i64 x2, i64 y2, i32 w, 
                                         {x2 + oy, y2 - ox}, {x1 + oy, y1 - ox}};
         SetPathFigure(canvas, polygon);
     }
-    CanvasFillPath(canvas, colour);
+    CanvasFillLineShapePath(canvas, placement, colour);
 }
 
 void DrawIntegerLine(RasterCanvas* canvas, i32 x1, i32 y1, i32 x2, i32 y2, i32 width,

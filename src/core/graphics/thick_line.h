@@ -21,8 +21,10 @@ void CanvasSetPenWidthF(RasterCanvas* canvas, f64 pixels);
 i32 PenWidthToQuarters(const RasterCanvas* canvas, f64 pixels);
 
 // Lines of any width: a width of one pixel draws the anti-aliased thin line, other widths fill
-// a polygon built into the path (flat or chamfered ends). Integer widths are pixels 1..200 or -1
-// for the pen; colours a COLORREF or -1 for the current colour.
+// a polygon built into the path (flat or chamfered ends); a line of the run, rise, width and ends
+// of one filled before paints that one's kept crossings instead and leaves the path as it was.
+// Integer widths are pixels 1..200 or -1 for the pen; colours a COLORREF or -1 for the current
+// colour.
 void CanvasDrawLine(RasterCanvas* canvas, i32 x1, i32 y1, i32 x2, i32 y2, i32 width,
                     ColourRef colour);
 void CanvasDrawChamferedLine(RasterCanvas* canvas, i32 x1, i32 y1, i32 x2, i32 y2, i32 width,

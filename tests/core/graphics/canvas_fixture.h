@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstring>
 #include <memory>
 #include <vector>
 
+#include "core/graphics/canvas_path.h"
+#include "core/graphics/polygon_fill.h"
 #include "core/graphics/raster_canvas.h"
 
 namespace mv::test {
@@ -14,6 +17,30 @@ using CanvasPtr = std::unique_ptr<RasterCanvas, CanvasDeleter>;
 
 inline CanvasPtr MakeCanvas(i32 width, i32 height, const FontSet* fonts = nullptr) {
     return CanvasPtr(CanvasCreate(fonts, width, height));
+}
+
+// A background that differs from pixel to pixel, so that every partial coverage shows.
+inline void Stripe(RasterCanvas* canvas) {
+    for (i32 i = 0; i < canvas->width * canvas->height; ++i)
+        canvas->pixels[i] = static_cast<u16>(i * 2654435761u >> 16);
+}
+
+// A mask of a triangle across the canvas, from its top left corner to its right side and back to
+// its bottom left corner, used in mask mode `maskMode`: where a mask matters, some pixels of a
+// shape lie inside and some outside.
+inline void MaskTriangle(RasterCanvas* canvas, u32 maskMode) {
+    CanvasClearMask(canvas, 0);
+    CanvasBeginPath(canvas);
+    AppendPathPoint(canvas, 0, 0, kPointMove);
+    AppendPathPoint(canvas, 4 * canvas->width, 100, kPointLine);
+    AppendPathPoint(canvas, 0, 4 * canvas->height, kPointLine);
+    CanvasMaskPath(canvas, 1);
+    CanvasSetMaskMode(canvas, maskMode);
+}
+
+inline bool SamePixels(const RasterCanvas* a, const RasterCanvas* b) {
+    return a->width == b->width && a->height == b->height &&
+           std::memcmp(a->pixels, b->pixels, sizeof(u16) * a->width * a->height) == 0;
 }
 
 inline u16 PixelAt(const RasterCanvas* canvas, i32 x, i32 y) {

@@ -299,9 +299,11 @@ TEST(PolygonFill, TwoCrossingPathsMatchTheFillAsDefinedPixelForPixel) {
 // the canvas added, which makes them paths of two figures, go through the sorted crossing lists
 // and the coverage row. Both must paint the same: lines of every width and direction, flat and
 // chamfered, with end points between quarter pixels, short and long, cut by the canvas's edges.
+// The lines' canvas keeps no crossings, so that each line leaves its polygon in the path.
 TEST(PolygonFill, ThickLinesPaintAsTheGeneralFillerDoes) {
     std::mt19937 random(1313);
     const auto lines = MakeCanvas(97, 61);
+    lines->lineShapeCacheRefused = true;
     const auto general = MakeCanvas(97, 61);
     std::uniform_real_distribution<f64> x(-30.0, 127.0), y(-30.0, 91.0), unit(0.0, 1.0);
     std::uniform_int_distribution<i32> channel(0, 255);

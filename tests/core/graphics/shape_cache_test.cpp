@@ -19,17 +19,13 @@ namespace {
 using platform::RgbColour;
 using test::CanvasPtr;
 using test::MakeCanvas;
+using test::MaskTriangle;
+using test::Stripe;
 
 using test::FontSetPtr;
 
 constexpr i32 kWidth = 120;
 constexpr i32 kHeight = 90;
-
-// A background that differs from pixel to pixel, so that every partial coverage shows.
-void Stripe(RasterCanvas* canvas) {
-    for (i32 i = 0; i < canvas->width * canvas->height; ++i)
-        canvas->pixels[i] = static_cast<u16>(i * 2654435761u >> 16);
-}
 
 // The same text again by whole pixels, at fresh quarter phases, at phases a few thousandths of a
 // pixel apart (where a key too coarse paints a neighbour's coverage), cut at the edges, off the
@@ -98,13 +94,7 @@ TEST_F(ShapeCacheTest, PaintsExactlyWhatFillingPaints) {
         CanvasPtr filled = MakeCanvas(kWidth, kHeight, fonts_.get());
         for (RasterCanvas* canvas : {cached.get(), filled.get()}) {
             Stripe(canvas);
-            CanvasClearMask(canvas, 0);
-            CanvasBeginPath(canvas);
-            AppendPathPoint(canvas, 0, 0, kPointMove);
-            AppendPathPoint(canvas, 4 * kWidth, 100, kPointLine);
-            AppendPathPoint(canvas, 0, 4 * kHeight, kPointLine);
-            CanvasMaskPath(canvas, 1);
-            CanvasSetMaskMode(canvas, maskMode);
+            MaskTriangle(canvas, maskMode);
         }
         filled->shapeCacheRefused = true;
         u8 shade = 0;
