@@ -15,6 +15,7 @@
 #include "platform/memory_pressure_monitor.h"
 #include "platform/one_instance.h"
 #include "platform/program_loop.h"
+#include "platform/sdl/sdl_device.h"
 #include "platform/text.h"
 #include "platform/window.h"
 #include "ui/menu_trace.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: maravel [DOCUMENT]\n");
         return 1;
     }
+    platform::InstallSdlDevice();
     // Before anything is said or written: a start that the first instance answers ends without
     // a trace of itself.
     platform::OneInstance instance(platform::ProgramInstanceName());

@@ -17,6 +17,7 @@
 #include "platform/headless_clock.h"
 #include "platform/program_folder.h"
 #include "platform/program_loop.h"
+#include "platform/sdl/sdl_device.h"
 #include "platform/settings_store.h"
 #include "platform/text.h"
 #include "platform/window.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: maravel-classic [DOCUMENT]\n");
         return 1;
     }
+    platform::InstallSdlDevice();
     const bool headless = platform::EnvIs("MARAVEL_VIDEO", "headless");
     std::string error;
     // Headless time is the script's: it moves only by its waits.
