@@ -4,11 +4,13 @@
 usage: bench/whole_process.py [--runs N] [BIN_FOLDER]
 
 Runs each command N times (21 by default) from BIN_FOLDER (build/bin by default) and prints its
-best and median wall time in milliseconds and how many shared libraries its program loads. Run
-it by hand on a quiet machine; the tests hold only the library count.
+best and median wall time in milliseconds, its median processor time (user and system, which a
+busy machine disturbs less than the wall's), and how many shared libraries its program loads.
+Run it by hand on a quiet machine; the tests hold only the library count.
 """
 import os
 import pathlib
+import resource
 import statistics
 import subprocess
 import sys
@@ -32,16 +34,24 @@ COMMANDS = [
 ]
 
 
-def wall_times(bin_folder, command, runs):
+def processor_ms():
+    """The user and system time of the finished children so far, in milliseconds."""
+    used = resource.getrusage(resource.RUSAGE_CHILDREN)
+    return (used.ru_utime + used.ru_stime) * 1000.0
+
+
+def run_times(bin_folder, command, runs):
+    """The wall and the processor times of `runs` runs of `command`, in milliseconds."""
     program = [str(bin_folder / command[0])] + command[1:]
     environment = dict(os.environ, MARAVEL_HOME=str(bin_folder))
-    times = []
+    walls, processors = [], []
     for _ in range(runs):
-        start = time.perf_counter()
+        start, used = time.perf_counter(), processor_ms()
         subprocess.run(program, cwd=bin_folder, stdout=subprocess.DEVNULL,
                        stderr=subprocess.DEVNULL, env=environment)
-        times.append((time.perf_counter() - start) * 1000.0)
-    return times
+        walls.append((time.perf_counter() - start) * 1000.0)
+        processors.append(processor_ms() - used)
+    return walls, processors
 
 
 def main(arguments):
@@ -53,14 +63,15 @@ def main(arguments):
         print(__doc__.strip().splitlines()[2], file=sys.stderr)
         return 2
     bin_folder = pathlib.Path(arguments[0] if arguments else "build/bin").resolve()
-    print(f"{'command':<24} {'best ms':>8} {'median ms':>10} {'libraries':>10}")
+    print(f"{'command':<24} {'best ms':>8} {'median ms':>10} {'cpu ms':>8} {'libraries':>10}")
     for name, command in COMMANDS:
         if not (bin_folder / command[0]).is_file():
             print(f"{name:<24} (no {command[0]} in {bin_folder})")
             continue
-        times = wall_times(bin_folder, command, runs)
+        walls, processors = run_times(bin_folder, command, runs)
         libraries = len(loaded_libraries(bin_folder / command[0]))
-        print(f"{name:<24} {min(times):8.2f} {statistics.median(times):10.2f} {libraries:10d}")
+        print(f"{name:<24} {min(walls):8.2f} {statistics.median(walls):10.2f} "
+              f"{statistics.median(processors):8.2f} {libraries:10d}")
     return 0
 
 
