@@ -16,6 +16,7 @@
 #include "platform/memory_pressure_monitor.h"
 #include "platform/one_instance.h"
 #include "platform/program_loop.h"
+#include "platform/sdl/sdl_device.h"
 #include "platform/text.h"
 #include "platform/window.h"
 #include "ui/menu_trace.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
             return 0;
         }
     }
+    platform::InstallSdlDevice();
     // Before anything is said or written: a start that the first instance answers ends without
     // a trace of itself.
     platform::OneInstance instance(platform::ProgramInstanceName());

@@ -1,7 +1,5 @@
 #include "platform/key_names.h"
 
-#include <SDL_keyboard.h>
-
 #include <charconv>
 #include <utility>
 
@@ -57,13 +55,6 @@ std::optional<u32> KeyCodeOfName(std::string_view name) {
     if (c >= 'A' && c <= 'Z') return static_cast<u32>(c);
     if (c >= 'a' && c <= 'z') return static_cast<u32>(c - 'a' + 'A');
     return std::nullopt;
-}
-
-u32 DeviceKeyOfKeyboard(i32 keycode) {
-    // The keypad's Enter is the Return key's twin; SDL names it apart.
-    if (keycode == SDLK_KP_ENTER) keycode = SDLK_RETURN;
-    // SDL names a letter's key by its capital, as the device codes it.
-    return KeyCodeOfName(SDL_GetKeyName(keycode)).value_or(0);
 }
 
 }  // namespace mv::platform

@@ -15,8 +15,4 @@ namespace mv::platform {
 // (letters as capitals). None for anything else.
 std::optional<u32> KeyCodeOfName(std::string_view name);
 
-// The device code of the keyboard's key of SDL keycode `keycode`, found by the key's name; 0 for
-// a key the device does not have.
-u32 DeviceKeyOfKeyboard(i32 keycode);
-
 }  // namespace mv::platform

@@ -19,16 +19,15 @@ public:
     virtual PlayResult Play(const std::filesystem::path& file) = 0;
 };
 
-// The device's loudspeaker, through SDL's audio: opened on the first play and kept for the life
-// of the process. Without a sound output the error log gets one line and every play fails.
+// The device's loudspeaker: the player the program installed at its start. Where none was
+// installed (tools, and tests that hear nothing) every play fails, as with no sound output.
 // Shared, so that a thread still playing when the program ends never finds it gone.
 std::shared_ptr<SoundPlayer> SystemSoundPlayer();
 
+// Makes `player` the device's loudspeaker; called once, before anything plays.
+void InstallSystemSoundPlayer(std::shared_ptr<SoundPlayer> player);
+
 // Plays `file` on the device's loudspeaker, synchronously.
 PlayResult PlaySoundFile(const std::filesystem::path& file);
-
-// A player of its own through SDL's audio, which it opens on its first play and closes when it
-// goes: SDL reads its choice of driver ($SDL_AUDIODRIVER) at that opening.
-std::unique_ptr<SoundPlayer> MakeSdlSoundPlayer();
 
 }  // namespace mv::platform

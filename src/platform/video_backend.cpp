@@ -4,8 +4,16 @@
 #include <string_view>
 
 namespace mv::platform {
+namespace {
 
-std::unique_ptr<VideoBackend> MakeSdlBackend(Size screen, std::string& error);
+// Set once at a program's start, before any thread that could make a display.
+WindowBackendMaker installedWindowMaker = nullptr;
+
+}  // namespace
+
+void InstallWindowBackend(WindowBackendMaker maker) {
+    installedWindowMaker = maker;
+}
 
 bool HeadlessVideoAsked() {
     const char* video = std::getenv("MARAVEL_VIDEO");
@@ -14,7 +22,11 @@ bool HeadlessVideoAsked() {
 
 std::unique_ptr<VideoBackend> MakeVideoBackend(Size screen, std::string& error) {
     if (HeadlessVideoAsked()) return MakeHeadlessBackend();
-    return MakeSdlBackend(screen, error);
+    if (installedWindowMaker == nullptr) {
+        error = "no desktop window in this program (MARAVEL_VIDEO=headless runs without one)";
+        return nullptr;
+    }
+    return installedWindowMaker(screen, error);
 }
 
 }  // namespace mv::platform

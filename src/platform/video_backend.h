@@ -30,6 +30,9 @@ public:
     virtual void Raise() {}
     // Takes the window off the desktop into its task bar.
     virtual void Minimize() {}
+    // Sounds the system's short tone without waiting for it; false when the loudspeaker cannot
+    // be opened. Only a display with a user hears it.
+    virtual bool Beep() { return true; }
 };
 
 // No display: input comes only from what the program injects, time only from the clock.
@@ -38,8 +41,16 @@ std::unique_ptr<VideoBackend> MakeHeadlessBackend();
 // Whether $MARAVEL_VIDEO asks for no display.
 bool HeadlessVideoAsked();
 
+// Makes the window of the screen's size on the desktop; null, with `error` set, when it cannot.
+using WindowBackendMaker = std::unique_ptr<VideoBackend> (*)(Size screen, std::string& error);
+
+// Gives MakeVideoBackend its desktop window. A program with a window installs one at its start,
+// before any display is made; tools install none, and so load no desktop libraries.
+void InstallWindowBackend(WindowBackendMaker maker);
+
 // The display of $MARAVEL_VIDEO: "headless" makes the headless backend, anything else a window
-// of the screen's size on the desktop. Null, with `error` set, when no window can be made.
+// of the screen's size on the desktop. Null, with `error` set, when no window can be made (none
+// at all where no window backend was installed).
 std::unique_ptr<VideoBackend> MakeVideoBackend(Size screen, std::string& error);
 
 }  // namespace mv::platform

@@ -87,6 +87,8 @@ public:
     void SetCaptured(bool on);
     // Brings the display's window in front of the desktop's others.
     void Raise() { backend_->Raise(); }
+    // Sounds the system's short tone where the user hears it; false when it cannot sound.
+    bool Beep() { return backend_->Beep(); }
     // The device's show command 6: the program's window minimised.
     void Minimize() {
         DeviceTrace("minimize");

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/sdl/sdl_keyboard.h"
 #include "platform/window_message.h"
 
 namespace mv::platform {

@@ -3,6 +3,7 @@
 
 #include <thread>
 
+#include "platform/sdl/sdl_backend.h"
 #include "platform/window.h"
 #include "support/scoped_env.h"
 
@@ -14,7 +15,7 @@ class SdlBackendTest : public ::testing::Test {
 protected:
     SdlBackendTest() {
         std::string error;
-        backend = MakeVideoBackend({240, 320}, error);
+        backend = MakeSdlBackend({240, 320}, error);
         EXPECT_NE(backend, nullptr) << error;
     }
 
@@ -37,7 +38,6 @@ protected:
     }
 
     test::ScopedEnv driver{"SDL_VIDEODRIVER", "dummy"};
-    test::ScopedEnv video{"MARAVEL_VIDEO", std::nullopt};
     std::unique_ptr<VideoBackend> backend;
 };
 

@@ -1,5 +1,5 @@
 // The loudspeaker through SDL's audio, on SDL's dummy output, and the decoding of wave files.
-#include "platform/sound_player.h"
+#include "platform/sdl/sdl_sound_player.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/wave_samples.h"
+#include "platform/sdl/wave_samples.h"
 #include "support/error_log_capture.h"
 #include "support/pcm_wave.h"
 #include "support/scoped_env.h"

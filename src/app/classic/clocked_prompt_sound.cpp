@@ -1,7 +1,7 @@
 #include "app/classic/clocked_prompt_sound.h"
 
 #include "platform/clock.h"
-#include "platform/wave_length.h"
+#include "platform/sdl/wave_length.h"
 
 namespace mv {
 

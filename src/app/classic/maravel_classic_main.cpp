@@ -18,6 +18,7 @@
 #include "platform/headless_clock.h"
 #include "platform/program_folder.h"
 #include "platform/program_loop.h"
+#include "platform/sdl/sdl_device.h"
 #include "platform/settings_store.h"
 #include "platform/text.h"
 #include "platform/window.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
             return 0;
         }
     }
+    platform::InstallSdlDevice();
     const bool headless = platform::EnvIs("MARAVEL_VIDEO", "headless");
     std::string error;
     // Headless time is the script's: it moves only by its waits.

@@ -7,8 +7,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "platform/key_names.h"
-#include "platform/video_backend.h"
+#include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/sdl_beep.h"
+#include "platform/sdl/sdl_keyboard.h"
 
 namespace mv::platform {
 namespace {
@@ -104,6 +105,7 @@ public:
 
     void Raise() override { SDL_RaiseWindow(window_); }
     void Minimize() override { SDL_MinimizeWindow(window_); }
+    bool Beep() override { return SoundBeepTone(); }
 
 private:
     // Window pixels to screen pixels; outside the window too.

@@ -1,4 +1,4 @@
-#include "platform/wave_samples.h"
+#include "platform/sdl/wave_samples.h"
 
 #include <SDL.h>
 

@@ -13,8 +13,8 @@
 #include "platform/error_log_file.h"
 #include "platform/lock_guard.h"
 #include "platform/mutex.h"
-#include "platform/sound_player.h"
-#include "platform/wave_samples.h"
+#include "platform/sdl/sdl_sound_player.h"
+#include "platform/sdl/wave_samples.h"
 #include "platform/whole_file.h"
 
 namespace mv::platform {
@@ -129,16 +129,6 @@ private:
 
 std::unique_ptr<SoundPlayer> MakeSdlSoundPlayer() {
     return std::make_unique<SdlSoundPlayer>();
-}
-
-std::shared_ptr<SoundPlayer> SystemSoundPlayer() {
-    // Never destroyed: a sound thread left running may still play while the process ends.
-    static const auto* const player = new std::shared_ptr<SoundPlayer>(MakeSdlSoundPlayer());
-    return *player;
-}
-
-PlayResult PlaySoundFile(const std::filesystem::path& file) {
-    return SystemSoundPlayer()->Play(file);
 }
 
 }  // namespace mv::platform

@@ -1,10 +1,10 @@
-#include "platform/wave_length.h"
+#include "platform/sdl/wave_length.h"
 
 #include <SDL.h>
 
 #include <vector>
 
-#include "platform/wave_samples.h"
+#include "platform/sdl/wave_samples.h"
 #include "platform/whole_file.h"
 
 namespace mv::platform {
