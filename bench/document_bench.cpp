@@ -1,11 +1,49 @@
-// Opening the sample map and setting 1,000 views on it.
+// Opening the sample map: the document alone, the document with its routing chart (as a tool that
+// routes opens it), and 1,000 views set on it.
 #include <benchmark/benchmark.h>
 
+#include "bench_context.h"
 #include "core/map/angle_units.h"
 #include "core/map/context.h"
+#include "platform/power_notifications.h"
+#include "platform/text.h"
 #include "sample_map.h"
 
 namespace {
+
+using mv::bench::BenchContext;
+
+const std::u16string& SampleMapName() {
+    static const std::u16string name =
+        mv::platform::Utf8ToUtf16(mv::bench::SampleMapPath().string());
+    return name;
+}
+
+// Each open replaces the one before in a context made once: making a context loads the fonts.
+void BM_OpenDocument(benchmark::State& state) {
+    mv::platform::PowerNotifications power;
+    BenchContext context(power);
+    for (auto _ : state) {
+        if (context.OpenDocument(SampleMapName()) != 0) {
+            state.SkipWithError("the sample map is missing; build it first");
+            return;
+        }
+        benchmark::DoNotOptimize(context.catalog.cells.size());
+    }
+}
+BENCHMARK(BM_OpenDocument)->Unit(benchmark::kMillisecond);
+
+void BM_OpenDocumentWithRoutingChart(benchmark::State& state) {
+    mv::platform::PowerNotifications power;
+    BenchContext context(power);
+    for (auto _ : state) {
+        if (context.OpenDocument(SampleMapName()) != 0 || context.LoadRoutingChart() == nullptr) {
+            state.SkipWithError("the sample map is missing; build it first");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_OpenDocumentWithRoutingChart)->Unit(benchmark::kMillisecond);
 
 void BM_OpenSampleMapAndSetViews(benchmark::State& state) {
     for (auto _ : state) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/draw/context/win_context.h"
+#include "bench_context.h"
 #include "lists/list_file.h"
 #include "platform/power_notifications.h"
 #include "platform/text.h"
@@ -11,14 +11,6 @@
 #include "ui/lang_manager.h"
 
 namespace mv::bench {
-
-class BenchContext final : public jWinContext {
-public:
-    explicit BenchContext(platform::PowerNotifications& power) : jWinContext(power) {}
-    u32 GetGpsState() override { return 0; }
-    void OnNewRoute() override {}
-    void RequestRedraw(i32) override {}
-};
 
 // The sample map with its lists and the shipped packs, enumerated under the Western code page.
 struct SampleContent {

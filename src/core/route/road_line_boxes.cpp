@@ -53,6 +53,9 @@ void ForEachRoadLineBox(const jChart& chart, u32 feature, Visit visit) {
 bool RoadLineBoxes::Build(const jChart& chart) {
     try {
         roadLines_.clear();
+        // A routing chart's lines are nearly all roads: one allocation instead of a growth by
+        // doubling through the tagged allocator.
+        roadLines_.reserve(chart.LineCount());
         span_ = 0.0;
         Box all;
         for (u32 feature = chart.FeatureCount(); feature-- > 1;) {

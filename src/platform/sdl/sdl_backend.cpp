@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
+#include <string>
 
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_beep.h"
@@ -13,6 +15,32 @@
 
 namespace mv::platform {
 namespace {
+
+// The program takes keys, never typed text, yet SDL opens an X input method, for which Xlib
+// reads the locale's whole compose table: tens of milliseconds of every start before the window
+// shows. While the video opens the table named is an empty one; afterwards the variable is as
+// the program found it, so that what the program starts later (the manual's browser) composes
+// as the user set it.
+class EmptyComposeTable {
+public:
+    EmptyComposeTable() {
+        if (const char* set = std::getenv(kName)) before_ = set;
+        setenv(kName, "/dev/null", 1);
+    }
+    ~EmptyComposeTable() {
+        if (before_) {
+            setenv(kName, before_->c_str(), 1);
+        } else {
+            unsetenv(kName);
+        }
+    }
+    EmptyComposeTable(const EmptyComposeTable&) = delete;
+    EmptyComposeTable& operator=(const EmptyComposeTable&) = delete;
+
+private:
+    static constexpr const char* kName = "XCOMPOSEFILE";
+    std::optional<std::string> before_;
+};
 
 class SdlBackend final : public VideoBackend {
 public:
@@ -38,7 +66,12 @@ public:
             error = "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
             return false;
         }
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        bool opened = false;
+        {
+            const EmptyComposeTable noCompose;
+            opened = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        }
+        if (!opened) {
             error = std::string("cannot open a display: ") + SDL_GetError();
             return false;
         }
