@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "nmea_replay/nmea_epochs.h"
-#include "platform/whole_file.h"
 #include "nmea_replay/pseudo_terminal.h"
 #include "platform/scaled_clock.h"
+#include "platform/whole_file.h"
 
 namespace {
 
