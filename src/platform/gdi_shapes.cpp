@@ -36,6 +36,19 @@ i64 FirstWhere(i64 lo, i64 hi, Predicate holds) {
     return lo;
 }
 
+// The first `count` of `values` in ascending order. std::sort over the stack's array would do
+// the same, but GCC at -O3 cannot bound `count` there and reports the sort's paths for longer
+// ranges as reading past the array.
+void SortFew(std::array<f64, kFewCorners>& values, std::size_t count) {
+    for (std::size_t i = 1; i < count && i < values.size(); ++i) {
+        const f64 value = values[i];
+        std::size_t j = i;
+        for (; j > 0 && value < values[j - 1]; --j)
+            values[j] = values[j - 1];
+        values[j] = value;
+    }
+}
+
 i64 Sign(i64 value) {
     return (value > 0) - (value < 0);
 }
@@ -136,7 +149,7 @@ void AddPolygon(SpanMask& mask, std::span<const PointF> points) {
     std::array<f64, kFewCorners> few;
     std::vector<f64> many;
     if (points.size() > few.size()) many.resize(points.size());
-    f64* const crossings = points.size() > few.size() ? many.data() : few.data();
+    f64* const crossings = many.empty() ? few.data() : many.data();
     for (i64 y = rows.first; y < rows.end; ++y) {
         const f64 centre = static_cast<f64>(y) + 0.5;
         std::size_t count = 0;
@@ -148,7 +161,11 @@ void AddPolygon(SpanMask& mask, std::span<const PointF> points) {
             if ((a.y <= centre) == (b.y <= centre)) continue;
             crossings[count++] = a.x + (centre - a.y) * (b.x - a.x) / (b.y - a.y);
         }
-        std::sort(crossings, crossings + count);
+        if (many.empty()) {
+            SortFew(few, count);
+        } else {
+            std::sort(many.begin(), many.begin() + static_cast<std::ptrdiff_t>(count));
+        }
         for (std::size_t i = 0; i + 1 < count; i += 2) {
             AddCentresBetween(mask, y, crossings[i], crossings[i + 1]);
         }

@@ -341,11 +341,12 @@ StatusCode VirtKeyboard::OnListTap(i32 x, i32 y) {
     const std::span<const u32> candidates = GetCandidates();
     bool toggled = false;
     for (i32 i = 0; i < rowsPerPage_ && i64{topRow_} + i < RowCount(); ++i) {
-        if (topRow_ + i < 0) continue;
+        const i64 at = i64{topRow_} + i;
+        if (at < 0) continue;
         const i32 rowTop = listArea_.top + rowHeight_ * i;
         const platform::Rect row{listArea_.left, rowTop, listArea_.right, rowTop + rowHeight_};
         const platform::Rect checkBox{row.left, row.top, row.left + checkColumnWidth_, row.bottom};
-        const auto entry = static_cast<i32>(candidates[static_cast<std::size_t>(topRow_ + i)]);
+        const auto entry = static_cast<i32>(candidates[static_cast<std::size_t>(at)]);
         if (ticks_ != nullptr && ContainsPoint(checkBox, x, y))
             toggled = SetCheck(entry, false, true) != 0;
         if (!ContainsPoint(row, x, y)) continue;

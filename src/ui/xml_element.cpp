@@ -29,12 +29,14 @@ TiXmlAttributeSet::BlockPtr TiXmlAttributeSet::NewBlockOrThrow(std::size_t capac
     static_assert(sizeof(Block) % alignof(TiXmlAttribute) == 0);
     static_assert(sizeof(TiXmlAttribute) % alignof(TiXmlAttribute*) == 0);
     static_assert(std::is_trivially_destructible_v<TiXmlAttribute>);
+    // A slot is a pointer to an attribute.
+    constexpr u64 kSlotBytes = sizeof(TiXmlAttribute*);  // NOLINT(bugprone-sizeof-expression)
     // The counts are 32-bit, and so is the size of the block.
     constexpr u64 kMaxBytes = 0xFFFFFFFFu;
     if (capacity > kMaxBytes || units > kMaxBytes) throw std::bad_alloc();
     const std::size_t slots = capacity < kIndexFrom ? 0 : std::bit_ceil(capacity * 2);
     const u64 bytes = sizeof(Block) + u64{capacity} * sizeof(TiXmlAttribute) +
-                      u64{slots} * sizeof(TiXmlAttribute*) + u64{units} * sizeof(char16_t);
+                      u64{slots} * kSlotBytes + u64{units} * sizeof(char16_t);
     if (bytes > kMaxBytes) throw std::bad_alloc();
     void* memory = MV_ALLOC(static_cast<u32>(bytes));
     if (memory == nullptr) throw std::bad_alloc();
@@ -47,7 +49,7 @@ TiXmlAttributeSet::BlockPtr TiXmlAttributeSet::NewBlockOrThrow(std::size_t capac
         block->slots = reinterpret_cast<TiXmlAttribute**>(after);
         block->slotCount = slots;
         std::uninitialized_fill_n(block->slots, slots, nullptr);
-        after += slots * sizeof(TiXmlAttribute*);
+        after += slots * kSlotBytes;
     }
     block->units = reinterpret_cast<char16_t*>(after);
     return block;

@@ -185,6 +185,8 @@ TiXmlNodePtr TiXmlNode::CloneTreeOrThrow() const {
     return top;
 }
 
+// Class names a type, which takes no parentheses.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define MV_XML_KIND_QUERY(Kind, Class)                                                   \
     Class* TiXmlNode::To##Kind() {                                                       \
         return type_ == TiXmlNodeType::Kind ? static_cast<Class*>(this) : nullptr;       \
@@ -192,6 +194,7 @@ TiXmlNodePtr TiXmlNode::CloneTreeOrThrow() const {
     const Class* TiXmlNode::To##Kind() const {                                           \
         return type_ == TiXmlNodeType::Kind ? static_cast<const Class*>(this) : nullptr; \
     }
+// NOLINTEND(bugprone-macro-parentheses)
 MV_XML_KIND_QUERY(Document, TiXmlDocument)
 MV_XML_KIND_QUERY(Element, TiXmlElement)
 MV_XML_KIND_QUERY(Comment, TiXmlComment)

@@ -25,12 +25,15 @@ public:
     template <typename U>
     XmlAllocator(const XmlAllocator<U>&) {}
 
+    // T may be a pointer: a vector of pointers sizes its elements so.
+    // NOLINTBEGIN(bugprone-sizeof-expression)
     T* allocate(std::size_t count) {
         if (count > 0xFFFFFFFFu / sizeof(T)) throw std::bad_alloc();
         void* block = MV_ALLOC(static_cast<u32>(count * sizeof(T)));
         if (block == nullptr) throw std::bad_alloc();
         return static_cast<T*>(block);
     }
+    // NOLINTEND(bugprone-sizeof-expression)
     void deallocate(T* block, std::size_t) { MV_FREE(block); }
 
     template <typename U>

@@ -23,7 +23,9 @@ public:
         U16(value);
     }
     void Zeros(std::size_t count) { data_.insert(data_.end(), count, 0); }
-    void Append(const std::vector<u8>& bytes) { data_.insert(data_.end(), bytes.begin(), bytes.end()); }
+    void Append(const std::vector<u8>& bytes) {
+        data_.insert(data_.end(), bytes.begin(), bytes.end());
+    }
     void PadTo4() {
         while (data_.size() % 4 != 0)
             U8(0);
@@ -213,9 +215,9 @@ std::vector<u8> MaximumProfile(const TrueTypeFont& font, const GlyphTables& glyp
     out.U16(static_cast<u32>(font.glyphs.size()));
     out.U16(static_cast<u32>(glyphs.maxPoints));
     out.U16(static_cast<u32>(glyphs.maxContours));
-    out.U16(0);  // composite points
-    out.U16(0);  // composite contours
-    out.U16(2);  // zones
+    out.U16(0);     // composite points
+    out.U16(0);     // composite contours
+    out.U16(2);     // zones
     out.Zeros(18);  // no twilight points, storage, functions, instructions or components
     return out.Data();
 }
@@ -227,9 +229,9 @@ std::vector<u8> WindowsMetrics(const TrueTypeFont& font, const GlyphTables& glyp
     Bytes out;
     out.U16(4);  // version
     out.I16(font.glyphs.empty() ? 0 : static_cast<i32>(glyphs.advanceSum / font.glyphs.size()));
-    out.U16(400);  // weight
-    out.U16(5);    // width
-    out.U16(0);    // embedding allowed
+    out.U16(400);                  // weight
+    out.U16(5);                    // width
+    out.U16(0);                    // embedding allowed
     for (int i = 0; i < 2; ++i) {  // subscript, then superscript: size, then offset
         out.I16(em * 13 / 20);
         out.I16(em * 7 / 10);
@@ -311,8 +313,8 @@ std::vector<u8> CharacterMap(const TrueTypeFont& font) {
 
 std::vector<u8> Names(const TrueTypeFont& font) {
     const std::map<u16, std::string> names = {
-        {1, font.face},      {2, "Regular"}, {3, "Maravel: " + font.face},
-        {4, font.face},      {6, font.face},
+        {1, font.face}, {2, "Regular"}, {3, "Maravel: " + font.face},
+        {4, font.face}, {6, font.face},
     };
     Bytes records, strings;
     for (const auto& [id, text] : names) {

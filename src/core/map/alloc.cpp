@@ -42,6 +42,8 @@ void* AllocateWithRetry(u32 bytes, std::string_view sourceFile, i32 line, Attemp
 
 }  // namespace
 
+// The one place that asks the C library for memory: everything else comes through here.
+// NOLINTBEGIN(cppcoreguidelines-no-malloc)
 void* AllocTagged(u32 size, std::string_view sourceFile, i32 line) {
     return AllocateWithRetry(size, sourceFile, line,
                              [size] { return Refused(size) ? nullptr : std::malloc(size); });
@@ -73,6 +75,7 @@ void* ReallocTagged(void* block, u32 size, std::string_view sourceFile, i32 line
 void FreeTagged(void* block, std::string_view, i32) {
     std::free(block);
 }
+// NOLINTEND(cppcoreguidelines-no-malloc)
 
 bool IsOutOfMemory() {
     return outOfMemory.load(std::memory_order_relaxed);

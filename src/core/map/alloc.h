@@ -62,12 +62,15 @@ public:
     template <typename U>
     EngineAllocator(const EngineAllocator<U>& other) : tag_(other.Tag()) {}
 
+    // T may be a pointer: a vector of pointers sizes its elements so.
+    // NOLINTBEGIN(bugprone-sizeof-expression)
     T* allocate(std::size_t count) {
         if (count > std::numeric_limits<u32>::max() / sizeof(T)) throw std::bad_alloc();
         void* block = AllocTagged(static_cast<u32>(count * sizeof(T)), tag_.sourceFile, tag_.line);
         if (block == nullptr) throw std::bad_alloc();
         return static_cast<T*>(block);
     }
+    // NOLINTEND(bugprone-sizeof-expression)
     void deallocate(T* block, std::size_t) { FreeTagged(block, tag_.sourceFile, tag_.line); }
 
     AllocTag Tag() const { return tag_; }

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "core/draw/context/draw_context.h"
-#include "core/window/portrayal/arc_points.h"
 #include "core/draw/view/tilted_view.h"
 #include "core/graphics/canvas_path.h"
 #include "core/graphics/raster_canvas.h"
 #include "core/map/ctx_chart.h"
 #include "core/map/rounding.h"
 #include "core/route/router.h"
+#include "core/window/portrayal/arc_points.h"
 #include "core/window/portrayal/polyline_parts.h"
 
 namespace mv {
