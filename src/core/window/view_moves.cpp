@@ -7,15 +7,6 @@
 #include "core/window/view_context.h"
 
 namespace mv {
-namespace {
-
-// (a + b) / 2 truncating toward zero, without overflow.
-i32 LowerMiddleRow(i32 a, i32 b) {
-    return static_cast<i32>((i64{a} + b) / 2);
-}
-
-}  // namespace
-
 bool jViewContext::SetScale(f64 scale) {
     if (!IsPerspective()) return jContext::SetScale(scale);
     const ViewRect view = GetViewRect();
@@ -93,8 +84,9 @@ bool jViewContext::MoveBottomCornerToCentre(bool right) {
         changed = right ? jContext::MoveRight() : jContext::MoveLeft();
     } else {
         const ViewRect view = GetViewRect();
+        // As far right of the middle as the left corner is left of it, so that Right undoes Left.
         const std::optional<IntPoint> corner =
-            UnprojectToFlat({right ? view.right : view.left, view.bottom});
+            UnprojectToFlat({right ? BeyondViewCentre(view).x : view.left, view.bottom});
         if (!corner) return false;
         GeoPoint geo;
         ScreenToGeo(corner->x, corner->y, geo);
@@ -111,8 +103,8 @@ bool jViewContext::MoveUp() {
     } else {
         const ViewRect view = GetViewRect();
         const IntPoint target{ViewCentre(view).x, view.bottom};
-        const std::optional<IntPoint> middle =
-            UnprojectToFlat({target.x, LowerMiddleRow(view.top, view.bottom)});
+        // The middle row that Down brings the bottom to, so that Up undoes Down.
+        const std::optional<IntPoint> middle = UnprojectToFlat({target.x, ViewCentre(view).y});
         if (!middle) return false;
         GeoPoint geo;
         ScreenToGeo(middle->x, middle->y, geo);
