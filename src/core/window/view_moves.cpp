@@ -7,6 +7,15 @@
 #include "core/window/view_context.h"
 
 namespace mv {
+namespace {
+
+// (a + b) / 2 truncating toward zero, without overflow.
+i32 LowerMiddleRow(i32 a, i32 b) {
+    return static_cast<i32>((i64{a} + b) / 2);
+}
+
+}  // namespace
+
 bool jViewContext::SetScale(f64 scale) {
     if (!IsPerspective()) return jContext::SetScale(scale);
     const ViewRect view = GetViewRect();
@@ -84,9 +93,8 @@ bool jViewContext::MoveBottomCornerToCentre(bool right) {
         changed = right ? jContext::MoveRight() : jContext::MoveLeft();
     } else {
         const ViewRect view = GetViewRect();
-        // As far right of the middle as the left corner is left of it, so that Right undoes Left.
         const std::optional<IntPoint> corner =
-            UnprojectToFlat({right ? BeyondViewCentre(view).x : view.left, view.bottom});
+            UnprojectToFlat({right ? view.right : view.left, view.bottom});
         if (!corner) return false;
         GeoPoint geo;
         ScreenToGeo(corner->x, corner->y, geo);
@@ -103,8 +111,8 @@ bool jViewContext::MoveUp() {
     } else {
         const ViewRect view = GetViewRect();
         const IntPoint target{ViewCentre(view).x, view.bottom};
-        // The middle row that Down brings the bottom to, so that Up undoes Down.
-        const std::optional<IntPoint> middle = UnprojectToFlat({target.x, ViewCentre(view).y});
+        const std::optional<IntPoint> middle =
+            UnprojectToFlat({target.x, LowerMiddleRow(view.top, view.bottom)});
         if (!middle) return false;
         GeoPoint geo;
         ScreenToGeo(middle->x, middle->y, geo);

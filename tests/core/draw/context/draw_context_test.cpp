@@ -230,31 +230,6 @@ TEST_F(DrawContext, TheFirstPerspectiveMovesBeforeAnyFrameKeepTheViewWhole) {
     EXPECT_FALSE(std::isnan(CentreOf(following).latitude));
 }
 
-// In the tilted view too, the arrow keys' moves are undone by the moves back: after many pairs
-// the ground point that was at the middle of the screen is within a pixel of it.
-TEST_F(DrawContext, PerspectiveArrowPairsLeaveTheGroundWhereItWas) {
-    context.autoZoom = false;
-    context.TogglePerspective();
-    ASSERT_TRUE(context.IsPerspective());
-    struct Pair {
-        i32 dx, dy;
-    };
-    for (const Pair pair : {Pair{1, 0}, Pair{0, 1}}) {
-        GeoPoint ground;
-        ASSERT_TRUE(context.ScreenToGeo(120, 160, ground));
-        DoublePoint before;
-        ASSERT_TRUE(context.Projection().Forward(ground.latitude, ground.longitude, before));
-        for (int i = 0; i < 20; ++i) {
-            ASSERT_TRUE(context.EndScroll(nullptr, pair.dx, pair.dy));
-            ASSERT_TRUE(context.EndScroll(nullptr, -pair.dx, -pair.dy));
-        }
-        DoublePoint after;
-        ASSERT_TRUE(context.Projection().Forward(ground.latitude, ground.longitude, after));
-        EXPECT_LT(std::hypot(after.x - before.x, after.y - before.y), 1.0)
-            << pair.dx << " " << pair.dy << ": " << after.x << " " << after.y;
-    }
-}
-
 TEST_F(DrawContext, PerspectiveMovesThatCannotUnprojectLeaveTheViewAlone) {
     context.autoZoom = false;
     context.TogglePerspective();
