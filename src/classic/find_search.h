@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "classic/find_objects.h"
+#include "core/map/angle_units.h"
 #include "core/map/marks.h"
 #include "core/map/points.h"
 #include "platform/int_types.h"
@@ -21,9 +22,6 @@ namespace mv::classic {
 
 // A list place's name as Find lists it: its first '^' a blank, from the list's code page.
 std::u16string FindPlaceName(const StyleRecord& list, std::string_view name);
-
-// Find's answer before a point is chosen.
-inline constexpr f64 kNoFindPoint = -7200.0;
 
 // What OK does with the chosen result, as the action box numbers it.
 enum class FindAction : i8 {
@@ -62,11 +60,12 @@ struct FindHouse {
 };
 
 // What OK gives back: the action, the two points (a point twice, or the corners of an extent)
-// and whether the dialog closes. A Set as Start or Finish whose points differ asks first.
+// and whether the dialog closes. A Set as Start or Finish whose points differ asks first. A point
+// not chosen holds the engine's angle that is none, kNoHeading, in both coordinates.
 struct FindAnswer {
     FindAction action = FindAction::Cancel;
-    GeoPoint first{kNoFindPoint, kNoFindPoint};
-    GeoPoint second{kNoFindPoint, kNoFindPoint};
+    GeoPoint first{kNoHeading, kNoHeading};
+    GeoPoint second{kNoHeading, kNoHeading};
     bool closes = false;
     bool ambiguous = false;
 };

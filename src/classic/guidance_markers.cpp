@@ -5,6 +5,7 @@
 #include "classic/pres_inform.h"
 #include "classic/route_end_marks.h"
 #include "classic/route_symbols.h"
+#include "core/map/angle_units.h"
 #include "core/map/ctx_chart.h"
 #include "core/map/numeric.h"
 #include "core/map/rounding.h"
@@ -15,7 +16,6 @@
 namespace mv::classic {
 namespace {
 
-constexpr f64 kDegreesPerRadian = 57.29577951308232;
 // How far outside the view a marker may stand and still be drawn: GDI clips the rest.
 constexpr i32 kMarkerViewMargin = 50;
 constexpr platform::ColourRef kFollowedCar = 0x000000FF;

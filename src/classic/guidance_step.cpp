@@ -7,6 +7,7 @@
 #include "classic/gps_context.h"
 #include "classic/pres_inform.h"
 #include "classic/route_lock.h"
+#include "core/map/angle_units.h"
 #include "core/map/ctx_chart.h"
 #include "core/map/numeric.h"
 #include "core/map/plane_geometry.h"
@@ -22,7 +23,6 @@ constexpr f64 kArcPerMetre = 1.5706706731410453e-7;
 constexpr i32 kRerouteCandidates = 16;
 // A one-way road driven this many degrees or more against its way is no start.
 constexpr f64 kAgainstOneWay = 150.0;
-constexpr f64 kRadiansPerDegree = 0.017453292519943295;
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "classic/gps_context.h"
 #include "classic/panel_texts.h"
 #include "classic/pres_inform.h"
+#include "classic/route_progress.h"
 #include "core/map/ctx_chart.h"
 #include "core/map/numeric.h"
 #include "core/map/rounding.h"
@@ -17,7 +18,6 @@ namespace {
 constexpr platform::ColourRef kPanelText = 0x00000000;
 constexpr platform::ColourRef kPanelGreen = 0x00008000;
 constexpr platform::ColourRef kSideRoad = 0x000000C0;
-constexpr i16 kFinishTurn = -7200;
 
 platform::ColourRef HaloColour(bool night) {
     return night ? 0x00808080 : 0x00FFFFFF;
@@ -105,7 +105,7 @@ void jGPSContext::DrawInfoPanel(HDC dc, i32 x, i32 y, i32 size) {
         dc->SelectPen(oldPen);
     }
     platform::SetTextAlign(dc, platform::kTaBaseline);
-    if (turnAngle == kFinishTurn) {
+    if (turnAngle == kNoTurnAngle) {
         DrawPanelText(dc, centre.x, centre.y, u"S52-6", glyphHeight, platform::kNormalWeight, 0,
                       kPanelGreen, u"Y");
     } else {

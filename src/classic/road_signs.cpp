@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/map/angle_units.h"
 #include "core/map/numeric.h"
 #include "core/map/polyline_midpoint.h"
 #include "core/map/rounding.h"
@@ -130,8 +131,7 @@ void RoadSignPainter::DirectionSign(IntPoint at, f64 direction, std::u16string_v
     platform::SetTextAlign(dc_, align);
     dc_->SelectFont(values);
     const i32 distance = RoundToInt(radius_ * 2.0 / 3.0) * (side == 1 ? -1 : 1);
-    i32 degrees = RoundToInt(direction * 57.29577951308232) % 360;
-    if (degrees < 0) degrees += 360;
+    const i32 degrees = WholeDegrees(direction * kDegreesPerRadian);
     dc_->SetTextColour(kSignBlack);
     platform::ExtTextOut(dc_, at.x + RoundToInt(distance * CosDeg(degrees)),
                          at.y - RoundToInt(distance * SinDeg(degrees)) + textOffset_, {}, nullptr,

@@ -276,7 +276,7 @@ void CBMarksDlg::RouteFromBookmark() {
     if (bookmark == nullptr) return;
     resultPoint_ = GetMarkPosition(*bookmark);
     if (host_.setRouteStart)
-        host_.setRouteStart(resultPoint_.latitude, resultPoint_.longitude, kNoCourse);
+        host_.setRouteStart(resultPoint_.latitude, resultPoint_.longitude, kNoHeading);
     EndDialog(kBookmarksRoutedFrom);
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/map/angle_units.h"
 #include "core/map/marks.h"
 #include "core/map/points.h"
 #include "search/content_index.h"
@@ -22,15 +23,13 @@ struct ContentItem;
 // What the bookmarks dialog asks of the shell beside the map context: the route's ends, a
 // redraw and the delete question in the user's language. An unset part does nothing.
 struct BookmarksDialogHost {
-    // Latitude and longitude in radians, the course in degrees (kNoCourse: none).
+    // Latitude and longitude in radians, the course in degrees (kNoHeading: none).
     std::function<void(f64 latitude, f64 longitude, f64 course)> setRouteStart;
     std::function<void(f64 latitude, f64 longitude)> setRouteFinish;
     std::function<void(i32 flag)> redrawMap;
     // A format whose "%s" takes the bookmark's name.
     std::u16string deleteConfirmText = u"Delete <%s>?";
 };
-
-inline constexpr f64 kNoCourse = -7200.0;
 
 // What the bookmarks dialog ends with, beside IDOK and IDCANCEL.
 inline constexpr i32 kBookmarksRoutedTo = 377;

@@ -26,7 +26,7 @@ std::string OnARoad(const test::ProgramHomeLinks& home) {
            home.SampleMap().string() + "\n";
 }
 
-test::ToolRun RunScript(const test::ProgramHomeLinks& home, const std::string& script) {
+test::ToolRun RunOnARoad(const test::ProgramHomeLinks& home, const std::string& script) {
     test::WriteFile(home.path() / "maravel.settings", OnARoad(home));
     test::WriteFile(home.path() / "script", script);
     return test::RunProgram(
@@ -71,7 +71,7 @@ std::optional<platform::Point> CrossHairAt(const test::RgbImage& plain,
 // speeds up (1 + 2 + 3).
 TEST(ProgramCursor, TheActionKeyShowsACrossHairThatTheArrowsMove) {
     const test::ProgramHomeLinks home;
-    const test::ToolRun run = RunScript(
+    const test::ToolRun run = RunOnARoad(
         home, "wait 100\n" + Shot(home, "plain.png") + "key Action\n" + Shot(home, "cross.png") +
                   "key Left\nkey Left\nkey Left\n" + Shot(home, "pressed.png") +
                   "keydown Left\nkeydown Left\nkeydown Left\nkeyup Left\n" +
@@ -101,7 +101,7 @@ TEST(ProgramCursor, TheActionKeyShowsACrossHairThatTheArrowsMove) {
 // The menu the keys open is the one a tap on the cross-hair's point opens, on the same road.
 TEST(ProgramCursor, TheActionKeyOpensTheContextMenuWhereTheCrossHairStands) {
     const test::ProgramHomeLinks keys;
-    const test::ToolRun byKeys = RunScript(
+    const test::ToolRun byKeys = RunOnARoad(
         keys, "wait 100\n" + Shot(keys, "plain.png") +
                   "key Action\nkeydown Up\nkeydown Up\nkeydown Up\nkeydown Up\nkeyup Up\n" +
                   "key Left\nkey Left\n" + Shot(keys, "moved.png") + "pick none\nkey Action\n");
@@ -115,8 +115,8 @@ TEST(ProgramCursor, TheActionKeyOpensTheContextMenuWhereTheCrossHairStands) {
 
     const test::ProgramHomeLinks stylus;
     const test::ToolRun byTap =
-        RunScript(stylus, "wait 100\npick none\ntap " + std::to_string(cross->x) + " " +
-                              std::to_string(cross->y) + "\n");
+        RunOnARoad(stylus, "wait 100\npick none\ntap " + std::to_string(cross->x) + " " +
+                               std::to_string(cross->y) + "\n");
     ASSERT_EQ(byTap.status, 0) << byTap.out;
     EXPECT_EQ(test::LinesStartingWith(byTap.out, "tapped "), tapped);
     EXPECT_EQ(test::LinesStartingWith(byTap.out, "popup track"),

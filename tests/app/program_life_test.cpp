@@ -2,10 +2,8 @@
 // close, each run in a program folder of its own.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +13,7 @@
 #include "platform/program_folder.h"
 #include "platform/text.h"
 #include "support/file_contents.h"
+#include "support/traced_views.h"
 
 namespace mv {
 namespace {
@@ -124,23 +123,6 @@ TEST(ProgramLife, APressWithoutADialogEndsTheProgramSayingWhichLine) {
     EXPECT_TRUE(Has(run.out, "maravel: line 3: no control 1\n")) << run.out;
 }
 
-// The view line of a trace: latitude, longitude and scale.
-struct ViewLine {
-    double latitude = 0;
-    double longitude = 0;
-    double scale = 0;
-};
-
-std::optional<ViewLine> LastView(const std::string& trace) {
-    const std::size_t at = trace.rfind("\nview ");
-    if (at == std::string::npos) return std::nullopt;
-    ViewLine view;
-    if (std::sscanf(trace.c_str() + at, "\nview %lf %lf scale %lf", &view.latitude, &view.longitude,
-                    &view.scale) != 3)
-        return std::nullopt;
-    return view;
-}
-
 TEST(ProgramLife, AnEmptyStoreGivesTheWholeFileAtClose) {
     const test::ProgramHomeLinks home;
     const test::ToolRun run =
@@ -195,12 +177,12 @@ TEST(ProgramLife, WithoutArgumentsTheRecentMapReopensAtTheSavedView) {
     const test::ToolRun second = test::RunProgram(home, "LANG=C MARAVEL_TRACE=1", "");
     ASSERT_EQ(second.status, 0) << second.out;
     EXPECT_TRUE(Has(second.out, "open \"" + home.SampleMap().string() + "\" 0\n")) << second.out;
-    const std::optional<ViewLine> closed = LastView(first.out);
-    const std::optional<ViewLine> reopened = LastView(second.out);
-    ASSERT_TRUE(closed && reopened) << first.out << second.out;
-    EXPECT_NEAR(reopened->latitude, closed->latitude, 1e-5);
-    EXPECT_NEAR(reopened->longitude, closed->longitude, 1e-5);
-    EXPECT_NEAR(reopened->scale, closed->scale, 1.0);
+    const std::vector<test::TracedView> closed = test::TracedViews(first.out);
+    const std::vector<test::TracedView> reopened = test::TracedViews(second.out);
+    ASSERT_TRUE(!closed.empty() && !reopened.empty()) << first.out << second.out;
+    EXPECT_NEAR(reopened.back().latitude, closed.back().latitude, 1e-5);
+    EXPECT_NEAR(reopened.back().longitude, closed.back().longitude, 1e-5);
+    EXPECT_NEAR(reopened.back().scale, closed.back().scale, 1.0);
 }
 
 // A map on the command line does not take the place of a new document's reads: the atlas and

@@ -134,7 +134,7 @@ TEST_F(FindDialogTest, OpensOnTheBookmarksWithItsKindsAndActions) {
     EXPECT_EQ(group, u"Within");
     EXPECT_EQ(run.result, static_cast<i32>(platform::kIdCancel));
     EXPECT_EQ(run.action, FindAction::Cancel);
-    EXPECT_EQ(run.first.latitude, kNoFindPoint);
+    EXPECT_EQ(run.first.latitude, kNoHeading);
 }
 
 TEST_F(FindDialogTest, TheListFollowsTheTypedNameAndTheActionFollowsTheList) {

@@ -22,6 +22,7 @@
 #include "support/temp_dir.h"
 #include "support/test_net_server.h"
 #include "support/tool_run.h"
+#include "support/traced_views.h"
 #include "support/trickling_peer.h"
 #include "support/update_peer_steps.h"
 
@@ -121,23 +122,6 @@ TEST(ClassicProgramShell, StartThenFinishFromThePointMenuMakeTheToolsRoute) {
     EXPECT_NE(run.out.find("command 32805 view\n"), std::string::npos) << run.out;
 }
 
-// "view LAT LON scale S ..." as its centre and scale.
-struct TracedView {
-    double latitude = 0;
-    double longitude = 0;
-    double scale = 0;
-};
-std::vector<TracedView> TracedViews(const std::string& out) {
-    std::vector<TracedView> views;
-    for (const std::string& line : test::LinesStartingWith(out, "view ")) {
-        TracedView view;
-        if (std::sscanf(line.c_str(), "view %lf %lf scale %lf", &view.latitude, &view.longitude,
-                        &view.scale) == 3)
-            views.push_back(view);
-    }
-    return views;
-}
-
 TEST(ClassicProgramShell, RouteOverviewIsGreyedWithoutARouteAndFitsOneFromItsMenuOrItsKey) {
     // The key of Buttons position 8 runs the key table's Route Overview.
     const ShellHome home("Buttons=string:0 0 0 0 0 0 0 C7\n");
@@ -151,7 +135,7 @@ TEST(ClassicProgramShell, RouteOverviewIsGreyedWithoutARouteAndFitsOneFromItsMen
     ASSERT_EQ(idle.status, 0) << idle.out;
     EXPECT_EQ(test::LinesStartingWith(idle.out, "popup bar 32812"),
               std::vector<std::string>{"popup bar 32812~ 32806~"});
-    EXPECT_EQ(TracedViews(idle.out).size(), 1u) << idle.out;
+    EXPECT_EQ(test::TracedViews(idle.out).size(), 1u) << idle.out;
 
     for (const char* overview : {"menu Menu/Route/Overview\n", "key App7\n"}) {
         const test::ToolRun run =
@@ -161,7 +145,7 @@ TEST(ClassicProgramShell, RouteOverviewIsGreyedWithoutARouteAndFitsOneFromItsMen
             test::LinesStartingWith(run.out, "popup bar 32812");
         ASSERT_FALSE(routeMenus.empty()) << overview << run.out;
         EXPECT_EQ(routeMenus[0], "popup bar 32812 32806") << overview << run.out;
-        const std::vector<TracedView> views = TracedViews(run.out);
+        const std::vector<test::TracedView> views = test::TracedViews(run.out);
         ASSERT_EQ(views.size(), 2u) << overview << run.out;
         // From the whole map down to the town, about the middle of the route's ends.
         EXPECT_LT(views[1].scale, views[0].scale / 4) << overview << run.out;

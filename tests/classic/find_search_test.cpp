@@ -185,7 +185,7 @@ TEST_F(FindOnMap, ChoosesListPlacesPointsAndBookmarks) {
     search.Choose(4, Named(cafes, u"Far Cafe"), 0, FindAction::Highlight);
     EXPECT_EQ(*map.context.marks.front().name, u"Far Cafe");
     answer = search.Choose(4, Named(cafes, u"Unplaced"), 0, FindAction::Highlight);
-    EXPECT_EQ(answer.first.latitude, kNoFindPoint);
+    EXPECT_EQ(answer.first.latitude, kNoHeading);
     EXPECT_TRUE(map.context.marks.empty());
 
     const std::vector<FindResult> objects = search.LoadIndex(1, std::nullopt);

@@ -197,7 +197,7 @@ TEST_F(BookmarksDialogTest, RoutingFromABookmarkGivesNoCourse) {
     EXPECT_EQ(result, kBookmarksRoutedFrom);
     ASSERT_EQ(starts.size(), 1u);
     EXPECT_EQ(starts[0], (GeoPoint{0.8, 0.1}));
-    EXPECT_EQ(courses[0], kNoCourse);
+    EXPECT_EQ(courses[0], kNoHeading);
 }
 
 TEST_F(BookmarksDialogTest, DeletingAsksAndOnOkTakesTheBookmarkAndItsEntry) {

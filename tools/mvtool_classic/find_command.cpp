@@ -76,7 +76,7 @@ FindOptions ParseFindOptions(Arguments& args) {
 }
 
 std::string Degrees(f64 radians) {
-    if (radians == classic::kNoFindPoint) return "-";
+    if (radians == kNoHeading) return "-";
     char text[32];
     std::snprintf(text, sizeof text, "%.7f", radians * kDegreesPerRadian);
     return text;

@@ -31,7 +31,7 @@ void SeekRoute(AppContext& context, platform::Window& view) {
 void CarryOut(AppContext& context, platform::Window& view, FindAction action, GeoPoint first,
               GeoPoint second) {
     // A point never set would move the view to nowhere.
-    if (first.latitude == kNoFindPoint || first.longitude == kNoFindPoint) return;
+    if (first.latitude == kNoHeading || first.longitude == kNoHeading) return;
     switch (action) {
         case FindAction::Highlight:
         case FindAction::HighlightAll:
@@ -43,7 +43,7 @@ void CarryOut(AppContext& context, platform::Window& view, FindAction action, Ge
             }
             return;
         case FindAction::SetStart:
-            context.SetRouteStart(first.latitude, first.longitude, kNoFindPoint);
+            context.SetRouteStart(first.latitude, first.longitude, kNoHeading);
             if (context.GetRouteFinish()) SeekRoute(context, view);
             context.MoveToGeoPoint(first.latitude, first.longitude);
             return;

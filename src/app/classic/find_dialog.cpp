@@ -27,7 +27,7 @@ namespace ids = find_dialog;
 constexpr i32 kNone = -1;
 
 std::string TraceDegrees(f64 radians) {
-    if (radians == kNoFindPoint) return "-";
+    if (radians == kNoHeading) return "-";
     char text[32];
     std::snprintf(text, sizeof text, "%.7f", radians * kDegreesPerRadian);
     return text;
@@ -206,9 +206,9 @@ u32 FindDlg::ChosenHouse(Dialog& dialog) {
 }
 
 void FindDlg::TakeAnswer(const FindAnswer& answer) {
-    if (answer.first.latitude != kNoFindPoint || answer.first.longitude != kNoFindPoint)
+    if (answer.first.latitude != kNoHeading || answer.first.longitude != kNoHeading)
         first_ = answer.first;
-    if (answer.second.latitude != kNoFindPoint || answer.second.longitude != kNoFindPoint)
+    if (answer.second.latitude != kNoHeading || answer.second.longitude != kNoHeading)
         second_ = answer.second;
 }
 

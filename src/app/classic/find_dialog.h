@@ -29,7 +29,7 @@ public:
     // Runs the dialog modally and traces its answer ("find A LAT1 LON1 LAT2 LON2") as it
     // closes; the dialog's result (OK or Cancel).
     i32 DoModal();
-    // The chosen action with its first and second point (radians; -7200 where none was set).
+    // The chosen action with its first and second point (radians; kNoHeading where none was set).
     FindAction GetChosenObject(GeoPoint& first, GeoPoint& second) const;
 
 private:
@@ -67,8 +67,8 @@ private:
     std::vector<FindResult> results_;
     FindAction chosenAction_ = FindAction::Cancel;
     i32 lastAction_ = 1;
-    GeoPoint first_{kNoFindPoint, kNoFindPoint};
-    GeoPoint second_{kNoFindPoint, kNoFindPoint};
+    GeoPoint first_{kNoHeading, kNoHeading};
+    GeoPoint second_{kNoHeading, kNoHeading};
 };
 
 }  // namespace mv::classic

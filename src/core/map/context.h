@@ -37,6 +37,11 @@ struct ViewRect {
 // The pixel at the middle of a view rectangle.
 IntPoint ViewCentre(const ViewRect& rect);
 
+// The pixel as far right of and below the middle as the top-left corner is left of and above it.
+// Bringing it to the middle is the exact opposite of bringing the corner there, so that a move and
+// the move back leave the view where it was, whether the view's sides are odd or even.
+IntPoint BeyondViewCentre(const ViewRect& rect);
+
 // The map context: the one object per document around which the engine is built. It owns the
 // view projection (geographic coordinates to screen pixels) and the view history, and carries the
 // settings that drawing, routing and guidance read. The drawing, window, GPS and application

@@ -23,6 +23,12 @@ IntPoint ViewCentre(const ViewRect& rect) {
                     static_cast<i32>((i64{rect.top} + rect.bottom + 1) / 2)};
 }
 
+IntPoint BeyondViewCentre(const ViewRect& rect) {
+    const IntPoint centre = ViewCentre(rect);
+    return IntPoint{SaturateToInt(2.0 * centre.x - rect.left),
+                    SaturateToInt(2.0 * centre.y - rect.top)};
+}
+
 bool jContext::ScreenToGeo(i32 x, i32 y, GeoPoint& geo) const {
     return projection_.Inverse(x, y, geo);
 }
@@ -174,12 +180,12 @@ bool jContext::MoveUp() {
 
 bool jContext::MoveRight() {
     const ViewRect view = GetViewRect();
-    return MoveToScreenPoint(view.right, ViewCentre(view).y);
+    return MoveToScreenPoint(BeyondViewCentre(view).x, ViewCentre(view).y);
 }
 
 bool jContext::MoveDown() {
     const ViewRect view = GetViewRect();
-    return MoveToScreenPoint(ViewCentre(view).x, view.bottom);
+    return MoveToScreenPoint(ViewCentre(view).x, BeyondViewCentre(view).y);
 }
 
 bool jContext::ZoomIn() {

@@ -168,6 +168,7 @@ TEST_F(Viewport, ViewsMovedWithoutRecordingLeaveNoHistory) {
     EXPECT_FALSE(context.HasHistory());
 }
 
+// Half of the 240 x 320 screen each way: a move right undoes a move left exactly.
 TEST_F(Viewport, MovesByHalfAScreen) {
     struct Case {
         bool (jContext::*move)();
@@ -175,7 +176,7 @@ TEST_F(Viewport, MovesByHalfAScreen) {
     };
     for (const Case& c :
          {Case{&jContext::MoveLeft, {0, 160}}, Case{&jContext::MoveUp, {120, 0}},
-          Case{&jContext::MoveRight, {239, 160}}, Case{&jContext::MoveDown, {120, 319}}}) {
+          Case{&jContext::MoveRight, {240, 160}}, Case{&jContext::MoveDown, {120, 320}}}) {
         GeoPoint target;
         context.ScreenToGeo(c.oldPixelOfNewCentre.x, c.oldPixelOfNewCentre.y, target);
         ASSERT_TRUE((context.*c.move)());
