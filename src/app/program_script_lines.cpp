@@ -3,6 +3,7 @@
 #include <charconv>
 #include <vector>
 
+#include "app/await_script_line.h"
 #include "app/dialog_script_lines.h"
 #include "app/host_script_lines.h"
 #include "app/maravel_app.h"
@@ -68,6 +69,7 @@ void AddProgramScriptLines(MaravelApp& app) {
     platform::AddScriptLine("bookmarks", Queueing(&ReadBookmarksLine, &QueueBookmarksAnswer));
     platform::AddScriptLine("atlas", Queueing(&ReadAtlasLine, &QueueAtlasAnswer));
     AddDialogScriptLines();
+    AddAwaitScriptLine();
     AddHostScriptLines();
 }
 

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 
+#include "app/await_script_line.h"
 #include "app/classic/classic_app.h"
 #include "app/classic/symbol_font_files.h"
 #include "app/device_reports.h"
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
     const ProgramSettingsScope settingsScope(settings);
     ObserveProgramSettings(settings, true);
     AddDialogScriptLines();
+    AddAwaitScriptLine();
     classic::ClassicApp app(settings);
     if (!app.InitInstance(display, platform::Utf8ToUtf16(document.string()), error)) {
         std::fprintf(stderr, "%s: %s\n", kProgram, error.c_str());
