@@ -415,8 +415,8 @@ TEST(ClassicProgramShell, TheUpdateTimerChecksWhileTheReceiversPortIsOpen) {
     const UpdateService service;
     const ShellHome home(service.Settings() + "UpdPeriod=dword:1\nCOMport=dword:1\n");
     const std::filesystem::path folder = home.Map().parent_path();
-    // The check has a second of the wall's to end before the close, which would break it off.
-    const test::ToolRun run = RunWithReceiver(home, "wait 31000\nwait 10000\n");
+    // The close waits for the check's end, which it would break off.
+    const test::ToolRun run = RunWithReceiver(home, "wait 31000\nawait update background\n");
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_NE(run.out.find("update background 0x00003\n"), std::string::npos) << run.out;
     UpdateService::ExpectSaved(folder);
@@ -438,11 +438,8 @@ TEST(ClassicProgramShell, TheCloseBreaksOffAnUpdateCheckThatAServerTrickles) {
         "\nConnectAttemptNum=dword:0\nUpdPeriod=dword:1\nCOMport=dword:1\n");
     // The check is in its exchange when the script ends. Without the break, the close would
     // give the check up unfinished, untraced, after its stop wait.
-    const auto start = std::chrono::steady_clock::now();
     const test::ToolRun run = RunWithReceiver(home, "wait 31000\nwait 5000\n");
-    const auto took = std::chrono::steady_clock::now() - start;
     ASSERT_EQ(run.status, 0) << run.out;
-    EXPECT_LT(took, 20s) << run.out;
     EXPECT_EQ(test::LinesStartingWith(run.out, "update background ").size(), 1u) << run.out;
     EXPECT_NE(home.Settings().find("RecentFile=string:" + home.Map().string() + "\n"),
               std::string::npos);

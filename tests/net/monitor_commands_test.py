@@ -50,13 +50,12 @@ def run(work, server, exchange, *options):
 
 
 def targets_then_tracks(work):
-    server = Server(work)
-    status, out = run(work, server, "targets")
-    check(status == 0 and out == ["outcome 0", "store 2", 'track 7 hidden 0 "Car"',
-                                  'track 9 hidden 0 "Truck \\"2\\""'], out)
-    status, out = run(work, server, "tracks", "--show", "7", "--length", "60",
-                      "--now", "2013-06-01T10:45:00Z")
-    server.stop()
+    with Server(work) as server:
+        status, out = run(work, server, "targets")
+        check(status == 0 and out == ["outcome 0", "store 2", 'track 7 hidden 0 "Car"',
+                                      'track 9 hidden 0 "Truck \\"2\\""'], out)
+        status, out = run(work, server, "tracks", "--show", "7", "--length", "60",
+                          "--now", "2013-06-01T10:45:00Z")
     check(status == 0 and out == ["outcome 0", "store 2", 'track 7 shown 2 "Car"',
                                   "point 9.5300000 47.1500000 %d" % AT_0930,
                                   "point 9.5400000 47.1600000 %d" % AT_1030,
@@ -73,12 +72,11 @@ def targets_then_tracks(work):
 
 
 def refusal(work):
-    server = Server(work, "--fault", "answer=7@2", "--fault", "count-over@3")
-    run(work, server, "targets")
-    status, out = run(work, server, "targets")
-    check(status == 1 and out[0] == "outcome 8" and out[1] == "store 2", out)
-    status, out = run(work, server, "targets")
-    server.stop()
+    with Server(work, "--fault", "answer=7@2", "--fault", "count-over@3") as server:
+        run(work, server, "targets")
+        status, out = run(work, server, "targets")
+        check(status == 1 and out[0] == "outcome 8" and out[1] == "store 2", out)
+        status, out = run(work, server, "targets")
     # An unreadable list changes nothing: the store stays as the first exchange left it.
     check(status == 1 and out[0] == "outcome 13" and out[1] == "store 2", out)
 
@@ -102,41 +100,32 @@ def frame_faults(work):
     for fault, exchange, outcome in FAULTS:
         folder = os.path.join(work, "%s-%s" % (fault, exchange))
         os.makedirs(folder)
-        server = Server(folder, "--fault", fault + "@2")
-        status, out = run(folder, server, "targets")
-        check(status == 0 and out[0] == "outcome 0", out)
-        before = store_bytes(folder)
-        status, out = run(folder, server, exchange, "--show", "7", "--length", "60",
-                          "--timeout", "2")
-        server.stop()
+        with Server(folder, "--fault", fault + "@2") as server:
+            status, out = run(folder, server, "targets")
+            check(status == 0 and out[0] == "outcome 0", out)
+            before = store_bytes(folder)
+            status, out = run(folder, server, exchange, "--show", "7", "--length", "60",
+                              "--timeout", "2")
         check(status == 1 and out[0] == "outcome %d" % outcome, (fault, exchange, out))
         check(store_bytes(folder) == before, (fault, exchange, "store changed"))
 
 
 def history_and_store_failure(work):
-    server = Server(work)
-    # A failed check must not leave the server holding the test's output open.
-    try:
-        history_and_store_checks(work, server)
-    finally:
-        server.stop()
-
-
-def history_and_store_checks(work, server):
-    history = os.path.join(work, "home", "History.txt")
-    for exchange in ("targets", "tracks"):
-        status, out = run(work, server, exchange, "--no-log")
-        check(status == 0 and out[0] == "outcome 0", (exchange, out))
-        check(not os.path.exists(history), (exchange, "History.txt written with --no-log"))
-    run(work, server, "targets")
-    check(os.path.exists(history), "History.txt not written without --no-log")
-    # A store the disk refuses, after an exchange that went well: the command line was right.
-    for exchange in ("targets", "tracks"):
-        store = os.path.join(work, "missing", "maravel.mon")
-        done = run_done(work, server, exchange, store=store)
-        check(done.returncode == 1 and done.stdout.splitlines()[0] == "outcome 0",
-              (exchange, done.returncode, done.stdout, done.stderr))
-        check(done.stderr == "mvtool: cannot write %s\n" % store, (exchange, done.stderr))
+    with Server(work) as server:
+        history = os.path.join(work, "home", "History.txt")
+        for exchange in ("targets", "tracks"):
+            status, out = run(work, server, exchange, "--no-log")
+            check(status == 0 and out[0] == "outcome 0", (exchange, out))
+            check(not os.path.exists(history), (exchange, "History.txt written with --no-log"))
+        run(work, server, "targets")
+        check(os.path.exists(history), "History.txt not written without --no-log")
+        # A store the disk refuses, after an exchange that went well: the command line was right.
+        for exchange in ("targets", "tracks"):
+            store = os.path.join(work, "missing", "maravel.mon")
+            done = run_done(work, server, exchange, store=store)
+            check(done.returncode == 1 and done.stdout.splitlines()[0] == "outcome 0",
+                  (exchange, done.returncode, done.stdout, done.stderr))
+            check(done.stderr == "mvtool: cannot write %s\n" % store, (exchange, done.stderr))
 
 
 CASES = {"targets_then_tracks": targets_then_tracks, "refusal": refusal,

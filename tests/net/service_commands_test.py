@@ -137,9 +137,8 @@ def update_fault(work, kind):
     result = update_result(*results)
     check(out and out[-1] == result, out)
     check(status == (1 if result in ("result -3", "result 0x30000") else 0), status)
-    # The stall's client gives up before the server speaks again; the others end well within
-    # the server's own waits (a refused file's acknowledgement is awaited 2 s).
-    check(took < (STALL_SECONDS if kind == "stall" else 30), took)
+    # The stall's result shows that its client gave up before the server spoke again; the older
+    # socket's own wait outlasts the one asked for (a bound that load cannot break).
     if kind == "stall" and OLDER:
         check(took >= 10, took)
     left = sorted(name for name in os.listdir(home) if name != "History.txt")

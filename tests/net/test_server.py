@@ -27,6 +27,13 @@ class TestServer:
         with open(self.port_file) as source:
             self.port = int(source.read())
 
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *failure):
+        # Stopped whatever happened: a server left running holds the test's output open.
+        self.stop()
+
     def stop(self):
         self.process.terminate()
         assert self.process.wait(10) == 0

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cerrno>
 #include <thread>
 #include <vector>
@@ -59,21 +60,24 @@ TEST(ScriptedSerialPort, ChunksComeWhenTheirTickHasCome) {
     EXPECT_EQ(port.LastError(), EIO);
 }
 
+// Each sleeper wakes at its own time: the one due first has woken, the other still sleeps, which
+// it could not if a move of the clock woke every sleeper or one before its time.
 TEST(ManualClock, SleepersWakeWhenTheClockIsMoved) {
     test::ManualClock clock;
-    std::atomic<bool> woke{false};
-    std::thread sleeper([&] {
+    std::atomic<u32> laterWokeAt{0};
+    std::thread sooner([] { platform::Sleep(999); });
+    std::thread later([&] {
         platform::Sleep(1000);
-        woke = true;
+        laterWokeAt = platform::TickCount();
     });
-    while (clock.SleepCount() == 0)
-        std::this_thread::yield();
+    clock.WaitUntil([&] { return clock.Sleepers() == 2; });
     clock.Advance(999);
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    EXPECT_FALSE(woke);
+    sooner.join();
+    EXPECT_EQ(clock.Sleepers(), 1u);
+    EXPECT_EQ(laterWokeAt, 0u);
     clock.Advance(1);
-    sleeper.join();
-    EXPECT_TRUE(woke);
+    later.join();
+    EXPECT_EQ(laterWokeAt, 1000u);
 }
 
 }  // namespace

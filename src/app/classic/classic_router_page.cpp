@@ -4,6 +4,7 @@
 #include "app/resources/settings_templates.h"
 #include "app/settings/route_mode_bits.h"
 #include "app/settings_pages/router_page_parts.h"
+#include "app/shell/ui_code_page.h"
 
 namespace mv::classic {
 namespace {

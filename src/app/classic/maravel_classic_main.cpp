@@ -11,6 +11,7 @@
 #include "app/classic/symbol_font_files.h"
 #include "app/dialogs/dialog_script_lines.h"
 #include "app/settings/program_settings.h"
+#include "app/shell/await_script_line.h"
 #include "app/shell/device_reports.h"
 #include "app/shell/help_and_version.h"
 #include "app/shell/missing_font_files.h"
@@ -72,6 +73,7 @@ int main(int argc, char** argv) {
     const ProgramSettingsScope settingsScope(settings);
     ObserveProgramSettings(settings, true);
     AddDialogScriptLines();
+    AddAwaitScriptLine();
     classic::ClassicApp app(settings);
     if (!app.InitInstance(display, platform::Utf8ToUtf16(document.string()), error)) {
         std::fprintf(stderr, "%s: %s\n", kProgram, error.c_str());

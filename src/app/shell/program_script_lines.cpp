@@ -6,6 +6,7 @@
 #include "app/dialogs/dialog_script_lines.h"
 #include "app/dialogs/scripted_dialog_answers.h"
 #include "app/document/host_script_lines.h"
+#include "app/shell/await_script_line.h"
 #include "app/shell/maravel_app.h"
 #include "app/shell/trace.h"
 #include "platform/script_program_lines.h"
@@ -68,6 +69,7 @@ void AddProgramScriptLines(MaravelApp& app) {
     platform::AddScriptLine("bookmarks", Queueing(&ReadBookmarksLine, &QueueBookmarksAnswer));
     platform::AddScriptLine("atlas", Queueing(&ReadAtlasLine, &QueueAtlasAnswer));
     AddDialogScriptLines();
+    AddAwaitScriptLine();
     AddHostScriptLines();
 }
 

@@ -1,11 +1,17 @@
 #include "app/shell/trace.h"
 
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "platform/lock_guard.h"
 #include "platform/mutex.h"
 #include "platform/text.h"
+#include "platform/thread_safety.h"
 
 namespace mv {
 
@@ -17,13 +23,52 @@ bool TraceOn() {
     return on;
 }
 
+namespace {
+
+// The lines traced so far, kept for the waits on them: the trace is a tool of the checks, so a
+// run that traces is one that they make.
+struct TracedLines {
+    platform::Mutex mutex;
+    std::condition_variable_any added;
+    std::vector<std::string> lines GUARDED_BY(mutex);
+};
+
+// Never destroyed: a thread that the close gave up on may still trace while the program ends.
+TracedLines& Traced() {
+    static TracedLines& traced = *new TracedLines;
+    return traced;
+}
+
+bool HasLineStartingWith(TracedLines& traced, std::string_view prefix) REQUIRES(traced.mutex) {
+    return std::any_of(traced.lines.begin(), traced.lines.end(),
+                       [&](const std::string& line) { return line.starts_with(prefix); });
+}
+
+}  // namespace
+
 void Trace(std::string_view line) {
     if (!TraceOn()) return;
-    static platform::Mutex mutex;
-    const platform::LockGuard lock(mutex);
-    std::fwrite(line.data(), 1, line.size(), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
+    TracedLines& traced = Traced();
+    {
+        const platform::LockGuard lock(traced.mutex);
+        std::fwrite(line.data(), 1, line.size(), stdout);
+        std::fputc('\n', stdout);
+        std::fflush(stdout);
+        traced.lines.emplace_back(line);
+    }
+    traced.added.notify_all();
+}
+
+bool AwaitTraced(std::string_view prefix) {
+    if (!TraceOn()) return false;
+    TracedLines& traced = Traced();
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    platform::LockGuard lock(traced.mutex);
+    while (!HasLineStartingWith(traced, prefix)) {
+        if (traced.added.wait_until(lock, giveUp) == std::cv_status::timeout)
+            return HasLineStartingWith(traced, prefix);
+    }
+    return true;
 }
 
 std::string TraceQuoted(std::u16string_view text) {
