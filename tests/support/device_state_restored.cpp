@@ -2,7 +2,7 @@
 // as the process began with it, so that no test passes or fails by the tests run before it.
 #include <gtest/gtest.h>
 
-#include "app/ui_code_page.h"
+#include "app/shell/ui_code_page.h"
 
 namespace mv::test {
 namespace {
