@@ -47,6 +47,16 @@ public:
         return Take(CallocTagged(count, sizeof(T), tag.sourceFile, tag.line), count);
     }
 
+    // As AllocateZeroed, for `records` records of `recordLength` elements each (a small constant);
+    // a refusal logs the size of the whole, even beyond 32 bits.
+    bool AllocateZeroedRecords(u32 records, u32 recordLength, AllocTag tag) {
+        void* block = CallocTagged(records, recordLength * static_cast<u32>(sizeof(T)),
+                                   tag.sourceFile, tag.line);
+        // A count that wraps to 0 must not pass the refusal off as an empty block.
+        if (block == nullptr && u64{records} * recordLength != 0) return false;
+        return Take(block, records * recordLength);
+    }
+
     // Moves the elements into a block of `count`; the ones beyond the old size are undefined.
     // On refusal the block and its contents stay as they were. Count 0 frees the block.
     bool Resize(u32 count, AllocTag tag) {
@@ -56,6 +66,14 @@ public:
         data_ = static_cast<T*>(moved);
         size_ = count;
         return true;
+    }
+
+    // Takes over `count` elements in a block of this family that a function handed out for its
+    // caller to free; the block held before is freed.
+    void Adopt(T* block, u32 count) {
+        reset();
+        data_ = block;
+        size_ = block != nullptr ? count : 0;
     }
 
     // Hands the block to a caller who frees it with MV_FREE; this owner is then empty.

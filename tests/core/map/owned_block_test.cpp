@@ -42,6 +42,16 @@ TEST_F(OwnedBlockTest, RefusalKeepsTheBlockFlagsAndNamesTheDeclaration) {
              return b.AllocateZeroed(10, {"c.cpp", 2});
          },
          "no 40 bytes in c.cpp at 2\n"},
+        {"records",
+         [](OwnedBlock<u32>& b) {
+             return b.AllocateZeroedRecords(5, 2, {"d.cpp", 6});
+         },
+         "no 40 bytes in d.cpp at 6\n"},
+        {"records beyond 32 bits",
+         [](OwnedBlock<u32>& b) {
+             return b.AllocateZeroedRecords(0x80000000u, 2, {"e.cpp", 7});
+         },
+         "no 17179869184 bytes in e.cpp at 7\n"},
         {"resize",
          [](OwnedBlock<u32>& b) {
              return b.Resize(1000, {"r.cpp", 3});
@@ -83,7 +93,7 @@ TEST_F(OwnedBlockTest, ResizeMovesTheContentsAndZeroFrees) {
     EXPECT_EQ(log.Contents(), "");
 }
 
-TEST_F(OwnedBlockTest, MovesHandOverTheBlockAndReleaseGivesItAway) {
+TEST_F(OwnedBlockTest, MovesAdoptionAndReleaseHandOverTheBlock) {
     OwnedBlock<i32> first;
     ASSERT_TRUE(first.Allocate(2, MV_ALLOC_TAG));
     first[0] = 5;
@@ -106,7 +116,13 @@ TEST_F(OwnedBlockTest, MovesHandOverTheBlockAndReleaseGivesItAway) {
     EXPECT_EQ(released, held);
     EXPECT_EQ(third.data(), nullptr);
     EXPECT_TRUE(third.empty());
-    MV_FREE(released);
+
+    OwnedBlock<i32> adopter;
+    adopter.Adopt(released, 2);
+    EXPECT_EQ(adopter.data(), held);
+    EXPECT_EQ(adopter.size(), 2u);
+    adopter.Adopt(nullptr, 5);
+    EXPECT_TRUE(adopter.empty());
 }
 
 }  // namespace
