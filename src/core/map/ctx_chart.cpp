@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <new>
 
-#include "core/map/alloc.h"
 #include "core/map/context.h"
 #include "core/map/presentation.h"
 
@@ -33,7 +32,6 @@ jCtxChart::jCtxChart() = default;
 
 jCtxChart::~jCtxChart() {
     router.reset();
-    MV_FREE(roadEdits);
     presentation.reset();
     if (context_ != nullptr) {
         if (next_ != nullptr) next_->previous_ = previous_;

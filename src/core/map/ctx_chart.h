@@ -4,6 +4,7 @@
 
 #include "core/map/chart.h"
 #include "core/map/chart_transform.h"
+#include "core/map/owned_block.h"
 
 namespace mv {
 
@@ -46,9 +47,8 @@ public:
     std::unique_ptr<jRouter, RouterDeleter> router;
     // The display list and portrayal of the cell.
     std::unique_ptr<jPresentation> presentation;
-    // Road-edit records, owned; freed with the chart.
-    u32* roadEdits = nullptr;
-    u32 roadEditCount = 0;
+    // Road-edit records.
+    OwnedBlock<u32> roadEdits;
 
 private:
     jContext* context_ = nullptr;

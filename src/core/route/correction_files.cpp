@@ -38,15 +38,10 @@ RoadEditArrays ArraysOf(const UpdateFile& file) {
 
 // Replaces the chart's edit list; an empty list is not kept.
 void StoreEditList(jCtxChart& chart, const EngineVector<u32>& list) {
-    MV_FREE(chart.roadEdits);
-    chart.roadEdits = nullptr;
-    chart.roadEditCount = 0;
+    chart.roadEdits.reset();
     if (list.empty()) return;
-    auto* block = static_cast<u32*>(MV_CALLOC(static_cast<u32>(list.size()), sizeof(u32)));
-    if (block == nullptr) return;
-    std::copy(list.begin(), list.end(), block);
-    chart.roadEdits = block;
-    chart.roadEditCount = static_cast<u32>(list.size());
+    if (!chart.roadEdits.Allocate(static_cast<u32>(list.size()), MV_ALLOC_TAG)) return;
+    std::copy(list.begin(), list.end(), chart.roadEdits.data());
 }
 
 }  // namespace

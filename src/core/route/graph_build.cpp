@@ -65,8 +65,9 @@ private:
     bool AllocateTables(u32 lineCount) {
         router_.chart_ = &chart_;
         router_.lineCount_ = lineCount;
-        router_.byteTable_ = static_cast<u8*>(MV_CALLOC(lineCount, 3));
-        if (router_.byteTable_ == nullptr || !router_.AllocateLineTable(lineCount)) return false;
+        if (!router_.byteBlock_.AllocateZeroedRecords(lineCount, 3, MV_ALLOC_TAG)) return false;
+        router_.byteTable_ = router_.byteBlock_.data();
+        if (!router_.AllocateLineTable(lineCount)) return false;
         std::fill_n(router_.byteTable_ + lineCount, 2 * std::size_t{lineCount}, kSpeedAbsent);
         return true;
     }
@@ -166,9 +167,10 @@ private:
     // Moves the edge array into a block of exactly `room` edges.
     bool ResizeEdges(u64 room) {
         if (room * kRoadEdgeSize > 0xffffffffu) return false;
-        void* moved = MV_REALLOC(router_.edges_, static_cast<u32>(room * kRoadEdgeSize));
-        if (moved == nullptr) return false;
-        router_.edges_ = static_cast<u8*>(moved);
+        if (!router_.edgeBlock_.Resize(static_cast<u32>(room * kRoadEdgeSize), MV_ALLOC_TAG)) {
+            return false;
+        }
+        router_.edges_ = router_.edgeBlock_.data();
         edgeRoom_ = static_cast<u32>(room);
         return true;
     }
@@ -177,8 +179,11 @@ private:
         const u32 nodeCount = router_.nodeCount_;
         const u32 lineCount = chart_.LineCount();
         if (!ResizeEdges(std::max<u32>(lineCount, 1))) return false;
-        router_.nodes_ = static_cast<u8*>(MV_CALLOC(nodeCount + kExtraNodes, kRoadNodeSize));
-        if (router_.nodes_ == nullptr) return false;
+        if (!router_.nodeBlock_.AllocateZeroedRecords(nodeCount + kExtraNodes, kRoadNodeSize,
+                                                      MV_ALLOC_TAG)) {
+            return false;
+        }
+        router_.nodes_ = router_.nodeBlock_.data();
 
         u32 edgeCount = 0;
         for (u32 node = 0; node < nodeCount; ++node) {

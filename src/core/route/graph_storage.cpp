@@ -38,11 +38,17 @@ bool jRouter::CreateGraphMapping(std::u16string_view folder, u32 lineCount) {
 }
 
 bool jRouter::AllocateGraphArrays(u32 lineCount) {
-    nodes_ = static_cast<u8*>(MV_CALLOC(nodeCount_ + kExtraNodes, kRoadNodeSize));
-    edges_ = static_cast<u8*>(MV_CALLOC(edgeCount_ + kSpareEdges, kRoadEdgeSize));
-    byteTable_ = static_cast<u8*>(MV_CALLOC(lineCount, 3));
+    // Every block is asked for, so that each refusal is logged.
+    const bool nodes =
+        nodeBlock_.AllocateZeroedRecords(nodeCount_ + kExtraNodes, kRoadNodeSize, MV_ALLOC_TAG);
+    const bool edges =
+        edgeBlock_.AllocateZeroedRecords(edgeCount_ + kSpareEdges, kRoadEdgeSize, MV_ALLOC_TAG);
+    const bool bytes = byteBlock_.AllocateZeroedRecords(lineCount, 3, MV_ALLOC_TAG);
     const bool lines = AllocateLineTable(lineCount);
-    return nodes_ != nullptr && edges_ != nullptr && byteTable_ != nullptr && lines;
+    nodes_ = nodeBlock_.data();
+    edges_ = edgeBlock_.data();
+    byteTable_ = byteBlock_.data();
+    return nodes && edges && bytes && lines;
 }
 
 std::optional<GraphArrays> jRouter::MakeGraphArrays(u32 lineCount, u32 nodeCount, u32 edgeCount,

@@ -94,7 +94,7 @@ RoutingChartAccess::~RoutingChartAccess() {
 }
 
 std::span<const u32> RoutingChartAccess::EditList() const {
-    return {chart_->roadEdits, chart_->roadEditCount};
+    return chart_->roadEdits.Span();
 }
 
 i32 FindRoadAtPoint(jContext& context, i32 x, i32 y) {

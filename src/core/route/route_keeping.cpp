@@ -8,19 +8,13 @@
 
 namespace mv {
 
-SavedRoute::~SavedRoute() {
-    MV_FREE(steps_);
-}
-
 bool jRouter::SaveRoute(SavedRoute& saved) const {
-    RouteStep* steps = nullptr;
+    OwnedBlock<RouteStep> steps;
     if (routeStepCount_ > 0) {
-        steps = static_cast<RouteStep*>(MV_ALLOC(routeStepCount_ * sizeof(RouteStep)));
-        if (steps == nullptr) return false;
-        std::copy_n(routeSteps_, routeStepCount_, steps);
+        if (!steps.Allocate(static_cast<u32>(routeStepCount_), MV_ALLOC_TAG)) return false;
+        std::copy_n(routeSteps_.data(), routeStepCount_, steps.data());
     }
-    MV_FREE(saved.steps_);
-    saved.steps_ = steps;
+    saved.steps_ = std::move(steps);
     saved.count_ = routeStepCount_;
     saved.startLine_ = startLine_;
     saved.finishLine_ = finishLine_;
@@ -32,7 +26,7 @@ bool jRouter::SaveRoute(SavedRoute& saved) const {
 
 void jRouter::RestoreRoute(SavedRoute& saved) {
     FreeRouteSteps();
-    routeSteps_ = std::exchange(saved.steps_, nullptr);
+    routeSteps_ = std::move(saved.steps_);
     routeStepCount_ = std::exchange(saved.count_, 0);
     startLine_ = saved.startLine_;
     finishLine_ = saved.finishLine_;

@@ -166,9 +166,8 @@ i32 jRouter::CoveredLength(ConstRoadEdge edge, i32 position, bool towardsFirstPo
 bool jRouter::StoreRouteSteps(std::span<const RouteStep> steps) {
     FreeRouteSteps();
     if (steps.empty()) return true;
-    routeSteps_ = static_cast<RouteStep*>(MV_ALLOC(steps.size() * sizeof(RouteStep)));
-    if (routeSteps_ == nullptr) return false;
-    std::copy(steps.begin(), steps.end(), routeSteps_);
+    if (!routeSteps_.Allocate(static_cast<u32>(steps.size()), MV_ALLOC_TAG)) return false;
+    std::copy(steps.begin(), steps.end(), routeSteps_.data());
     routeStepCount_ = static_cast<i32>(steps.size());
     return true;
 }

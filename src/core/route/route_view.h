@@ -15,7 +15,7 @@ public:
     explicit RouteView(const jRouter& router) : router_(router) {}
 
     std::span<const RouteStep> Steps() const {
-        return {router_.routeSteps_, static_cast<std::size_t>(router_.routeStepCount_)};
+        return {router_.routeSteps_.data(), static_cast<std::size_t>(router_.routeStepCount_)};
     }
     u32 StartLine() const { return router_.startLine_; }
     i32 StartPosition() const { return router_.startPosition_; }

@@ -50,9 +50,9 @@ void jRouter::FreeGraph() {
     if (mapping_.IsOpen()) {
         CloseGraphMapping();
     } else {
-        MV_FREE(nodes_);
-        MV_FREE(edges_);
-        MV_FREE(byteTable_);
+        nodeBlock_.reset();
+        edgeBlock_.reset();
+        byteBlock_.reset();
         FreeLineTable();
     }
     ForgetGraphArrays();
@@ -79,8 +79,7 @@ void jRouter::ForgetGraphArrays() {
 }
 
 void jRouter::FreeRouteSteps() {
-    MV_FREE(routeSteps_);
-    routeSteps_ = nullptr;
+    routeSteps_.reset();
     routeStepCount_ = 0;
     routeLength_ = 0.0;
 }
@@ -100,16 +99,16 @@ GraphStorage jRouter::Storage() const {
 
 bool jRouter::AllocateLineTable(u32 lineCount) {
     FreeLineTable();
-    lineTable_ = static_cast<u32*>(MV_CALLOC(lineCount, 2 * sizeof(u32)));
-    if (lineTable_ == nullptr) return false;
+    if (!lineBlock_.AllocateZeroedRecords(lineCount, 2, MV_ALLOC_TAG)) return false;
+    lineTable_ = lineBlock_.data();
     std::fill_n(lineTable_, lineCount, kUnknownLineLength);
     featureNumbers_ = lineTable_ + lineCount;
     return true;
 }
 
 void jRouter::FreeLineTable() {
-    // A line table inside the mapping goes with the mapping.
-    if (!mapping_.IsOpen()) MV_FREE(lineTable_);
+    // A line table inside the mapping goes with the mapping; only a heap block is freed here.
+    lineBlock_.reset();
     lineTable_ = nullptr;
     featureNumbers_ = nullptr;
 }
@@ -176,7 +175,7 @@ void jRouter::CopyForwardSpeedClasses() {
 }
 
 bool jRouter::BuildGraph(const jCtxChart& chart) {
-    const std::span<const u32> edits(chart.roadEdits, chart.roadEditCount);
+    const std::span<const u32> edits = chart.roadEdits.Span();
     const jContext* context = chart.Context();
     return BuildGraph(chart, edits, context != nullptr ? TurnWeightsOf(*context) : TurnWeights{});
 }

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "core/map/owned_block.h"
 #include "core/map/points.h"
 #include "core/route/road_line_boxes.h"
 #include "core/route/road_records.h"
@@ -93,13 +94,12 @@ i32 GetRoadLinkValue(const ChartObject& object);
 class SavedRoute {
 public:
     SavedRoute() = default;
-    ~SavedRoute();
     SavedRoute(const SavedRoute&) = delete;
     SavedRoute& operator=(const SavedRoute&) = delete;
 
 private:
     friend class jRouter;
-    RouteStep* steps_ = nullptr;
+    OwnedBlock<RouteStep> steps_;
     i32 count_ = 0;
     u32 startLine_ = 0;
     u32 finishLine_ = 0;
@@ -319,6 +319,11 @@ private:
     u32* lineTable_ = nullptr;
     u8* byteTable_ = nullptr;
     u8* forwardClasses_ = nullptr;
+    // The heap blocks behind 2. to 5. when the graph is not in the mapping.
+    OwnedBlock<u8> nodeBlock_;
+    OwnedBlock<u8> edgeBlock_;
+    OwnedBlock<u32> lineBlock_;
+    OwnedBlock<u8> byteBlock_;
     // 7. - 9.
     i32 routeStepCount_ = 0;
     u32 edgeCount_ = 0;
@@ -330,7 +335,7 @@ private:
     i32 startPosition_ = 0;
     i32 finishPosition_ = 0;
     // 11. the route steps; 12. the feature numbers within the line table.
-    RouteStep* routeSteps_ = nullptr;
+    OwnedBlock<RouteStep> routeSteps_;
     u32* featureNumbers_ = nullptr;
     // 13., 14. the search's mark and attachment stacks with their depths.
     std::array<u32, 64> markStack_{};

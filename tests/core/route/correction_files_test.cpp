@@ -375,7 +375,7 @@ TEST_F(CorrectionFiles, EntriesNamingWhatTheChartHasNotAreSkipped) {
     EXPECT_EQ(GetRoadOneWay(Context(), kOneWayLine), 1);
     // The restriction at F is removed, and 127 both ways stays out of the edit list, where it
     // would read as a code.
-    EXPECT_EQ(map.chart->roadEditCount, 0u);
+    EXPECT_EQ(map.chart->roadEdits.size(), 0u);
     EXPECT_EQ(
         Collected(Context()),
         (std::vector<u32>{kSlowLine << 8 | 127, kStoppedLine << 8 | 77 | kSpeedForwardOnly, 0}));
@@ -411,7 +411,7 @@ TEST_F(CorrectionFiles, ProductCorrectionsBecomeTheMapsOwnState) {
     i64 date = 0;
     ASSERT_EQ(LoadRoadEdits(Context(), 3, path, true, &date), 1);
     EXPECT_EQ(date, 20250505);
-    EXPECT_EQ(map.chart->roadEditCount, 2u);
+    EXPECT_EQ(map.chart->roadEdits.size(), 2u);
     EXPECT_TRUE(TurnClosed(Router(), kStoppedLine, kStraightLine));
     EXPECT_TRUE(TurnClosed(Router(), 1, kSlowLine));
     EXPECT_FALSE(TurnClosed(Router(), kSlowLine, kStraightLine));

@@ -1,13 +1,14 @@
 // The view operations of following: centring on the vehicle, auto-zoom, course-up, the screen
 // mode and the whole route in view.
+#include <algorithm>
 #include <span>
 
 #include "core/draw/context/draw_context.h"
 #include "core/draw/context/scoped_context_lock.h"
 #include "core/draw/portrayal/pres_inform.h"
 #include "core/draw/view/tilted_view.h"
-#include "core/map/alloc.h"
 #include "core/map/ctx_chart.h"
+#include "core/map/owned_block.h"
 #include "core/map/route_extent.h"
 
 namespace mv {
@@ -70,15 +71,14 @@ bool jDrawContext::ShowWholeRoute() {
                              : nullptr;
     if (presentation != nullptr) {
         i32 count = 0;
-        IntPoint* points = presentation->GetRoutePolyline(count);
-        if (points != nullptr && count > 0) {
+        OwnedBlock<IntPoint> points;
+        IntPoint* polyline = presentation->GetRoutePolyline(count);
+        points.Adopt(polyline, static_cast<u32>(std::max(count, 0)));
+        if (!points.empty()) {
             // A margin around the route's own extent.
             factor = 1.1;
-            extent = RouteExtentOf(
-                start, finish, std::span<const IntPoint>(points, static_cast<std::size_t>(count)),
-                routing->Geo());
+            extent = RouteExtentOf(start, finish, points.Span(), routing->Geo());
         }
-        MV_FREE(points);
     }
     // The panel hides the map beneath it: the route is fitted beside it.
     return FitGeoRect(extent.low.latitude, extent.low.longitude, extent.high.latitude,
