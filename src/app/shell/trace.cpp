@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -39,8 +40,13 @@ TracedLines& Traced() {
     return traced;
 }
 
-bool HasLineStartingWith(TracedLines& traced, std::string_view prefix) REQUIRES(traced.mutex) {
-    return std::any_of(traced.lines.begin(), traced.lines.end(),
+// Looks only at the lines from `checked` on, and moves `checked` past them: a wait through a long
+// traced drive reads each line once, not all of them again at every new one.
+bool HasLineStartingWith(TracedLines& traced, std::string_view prefix, std::size_t& checked)
+    REQUIRES(traced.mutex) {
+    const auto from = traced.lines.begin() + static_cast<std::ptrdiff_t>(checked);
+    checked = traced.lines.size();
+    return std::any_of(from, traced.lines.end(),
                        [&](const std::string& line) { return line.starts_with(prefix); });
 }
 
@@ -64,9 +70,10 @@ bool AwaitTraced(std::string_view prefix) {
     TracedLines& traced = Traced();
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
     platform::LockGuard lock(traced.mutex);
-    while (!HasLineStartingWith(traced, prefix)) {
+    std::size_t checked = 0;
+    while (!HasLineStartingWith(traced, prefix, checked)) {
         if (traced.added.wait_until(lock, giveUp) == std::cv_status::timeout)
-            return HasLineStartingWith(traced, prefix);
+            return HasLineStartingWith(traced, prefix, checked);
     }
     return true;
 }
