@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -9,7 +10,6 @@
 
 #include "net/service_records.h"
 #include "support/loopback_peer.h"
-#include "support/manual_clock.h"
 
 namespace mv {
 namespace {
@@ -122,23 +122,56 @@ TEST(SocketTimeOut, APeerTricklingBytesCannotStretchOneReceipt) {
     socket.Close();
 }
 
+// The program's clock, moved by the test's peer, which also tells when the reader took its
+// first reading: the frame's start, as nothing reads this clock before it.
+class FrameClock final : public platform::Clock {
+public:
+    FrameClock() { platform::SetClock(this); }
+    ~FrameClock() override { platform::SetClock(nullptr); }
+    FrameClock(const FrameClock&) = delete;
+    FrameClock& operator=(const FrameClock&) = delete;
+
+    u32 TickCount() override {
+        read = true;
+        return ticks;
+    }
+    platform::SystemTime LocalTime() override { return {}; }
+    platform::SystemTime UtcTime() override { return {}; }
+
+    std::atomic<u32> ticks{0};
+    std::atomic<bool> read{false};
+};
+
 TEST(FrameTime, AFrameTrickledInPiecesIsReceivedWithinOneLimitNotOnePerPiece) {
-    test::ManualClock clock;
-    const u32 length = 16 * kFramePiece;
+    FrameClock clock;
+    constexpr u32 kPieces = 16;
+    constexpr u32 kStepMs = 1500;
+    const u32 length = kPieces * kFramePiece;
+    // Each piece well inside a piece's own time, the whole beyond the frame's.
+    ASSERT_LT(std::chrono::milliseconds(kStepMs), FrameTime(1s, kFramePiece));
+    ASSERT_GT(std::chrono::milliseconds(kPieces * kStepMs), FrameTime(1s, length));
     test::LoopbackPeer peer([&](test::PeerConnection& connection) {
-        connection.Write(std::string{0, 0, static_cast<char>(length >> 16), 0});
-        // Each piece well inside the time-out, the whole far beyond the frame's time.
-        for (u32 piece = 0; piece < 16; ++piece) {
+        if (!connection.Write(std::string{0, 0, static_cast<char>(length >> 16), 0})) return;
+        // The clock moves only once the reader has started the frame, and before each piece, so
+        // that the last piece comes after the frame's time however the two threads run.
+        const auto giveUp = std::chrono::steady_clock::now() + 10s;
+        while (!clock.read) {
+            if (std::chrono::steady_clock::now() > giveUp) return;
+            std::this_thread::yield();
+        }
+        for (u32 piece = 0; piece < kPieces; ++piece) {
+            clock.ticks += kStepMs;
             if (!connection.Write(std::string(kFramePiece, 'x'))) return;
-            clock.Advance(4000);
         }
     });
     CSocket socket(1s);
     ASSERT_TRUE(socket.Connect("127.0.0.1", peer.port()));
-    ASSERT_GT(16 * 4000ms, FrameTime(1s, length));
     CMemFileEx file;
     EXPECT_FALSE(ReadMaskedBlock(socket, file, 0));
     EXPECT_TRUE(file.bytes.empty());
+    // Timed on the program's clock: a read that never looks at it would refuse the frame only for
+    // the socket's time-out, as the peer waits for the look before it sends.
+    EXPECT_TRUE(clock.read);
     // The frame's limit ends with it: the socket's next receipt has its own time-out again.
     EXPECT_EQ(socket.Limit().Left(), platform::TickDeadline().Left());
     socket.Close();
