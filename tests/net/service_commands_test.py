@@ -4,6 +4,7 @@ tool: service_commands_test.py MVTOOL NETSERVER MAP CASE [current|classic]."""
 
 import os
 import shutil
+import socket
 import subprocess
 import sys
 import tempfile
@@ -236,7 +237,25 @@ def traffic_refusals(work):
     check(len(server.events("transit")) == 3, server.events("transit"))
 
 
+def server_stop_ends_the_exchange_first(work):
+    """A stop while a client is inside an exchange lets it end and records its end: a test that
+    stops the server as soon as its client has gone reads the whole record."""
+    server = update_server(work)
+    client = socket.create_connection(("127.0.0.1", server.port))
+    client.sendall(b"ZN01")
+    for _ in range(1000):
+        if server.events("exchange"):
+            break
+        time.sleep(0.01)
+    check(server.events("exchange") == [["exchange", "1", "ZN01"]], server.events("exchange"))
+    server.process.terminate()
+    client.close()
+    check(server.process.wait(10) == 0, "exit status 0")
+    check(server.events("end") == [["end", "1", "closed"]], server.events("end"))
+
+
 CASES = {
+    "server_stop_ends_the_exchange_first": server_stop_ends_the_exchange_first,
     "update_happy": update_happy,
     "update_refusals": update_refusals,
     "traffic_upload": traffic_upload,

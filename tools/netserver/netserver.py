@@ -31,6 +31,22 @@ FILETIME_SECOND = 10_000_000
 FILETIME_1970 = 11_644_473_600
 
 
+class Stop:
+    """SIGTERM ends the server at once while it waits for a connection, and otherwise once the
+    exchange in progress has ended (a stall cut short), so that every exchange it took is
+    recorded whole."""
+
+    def __init__(self):
+        self.requested = False
+        self.serving = False
+        signal.signal(signal.SIGTERM, self.handle)
+
+    def handle(self, *_):
+        self.requested = True
+        if not self.serving:
+            sys.exit(0)
+
+
 class Closed(Exception):
     """The client closed, or went quiet, before an exchange was whole."""
 
@@ -208,8 +224,9 @@ class Connection:
 
 
 class Server:
-    def __init__(self, args):
+    def __init__(self, args, stop):
         self.args = args
+        self.stop = stop
         self.password = ""
         if args.password_file:
             with open(args.password_file, encoding="utf-8") as source:
@@ -272,7 +289,11 @@ class Server:
     # Before the first send after the login answer: a stall, garbage.
     def before_first_send(self, link, faults):
         if "stall" in faults:
-            time.sleep(faults["stall"].seconds)
+            end = time.monotonic() + faults["stall"].seconds
+            while time.monotonic() < end:
+                if self.stop.requested:
+                    raise FaultEnd()
+                time.sleep(0.05)
         if "garbage" in faults:
             link.send(b"\xa5" * 64)
             raise FaultEnd()
@@ -489,12 +510,12 @@ def arguments(argv):
 
 def main(argv):
     args = arguments(argv)
+    stop = Stop()
     try:
-        server = Server(args)
+        server = Server(args, stop)
     except OSError as error:
         print("netserver: %s" % error, file=sys.stderr)
         return 2
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(0))
     listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
     listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
     listener.bind(("127.0.0.1", args.port))
@@ -504,10 +525,12 @@ def main(argv):
         port_file.write("%d\n" % listener.getsockname()[1])
     os.replace(temporary, args.port_file)
     number = 0
-    while args.exchanges is None or number < args.exchanges:
+    while (args.exchanges is None or number < args.exchanges) and not stop.requested:
         conn, _ = listener.accept()
+        stop.serving = True
         number += 1
         server.serve(conn, number)
+        stop.serving = False
     return 0
 
 
