@@ -49,22 +49,28 @@ public:
         const u32 wakeup = start + milliseconds;
         ++sleepers_;
         wakeups_.push_back(wakeup);
-        moved_.notify_all();
+        ChangedLocked();
         // The owner may also set `ticks` directly, so a sleeper looks again now and then.
         while (static_cast<u32>(ticks - start) < milliseconds)
             moved_.wait_for(lock, std::chrono::milliseconds(1));
         --sleepers_;
         wakeups_.erase(std::find(wakeups_.begin(), wakeups_.end(), wakeup));
-        moved_.notify_all();
+        ChangedLocked();
     }
 
-    // Moves the clock on and wakes the sleepers whose time has come.
+    // Moves the clock on and wakes the sleepers whose time has come, and the waits on events,
+    // whose time-outs follow it.
     void Advance(u32 milliseconds) {
-        {
-            const LockGuard lock(mutex_);
-            ticks += milliseconds;
-        }
-        moved_.notify_all();
+        const LockGuard lock(mutex_);
+        ticks += milliseconds;
+        ChangedLocked();
+    }
+
+    // Ends a hold of the waits on events (`holdEventWaits`) and wakes them.
+    void ReleaseEventWaits() {
+        holdEventWaits = false;
+        const LockGuard lock(mutex_);
+        ChangedLocked();
     }
 
     // How many sleeps were asked for; safe while others sleep.
@@ -102,8 +108,13 @@ public:
         while (true) {
             if (condition()) return true;
             if (std::chrono::steady_clock::now() - start >= bound) return false;
+            // A change counted from now on ends the wait at once (one that the condition made
+            // itself, such as a step of the clock, does not); the owner's threads change other
+            // state too (a future, a line's bytes), which is looked at now and then.
             LockGuard lock(mutex_);
-            moved_.wait_for(lock, std::chrono::milliseconds(1));
+            const u64 seen = changes_;
+            moved_.wait_for(lock, std::chrono::milliseconds(1),
+                            [&]() REQUIRES(mutex_) { return changes_ != seen; });
         }
     }
 
@@ -118,6 +129,7 @@ public:
         // hold nor its end wakes `changed`, so the waiter looks now and then.
         const bool forever = timeout == std::chrono::milliseconds::max();
         const u64 limit = static_cast<u64>(std::max<i64>(timeout.count(), 0));
+        const EventWait registered(*this, changed);
         u64 passed = 0;
         u32 last = since;
         while (true) {
@@ -144,20 +156,51 @@ public:
     std::atomic<std::thread::id> movingThread{};
 
 private:
+    // A thread in WaitFor, for as long as it waits: counted as a change when it comes, so that
+    // an owner waiting for it to rest looks at once, and woken by every change of the clock.
+    class EventWait {
+    public:
+        EventWait(ManualClock& clock, std::condition_variable_any& changed)
+            : clock_(clock), changed_(changed) {
+            const LockGuard lock(clock_.mutex_);
+            clock_.eventWaits_.push_back(&changed_);
+            clock_.ChangedLocked();
+        }
+        ~EventWait() {
+            const LockGuard lock(clock_.mutex_);
+            clock_.eventWaits_.erase(
+                std::find(clock_.eventWaits_.begin(), clock_.eventWaits_.end(), &changed_));
+        }
+        EventWait(const EventWait&) = delete;
+        EventWait& operator=(const EventWait&) = delete;
+
+    private:
+        ManualClock& clock_;
+        std::condition_variable_any& changed_;
+    };
+
+    // Counts a change and wakes whoever waits on the clock. An event's waiter is woken without
+    // its event's lock, so a wake between its look and its wait is lost: it looks again within
+    // a millisecond anyway.
+    void ChangedLocked() REQUIRES(mutex_) {
+        ++changes_;
+        moved_.notify_all();
+        for (std::condition_variable_any* waiter : eventWaits_)
+            waiter->notify_all();
+    }
+
     // Run by the thread that moves the clock while it waits for others: nobody else would move
     // it, so it moves on to the earliest wake-up of a sleeper, at most `most`.
     void MoveToNextWakeup(u64 most) {
-        {
-            const LockGuard lock(mutex_);
-            std::optional<u32> next;
-            for (const u32 wakeup : wakeups_) {
-                const u32 ahead = wakeup - ticks;
-                if (static_cast<i32>(ahead) > 0 && (!next || ahead < *next)) next = ahead;
-            }
-            if (!next) return;
-            ticks += static_cast<u32>(std::min<u64>(*next, most));
+        const LockGuard lock(mutex_);
+        std::optional<u32> next;
+        for (const u32 wakeup : wakeups_) {
+            const u32 ahead = wakeup - ticks;
+            if (static_cast<i32>(ahead) > 0 && (!next || ahead < *next)) next = ahead;
         }
-        moved_.notify_all();
+        if (!next) return;
+        ticks += static_cast<u32>(std::min<u64>(*next, most));
+        ChangedLocked();
     }
 
     std::atomic<bool> calendarRuns_{false};
@@ -168,6 +211,9 @@ private:
     std::size_t sleepers_ GUARDED_BY(mutex_) = 0;
     // The tick each sleeper wakes at.
     std::vector<u32> wakeups_ GUARDED_BY(mutex_);
+    // What the threads in WaitFor wait on.
+    std::vector<std::condition_variable_any*> eventWaits_ GUARDED_BY(mutex_);
+    u64 changes_ GUARDED_BY(mutex_) = 0;
 };
 
 }  // namespace mv::platform

@@ -81,7 +81,7 @@ bool ReplayRig::Step(const ReplayReceiver& receiver) {
                  [&] { return clock_->SleepCount() > sleepsBefore && clock_->Sleepers() == 1; })) {
         return false;
     }
-    clock_->holdEventWaits = false;
+    clock_->ReleaseEventWaits();
     return WaitFor("the GPS thread did not come to rest",
                    [&] { return clock_->Sleepers() == 1 && receiver.GpsThreadWaiting() == 1; });
 }
