@@ -1,16 +1,18 @@
 // The arrow keys pan by half a screen, and each move is undone by the move back: a user who
 // presses Right and Left, or Down and Up, many times finds the map where it was, in the plan view
-// and in the perspective view on screens of two heights.
+// over the whole map and close up, and in the perspective view on screens of two heights.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/edition_program_run.h"
 #include "support/classic_program_home.h"
 #include "support/file_contents.h"
+#include "support/tapped_menus.h"
 #include "support/traced_views.h"
 
 namespace mv {
@@ -19,6 +21,8 @@ namespace {
 constexpr int kPairs = 20;
 // A screen of even sides, whose middle pixel is not its middle.
 constexpr const char* kScreen = "480x640";
+// Its Menu button: the bar's first 48 pixels along the bottom 26 rows.
+constexpr const char* kMenuButtonTap = "tap 24 627\n";
 
 std::string Presses(const std::string& there, const std::string& back) {
     std::string script;
@@ -54,6 +58,10 @@ protected:
 };
 
 TEST_P(ProgramArrowPan, PairsOfOppositeMovesLeaveTheMapWithinAPixelOfWhereItWas) {
+    test::MenuTaps menus([this](const std::string& script) { return Run(kScreen, "", script); },
+                         kMenuButtonTap);
+    const std::optional<std::string> closeUp = menus.Taps({"View", "Scale", "1 : 10 000"});
+    ASSERT_TRUE(closeUp);
     // The older edition's P key tilts the view; the current one stays tilted in screen mode 1,
     // which only its settings give. On the lower screen the two middle rows of the current
     // edition's map window fall on different rows of the flat map it tilts.
@@ -61,6 +69,7 @@ TEST_P(ProgramArrowPan, PairsOfOppositeMovesLeaveTheMapWithinAPixelOfWhereItWas)
     const std::string tilting = Classic() ? "key P\n" : "";
     const std::vector<PanView> views{
         {"plan view, whole map", kScreen, "", "", false},
+        {"plan view at 1:10,000", kScreen, "", *closeUp, false},
         {"perspective view, whole map", kScreen, tilted, tilting, true},
         {"perspective view, whole map, 480 x 600", "480x600", tilted, tilting, true},
     };
