@@ -72,7 +72,7 @@ TEST(ProgramDocumentCommands, EachCommandDoesWhatItsItemSays) {
          "states 32877 32881\ncommand 32881\nstates 32881\n",
          {"command 32879 doc", "state 32878 enabled unchecked", "state 32879 enabled checked",
           "command 32878 doc", "command 32877 doc",
-          "view 47.159511 9.553647 scale 516854 rotation 0 perspective 0 night 1",
+          "view 47.159510 9.553647 scale 516854 rotation 0 perspective 0 night 1",
           "state 32877 enabled checked", "state 32881 enabled unchecked", "command 32881 doc",
           "state 32881 enabled checked", "setting Palette=dword:1", "setting Screen=dword:0",
           "setting RouteScheme=dword:1"}},

@@ -78,7 +78,7 @@ TEST(ProgramMonitoring, ARefreshedTargetShownOnTheMapIsCentredDrawnAndKept) {
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_TRUE(test::Has(run.out, "dialog 303 open \"Monitoring\"\n")) << run.out;
     EXPECT_TRUE(test::Has(run.out, "item 1116 0 9 \"Bus\"\nitem 1116 1 7 \"Car\"\n")) << run.out;
-    EXPECT_TRUE(test::Has(run.out, "view 47.145001 9.525000 ")) << run.out;
+    EXPECT_TRUE(test::Has(run.out, "view 47.145000 9.525000 ")) << run.out;
     EXPECT_TRUE(test::Has(run.out, "dialog 303 end 1\n")) << run.out;
     // The dialog's two exchanges, the worker it started, and the worker stopped at the close;
     // the worker's own update between them comes as its thread gets to it.

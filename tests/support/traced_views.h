@@ -8,12 +8,13 @@
 
 namespace mv::test {
 
-// A trace's "view LAT LON scale S ..." line: the point under the view's centre in degrees and
-// the scale.
+// A trace's "view LAT LON scale S rotation R perspective P ..." line: the point under the view's
+// centre in degrees, the scale and whether the view is the perspective one.
 struct TracedView {
     double latitude = 0;
     double longitude = 0;
     double scale = 0;
+    bool perspective = false;
 };
 
 // The views of a trace in their order.
@@ -21,9 +22,12 @@ inline std::vector<TracedView> TracedViews(const std::string& out) {
     std::vector<TracedView> views;
     for (const std::string& line : LinesStartingWith(out, "view ")) {
         TracedView view;
-        if (std::sscanf(line.c_str(), "view %lf %lf scale %lf", &view.latitude, &view.longitude,
-                        &view.scale) == 3)
-            views.push_back(view);
+        int perspective = 0;
+        if (std::sscanf(line.c_str(), "view %lf %lf scale %lf rotation %*f perspective %d",
+                        &view.latitude, &view.longitude, &view.scale, &perspective) < 3)
+            continue;
+        view.perspective = perspective != 0;
+        views.push_back(view);
     }
     return views;
 }

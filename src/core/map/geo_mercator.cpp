@@ -22,6 +22,11 @@ constexpr std::array<Datum, 3> kDatums{{
 }};
 
 constexpr f64 kQuarterPi = std::numbers::pi / 4;
+// The part of a plane unit by which Inverse may miss the latitude. The iteration stops short of
+// the true latitude always on the same side, so what it leaves adds up over a user's moves, each
+// of which takes points back from the screen: stopping within a tenth of a unit crept a view at
+// 1:10,000 two pixels north over twenty moves and their opposites.
+constexpr f64 kInverseResidualUnits = 1e-4;
 // The standard parallel that Update never exceeds, so k stays far from zero.
 constexpr f64 kMaxStandardParallel = 1.4311699866353502;  // 82 degrees
 
@@ -106,7 +111,7 @@ bool jGeoMercator::Forward(f64 latitude, f64 longitude, DoublePoint& plane) cons
 
 bool jGeoMercator::Inverse(f64 x, f64 y, GeoPoint& geo) const {
     RotatePoint(x, y, rotationDeg_);
-    const f64 tolerance = 0.1 / (factor_ * unitsPerMm_);
+    const f64 tolerance = kInverseResidualUnits / (factor_ * unitsPerMm_);
     geo.latitude = MercatorInverse(offsetY_ - y / unitsPerMm_, factor_, eccentricity_, tolerance);
     // A system whose standard parallel is a pole has no longitude scale.
     geo.longitude = factor_ != 0.0 ? (x / unitsPerMm_ + offsetX_) / factor_ : 1.8444492273895866e19;

@@ -7,14 +7,6 @@
 #include "core/window/view_context.h"
 
 namespace mv {
-namespace {
-
-// (a + b) / 2 truncating toward zero, without overflow.
-i32 LowerMiddleRow(i32 a, i32 b) {
-    return static_cast<i32>((i64{a} + b) / 2);
-}
-
-}  // namespace
 
 bool jViewContext::SetScale(f64 scale) {
     if (!IsPerspective()) return jContext::SetScale(scale);
@@ -93,12 +85,17 @@ bool jViewContext::MoveBottomCornerToCentre(bool right) {
         changed = right ? jContext::MoveRight() : jContext::MoveLeft();
     } else {
         const ViewRect view = GetViewRect();
+        // Corner and centre both as the flat map has them, on one flat row: the window's bottom
+        // row lies between flat rows, and a target on the window's row would shift the map by
+        // the difference at every move. Right's corner lies as far beyond the middle as the left
+        // one lies before it, so that Right undoes Left.
         const std::optional<IntPoint> corner =
-            UnprojectToFlat({right ? view.right : view.left, view.bottom});
-        if (!corner) return false;
+            UnprojectToFlat({right ? BeyondViewCentre(view).x : view.left, view.bottom});
+        const std::optional<IntPoint> centre = UnprojectToFlat({ViewCentre(view).x, view.bottom});
+        if (!corner || !centre) return false;
         GeoPoint geo;
         ScreenToGeo(corner->x, corner->y, geo);
-        changed = SetView(GetScale(), geo, IntPoint{ViewCentre(view).x, view.bottom});
+        changed = SetView(GetScale(), geo, *centre);
     }
     if (changed) SetFollowGps(false, 0);
     return changed;
@@ -111,8 +108,8 @@ bool jViewContext::MoveUp() {
     } else {
         const ViewRect view = GetViewRect();
         const IntPoint target{ViewCentre(view).x, view.bottom};
-        const std::optional<IntPoint> middle =
-            UnprojectToFlat({target.x, LowerMiddleRow(view.top, view.bottom)});
+        // The middle row that Down brings the bottom to, so that Up undoes Down.
+        const std::optional<IntPoint> middle = UnprojectToFlat({target.x, ViewCentre(view).y});
         if (!middle) return false;
         GeoPoint geo;
         ScreenToGeo(middle->x, middle->y, geo);

@@ -43,14 +43,15 @@ TEST_P(MercatorOnDatum, ForwardMatchesTheEllipsoidalFormulasToAMillimetre) {
     }
 }
 
+// Within a ten-thousandth of a plane unit: what the inverse misses always lies on one side, and a
+// user's repeated moves through it would add it up.
 TEST_P(MercatorOnDatum, RoundTripsWithinTheIterationTolerance) {
     for (i32 rotation : {0, 90}) {
         jGeoMercator geo(0.0, 100000.0, 4.0, GetParam());
         geo.SetRotation(rotation * kRadiansPerDegree);
         ASSERT_TRUE(
             geo.SetParameters(120.0, -40.0, 47.1 * kRadiansPerDegree, 9.5 * kRadiansPerDegree));
-        // The inverse stops once its residual is below a tenth of a plane unit.
-        const f64 tolerance = 0.1;
+        const f64 tolerance = 1e-4;
         for (f64 latitude = -85.0; latitude <= 85.0; latitude += 0.77) {
             for (f64 longitude = -180.0; longitude <= 180.0; longitude += 11.3) {
                 DoublePoint plane;
