@@ -25,8 +25,12 @@ bool ToolWorker::GetMapInfo(ARIClient::MapInfo& info) {
 void ToolWorker::WakeAndWait() {
     const u32 before = ExchangeCount();
     Wake();
+    WaitForExchangeAfter(before);
+}
+
+void ToolWorker::WaitForExchangeAfter(u32 exchanges) {
     // The wall's time: the exchange's socket waits are real ones.
-    while (Running() && (ExchangeCount() == before || !IsIdle()))
+    while (Running() && (ExchangeCount() == exchanges || !IsIdle()))
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
 }
 

@@ -34,6 +34,8 @@ public:
 
     // Wakes the worker and waits until the exchange that the wake-up began has ended.
     void WakeAndWait();
+    // Waits until an exchange after the first `exchanges` has ended, or the worker has.
+    void WaitForExchangeAfter(u32 exchanges);
 
 private:
     const ServiceOptions& options_;

@@ -89,7 +89,13 @@ int RunTraffic(Arguments& args) {
     ListContext context(ReadTransitList(transitsPath));
     ToolWorker worker(options, context, MapIdentity(options.map));
     if (!worker.Start()) return 1;
-    worker.WakeAndWait();
+    // The older worker uploads as it starts: woken again once that exchange had begun, it would
+    // begin a second one as the first ends, and the stop would break that off half done.
+    if constexpr (NetEditionTraits::kOlder) {
+        worker.WaitForExchangeAfter(0);
+    } else {
+        worker.WakeAndWait();
+    }
     worker.Stop();
     for (const TransitRecord& record : context.Taken())
         std::printf("upload %d %llu %llu\n", record.edge,
