@@ -89,6 +89,7 @@ int main(int argc, char** argv) {
         memoryPressure.emplace([&display] { display.PostMessage(platform::kWmHibernate, 0); });
     instance.MainWindowShown([&display] { display.PostMessage(MaravelApp::kRaiseMessage, 0); });
     AddProgramScriptLines(app);
+    app.ShowFirstScreen();
     const platform::ScriptMenuPlayer menus = [&app](std::span<const std::u16string> texts) {
         return app.PlayMenuPath(texts);
     };

@@ -153,6 +153,24 @@ TEST(ProgramLife, TheMapOpensOnceAtEveryStart) {
     EXPECT_EQ(test::LinesStartingWith(recent.out, "open "), once) << recent.out;
 }
 
+// The map of the command line is on the screen before the settings file takes it as the recent
+// map, a write that waits for the disk; the file has it before the close writes it again.
+TEST(ProgramLife, TheFirstMapIsShownBeforeTheRecentMapIsWritten) {
+    const test::ProgramHomeLinks home;
+    const test::ToolRun run =
+        test::RunProgram(home, "LANG=C MARAVEL_TRACE=1", "'" + home.SampleMap().string() + "'");
+    ASSERT_EQ(run.status, 0) << run.out;
+    const std::size_t shown = run.out.find("\nview ");
+    const std::size_t written = run.out.find("\nsettings flush ok\n");
+    const std::size_t closed = run.out.find("\ngx close ok\n");
+    ASSERT_NE(shown, std::string::npos) << run.out;
+    EXPECT_LT(shown, written) << run.out;
+    EXPECT_LT(written, closed) << run.out;
+    EXPECT_LT(run.out.find("\nsetting RecentFile=string:" + home.SampleMap().string() + "\n"),
+              written)
+        << run.out;
+}
+
 TEST(ProgramLife, AMapNamedFromTheCurrentFolderIsKeptWithItsWholePath) {
     const test::ProgramHomeLinks home;
     const test::ToolRun run =

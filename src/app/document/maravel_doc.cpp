@@ -131,7 +131,15 @@ bool MaravelDoc::LoadMaps(std::u16string_view path) {
         return false;
     }
     ApplyLayers(nullptr);
-    if (platform::SettingsStore* store = ProgramSettings()) WriteRecentFile(*store, path);
+    if (platform::SettingsStore* store = ProgramSettings()) {
+        if (holdLoadTail_) {
+            // Set now, as the first paint reads it; the file written when the load finishes.
+            SetRecentFile(*store, path);
+            recentFileFlushHeld_ = true;
+        } else {
+            WriteRecentFile(*store, path);
+        }
+    }
     return true;
 }
 

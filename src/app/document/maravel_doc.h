@@ -116,6 +116,12 @@ public:
     // layers file over its layers, its routing chart and the search's content; drawing on `dc`
     // (none: the screen) (maravel_doc_layers.cpp).
     void ApplyLayers(HDC dc);
+    // From here until FinishLoad, a map's load leaves what the first screen does not show (the
+    // routing chart, the search's content and the settings file's copy of the recent map) to
+    // FinishLoad: the program's start shows its first map before it.
+    void HoldLoadTail() { holdLoadTail_ = true; }
+    // Does what the loads since HoldLoadTail left, in their order; later loads finish whole.
+    void FinishLoad();
     // Reads the jams file of the open map and applies its records that have not expired; 1
     // when read and applied. `interactive` shows a version mismatch as a message, else as a
     // bubble once for the program's life (maravel_doc_jams.cpp).
@@ -198,6 +204,9 @@ private:
 
     DocumentHooks hooks_;
     bool closed_ = false;
+    bool holdLoadTail_ = false;
+    bool routingAndContentHeld_ = false;
+    bool recentFileFlushHeld_ = false;
     // The warn-on-update-error setting as the update thread reads it.
     std::atomic<bool> updateWarnsByVoice_{false};
 };

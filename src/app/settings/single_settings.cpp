@@ -16,8 +16,12 @@ bool WriteRouteFinish(platform::SettingsStore& store, f64 latitude, f64 longitud
     return store.Flush();
 }
 
-bool WriteRecentFile(platform::SettingsStore& store, std::u16string_view path) {
+void SetRecentFile(platform::SettingsStore& store, std::u16string_view path) {
     store.SetString(kSettingsSection, u"RecentFile", path);
+}
+
+bool WriteRecentFile(platform::SettingsStore& store, std::u16string_view path) {
+    SetRecentFile(store, path);
     return store.Flush();
 }
 

@@ -14,7 +14,8 @@ namespace mv {
 
 // The route finish (radians); an unset finish (latitude pi or more) stores 0 for both.
 bool WriteRouteFinish(platform::SettingsStore& store, f64 latitude, f64 longitude);
-// The map document to reopen at the next start.
+// The map document to reopen at the next start: set, for a flush to come, or set and flushed.
+void SetRecentFile(platform::SettingsStore& store, std::u16string_view path);
 bool WriteRecentFile(platform::SettingsStore& store, std::u16string_view path);
 // The code page of the user interface, 0 to choose by the device's language.
 bool WriteLanguage(platform::SettingsStore& store, i32 codePage);

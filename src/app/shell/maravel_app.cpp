@@ -72,6 +72,7 @@ bool MaravelApp::InitInstance(platform::Display& display,
         [this](platform::Window&, const platform::Message& m) { view_->Handle(m); });
     const platform::Rect client = frame_->ViewWindow().ClientRect();
     view_->OnSize(client.right - client.left, client.bottom - client.top);
+    doc_->HoldLoadTail();
     bool made = false;
     if (document) {
         // Read as a new document reads them, or the close would store an empty atlas and the
@@ -93,6 +94,11 @@ bool MaravelApp::InitInstance(platform::Display& display,
     doc_->context.RequestRedraw(1);
     if (settings_.GetInt(kSettingsSection, u"FullScreen", 0) != 0) doc_->SetFullScreen(true);
     return true;
+}
+
+void MaravelApp::ShowFirstScreen() {
+    display_->PumpMessages(0);
+    if (doc_) doc_->FinishLoad();
 }
 
 i32 MaravelApp::ExitInstance() {

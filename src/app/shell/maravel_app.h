@@ -30,6 +30,9 @@ public:
     // shown and is in `error`.
     bool InitInstance(platform::Display& display, const std::optional<std::u16string>& document,
                       std::string& error);
+    // Shows the first screen, then finishes the load of the map it shows (see
+    // MaravelDoc::HoldLoadTail).
+    void ShowFirstScreen();
     // The end of the program; its exit code.
     i32 ExitInstance();
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -16,31 +17,40 @@
 namespace mv::platform {
 namespace {
 
-// The program takes keys, never typed text, yet SDL opens an X input method, for which Xlib
-// reads the locale's whole compose table: tens of milliseconds of every start before the window
-// shows. While the video opens the table named is an empty one; afterwards the variable is as
-// the program found it, so that what the program starts later (the manual's browser) composes
-// as the user set it.
-class EmptyComposeTable {
+// A variable of the environment set for the life of the object, then put back as the program
+// found it, so that what the program starts later (the manual's browser) sees the user's own.
+class ScopedVariable {
 public:
-    EmptyComposeTable() {
-        if (const char* set = std::getenv(kName)) before_ = set;
-        setenv(kName, "/dev/null", 1);
+    ScopedVariable(const char* name, const char* value) : name_(name) {
+        if (const char* set = std::getenv(name)) before_ = set;
+        setenv(name, value, 1);
     }
-    ~EmptyComposeTable() {
+    ~ScopedVariable() {
         if (before_) {
-            setenv(kName, before_->c_str(), 1);
+            setenv(name_, before_->c_str(), 1);
         } else {
-            unsetenv(kName);
+            unsetenv(name_);
         }
     }
-    EmptyComposeTable(const EmptyComposeTable&) = delete;
-    EmptyComposeTable& operator=(const EmptyComposeTable&) = delete;
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
 
 private:
-    static constexpr const char* kName = "XCOMPOSEFILE";
+    const char* name_;
     std::optional<std::string> before_;
 };
+
+// Without a session bus named, or found where the user's session keeps it, libdbus starts one by
+// running dbus-launch as SDL's video opens: a fork and a search of the path, tens of
+// milliseconds of every start, for a bus of its own that nothing of the program uses. While the
+// video opens, such a start is told of an address of no transport, which libdbus refuses at once.
+bool SessionBusWouldBeLaunched() {
+    if (std::getenv("DBUS_SESSION_BUS_ADDRESS") != nullptr) return false;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    std::error_code error;
+    return runtime == nullptr ||
+           !std::filesystem::exists(std::filesystem::path(runtime) / "bus", error);
+}
 
 class SdlBackend final : public VideoBackend {
 public:
@@ -68,7 +78,13 @@ public:
         }
         bool opened = false;
         {
-            const EmptyComposeTable noCompose;
+            // The program takes keys, never typed text, yet SDL opens an X input method, for
+            // which Xlib reads the locale's whole compose table: tens of milliseconds of every
+            // start before the window shows. While the video opens the table is an empty one.
+            const ScopedVariable noCompose("XCOMPOSEFILE", "/dev/null");
+            std::optional<ScopedVariable> noSessionBus;
+            if (SessionBusWouldBeLaunched())
+                noSessionBus.emplace("DBUS_SESSION_BUS_ADDRESS", "disabled:");
             opened = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
         }
         if (!opened) {
