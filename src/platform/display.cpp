@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "platform/lock_guard.h"
 #include "platform/shell_bar.h"
+#include "platform/widgets/toasts.h"
 
 namespace mv::platform {
 namespace {
@@ -28,6 +29,9 @@ void CollectTree(Window* top, std::vector<Window*>& windows) {
 
 Display::Display(std::unique_ptr<VideoBackend> backend, Size screenSize)
     : backend_(std::move(backend)), screen_(screenSize) {
+    // The bubbles are the device's and may have changed before this display was made: the screen
+    // shows what they are once it is first drawn, which this display's windows bring about.
+    toastChanges_ = DeviceToasts().Changes();
     taskBar_ = MakeTaskBar(*this);
     // Shown from the start, beneath everything the program makes.
     taskBar_->visible_ = true;

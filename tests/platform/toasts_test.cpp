@@ -77,5 +77,24 @@ TEST(Toasts, ATapOnTheNewestBubblesCloseTakesItAway) {
     EXPECT_TRUE(DeviceToasts().Shown().empty());
 }
 
+// The bubbles belong to the device, not to a display: one made after bubbles came and went
+// paints its window once, as one made before any would.
+TEST(Toasts, ADisplayMadeAfterBubblesCameAndWentPaintsItsWindowOnce) {
+    Toast toast;
+    toast.number = 42;
+    DeviceToasts().Add(toast);
+    DeviceToasts().Remove(toast.number);
+    Display display(MakeHeadlessBackend(), Size{240, 320});
+    display.MainWindow().SetWindowPos(0, 0, 240, 320, kSwpShowWindow);
+    int paints = 0;
+    display.MainWindow().SetHandler([&paints](Window&, const Message& m) {
+        if (m.kind == MessageKind::kPaint) ++paints;
+    });
+    display.PumpMessages();
+    display.PumpMessages();
+    EXPECT_EQ(paints, 1);
+    EXPECT_FALSE(display.MainWindow().IsInvalid());
+}
+
 }  // namespace
 }  // namespace mv::platform

@@ -5,7 +5,7 @@
 #include "core/map/angle_units.h"
 #include "search/search_engine.h"
 #include "search_fixture.h"
-#include "ui/lang_manager.h"
+#include "support/scoped_transliteration.h"
 
 namespace mv {
 namespace {
@@ -119,12 +119,11 @@ TEST_F(Enumerator, AListNamedTotalJoinsTotalOnce) {
 }
 
 TEST_F(Enumerator, UsesRussianWordsUnderCodePage1251AndTransliteratesUnder1252) {
-    // A letter that no shipped pack transliterates, so that the table is the test's own.
-    constexpr char16_t kIotifiedA = u'\uA656';
+    constexpr char16_t kIotifiedA = test::kLetterNoPackTransliterates;
     const std::u16string name = std::u16string(1, kIotifiedA) + u"ma";
     map.AddObject(name, u"улица", map.AddPoint(47.14, 9.52));
     map.Open();
-    LangManager::Instance().SetTransliteration(kIotifiedA, u"Ya");
+    const test::ScopedTransliteration spelledYa(kIotifiedA, u"Ya");
     ContentEnumerator::Instance().Clear();
     EXPECT_EQ(GroupNames(u"street"), Names{u"Yama"});
     SearchHost::Instance().SetCodePage(1251);
@@ -142,7 +141,6 @@ TEST_F(Enumerator, UsesRussianWordsUnderCodePage1251AndTransliteratesUnder1252) 
         ya += u"Ya";
     EXPECT_EQ(GroupNames(u"511"), Names{ya + u"x"});
     EXPECT_EQ(GroupNames(u"512"), Names{tooLong});
-    LangManager::Instance().SetTransliteration(kIotifiedA, std::u16string(1, kIotifiedA));
 }
 
 TEST_F(Enumerator, AddsAndRemovesBookmarkEntriesInTheirGroupAndTotal) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "app/headless_document.h"
@@ -23,6 +24,9 @@ protected:
     bool Enabled(u32 id) { return s.doc.CommandState(id).enabled; }
     bool Checked(u32 id) { return s.doc.CommandState(id).checked.value_or(false); }
 
+    // Set by a test that runs on it; it goes after the document, whose threads may still look at
+    // the clock as the document goes.
+    std::optional<test::ManualClock> clock;
     test::HeadlessDocument s;
 };
 
@@ -165,8 +169,7 @@ TEST_F(DocumentCommands, WriteTrackTogglesTheLogAndSaysWhichWithAPortOnly) {
 }
 
 TEST_F(DocumentCommands, TheProgramsStopClosesTheTrackLogKeepingItsLinesWithoutAMark) {
-    // The document's threads may still look at the clock as the fixture goes, after this body.
-    static const test::ManualClock clock;
+    clock.emplace();
     s.doc.context.comPort = 1;
     s.doc.OnCommand(kCommandWriteTrack);
     ASSERT_TRUE(s.doc.context.TrackLogOpen());

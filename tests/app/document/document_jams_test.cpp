@@ -8,6 +8,7 @@
 #include "app/document/maravel_doc.h"
 #include "app/view/maravel_view.h"
 #include "platform/message_box.h"
+#include "platform/text.h"
 #include "platform/widgets/toasts.h"
 #include "support/file_contents.h"
 #include "support/jams_file_writer.h"
@@ -113,21 +114,26 @@ TEST_F(DocumentJams, ACountBeyondTheFileAppliesNothing) {
 
 // The same mismatch met by three timer runs is one bubble; the Jams command says it in a box.
 TEST_F(DocumentJams, AVersionMismatchIsOneBubbleOrABox) {
-    WriteJams({{.object = 1425, .forward = 0}}, 7);
+    // A mismatch is told in a bubble once for the life of the process: each run of this test in
+    // one process meets a version of its own.
+    static u32 fileVersion = 6;
+    ++fileVersion;
+    const std::u16string mismatch = platform::Utf8ToUtf16(
+        "Loaded map version: 1.0 (" + std::to_string(fileVersion) + ".x required)");
+    WriteJams({{.object = 1425, .forward = 0}}, fileVersion);
     for (int run = 0; run < 3; ++run)
         EXPECT_EQ(doc.ApplyJams(0), 0);
     const std::vector<platform::Toast> shown = platform::DeviceToasts().Shown();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(platform::ToastBodyLines(shown[0].htmlBody),
-              (std::vector<std::u16string>{u"Cannot apply update:",
-                                           u"Loaded map version: 1.0 (7.x required)"}));
+              (std::vector<std::u16string>{u"Cannot apply update:", mismatch}));
     std::vector<std::u16string> told;
     platform::SetMessageBoxObserver(
         [&told](std::u16string_view text, u32, i32) { told.emplace_back(text); });
     platform::QueueMessageBoxAnswer(platform::kMessageBoxAnswerOk);
     EXPECT_EQ(doc.ApplyJams(1), 0);
     platform::SetMessageBoxObserver({});
-    EXPECT_EQ(told, std::vector<std::u16string>{u"Loaded map version: 1.0 (7.x required)"});
+    EXPECT_EQ(told, std::vector<std::u16string>{mismatch});
     EXPECT_FALSE(doc.context.jamsShown);
 }
 

@@ -12,7 +12,7 @@
 #include "platform/clock.h"
 #include "platform/power_notifications.h"
 #include "platform/scripted_serial_port.h"
-#include "ui/lang_manager.h"
+#include "support/scoped_transliteration.h"
 
 namespace mv {
 namespace {
@@ -53,10 +53,11 @@ TEST(AppContextText, MapTextsAreTransliteratedByTheLanguagePacks) {
     platform::PowerNotifications power;
     AppContext context(power);
     context.displayCodePage = 1252;
-    LangManager::Instance().SetTransliteration(u'Ж', u"Zh");
-    EXPECT_EQ(context.ConvertDisplayText(u"Жук"), u"Zhук");
-    EXPECT_EQ(context.ConvertDisplayText(std::u16string(400, u'Ж')), std::u16string(400, u'Ж'));
-    LangManager::Instance().SetTransliteration(u'Ж', u"Ж");
+    constexpr char16_t kLetter = test::kLetterNoPackTransliterates;
+    const test::ScopedTransliteration spelledYa(kLetter, u"Ya");
+    EXPECT_EQ(context.ConvertDisplayText(kLetter + std::u16string(u"ma")), u"Yama");
+    const std::u16string tooLong(400, kLetter);
+    EXPECT_EQ(context.ConvertDisplayText(tooLong), tooLong);
 }
 
 }  // namespace
