@@ -8,9 +8,9 @@
 
 #include "core/draw/context/win_context.h"
 #include "core/draw/portrayal/pres_inform.h"
-#include "core/map/alloc.h"
 #include "core/map/angle_units.h"
 #include "core/map/ctx_chart.h"
+#include "core/map/owned_block.h"
 #include "core/map/plane_geometry.h"
 #include "core/route/route_following.h"
 #include "core/route/route_view.h"
@@ -59,7 +59,7 @@ struct Drive {
                 {47.0660 * mv::kRadiansPerDegree, 9.5030 * mv::kRadiansPerDegree}, mv::kNoHeading))
             return;
         mv::i32 count = 0;
-        mv::IntPoint* points = presentation->GetRoutePolyline(count);
+        const mv::OwnedBlock<mv::IntPoint> points = presentation->GetRoutePolyline(count);
         const double metresPerUnit = router->MetresPerUnit();
         tolerance = 30.0 / metresPerUnit;
         const double step = 50 / 3.6 / metresPerUnit;
@@ -77,7 +77,6 @@ struct Drive {
             }
             walked += length;
         }
-        MV_FREE(points);
         context.navigation.position.speed = 50 / 3.6;
     }
 };

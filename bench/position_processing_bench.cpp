@@ -10,9 +10,9 @@
 #include "core/draw/context/scoped_context_lock.h"
 #include "core/draw/context/win_context.h"
 #include "core/draw/portrayal/pres_inform.h"
-#include "core/map/alloc.h"
 #include "core/map/angle_units.h"
 #include "core/map/ctx_chart.h"
+#include "core/map/owned_block.h"
 #include "core/route/route_following.h"
 #include "core/route/router.h"
 #include "platform/manual_clock.h"
@@ -65,10 +65,9 @@ struct Drive {
             !context.CalculateRoute(*chart, kRuggell, kBalzers, mv::kNoHeading))
             return;
         mv::i32 count = 0;
-        mv::IntPoint* points = presentation->GetRoutePolyline(count);
-        fixes = mv::bench::WalkRoute(std::span(points, static_cast<std::size_t>(count)),
-                                     kSpeed / router->MetresPerUnit(), *chart->Geo());
-        MV_FREE(points);
+        const mv::OwnedBlock<mv::IntPoint> points = presentation->GetRoutePolyline(count);
+        fixes =
+            mv::bench::WalkRoute(points.Span(), kSpeed / router->MetresPerUnit(), *chart->Geo());
         context.SetScreenSize(240, 320);
         context.SetScale(5000);
         context.navigation.receiverRunning = true;

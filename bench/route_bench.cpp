@@ -10,7 +10,6 @@
 #include "core/draw/context/scoped_context_lock.h"
 #include "core/draw/context/win_context.h"
 #include "core/draw/portrayal/pres_inform.h"
-#include "core/map/alloc.h"
 #include "core/map/angle_units.h"
 #include "core/map/ctx_chart.h"
 #include "core/route/match_candidates.h"
@@ -85,7 +84,7 @@ double RouteKilometres(SampleMap& map) {
     auto* presentation = dynamic_cast<mv::jPresInform*>(map.chart->presentation.get());
     if (presentation == nullptr) return 0.0;
     mv::i32 count = 0;
-    MV_FREE(presentation->GetRoutePolyline(count));
+    presentation->GetRoutePolyline(count);
     return mv::RouteView(*map.router).RouteLength() * map.router->MetresPerUnit() / 1000.0;
 }
 

@@ -7,6 +7,7 @@
 
 #include "classic/compass_angle.h"
 #include "classic/win_context.h"
+#include "core/map/angle_units.h"
 #include "core/map/rounding.h"
 #include "core/window/scale_ratio_text.h"
 #include "platform/colour_ref.h"
@@ -43,7 +44,7 @@ i32 FromEdge(i32 value, i32 farEdge) {
 i32 CompassAngle(f64 rotation) {
     while (rotation < 0.0)
         rotation += 2.0 * std::numbers::pi;
-    return RoundToInt(rotation * 572.9577951308232);
+    return RoundToInt(rotation * kTenthsPerRadian);
 }
 
 void jWinContext::DrawScaleBar(HDC dc, i32 x, i32 y, i32 size) {

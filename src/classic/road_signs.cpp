@@ -25,7 +25,7 @@ constexpr platform::ColourRef kSignYellow = platform::RgbColour(255, 255, 0);
 constexpr u32 kCentreBaseline = platform::kTaCenter | platform::kTaBaseline;
 
 i32 ToTenths(f64 radians) {
-    return RoundToInt(radians * 572.9577951308232);
+    return RoundToInt(radians * kTenthsPerRadian);
 }
 
 // The road's middle, rounded, and the direction of the piece that holds it; none when the

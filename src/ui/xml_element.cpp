@@ -20,10 +20,6 @@ constexpr std::size_t kFirstUnits = 64;
 
 }  // namespace
 
-void TiXmlAttributeSet::BlockFree::operator()(Block* block) const {
-    MV_FREE(block);
-}
-
 TiXmlAttributeSet::BlockPtr TiXmlAttributeSet::NewBlockOrThrow(std::size_t capacity,
                                                                std::size_t units) {
     static_assert(sizeof(Block) % alignof(TiXmlAttribute) == 0);
@@ -35,16 +31,14 @@ TiXmlAttributeSet::BlockPtr TiXmlAttributeSet::NewBlockOrThrow(std::size_t capac
     constexpr u64 kMaxBytes = 0xFFFFFFFFu;
     if (capacity > kMaxBytes || units > kMaxBytes) throw std::bad_alloc();
     const std::size_t slots = capacity < kIndexFrom ? 0 : std::bit_ceil(capacity * 2);
-    const u64 bytes = sizeof(Block) + u64{capacity} * sizeof(TiXmlAttribute) +
-                      u64{slots} * kSlotBytes + u64{units} * sizeof(char16_t);
-    if (bytes > kMaxBytes) throw std::bad_alloc();
-    void* memory = MV_ALLOC(static_cast<u32>(bytes));
-    if (memory == nullptr) throw std::bad_alloc();
-    BlockPtr block(new (memory) Block);
+    const u64 room = u64{capacity} * sizeof(TiXmlAttribute) + u64{slots} * kSlotBytes +
+                     u64{units} * sizeof(char16_t);
+    if (sizeof(Block) + room > kMaxBytes) throw std::bad_alloc();
+    BlockPtr block = MakeOwnedWithRoom<Block>(MV_ALLOC_TAG, room);
+    if (block == nullptr) throw std::bad_alloc();
     block->capacity = static_cast<u32>(capacity);
     block->unitCapacity = static_cast<u32>(units);
-    std::byte* after =
-        static_cast<std::byte*>(memory) + sizeof(Block) + capacity * sizeof(TiXmlAttribute);
+    std::byte* after = reinterpret_cast<std::byte*>(block->Records() + capacity);
     if (slots != 0) {
         block->slots = reinterpret_cast<TiXmlAttribute**>(after);
         block->slotCount = slots;

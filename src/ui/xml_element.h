@@ -3,6 +3,7 @@
 #include <memory>
 #include <string_view>
 
+#include "core/map/owned_object.h"
 #include "platform/int_types.h"
 #include "ui/xml_node.h"
 
@@ -84,10 +85,7 @@ private:
             return capacity - count >= records && unitCapacity - unitsUsed >= moreUnits;
         }
     };
-    struct BlockFree {
-        void operator()(Block* block) const;
-    };
-    using BlockPtr = std::unique_ptr<Block, BlockFree>;
+    using BlockPtr = OwnedObject<Block>;
 
     static BlockPtr NewBlockOrThrow(std::size_t capacity, std::size_t units);
     static std::size_t SlotOf(const Block& block, std::u16string_view name);

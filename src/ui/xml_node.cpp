@@ -7,7 +7,6 @@ namespace mv {
 
 TiXmlNode::~TiXmlNode() {
     DeleteChildren();
-    if (!valueInNodeBlock_) MV_FREE(value_);
 }
 
 bool TiXmlNode::SetValue(std::u16string_view value) {
@@ -26,13 +25,11 @@ void TiXmlNode::AssignValueOrThrow(std::u16string_view value) {
         return;
     }
     if (value.size() > 0xFFFFFFFFu / sizeof(char16_t)) throw std::bad_alloc();
-    auto* units =
-        static_cast<char16_t*>(MV_ALLOC(static_cast<u32>(value.size() * sizeof(char16_t))));
-    if (units == nullptr) throw std::bad_alloc();
-    std::char_traits<char16_t>::copy(units, value.data(), value.size());
-    if (!valueInNodeBlock_) MV_FREE(value_);
-    value_ = units;
-    valueInNodeBlock_ = false;
+    OwnedBlock<char16_t> units;
+    if (!units.Allocate(static_cast<u32>(value.size()), MV_ALLOC_TAG)) throw std::bad_alloc();
+    std::char_traits<char16_t>::copy(units.data(), value.data(), value.size());
+    grownValue_ = std::move(units);
+    value_ = grownValue_.data();
     valueLength_ = valueRoom_ = static_cast<u32>(value.size());
 }
 

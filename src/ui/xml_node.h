@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 
+#include "core/map/owned_block.h"
 #include "platform/int_types.h"
 #include "ui/xml_string.h"
 
@@ -126,11 +127,11 @@ private:
 
     TiXmlNode* parent_ = nullptr;
     TiXmlNodeType type_;
-    // Whether value_ lies in the node's own block rather than in one of its own.
-    bool valueInNodeBlock_ = false;
     TiXmlNode* firstChild_ = nullptr;
     TiXmlNode* lastChild_ = nullptr;
+    // In the node's own block, or in grownValue_ once it outgrew the room there.
     char16_t* value_ = nullptr;
+    OwnedBlock<char16_t> grownValue_;
     u32 valueLength_ = 0;
     u32 valueRoom_ = 0;
     TiXmlNode* prev_ = nullptr;
@@ -185,7 +186,6 @@ std::unique_ptr<T> TiXmlNode::NewWithValueOrThrow(std::u16string_view value) {
     std::unique_ptr<T> node(new (XmlExtraRoom{bytes}) T());
     TiXmlNode& base = *node;
     base.value_ = reinterpret_cast<char16_t*>(reinterpret_cast<std::byte*>(node.get()) + sizeof(T));
-    base.valueInNodeBlock_ = true;
     base.valueRoom_ = static_cast<u32>(value.size());
     base.AssignValueOrThrow(value);
     return node;

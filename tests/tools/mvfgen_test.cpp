@@ -43,7 +43,7 @@ bool HasOutline(const Font& font, u32 style, u16 glyph) {
 TEST(ProgramFontFile, HoldsTheTextFontFirstAndEverySymbol) {
     const std::unique_ptr<FontSet, FontSetDeleter> fonts(FontSetLoad(u"system.mvf"));
     ASSERT_NE(fonts, nullptr) << "system.mvf beside the test program";
-    const std::span<const Font> all(fonts->fonts, fonts->fontCount);
+    const std::span<const Font> all(fonts->fonts);
     ASSERT_FALSE(all.empty());
 
     const Font& text = all.front();

@@ -11,7 +11,6 @@
 #include "commands.h"
 #include "core/draw/portrayal/pres_inform.h"
 #include "core/graphics/raster_canvas.h"
-#include "core/map/alloc.h"
 #include "core/map/ctx_chart.h"
 #include "core/route/route_records.h"
 #include "core/route/route_view.h"
@@ -37,7 +36,7 @@ void PrintRouteStats(jCtxChart& chart) {
     const jRouter* router = chart.router.get();
     if (presentation == nullptr || router == nullptr) return;
     i32 points = 0;
-    MV_FREE(presentation->GetRoutePolyline(points));
+    presentation->GetRoutePolyline(points);
     std::printf("route steps %d points %d length %.0f\n", router->RouteStepCount(),
                 std::max(points, 0), RouteView(*router).RouteLength() * router->MetresPerUnit());
 }

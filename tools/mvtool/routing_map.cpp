@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "core/draw/portrayal/pres_inform.h"
-#include "core/map/alloc.h"
 #include "core/map/ctx_chart.h"
+#include "core/map/owned_block.h"
 #include "core/route/route_records.h"
 #include "core/route/router.h"
 #include "platform/text.h"
@@ -34,12 +34,11 @@ void RequireRoute(const RouteRequest& request, std::string_view command) {
 
 std::vector<DoublePoint> RouteFromStart(jPresInform& presentation) {
     i32 count = 0;
-    IntPoint* points = presentation.GetRoutePolyline(count);
+    const OwnedBlock<IntPoint> points = presentation.GetRoutePolyline(count);
     std::vector<DoublePoint> route;
     for (i32 i = count; i-- > 0;) {
         route.push_back({static_cast<f64>(points[i].x), static_cast<f64>(points[i].y)});
     }
-    MV_FREE(points);
     return route;
 }
 

@@ -86,7 +86,7 @@ InkBox FindInk(const RasterCanvas* canvas) {
     const u16 background = ResolveColour16(canvas, kBackground);
     InkBox box{canvas->width, canvas->height, -1, -1};
     for (i32 y = 0; y < canvas->height; ++y) {
-        const u16* row = canvas->pixels + static_cast<std::ptrdiff_t>(y) * canvas->width;
+        const u16* row = canvas->pixels.data() + static_cast<std::ptrdiff_t>(y) * canvas->width;
         for (i32 x = 0; x < canvas->width; ++x) {
             if (row[x] == background) continue;
             box = InkBox{std::min(box.left, x), std::min(box.top, y), std::max(box.right, x),

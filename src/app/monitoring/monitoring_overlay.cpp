@@ -2,11 +2,11 @@
 #include "app/monitoring/monitoring_overlay.h"
 
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 #include "app/monitoring/monitoring_overlay_parts.h"
 #include "core/draw/portrayal/polyline_clipper.h"
+#include "core/map/angle_units.h"
 #include "platform/gdi_draw.h"
 
 namespace mv {
@@ -23,7 +23,7 @@ constexpr u64 kFileTicksPerMinute = 600'000'000;
 
 // Metres between two points on a flat earth.
 f64 FlatEarthMetres(const TrackPoint& a, const TrackPoint& b) {
-    const f64 middle = (a.latitude + b.latitude) / 2.0 * std::numbers::pi / 180.0;
+    const f64 middle = (a.latitude + b.latitude) / 2.0 * kRadiansPerDegree;
     const f64 dx = (b.longitude - a.longitude) * std::cos(middle) * kFlatMetresPerDegree;
     const f64 dy = (b.latitude - a.latitude) * kFlatMetresPerDegree;
     return std::hypot(dx, dy);

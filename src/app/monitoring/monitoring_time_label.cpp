@@ -1,11 +1,11 @@
 // The monitoring overlay's label: where a target was, and when.
 #include <array>
 #include <cstdio>
-#include <numbers>
 #include <string>
 
 #include "app/monitoring/monitoring_overlay_parts.h"
 #include "core/draw/view/tilted_view.h"
+#include "core/map/angle_units.h"
 #include "platform/file_time_local.h"
 #include "platform/gdi_draw_text.h"
 #include "platform/text.h"
@@ -13,7 +13,6 @@
 namespace mv::monitoring_overlay {
 namespace {
 
-constexpr f64 kRadiansPerTrackDegree = std::numbers::pi / 180.0;
 constexpr i32 kLabelFontHeight = 14;
 // The label's top left corner lies this far right of and below its point.
 constexpr i32 kLabelOffset = 6;
@@ -36,8 +35,8 @@ std::u16string LabelText(std::u16string_view name, FileTime time) {
 
 std::optional<IntPoint> FlatPixel(const jViewContext& context, const TrackPoint& point) {
     IntPoint pixel;
-    if (!context.GeoToScreen(point.latitude * kRadiansPerTrackDegree,
-                             point.longitude * kRadiansPerTrackDegree, pixel)) {
+    if (!context.GeoToScreen(point.latitude * kRadiansPerDegree,
+                             point.longitude * kRadiansPerDegree, pixel)) {
         return std::nullopt;
     }
     return pixel;

@@ -5,7 +5,6 @@
 #include "app/shell/trace.h"
 #include "core/draw/context/draw_context.h"
 #include "core/draw/portrayal/pres_inform.h"
-#include "core/map/alloc.h"
 #include "core/map/ctx_chart.h"
 #include "core/map/scoped_presentation_lock.h"
 #include "core/route/route_view.h"
@@ -28,7 +27,7 @@ void TraceRouteResult(jDrawContext& context, bool found) {
     if (!lock.held()) return;
     // The route's length is that of its polyline, which building it measures.
     i32 points = 0;
-    MV_FREE(presentation->GetRoutePolyline(points));
+    presentation->GetRoutePolyline(points);
     char line[96];
     std::snprintf(line, sizeof line, "route found steps %d length %.0f", router->RouteStepCount(),
                   RouteView(*router).RouteLength() * router->MetresPerUnit());

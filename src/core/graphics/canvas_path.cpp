@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -30,9 +31,9 @@ bool GrowPath(CanvasPath& path, i64 needed) {
     while (capacity < needed && capacity < kMaxPathCapacity)
         capacity *= 2;
     if (capacity < needed) return false;
-    void* block = MV_ALLOC(static_cast<u32>(capacity) * kPointBytes);
-    if (block == nullptr) return false;
-    auto* x = static_cast<i16*>(block);
+    OwnedBlock<u8> block;
+    if (!block.Allocate(static_cast<u32>(capacity) * kPointBytes, MV_ALLOC_TAG)) return false;
+    auto* x = reinterpret_cast<i16*>(block.data());
     i16* y = x + capacity;
     auto* kind = reinterpret_cast<u8*>(y + capacity);
     if (path.count > 0) {
@@ -40,8 +41,7 @@ bool GrowPath(CanvasPath& path, i64 needed) {
         std::memcpy(y, path.y, path.count * sizeof(i16));
         std::memcpy(kind, path.kind, path.count);
     }
-    MV_FREE(path.block);
-    path = CanvasPath{block, x, y, kind, path.count, capacity};
+    path = CanvasPath{std::move(block), x, y, kind, path.count, capacity};
     return true;
 }
 

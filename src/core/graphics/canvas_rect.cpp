@@ -6,7 +6,7 @@ namespace mv {
 namespace {
 
 u16* PixelAt(RasterCanvas* canvas, i32 x, i32 y) {
-    return canvas->pixels + static_cast<std::ptrdiff_t>(y) * canvas->width + x;
+    return canvas->pixels.data() + static_cast<std::ptrdiff_t>(y) * canvas->width + x;
 }
 
 void FillSpan(RasterCanvas* canvas, i32 x0, i32 x1, i32 y, u16 colour) {

@@ -197,20 +197,18 @@ void ForEachPathEdge(const CanvasPath& path, Visit&& visit) {
 
 // Grows the row's list, in steps of kCrossingStep, to hold `count` crossings.
 bool MakeRoom(EdgeRow& row, i64 count) {
-    if (count <= row.capacity) return true;
+    if (count <= row.crossings.size()) return true;
     const i64 capacity = (count + kCrossingStep - 1) / kCrossingStep * kCrossingStep;
     if (capacity > std::numeric_limits<i16>::max()) return false;
-    void* grown = MV_REALLOC(row.crossings, static_cast<u32>(capacity) * sizeof(i16));
-    if (grown == nullptr) return false;
-    row.crossings = static_cast<i16*>(grown);
-    row.capacity = static_cast<i16>(capacity);
-    return true;
+    return row.crossings.Resize(static_cast<u32>(capacity), MV_ALLOC_TAG);
 }
 
 // Inserts x into the row's list before the first crossing not below it: equal values go before
 // the existing ones. Rows hold few crossings, mostly arriving in order, so the shift is short.
 bool InsertCrossing(EdgeRow& row, i32 x) {
-    if (row.count == row.capacity && !MakeRoom(row, row.count + 1)) return false;
+    if (static_cast<u32>(row.count) == row.crossings.size() && !MakeRoom(row, row.count + 1)) {
+        return false;
+    }
     i32 at = row.count;
     while (at > 0 && row.crossings[at - 1] >= x) {
         row.crossings[at] = row.crossings[at - 1];
@@ -352,7 +350,7 @@ i32 ReplaceCountsByFours(u64* counts, i32 row, i32 end, u64 from, u64 to) {
 
 bool BuildEdgeTable(RasterCanvas* canvas, EdgeUnit unit, RowRange& rows) {
     const CanvasPath& path = canvas->path;
-    EdgeRow* edgeRows = canvas->edgeRows;
+    EdgeRow* edgeRows = canvas->edgeRows.data();
     EdgeWalker walker(RowLimit(canvas, unit),
                       [edgeRows](i32 row, i32 x) { return InsertCrossing(edgeRows[row], x); });
     const int shift = unit == EdgeUnit::Pixels ? 2 : 0;
@@ -381,7 +379,7 @@ FigureTable BuildFigureTable(RasterCanvas* canvas, bool twoFigures, RowRange& fi
     if (!one && (!twoFigures || MonotoneFigureEnd(path, split) != path.count)) {
         return FigureTable::None;
     }
-    i16* const sides = canvas->sideCrossings;
+    i16* const sides = canvas->sideCrossings.data();
     const i32 rows = canvas->edgeRowCount;
     first = WalkFigureSides(canvas, 0, split, sides, sides + rows);
     if (one) return FigureTable::OneFigure;
@@ -394,7 +392,7 @@ bool BuildWindingEdgeTable(RasterCanvas* canvas, RowRange& rows) {
     const i32 rowLimit = RowLimit(canvas, EdgeUnit::QuarterPixels);
     // Each edge adds its crossing to the counts of its first row and takes it back after its
     // last, so that summing down the rows counts each row's crossings before any is walked.
-    u64* const counts = canvas->windingCounts;
+    u64* const counts = canvas->windingCounts.data();
     RowRange range;
     ForEachPathEdge(path, [&](EdgePoint a, EdgePoint b) {
         // The rows the walk gives the edge a crossing in.
@@ -407,7 +405,7 @@ bool BuildWindingEdgeTable(RasterCanvas* canvas, RowRange& rows) {
         range.low = range.low > range.high ? crossed.low : std::min(range.low, crossed.low);
         range.high = std::max(range.high, crossed.high);
     });
-    EdgeRow* const edgeRows = canvas->edgeRows;
+    EdgeRow* const edgeRows = canvas->edgeRows.data();
     ListedRuns listed;
     u64 running = 0;
     for (i32 row = range.low; row <= range.high; ++row) {
@@ -427,7 +425,7 @@ bool BuildWindingEdgeTable(RasterCanvas* canvas, RowRange& rows) {
         listed.Add(row);
     }
     if (range.low <= range.high) counts[range.high + 1] = 0;
-    i16* const downs = canvas->sideCrossings;
+    i16* const downs = canvas->sideCrossings.data();
     i16* const ups = downs + canvas->edgeRowCount;
     // The lists have room for every crossing now, and the edge's direction and side are known
     // before its rows are walked.

@@ -2,11 +2,11 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
-#include <new>
 #include <string>
 
 #include "core/graphics/font_set.h"
 #include "core/map/alloc.h"
+#include "core/map/owned_object.h"
 #include "core/map/packed_record.h"
 #include "platform/debug_output.h"
 #include "platform/program_folder.h"
@@ -84,13 +84,13 @@ FileHandle OpenProgramFile(const char16_t* name) {
 }
 
 template <typename T>
-bool ReadArray(ByteSource& source, u64 count, T*& array) {
+bool ReadArray(ByteSource& source, u64 count, OwnedBlock<T>& array) {
     const u64 bytes = count * sizeof(T);
     if (count == 0 || bytes > source.Remaining() || bytes > 0xFFFFFFFF) return false;
-    array = static_cast<T*>(MV_ALLOC(static_cast<u32>(bytes)));
-    if (array == nullptr || !source.Read(array, bytes)) return false;
+    if (!array.Allocate(static_cast<u32>(count), MV_ALLOC_TAG)) return false;
+    if (!source.Read(array.data(), bytes)) return false;
     // Little-endian in the file whatever the host: each element from its own bytes, in place.
-    const auto* raw = reinterpret_cast<const u8*>(array);
+    const auto* raw = reinterpret_cast<const u8*>(array.data());
     for (u64 i = 0; i < count; ++i) {
         if constexpr (sizeof(T) == 2) {
             array[i] = static_cast<T>(LoadU16(raw + 2 * i));
@@ -161,28 +161,17 @@ FontSet* Load(ByteSource& source) {
         platform::DebugOutput("Font file is damaged.\n");
         return nullptr;
     }
-    void* memory = MV_ALLOC(sizeof(FontSet));
-    if (memory == nullptr) return nullptr;
-    auto* set = new (memory) FontSet();
-    if (count > 0) {
-        memory = MV_CALLOC(count, sizeof(Font));
-        if (memory == nullptr) {
-            FontSetFree(set);
-            return nullptr;
-        }
-        set->fonts = static_cast<Font*>(memory);
-        for (u8 i = 0; i < count; ++i)
-            new (&set->fonts[i]) Font();
-        set->fontCount = count;
-    }
-    for (u8 i = 0; i < count; ++i) {
-        if (!LoadFont(source, set->fonts[i])) {
+    OwnedObject<FontSet> set = MakeOwned<FontSet>(MV_ALLOC_TAG);
+    if (set == nullptr || !ReserveOrRefuse(set->fonts, count)) return nullptr;
+    set->fonts.resize(count);
+    set->fontCount = count;
+    for (Font& font : set->fonts) {
+        if (!LoadFont(source, font)) {
             platform::DebugOutput("Font file is damaged.\n");
-            FontSetFree(set);
             return nullptr;
         }
     }
-    return set;
+    return set.release();
 }
 
 }  // namespace
@@ -205,16 +194,8 @@ FontSet* FontSetLoadFromBytes(std::span<const u8> bytes) {
 
 void FontSetFree(FontSet* set) {
     if (!IsFontSet(set)) return;
-    for (u8 i = 0; i < set->fontCount; ++i) {
-        Font& font = set->fonts[i];
-        MV_FREE(font.charMap);
-        MV_FREE(font.advances);
-        MV_FREE(font.glyphOffsets);
-        MV_FREE(font.pointWords);
-    }
-    MV_FREE(set->fonts);
     set->tag = 0;
-    MV_FREE(set);
+    TaggedDelete{}(set);
 }
 
 }  // namespace mv

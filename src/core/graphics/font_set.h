@@ -2,6 +2,8 @@
 
 #include <span>
 
+#include "core/map/alloc.h"
+#include "core/map/owned_block.h"
 #include "platform/int_types.h"
 
 namespace mv {
@@ -29,10 +31,10 @@ struct FontRecord {
 // map entries < G, style slots < S, glyph offsets rising from 0 to T, M = 2 x T.
 struct Font {
     FontRecord record;
-    u16* charMap = nullptr;       // N glyph numbers
-    i16* advances = nullptr;      // G x S, style after style
-    u32* glyphOffsets = nullptr;  // G x S + 1
-    u16* pointWords = nullptr;    // T horizontal words, then T vertical words
+    OwnedBlock<u16> charMap;       // N glyph numbers
+    OwnedBlock<i16> advances;      // G x S, style after style
+    OwnedBlock<u32> glyphOffsets;  // G x S + 1
+    OwnedBlock<u16> pointWords;    // T horizontal words, then T vertical words
 
     u32 PointCount() const { return record.pointWordCount / 2; }
 };
@@ -40,7 +42,7 @@ struct Font {
 struct FontSet {
     u32 tag = kFontSetTag;
     u8 fontCount = 0;
-    Font* fonts = nullptr;
+    EngineVector<Font> fonts{MV_ALLOC_TAG};
 };
 
 inline bool IsFontSet(const FontSet* set) {

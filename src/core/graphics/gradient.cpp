@@ -51,7 +51,7 @@ void CanvasGradientRect(RasterCanvas* canvas, i32 x1, i32 y1, i32 x2, i32 y2, Co
     ForEachGradientRow(canvas, x1, y1, x2, y2, [&](const PixelBox& box, i32 i, i32, u32 weight) {
         const u16 colour =
             BlendColourValue(canvas->format, ends.bottomColour, ends.topColour, weight);
-        u16* row = canvas->pixels + static_cast<std::ptrdiff_t>(box.top + i) * canvas->width;
+        u16* row = canvas->pixels.data() + static_cast<std::ptrdiff_t>(box.top + i) * canvas->width;
         std::fill(row + box.left, row + box.right + 1, colour);
     });
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <new>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -12,6 +11,7 @@
 #include "core/graphics/edge_table.h"
 #include "core/graphics/polygon_fill.h"
 #include "core/map/alloc.h"
+#include "core/map/owned_object.h"
 
 namespace mv {
 
@@ -69,13 +69,12 @@ u32 SlotIndex(u64 key) {
 // Lives in one block of the engine's heap: this header, the slots, then the store.
 class LineShapeCache {
 public:
-    static LineShapeCache* Create() {
-        void* block = MV_ALLOC(sizeof(LineShapeCache) + kSlotCount * sizeof(Slot) +
-                               kStoreValues * sizeof(i16));
-        if (block == nullptr) return nullptr;
-        auto* cache = new (block) LineShapeCache();
+    static CanvasCache<LineShapeCache> Create() {
+        OwnedObject<LineShapeCache> cache = MakeOwnedWithRoom<LineShapeCache>(
+            MV_ALLOC_TAG, kSlotCount * sizeof(Slot) + kStoreValues * sizeof(i16));
+        if (cache == nullptr) return nullptr;
         std::uninitialized_default_construct_n(cache->Slots(), kSlotCount);
-        return cache;
+        return CanvasCache<LineShapeCache>(cache.release());
     }
 
     const Slot* Find(u64 key) {
@@ -95,7 +94,7 @@ public:
             used_ = 0;
         }
         i16* kept = Store() + used_;
-        const i16* down = canvas->sideCrossings + rows.low;
+        const i16* down = canvas->sideCrossings.data() + rows.low;
         const i16* up = down + canvas->edgeRowCount;
         CopyMoved(down, kept, count, static_cast<i32>(-x));
         CopyMoved(up, kept + count, count, static_cast<i32>(-x));
@@ -125,13 +124,13 @@ static_assert(sizeof(LineShapeCache) % alignof(Slot) == 0 && sizeof(Slot) % alig
 namespace {
 
 // The canvas's cache, made on first use; null when memory for it was refused, and then not
-// asked for again until the cache is freed.
+// asked for again.
 LineShapeCache* CacheOf(RasterCanvas* canvas) {
     if (canvas->lineShapeCache == nullptr && !canvas->lineShapeCacheRefused) {
         canvas->lineShapeCache = LineShapeCache::Create();
         canvas->lineShapeCacheRefused = canvas->lineShapeCache == nullptr;
     }
-    return canvas->lineShapeCache;
+    return canvas->lineShapeCache.get();
 }
 
 }  // namespace
@@ -168,7 +167,7 @@ bool CanvasPaintKeptLineShape(RasterCanvas* canvas, const LineShapePlacement& pl
     const auto low = static_cast<i32>(placement.y + slot->rowLow);
     const auto x = static_cast<i32>(placement.x);
     const i16* kept = cache.CrossingsOf(*slot);
-    i16* down = canvas->sideCrossings + low;
+    i16* down = canvas->sideCrossings.data() + low;
     i16* up = down + canvas->edgeRowCount;
     CopyMoved(kept, down, count, x);
     CopyMoved(kept + count, up, count, x);
@@ -192,14 +191,8 @@ void CanvasFillLineShapePath(RasterCanvas* canvas, const LineShapePlacement& pla
     CanvasFillSideTable(canvas, rows, colour);
 }
 
-void FreeLineShapeCache(RasterCanvas* canvas) {
-    if (!IsCanvas(canvas)) return;
-    if (canvas->lineShapeCache != nullptr) {
-        canvas->lineShapeCache->~LineShapeCache();
-        MV_FREE(canvas->lineShapeCache);
-    }
-    canvas->lineShapeCache = nullptr;
-    canvas->lineShapeCacheRefused = false;
+void CanvasCacheDelete::operator()(LineShapeCache* cache) const {
+    TaggedDelete{}(cache);
 }
 
 }  // namespace mv

@@ -33,7 +33,4 @@ bool CanvasPaintKeptLineShape(RasterCanvas* canvas, const LineShapePlacement& pl
 void CanvasFillLineShapePath(RasterCanvas* canvas, const LineShapePlacement& placement,
                              ColourRef colour);
 
-// Frees what the canvas keeps for lines drawn again.
-void FreeLineShapeCache(RasterCanvas* canvas);
-
 }  // namespace mv

@@ -22,8 +22,8 @@ enum class Piling { Possible, None };
 class CoverageRow {
 public:
     explicit CoverageRow(RasterCanvas* canvas)
-        : cells_(canvas->coverage),
-          runs_(canvas->coverageRuns),
+        : cells_(canvas->coverage.data()),
+          runs_(canvas->coverageRuns.data()),
           quarterLimit_(canvas->width * 4 - 1) {}
 
     template <Piling piling = Piling::Possible>
@@ -126,7 +126,7 @@ void AddWindingRow(RasterCanvas* canvas, i32 subRow, CoverageRow& coverage) {
 // taken by `flush(pixelRow, coverage)`.
 template <typename Flush>
 void SweepSides(RasterCanvas* canvas, const RowRange& rows, Flush&& flush) {
-    const i16* down = canvas->sideCrossings;
+    const i16* down = canvas->sideCrossings.data();
     const i16* up = down + canvas->edgeRowCount;
     SweepRows(
         canvas, rows,
@@ -144,7 +144,7 @@ template <typename Flush>
 void SweepTwoFigures(RasterCanvas* canvas, const RowRange& first, const RowRange& second,
                      Flush&& flush) {
     const i32 rowCount = canvas->edgeRowCount;
-    const i16* sides = canvas->sideCrossings;
+    const i16* sides = canvas->sideCrossings.data();
     const auto crossedBy = [](const RowRange& rows, i32 subRow) {
         return subRow >= rows.low && subRow <= rows.high;
     };
@@ -228,14 +228,14 @@ bool SweepCoverage(RasterCanvas* canvas, Flush&& flush, FillRule rule = FillRule
 // Fills the rows of a two-sided table onto 5-6-5 pixels without a mask, each pixel row blended
 // straight from its four sub-rows' crossings where it can be, through the coverage row where not.
 void BlendSides565(RasterCanvas* canvas, const RowRange& rows, u16 colour) {
-    const i16* down = canvas->sideCrossings;
-    if (BlendCrossingRows565(canvas->pixels, canvas->width, down, down + canvas->edgeRowCount,
-                             rows.low, rows.high, colour)) {
+    const i16* down = canvas->sideCrossings.data();
+    if (BlendCrossingRows565(canvas->pixels.data(), canvas->width, down,
+                             down + canvas->edgeRowCount, rows.low, rows.high, colour)) {
         return;
     }
     SweepSides(canvas, rows, [&](i32 pixelRow, CoverageRow& coverage) {
         coverage.FlushOnto565(
-            canvas->pixels + static_cast<std::ptrdiff_t>(pixelRow) * canvas->width, colour);
+            canvas->pixels.data() + static_cast<std::ptrdiff_t>(pixelRow) * canvas->width, colour);
     });
 }
 
@@ -256,16 +256,16 @@ void FillSideTable(RasterCanvas* canvas, const RowRange& rows, u16 colour) {
 // straight from the figures' crossings where it can be, through the coverage row where not.
 void BlendTwoFigures565(RasterCanvas* canvas, const RowRange& first, const RowRange& second,
                         u16 colour) {
-    const i16* sides = canvas->sideCrossings;
+    const i16* sides = canvas->sideCrossings.data();
     const i32 rowCount = canvas->edgeRowCount;
     if (BlendTwoFigureRows565(
-            canvas->pixels, canvas->width, {sides, sides + rowCount, first.low, first.high},
+            canvas->pixels.data(), canvas->width, {sides, sides + rowCount, first.low, first.high},
             {sides + 2 * rowCount, sides + 3 * rowCount, second.low, second.high}, colour)) {
         return;
     }
     SweepTwoFigures(canvas, first, second, [&](i32 pixelRow, CoverageRow& coverage) {
         coverage.FlushOnto565(
-            canvas->pixels + static_cast<std::ptrdiff_t>(pixelRow) * canvas->width, colour);
+            canvas->pixels.data() + static_cast<std::ptrdiff_t>(pixelRow) * canvas->width, colour);
     });
 }
 
@@ -288,9 +288,9 @@ bool TakeSingleSpan(RasterCanvas* canvas, i32 subRow) {
 // sub-rows each have one span are blended straight from their side crossings, the others go
 // through the coverage row.
 void BlendWindingRows565(RasterCanvas* canvas, const RowRange& rows, u16 colour) {
-    const i16* const downs = canvas->sideCrossings;
+    const i16* const downs = canvas->sideCrossings.data();
     const i16* const ups = downs + canvas->edgeRowCount;
-    u64* const counts = canvas->windingCounts;
+    u64* const counts = canvas->windingCounts.data();
     const auto subRowsOf = [&rows](i32 pixelRow) {
         return RowRange{std::max(rows.low, 4 * pixelRow), std::min(rows.high, 4 * pixelRow + 3)};
     };
@@ -314,7 +314,8 @@ void BlendWindingRows565(RasterCanvas* canvas, const RowRange& rows, u16 colour)
             for (i32 subRow = subRows.low; subRow <= subRows.high; ++subRow)
                 AddWindingRow(canvas, subRow, coverage);
             coverage.FlushOnto565(
-                canvas->pixels + static_cast<std::ptrdiff_t>(pixelRow) * canvas->width, colour);
+                canvas->pixels.data() + static_cast<std::ptrdiff_t>(pixelRow) * canvas->width,
+                colour);
             ++pixelRow;
             continue;
         }
@@ -330,14 +331,14 @@ void BlendWindingRows565(RasterCanvas* canvas, const RowRange& rows, u16 colour)
             if (runEnd == lastRow || !oneSpanEach(runEnd + 1)) break;
             ++runEnd;
         }
-        BlendCrossingRows565(canvas->pixels, canvas->width, downs, ups, subRowsOf(pixelRow).low,
-                             subRowsOf(runEnd).high, colour);
+        BlendCrossingRows565(canvas->pixels.data(), canvas->width, downs, ups,
+                             subRowsOf(pixelRow).low, subRowsOf(runEnd).high, colour);
         pixelRow = runEnd + 1;
     }
 }
 
 void SetMaskBits(RasterCanvas* canvas, i32 row, i32 from, i32 to, bool set) {
-    u8* bytes = canvas->maskBits + static_cast<std::size_t>(row) * canvas->maskStride;
+    u8* bytes = canvas->maskBits.data() + static_cast<std::size_t>(row) * canvas->maskStride;
     for (i32 x = from; x <= to; ++x) {
         const u8 bit = static_cast<u8>(0x80 >> (x & 7));
         bytes[x >> 3] = static_cast<u8>(set ? bytes[x >> 3] | bit : bytes[x >> 3] & ~bit);
@@ -349,10 +350,11 @@ void SetMaskBits(RasterCanvas* canvas, i32 row, i32 from, i32 to, bool set) {
 // Coverage above 15 sets the pixel, 1..15 blends it by that weight.
 void PaintCoverageRow(RasterCanvas* canvas, i32 pixelRow, i32 left, const u8* cells, i32 count,
                       u16 colour) {
-    u16* row = canvas->pixels + static_cast<std::ptrdiff_t>(pixelRow) * canvas->width;
-    const u8* mask = canvas->maskMode == 0 ? nullptr
-                                           : canvas->maskBits + static_cast<std::size_t>(pixelRow) *
-                                                                    canvas->maskStride;
+    u16* row = canvas->pixels.data() + static_cast<std::ptrdiff_t>(pixelRow) * canvas->width;
+    const u8* mask =
+        canvas->maskMode == 0
+            ? nullptr
+            : canvas->maskBits.data() + static_cast<std::size_t>(pixelRow) * canvas->maskStride;
     const PixelFormat format = canvas->format;
     u16* pixel = row + left;
     if (mask == nullptr && Is565(format)) {
@@ -400,7 +402,8 @@ void FillPath(RasterCanvas* canvas, ColourRef colour, FillRule rule) {
             canvas,
             [&](i32 pixelRow, CoverageRow& coverage) {
                 coverage.FlushOnto565(
-                    canvas->pixels + static_cast<std::ptrdiff_t>(pixelRow) * canvas->width, value);
+                    canvas->pixels.data() + static_cast<std::ptrdiff_t>(pixelRow) * canvas->width,
+                    value);
             },
             rule);
         return;

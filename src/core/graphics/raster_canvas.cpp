@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
-#include <new>
 
 #include "core/graphics/font_set.h"
-#include "core/graphics/line_shape_cache.h"
-#include "core/graphics/shape_cache.h"
 #include "core/graphics/text_state.h"
 #include "core/map/alloc.h"
+#include "core/map/owned_object.h"
 
 namespace mv {
 namespace {
@@ -22,28 +20,25 @@ std::size_t PixelCount(const RasterCanvas* canvas) {
 }
 
 // Steps 3 to 7 of creation: everything the canvas owns besides itself. False when memory ran
-// out; what was made is then freed by CanvasDestroy.
+// out; what was made goes with the canvas.
 bool MakeSurfaces(RasterCanvas* canvas, const FontSet* fonts) {
     const u32 width = static_cast<u32>(canvas->width);
     const u32 height = static_cast<u32>(canvas->height);
     // The bitmap has one row more than the canvas; nothing draws into it.
-    canvas->pixels = static_cast<u16*>(MV_CALLOC(width * (height + 1), sizeof(u16)));
-    if (canvas->pixels == nullptr) return false;
-    canvas->bitmap = platform::Bitmap16{canvas->pixels,           canvas->width,
+    if (!canvas->pixels.AllocateZeroed(width * (height + 1), MV_ALLOC_TAG)) return false;
+    canvas->bitmap = platform::Bitmap16{canvas->pixels.data(),    canvas->width,
                                         canvas->height,           canvas->format.redMask,
                                         canvas->format.greenMask, canvas->format.blueMask};
     canvas->dc.SelectBitmap(&canvas->bitmap);
 
     canvas->edgeRowCount = static_cast<i16>(height * 4);
-    canvas->edgeRows = static_cast<EdgeRow*>(MV_CALLOC(height * 4, sizeof(EdgeRow)));
-    canvas->sideCrossings = static_cast<i16*>(MV_CALLOC(height * 4 * 4, sizeof(i16)));
-    canvas->windingCounts = static_cast<u64*>(MV_CALLOC(height * 4 + 1, sizeof(u64)));
+    if (!ReserveOrRefuse(canvas->edgeRows, height * 4)) return false;
+    canvas->edgeRows.resize(height * 4);
     canvas->coverageLength = canvas->width;
-    canvas->coverage = static_cast<u8*>(MV_CALLOC(width, 1));
-    canvas->coverageRuns = static_cast<i8*>(MV_CALLOC(width + 1, 1));
-    if (canvas->edgeRows == nullptr || canvas->sideCrossings == nullptr ||
-        canvas->windingCounts == nullptr || canvas->coverage == nullptr ||
-        canvas->coverageRuns == nullptr) {
+    if (!canvas->sideCrossings.AllocateZeroed(height * 4 * 4, MV_ALLOC_TAG) ||
+        !canvas->windingCounts.AllocateZeroed(height * 4 + 1, MV_ALLOC_TAG) ||
+        !canvas->coverage.AllocateZeroed(width, MV_ALLOC_TAG) ||
+        !canvas->coverageRuns.AllocateZeroed(width + 1, MV_ALLOC_TAG)) {
         return false;
     }
 
@@ -53,8 +48,7 @@ bool MakeSurfaces(RasterCanvas* canvas, const FontSet* fonts) {
     canvas->maskWidth = canvas->width;
     canvas->maskHeight = canvas->height;
     canvas->maskStride = (width + 7) / 8;
-    canvas->maskBits = static_cast<u8*>(MV_CALLOC(canvas->maskStride * (height + 1), 1));
-    return canvas->maskBits != nullptr;
+    return canvas->maskBits.AllocateZeroed(canvas->maskStride * (height + 1), MV_ALLOC_TAG);
 }
 
 }  // namespace
@@ -63,42 +57,19 @@ RasterCanvas* CanvasCreate(const FontSet* fonts, i32 width, i32 height) {
     if (width < 1 || width > kCanvasMaxWidth || height < 1 || height > kCanvasMaxHeight) {
         return nullptr;
     }
-    void* memory = MV_ALLOC(sizeof(RasterCanvas));
-    if (memory == nullptr) return nullptr;
-    auto* canvas = new (memory) RasterCanvas();
+    OwnedObject<RasterCanvas> canvas = MakeOwned<RasterCanvas>(MV_ALLOC_TAG);
+    if (canvas == nullptr) return nullptr;
     canvas->width = static_cast<i16>((width + 1) / 2 * 2);
     canvas->height = static_cast<i16>(height);
     canvas->format = PixelFormatFromScreen(platform::ScreenPixelFormat());
-    if (!MakeSurfaces(canvas, fonts)) {
-        CanvasDestroy(canvas);
-        return nullptr;
-    }
-    return canvas;
+    if (!MakeSurfaces(canvas.get(), fonts)) return nullptr;
+    return canvas.release();
 }
 
 void CanvasDestroy(RasterCanvas* canvas) {
     if (!IsCanvas(canvas)) return;
-    FreeShapeCache(canvas);
-    FreeLineShapeCache(canvas);
-    MV_FREE(canvas->maskBits);
-    MV_FREE(canvas->text.lines.starts);
-    MV_FREE(canvas->text.lines.widths);
-    MV_FREE(canvas->path.block);
-    if (canvas->edgeRows != nullptr) {
-        for (i32 row = 0; row < canvas->edgeRowCount; ++row) {
-            MV_FREE(canvas->edgeRows[row].crossings);
-        }
-    }
-    MV_FREE(canvas->edgeRows);
-    MV_FREE(canvas->sideCrossings);
-    MV_FREE(canvas->windingCounts);
-    MV_FREE(canvas->coverage);
-    MV_FREE(canvas->coverageRuns);
-    canvas->dc.SelectBitmap(nullptr);
-    MV_FREE(canvas->pixels);
     canvas->tag = 0;
-    canvas->~RasterCanvas();
-    MV_FREE(canvas);
+    TaggedDelete{}(canvas);
 }
 
 HDC CanvasGetDC(RasterCanvas* canvas) {
@@ -122,14 +93,15 @@ void CanvasBlit(RasterCanvas* canvas, HDC target, const platform::Rect* r) {
 void CanvasCopy(RasterCanvas* destination, const RasterCanvas* source) {
     if (!IsCanvas(destination) || !IsCanvas(source) || destination == source) return;
     if (destination->width != source->width || destination->height != source->height) return;
-    std::memcpy(destination->pixels, source->pixels, PixelCount(source) * sizeof(u16));
+    std::memcpy(destination->pixels.data(), source->pixels.data(),
+                PixelCount(source) * sizeof(u16));
 }
 
 void CanvasClear(RasterCanvas* canvas, ColourRef colour) {
     if (!IsCanvas(canvas)) return;
     // Every frame starts here: the pixels already set are copied onto the next ones, doubling
     // each time, which runs at the speed of a block copy rather than a pixel at a time.
-    u16* pixels = canvas->pixels;
+    u16* pixels = canvas->pixels.data();
     const std::size_t count = PixelCount(canvas);
     pixels[0] = ColourTo16(canvas, colour);
     for (std::size_t done = 1; done < count; done *= 2)
@@ -160,7 +132,7 @@ u16 BlendColour16(const RasterCanvas* canvas, u16 a, u16 b, u32 weight) {
 
 void CanvasClearMask(RasterCanvas* canvas, u32 set) {
     if (!IsCanvas(canvas)) return;
-    std::memset(canvas->maskBits, set != 0 ? 0xFF : 0,
+    std::memset(canvas->maskBits.data(), set != 0 ? 0xFF : 0,
                 static_cast<std::size_t>(canvas->maskStride) * (canvas->maskHeight + 1));
 }
 

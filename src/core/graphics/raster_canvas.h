@@ -1,6 +1,10 @@
 #pragma once
 
+#include <memory>
+
 #include "core/graphics/pixel_format.h"
+#include "core/map/alloc.h"
+#include "core/map/owned_block.h"
 #include "platform/device_context.h"
 #include "platform/int_types.h"
 
@@ -10,6 +14,15 @@ struct FontSet;
 struct Font;
 class ShapeCache;
 class LineShapeCache;
+
+// Gives back what a canvas keeps for shapes drawn again; defined beside each cache
+// (shape_cache.cpp, line_shape_cache.cpp), whose layout only its own file knows.
+struct CanvasCacheDelete {
+    void operator()(ShapeCache* cache) const;
+    void operator()(LineShapeCache* cache) const;
+};
+template <typename Cache>
+using CanvasCache = std::unique_ptr<Cache, CanvasCacheDelete>;
 
 using platform::HDC;
 
@@ -21,15 +34,14 @@ inline constexpr ColourRef kCurrentColour = 0xFFFFFFFF;  // -1: the canvas's cur
 
 // The crossings of one row of the edge table, kept sorted; the storage only grows.
 struct EdgeRow {
-    i16* crossings = nullptr;
+    OwnedBlock<i16> crossings;
     i16 count = 0;
-    i16 capacity = 0;
 };
 
 // Points in quarter pixels. Kind 1 starts a figure, kind 2 draws an edge from the point before.
 // One block holds the three arrays.
 struct CanvasPath {
-    void* block = nullptr;
+    OwnedBlock<u8> block;
     i16* x = nullptr;
     i16* y = nullptr;
     u8* kind = nullptr;
@@ -47,9 +59,8 @@ struct FigureStart {
 // (later lines, skipping the line feed) to the next entry. Widths are in 1/1024 pixel.
 struct TextLines {
     i32 entryCount = 0;  // lines + 1
-    i32 capacity = 0;
-    i32* starts = nullptr;
-    i64* widths = nullptr;
+    OwnedBlock<i32> starts;
+    OwnedBlock<i64> widths;  // as long as `starts` or, when growing it was refused, shorter
     i64 widest = 0;
 };
 
@@ -83,39 +94,39 @@ struct RasterCanvas {
     u32 tag = kCanvasTag;
     platform::DeviceContext dc;  // the memory device context, with `bitmap` selected
     platform::Bitmap16 bitmap;
-    u16* pixels = nullptr;  // (height + 1) rows of width pixels
+    OwnedBlock<u16> pixels;  // (height + 1) rows of width pixels
     PixelFormat format;
     i16 width = 0;  // even
     i16 height = 0;
     i16 textLimit = 8191;
     i16 coverageLength = 0;
     i16 edgeRowCount = 0;  // height x 4
-    EdgeRow* edgeRows = nullptr;
+    EngineVector<EdgeRow> edgeRows{MV_ALLOC_TAG};
     // Two crossings a row for each of up to two figures that cross each row at most twice: one of
     // the downward edges, then one of the upward edges; four arrays, each height x 4 long.
-    i16* sideCrossings = nullptr;
+    OwnedBlock<i16> sideCrossings;
     // How many crossings of each direction each row of a winding table has, height x 4 + 1 long
     // (the entry past the last row takes back the crossings of edges reaching it); all 0 between
     // fills.
-    u64* windingCounts = nullptr;
-    u8* coverage = nullptr;
+    OwnedBlock<u64> windingCounts;
+    OwnedBlock<u8> coverage;
     // Where the whole-pixel runs of the coverage row's spans start (+4) and end (-4), one entry
     // a column and one more; summed into the coverage row when a pixel row is resolved.
-    i8* coverageRuns = nullptr;
+    OwnedBlock<i8> coverageRuns;
     CanvasPath path;
     FigureStart figure;
     TextState text;
     u32 maskMode = 0;
-    u8* maskBits = nullptr;  // (height + 1) rows of maskStride bytes, top bit first
+    OwnedBlock<u8> maskBits;  // (height + 1) rows of maskStride bytes, top bit first
     u32 maskStride = 0;
     i32 maskWidth = 0;
     i32 maskHeight = 0;
     ColourRef colour = 0;
-    i16 penWidth = 8;                  // quarter pixels
-    ShapeCache* shapeCache = nullptr;  // coverage of glyphs drawn again, made on first use
-    bool shapeCacheRefused = false;    // memory for it was refused: the glyphs are filled
+    i16 penWidth = 8;                    // quarter pixels
+    CanvasCache<ShapeCache> shapeCache;  // coverage of glyphs drawn again, made on first use
+    bool shapeCacheRefused = false;      // memory for it was refused: the glyphs are filled
     // Side crossings of thick lines drawn again, made on first use.
-    LineShapeCache* lineShapeCache = nullptr;
+    CanvasCache<LineShapeCache> lineShapeCache;
     bool lineShapeCacheRefused = false;  // memory for it was refused: the lines are filled
 };
 

@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
-#include <new>
 
 #include "core/graphics/canvas_path.h"
 #include "core/graphics/polygon_fill.h"
 #include "core/map/alloc.h"
+#include "core/map/owned_object.h"
 
 namespace mv {
 
@@ -131,14 +131,13 @@ struct Slot {
 // Lives in one block of the engine's heap: this header, the slots, then the coverage store.
 class ShapeCache {
 public:
-    static ShapeCache* Create() {
-        void* block = MV_ALLOC(sizeof(ShapeCache) + kSlotCount * sizeof(Slot) +
-                               kMaxEntries * sizeof(Entry) + kCellBytes);
-        if (block == nullptr) return nullptr;
-        auto* cache = new (block) ShapeCache();
+    static CanvasCache<ShapeCache> Create() {
+        OwnedObject<ShapeCache> cache = MakeOwnedWithRoom<ShapeCache>(
+            MV_ALLOC_TAG, kSlotCount * sizeof(Slot) + kMaxEntries * sizeof(Entry) + kCellBytes);
+        if (cache == nullptr) return nullptr;
         std::uninitialized_default_construct_n(cache->Slots(), kSlotCount);
         std::uninitialized_default_construct_n(cache->Entries(), kMaxEntries);
-        return cache;
+        return CanvasCache<ShapeCache>(cache.release());
     }
 
     const Entry* Find(const GlyphShapeKey& key) {
@@ -201,13 +200,13 @@ static_assert(sizeof(ShapeCache) % alignof(Slot) == 0 &&
 namespace {
 
 // The canvas's cache, made on first use; null when memory for it was refused, and then not
-// asked for again until the cache is freed.
+// asked for again.
 ShapeCache* CacheOf(RasterCanvas* canvas) {
     if (canvas->shapeCache == nullptr && !canvas->shapeCacheRefused) {
         canvas->shapeCache = ShapeCache::Create();
         canvas->shapeCacheRefused = canvas->shapeCache == nullptr;
     }
-    return canvas->shapeCache;
+    return canvas->shapeCache.get();
 }
 
 void PaintShape(RasterCanvas* canvas, const CoverageBox& box, const u8* cells, i64 pixelX,
@@ -294,14 +293,8 @@ void CanvasFillGlyphPath(RasterCanvas* canvas, const GlyphPlacement& placement, 
     }
 }
 
-void FreeShapeCache(RasterCanvas* canvas) {
-    if (!IsCanvas(canvas)) return;
-    if (canvas->shapeCache != nullptr) {
-        canvas->shapeCache->~ShapeCache();
-        MV_FREE(canvas->shapeCache);
-    }
-    canvas->shapeCache = nullptr;
-    canvas->shapeCacheRefused = false;
+void CanvasCacheDelete::operator()(ShapeCache* cache) const {
+    TaggedDelete{}(cache);
 }
 
 }  // namespace mv

@@ -39,7 +39,4 @@ bool CanvasPaintKeptGlyph(RasterCanvas* canvas, const GlyphPlacement& placement,
 // the same phase, however far away by whole pixels, is then painted without being laid out.
 void CanvasFillGlyphPath(RasterCanvas* canvas, const GlyphPlacement& placement, ColourRef colour);
 
-// Frees what the canvas keeps for glyphs drawn again.
-void FreeShapeCache(RasterCanvas* canvas);
-
 }  // namespace mv

@@ -37,16 +37,11 @@ i64 MeasuredAdvance(const TextState& text, char16_t code) {
 }
 
 bool AddLineEntry(TextLines& lines, i32 start) {
-    if (lines.entryCount == lines.capacity) {
-        const i32 capacity = lines.capacity + kLineStep;
+    if (static_cast<u32>(lines.entryCount) == lines.widths.size()) {
+        const u32 capacity = lines.widths.size() + static_cast<u32>(kLineStep);
         if (capacity > (1 << 26)) return false;
-        void* starts = MV_REALLOC(lines.starts, static_cast<u32>(capacity) * sizeof(i32));
-        if (starts == nullptr) return false;
-        lines.starts = static_cast<i32*>(starts);
-        void* widths = MV_REALLOC(lines.widths, static_cast<u32>(capacity) * sizeof(i64));
-        if (widths == nullptr) return false;
-        lines.widths = static_cast<i64*>(widths);
-        lines.capacity = capacity;
+        if (!lines.starts.Resize(capacity, MV_ALLOC_TAG)) return false;
+        if (!lines.widths.Resize(capacity, MV_ALLOC_TAG)) return false;
     }
     lines.starts[lines.entryCount] = start;
     lines.widths[lines.entryCount] = 0;

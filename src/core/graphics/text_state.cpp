@@ -65,10 +65,11 @@ bool SelectStyleSlot(RasterCanvas* canvas, u32 slot, u32 underline) {
     TextState& text = canvas->text;
     const Font& font = *text.font;
     const u32 first = u32{font.record.styleSlots[slot]} * font.record.glyphsPerStyle;
-    text.advances = font.advances + first;
-    text.glyphOffsets = font.glyphOffsets + first;
-    text.horizontalWords = font.pointWords;
-    text.verticalWords = font.pointWords == nullptr ? nullptr : font.pointWords + font.PointCount();
+    text.advances = font.advances.data() + first;
+    text.glyphOffsets = font.glyphOffsets.data() + first;
+    text.horizontalWords = font.pointWords.data();
+    text.verticalWords =
+        font.pointWords.empty() ? nullptr : font.pointWords.data() + font.PointCount();
     text.underline = underline;
     return true;
 }

@@ -46,7 +46,7 @@ struct LineWalk {
     void Blend(i64 line, i64 minor, u32 weight) const {
         const i64 x = majorY ? minor : line;
         const i64 y = majorY ? line : minor;
-        u16* pixel = canvas->pixels + y * canvas->width + x;
+        u16* pixel = canvas->pixels.data() + y * canvas->width + x;
         *pixel = BlendPixelValue(canvas->format, *pixel, weight, colour);
     }
 };

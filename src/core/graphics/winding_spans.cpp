@@ -90,10 +90,11 @@ __m128i SortEight(__m128i values) {
 // opposite ways are left to the walk, which orders them by the winding.
 OneSpanLook LookForOneWindingSpan(const EdgeRow& row) {
     const i32 count = row.count;
-    if (count < 3 || count > kLookedAt || row.capacity < kLookedAt) return {};
+    if (count < 3 || count > kLookedAt || row.crossings.size() < static_cast<u32>(kLookedAt))
+        return {};
     const __m128i lanes = _mm_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7);
     const __m128i valid = _mm_cmpgt_epi16(_mm_set1_epi16(static_cast<i16>(count)), lanes);
-    const __m128i packed = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row.crossings));
+    const __m128i packed = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row.crossings.data()));
     // Lanes past the count take the largest value, which no packed crossing reaches: they sort
     // last, lie at no crossing's place and, going down, bring no balanced row's winding back to 0.
     const __m128i sorted = SortEight(_mm_or_si128(_mm_and_si128(valid, packed),

@@ -15,7 +15,7 @@ void SortCrossings(i16* crossings, i32 count);
 // would; more, sorted, give the spans where the path winds round at least once.
 template <typename Take>
 void ForEachWindingSpan(EdgeRow& row, Take&& take) {
-    i16* crossings = row.crossings;
+    i16* crossings = row.crossings.data();
     const i32 count = row.count;
     if (count == 2) {
         const i32 a = UnpackWindingCrossing(crossings[0]).x;

@@ -2,15 +2,10 @@
 
 #include <cstdio>
 
-#include "core/map/alloc.h"
 #include "core/map/chart_load_context.h"
 
 namespace mv {
 jChart::~jChart() = default;
-
-void jChart::FreeBlock::operator()(u8* block) const {
-    MV_FREE(block);
-}
 
 void jChart::Clear() {
     geo_.reset();

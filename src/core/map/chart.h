@@ -8,6 +8,7 @@
 
 #include "core/map/chart_records.h"
 #include "core/map/geo.h"
+#include "core/map/owned_object.h"
 #include "platform/int_types.h"
 
 namespace mv {
@@ -89,14 +90,10 @@ private:
     friend u32 ReadChart(jChart& chart, ChartLoadContext& source);
     friend class CellBodyReader;
 
-    struct FreeBlock {
-        void operator()(u8* block) const;
-    };
-
     void Clear();
 
     std::unique_ptr<jGeo> geo_;
-    std::unique_ptr<u8[], FreeBlock> block_;
+    std::unique_ptr<u8[], TaggedDelete> block_;
     u32 bodySize_ = 0;
     u32 bytePool_ = kNullOffset;
     u32 textPool_ = kNullOffset;

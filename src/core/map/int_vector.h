@@ -1,19 +1,18 @@
 #pragma once
 
+#include "core/map/owned_block.h"
 #include "platform/int_types.h"
 
 namespace mv {
 
-// A growable array of u32 that engine records embed by value. It owns `values` but has no
-// destructor: records live in raw engine blocks, so their owner calls Free. The array always
-// has room for `count` rounded up to a multiple of 4.
+// A growable array of u32. The array always has room for `count` rounded up to a multiple of 4.
 struct IntVector {
     static constexpr u16 kMaxCount = 0xFFFF;
 
     u16 count = 0;
-    u32* values = nullptr;
+    OwnedBlock<u32> values;
 
-    // Empty, without an array; forgets any array held before.
+    // Empty, without an array.
     void Init();
     // Frees the array; the vector is then empty.
     void Free();

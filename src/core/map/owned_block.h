@@ -68,20 +68,6 @@ public:
         return true;
     }
 
-    // Takes over `count` elements in a block of this family that a function handed out for its
-    // caller to free; the block held before is freed.
-    void Adopt(T* block, u32 count) {
-        reset();
-        data_ = block;
-        size_ = block != nullptr ? count : 0;
-    }
-
-    // Hands the block to a caller who frees it with MV_FREE; this owner is then empty.
-    T* release() {
-        size_ = 0;
-        return std::exchange(data_, nullptr);
-    }
-
     void reset() {
         FreeTagged(data_, {}, 0);
         data_ = nullptr;

@@ -293,7 +293,8 @@ TEST_F(CourseUpPaint, TheFlagsDecideWhatAFrameDrawsAgain) {
         // Whatever was drawn again, the window shows the composition buffer.
         const RasterCanvas* frame = context.overlaySurface;
         ASSERT_NE(frame, nullptr);
-        EXPECT_TRUE(std::equal(window.pixels().begin(), window.pixels().end(), frame->pixels));
+        EXPECT_TRUE(
+            std::equal(window.pixels().begin(), window.pixels().end(), frame->pixels.data()));
     }
 }
 

@@ -40,7 +40,7 @@ inline void MaskTriangle(RasterCanvas* canvas, u32 maskMode) {
 
 inline bool SamePixels(const RasterCanvas* a, const RasterCanvas* b) {
     return a->width == b->width && a->height == b->height &&
-           std::memcmp(a->pixels, b->pixels, sizeof(u16) * a->width * a->height) == 0;
+           std::memcmp(a->pixels.data(), b->pixels.data(), sizeof(u16) * a->width * a->height) == 0;
 }
 
 inline u16 PixelAt(const RasterCanvas* canvas, i32 x, i32 y) {

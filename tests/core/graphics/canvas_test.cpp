@@ -56,7 +56,7 @@ TEST(CanvasCreate, SizesWithinTheLimitsOnly) {
         EXPECT_EQ(canvas->maskStride, static_cast<u32>((c.madeWidth + 7) / 8));
         EXPECT_EQ(canvas->penWidth, 8);
         EXPECT_EQ(canvas->figure.index, -1);
-        EXPECT_EQ(CanvasGetBitmap(canvas.get())->pixels, canvas->pixels);
+        EXPECT_EQ(CanvasGetBitmap(canvas.get())->pixels, canvas->pixels.data());
         EXPECT_EQ(CanvasGetDC(canvas.get())->SelectedBitmap(), &canvas->bitmap);
     }
 }
@@ -134,7 +134,7 @@ TEST(Canvas, FillFromNegativeCornerCoversTheVisiblePart) {
     const auto canvas = MakeCanvas(20, 20);
     CanvasFillRect(canvas.get(), -5, -5, 10, 10, kWhite);
     int filled = 0;
-    for (u16 pixel : std::vector<u16>(canvas->pixels, canvas->pixels + 400))
+    for (u16 pixel : std::vector<u16>(canvas->pixels.data(), canvas->pixels.data() + 400))
         filled += pixel == 0xFFFF;
     EXPECT_EQ(filled, 121);
     EXPECT_EQ(PixelAt(canvas.get(), 10, 10), 0xFFFF);

@@ -49,7 +49,8 @@ TEST(EdgeTable, ClosedFormWalksMatchTheStepwiseOnes) {
         Crossings built;
         for (i32 row = range.low; row <= range.high; ++row) {
             EdgeRow& list = canvas->edgeRows[row];
-            if (list.count > 0) built[row].assign(list.crossings, list.crossings + list.count);
+            if (list.count > 0)
+                built[row].assign(list.crossings.begin(), list.crossings.begin() + list.count);
             list.count = 0;
         }
         for (auto& [row, crossings] : expected)

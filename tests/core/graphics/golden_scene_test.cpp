@@ -171,7 +171,7 @@ void DrawTexts(RasterCanvas* canvas) {
 
 // The symbol font: the first whose name begins with "S52-", as the renderers select it.
 const Font* SymbolFont(const FontSet* fonts) {
-    for (const Font& font : std::span(fonts->fonts, fonts->fontCount)) {
+    for (const Font& font : fonts->fonts) {
         if (std::u16string_view(font.record.name).starts_with(u"S52-")) return &font;
     }
     return nullptr;
@@ -187,7 +187,7 @@ struct GlyphBox {
 
 GlyphBox PlainGlyphBox(const Font& font, u16 glyph) {
     const u32 index = u32{font.record.styleSlots[0]} * font.record.glyphsPerStyle + glyph;
-    const u16* vertical = font.pointWords + font.PointCount();
+    const u16* vertical = font.pointWords.data() + font.PointCount();
     GlyphBox box;
     for (u32 i = font.glyphOffsets[index]; i < font.glyphOffsets[index + 1]; ++i) {
         const i32 x = static_cast<i16>(font.pointWords[i]);

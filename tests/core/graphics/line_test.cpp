@@ -29,7 +29,8 @@ u16 Weight(u32 w) {
 }
 
 std::vector<u16> Pixels(const RasterCanvas* canvas) {
-    return std::vector<u16>(canvas->pixels, canvas->pixels + canvas->width * canvas->height);
+    return std::vector<u16>(canvas->pixels.data(),
+                            canvas->pixels.data() + canvas->width * canvas->height);
 }
 
 TEST(ThinLine, WeightsSplitBetweenTheTwoPixelsAroundTheLine) {

@@ -44,8 +44,8 @@ void AddRect(RasterCanvas* canvas, i32 left, i32 top, i32 right, i32 bottom) {
 }
 
 std::vector<u16> RowPixels(const RasterCanvas* canvas, i32 y) {
-    return std::vector<u16>(canvas->pixels + y * canvas->width,
-                            canvas->pixels + (y + 1) * canvas->width);
+    return std::vector<u16>(canvas->pixels.data() + y * canvas->width,
+                            canvas->pixels.data() + (y + 1) * canvas->width);
 }
 
 TEST(CanvasPath, PointsAreQuarterPixelsClampedAndNotRepeated) {
@@ -223,7 +223,8 @@ TEST(PolygonFill, RandomPolygonsMatchTheFillAsDefinedPixelForPixel) {
         const ColourRef colour = RgbColour(channel(random), channel(random), channel(random));
         CanvasFillPath(fast.get(), colour);
         test::ReferenceFill(reference.get(), colour);
-        ASSERT_TRUE(std::equal(fast->pixels, fast->pixels + 97 * 61, reference->pixels));
+        ASSERT_TRUE(std::equal(fast->pixels.data(), fast->pixels.data() + 97 * 61,
+                               reference->pixels.data()));
     }
 }
 
@@ -290,7 +291,8 @@ TEST(PolygonFill, TwoCrossingPathsMatchTheFillAsDefinedPixelForPixel) {
             CanvasFillPath(fast.get(), colour);
         }
         test::ReferenceFill(reference.get(), colour);
-        ASSERT_TRUE(std::equal(fast->pixels, fast->pixels + 97 * 61, reference->pixels));
+        ASSERT_TRUE(std::equal(fast->pixels.data(), fast->pixels.data() + 97 * 61,
+                               reference->pixels.data()));
     }
 }
 
@@ -333,7 +335,8 @@ TEST(PolygonFill, ThickLinesPaintAsTheGeneralFillerDoes) {
                             i == 0 ? kPointMove : kPointLine);
         }
         CanvasFillPath(general.get(), colour);
-        ASSERT_TRUE(std::equal(lines->pixels, lines->pixels + 97 * 61, general->pixels));
+        ASSERT_TRUE(std::equal(lines->pixels.data(), lines->pixels.data() + 97 * 61,
+                               general->pixels.data()));
     }
 }
 
@@ -370,7 +373,8 @@ TEST(PolygonFill, TwoCrossingPathsOnVeryWideCanvasesMatchTheFillAsDefined) {
             AppendPathPoint(reference.get(), point.x, point.y, point.kind);
         test::ReferenceFill(reference.get(), kWhite);
     }
-    EXPECT_TRUE(std::equal(fast->pixels, fast->pixels + 8200 * 6, reference->pixels));
+    EXPECT_TRUE(
+        std::equal(fast->pixels.data(), fast->pixels.data() + 8200 * 6, reference->pixels.data()));
 }
 
 TEST(PolygonFill, EvenOddInOnePathOverlapInTwo) {
@@ -444,7 +448,8 @@ TEST(PolygonFill, NonZeroMatchesEvenOddForSimpleFigures) {
             CanvasEndFigure(canvas);
         CanvasFillPath(evenOdd.get(), kWhite);
         CanvasFillPathNonZero(nonZero.get(), kWhite);
-        ASSERT_TRUE(std::equal(evenOdd->pixels, evenOdd->pixels + 97 * 61, nonZero->pixels));
+        ASSERT_TRUE(std::equal(evenOdd->pixels.data(), evenOdd->pixels.data() + 97 * 61,
+                               nonZero->pixels.data()));
     }
 }
 
@@ -483,7 +488,8 @@ TEST(PolygonFill, NonZeroRowsCrossedTwicePaintAsTheCoverageRowDoes) {
         const ColourRef colour = RgbColour(channel(random), channel(random), channel(random));
         CanvasFillPathNonZero(straight.get(), colour);
         CanvasFillPathNonZero(masked.get(), colour);
-        ASSERT_TRUE(std::equal(straight->pixels, straight->pixels + 97 * 61, masked->pixels));
+        ASSERT_TRUE(std::equal(straight->pixels.data(), straight->pixels.data() + 97 * 61,
+                               masked->pixels.data()));
     }
 }
 
@@ -554,16 +560,17 @@ TEST(PolygonFill, LookForOneWindingSpanAgreesWithTheWalk) {
         std::uniform_int_distribution<i32> anywhere(base, base + spread);
         std::uniform_int_distribution<i32> left(base, base + spread * 3 / 5);
         std::uniform_int_distribution<i32> right(base + spread * 2 / 5, base + spread);
-        std::vector<i16> crossings(32);
+        EdgeRow looked, row;
+        ASSERT_TRUE(looked.crossings.AllocateZeroed(32, MV_ALLOC_TAG));
+        ASSERT_TRUE(row.crossings.AllocateZeroed(32, MV_ALLOC_TAG));
         for (i32 i = 0; i < count; ++i) {
             const bool down = trial % 3 == 0 ? unit(random) < 50 : i % 2 == 0;
             const i32 x = trial % 3 != 2 ? anywhere(random) : (down ? left(random) : right(random));
-            crossings[i] = static_cast<i16>(PackWindingCrossing(x, down));
+            looked.crossings[i] = static_cast<i16>(PackWindingCrossing(x, down));
         }
-        std::shuffle(crossings.begin(), crossings.begin() + count, random);
-        std::vector<i16> walked = crossings;
-        const EdgeRow looked{crossings.data(), static_cast<i16>(count), 32};
-        EdgeRow row{walked.data(), static_cast<i16>(count), 32};
+        std::shuffle(looked.crossings.begin(), looked.crossings.begin() + count, random);
+        std::ranges::copy(looked.crossings, row.crossings.begin());
+        looked.count = row.count = static_cast<i16>(count);
         const OneSpanLook walk = WalkForOneWindingSpan(row);
         const OneSpanLook look = LookForOneWindingSpan(looked);
         ++answers[static_cast<int>(look.answer)];
@@ -596,11 +603,12 @@ TEST(PolygonFill, LookAnswersRowsWhoseCrossingsMeetTheSameWayRound) {
         {{{10, true}, {20, false}, {20, true}, {30, false}}, OneSpanAnswer::Unknown},
     };
     for (const Case& c : cases) {
-        std::vector<i16> packed(8);
+        EdgeRow row;
+        ASSERT_TRUE(row.crossings.AllocateZeroed(8, MV_ALLOC_TAG));
         for (std::size_t i = 0; i < c.crossings.size(); ++i)
-            packed[i] =
+            row.crossings[i] =
                 static_cast<i16>(PackWindingCrossing(c.crossings[i].first, c.crossings[i].second));
-        const EdgeRow row{packed.data(), static_cast<i16>(c.crossings.size()), 8};
+        row.count = static_cast<i16>(c.crossings.size());
         const OneSpanLook look = LookForOneWindingSpan(row);
         EXPECT_EQ(look.answer, c.answer) << c.crossings.size();
         if (c.answer == OneSpanAnswer::Yes) {

@@ -79,7 +79,7 @@ inline void ReferenceFill(RasterCanvas* canvas, ColourRef colour) {
         cell = end ? std::min(cell + amount, 239) : cell + amount;
     };
     const auto resolve = [&](i32 pixelRow) {
-        u16* row = canvas->pixels + static_cast<std::ptrdiff_t>(pixelRow) * canvas->width;
+        u16* row = canvas->pixels.data() + static_cast<std::ptrdiff_t>(pixelRow) * canvas->width;
         for (i32 x = 0; x < canvas->width; ++x) {
             const i32 c = coverage[static_cast<std::size_t>(x)];
             if (c > 15) row[x] = value;

@@ -104,8 +104,9 @@ TEST_F(ShapeCacheTest, PaintsExactlyWhatFillingPaints) {
                 shade = static_cast<u8>(shade + 37);
                 Draw(cached.get(), text, at, colour);
                 Draw(filled.get(), text, at, colour);
-                ASSERT_EQ(
-                    std::memcmp(cached->pixels, filled->pixels, sizeof(u16) * kWidth * kHeight), 0)
+                ASSERT_EQ(std::memcmp(cached->pixels.data(), filled->pixels.data(),
+                                      sizeof(u16) * kWidth * kHeight),
+                          0)
                     << "text " << (&text - kTexts) << " at " << at.x << ", " << at.y;
             }
         }
@@ -130,7 +131,9 @@ TEST_F(ShapeCacheTest, FillsDirectlyWhenTheCacheGetsNoMemory) {
     EXPECT_TRUE(refused->shapeCacheRefused);
     EXPECT_LE(largeRequests, 2);  // one try, and one more after the system released memory
     EXPECT_NE(cached->shapeCache, nullptr);
-    EXPECT_EQ(std::memcmp(refused->pixels, cached->pixels, sizeof(u16) * kWidth * kHeight), 0);
+    EXPECT_EQ(
+        std::memcmp(refused->pixels.data(), cached->pixels.data(), sizeof(u16) * kWidth * kHeight),
+        0);
 }
 
 }  // namespace

@@ -123,12 +123,13 @@ TEST(SelectFont, ValuesOutOfRangeChangeNothing) {
         SCOPED_TRACE(testing::Message()
                      << c.size << " " << c.widthFactor << " " << c.spacing << " " << c.angle);
         CanvasSelectFont(canvas.get(), u"Tahoma", 0, 0, 0, 0, 20.0, 10.0, kWhite);
-        const TextState before = canvas->text;
+        const Font* const fontBefore = canvas->text.font;
+        const f64 sizeBefore = canvas->text.size;
         EXPECT_EQ(CanvasSelectFontEx(canvas.get(), u"S52-A", 0, 0, 0, 0, c.size, c.widthFactor,
                                      c.spacing, c.angle, 0),
                   c.result);
-        EXPECT_EQ(canvas->text.font == before.font, c.result == 0);
-        EXPECT_EQ(canvas->text.size == before.size, c.result == 0 || c.size == 20.0);
+        EXPECT_EQ(canvas->text.font == fontBefore, c.result == 0);
+        EXPECT_EQ(canvas->text.size == sizeBefore, c.result == 0 || c.size == 20.0);
     }
     EXPECT_EQ(CanvasSetTextSize(canvas.get(), 2.9), 0);
     EXPECT_EQ(CanvasSetTextSize(canvas.get(), kNaN), 0);
@@ -354,10 +355,10 @@ TEST(TextDraw, OutlinedTextLeavesTheRequestedStyleAndFill) {
     const Font& font = fonts->fonts[0];
     CanvasDrawOutlinedText(canvas.get(), 10, 10, u"A", 1, 1, 0, 0, RgbColour(1, 2, 3), kWhite);
     EXPECT_EQ(canvas->text.colour, kWhite);
-    EXPECT_EQ(canvas->text.advances, font.advances + 1 * 4);  // slot 1: bold
+    EXPECT_EQ(canvas->text.advances, font.advances.data() + 1 * 4);  // slot 1: bold
     EXPECT_EQ(SolidBox(canvas.get()), (Box{10, 11, 25, 33}));
     CanvasDrawOutlinedPlainText(canvas.get(), 10, 10, u"A", 1, RgbColour(1, 2, 3), kWhite);
-    EXPECT_EQ(canvas->text.advances, font.advances);  // slot 0
+    EXPECT_EQ(canvas->text.advances, font.advances.data());  // slot 0
     EXPECT_EQ(canvas->text.underline, 0u);
 }
 

@@ -47,7 +47,7 @@ TEST_F(IntVectorTest, RunningOutOfMemoryEmptiesTheVector) {
         EXPECT_FALSE(vector.Push(4));
     }
     EXPECT_EQ(vector.count, 0);
-    EXPECT_EQ(vector.values, nullptr);
+    EXPECT_EQ(vector.values.data(), nullptr);
     EXPECT_TRUE(IsOutOfMemory());
     EXPECT_EQ(log.Lines().size(), 1u);
 
@@ -58,11 +58,11 @@ TEST_F(IntVectorTest, RunningOutOfMemoryEmptiesTheVector) {
 TEST_F(IntVectorTest, RefusesToGrowPastItsCount) {
     for (u32 value = 0; value < IntVector::kMaxCount; ++value)
         ASSERT_TRUE(vector.Push(value));
-    const u32* values = vector.values;
+    const u32* values = vector.values.data();
 
     EXPECT_FALSE(vector.Push(123));
     EXPECT_EQ(vector.count, IntVector::kMaxCount);
-    EXPECT_EQ(vector.values, values);
+    EXPECT_EQ(vector.values.data(), values);
     EXPECT_EQ(vector.values[IntVector::kMaxCount - 1], IntVector::kMaxCount - 1u);
     EXPECT_FALSE(IsOutOfMemory());
 }
@@ -71,7 +71,7 @@ TEST_F(IntVectorTest, FreeLeavesAnEmptyVectorReadyForUse) {
     ASSERT_TRUE(vector.Push(1));
     vector.Free();
     EXPECT_EQ(vector.count, 0);
-    EXPECT_EQ(vector.values, nullptr);
+    EXPECT_EQ(vector.values.data(), nullptr);
     ASSERT_TRUE(vector.Push(2));
     EXPECT_EQ(vector.values[0], 2u);
 }

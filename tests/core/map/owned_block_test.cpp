@@ -93,7 +93,7 @@ TEST_F(OwnedBlockTest, ResizeMovesTheContentsAndZeroFrees) {
     EXPECT_EQ(log.Contents(), "");
 }
 
-TEST_F(OwnedBlockTest, MovesAdoptionAndReleaseHandOverTheBlock) {
+TEST_F(OwnedBlockTest, MovesHandOverTheBlock) {
     OwnedBlock<i32> first;
     ASSERT_TRUE(first.Allocate(2, MV_ALLOC_TAG));
     first[0] = 5;
@@ -111,18 +111,6 @@ TEST_F(OwnedBlockTest, MovesAdoptionAndReleaseHandOverTheBlock) {
     EXPECT_EQ(third.data(), held);
     EXPECT_EQ(third[0], 5);
     EXPECT_EQ(second.data(), nullptr);
-
-    i32* const released = third.release();
-    EXPECT_EQ(released, held);
-    EXPECT_EQ(third.data(), nullptr);
-    EXPECT_TRUE(third.empty());
-
-    OwnedBlock<i32> adopter;
-    adopter.Adopt(released, 2);
-    EXPECT_EQ(adopter.data(), held);
-    EXPECT_EQ(adopter.size(), 2u);
-    adopter.Adopt(nullptr, 5);
-    EXPECT_TRUE(adopter.empty());
 }
 
 }  // namespace

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "core/draw/portrayal/pres_inform.h"
-#include "core/map/alloc.h"
 #include "core/map/angle_units.h"
 #include "core/map/ctx_chart.h"
+#include "core/map/owned_block.h"
 #include "core/route/route_view.h"
 #include "core/route/router.h"
 #include "platform/power_notifications.h"
@@ -187,13 +187,12 @@ f64 RouteLength(jCtxChart& chart) {
     auto* presentation = dynamic_cast<jPresInform*>(chart.presentation.get());
     if (presentation == nullptr) return 0.0;
     i32 count = 0;
-    IntPoint* points = presentation->GetRoutePolyline(count);
+    const OwnedBlock<IntPoint> points = presentation->GetRoutePolyline(count);
     f64 length = 0.0;
     for (i32 i = 1; i < count; ++i) {
         length += Distance({f64(points[i - 1].x), f64(points[i - 1].y)},
                            {f64(points[i].x), f64(points[i].y)});
     }
-    MV_FREE(points);
     return length;
 }
 

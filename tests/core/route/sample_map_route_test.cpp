@@ -8,10 +8,10 @@
 
 #include "core/draw/context/win_context.h"
 #include "core/draw/portrayal/pres_inform.h"
-#include "core/map/alloc.h"
 #include "core/map/angle_units.h"
 #include "core/map/context.h"
 #include "core/map/ctx_chart.h"
+#include "core/map/owned_block.h"
 #include "core/map/plane_geometry.h"
 #include "core/route/route_following.h"
 #include "core/route/route_view.h"
@@ -44,11 +44,10 @@ protected:
         auto* presentation = dynamic_cast<jPresInform*>(chart->presentation.get());
         EXPECT_NE(presentation, nullptr);
         i32 count = 0;
-        IntPoint* points = presentation->GetRoutePolyline(count);
+        const OwnedBlock<IntPoint> points = presentation->GetRoutePolyline(count);
         std::vector<DoublePoint> route;
         for (i32 i = count; i-- > 0;)
             route.push_back({f64(points[i].x), f64(points[i].y)});
-        MV_FREE(points);
         return route;
     }
 

@@ -7,6 +7,7 @@
 
 #include "core/draw/portrayal/pres1650.h"
 #include "core/map/alloc.h"
+#include "core/map/owned_block.h"
 #include "core/route/route_records.h"
 #include "platform/critical_section.h"
 
@@ -81,11 +82,10 @@ public:
     // clipped again, its sign kept out of the frame's upper sixth.
     void DrawSignPiece(std::span<const DoublePoint> points, const SignPieceParams& params);
 
-    // The whole route in cell coordinates, from the finish to the start, from the tagged
-    // allocation (the caller frees it with MV_FREE); the router keeps its length. Null with
-    // `count` -3 when the lock is refused, -2 for fewer than two steps, -1 without memory, and
-    // `count` unchanged without a router (route_polyline.cpp).
-    IntPoint* GetRoutePolyline(i32& count);
+    // The whole route in cell coordinates, from the finish to the start; the router keeps its
+    // length. Empty with `count` -3 when the lock is refused, -2 for fewer than two steps, -1
+    // without memory, and `count` unchanged without a router (route_polyline.cpp).
+    OwnedBlock<IntPoint> GetRoutePolyline(i32& count);
     // The part of `line` (signed) between `position` and the junction at one of its ends; the
     // number of points written to `out`.
     i32 GetEdgePiece(i32 line, i32 position, IntPoint junction, std::span<IntPoint> out);

@@ -64,12 +64,11 @@ void jPresInform::UseRoutePolyline(i32& count,
     Lock(false);
 }
 
-IntPoint* jPresInform::GetRoutePolyline(i32& count) {
-    IntPoint* polyline = nullptr;
+OwnedBlock<IntPoint> jPresInform::GetRoutePolyline(i32& count) {
+    OwnedBlock<IntPoint> polyline;
     UseRoutePolyline(count, [&](std::span<const IntPoint> points) {
-        polyline = static_cast<IntPoint*>(MV_ALLOC(points.size() * sizeof(IntPoint) + 1));
-        if (polyline == nullptr) return false;
-        std::ranges::copy(points, polyline);
+        if (!polyline.Allocate(static_cast<u32>(points.size()), MV_ALLOC_TAG)) return false;
+        std::ranges::copy(points, polyline.begin());
         return true;
     });
     return polyline;

@@ -71,9 +71,7 @@ bool jDrawContext::ShowWholeRoute() {
                              : nullptr;
     if (presentation != nullptr) {
         i32 count = 0;
-        OwnedBlock<IntPoint> points;
-        IntPoint* polyline = presentation->GetRoutePolyline(count);
-        points.Adopt(polyline, static_cast<u32>(std::max(count, 0)));
+        const OwnedBlock<IntPoint> points = presentation->GetRoutePolyline(count);
         if (!points.empty()) {
             // A margin around the route's own extent.
             factor = 1.1;

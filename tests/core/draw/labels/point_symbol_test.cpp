@@ -31,7 +31,7 @@ protected:
     // One frame of the cell; the map buffer's pixels.
     std::vector<u16> Frame(const test::PixelCell& cell) {
         const RasterCanvas* map = DrawFrame(cell, kSymbolBackground);
-        return std::vector<u16>(map->pixels, map->pixels + map->width * map->height);
+        return std::vector<u16>(map->pixels.data(), map->pixels.data() + map->width * map->height);
     }
     bool Shows(const std::vector<u16>& pixels, ColourRef colour) const {
         return std::find(pixels.begin(), pixels.end(), ColourTo16(context.mapSurface, colour)) !=

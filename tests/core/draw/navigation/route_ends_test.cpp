@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/draw/portrayal/pres_inform.h"
-#include "core/map/alloc.h"
 #include "core/map/angle_units.h"
 #include "core/map/ctx_chart.h"
+#include "core/map/owned_block.h"
 #include "core/map/rounding.h"
 #include "core/route/route_records.h"
 #include "core/route/route_view.h"
@@ -52,9 +52,8 @@ protected:
         auto* presentation = dynamic_cast<jPresInform*>(routing->presentation.get());
         if (presentation == nullptr) return {};
         i32 count = 0;
-        IntPoint* points = presentation->GetRoutePolyline(count);
-        std::vector<IntPoint> route(points, points + std::max(count, 0));
-        MV_FREE(points);
+        const OwnedBlock<IntPoint> points = presentation->GetRoutePolyline(count);
+        std::vector<IntPoint> route(points.begin(), points.end());
         route.erase(std::unique(route.begin(), route.end()), route.end());
         return route;
     }

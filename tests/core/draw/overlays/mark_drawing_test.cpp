@@ -30,7 +30,7 @@ protected:
         blank = Pixels();
     }
     std::vector<u16> Pixels() const {
-        return {canvas->pixels, canvas->pixels + std::size_t{kWidth} * kHeight};
+        return {canvas->pixels.data(), canvas->pixels.data() + std::size_t{kWidth} * kHeight};
     }
     // Whether drawing the node changed the buffer; the buffer is cleared again after.
     bool Draws(const MarkNode& node) {

@@ -118,8 +118,8 @@ inline bool PixelIs(RasterCanvas* canvas, i32 x, i32 y, i32 r, i32 g, i32 b) {
 
 // The pixels of a canvas, to tell whether a drawing changed any.
 inline std::vector<u16> Pixels(const RasterCanvas* canvas) {
-    return {canvas->pixels,
-            canvas->pixels + static_cast<std::size_t>(canvas->width) * canvas->height};
+    return {canvas->pixels.data(),
+            canvas->pixels.data() + static_cast<std::size_t>(canvas->width) * canvas->height};
 }
 
 }  // namespace mv::test

@@ -21,7 +21,7 @@ protected:
         const u16 white = map->pixels[0];
         presentation.Draw(context.MapDC(), 0, 0, kWidth - 1, kHeight - 1);
         return static_cast<std::size_t>(
-            std::count_if(map->pixels, map->pixels + std::size_t{kWidth} * kHeight,
+            std::count_if(map->pixels.data(), map->pixels.data() + std::size_t{kWidth} * kHeight,
                           [white](u16 pixel) { return pixel != white; }));
     }
 };

@@ -16,7 +16,8 @@ protected:
     // The map buffer's pixels after one frame of the cell.
     std::vector<u16> Frame(const test::PixelCell& cell) {
         const RasterCanvas* map = DrawFrame(cell, kBackground);
-        const std::vector<u16> pixels(map->pixels, map->pixels + map->width * map->height);
+        const std::vector<u16> pixels(map->pixels.data(),
+                                      map->pixels.data() + map->width * map->height);
         // The next frame starts from a new cell.
         delete context.attachedCharts;
         return pixels;

@@ -44,7 +44,7 @@ TEST_F(ScreenPaint, TheFrameLandsInTheScreen) {
     ASSERT_NE(frame, nullptr);
     CanvasBlit(frame, window.get(), &rect);
     const std::vector<u16> painted = ScreenPixels();
-    EXPECT_TRUE(std::equal(painted.begin(), painted.end(), frame->pixels));
+    EXPECT_TRUE(std::equal(painted.begin(), painted.end(), frame->pixels.data()));
     EXPECT_EQ(painted[190 * kWidth + 120],
               ColourTo16(frame, platform::RgbColour(0x33, 0x55, 0xCC)));
     EXPECT_EQ(painted[20 * kWidth + 120], ColourTo16(frame, context.Palette().background));

@@ -15,8 +15,8 @@
 #include "core/draw/portrayal/pres_inform.h"
 #include "core/draw/view/tilted_view.h"
 #include "core/graphics/raster_canvas.h"
-#include "core/map/alloc.h"
 #include "core/map/ctx_chart.h"
+#include "core/map/owned_block.h"
 #include "core/route/route_calculation.h"
 #include "core/route/route_view.h"
 #include "core/route/router.h"
@@ -116,8 +116,8 @@ protected:
         context->DrawRoadEditLayer(context->MapDC(), 0, 0, kWidth - 1, kHeight - 1);
         CanvasClear(probe(), context->MakeColour(red, green, blue));
         const u16 wanted = probe()->pixels[0];
-        return static_cast<std::size_t>(
-            std::count(map->pixels, map->pixels + std::size_t{kWidth} * kHeight, wanted));
+        return static_cast<std::size_t>(std::count(
+            map->pixels.data(), map->pixels.data() + std::size_t{kWidth} * kHeight, wanted));
     }
     RasterCanvas* probe() {
         if (probe_ == nullptr) probe_ = CanvasCreate(nullptr, 1, 1);
@@ -166,10 +166,9 @@ TEST_F(RouteDrawing, ARouteAlongOneLineIsTheCutBetweenItsEndsAndHasNoSideStreets
         CalculateRouteOnChart(*context, *chart, Geo({1200, 1000}), Geo({1800, 1000}), kNoHeading));
     ASSERT_EQ(Router().RouteStepCount(), 2);
     i32 count = 0;
-    IntPoint* points = Presentation().GetRoutePolyline(count);
-    ASSERT_NE(points, nullptr);
-    const std::vector<IntPoint> route(points, points + count);
-    MV_FREE(points);
+    const OwnedBlock<IntPoint> points = Presentation().GetRoutePolyline(count);
+    ASSERT_NE(points.data(), nullptr);
+    const std::vector<IntPoint> route(points.begin(), points.end());
     ASSERT_EQ(route.size(), 2u);
     EXPECT_NEAR(route[0].x, 1800, 1) << "from the finish";
     EXPECT_NEAR(route[1].x, 1200, 1) << "to the start";
@@ -202,10 +201,9 @@ TEST_F(RouteDrawing, TheRoutePolylineRunsFromTheFinishToTheStartWhateverTheLines
         ASSERT_TRUE(CalculateRouteOnChart(*context, *chart, Geo(c.from), Geo(c.to), kNoHeading))
             << c.what;
         i32 count = 0;
-        IntPoint* points = Presentation().GetRoutePolyline(count);
-        ASSERT_NE(points, nullptr) << c.what;
-        std::vector<IntPoint> route(points, points + count);
-        MV_FREE(points);
+        const OwnedBlock<IntPoint> points = Presentation().GetRoutePolyline(count);
+        ASSERT_NE(points.data(), nullptr) << c.what;
+        std::vector<IntPoint> route(points.begin(), points.end());
         // A middle line's ends repeat the pieces' ends; the drawing drops such repeats.
         route.erase(std::unique(route.begin(), route.end()), route.end());
         ASSERT_EQ(route.size(), c.expected.size()) << c.what;
@@ -282,8 +280,8 @@ TEST_F(RouteDrawing, TheFrameDrawsTheLoadedRoutingCell) {
     CanvasClear(map, platform::RgbColour(255, 255, 255));
     EXPECT_EQ(context->DrawCells(context->MapDC(), 0, 0, kWidth - 1, kHeight - 1), 1u);
     const u16 yellow = ColourTo16(map, context->MakeColour(255, 255, 0));
-    EXPECT_EQ(static_cast<std::size_t>(
-                  std::count(map->pixels, map->pixels + std::size_t{kWidth} * kHeight, yellow)),
+    EXPECT_EQ(static_cast<std::size_t>(std::count(
+                  map->pixels.data(), map->pixels.data() + std::size_t{kWidth} * kHeight, yellow)),
               alone);
 }
 

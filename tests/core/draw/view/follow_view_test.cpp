@@ -8,9 +8,9 @@
 #include "core/draw/context/draw_context.h"
 #include "core/draw/portrayal/pres_inform.h"
 #include "core/draw/view/tilted_view.h"
-#include "core/map/alloc.h"
 #include "core/map/angle_units.h"
 #include "core/map/ctx_chart.h"
+#include "core/map/owned_block.h"
 #include "core/map/zoom_scales.h"
 #include "core/route/router.h"
 #include "platform/power_notifications.h"
@@ -257,8 +257,9 @@ protected:
     std::vector<DoublePoint> RouteOnScreen() {
         auto* presentation = dynamic_cast<jPresInform*>(routing->presentation.get());
         i32 count = 0;
-        IntPoint* points =
-            presentation != nullptr ? presentation->GetRoutePolyline(count) : nullptr;
+        const OwnedBlock<IntPoint> points = presentation != nullptr
+                                                ? presentation->GetRoutePolyline(count)
+                                                : OwnedBlock<IntPoint>();
         std::vector<DoublePoint> shown;
         for (i32 i = 0; i < count; ++i) {
             GeoPoint at;
@@ -271,7 +272,6 @@ protected:
             }
             shown.push_back(window);
         }
-        MV_FREE(points);
         return shown;
     }
 
