@@ -33,7 +33,8 @@ wait_for() {  # wait_for FILE PATTERN: until a line of FILE matches (30 s at mos
 first_answers_second() {  # a first instance that stays, and a second start that it answers
     MARAVEL_SPEEDUP=1 MARAVEL_SCRIPT="$work/script" "$maravel" "$sample_map" > "$work/first" 2>&1 &
     first=$!
-    wait_for "$work/first" '^view '
+    # The start writes the map named for the next one after its first paint.
+    wait_for "$work/first" '^settings flush '
     find "$program_home" -mindepth 1 -printf '%p %s %T@\n' | sort > "$work/before"
     status=0
     MARAVEL_SCREENSHOT="$work/second.png" "$maravel" "$sample_map" > "$work/second" 2>&1 ||
