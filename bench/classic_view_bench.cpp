@@ -6,9 +6,9 @@
 #include <span>
 #include <vector>
 
-#include "classic/perspective_transform.h"
 #include "classic/polyline_clipper.h"
 #include "classic/projected_polyline.h"
+#include "classic/tilted_transform.h"
 
 namespace {
 

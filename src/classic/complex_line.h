@@ -3,8 +3,8 @@
 #include <span>
 #include <vector>
 
-#include "classic/perspective_transform.h"
 #include "classic/polyline_clipper.h"
+#include "classic/tilted_transform.h"
 #include "core/map/chart_records.h"
 #include "core/map/points.h"
 #include "core/window/portrayal/draw_work_area.h"

@@ -5,8 +5,8 @@
 #include <span>
 #include <vector>
 
-#include "classic/perspective_transform.h"
 #include "classic/polyline_clipper.h"
+#include "classic/tilted_transform.h"
 
 namespace mv::classic {
 

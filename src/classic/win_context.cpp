@@ -3,8 +3,8 @@
 #include <new>
 #include <utility>
 
-#include "classic/perspective_frame.h"
 #include "classic/pres_inform.h"
+#include "classic/tilted_frame.h"
 #include "core/map/ctx_chart.h"
 #include "core/map/presentation.h"
 #include "core/map/rounding.h"

@@ -11,7 +11,7 @@
 #include "classic/cell_steps.h"
 #include "classic/frame_counts.h"
 #include "classic/overlay_texts.h"
-#include "classic/perspective_transform.h"
+#include "classic/tilted_transform.h"
 #include "core/map/chart_records.h"
 #include "core/map/chart_transform.h"
 #include "core/window/power_thread.h"

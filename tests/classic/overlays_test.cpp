@@ -124,7 +124,7 @@ TEST_F(ClassicOverlays, MarksMatchTheirGoldenImages) {
     EXPECT_TRUE(test::MatchesGolden(window.bitmap(), golden, "classic_marks_plan"));
     context.SetPerspective(0.2f);
     Paint();
-    EXPECT_TRUE(test::MatchesGolden(window.bitmap(), golden, "classic_marks_perspective"));
+    EXPECT_TRUE(test::MatchesGolden(window.bitmap(), golden, "classic_marks_tilted"));
     context.SetNightPalette(true);
     Paint();
     EXPECT_TRUE(test::MatchesGolden(window.bitmap(), golden, "classic_marks_night"));

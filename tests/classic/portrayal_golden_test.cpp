@@ -39,7 +39,7 @@ TEST_F(ClassicPortrayalGolden, Coarse) {
 
 TEST_F(ClassicPortrayalGolden, Perspective) {
     context.SetPerspective(1.0f);
-    EXPECT_TRUE(Frame("classic_portrayal_perspective"));
+    EXPECT_TRUE(Frame("classic_portrayal_tilted"));
 }
 
 }  // namespace

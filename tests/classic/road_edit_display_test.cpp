@@ -156,7 +156,7 @@ TEST_F(ClassicRoadEdits, EditsAndJamsMatchTheirGoldenImages) {
     Place(40000.0, {2000, -8000});
     context.SetPerspective(0.2f);
     Paint();
-    EXPECT_TRUE(test::MatchesGolden(screen->Pixels(), golden, "classic_jams_perspective"));
+    EXPECT_TRUE(test::MatchesGolden(screen->Pixels(), golden, "classic_jams_tilted"));
     context.SetPerspective(0.0f);
     Place(20000.0);
     context.SetNightPalette(true);

@@ -84,7 +84,7 @@ TEST_F(ClassicRoute, TheRouteTakesTheDetourInPlanPerspectiveAndAtNight) {
     context.SetPerspective(0.2f);
     Paint();
     EXPECT_GT(Pixels(0x0000FFFF), 500u);
-    EXPECT_TRUE(test::MatchesGolden(screen->Pixels(), golden, "classic_route_perspective"));
+    EXPECT_TRUE(test::MatchesGolden(screen->Pixels(), golden, "classic_route_tilted"));
 
     context.SetPerspective(0.0f);
     Place(20000.0);

@@ -8,10 +8,10 @@
 #include <span>
 
 #include "cellwriter/road_cell.h"
-#include "classic/perspective_transform.h"
 #include "classic/pres_inform.h"
 #include "classic/screen_context.h"
 #include "classic/symbol_fonts.h"
+#include "classic/tilted_transform.h"
 #include "classic/view_state.h"
 #include "core/map/ctx_chart.h"
 #include "platform/bitmap_pixels.h"

@@ -1,4 +1,4 @@
-#include "classic/perspective_transform.h"
+#include "classic/tilted_transform.h"
 
 #include <cmath>
 #include <limits>

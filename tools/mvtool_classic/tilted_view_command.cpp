@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "classic/perspective_frame.h"
-#include "classic/perspective_transform.h"
+#include "classic/tilted_frame.h"
+#include "classic/tilted_transform.h"
 #include "classic_commands.h"
 #include "mvtool/view_options.h"
 

@@ -1,4 +1,4 @@
-#include "classic/perspective_transform.h"
+#include "classic/tilted_transform.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <limits>
 #include <vector>
 
-#include "classic/perspective_frame.h"
 #include "classic/pixel_pieces.h"
 #include "classic/single_precision_trig.h"
+#include "classic/tilted_frame.h"
 
 namespace mv::classic {
 namespace {

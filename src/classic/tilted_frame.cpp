@@ -1,4 +1,4 @@
-#include "classic/perspective_frame.h"
+#include "classic/tilted_frame.h"
 
 #include "core/map/rounding.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "classic/perspective_transform.h"
+#include "classic/tilted_transform.h"
 #include "core/map/context.h"
 
 namespace mv::classic {
