@@ -72,7 +72,8 @@ std::vector<Label> RandomLabels() {
 }
 
 void BM_FillAntialiasedPolygons(benchmark::State& state) {
-    RasterCanvas* canvas = CanvasCreate(nullptr, kWidth, kHeight);
+    const OwnedCanvas owned(CanvasCreate(nullptr, kWidth, kHeight));
+    RasterCanvas* canvas = owned.get();
     const std::vector<Polygon> polygons = RandomPolygons();
     for (auto _ : state) {
         for (const Polygon& polygon : polygons) {
@@ -88,7 +89,6 @@ void BM_FillAntialiasedPolygons(benchmark::State& state) {
         benchmark::DoNotOptimize(canvas->pixels[0]);
     }
     state.SetItemsProcessed(state.iterations() * kCount);
-    CanvasDestroy(canvas);
 }
 BENCHMARK(BM_FillAntialiasedPolygons)->Unit(benchmark::kMillisecond);
 
@@ -99,7 +99,8 @@ struct Segment {
 // Road pieces as a map draws them: one segment of a polyline at a time, 2 to 12 pixels long and
 // 2 to 5 pixels wide, in every direction, all over the canvas.
 void BM_DrawRoadSegments(benchmark::State& state) {
-    RasterCanvas* canvas = CanvasCreate(nullptr, kWidth, kHeight);
+    const OwnedCanvas owned(CanvasCreate(nullptr, kWidth, kHeight));
+    RasterCanvas* canvas = owned.get();
     std::mt19937 random(13);
     std::uniform_real_distribution<f64> x(0.0, kWidth), y(0.0, kHeight), length(2.0, 12.0),
         angle(0.0, 6.283), width(2.0, 5.0);
@@ -118,7 +119,6 @@ void BM_DrawRoadSegments(benchmark::State& state) {
         benchmark::DoNotOptimize(canvas->pixels[0]);
     }
     state.SetItemsProcessed(state.iterations() * kCount);
-    CanvasDestroy(canvas);
 }
 BENCHMARK(BM_DrawRoadSegments)->Unit(benchmark::kMillisecond);
 
@@ -126,7 +126,8 @@ BENCHMARK(BM_DrawRoadSegments)->Unit(benchmark::kMillisecond);
 // inset by a pixel, one path filled by the even-odd rule, 20 to 64 pixels long and 6 to 19 pixels
 // wide on each side (as at 192 dots an inch), pointing every way, all over the canvas.
 void BM_FillHollowArrows(benchmark::State& state) {
-    RasterCanvas* canvas = CanvasCreate(nullptr, kWidth, kHeight);
+    const OwnedCanvas owned(CanvasCreate(nullptr, kWidth, kHeight));
+    RasterCanvas* canvas = owned.get();
     std::mt19937 random(17);
     std::uniform_real_distribution<f64> x(0.0, kWidth), y(0.0, kHeight), length(20.0, 64.0),
         angle(0.0, 6.283), halfWidth(6.0, 19.0);
@@ -157,17 +158,17 @@ void BM_FillHollowArrows(benchmark::State& state) {
         benchmark::DoNotOptimize(canvas->pixels[0]);
     }
     state.SetItemsProcessed(state.iterations() * kCount);
-    CanvasDestroy(canvas);
 }
 BENCHMARK(BM_FillHollowArrows)->Unit(benchmark::kMillisecond);
 
 void BM_DrawShortLabels(benchmark::State& state) {
-    FontSet* fonts = FontSetLoad(u"system.mvf");
+    const OwnedFontSet fonts(FontSetLoad(u"system.mvf"));
     if (fonts == nullptr) {
         state.SkipWithError("system.mvf is not beside the program");
         return;
     }
-    RasterCanvas* canvas = CanvasCreate(fonts, kWidth, kHeight);
+    const OwnedCanvas owned(CanvasCreate(fonts.get(), kWidth, kHeight));
+    RasterCanvas* canvas = owned.get();
     const std::vector<Label> labels = RandomLabels();
     CanvasSelectFont(canvas, u"Tahoma", 0, 0, 0, 0, 12.0, 0.0, 0);
     CanvasSetTextAlign(canvas, kAlignBaseline | kAlignCentre);
@@ -180,8 +181,6 @@ void BM_DrawShortLabels(benchmark::State& state) {
         benchmark::DoNotOptimize(canvas->pixels[0]);
     }
     state.SetItemsProcessed(state.iterations() * kCount);
-    CanvasDestroy(canvas);
-    FontSetFree(fonts);
 }
 BENCHMARK(BM_DrawShortLabels)->Unit(benchmark::kMillisecond);
 

@@ -13,9 +13,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace mv;
-    FontSet* fonts = FontSetLoadFromBytes(std::span<const u8>(data, size));
+    const OwnedFontSet fonts(FontSetLoadFromBytes(std::span<const u8>(data, size)));
     if (fonts == nullptr) return 0;
-    RasterCanvas* canvas = CanvasCreate(fonts, 48, 32);
+    const OwnedCanvas owned(CanvasCreate(fonts.get(), 48, 32));
+    RasterCanvas* canvas = owned.get();
     // Two lines, characters inside and beyond the maps, and a 0 inside the text.
     static const char16_t kText[] = u"Ag\n\u0416\u2116\uFFFF\0,>z";
     constexpr i32 kLength = static_cast<i32>(std::size(kText)) - 1;
@@ -31,7 +32,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             CanvasDrawText(canvas, 20, 16, kText, kLength);
         }
     }
-    CanvasDestroy(canvas);
-    FontSetFree(fonts);
     return 0;
 }

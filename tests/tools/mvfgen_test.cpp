@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -26,10 +25,6 @@ namespace {
 // layers, and the signs of points of interest.
 constexpr std::u16string_view kSymbolCodes = u",>23.\"4!+wktz#vjYniqplrosFPHABMSTCREGIU";
 
-struct FontSetDeleter {
-    void operator()(FontSet* set) const { FontSetFree(set); }
-};
-
 // The glyph of `code`, 0 when the font lacks it.
 u16 GlyphOf(const Font& font, u32 code) {
     return code < font.record.mapLength ? font.charMap[code] : u16{0};
@@ -41,7 +36,7 @@ bool HasOutline(const Font& font, u32 style, u16 glyph) {
 }
 
 TEST(ProgramFontFile, HoldsTheTextFontFirstAndEverySymbol) {
-    const std::unique_ptr<FontSet, FontSetDeleter> fonts(FontSetLoad(u"system.mvf"));
+    const OwnedFontSet fonts(FontSetLoad(u"system.mvf"));
     ASSERT_NE(fonts, nullptr) << "system.mvf beside the test program";
     const std::span<const Font> all(fonts->fonts);
     ASSERT_FALSE(all.empty());

@@ -9,11 +9,6 @@
 namespace mv::tool {
 namespace {
 
-struct FontSetOwner {
-    FontSet* set;
-    ~FontSetOwner() { FontSetFree(set); }
-};
-
 // The codes whose map entry names a glyph, as ranges "0020-007E" (or "00A9" for one code).
 std::string CharacterRanges(const Font& font) {
     std::string ranges;
@@ -40,13 +35,13 @@ std::string CharacterRanges(const Font& font) {
 int RunFontInfo(Arguments& args) {
     const std::string file(args.Done() ? "system.mvf" : args.Take());
     if (!args.Done()) throw UsageError{"font-info takes at most one file"};
-    const FontSetOwner fonts{FontSetLoad(platform::Utf8ToUtf16(file).c_str())};
-    if (fonts.set == nullptr) {
+    const OwnedFontSet fonts(FontSetLoad(platform::Utf8ToUtf16(file).c_str()));
+    if (fonts == nullptr) {
         std::fprintf(stderr, "mvtool: cannot load the font file '%s'\n", file.c_str());
         return 1;
     }
-    for (u8 i = 0; i < fonts.set->fontCount; ++i) {
-        const Font& font = fonts.set->fonts[i];
+    for (u8 i = 0; i < fonts->fontCount; ++i) {
+        const Font& font = fonts->fonts[i];
         std::printf("%s: %u styles, %u glyphs, characters%s\n",
                     platform::Utf16ToUtf8(font.record.name).c_str(), font.record.styleCount,
                     font.record.glyphsPerStyle, CharacterRanges(font).c_str());

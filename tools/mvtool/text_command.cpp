@@ -24,15 +24,6 @@ constexpr ColourRef kBackground = platform::RgbColour(160, 176, 192);
 constexpr ColourRef kInk = platform::RgbColour(0, 0, 0);
 constexpr ColourRef kHalo = platform::RgbColour(255, 255, 255);
 
-struct Owned {
-    FontSet* fonts = nullptr;
-    RasterCanvas* canvas = nullptr;
-    ~Owned() {
-        CanvasDestroy(canvas);
-        FontSetFree(fonts);
-    }
-};
-
 struct Options {
     std::string font;
     f64 points = 0.0;
@@ -97,22 +88,21 @@ InkBox FindInk(const RasterCanvas* canvas) {
     return box;
 }
 
-// A new canvas of the size, cleared, with the text drawn from (x, y).
-bool DrawOnCanvas(Owned& owned, const Options& options, f64 pixels, i32 width, i32 height, i32 x,
-                  i32 y) {
-    CanvasDestroy(owned.canvas);
-    owned.canvas = CanvasCreate(owned.fonts, width, height);
-    if (owned.canvas == nullptr || !SelectTextFont(owned.canvas, options, pixels)) {
+// A new canvas of the size, cleared, with the text drawn from (x, y); null when memory runs out.
+OwnedCanvas DrawOnCanvas(const FontSet* fonts, const Options& options, f64 pixels, i32 width,
+                         i32 height, i32 x, i32 y) {
+    OwnedCanvas canvas(CanvasCreate(fonts, width, height));
+    if (canvas == nullptr || !SelectTextFont(canvas.get(), options, pixels)) {
         std::fputs("mvtool: out of memory\n", stderr);
-        return false;
+        return nullptr;
     }
-    CanvasClear(owned.canvas, kBackground);
+    CanvasClear(canvas.get(), kBackground);
     if (options.outline) {
-        CanvasDrawOutlinedText(owned.canvas, x, y, options.text.c_str(), -1, 0, 0, 0, kHalo, kInk);
+        CanvasDrawOutlinedText(canvas.get(), x, y, options.text.c_str(), -1, 0, 0, 0, kHalo, kInk);
     } else {
-        CanvasDrawText(owned.canvas, x, y, options.text.c_str(), -1);
+        CanvasDrawText(canvas.get(), x, y, options.text.c_str(), -1);
     }
-    return true;
+    return canvas;
 }
 }  // namespace
 
@@ -122,15 +112,14 @@ int RunText(Arguments& args) {
         options.points * platform::ScreenPixelsPerMillimetre() * kMillimetresPerPoint;
     if (!(pixels >= 3.0 && pixels <= 1500.0)) throw UsageError{"size out of range"};
 
-    Owned owned;
-    owned.fonts = FontSetLoad(u"system.mvf");
-    owned.canvas = CanvasCreate(owned.fonts, 2, 2);
-    if (owned.fonts == nullptr || !SelectTextFont(owned.canvas, options, pixels)) {
+    const OwnedFontSet fonts(FontSetLoad(u"system.mvf"));
+    OwnedCanvas canvas(CanvasCreate(fonts.get(), 2, 2));
+    if (fonts == nullptr || !SelectTextFont(canvas.get(), options, pixels)) {
         std::fputs("mvtool: cannot load the program font file system.mvf\n", stderr);
         return 1;
     }
     platform::Size extent;
-    CanvasGetTextExtent(owned.canvas, &extent, options.text.c_str(), -1);
+    CanvasGetTextExtent(canvas.get(), &extent, options.text.c_str(), -1);
 
     // The text block, turned: its corners from the reference point (alignment top left) along
     // the baseline and down across it. Symbols are centred on the pen and reach out of the
@@ -152,23 +141,21 @@ int RunText(Arguments& args) {
     }
     const i32 probeX = static_cast<i32>(-left);
     const i32 probeY = static_cast<i32>(-top);
-    if (!DrawOnCanvas(owned, options, pixels, static_cast<i32>(width), static_cast<i32>(height),
-                      probeX, probeY)) {
-        return 1;
-    }
-    const InkBox ink = FindInk(owned.canvas);
+    canvas = DrawOnCanvas(fonts.get(), options, pixels, static_cast<i32>(width),
+                          static_cast<i32>(height), probeX, probeY);
+    if (canvas == nullptr) return 1;
+    const InkBox ink = FindInk(canvas.get());
     const i32 margin = 2 + RoundToInt(pixels * 0.06);
     const i32 x = probeX - ink.left + margin;
     const i32 y = probeY - ink.top + margin;
-    if (!DrawOnCanvas(owned, options, pixels, ink.right - ink.left + 1 + 2 * margin,
-                      ink.bottom - ink.top + 1 + 2 * margin, x, y)) {
-        return 1;
-    }
-    if (!CanvasWritePng(owned.canvas, options.out)) {
+    canvas = DrawOnCanvas(fonts.get(), options, pixels, ink.right - ink.left + 1 + 2 * margin,
+                          ink.bottom - ink.top + 1 + 2 * margin, x, y);
+    if (canvas == nullptr) return 1;
+    if (!CanvasWritePng(canvas.get(), options.out)) {
         std::fprintf(stderr, "mvtool: cannot write '%s'\n", options.out.c_str());
         return 1;
     }
-    std::printf("%s %dx%d\n", options.out.c_str(), owned.canvas->width, owned.canvas->height);
+    std::printf("%s %dx%d\n", options.out.c_str(), canvas->width, canvas->height);
     return 0;
 }
 

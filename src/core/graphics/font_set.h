@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <span>
 
 #include "core/map/alloc.h"
@@ -59,5 +60,11 @@ FontSet* FontSetLoad(const char16_t* name);
 FontSet* FontSetLoadFromBytes(std::span<const u8> bytes);
 // Frees every font and the set; does nothing unless `set` is a font set.
 void FontSetFree(FontSet* set);
+
+struct FontSetFreer {
+    void operator()(FontSet* set) const { FontSetFree(set); }
+};
+// A font set held for a scope, freed when it ends.
+using OwnedFontSet = std::unique_ptr<FontSet, FontSetFreer>;
 
 }  // namespace mv

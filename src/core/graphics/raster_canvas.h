@@ -140,6 +140,12 @@ inline bool IsCanvas(const RasterCanvas* canvas) {
 RasterCanvas* CanvasCreate(const FontSet* fonts, i32 width, i32 height);
 void CanvasDestroy(RasterCanvas* canvas);
 
+struct CanvasDestroyer {
+    void operator()(RasterCanvas* canvas) const { CanvasDestroy(canvas); }
+};
+// A canvas held for a scope, destroyed when it ends.
+using OwnedCanvas = std::unique_ptr<RasterCanvas, CanvasDestroyer>;
+
 HDC CanvasGetDC(RasterCanvas* canvas);
 platform::Bitmap16* CanvasGetBitmap(RasterCanvas* canvas);
 

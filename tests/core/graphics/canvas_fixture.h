@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstring>
-#include <memory>
 #include <vector>
 
 #include "core/graphics/canvas_path.h"
@@ -10,13 +9,8 @@
 
 namespace mv::test {
 
-struct CanvasDeleter {
-    void operator()(RasterCanvas* canvas) const { CanvasDestroy(canvas); }
-};
-using CanvasPtr = std::unique_ptr<RasterCanvas, CanvasDeleter>;
-
-inline CanvasPtr MakeCanvas(i32 width, i32 height, const FontSet* fonts = nullptr) {
-    return CanvasPtr(CanvasCreate(fonts, width, height));
+inline OwnedCanvas MakeCanvas(i32 width, i32 height, const FontSet* fonts = nullptr) {
+    return OwnedCanvas(CanvasCreate(fonts, width, height));
 }
 
 // A background that differs from pixel to pixel, so that every partial coverage shows.

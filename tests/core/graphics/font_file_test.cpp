@@ -15,7 +15,6 @@
 namespace mv {
 namespace {
 
-using test::FontSetPtr;
 
 constexpr char kDamaged[] = "Font file is damaged.\n";
 
@@ -23,8 +22,8 @@ mvf::FontFileImage TwoFonts() {
     return test::TestFontFile({test::TestFont(u"TestSans"), test::TestFont(u"S52-Test")});
 }
 
-FontSetPtr Load(const std::vector<u8>& bytes) {
-    return FontSetPtr(FontSetLoadFromBytes(bytes));
+OwnedFontSet Load(const std::vector<u8>& bytes) {
+    return OwnedFontSet(FontSetLoadFromBytes(bytes));
 }
 
 void WriteFile(const std::filesystem::path& path, const std::vector<u8>& bytes) {
@@ -35,7 +34,7 @@ void WriteFile(const std::filesystem::path& path, const std::vector<u8>& bytes) 
 
 TEST(FontFile, LoadsEveryFontWithItsArrays) {
     test::DebugOutputCapture debug;
-    const FontSetPtr set = Load(TwoFonts().bytes);
+    const OwnedFontSet set = Load(TwoFonts().bytes);
     ASSERT_NE(set, nullptr);
     EXPECT_EQ(debug.Take(), "");
     EXPECT_EQ(set->tag, 12u);
@@ -70,7 +69,7 @@ TEST(FontFile, WrongRecordSizeIsRefused) {
 }
 
 TEST(FontFile, NoFontsMakeAnEmptySet) {
-    const FontSetPtr set = Load({92, 0, 0});
+    const OwnedFontSet set = Load({92, 0, 0});
     ASSERT_NE(set, nullptr);
     EXPECT_EQ(set->fontCount, 0);
 }
@@ -131,7 +130,7 @@ TEST(FontFile, FoundInTheProgramFolderOrBesideTheProgramWithoutRegardToCase) {
     test::TempDir folder;
     test::ScopedProgramHome home(folder.path());
     test::DebugOutputCapture debug;
-    EXPECT_NE(FontSetPtr(FontSetLoad(u"system.mvf")), nullptr);
+    EXPECT_NE(OwnedFontSet(FontSetLoad(u"system.mvf")), nullptr);
     EXPECT_EQ(FontSetLoad(u"missing.mvf"), nullptr);
     EXPECT_EQ(debug.Take(), "Font file not found.\n");
     EXPECT_EQ(FontSetLoad(u""), nullptr);
@@ -139,11 +138,11 @@ TEST(FontFile, FoundInTheProgramFolderOrBesideTheProgramWithoutRegardToCase) {
     EXPECT_EQ(debug.Take(), "");
 
     WriteFile(folder.path() / "System.MVF", TwoFonts().bytes);
-    const FontSetPtr beside(FontSetLoad(u"system.mvf"));
+    const OwnedFontSet beside(FontSetLoad(u"system.mvf"));
     ASSERT_NE(beside, nullptr);
     EXPECT_EQ(beside->fontCount, 2);
     const std::u16string path = platform::Utf8ToUtf16((folder.path() / "System.MVF").string());
-    EXPECT_NE(FontSetPtr(FontSetLoad(path.c_str())), nullptr);
+    EXPECT_NE(OwnedFontSet(FontSetLoad(path.c_str())), nullptr);
 }
 
 TEST(FontFile, FreeTakesOnlyFontSets) {

@@ -259,11 +259,12 @@ void DrawSymbols(RasterCanvas* canvas, const Font& font) {
 }
 
 TEST(GoldenScene, MatchesThePictureExactly) {
-    FontSet* fonts = FontSetLoad(u"system.mvf");
+    const OwnedFontSet fonts(FontSetLoad(u"system.mvf"));
     ASSERT_NE(fonts, nullptr) << "system.mvf beside the test program";
-    const Font* symbols = SymbolFont(fonts);
+    const Font* symbols = SymbolFont(fonts.get());
     ASSERT_NE(symbols, nullptr);
-    RasterCanvas* canvas = CanvasCreate(fonts, 480, 640);
+    const OwnedCanvas owned(CanvasCreate(fonts.get(), 480, 640));
+    RasterCanvas* canvas = owned.get();
     ASSERT_NE(canvas, nullptr);
     CanvasClear(canvas, RgbColour(236, 236, 226));
     DrawRectangles(canvas);
@@ -273,8 +274,6 @@ TEST(GoldenScene, MatchesThePictureExactly) {
     DrawTexts(canvas);
     DrawSymbols(canvas, *symbols);
     EXPECT_TRUE(test::MatchesGolden(canvas->bitmap, MARAVEL_GOLDEN_DIR, "graphics_scene"));
-    CanvasDestroy(canvas);
-    FontSetFree(fonts);
 }
 
 }  // namespace

@@ -11,7 +11,6 @@ namespace mv {
 namespace {
 
 using platform::RgbColour;
-using test::CanvasPtr;
 using test::MakeCanvas;
 using test::MaskTriangle;
 using test::SamePixels;
@@ -79,8 +78,8 @@ TEST(LineShapeCacheTest, PaintsExactlyWhatFillingPaints) {
         for (const u32 maskMode : {0u, 1u}) {
             SCOPED_TRACE(::testing::Message()
                          << "green mask " << format.greenMask << " mask mode " << maskMode);
-            CanvasPtr kept = MakeCanvas(kWidth, kHeight);
-            CanvasPtr filled = MakeCanvas(kWidth, kHeight);
+            OwnedCanvas kept = MakeCanvas(kWidth, kHeight);
+            OwnedCanvas filled = MakeCanvas(kWidth, kHeight);
             for (RasterCanvas* canvas : {kept.get(), filled.get()}) {
                 canvas->format = format;
                 Stripe(canvas);
@@ -106,8 +105,8 @@ TEST(LineShapeCacheTest, PaintsExactlyWhatFillingPaints) {
 // Far more lines than the cache holds, each of its own shape, then the first of them again: what
 // was kept before the cache started again empty is not painted from.
 TEST(LineShapeCacheTest, PaintsExactlyOnceItsStoreHasFilled) {
-    CanvasPtr kept = MakeCanvas(480, 640);
-    CanvasPtr filled = MakeCanvas(480, 640);
+    OwnedCanvas kept = MakeCanvas(480, 640);
+    OwnedCanvas filled = MakeCanvas(480, 640);
     filled->lineShapeCacheRefused = true;
     for (RasterCanvas* canvas : {kept.get(), filled.get()}) {
         Stripe(canvas);
@@ -125,8 +124,8 @@ TEST(LineShapeCacheTest, PaintsExactlyOnceItsStoreHasFilled) {
 // Memory for the cache refused: the lines are filled directly, the same pixels come out, and the
 // memory is not asked for again with every line.
 TEST(LineShapeCacheTest, FillsDirectlyWhenTheCacheGetsNoMemory) {
-    CanvasPtr refused = MakeCanvas(kWidth, kHeight);
-    CanvasPtr kept = MakeCanvas(kWidth, kHeight);
+    OwnedCanvas refused = MakeCanvas(kWidth, kHeight);
+    OwnedCanvas kept = MakeCanvas(kWidth, kHeight);
     static int largeRequests = 0;
     largeRequests = 0;
     SetHeapRefusal([](u32 bytes) { return bytes >= (u32{1} << 19) && ++largeRequests > 0; });

@@ -17,12 +17,10 @@ namespace mv {
 namespace {
 
 using platform::RgbColour;
-using test::CanvasPtr;
 using test::MakeCanvas;
 using test::MaskTriangle;
 using test::Stripe;
 
-using test::FontSetPtr;
 
 constexpr i32 kWidth = 120;
 constexpr i32 kHeight = 90;
@@ -82,7 +80,7 @@ class ShapeCacheTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_NE(fonts_, nullptr) << "system.mvf beside the test program"; }
 
-    FontSetPtr fonts_{FontSetLoad(u"system.mvf")};
+    OwnedFontSet fonts_{FontSetLoad(u"system.mvf")};
 };
 
 // One canvas keeps the glyphs' coverage, the other keeps none and so fills every glyph; after
@@ -90,8 +88,8 @@ protected:
 TEST_F(ShapeCacheTest, PaintsExactlyWhatFillingPaints) {
     for (const u32 maskMode : {0u, 1u}) {
         SCOPED_TRACE(maskMode);
-        CanvasPtr cached = MakeCanvas(kWidth, kHeight, fonts_.get());
-        CanvasPtr filled = MakeCanvas(kWidth, kHeight, fonts_.get());
+        OwnedCanvas cached = MakeCanvas(kWidth, kHeight, fonts_.get());
+        OwnedCanvas filled = MakeCanvas(kWidth, kHeight, fonts_.get());
         for (RasterCanvas* canvas : {cached.get(), filled.get()}) {
             Stripe(canvas);
             MaskTriangle(canvas, maskMode);
@@ -116,8 +114,8 @@ TEST_F(ShapeCacheTest, PaintsExactlyWhatFillingPaints) {
 // Memory for the cache refused: the glyphs are filled directly, the same pixels come out, and
 // the memory is not asked for again with every glyph.
 TEST_F(ShapeCacheTest, FillsDirectlyWhenTheCacheGetsNoMemory) {
-    CanvasPtr refused = MakeCanvas(kWidth, kHeight, fonts_.get());
-    CanvasPtr cached = MakeCanvas(kWidth, kHeight, fonts_.get());
+    OwnedCanvas refused = MakeCanvas(kWidth, kHeight, fonts_.get());
+    OwnedCanvas cached = MakeCanvas(kWidth, kHeight, fonts_.get());
     static int largeRequests = 0;
     largeRequests = 0;
     SetHeapRefusal([](u32 bytes) { return bytes >= (u32{1} << 20) && ++largeRequests > 0; });

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -47,14 +46,9 @@ inline mvf::FontFileImage TestFontFile(std::vector<mvf::FontDescription> fonts) 
     return mvf::WriteFontFile(fonts);
 }
 
-struct FontSetDeleter {
-    void operator()(FontSet* set) const { FontSetFree(set); }
-};
-using FontSetPtr = std::unique_ptr<FontSet, FontSetDeleter>;
-
-inline FontSetPtr LoadTestFonts(std::vector<mvf::FontDescription> fonts) {
+inline OwnedFontSet LoadTestFonts(std::vector<mvf::FontDescription> fonts) {
     const mvf::FontFileImage image = TestFontFile(std::move(fonts));
-    return FontSetPtr(FontSetLoadFromBytes(image.bytes));
+    return OwnedFontSet(FontSetLoadFromBytes(image.bytes));
 }
 
 }  // namespace mv::test

@@ -19,7 +19,6 @@ namespace mv {
 namespace {
 
 using platform::RgbColour;
-using test::FontSetPtr;
 using test::MakeCanvas;
 using test::PixelAt;
 
@@ -27,7 +26,7 @@ using test::kInf;
 using test::kNaN;
 using test::kWhite;
 
-FontSetPtr ThreeFonts() {
+OwnedFontSet ThreeFonts() {
     return test::LoadTestFonts(
         {test::TestFont(u"TestSans"), test::TestFont(u"Tahoma"), test::TestFont(u"S52-Sym")});
 }
@@ -67,7 +66,7 @@ void SelectLarge(RasterCanvas* canvas, u32 align) {
 }
 
 TEST(FindFont, NamesMatchByTheirBeginningWithoutRegardToCase) {
-    const FontSetPtr fonts = ThreeFonts();
+    const OwnedFontSet fonts = ThreeFonts();
     const auto canvas = MakeCanvas(8, 8, fonts.get());
     struct Case {
         const char16_t* request;
@@ -90,7 +89,7 @@ TEST(FindFont, NamesMatchByTheirBeginningWithoutRegardToCase) {
 }
 
 TEST(FindFont, WithoutFontsNothingIsSelectedAndNothingDrawn) {
-    const FontSetPtr empty(FontSetLoadFromBytes(std::vector<u8>{92, 0, 0}));
+    const OwnedFontSet empty(FontSetLoadFromBytes(std::vector<u8>{92, 0, 0}));
     ASSERT_NE(empty, nullptr);
     for (const FontSet* fonts :
          {static_cast<const FontSet*>(empty.get()), static_cast<const FontSet*>(nullptr)}) {
@@ -106,7 +105,7 @@ TEST(FindFont, WithoutFontsNothingIsSelectedAndNothingDrawn) {
 }
 
 TEST(SelectFont, ValuesOutOfRangeChangeNothing) {
-    const FontSetPtr fonts = ThreeFonts();
+    const OwnedFontSet fonts = ThreeFonts();
     const auto canvas = MakeCanvas(8, 8, fonts.get());
     struct Case {
         f64 size, widthFactor, spacing, angle;
@@ -138,7 +137,7 @@ TEST(SelectFont, ValuesOutOfRangeChangeNothing) {
 }
 
 TEST(SelectFont, ScalesFollowSizeWidthAndSpacing) {
-    const FontSetPtr fonts = ThreeFonts();
+    const OwnedFontSet fonts = ThreeFonts();
     const auto canvas = MakeCanvas(8, 8, fonts.get());
     struct Case {
         f64 size, widthFactor, spacing;
@@ -162,7 +161,7 @@ TEST(SelectFont, ScalesFollowSizeWidthAndSpacing) {
 }
 
 TEST(TextDirection, AnglesGiveTruncatedVectors) {
-    const FontSetPtr fonts = ThreeFonts();
+    const OwnedFontSet fonts = ThreeFonts();
     const auto canvas = MakeCanvas(8, 8, fonts.get());
     struct Case {
         f64 angle;
@@ -188,7 +187,7 @@ TEST(TextDirection, AnglesGiveTruncatedVectors) {
 }
 
 TEST(TextLayout, LinesAndExtents) {
-    const FontSetPtr fonts = ThreeFonts();
+    const OwnedFontSet fonts = ThreeFonts();
     const auto canvas = MakeCanvas(8, 8, fonts.get());
     CanvasSelectFont(canvas.get(), u"TestSans", 0, 0, 0, 0, 14.0, 0.0, kWhite);
     // kx 53, sp 340: 'A' is 340 + 160 x 53 = 8820, 'B' 340 + 256 x 53 = 13908 (1/1024 pixel);
@@ -225,7 +224,7 @@ TEST(TextLayout, LinesAndExtents) {
 }
 
 TEST(TextLayout, MetricsAtTheTextSize) {
-    const FontSetPtr fonts = ThreeFonts();
+    const OwnedFontSet fonts = ThreeFonts();
     const auto canvas = MakeCanvas(8, 8, fonts.get());
     CanvasSelectFont(canvas.get(), u"TestSans", 0, 0, 0, 0, 14.0, 0.0, kWhite);
     platform::TextMetrics metrics{9, 9, 9, 9};
@@ -237,7 +236,7 @@ TEST(TextLayout, MetricsAtTheTextSize) {
 }
 
 TEST(TextDraw, AlignmentPlacesTheReferencePoint) {
-    const FontSetPtr fonts = ThreeFonts();
+    const OwnedFontSet fonts = ThreeFonts();
     struct Case {
         const char* name;
         u32 align;
@@ -264,7 +263,7 @@ TEST(TextDraw, AlignmentPlacesTheReferencePoint) {
 }
 
 TEST(TextDraw, CentredLinesShareTheWidestLinesCentre) {
-    const FontSetPtr fonts = ThreeFonts();
+    const OwnedFontSet fonts = ThreeFonts();
     const auto canvas = MakeCanvas(200, 100, fonts.get());
     SelectLarge(canvas.get(), kAlignCentre);
     CanvasDrawText(canvas.get(), 100, 10, u"A\nBB", -1);
@@ -274,7 +273,7 @@ TEST(TextDraw, CentredLinesShareTheWidestLinesCentre) {
 }
 
 TEST(TextDraw, CharactersTheMapLacks) {
-    const FontSetPtr fonts = ThreeFonts();
+    const OwnedFontSet fonts = ThreeFonts();
     struct Case {
         const char16_t* text;
         Box box;
@@ -292,7 +291,7 @@ TEST(TextDraw, CharactersTheMapLacks) {
 }
 
 TEST(TextDraw, ReferencePointsBeyondTheLimitDrawNothing) {
-    const FontSetPtr fonts = ThreeFonts();
+    const OwnedFontSet fonts = ThreeFonts();
     const auto canvas = MakeCanvas(100, 100, fonts.get());
     SelectLarge(canvas.get(), 0);
     CanvasDrawTextF(canvas.get(), kNaN, 10.0, u"B", -1);
@@ -307,7 +306,7 @@ TEST(TextDraw, ReferencePointsBeyondTheLimitDrawNothing) {
 }
 
 TEST(TextDraw, TurnedTextFollowsItsDirection) {
-    const FontSetPtr fonts = ThreeFonts();
+    const OwnedFontSet fonts = ThreeFonts();
     struct Case {
         i32 c, s;
         Box box;
@@ -328,7 +327,7 @@ TEST(TextDraw, TurnedTextFollowsItsDirection) {
 }
 
 TEST(TextDraw, HugeDirectionsAndLongTextsStayInRange) {
-    const FontSetPtr fonts = ThreeFonts();
+    const OwnedFontSet fonts = ThreeFonts();
     const auto canvas = MakeCanvas(64, 64, fonts.get());
     ASSERT_EQ(CanvasSelectFontEx(canvas.get(), u"TestSans", 0, 0, 1, 0, 1500.0, 300.0, 300.0, 0.0,
                                  kWhite),
@@ -349,7 +348,7 @@ TEST(TextDraw, HugeDirectionsAndLongTextsStayInRange) {
 }
 
 TEST(TextDraw, OutlinedTextLeavesTheRequestedStyleAndFill) {
-    const FontSetPtr fonts = ThreeFonts();
+    const OwnedFontSet fonts = ThreeFonts();
     const auto canvas = MakeCanvas(100, 100, fonts.get());
     SelectLarge(canvas.get(), 0);
     const Font& font = fonts->fonts[0];
@@ -363,7 +362,7 @@ TEST(TextDraw, OutlinedTextLeavesTheRequestedStyleAndFill) {
 }
 
 TEST(TextDraw, UnderlineRunsBelowTheBaseline) {
-    const FontSetPtr fonts = ThreeFonts();
+    const OwnedFontSet fonts = ThreeFonts();
     const auto canvas = MakeCanvas(100, 100, fonts.get());
     ASSERT_EQ(
         CanvasSelectFontEx(canvas.get(), u"TestSans", 0, 0, 1, 0, 32.0, 100.0, 0.0, 0.0, kWhite),

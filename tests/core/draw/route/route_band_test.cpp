@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,11 +21,6 @@ namespace {
 
 constexpr i32 kSize = 96;
 using test::kWhite;
-
-struct CanvasDeleter {
-    void operator()(RasterCanvas* canvas) const { CanvasDestroy(canvas); }
-};
-using Canvas = std::unique_ptr<RasterCanvas, CanvasDeleter>;
 
 // The green of a 5-6-5 pixel, white on black: 0 .. 63.
 i32 Level(const RasterCanvas* canvas, i32 x, i32 y) {
@@ -60,8 +54,8 @@ TEST(RouteBand, FillsWhatTheSegmentsDrawnOneByOneCover) {
         SCOPED_TRACE(c.name);
         for (const f64 width : {3.0, 9.0, 24.0}) {
             SCOPED_TRACE(width);
-            const Canvas lines(CanvasCreate(nullptr, kSize, kSize));
-            const Canvas band(CanvasCreate(nullptr, kSize, kSize));
+            const OwnedCanvas lines(CanvasCreate(nullptr, kSize, kSize));
+            const OwnedCanvas band(CanvasCreate(nullptr, kSize, kSize));
             ASSERT_TRUE(lines && band);
             for (std::size_t i = 1; i < c.points.size(); ++i) {
                 CanvasDrawLineF(lines.get(), c.points[i - 1].x, c.points[i - 1].y, c.points[i].x,

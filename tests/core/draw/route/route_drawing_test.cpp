@@ -120,16 +120,15 @@ protected:
             map->pixels.data(), map->pixels.data() + std::size_t{kWidth} * kHeight, wanted));
     }
     RasterCanvas* probe() {
-        if (probe_ == nullptr) probe_ = CanvasCreate(nullptr, 1, 1);
-        return probe_;
+        if (probe_ == nullptr) probe_.reset(CanvasCreate(nullptr, 1, 1));
+        return probe_.get();
     }
-    ~RouteDrawing() override { CanvasDestroy(probe_); }
 
     test::TempDir dir;
     platform::PowerNotifications power;
     std::unique_ptr<test::RoutingContext> context;
     jCtxChart* chart = nullptr;
-    RasterCanvas* probe_ = nullptr;
+    OwnedCanvas probe_;
 };
 
 TEST_F(RouteDrawing, TheRouteShowsAsAYellowBandWithTurnArrowsInPlanPerspectiveAndNight) {
