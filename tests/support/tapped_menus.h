@@ -50,7 +50,7 @@ inline std::optional<std::string> TapOnScrollDown(const std::string& line) {
 // The taps that go down a path of menu items as a user does, each where the trace of a run that
 // opened its menu placed it: the run's last menu is the one the taps before opened, scrolled
 // down by taps on its arrow until it shows the item. Paths sharing their start share the runs
-// that found it.
+// that found it, and no script is run twice.
 class MenuTaps {
 public:
     // `opening`: the script lines that open the first menu of every path.
@@ -105,7 +105,7 @@ private:
         constexpr int kMostScrolls = 50;
         std::string taps;
         for (int scrolls = 0; scrolls <= kMostScrolls; ++scrolls) {
-            const LastMenu last = ReadLastMenu(run_(script + taps), text);
+            const LastMenu last = ReadLastMenu(Traced(script + taps), text);
             if (last.item) return taps + *last.item;
             if (!last.down) return std::nullopt;
             taps += *last.down;
@@ -113,9 +113,16 @@ private:
         return std::nullopt;
     }
 
+    const std::string& Traced(const std::string& script) {
+        auto known = traces_.find(script);
+        if (known == traces_.end()) known = traces_.emplace(script, run_(script)).first;
+        return known->second;
+    }
+
     TracedRun run_;
     std::string opening_;
     std::map<std::vector<std::string>, std::string> found_;
+    std::map<std::string, std::string> traces_;
 };
 
 }  // namespace mv::test
