@@ -19,7 +19,8 @@ struct StepsInTurn {
 
 // The trace of each case's own lines, in the order of `cases`: the cases that may go on share
 // the first start of `run` with the first case that closes a start; each further closing case
-// has a start of its own. A case whose lines a start never reached has an empty trace.
+// has a start of its own. A case whose lines a start never reached has an empty trace, and what
+// the end of the script closes belongs to no case.
 inline std::vector<std::string> TracesInTurn(
     const std::function<std::string(const std::string& script)>& run,
     const std::vector<StepsInTurn>& cases) {
@@ -35,14 +36,17 @@ inline std::vector<std::string> TracesInTurn(
         scripts.back() += mark(i) + "\n" + cases[i].steps;
         firstClosed = true;
     }
+    constexpr const char* kEnd = "mark cases end";
     std::vector<std::string> traces(cases.size());
     for (const std::string& script : scripts) {
-        std::istringstream in(run(script));
+        std::istringstream in(run(script + kEnd + "\n"));
         std::string* trace = nullptr;
         for (std::string line; std::getline(in, line);) {
             if (line.starts_with("mark case ")) {
                 const std::size_t index = std::stoul(line.substr(10));
                 trace = index < traces.size() ? &traces[index] : nullptr;
+            } else if (line == kEnd) {
+                trace = nullptr;
             }
             if (trace != nullptr) *trace += line + "\n";
         }
