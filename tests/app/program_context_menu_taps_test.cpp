@@ -155,8 +155,14 @@ TEST_P(ProgramContextMenuTaps, EveryItemRunsItsCommandByTapsWhereItShows) {
 TEST_P(ProgramContextMenuTaps, EveryItemAndArrowLiesOnTheScreenWhereverTheMenuOpens) {
     // On roads at the top left, near the bottom edge and near the right edge.
     const std::vector<std::pair<int, int>> points{{0, 26}, {60, 285}, {180, 285}, {235, 100}};
-    for (const auto& [x, y] : points) {
-        const std::string out = Run(true, OpeningAt(x, y));
+    std::vector<test::StepsInTurn> turns;
+    for (const auto& [x, y] : points)
+        turns.push_back({OpeningAt(x, y) + test::kEscapeKey});
+    const std::vector<std::string> traces =
+        test::TracesInTurn([this](const std::string& script) { return Run(true, script); }, turns);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const auto& [x, y] = points[i];
+        const std::string& out = traces[i];
         ASSERT_EQ(test::LinesStartingWith(out, "popup track ").size(), 1u) << x << " " << y;
         std::vector<std::string> places = test::LinesStartingWith(out, "popup item ");
         for (const std::string& arrow : test::LinesStartingWith(out, "popup scroll "))
@@ -191,11 +197,19 @@ TEST(ClassicPointMenuByStylus, AStylusHeldStillOpensItAndATapOrADragDoesNot) {
     test::LinkClassicProgramFiles(home.path());
     test::WriteFile(home.path() / "maravel.settings",
                     "[Software\\\\Ulvarin\\\\Maravel\\\\Settings]\nShowTraffic=dword:7\n");
-    for (const HeldStylusRow& row : rows) {
-        const std::string out = test::RunEditionTraced(home, true, "C", row.script);
-        EXPECT_EQ(test::LinesStartingWith(out, "popup track ").size(), row.opens ? 1u : 0u)
-            << row.what << "\n"
-            << out;
+    std::vector<test::StepsInTurn> turns;
+    for (const HeldStylusRow& row : rows)
+        turns.push_back({row.script + test::kEscapeKey});
+    const std::vector<std::string> traces = test::TracesInTurn(
+        [&home](const std::string& script) {
+            return test::RunEditionTraced(home, true, "C", script);
+        },
+        turns);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(test::LinesStartingWith(traces[i], "popup track ").size(),
+                  rows[i].opens ? 1u : 0u)
+            << rows[i].what << "\n"
+            << traces[i];
     }
 }
 
