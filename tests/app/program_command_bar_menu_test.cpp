@@ -1,7 +1,7 @@
 // The command bar's menu as a user works it, in both editions and both languages: a tap on the
 // Menu button, then a tap on each item of the path where the trace placed it; the command that
 // the last tap runs, or none for an item greyed in the state the program starts in. The items
-// take their turns in one start, each closing what its command opened as a user does.
+// take their turns in a start they share, each closing what its command opened as a user does.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // The buttons of the About box, of a message box and of the settings sheet (its page tabs, OK and
 // Cancel) as a user works them in both editions: the dialog opened from the command bar's menu
 // by taps, then a tap on the button where the trace placed it; what the dialog made of it. An
-// edition's buttons take their turns in one start.
+// edition's buttons take their turns in a start they share.
 #include <gtest/gtest.h>
 
 #include <filesystem>
