@@ -1,14 +1,19 @@
 // The command bar's menu as a user works it, in both editions and both languages: a tap on the
 // Menu button, then a tap on each item of the path where the trace placed it; the command that
-// the last tap runs, or none for an item greyed in the state the row starts from.
+// the last tap runs, or none for an item greyed in the state the program starts in. The items
+// take their turns in a start they share, each closing what its command opened as a user does.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "app/dialog_closing.h"
 #include "app/edition_program_run.h"
 #include "support/classic_program_home.h"
 #include "support/file_contents.h"
+#include "support/output_lines.h"
+#include "support/steps_in_turn.h"
 #include "support/tapped_menus.h"
 
 namespace mv {
@@ -29,14 +34,31 @@ struct MenuRow {
     int classic;
     // The user's steps that make the state the item needs.
     const char* before = "";
+    // The user's steps that close what the command opened.
+    const char* after = "";
+    // The command hides the command bar or ends the program.
+    bool closesTheStart = false;
 };
 
-std::vector<MenuRow> CommandBarRows() {
+std::vector<MenuRow> CommandBarRows(bool classic) {
+    const char* closeFullScreen = test::CloseFullScreenDialog(classic);
     std::vector<MenuRow> rows{
-        {"the atlas", {"Open maps..."}, {"Открыть карты..."}, 57601, kItemAbsent},
-        {"one map file", {"Open map..."}, {"Открыть карту..."}, kItemAbsent, 57601},
-        {"find", {"Find..."}, {"Найти..."}, 32802, 32802},
-        {"bookmarks", {"Bookmarks..."}, {"Закладки..."}, 32818, 32818},
+        {"the atlas",
+         {"Open maps..."},
+         {"Открыть карты..."},
+         57601,
+         kItemAbsent,
+         "",
+         closeFullScreen},
+        {"one map file",
+         {"Open map..."},
+         {"Открыть карту..."},
+         kItemAbsent,
+         57601,
+         "",
+         test::kEscapeKey},
+        {"find", {"Find..."}, {"Найти..."}, 32802, 32802, "", closeFullScreen},
+        {"bookmarks", {"Bookmarks..."}, {"Закладки..."}, 32818, 32818, "", closeFullScreen},
         {"no highlight to take off",
          {"Highlight Off"},
          {"Снять выделение"},
@@ -65,7 +87,14 @@ std::vector<MenuRow> CommandBarRows() {
         {"perspective", {"View", "Perspective"}, {"Вид", "Перспектива"}, 32879, 32879},
         {"moving scheme", {"View", "Moving Scheme"}, {"Вид", "Схема движения"}, 32881, kItemAbsent},
         {"night palette", {"View", "Night Palette"}, {"Вид", "Ночная палитра"}, 32877, 32877},
-        {"full screen", {"View", "Full Screen"}, {"Вид", "Полный экран"}, 32868, 32868},
+        {"full screen",
+         {"View", "Full Screen"},
+         {"Вид", "Полный экран"},
+         32868,
+         32868,
+         "",
+         "",
+         true},
         {"no route to overview",
          {"Route", "Overview"},
          {"Маршрут", "Обзор"},
@@ -103,10 +132,10 @@ std::vector<MenuRow> CommandBarRows() {
          {"Трафик", "Мониторинг..."},
          32882,
          kItemAbsent},
-        {"settings", {"Settings..."}, {"Настройки..."}, 32800, 32800},
-        {"about", {"About..."}, {"О программе..."}, 57664, 57664},
+        {"settings", {"Settings..."}, {"Настройки..."}, 32800, 32800, "", test::kEscapeKey},
+        {"about", {"About..."}, {"О программе..."}, 57664, 57664, "", test::kEscapeKey},
         {"help", {"Help"}, {"Справка"}, 57670, 57670},
-        {"exit", {"Exit"}, {"Выход"}, 57665, 57665},
+        {"exit", {"Exit"}, {"Выход"}, 57665, 57665, "", "", true},
     };
     // The scale presets read the same in both languages.
     const std::vector<std::string> presets{
@@ -151,27 +180,59 @@ protected:
     test::ProgramHomeLinks home_;
 };
 
+// The lines that close every menu that a path of `depth` items left open.
+std::string EscapesFromMenus(std::size_t depth) {
+    std::string escapes;
+    for (std::size_t i = 0; i < depth; ++i)
+        escapes += test::kEscapeKey;
+    return escapes;
+}
+
 TEST_P(ProgramCommandBarMenu, EveryItemRunsItsCommandByTaps) {
     test::MenuTaps menus([this](const std::string& script) { return Run(script); }, kMenuButtonTap);
-    for (const MenuRow& row : CommandBarRows()) {
-        const int expected = GetParam().classic ? row.classic : row.current;
-        if (expected == kItemAbsent) continue;
-        const std::optional<std::string> taps =
-            menus.Taps(GetParam().russian ? row.russian : row.english);
+    const auto expectedOf = [this](const MenuRow& row) {
+        return GetParam().classic ? row.classic : row.current;
+    };
+    // The greyed items go first, in the state the program starts in; a tap on one leaves its
+    // menus open.
+    std::vector<MenuRow> rows = CommandBarRows(GetParam().classic);
+    std::stable_partition(rows.begin(), rows.end(), [&expectedOf](const MenuRow& row) {
+        return expectedOf(row) == kItemGreyed;
+    });
+    std::vector<const MenuRow*> played;
+    std::vector<test::StepsInTurn> turns;
+    for (const MenuRow& row : rows) {
+        if (expectedOf(row) == kItemAbsent) continue;
+        const std::vector<std::string>& path = GetParam().russian ? row.russian : row.english;
+        const std::optional<std::string> taps = menus.Taps(path);
         if (!taps) continue;
-        const std::string out = Run(row.before + *taps);
+        const std::string closing =
+            expectedOf(row) == kItemGreyed ? EscapesFromMenus(path.size()) : row.after;
+        turns.push_back({row.before + *taps + closing, row.closesTheStart});
+        played.push_back(&row);
+    }
+    const std::vector<std::string> traces =
+        test::TracesInTurn([this](const std::string& script) { return Run(script); }, turns);
+    for (std::size_t i = 0; i < played.size(); ++i) {
+        const MenuRow& row = *played[i];
+        const std::string& out = traces[i];
         // The commands that the row's own steps before the menu run come first.
         const std::size_t opened = out.find("\npopup bar ");
-        ASSERT_NE(opened, std::string::npos) << row.what << "\n" << out;
-        const std::vector<std::string> commands =
-            test::LinesStartingWith(out.substr(opened), "command ");
-        if (expected == kItemGreyed) {
-            EXPECT_TRUE(commands.empty()) << row.what << "\n" << out;
+        if (opened == std::string::npos) {
+            ADD_FAILURE() << row.what << ": no menu opened\n" << out;
             continue;
         }
-        ASSERT_FALSE(commands.empty()) << row.what << "\n" << out;
-        EXPECT_TRUE(commands.front().starts_with("command " + std::to_string(expected) + " "))
-            << row.what << ": " << commands.front();
+        const std::vector<std::string> commands =
+            test::LinesStartingWith(out.substr(opened), "command ");
+        if (expectedOf(row) == kItemGreyed) {
+            EXPECT_TRUE(commands.empty()) << row.what << "\n" << out;
+        } else if (commands.empty()) {
+            ADD_FAILURE() << row.what << ": no command\n" << out;
+        } else {
+            EXPECT_TRUE(
+                commands.front().starts_with("command " + std::to_string(expectedOf(row)) + " "))
+                << row.what << ": " << commands.front();
+        }
     }
 }
 

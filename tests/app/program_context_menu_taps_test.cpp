@@ -10,9 +10,12 @@
 #include <utility>
 #include <vector>
 
+#include "app/dialog_closing.h"
 #include "app/edition_program_run.h"
 #include "support/classic_program_home.h"
 #include "support/file_contents.h"
+#include "support/output_lines.h"
+#include "support/steps_in_turn.h"
 #include "support/tapped_menus.h"
 
 namespace mv {
@@ -25,33 +28,50 @@ struct ContextMenuRow {
     std::string russian;
     int current;
     int classic;
+    // The user's steps that close what the command opened.
+    std::string after = {};
+    // The command changes the map under the point where the menu opens, or its menu.
+    bool closesTheStart = false;
 };
 
-// The road menu is taller than the 240x320 screen: its last items are scrolled to by its arrow.
-const std::vector<ContextMenuRow> kContextMenuRows{
-    {"centre on a point", false, "Set Center", "В центр экрана", 32854, 32855},
-    {"route start at a point", false, "Start of Route", "Старт маршрута", 32804, 32804},
-    {"route finish at a point", false, "Finish of Route", "Финиш маршрута", 32805, 32805},
-    {"bookmark a point", false, "Add Bookmark", "Добавить закладку", 32779, 32779},
-    {"no turn from a road", true, "No Turn", "Нет поворота", 32843, 32843},
-    {"one way", true, "One Way", "Одностороннее", 32845, 32844},
-    {"10 km/h", true, "10 km/h", "10 км/ч", 32824, 32824},
-    {"20 km/h", true, "20 km/h", "20 км/ч", 32825, 32825},
-    {"30 km/h", true, "30 km/h", "30 км/ч", 32826, 32826},
-    {"40 km/h", true, "40 km/h", "40 км/ч", 32827, 32827},
-    {"50 km/h", true, "50 km/h", "50 км/ч", 32828, 32828},
-    {"60 km/h", true, "60 km/h", "60 км/ч", 32829, 32829},
-    {"70 km/h", true, "70 km/h", "70 км/ч", 32830, 32830},
-    {"80 km/h", true, "80 km/h", "80 км/ч", 32831, 32831},
-    {"90 km/h", true, "90 km/h", "90 км/ч", 32832, 32832},
-    {"110 km/h", true, "110 km/h", "110 км/ч", 32834, 32834},
-    {"no way", true, "No way", "Проезда нет", 32823, 32823},
-    {"split traffic", true, "Split traffic", "Разделить поток", 32859, 0},
-    {"centre on a road", true, "Set Center", "В центр экрана", 32854, 32855},
-    {"route start on a road", true, "Start of Route", "Старт маршрута", 32804, 32804},
-    {"route finish on a road", true, "Finish of Route", "Финиш маршрута", 32805, 32805},
-    {"bookmark on a road", true, "Add Bookmark", "Добавить закладку", 32779, 32779},
-};
+// The rows of each menu take their turns in one start in this order. The road menu is taller
+// than the 240x320 screen: its last items are scrolled to by its arrow. An edit takes Split
+// traffic off the road's menu and moves the items below it up, so those come before the edits;
+// Split traffic and Set Center have a start each, and No Turn, which waits for a second road,
+// ends the first.
+std::vector<ContextMenuRow> ContextMenuRows(bool classic) {
+    // Both editions ask the new bookmark's name first: the current one on a keyboard whose Done
+    // button lies where the list's Close button does, the older one in an edit that the Action
+    // key ends.
+    const std::string closeList = test::CloseFullScreenDialog(classic);
+    const std::string closeBookmarks = (classic ? "key Action\n" : closeList) + closeList;
+    return {
+        {"route start at a point", false, "Start of Route", "Старт маршрута", 32804, 32804},
+        {"route finish at a point", false, "Finish of Route", "Финиш маршрута", 32805, 32805},
+        {"bookmark a point", false, "Add Bookmark", "Добавить закладку", 32779, 32779,
+         closeBookmarks},
+        {"centre on a point", false, "Set Center", "В центр экрана", 32854, 32855, "", true},
+        {"route start on a road", true, "Start of Route", "Старт маршрута", 32804, 32804},
+        {"route finish on a road", true, "Finish of Route", "Финиш маршрута", 32805, 32805},
+        {"bookmark on a road", true, "Add Bookmark", "Добавить закладку", 32779, 32779,
+         closeBookmarks},
+        {"one way", true, "One Way", "Одностороннее", 32845, 32844},
+        {"10 km/h", true, "10 km/h", "10 км/ч", 32824, 32824},
+        {"20 km/h", true, "20 km/h", "20 км/ч", 32825, 32825},
+        {"30 km/h", true, "30 km/h", "30 км/ч", 32826, 32826},
+        {"40 km/h", true, "40 km/h", "40 км/ч", 32827, 32827},
+        {"50 km/h", true, "50 km/h", "50 км/ч", 32828, 32828},
+        {"60 km/h", true, "60 km/h", "60 км/ч", 32829, 32829},
+        {"70 km/h", true, "70 km/h", "70 км/ч", 32830, 32830},
+        {"80 km/h", true, "80 km/h", "80 км/ч", 32831, 32831},
+        {"90 km/h", true, "90 km/h", "90 км/ч", 32832, 32832},
+        {"110 km/h", true, "110 km/h", "110 км/ч", 32834, 32834},
+        {"no way", true, "No way", "Проезда нет", 32823, 32823},
+        {"no turn from a road", true, "No Turn", "Нет поворота", 32843, 32843, "", true},
+        {"split traffic", true, "Split traffic", "Разделить поток", 32859, 0, "", true},
+        {"centre on a road", true, "Set Center", "В центр экрана", 32854, 32855, "", true},
+    };
+}
 
 struct ContextMenuProgram {
     bool classic;
@@ -95,32 +115,54 @@ protected:
 };
 
 TEST_P(ProgramContextMenuTaps, EveryItemRunsItsCommandByTapsWhereItShows) {
-    test::MenuTaps pointMenu([this](const std::string& script) { return Run(false, script); },
-                             Opening());
-    test::MenuTaps roadMenu([this](const std::string& script) { return Run(true, script); },
-                            Opening());
-    for (const ContextMenuRow& row : kContextMenuRows) {
-        const int expected = GetParam().classic ? row.classic : row.current;
-        if (expected == 0) continue;
-        test::MenuTaps& menu = row.onRoad ? roadMenu : pointMenu;
-        const std::optional<std::string> taps =
-            menu.Taps({GetParam().russian ? row.russian : row.english});
-        if (!taps) continue;
-        const std::string out = Run(row.onRoad, *taps);
-        const std::vector<std::string> tapped = test::LinesStartingWith(out, "tapped ");
-        ASSERT_EQ(tapped.size(), 1u) << row.what << "\n" << out;
-        EXPECT_EQ(tapped[0].ends_with(" road 0"), !row.onRoad) << row.what << ": " << tapped[0];
-        const std::vector<std::string> commands = test::LinesStartingWith(out, "command ");
-        ASSERT_FALSE(commands.empty()) << row.what << "\n" << out;
-        EXPECT_EQ(commands.front(), "command " + std::to_string(expected) + " view") << row.what;
+    for (const bool onRoad : {false, true}) {
+        const auto run = [this, onRoad](const std::string& script) { return Run(onRoad, script); };
+        test::MenuTaps menu(run, Opening());
+        const std::vector<ContextMenuRow> rows = ContextMenuRows(GetParam().classic);
+        std::vector<const ContextMenuRow*> played;
+        std::vector<test::StepsInTurn> turns;
+        for (const ContextMenuRow& row : rows) {
+            const int expected = GetParam().classic ? row.classic : row.current;
+            if (expected == 0 || row.onRoad != onRoad) continue;
+            const std::optional<std::string> taps =
+                menu.Taps({GetParam().russian ? row.russian : row.english});
+            if (!taps) continue;
+            turns.push_back({*taps + row.after, row.closesTheStart});
+            played.push_back(&row);
+        }
+        const std::vector<std::string> traces = test::TracesInTurn(run, turns);
+        for (std::size_t i = 0; i < played.size(); ++i) {
+            const ContextMenuRow& row = *played[i];
+            const std::string& out = traces[i];
+            const int expected = GetParam().classic ? row.classic : row.current;
+            const std::vector<std::string> tapped = test::LinesStartingWith(out, "tapped ");
+            if (tapped.size() != 1u) {
+                ADD_FAILURE() << row.what << ": " << tapped.size() << " menus opened\n" << out;
+                continue;
+            }
+            EXPECT_EQ(tapped[0].ends_with(" road 0"), !row.onRoad) << row.what << ": " << tapped[0];
+            const std::vector<std::string> commands = test::LinesStartingWith(out, "command ");
+            if (commands.empty()) {
+                ADD_FAILURE() << row.what << ": no command\n" << out;
+                continue;
+            }
+            EXPECT_EQ(commands.front(), "command " + std::to_string(expected) + " view")
+                << row.what;
+        }
     }
 }
 
 TEST_P(ProgramContextMenuTaps, EveryItemAndArrowLiesOnTheScreenWhereverTheMenuOpens) {
     // On roads at the top left, near the bottom edge and near the right edge.
     const std::vector<std::pair<int, int>> points{{0, 26}, {60, 285}, {180, 285}, {235, 100}};
-    for (const auto& [x, y] : points) {
-        const std::string out = Run(true, OpeningAt(x, y));
+    std::vector<test::StepsInTurn> turns;
+    for (const auto& [x, y] : points)
+        turns.push_back({OpeningAt(x, y) + test::kEscapeKey});
+    const std::vector<std::string> traces =
+        test::TracesInTurn([this](const std::string& script) { return Run(true, script); }, turns);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const auto& [x, y] = points[i];
+        const std::string& out = traces[i];
         ASSERT_EQ(test::LinesStartingWith(out, "popup track ").size(), 1u) << x << " " << y;
         std::vector<std::string> places = test::LinesStartingWith(out, "popup item ");
         for (const std::string& arrow : test::LinesStartingWith(out, "popup scroll "))
@@ -155,11 +197,19 @@ TEST(ClassicPointMenuByStylus, AStylusHeldStillOpensItAndATapOrADragDoesNot) {
     test::LinkClassicProgramFiles(home.path());
     test::WriteFile(home.path() / "maravel.settings",
                     "[Software\\\\Ulvarin\\\\Maravel\\\\Settings]\nShowTraffic=dword:7\n");
-    for (const HeldStylusRow& row : rows) {
-        const std::string out = test::RunEditionTraced(home, true, "C", row.script);
-        EXPECT_EQ(test::LinesStartingWith(out, "popup track ").size(), row.opens ? 1u : 0u)
-            << row.what << "\n"
-            << out;
+    std::vector<test::StepsInTurn> turns;
+    for (const HeldStylusRow& row : rows)
+        turns.push_back({row.script + test::kEscapeKey});
+    const std::vector<std::string> traces = test::TracesInTurn(
+        [&home](const std::string& script) {
+            return test::RunEditionTraced(home, true, "C", script);
+        },
+        turns);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(test::LinesStartingWith(traces[i], "popup track ").size(),
+                  rows[i].opens ? 1u : 0u)
+            << rows[i].what << "\n"
+            << traces[i];
     }
 }
 

@@ -1,16 +1,20 @@
 // The buttons of the About box, of a message box and of the settings sheet (its page tabs, OK and
 // Cancel) as a user works them in both editions: the dialog opened from the command bar's menu
-// by taps, then a tap on the button where the trace placed it; what the dialog made of it.
+// by taps, then a tap on the button where the trace placed it; what the dialog made of it. An
+// edition's buttons take their turns in a start they share.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "app/dialog_closing.h"
 #include "app/edition_program_run.h"
 #include "app/program_run.h"
 #include "support/classic_program_home.h"
 #include "support/file_contents.h"
+#include "support/steps_in_turn.h"
 #include "support/tapped_menus.h"
 #include "support/tapped_places.h"
 
@@ -123,19 +127,36 @@ TEST(ProgramDialogButtons, EachButtonDoesItsWorkByATap) {
     test::MenuTaps roadMenu(run(false), "tap 0 26\n");
     const std::optional<std::string> roadEdit = roadMenu.Taps({"One Way"});
     ASSERT_TRUE(roadEdit);
-    for (const ButtonRow& row : ButtonRows()) {
-        const std::optional<std::string> menu = bars[row.classic ? 1 : 0].Taps(row.menuPath);
-        if (!menu) continue;
-        const std::string opening = (row.roadEdit ? *roadEdit + "answer wait\n" : "") + *menu;
-        const ButtonsHome& home = homes[row.classic ? 1 : 0];
-        const std::optional<std::string> tap =
-            test::TapOnPlace(home.Run(opening), row.dialog, row.control);
-        if (!tap) {
-            ADD_FAILURE() << row.what << ": no place of control " << row.control;
-            continue;
+    const std::vector<ButtonRow> rows = ButtonRows();
+    for (const bool classic : {false, true}) {
+        // The trace of each opening, where the dialog placed its buttons.
+        std::map<std::string, std::string> opened;
+        std::vector<const ButtonRow*> played;
+        std::vector<test::StepsInTurn> turns;
+        for (const ButtonRow& row : rows) {
+            if (row.classic != classic) continue;
+            const std::optional<std::string> menu = bars[classic ? 1 : 0].Taps(row.menuPath);
+            if (!menu) continue;
+            const std::string opening = (row.roadEdit ? *roadEdit + "answer wait\n" : "") + *menu;
+            if (!opened.contains(opening)) opened[opening] = run(classic)(opening);
+            const std::optional<std::string> tap =
+                test::TapOnPlace(opened[opening], row.dialog, row.control);
+            if (!tap) {
+                ADD_FAILURE() << row.what << ": no place of control " << row.control;
+                continue;
+            }
+            // A box asked at the exit ends the program or leaves the road edit that asks it
+            // again; a page tab leaves the sheet open.
+            const std::string page = row.traced.starts_with("sheet \"") ? test::kEscapeKey : "";
+            turns.push_back({opening + *tap + page, row.roadEdit});
+            played.push_back(&row);
         }
-        const std::string out = home.Run(opening + *tap);
-        EXPECT_TRUE(test::Has(out, "\n" + row.traced + "\n")) << row.what << "\n" << out;
+        const std::vector<std::string> traces = test::TracesInTurn(run(classic), turns);
+        for (std::size_t i = 0; i < played.size(); ++i) {
+            EXPECT_TRUE(test::Has(traces[i], "\n" + played[i]->traced + "\n"))
+                << played[i]->what << "\n"
+                << traces[i];
+        }
     }
 }
 

@@ -50,7 +50,7 @@ inline std::optional<std::string> TapOnScrollDown(const std::string& line) {
 // The taps that go down a path of menu items as a user does, each where the trace of a run that
 // opened its menu placed it: the run's last menu is the one the taps before opened, scrolled
 // down by taps on its arrow until it shows the item. Paths sharing their start share the runs
-// that found it.
+// that found it, and no script is run twice.
 class MenuTaps {
 public:
     // `opening`: the script lines that open the first menu of every path.
@@ -78,44 +78,83 @@ public:
     }
 
 private:
-    // What the last menu that a run shows offers: the tap on the item and on its down arrow.
-    struct LastMenu {
+    // What a menu that a run shows offers: the tap on the item and on its down arrow, and how
+    // many of its entries (items, submenus, separators) lie out of sight.
+    struct ShownMenu {
         std::optional<std::string> item;
         std::optional<std::string> down;
+        int hidden = 0;
     };
 
-    static LastMenu ReadLastMenu(const std::string& out, const std::string& text) {
-        LastMenu last;
-        for (const std::string& line : LinesStartingWith(out, "popup ")) {
-            if (const std::optional<std::string> down = TapOnScrollDown(line)) {
-                last.down = down;
-            } else if (line.starts_with("popup scroll ")) {
-                continue;
-            } else if (!line.starts_with("popup item ")) {
-                last = LastMenu{};
-            } else if (!last.item) {
-                last.item = TapOnMenuItem(line, text);
-            }
-        }
-        return last;
+    static bool OpensAMenu(const std::string& line) {
+        return line.starts_with("popup bar ") || line.starts_with("popup track ");
     }
 
-    // The taps after `script` that scroll its last menu to the item `text` and tap it.
+    // The menus that the run shows from the `opened`th it opens on (from 0): that menu, then
+    // the same menu after each scroll.
+    static std::vector<ShownMenu> ReadMenus(const std::string& out, std::size_t opened,
+                                            const std::string& text) {
+        std::vector<ShownMenu> menus;
+        std::size_t openings = 0;
+        for (const std::string& line : LinesStartingWith(out, "popup ")) {
+            if (OpensAMenu(line) && openings++ > opened) break;
+            if (openings <= opened) continue;
+            if (OpensAMenu(line)) {
+                std::istringstream entries(line);
+                std::string entry;
+                menus.emplace_back();
+                for (int words = 0; entries >> entry; ++words)
+                    menus.back().hidden += words >= 2 ? 1 : 0;
+            } else if (line.starts_with("popup scrolled ")) {
+                menus.emplace_back();
+            } else if (const std::optional<std::string> down = TapOnScrollDown(line)) {
+                menus.back().down = down;
+            } else if (line.starts_with("popup item ")) {
+                --menus.back().hidden;
+                if (!menus.back().item) menus.back().item = TapOnMenuItem(line, text);
+            }
+        }
+        return menus;
+    }
+
+    // The taps after `script` that scroll its last menu to the item `text` and tap it. One run
+    // shows the menu; when the item lies out of sight, a second taps the down arrow once for
+    // each entry out of sight, which scrolls through to the end; taps left over may choose an
+    // item there, which only that run sees.
     std::optional<std::string> TapsInLastMenu(const std::string& script, const std::string& text) {
-        constexpr int kMostScrolls = 50;
+        const std::string& out = Traced(script);
+        std::size_t opened = 0;
+        for (const std::string& line : LinesStartingWith(out, "popup "))
+            opened += OpensAMenu(line) ? 1 : 0;
+        if (opened == 0) return std::nullopt;
+        const std::vector<ShownMenu> shown = ReadMenus(out, opened - 1, text);
+        if (shown.empty()) return std::nullopt;
+        if (shown.front().item) return shown.front().item;
+        if (!shown.front().down) return std::nullopt;
+        std::string arrowTaps;
+        for (int i = 0; i < shown.front().hidden; ++i)
+            arrowTaps += *shown.front().down;
+        const std::vector<ShownMenu> scrolled =
+            ReadMenus(Traced(script + arrowTaps), opened - 1, text);
         std::string taps;
-        for (int scrolls = 0; scrolls <= kMostScrolls; ++scrolls) {
-            const LastMenu last = ReadLastMenu(run_(script + taps), text);
-            if (last.item) return taps + *last.item;
-            if (!last.down) return std::nullopt;
-            taps += *last.down;
+        for (std::size_t i = 1; i < scrolled.size(); ++i) {
+            taps += *shown.front().down;
+            if (scrolled[i].item) return taps + *scrolled[i].item;
+            if (!scrolled[i].down) break;
         }
         return std::nullopt;
+    }
+
+    const std::string& Traced(const std::string& script) {
+        auto known = traces_.find(script);
+        if (known == traces_.end()) known = traces_.emplace(script, run_(script)).first;
+        return known->second;
     }
 
     TracedRun run_;
     std::string opening_;
     std::map<std::vector<std::string>, std::string> found_;
+    std::map<std::string, std::string> traces_;
 };
 
 }  // namespace mv::test
