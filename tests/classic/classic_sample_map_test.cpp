@@ -110,16 +110,17 @@ TEST_F(ClassicSampleMap, HoldsTheCurrentMapsCellsListsAndRoutingCell) {
     EXPECT_FALSE(LocateMember(classicMap.Archive(), "Router.ndx"));
 }
 
-// The overview and the routing cell are Mercator; every other cell is in the grid system, with
-// units of about a decimetre on both axes at its middle latitude.
-TEST_F(ClassicSampleMap, DrawingCellsButTheOverviewAreInTheGridSystem) {
+// The overview cells and the routing cell are Mercator; every other cell is in the grid system,
+// with units of about a decimetre on both axes at its middle latitude.
+TEST_F(ClassicSampleMap, DrawingCellsButTheOverviewsAreInTheGridSystem) {
     int gridCells = 0;
     for (const CatalogCell& cell : classicMap.cells) {
         SCOPED_TRACE(cell.name);
         const auto chart = test::LoadMember(classicMap.Archive(), cell.GetMemberName());
         ASSERT_TRUE(chart->IsLoaded());
         const jGeo& system = *chart->Geo();
-        if (cell.IsRoutingCell() || cell.GetMemberName() == "overview") {
+        if (cell.IsRoutingCell() || cell.GetMemberName() == "overview" ||
+            cell.GetMemberName() == "country") {
             EXPECT_EQ(system.ProjectionCode(), kProjectionMercator);
             continue;
         }
@@ -134,7 +135,7 @@ TEST_F(ClassicSampleMap, DrawingCellsButTheOverviewAreInTheGridSystem) {
         // unit factor.
         EXPECT_DOUBLE_EQ(chart->GetScale() / (chart->GetGeoParameter() * 1000.0), 0.1);
     }
-    EXPECT_EQ(gridCells, static_cast<int>(classicMap.cells.size()) - 2);
+    EXPECT_EQ(gridCells, static_cast<int>(classicMap.cells.size()) - 3);
 }
 
 // Where a cell's transform puts its points and line points on a view over Vaduz; nothing for a

@@ -86,10 +86,11 @@ TEST_F(SmallTownMap, CellsSplitByThemeTileAndScale) {
     // -180) in tiles of 0.05 degrees. The primary road, and with it its name, crosses from
     // column 3789 into 3790.
     const std::vector<Expected> expected = {
-        {"overview", 100000, kNoLimit, 0, 0}, {"a2742_3790", 0, 100000, 10, 1},
-        {"b2742_3790", 0, 25000, 20, 2},      {"l2742_3789", 0, 100000, 30, 3},
-        {"l2742_3790", 0, 100000, 30, 3},     {"p2742_3789", 0, 100000, 40, 4},
-        {"p2742_3790", 0, 100000, 40, 4},     {"*@roads", 0, kNoLimit, 100, 0},
+        {"overview", 100000, 200000, 0, 0}, {"country", 200000, kNoLimit, 0, 0},
+        {"a2742_3790", 0, 100000, 10, 1},   {"b2742_3790", 0, 25000, 20, 2},
+        {"l2742_3789", 0, 100000, 30, 3},   {"l2742_3790", 0, 100000, 30, 3},
+        {"p2742_3789", 0, 100000, 40, 4},   {"p2742_3790", 0, 100000, 40, 4},
+        {"*@roads", 0, kNoLimit, 100, 0},
     };
     ASSERT_EQ(catalog.cells.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -103,9 +104,13 @@ TEST_F(SmallTownMap, CellsSplitByThemeTileAndScale) {
         EXPECT_EQ(cell.IsRoutingCell(), cell.name == "*@roads");
         EXPECT_LE(cell.name.size(), CatalogCell::kMaxName);
     }
-    // The overview takes over where the detail ends.
+    // The overview takes over where the detail ends, the country's cell where the overview ends.
     EXPECT_FALSE(Cell("overview").MatchesView(100000, 1, -1, -1, 1));
     EXPECT_TRUE(Cell("overview").MatchesView(100001, 1, -1, -1, 1));
+    EXPECT_TRUE(Cell("overview").MatchesView(200000, 1, -1, -1, 1));
+    EXPECT_FALSE(Cell("overview").MatchesView(200001, 1, -1, -1, 1));
+    EXPECT_FALSE(Cell("country").MatchesView(200000, 1, -1, -1, 1));
+    EXPECT_TRUE(Cell("country").MatchesView(200001, 1, -1, -1, 1));
     EXPECT_TRUE(Cell("l2742_3790").MatchesView(100000, 1, -1, -1, 1));
     EXPECT_FALSE(Cell("b2742_3790").MatchesView(25001, 1, -1, -1, 1));
 }
@@ -183,6 +188,13 @@ TEST_F(SmallTownMap, FeaturesCarryClassNameAndScaleLimitsInDrawingOrder) {
           {1652, u"Landstrasse", 100000, 1000000},
           {1651, u"Vaduz", 100000, none},
           {1654, u"", 100000, none}}},
+        {"country",
+         {{1653, u"Weiher", 200000, none},
+          {1652, u"", 200000, none},
+          {1652, u"", 200000, 1000000},
+          {1652, u"Landstrasse", 200000, 1000000},
+          {1651, u"Vaduz", 200000, none},
+          {1654, u"", 200000, none}}},
         {"a2742_3790", {{1653, u"Wald", none, none}, {1653, u"Weiher", none, none}}},
         {"b2742_3790", {{1653, u"", none, 25000}}},
         {"l2742_3789",

@@ -18,11 +18,16 @@ constexpr u64 kMaxBodySize = (u64{1} << 24) - 1;
 // How the map is cut into cells.
 struct CellSettings {
     MapProjection projection;
-    f64 tileDegrees = 0.05;          // side of the detailed cells' tiles
-    i32 detailMaxScale = 100000;     // detailed cells up to this scale, the overview above it
-    i32 buildingMaxScale = 25000;    // buildings' cells up to this scale
-    f64 overviewTolerance = 100.0;   // plane units a line of the overview may stray: 10 m
-    f64 overviewMinArea = 50000.0;   // square metres an area needs to be in the overview
+    f64 tileDegrees = 0.05;         // side of the detailed cells' tiles
+    i32 detailMaxScale = 100000;    // detailed cells up to this scale, the overview above it
+    i32 countryMinScale = 200000;   // the overview up to this scale, the country's cell above it
+    i32 buildingMaxScale = 25000;   // buildings' cells up to this scale
+    f64 overviewTolerance = 100.0;  // plane units a line of the overview may stray: 10 m
+    f64 overviewMinArea = 50000.0;  // square metres an area needs to be in the overview
+    // A pixel of the country's scales is 53 m or more: thinner lines and smaller areas would look
+    // no different there, and take far longer to draw.
+    f64 countryTolerance = 500.0;    // plane units a line of the country's cell may stray: 50 m
+    f64 countryMinArea = 250000.0;   // square metres (some 90 pixels) an area needs to be in it
     u64 maxBodySize = kMaxBodySize;  // a cell with a larger body is cut in two
     MapEdition edition = MapEdition::Current;  // whose portrayal draws the cells' objects
 };

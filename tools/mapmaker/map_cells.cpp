@@ -48,6 +48,36 @@ std::vector<const MapFeature*> Pointers(const std::vector<MapFeature>& features)
     return pointers;
 }
 
+// One cell of the overview: its scales, how far its lines may stray and how large its areas must
+// be.
+struct OverviewLevel {
+    std::string_view member;
+    i32 minScale;
+    i32 maxScale;  // 0: no upper limit
+    f64 tolerance;
+    f64 minArea;
+};
+
+void PlanOverviewCell(const std::vector<MapFeature>& features, const OverviewLevel& level,
+                      const CellSettings& settings, std::vector<CellPlan>& cells) {
+    std::vector<const MapFeature*> chosen;
+    for (const MapFeature& feature : features) {
+        if (!feature.portrayal.overview) continue;
+        if (feature.shape == Shape::Area &&
+            RingAreaSquareMetres(feature.parts.front()) < level.minArea) {
+            continue;
+        }
+        chosen.push_back(&feature);
+    }
+    CellTemplate cell;
+    cell.member = level.member;
+    cell.minScale = level.minScale;
+    cell.maxScale = level.maxScale;
+    cell.hiddenAtMost = level.minScale;
+    cell.tolerance = level.tolerance;
+    if (!chosen.empty()) PlanCells(cell, std::move(chosen), settings, cells);
+}
+
 }  // namespace
 
 std::vector<CellPlan> PlanDetailCells(const std::vector<MapFeature>& features,
@@ -74,22 +104,15 @@ std::vector<CellPlan> PlanDetailCells(const std::vector<MapFeature>& features,
 
 std::vector<CellPlan> PlanOverviewCells(const std::vector<MapFeature>& features,
                                         const CellSettings& settings) {
-    std::vector<const MapFeature*> chosen;
-    for (const MapFeature& feature : features) {
-        if (!feature.portrayal.overview) continue;
-        if (feature.shape == Shape::Area &&
-            RingAreaSquareMetres(feature.parts.front()) < settings.overviewMinArea) {
-            continue;
-        }
-        chosen.push_back(&feature);
-    }
-    CellTemplate cell;
-    cell.member = "overview";
-    cell.minScale = settings.detailMaxScale;
-    cell.hiddenAtMost = settings.detailMaxScale;
-    cell.tolerance = settings.overviewTolerance;
     std::vector<CellPlan> cells;
-    if (!chosen.empty()) PlanCells(cell, std::move(chosen), settings, cells);
+    PlanOverviewCell(features,
+                     {"overview", settings.detailMaxScale, settings.countryMinScale,
+                      settings.overviewTolerance, settings.overviewMinArea},
+                     settings, cells);
+    PlanOverviewCell(features,
+                     {"country", settings.countryMinScale, 0, settings.countryTolerance,
+                      settings.countryMinArea},
+                     settings, cells);
     return cells;
 }
 

@@ -17,8 +17,9 @@ std::vector<CellPlan> PlanDetailCells(const std::vector<MapFeature>& features,
                                       const CellSettings& settings);
 
 // The overview of the whole map, shown above the detail limit: the features meant for it (large
-// areas only), with thinned lines, in drawing order inside the one cell; in the projection for
-// either edition.
+// areas only), with thinned lines, in drawing order inside the one cell "overview"; above the
+// country's limit the cell "country" holds them with lines thinned further and only the larger
+// areas. Both are in the projection for either edition.
 std::vector<CellPlan> PlanOverviewCells(const std::vector<MapFeature>& features,
                                         const CellSettings& settings);
 
