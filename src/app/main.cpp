@@ -1,6 +1,7 @@
 // maravel [DOCUMENT]: the map on the device's screen, in a window or headless.
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,7 +10,6 @@
 #include "app/shell/device_reports.h"
 #include "app/shell/help_and_version.h"
 #include "app/shell/maravel_app.h"
-#include "app/shell/nmea_feed.h"
 #include "app/shell/program_script_lines.h"
 #include "platform/headless_clock.h"
 #include "platform/input_script.h"
@@ -19,6 +19,8 @@
 #include "platform/sdl/sdl_device.h"
 #include "platform/text.h"
 #include "platform/window.h"
+#include "replay/current_receiver.h"
+#include "replay/nmea_feed.h"
 #include "ui/menu_trace.h"
 
 using namespace mv;
@@ -44,7 +46,7 @@ int main(int argc, char** argv) {
     // Headless time is the script's: it moves only by its waits, unless MARAVEL_SPEEDUP runs
     // it at a multiple of the wall's pace. A recorded NMEA file may stand for the receiver.
     std::optional<platform::HeadlessClock> clock;
-    std::unique_ptr<NmeaFeed> feed;
+    std::unique_ptr<tool::NmeaFeed> feed;
     if (headless) {
         const std::optional<platform::HeadlessTimeSettings> time =
             platform::ReadHeadlessTimeSettings(error);
@@ -54,7 +56,7 @@ int main(int argc, char** argv) {
         }
         clock.emplace(*time);
         if (const char* nmea = std::getenv("MARAVEL_NMEA")) {
-            feed = NmeaFeed::Open(nmea, *clock, error);
+            feed = tool::NmeaFeed::Open(nmea, *clock, error);
             if (!feed) {
                 std::fprintf(stderr, "maravel: %s\n", error.c_str());
                 return 1;
@@ -81,7 +83,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "maravel: %s\n", error.c_str());
         return 1;
     }
-    if (feed) feed->Attach(app.Document()->context);
+    if (feed)
+        feed->Attach(std::make_unique<tool::CurrentReceiver>(app.Document()->context), [&app] {
+            MaravelDoc* doc = app.Document();
+            return doc == nullptr || doc->traffic.Resting();
+        });
     // The system's word that memory runs low, as the kernel gives it; a headless run, whose
     // every step its script makes, hears it only from its script's "hibernate".
     std::optional<platform::MemoryPressureMonitor> memoryPressure;

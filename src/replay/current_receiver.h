@@ -17,6 +17,7 @@ public:
     bool OpenPort() const override { return context_.OpenComPort(); }
     bool SwitchOn() const override { return context_.GpsOn(); }
     void SwitchOff() const override { context_.GpsOff(0); }
+    bool PortOpen() const override { return (context_.GetGpsState() & 1u) != 0; }
     bool ThreadsRun() const override { return (context_.GetGpsState() & 2u) != 0; }
     std::size_t GpsThreadWaiting() const override { return context_.dataEvent.Waiting(); }
 

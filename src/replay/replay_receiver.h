@@ -17,6 +17,8 @@ public:
     // As the GPS command does; false when the GPS did not come on.
     virtual bool SwitchOn() const = 0;
     virtual void SwitchOff() const = 0;
+    // The port is open.
+    virtual bool PortOpen() const = 0;
     // The receiver threads were told to run and not yet to stop.
     virtual bool ThreadsRun() const = 0;
     // How many threads wait on the GPS thread's wake-up event.

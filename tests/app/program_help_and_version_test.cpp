@@ -48,11 +48,9 @@ TEST(ProgramHelpAndVersion, HelpPrintsTheUsageAndTheEnvironmentAndEndsTheProgram
             << help;
         for (const char* variable :
              {"MARAVEL_HOME=DIR", "MARAVEL_SCREEN=WxH", "MARAVEL_TRACE=1", "MARAVEL_VIDEO=headless",
-              "MARAVEL_SCRIPT=FILE", "MARAVEL_SCREENSHOT=FILE.png", "MARAVEL_SPEEDUP=K"})
+              "MARAVEL_SCRIPT=FILE", "MARAVEL_SCREENSHOT=FILE.png", "MARAVEL_SPEEDUP=K",
+              "MARAVEL_NMEA=FILE"})
             EXPECT_NE(help.find(variable), std::string::npos) << variable;
-        // Only the current edition plays a recorded receiver.
-        EXPECT_EQ(help.find("MARAVEL_NMEA") != std::string::npos,
-                  std::string(edition.name) == "maravel");
         EXPECT_EQ(help.find("\nview "), std::string::npos) << help;
     }
 }

@@ -78,26 +78,6 @@ std::vector<std::string> TracedEvents(const std::string& trace) {
     return events;
 }
 
-// Events with the metres of each route found taken out of its line.
-struct RouteMetres {
-    std::vector<std::string> events;
-    std::vector<double> metres;
-};
-
-RouteMetres WithoutLengths(std::vector<std::string> events) {
-    RouteMetres split;
-    const std::string length = " length ";
-    for (std::string& event : events) {
-        if (const std::size_t at = event.find(length);
-            event.starts_with("route found ") && at != std::string::npos) {
-            split.metres.push_back(std::stod(event.substr(at + length.size())));
-            event.resize(at);
-        }
-        split.events.push_back(event);
-    }
-    return split;
-}
-
 // The drive's home: the map and its symbol fonts (the prompts' wave files are missing, which
 // only the trace says) and the receiver's log from kFrom to kTo.
 struct DriveHome {
@@ -109,12 +89,9 @@ struct DriveHome {
 void PrepareDrive(const DriveHome& drive) {
     const std::filesystem::path program = platform::ProgramFolder();
     test::LinkClassicProgramFiles(drive.home.path());
-    // The vehicle stands five seconds first: the program opens its port a moment after the replay
-    // has begun, and its first fix is then still the start, as the tool's is.
-    test::WriteFile(drive.nmea,
-                    SuccessfulOutput("'" MARAVEL_MVTOOL "' nmeagen " +
-                                     test::ShellQuoted(program / "liechtenstein.qmf") + " --from " +
-                                     kFrom + " --to " + kTo + " --stop 0:5"));
+    test::WriteFile(drive.nmea, SuccessfulOutput("'" MARAVEL_MVTOOL "' nmeagen " +
+                                                 test::ShellQuoted(program / "liechtenstein.qmf") +
+                                                 " --from " + kFrom + " --to " + kTo));
 }
 
 // maravel-classic headless over the whole log, traced, with the receiver on COM1, the finish
@@ -133,18 +110,13 @@ test::ToolRun RunDrive(const DriveHome& drive, const std::string& settings) {
     for (std::size_t at = log.find("RMC"); at != std::string::npos; at = log.find("RMC", at + 1))
         ++epochs;
     test::WriteFile(home / "script", "wait " + std::to_string((epochs + 20) * 1000) + "\n");
-    // The replay runs five times the wall's pace, as does the program's clock; the receiver's
-    // line is there before the program opens it.
-    const std::filesystem::path line = home / "com1";
+    // The log goes to COM1 in step with the script's clock from the moment the receiver opens
+    // the port.
     return test::RunCommand(
-        "'" MARAVEL_NMEAREPLAY "' " + test::ShellQuoted(drive.nmea) + " --speedup 5 --link " +
-        test::ShellQuoted(line) + " >/dev/null 2>&1 & replay=$!; while [ ! -e " +
-        test::ShellQuoted(line) +
-        " ]; do sleep 0.1; done; MARAVEL_HOME=" + test::ShellQuoted(home) +
-        " MARAVEL_VIDEO=headless MARAVEL_SPEEDUP=5 MARAVEL_TRACE=1 LANG=C MARAVEL_COM1=" +
-        test::ShellQuoted(line) + " MARAVEL_SCRIPT=" + test::ShellQuoted(home / "script") +
-        " '" MARAVEL_CLASSIC_PROGRAM "' " + test::ShellQuoted(drive.map) +
-        " </dev/null; status=$?; kill $replay 2>/dev/null; wait $replay; exit $status");
+        "MARAVEL_HOME=" + test::ShellQuoted(home) +
+        " MARAVEL_VIDEO=headless MARAVEL_TRACE=1 LANG=C MARAVEL_NMEA=" +
+        test::ShellQuoted(drive.nmea) + " MARAVEL_SCRIPT=" + test::ShellQuoted(home / "script") +
+        " '" MARAVEL_CLASSIC_PROGRAM "' " + test::ShellQuoted(drive.map) + " </dev/null");
 }
 
 // The sound lines of a trace, in order.
@@ -165,14 +137,9 @@ TEST(ClassicProgramDrive, ADriveMakesTheRoutesAndSaysThePromptsOfTheToolsDrive) 
     ASSERT_GE(decided.size(), 5u);
     const test::ToolRun run = RunDrive(drive, "");
     ASSERT_EQ(run.status, 0) << run.out;
-    // The program's receiver runs on the scaled clock beside the replay, not in lockstep with it:
-    // the fix a route starts from may lie some metres from the tool's.
-    const RouteMetres said = WithoutLengths(TracedEvents(run.out));
-    const RouteMetres expected = WithoutLengths(decided);
-    EXPECT_EQ(said.events, expected.events) << run.out;
-    ASSERT_EQ(said.metres.size(), expected.metres.size());
-    for (std::size_t i = 0; i < said.metres.size(); ++i)
-        EXPECT_NEAR(said.metres[i], expected.metres[i], 50.0) << run.out;
+    // The receiver takes each fix at the step the tool's does: the routes start from the same
+    // fixes and come out to the metre.
+    EXPECT_EQ(TracedEvents(run.out), decided) << run.out;
     // No wave file is there: each prompt's play ends at once as missing, and that is all.
     const std::vector<std::string> sounds = SoundLines(run.out);
     ASSERT_FALSE(sounds.empty()) << run.out;

@@ -397,18 +397,12 @@ std::string StandingLog(int seconds) {
     return log;
 }
 
-// The program over `script` with a receiver standing in Vaduz on COM1, the script's clock at ten
-// times the wall's: the update timer's 30 seconds pass in three.
+// The program over `script` with a receiver standing in Vaduz on COM1, played in step with the
+// script's clock.
 test::ToolRun RunWithReceiver(const ShellHome& home, const std::string& script) {
-    const std::filesystem::path folder = home.Map().parent_path();
-    test::WriteFile(folder / "still.nmea", StandingLog(60));
-    const std::filesystem::path line = folder / "com1";
-    return test::RunCommand(
-        "'" MARAVEL_NMEAREPLAY "' " + test::ShellQuoted(folder / "still.nmea") + " --link " +
-        test::ShellQuoted(line) + " >/dev/null 2>&1 & replay=$!; while [ ! -e " +
-        test::ShellQuoted(line) +
-        " ]; do sleep 0.1; done; MARAVEL_SPEEDUP=10 MARAVEL_COM1=" + test::ShellQuoted(line) + " " +
-        home.Command(script) + "; status=$?; kill $replay 2>/dev/null; wait $replay; exit $status");
+    const std::filesystem::path nmea = home.Map().parent_path() / "still.nmea";
+    test::WriteFile(nmea, StandingLog(60));
+    return test::RunCommand("MARAVEL_NMEA=" + test::ShellQuoted(nmea) + " " + home.Command(script));
 }
 
 TEST(ClassicProgramShell, TheUpdateTimerChecksWhileTheReceiversPortIsOpen) {

@@ -44,8 +44,8 @@ BESIDE_ENGINE = {
     "classic": {"platform", "engine_support", "core/map", "core/route", "core/window",
                 "core/receiver", "lists"},
     # The NMEA replay rig: a recorded log played into a pseudo-terminal for a receiver of either
-    # edition, the current one's through its GPS context.
-    "replay": set(ENGINE_CHAIN),
+    # edition, each through its GPS context.
+    "replay": set(ENGINE_CHAIN) | {"classic"},
 }
 PROGRAM = "app"
 # The layer of the tools' folders, which no layer of src/ may take.

@@ -61,8 +61,9 @@ class CheckLayers(unittest.TestCase):
             ("a link back up", {
                 "src/core/CMakeLists.txt": CORE_CMAKE.replace("engine_support\n", "engine_support ui\n"),
             }, ["src/core/CMakeLists.txt:5: core_current links ui"]),
-            ("the replay rig on the engine, the program on the rig", {
+            ("the replay rig on either edition's engine, the program on the rig", {
                 "src/replay/current_receiver.h": '#include "core/gps/gps_context.h"\n',
+                "src/replay/classic_receiver.h": '#include "classic/gps_context.h"\n',
                 "src/replay/CMakeLists.txt": "add_library(replay_rig STATIC a.cpp)\n",
                 "src/app/feed.h": '#include "replay/replay_rig.h"\n',
                 "src/app/CMakeLists.txt": APP_CMAKE.format(links="replay_rig"),

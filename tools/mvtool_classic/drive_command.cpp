@@ -13,7 +13,6 @@
 #include "classic/view_state.h"
 #include "classic_commands.h"
 #include "classic_drive_context.h"
-#include "classic_receiver.h"
 #include "core/receiver/nmea_sentences.h"
 #include "mvtool/drive_options.h"
 #include "mvtool/route_ends.h"
@@ -22,6 +21,7 @@
 #include "platform/png_file.h"
 #include "platform/scaled_clock.h"
 #include "platform/whole_file.h"
+#include "replay/classic_receiver.h"
 #include "replay/replay_rig.h"
 
 namespace mv::tool {

@@ -30,6 +30,8 @@ public:
     bool CloseMainWindow();
     platform::MenuPathResult PlayMenuPath(std::span<const std::u16string> path);
     void CancelOpenMenus();
+    // The open document; null before the start and after the close.
+    ClassicDoc* Document() { return doc_ ? &*doc_ : nullptr; }
 
 private:
     void Handle(const platform::Message& message);

@@ -125,6 +125,9 @@ public:
     NotificationBubbles bubbles;
     UpdateCycle updates{UpdateHost()};
 
+    // No traffic worker runs, or it waits for its next turn.
+    bool TrafficResting() const { return !traffic_ || traffic_->Resting(); }
+
 private:
     bool HasComPort() const { return context.comPort != 0; }
     void RequestRedraw() { context.RequestRedraw(1); }

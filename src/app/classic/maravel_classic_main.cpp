@@ -1,6 +1,7 @@
 // maravel-classic [DOCUMENT]: the older edition's map on the device's screen, in a window or
 // headless. DOCUMENT defaults to the older edition's sample map beside the program.
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -23,6 +24,8 @@
 #include "platform/settings_store.h"
 #include "platform/text.h"
 #include "platform/window.h"
+#include "replay/classic_receiver.h"
+#include "replay/nmea_feed.h"
 
 using namespace mv;
 
@@ -41,8 +44,10 @@ int main(int argc, char** argv) {
     platform::InstallSdlDevice();
     const bool headless = platform::EnvIs("MARAVEL_VIDEO", "headless");
     std::string error;
-    // Headless time is the script's: it moves only by its waits.
+    // Headless time is the script's: it moves only by its waits, unless MARAVEL_SPEEDUP runs
+    // it at a multiple of the wall's pace. A recorded NMEA file may stand for the receiver.
     std::optional<platform::HeadlessClock> clock;
+    std::unique_ptr<tool::NmeaFeed> feed;
     if (headless) {
         const std::optional<platform::HeadlessTimeSettings> time =
             platform::ReadHeadlessTimeSettings(error);
@@ -51,6 +56,13 @@ int main(int argc, char** argv) {
             return 2;
         }
         clock.emplace(*time);
+        if (const char* nmea = std::getenv("MARAVEL_NMEA")) {
+            feed = tool::NmeaFeed::Open(nmea, *clock, error);
+            if (!feed) {
+                std::fprintf(stderr, "%s: %s\n", kProgram, error.c_str());
+                return 1;
+            }
+        }
     }
     TraceDeviceReports();
     int status = 0;
@@ -79,6 +91,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: %s\n", kProgram, error.c_str());
         return 1;
     }
+    if (feed)
+        feed->Attach(std::make_unique<tool::ClassicReceiver>(app.Document()->context), [&app] {
+            const classic::ClassicDoc* doc = app.Document();
+            return doc == nullptr || doc->TrafficResting();
+        });
     const auto closeMainWindow = [&app] {
         app.CancelOpenMenus();
         return app.CloseMainWindow();
@@ -87,7 +104,8 @@ int main(int argc, char** argv) {
         return app.PlayMenuPath(texts);
     };
     const int result =
-        headless ? platform::RunHeadless(kProgram, display, clock->Time(), closeMainWindow, menus)
+        headless ? platform::RunHeadless(kProgram, display, feed ? feed->Time() : clock->Time(),
+                                         closeMainWindow, menus)
                  : display.Run();
     return result;
 }

@@ -15,13 +15,6 @@ constexpr std::string_view kDocumentLine =
           "unless given).\n"
         : "DOCUMENT: the map document to show (the map shown last unless given).\n";
 
-// Only the current edition replays a recorded receiver.
-constexpr std::string_view kNmeaLine =
-    kEdition == Edition::Classic
-        ? ""
-        : "  MARAVEL_NMEA=FILE            a recorded NMEA file played to COM1 in step with the\n"
-          "                               headless clock\n";
-
 constexpr std::string_view kVariables =
     "  MARAVEL_HOME=DIR             the program folder that keeps the user's files (default: the\n"
     "                               program's own folder)\n"
@@ -40,7 +33,9 @@ constexpr std::string_view kVariables =
     "  MARAVEL_SCREENSHOT=FILE.png  where a headless run writes the screen at its end\n"
     "  MARAVEL_SPEEDUP=K            a headless clock at K times the wall's pace (1 to 100)\n"
     "  MARAVEL_LOCAL_TIME=YYYY-MM-DDTHH:MM:SS\n"
-    "                               a headless run's local time at its start\n";
+    "                               a headless run's local time at its start\n"
+    "  MARAVEL_NMEA=FILE            a recorded NMEA file played to COM1 in step with the\n"
+    "                               headless clock\n";
 
 constexpr std::string_view kDeviceVariables =
     "  MARAVEL_OEMINFO=TEXT         the device's maker text\n"
@@ -60,7 +55,7 @@ std::string ProgramUsage(std::string_view program) {
            std::string(kDocumentLine) +
            "--help: print this text and exit. --version: print the file version and exit.\n\n"
            "Environment:\n" +
-           std::string(kVariables) + std::string(kNmeaLine) + std::string(kDeviceVariables);
+           std::string(kVariables) + std::string(kDeviceVariables);
 }
 
 std::string ProgramVersionLine() {

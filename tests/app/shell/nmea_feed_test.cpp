@@ -1,15 +1,17 @@
-#include "app/shell/nmea_feed.h"
+#include "replay/nmea_feed.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/program_run.h"
 #include "app/view/app_context.h"
 #include "core/gps/nmea_text.h"
 #include "platform/power_notifications.h"
+#include "replay/current_receiver.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
 #include "support/tool_run.h"
@@ -27,9 +29,10 @@ struct FedReceiver {
     explicit FedReceiver(const std::string& nmea) {
         const std::filesystem::path path = folder.path() / "drive.nmea";
         std::ofstream(path, std::ios::binary) << nmea;
-        feed = NmeaFeed::Open(path, clock, error);
+        feed = tool::NmeaFeed::Open(path, clock, error);
         context.SetComPort(1, 3);
-        if (feed) feed->Attach(context);
+        if (feed)
+            feed->Attach(std::make_unique<tool::CurrentReceiver>(context), [] { return true; });
     }
     ~FedReceiver() { context.GpsOff(0); }
 
@@ -40,7 +43,7 @@ struct FedReceiver {
     test::TempDir folder;
     platform::HeadlessClock clock{platform::HeadlessTimeSettings{}};
     std::string error;
-    std::unique_ptr<NmeaFeed> feed;
+    std::unique_ptr<tool::NmeaFeed> feed;
     platform::PowerNotifications power;
     AppContext context{power};
     platform::Display display{platform::MakeHeadlessBackend(), {16, 16}};
@@ -76,15 +79,19 @@ TEST(NmeaFeed, AShortFileReachesTheReceiverOnCom1FromItsOpeningInLockstep) {
     EXPECT_EQ(receiver.context.nmeaCounts.accepted, 4u);
 }
 
-TEST(NmeaFeed, AnUnreadableFileEndsTheProgramWithOneLine) {
+TEST(NmeaFeed, AnUnreadableFileEndsEitherProgramWithOneLine) {
     test::TempDir folder;
-    for (const std::string& nmea :
-         {(folder.path() / "missing.nmea").string(), folder.path().string()}) {
-        const test::ProgramHomeLinks home;
-        const test::ToolRun run =
-            test::RunProgram(home, "MARAVEL_NMEA='" + nmea + "'", "2>&1 >/dev/null");
-        EXPECT_EQ(run.status, 1) << nmea;
-        EXPECT_EQ(run.out, "maravel: cannot read the NMEA file " + nmea + "\n");
+    for (const auto& [name, program] : {std::pair{"maravel", MARAVEL_PROGRAM},
+                                        std::pair{"maravel-classic", MARAVEL_CLASSIC_PROGRAM}}) {
+        for (const std::string& nmea :
+             {(folder.path() / "missing.nmea").string(), folder.path().string()}) {
+            const test::ProgramHomeLinks home;
+            const test::ToolRun run =
+                test::RunCommand(home.Variable() + " MARAVEL_VIDEO=headless MARAVEL_NMEA='" + nmea +
+                                 "' '" + program + "' 2>&1 >/dev/null </dev/null");
+            EXPECT_EQ(run.status, 1) << name << " " << nmea;
+            EXPECT_EQ(run.out, std::string(name) + ": cannot read the NMEA file " + nmea + "\n");
+        }
     }
 }
 

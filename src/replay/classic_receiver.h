@@ -14,6 +14,7 @@ public:
     bool OpenPort() const override { return context_.OpenComPort() != 0; }
     bool SwitchOn() const override { return context_.GpsOn() != 0; }
     void SwitchOff() const override { context_.GpsOff(); }
+    bool PortOpen() const override { return (context_.GetGpsState() & 1u) != 0; }
     bool ThreadsRun() const override { return (context_.GetGpsState() & 2u) != 0; }
     std::size_t GpsThreadWaiting() const override { return context_.dataEvent.Waiting(); }
 

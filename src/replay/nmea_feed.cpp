@@ -1,11 +1,13 @@
-#include "app/shell/nmea_feed.h"
+#include "replay/nmea_feed.h"
 
 #include <cstdlib>
+#include <string>
 #include <utility>
 
+#include "platform/thread_timers.h"
 #include "platform/whole_file.h"
 
-namespace mv {
+namespace mv::tool {
 namespace {
 
 // The most of a recorded drive the feed takes: days of one fix a second.
@@ -17,10 +19,11 @@ constexpr std::size_t kLargestNmeaLog = std::size_t{256} << 20;
 // while it does not.
 class NmeaFeed::Lockstep final : public platform::ScriptTime {
 public:
-    Lockstep(NmeaFeed& feed, platform::ManualClock& clock) : feed_(feed), clockTime_(clock) {}
+    Lockstep(NmeaFeed& feed, platform::ManualClock& clock)
+        : feed_(feed), clock_(clock), clockTime_(clock) {}
 
     bool Wait(platform::Display& display, u32 ms, std::string& error) override {
-        tool::ReplayRig& rig = *feed_.rig_;
+        ReplayRig& rig = *feed_.rig_;
         owed_ += ms;
         while (!display.QuitRequested()) {
             if (!ReceiverRuns()) {
@@ -29,16 +32,22 @@ public:
             }
             if (!feed_.playing_) {
                 // The threads just started: the file goes on once they rest.
-                if (!rig.WaitForRest(tool::CurrentReceiver(*feed_.receiver_))) return Fail(error);
+                if (!rig.WaitForRest(*feed_.receiver_)) return Fail(error);
                 rig.StartEpochs();
                 feed_.playing_ = true;
             }
             // A step is whole or none, or the COM-port thread would wake in the middle of its
             // sleep; what is left of the wait goes with the next one.
-            if (owed_ < tool::ReplayRig::kStep) return true;
-            if (!rig.WriteDue() || !rig.Step(tool::CurrentReceiver(*feed_.receiver_)))
-                return Fail(error);
-            owed_ -= tool::ReplayRig::kStep;
+            if (owed_ < ReplayRig::kStep) return true;
+            if (!rig.WriteDue() || !rig.Step(*feed_.receiver_)) return Fail(error);
+            // An exchange's time-out runs on this clock: moved on while the exchange waits for
+            // the wall's network, it would run out.
+            if (!BesideRests()) {
+                error = "the work beside the receiver did not come to rest in " +
+                        std::to_string(kReplayStallBound.count()) + " s";
+                return false;
+            }
+            owed_ -= ReplayRig::kStep;
             display.PumpMessages(0);
         }
         return true;
@@ -47,7 +56,13 @@ public:
 private:
     // Both receiver threads run and the port is open.
     bool ReceiverRuns() const {
-        return feed_.receiver_ != nullptr && feed_.receiver_->GetGpsState() == 3;
+        return feed_.receiver_ != nullptr && feed_.receiver_->PortOpen() &&
+               feed_.receiver_->ThreadsRun();
+    }
+    bool BesideRests() const {
+        return clock_.WaitUntil(
+            [this] { return platform::ThreadTimersResting() && feed_.besideAtRest_(); },
+            kReplayStallBound);
     }
     bool Fail(std::string& error) const {
         error = feed_.rig_->Failure();
@@ -55,6 +70,7 @@ private:
     }
 
     NmeaFeed& feed_;
+    platform::ManualClock& clock_;
     platform::ManualScriptTime clockTime_;
     u32 owed_ = 0;
 };
@@ -78,10 +94,10 @@ std::unique_ptr<NmeaFeed> NmeaFeed::Open(const std::filesystem::path& path,
 NmeaFeed::NmeaFeed(std::vector<u8> log, platform::HeadlessClock& clock) : log_(std::move(log)) {
     if (platform::ManualClock* manual = clock.Manual()) {
         // The clock goes on from where it stands, and its calendar with it.
-        rig_ = std::make_unique<tool::ReplayRig>(*manual, log_, manual->TickCount());
+        rig_ = std::make_unique<ReplayRig>(*manual, log_, manual->TickCount());
         time_ = std::make_unique<Lockstep>(*this, *manual);
     } else {
-        rig_ = std::make_unique<tool::ReplayRig>(*clock.Scaled(), log_);
+        rig_ = std::make_unique<ReplayRig>(*clock.Scaled(), log_);
         time_ = std::make_unique<platform::PacedScriptTime>(
             [this](std::string& error) { return LookPaced(error); });
     }
@@ -90,7 +106,7 @@ NmeaFeed::NmeaFeed(std::vector<u8> log, platform::HeadlessClock& clock) : log_(s
 NmeaFeed::~NmeaFeed() = default;
 
 bool NmeaFeed::LookPaced(std::string& error) {
-    const bool open = receiver_ != nullptr && (receiver_->GetGpsState() & 1u) != 0;
+    const bool open = receiver_ != nullptr && receiver_->PortOpen();
     if (open && !playing_) rig_->StartEpochs();
     playing_ = open;
     if (playing_ && !rig_->WriteDueNow()) {
@@ -100,4 +116,4 @@ bool NmeaFeed::LookPaced(std::string& error) {
     return true;
 }
 
-}  // namespace mv
+}  // namespace mv::tool
