@@ -15,7 +15,6 @@
 namespace mv {
 namespace {
 
-
 constexpr char kDamaged[] = "Font file is damaged.\n";
 
 mvf::FontFileImage TwoFonts() {

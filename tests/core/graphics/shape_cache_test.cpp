@@ -21,7 +21,6 @@ using test::MakeCanvas;
 using test::MaskTriangle;
 using test::Stripe;
 
-
 constexpr i32 kWidth = 120;
 constexpr i32 kHeight = 90;
 
