@@ -190,7 +190,7 @@ std::string EscapesFromMenus(std::size_t depth) {
 
 TEST_P(ProgramCommandBarMenu, EveryItemRunsItsCommandByTaps) {
     test::MenuTaps menus([this](const std::string& script) { return Run(script); }, kMenuButtonTap);
-    const auto expectedOf = [this](const MenuRow& row) {
+    const auto expectedOf = [](const MenuRow& row) {
         return GetParam().classic ? row.classic : row.current;
     };
     // The greyed items go first, in the state the program starts in; a tap on one leaves its
