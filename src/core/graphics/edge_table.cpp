@@ -219,8 +219,9 @@ bool InsertCrossing(EdgeRow& row, i32 x) {
     return true;
 }
 
-i32 RowLimit(const RasterCanvas* canvas, EdgeUnit unit) {
-    return unit == EdgeUnit::Pixels ? canvas->height - 1 : canvas->height * 4 - 1;
+// The last sub-row of the canvas: fills walk quarter pixels.
+i32 SubRowLimit(const RasterCanvas* canvas) {
+    return canvas->height * 4 - 1;
 }
 
 // Where the figure starting at point `first` of the path ends (the next move, or the path's end)
@@ -253,7 +254,7 @@ i32 MonotoneFigureEnd(const CanvasPath& path, i32 first) {
 RowRange WalkFigureSides(const RasterCanvas* canvas, i32 first, i32 end, i16* down, i16* up) {
     const CanvasPath& path = canvas->path;
     i16* side = down;
-    EdgeWalker walker(RowLimit(canvas, EdgeUnit::QuarterPixels), [&side](i32 row, i32 x) {
+    EdgeWalker walker(SubRowLimit(canvas), [&side](i32 row, i32 x) {
         side[row] = static_cast<i16>(x);
         return true;
     });
@@ -348,13 +349,12 @@ i32 ReplaceCountsByFours(u64* counts, i32 row, i32 end, u64 from, u64 to) {
     return row;
 }
 
-bool BuildEdgeTable(RasterCanvas* canvas, EdgeUnit unit, RowRange& rows) {
+bool BuildEdgeTable(RasterCanvas* canvas, RowRange& rows) {
     const CanvasPath& path = canvas->path;
     EdgeRow* edgeRows = canvas->edgeRows.data();
-    EdgeWalker walker(RowLimit(canvas, unit),
+    EdgeWalker walker(canvas->height - 1,
                       [edgeRows](i32 row, i32 x) { return InsertCrossing(edgeRows[row], x); });
-    const int shift = unit == EdgeUnit::Pixels ? 2 : 0;
-    const auto pointAt = [&](i32 i) { return EdgePoint{path.x[i] >> shift, path.y[i] >> shift}; };
+    const auto pointAt = [&](i32 i) { return EdgePoint{path.x[i] >> 2, path.y[i] >> 2}; };
     EdgePoint previous = path.count > 0 ? pointAt(0) : EdgePoint{0, 0};
     for (i32 i = 0; i < path.count; ++i) {
         const EdgePoint point = pointAt(i);
@@ -389,7 +389,7 @@ FigureTable BuildFigureTable(RasterCanvas* canvas, bool twoFigures, RowRange& fi
 
 bool BuildWindingEdgeTable(RasterCanvas* canvas, RowRange& rows) {
     const CanvasPath& path = canvas->path;
-    const i32 rowLimit = RowLimit(canvas, EdgeUnit::QuarterPixels);
+    const i32 rowLimit = SubRowLimit(canvas);
     // Each edge adds its crossing to the counts of its first row and takes it back after its
     // last, so that summing down the rows counts each row's crossings before any is walked.
     u64* const counts = canvas->windingCounts.data();

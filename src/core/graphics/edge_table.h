@@ -4,10 +4,6 @@
 
 namespace mv {
 
-// Whether the edge table works on quarter pixels (fills: rows are sub-rows) or on whole pixels
-// (mask writes: every coordinate shifted right by 2).
-enum class EdgeUnit { QuarterPixels, Pixels };
-
 // The lowest and highest row the edges cross (each of their rows gets a crossing); low > high
 // when none does.
 struct RowRange {
@@ -15,10 +11,10 @@ struct RowRange {
     i32 high = -1;
 };
 
-// Records where the path's edges cross each row, sorted in each row's list. False when a list
-// could not grow: the build then empties every row it touched, so that no crossing of it is left
-// for the next fill.
-bool BuildEdgeTable(RasterCanvas* canvas, EdgeUnit unit, RowRange& rows);
+// Records where the path's edges cross each row of whole pixels (every coordinate shifted right
+// by 2), sorted in each row's list, for writing a mask. False when a list could not grow: the
+// build then empties every row it touched, so that no crossing of it is left for the next write.
+bool BuildEdgeTable(RasterCanvas* canvas, RowRange& rows);
 
 // The side tables a path has, as BuildFigureTable finds it.
 enum class FigureTable { None, OneFigure, TwoFigures };
@@ -78,10 +74,10 @@ inline i64 WindingCrossingCount(u64 counts) {
 // the four that differ, or the first of the rows left over short of four.
 i32 ReplaceCountsByFours(u64* counts, i32 row, i32 end, u64 from, u64 to);
 
-// As BuildEdgeTable on quarter pixels, for a fill that counts how often the path winds round a
-// point; each row's crossings counted in the canvas's winding counts (rows.high + 1 left 0). Most
-// rows of most paths are crossed once each way, as closed figures cross them, and a fill takes
-// the span between those two crossings as it stands: they are in the canvas's side crossings,
+// Records where the path's edges cross each sub-row (quarter pixels) for a fill by either rule,
+// each row's crossings counted in the canvas's winding counts (rows.high + 1 left 0). Most rows
+// of most paths are crossed once each way, as closed figures cross them, and a fill by either
+// rule takes the span between those two crossings as it stands: they are in the side crossings,
 // the downward one in the first array, the upward one in the second, their x as they are. The
 // crossings of any other row are in its list, packed with their edges' directions, unsorted.
 // False, leaving no count and no crossing, when a list could not grow.

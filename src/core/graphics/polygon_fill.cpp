@@ -106,9 +106,10 @@ void SweepRows(RasterCanvas* canvas, const RowRange& rows, AddSpans&& addSpans, 
 
 enum class FillRule { EvenOdd, NonZero };
 
-// The spans of a sub-row of the winding table, whose count is emptied. A row crossed once each
-// way, as closed figures cross it: the span between its side crossings.
-void AddWindingRow(RasterCanvas* canvas, i32 subRow, CoverageRow& coverage) {
+// The spans of a sub-row of the winding table by the fill's rule, whose count is emptied. A row
+// crossed once each way, as closed figures cross it: the span between its side crossings, by
+// either rule.
+void AddWindingRow(RasterCanvas* canvas, i32 subRow, FillRule rule, CoverageRow& coverage) {
     u64& counts = canvas->windingCounts[subRow];
     if (counts == kCrossedOnceEachWay) {
         const i32 a = canvas->sideCrossings[subRow];
@@ -116,7 +117,12 @@ void AddWindingRow(RasterCanvas* canvas, i32 subRow, CoverageRow& coverage) {
         coverage.AddSpan(std::min(a, b), std::max(a, b));
     } else if (counts != 0) {
         EdgeRow& row = canvas->edgeRows[subRow];
-        ForEachWindingSpan(row, [&coverage](i32 a, i32 b) { coverage.AddSpan(a, b); });
+        const auto add = [&coverage](i32 a, i32 b) { coverage.AddSpan(a, b); };
+        if (rule == FillRule::NonZero) {
+            ForEachWindingSpan(row, add);
+        } else {
+            ForEachEvenOddSpan(row, add);
+        }
         row.count = 0;
     }
     counts = 0;
@@ -180,24 +186,11 @@ void SweepTwoFigures(RasterCanvas* canvas, const RowRange& first, const RowRange
 template <typename Flush>
 bool SweepEdgeTable(RasterCanvas* canvas, Flush&& flush, FillRule rule) {
     RowRange rows;
-    if (rule == FillRule::NonZero) {
-        if (!BuildWindingEdgeTable(canvas, rows)) return false;
-        SweepRows(
-            canvas, rows,
-            [canvas](i32 subRow, CoverageRow& coverage) {
-                AddWindingRow(canvas, subRow, coverage);
-            },
-            flush);
-        return true;
-    }
-    if (!BuildEdgeTable(canvas, EdgeUnit::QuarterPixels, rows)) return false;
+    if (!BuildWindingEdgeTable(canvas, rows)) return false;
     SweepRows(
         canvas, rows,
-        [canvas](i32 subRow, CoverageRow& coverage) {
-            EdgeRow& row = canvas->edgeRows[subRow];
-            for (i32 i = 0; i + 1 < row.count; i += 2)
-                coverage.AddSpan(row.crossings[i], row.crossings[i + 1]);
-            row.count = 0;
+        [canvas, rule](i32 subRow, CoverageRow& coverage) {
+            AddWindingRow(canvas, subRow, rule, coverage);
         },
         flush);
     return true;
@@ -269,14 +262,23 @@ void BlendTwoFigures565(RasterCanvas* canvas, const RowRange& first, const RowRa
     });
 }
 
-// Whether the crossings of a sub-row of the winding table bound one span where the path winds
-// round, as where a figure's corners or two overlapping figures cross a row more than twice: the
+// Whether the crossings of a sub-row of the winding table bound one span by the fill's rule: by
+// the nonzero rule where the path winds round, as where a figure's corners or two overlapping
+// figures cross a row more than twice; by the even-odd rule where the row has two crossings. The
 // row is then blended as one crossed once each way, its span's ends in the side crossings.
-bool TakeSingleSpan(RasterCanvas* canvas, i32 subRow) {
+bool TakeSingleSpan(RasterCanvas* canvas, i32 subRow, FillRule rule) {
     EdgeRow& row = canvas->edgeRows[subRow];
-    OneSpanLook look = LookForOneWindingSpan(row);
-    if (look.answer == OneSpanAnswer::Unknown) look = WalkForOneWindingSpan(row);
-    if (look.answer == OneSpanAnswer::No) return false;
+    OneSpanLook look;
+    if (rule == FillRule::EvenOdd) {
+        if (row.count != 2) return false;
+        const i32 a = UnpackWindingCrossing(row.crossings[0]).x;
+        const i32 b = UnpackWindingCrossing(row.crossings[1]).x;
+        look = {OneSpanAnswer::Yes, std::min(a, b), std::max(a, b)};
+    } else {
+        look = LookForOneWindingSpan(row);
+        if (look.answer == OneSpanAnswer::Unknown) look = WalkForOneWindingSpan(row);
+        if (look.answer == OneSpanAnswer::No) return false;
+    }
     canvas->sideCrossings[subRow] = static_cast<i16>(look.start);
     canvas->sideCrossings[canvas->edgeRowCount + subRow] = static_cast<i16>(look.end);
     canvas->windingCounts[subRow] = kCrossedOnceEachWay;
@@ -284,10 +286,10 @@ bool TakeSingleSpan(RasterCanvas* canvas, i32 subRow) {
     return true;
 }
 
-// Fills the rows of a winding table onto 5-6-5 pixels without a mask: runs of pixel rows whose
-// sub-rows each have one span are blended straight from their side crossings, the others go
-// through the coverage row.
-void BlendWindingRows565(RasterCanvas* canvas, const RowRange& rows, u16 colour) {
+// Fills the rows of a winding table by the fill's rule onto 5-6-5 pixels without a mask: runs of
+// pixel rows whose sub-rows each have one span are blended straight from their side crossings,
+// the others go through the coverage row.
+void BlendWindingRows565(RasterCanvas* canvas, const RowRange& rows, FillRule rule, u16 colour) {
     const i16* const downs = canvas->sideCrossings.data();
     const i16* const ups = downs + canvas->edgeRowCount;
     u64* const counts = canvas->windingCounts.data();
@@ -300,7 +302,7 @@ void BlendWindingRows565(RasterCanvas* canvas, const RowRange& rows, u16 colour)
         const RowRange subRows = subRowsOf(pixelRow);
         bool each = true;
         for (i32 subRow = subRows.low; subRow <= subRows.high; ++subRow)
-            each &= counts[subRow] == kCrossedOnceEachWay || TakeSingleSpan(canvas, subRow);
+            each &= counts[subRow] == kCrossedOnceEachWay || TakeSingleSpan(canvas, subRow, rule);
         if (each) std::fill(counts + subRows.low, counts + subRows.high + 1, u64{0});
         return each;
     };
@@ -312,7 +314,7 @@ void BlendWindingRows565(RasterCanvas* canvas, const RowRange& rows, u16 colour)
         if (!oneSpanEach(pixelRow)) {
             const RowRange subRows = subRowsOf(pixelRow);
             for (i32 subRow = subRows.low; subRow <= subRows.high; ++subRow)
-                AddWindingRow(canvas, subRow, coverage);
+                AddWindingRow(canvas, subRow, rule, coverage);
             coverage.FlushOnto565(
                 canvas->pixels.data() + static_cast<std::ptrdiff_t>(pixelRow) * canvas->width,
                 colour);
@@ -394,8 +396,8 @@ void FillPath(RasterCanvas* canvas, ColourRef colour, FillRule rule) {
             case FigureTable::None:
                 break;
         }
-        if (rule == FillRule::NonZero && CanBlendCrossingRows565(canvas->width)) {
-            if (BuildWindingEdgeTable(canvas, rows)) BlendWindingRows565(canvas, rows, value);
+        if (CanBlendCrossingRows565(canvas->width)) {
+            if (BuildWindingEdgeTable(canvas, rows)) BlendWindingRows565(canvas, rows, rule, value);
             return;
         }
         SweepEdgeTable(
@@ -450,7 +452,7 @@ bool CanvasPathCoverage(RasterCanvas* canvas, const CoverageBox& box, u8* cells)
 void CanvasMaskPath(RasterCanvas* canvas, u32 set) {
     if (!IsCanvas(canvas)) return;
     RowRange rows;
-    if (!BuildEdgeTable(canvas, EdgeUnit::Pixels, rows)) return;
+    if (!BuildEdgeTable(canvas, rows)) return;
     const i32 lastColumn = canvas->width - 1;
     for (i32 y = rows.low; y <= rows.high; ++y) {
         EdgeRow& row = canvas->edgeRows[y];

@@ -41,6 +41,16 @@ void ForEachWindingSpan(EdgeRow& row, Take&& take) {
     }
 }
 
+// Hands the spans of a sub-row's list of the winding table by the even-odd rule to
+// `take(start, end)`: its crossings sorted, by pairs.
+template <typename Take>
+void ForEachEvenOddSpan(EdgeRow& row, Take&& take) {
+    i16* crossings = row.crossings.data();
+    SortCrossings(crossings, row.count);
+    for (i32 i = 0; i + 1 < row.count; i += 2)
+        take(UnpackWindingCrossing(crossings[i]).x, UnpackWindingCrossing(crossings[i + 1]).x);
+}
+
 // What a look at a row's crossings, unsorted, tells without walking them: that they bound one
 // span, from `start` to `end`, as ForEachWindingSpan would give it; that they do not; or nothing,
 // when two going opposite ways lie at one place, the row has many crossings or more of one way

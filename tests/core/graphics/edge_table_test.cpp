@@ -21,10 +21,11 @@ namespace {
 using test::Crossings;
 using test::ReferenceEdge;
 
+// The table of whole pixels (for masks) walks the path's points shifted right by 2.
 TEST(EdgeTable, ClosedFormWalksMatchTheStepwiseOnes) {
     std::mt19937 random(2024);
     const auto canvas = test::MakeCanvas(40, 30);
-    const i32 rowLimit = 30 * 4 - 1;
+    const i32 rowLimit = 30 - 1;
     for (int polygon = 0; polygon < 400; ++polygon) {
         // Mostly near the canvas, some far outside, with long shallow and steep edges.
         const i32 reach = polygon % 4 == 0 ? 32000 : 300;
@@ -40,12 +41,12 @@ TEST(EdgeTable, ClosedFormWalksMatchTheStepwiseOnes) {
             AppendPathPoint(canvas.get(), points[i].first, points[i].second,
                             i == 0 ? kPointMove : kPointLine);
             if (i > 0) {
-                ReferenceEdge(points[i - 1].first, points[i - 1].second, points[i].first,
-                              points[i].second, rowLimit, expected);
+                ReferenceEdge(points[i - 1].first >> 2, points[i - 1].second >> 2,
+                              points[i].first >> 2, points[i].second >> 2, rowLimit, expected);
             }
         }
         RowRange range;
-        ASSERT_TRUE(BuildEdgeTable(canvas.get(), EdgeUnit::QuarterPixels, range));
+        ASSERT_TRUE(BuildEdgeTable(canvas.get(), range));
         Crossings built;
         for (i32 row = range.low; row <= range.high; ++row) {
             EdgeRow& list = canvas->edgeRows[row];
@@ -66,14 +67,14 @@ TEST(EdgeTable, EdgesOneRowHighCrossWhereTheWalkDoes) {
     for (i32 dx = -13; dx <= 13; ++dx) {
         for (const i32 dy : {1, -1}) {
             SCOPED_TRACE(testing::Message() << dx << ", " << dy);
-            const i32 x0 = 60, y0 = 50;
+            const i32 x0 = 15, y0 = 12;
             CanvasBeginPath(canvas.get());
-            AppendPathPoint(canvas.get(), x0, y0, kPointMove);
-            AppendPathPoint(canvas.get(), x0 + dx, y0 + dy, kPointLine);
+            AppendPathPoint(canvas.get(), 4 * x0, 4 * y0, kPointMove);
+            AppendPathPoint(canvas.get(), 4 * (x0 + dx), 4 * (y0 + dy), kPointLine);
             Crossings expected;
-            ReferenceEdge(x0, y0, x0 + dx, y0 + dy, 30 * 4 - 1, expected);
+            ReferenceEdge(x0, y0, x0 + dx, y0 + dy, 30 - 1, expected);
             RowRange range;
-            ASSERT_TRUE(BuildEdgeTable(canvas.get(), EdgeUnit::QuarterPixels, range));
+            ASSERT_TRUE(BuildEdgeTable(canvas.get(), range));
             ASSERT_EQ(range.low, range.high);
             EdgeRow& list = canvas->edgeRows[range.low];
             ASSERT_EQ(list.count, 1);
