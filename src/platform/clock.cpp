@@ -102,8 +102,8 @@ Clock& SystemClock() {
     return systemClock;
 }
 
-void SetClock(Clock* clock) {
-    installedClock.store(clock, std::memory_order_release);
+Clock* SetClock(Clock* clock) {
+    return installedClock.exchange(clock, std::memory_order_acq_rel);
 }
 
 std::string FormatTimeStamp(const SystemTime& time) {

@@ -47,7 +47,8 @@ Clock& CurrentClock();
 // The device's own clock, whichever clock is installed.
 Clock& SystemClock();
 // Installs `clock` (not owned) as the process-wide clock; nullptr restores the system clock.
-void SetClock(Clock* clock);
+// Returns the clock it replaced (nullptr for the system clock), for its installer to put back.
+Clock* SetClock(Clock* clock);
 
 inline u32 TickCount() {
     return CurrentClock().TickCount();

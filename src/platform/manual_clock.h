@@ -17,11 +17,12 @@ namespace mv::platform {
 
 // A clock that moves only when its owner (a test, a replay tool) moves it; installed for the life
 // of the object. A sleeper waits until the owner has moved the clock past its wake-up time, unless
-// `sleepMovesTime` is set, when a sleep moves the clock itself (for work on one thread).
+// `sleepMovesTime` is set, when a sleep moves the clock itself (for work on one thread). Its end
+// puts back the clock it replaced.
 class ManualClock final : public Clock {
 public:
-    ManualClock() { SetClock(this); }
-    ~ManualClock() override { SetClock(nullptr); }
+    ManualClock() : replaced_(SetClock(this)) {}
+    ~ManualClock() override { SetClock(replaced_); }
     ManualClock(const ManualClock&) = delete;
     ManualClock& operator=(const ManualClock&) = delete;
 
@@ -156,6 +157,7 @@ public:
     std::atomic<std::thread::id> movingThread{};
 
 private:
+    Clock* const replaced_;
     // A thread in WaitFor, for as long as it waits: counted as a change when it comes, so that
     // an owner waiting for it to rest looks at once, and woken by every change of the clock.
     class EventWait {

@@ -21,12 +21,11 @@ ScaledClock::ScaledClock(u32 factor, u32 startTick, Wall wall)
     : factor_(std::max<u32>(factor, 1)),
       startTick_(startTick),
       wall_(std::move(wall)),
-      wallStart_(wall_.microseconds()) {
-    SetClock(this);
-}
+      wallStart_(wall_.microseconds()),
+      replaced_(SetClock(this)) {}
 
 ScaledClock::~ScaledClock() {
-    SetClock(nullptr);
+    SetClock(replaced_);
 }
 
 u32 ScaledClock::TickCount() {

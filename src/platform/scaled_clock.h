@@ -48,6 +48,7 @@ private:
     const Wall wall_;
     const u64 wallStart_;
     std::optional<RunningCalendar> calendar_;
+    Clock* const replaced_;
 };
 
 }  // namespace mv::platform

@@ -126,8 +126,8 @@ TEST(SocketTimeOut, APeerTricklingBytesCannotStretchOneReceipt) {
 // first reading: the frame's start, as nothing reads this clock before it.
 class FrameClock final : public platform::Clock {
 public:
-    FrameClock() { platform::SetClock(this); }
-    ~FrameClock() override { platform::SetClock(nullptr); }
+    FrameClock() : replaced_(platform::SetClock(this)) {}
+    ~FrameClock() override { platform::SetClock(replaced_); }
     FrameClock(const FrameClock&) = delete;
     FrameClock& operator=(const FrameClock&) = delete;
 
@@ -140,6 +140,9 @@ public:
 
     std::atomic<u32> ticks{0};
     std::atomic<bool> read{false};
+
+private:
+    platform::Clock* const replaced_;
 };
 
 TEST(FrameTime, AFrameTrickledInPiecesIsReceivedWithinOneLimitNotOnePerPiece) {

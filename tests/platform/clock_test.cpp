@@ -60,6 +60,23 @@ TEST(Clock, ManualClockReplacesTheSystemClock) {
     EXPECT_GT(platform::UtcTime().year, 2020);
 }
 
+// A clock installed while another is (a tool's scaled clock under a test's manual one) puts the
+// other back as it ends, not the system's.
+TEST(Clock, AClockEndingPutsBackTheOneItReplaced) {
+    test::ManualClock outer;
+    outer.ticks = 1000;
+    {
+        platform::ScaledClock scaled(10, 5000);
+        {
+            test::ManualClock inner;
+            inner.ticks = 7;
+            EXPECT_EQ(platform::TickCount(), 7u);
+        }
+        EXPECT_EQ(&platform::CurrentClock(), &scaled);
+    }
+    EXPECT_EQ(platform::TickCount(), 1000u);
+}
+
 // A wall clock moved by hand: its sleeps are noted and move it.
 struct HandWall {
     std::atomic<u64> now{5'000'000};
