@@ -157,7 +157,6 @@ public:
     std::atomic<std::thread::id> movingThread{};
 
 private:
-    Clock* const replaced_;
     // A thread in WaitFor, for as long as it waits: counted as a change when it comes, so that
     // an owner waiting for it to rest looks at once, and woken by every change of the clock.
     class EventWait {
@@ -216,6 +215,9 @@ private:
     // What the threads in WaitFor wait on.
     std::vector<std::condition_variable_any*> eventWaits_ GUARDED_BY(mutex_);
     u64 changes_ GUARDED_BY(mutex_) = 0;
+    // Last, so that the clock is installed, and other threads may use it, once all the rest is
+    // made.
+    Clock* const replaced_;
 };
 
 }  // namespace mv::platform

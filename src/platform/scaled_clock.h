@@ -48,6 +48,7 @@ private:
     const Wall wall_;
     const u64 wallStart_;
     std::optional<RunningCalendar> calendar_;
+    // Last, so that the clock is installed once all the rest is made.
     Clock* const replaced_;
 };
 
