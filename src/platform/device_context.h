@@ -27,6 +27,12 @@ constexpr Rect OffsetRect(const Rect& rect, i32 dx, i32 dy) {
 }
 
 // Whether (x, y) lies in `rect`, its right and bottom edges outside.
+// What two rectangles share; empty (right <= left or bottom <= top) where they do not meet.
+constexpr Rect Overlap(const Rect& a, const Rect& b) {
+    return Rect{a.left > b.left ? a.left : b.left, a.top > b.top ? a.top : b.top,
+                a.right < b.right ? a.right : b.right, a.bottom < b.bottom ? a.bottom : b.bottom};
+}
+
 constexpr bool PointInRect(const Rect& rect, i32 x, i32 y) {
     return x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/clock.h"
+#include "platform/input_panel.h"
 #include "platform/lock_guard.h"
 #include "platform/shell_bar.h"
 #include "platform/widgets/toasts.h"
@@ -36,12 +37,14 @@ Display::Display(std::unique_ptr<VideoBackend> backend, Size screenSize)
     // Shown from the start, beneath everything the program makes.
     taskBar_->visible_ = true;
     window_ = std::make_unique<Window>(*this);
+    inputPanel_ = std::make_unique<InputPanel>(*this);
     focus_ = window_.get();
     liveDisplay = this;
 }
 
 Display::~Display() {
     // The windows go first, while what they tell the display of their going is still whole.
+    inputPanel_.reset();
     window_.reset();
     taskBar_.reset();
     if (liveDisplay == this) liveDisplay = nullptr;
@@ -216,12 +219,14 @@ bool Display::RunModal(Window& window, const std::function<bool()>& ended) {
 
 std::vector<Window*> Display::ShownTopLevels() const {
     std::vector<Window*> shown;
+    Window* panel = inputPanel_ != nullptr ? &inputPanel_->GetWindow() : nullptr;
     for (Window* top : topLevels_) {
-        if (!top->visible_) continue;
+        if (!top->visible_ || top == panel) continue;
         // What lies beneath a window drawn on the whole screen cannot be seen.
         if (DrawsOnScreen(*top)) shown.clear();
         shown.push_back(top);
     }
+    if (panel != nullptr && panel->visible_) shown.push_back(panel);
     return shown;
 }
 

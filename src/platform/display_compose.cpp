@@ -9,11 +9,6 @@
 namespace mv::platform {
 namespace {
 
-Rect Overlap(const Rect& a, const Rect& b) {
-    return Rect{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-                std::min(a.bottom, b.bottom)};
-}
-
 // Copies the part of `surface` (lying at `at` on the screen) that `clip` holds.
 void PutSurface(const Bitmap16& surface, const Rect& at, const Rect& clip, const Bitmap16& screen) {
     const Rect part = Overlap(Overlap(at, clip), Rect{0, 0, screen.width, screen.height});

@@ -1,5 +1,6 @@
 // Where the device's input goes: the stylus to the window under it (its stroke staying with that
 // window), keys to the focus window, and nothing outside the window of a modal loop.
+#include "platform/input_panel.h"
 #include "platform/widgets/toast_drawing.h"
 #include "platform/window.h"
 
@@ -45,10 +46,11 @@ Message InScreenPixels(const Message& message, const Window& window) {
 }
 
 Window* Display::WindowAt(i32 x, i32 y) const {
-    Window* hit = nullptr;
-    if (Window* modal = ModalWindow()) {
-        hit = DeepestAt(modal, x, y);
-    } else {
+    // The input panel lies over everything, a modal loop's window too.
+    Window* hit = DeepestAt(&inputPanel_->GetWindow(), x, y);
+    if (hit == nullptr && ModalWindow() != nullptr) {
+        hit = DeepestAt(ModalWindow(), x, y);
+    } else if (hit == nullptr) {
         for (auto top = topLevels_.rbegin(); top != topLevels_.rend() && hit == nullptr; ++top)
             hit = DeepestAt(*top, x, y);
     }
@@ -62,8 +64,15 @@ Window* Display::GrabbingWindow() const {
 
 Window& Display::KeyTarget() const {
     Window* modal = ModalWindow();
-    if (modal != nullptr) return IsWithin(focus_, modal) ? *focus_ : *modal;
+    // A control on a page put away keeps the focus no more.
+    if (modal != nullptr) return IsWithin(focus_, modal) && focus_->IsShown() ? *focus_ : *modal;
     return focus_ != nullptr ? *focus_ : *window_;
+}
+
+void Display::PassKeyOn(const Message& key) {
+    Window& active = ActiveWindow();
+    if (KeyTarget().Parent() == nullptr || !active.IsEnabled()) return;
+    Dispatch(active, key);
 }
 
 // Ends the stroke under way with an up where the stylus was last.
@@ -143,7 +152,8 @@ void Display::TakeInput(const Message& input) {
             EndStroke();
             return;
         case MessageKind::kKeyDown:
-        case MessageKind::kKeyUp: {
+        case MessageKind::kKeyUp:
+        case MessageKind::kChar: {
             Window& target = KeyTarget();
             if (target.IsEnabled()) Dispatch(target, input);
             return;

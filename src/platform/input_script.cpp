@@ -115,6 +115,11 @@ bool ParseLine(std::string_view line, const std::vector<std::string_view>& words
         return (words.size() == 2 || words.size() == 3) && ParseKey(words[1], step) &&
                (words.size() == 2 || ParseNumber<u32>(words[2], 1, kMostRepeats, step.repeat));
     }
+    if (verb == "type") {
+        step.kind = Kind::kType;
+        step.text = std::string(RestAfterVerb(line, verb));
+        return !step.text.empty();
+    }
     if (verb == "wait") {
         step.kind = Kind::kWait;
         return words.size() == 2 && ParseNumber<u32>(words[1], 0, kLongestWait, step.ms);
@@ -252,6 +257,15 @@ private:
         return false;
     }
 
+    // A key going down as the keyboard gives it: each press followed by the character it types.
+    void PressKey(u32 key, u32 presses) {
+        display_.InjectInput(Message{.kind = MessageKind::kKeyDown, .key = key, .repeat = presses});
+        if (const std::optional<char16_t> typed = CharacterOfKey(key)) {
+            for (u32 i = 0; i < presses; ++i)
+                display_.InjectInput(Message{.kind = MessageKind::kChar, .key = *typed});
+        }
+    }
+
     // False when the script ends with this step.
     bool Play(const ScriptStep& step) {
         using Kind = ScriptStep::Kind;
@@ -266,12 +280,15 @@ private:
                 return true;
             }
             case Kind::kKey:
-                display_.InjectInput(Message{.kind = MessageKind::kKeyDown, .key = step.key});
+                PressKey(step.key, 1);
                 display_.InjectInput(Message{.kind = MessageKind::kKeyUp, .key = step.key});
                 return true;
             case Kind::kKeyDown:
-                display_.InjectInput(
-                    Message{.kind = MessageKind::kKeyDown, .key = step.key, .repeat = step.repeat});
+                PressKey(step.key, step.repeat);
+                return true;
+            case Kind::kType:
+                for (const char16_t unit : Utf8ToUtf16(step.text))
+                    display_.InjectInput(Message{.kind = MessageKind::kChar, .key = unit});
                 return true;
             case Kind::kKeyUp:
                 display_.InjectInput(Message{.kind = MessageKind::kKeyUp, .key = step.key});

@@ -24,6 +24,7 @@ struct ScriptStep {
         kKey,
         kKeyDown,
         kKeyUp,
+        kType,
         kWait,
         kShot,
         kAnswer,
@@ -56,7 +57,7 @@ struct ScriptStep {
     u32 repeat = 1;
     u32 ms = 0;
     std::string file;
-    // A mark's text; a command menu's keyword.
+    // A mark's text; a command menu's keyword; the text a type line types.
     std::string text;
     // A pick or a command menu's choice: none ("none", "-").
     bool none = false;
@@ -77,7 +78,9 @@ struct ScriptStep {
 };
 
 // Reads a script, one step a line: "down X Y", "move X Y", "up X Y", "key NAME",
-// "keydown NAME [N]", "keyup NAME", "wait MS", "shot FILE.png", "answer ok|cancel|yes|no|wait"
+// "keydown NAME [N]", "keyup NAME" (a key that types a character types it after each press
+// going down), "type TEXT" (the characters of TEXT typed, as an input method gives them),
+// "wait MS", "shot FILE.png", "answer ok|cancel|yes|no|wait"
 // (the answer of a message box to come; "wait" shows the box, which waits for the lines after),
 // "command ID" (a command posted to the window, ID 0 to 65535), "press ID" (control ID of the
 // innermost dialog or box tapped, 0 to 65535), "activate" and "deactivate" (the main window

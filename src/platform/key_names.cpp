@@ -33,7 +33,9 @@ std::optional<u32> KeyCodeOfName(std::string_view name) {
     static constexpr std::pair<std::string_view, u32> kNames[] = {
         {"Left", key::kLeft},     {"Up", key::kUp},        {"Right", key::kRight},
         {"Down", key::kDown},     {"Action", key::kEnter}, {"Return", key::kEnter},
-        {"Escape", key::kEscape}, {"Back", key::kBack},
+        {"Escape", key::kEscape}, {"Back", key::kBack},    {"Backspace", key::kBack},
+        {"Delete", key::kDelete}, {"Home", key::kHome},    {"End", key::kEnd},
+        {"Tab", key::kTab},       {"Space", key::kSpace},
     };
     for (const auto& [known, code] : kNames) {
         if (name == known) return code;
@@ -54,6 +56,12 @@ std::optional<u32> KeyCodeOfName(std::string_view name) {
     if (c >= '0' && c <= '9') return static_cast<u32>(c);
     if (c >= 'A' && c <= 'Z') return static_cast<u32>(c);
     if (c >= 'a' && c <= 'z') return static_cast<u32>(c - 'a' + 'A');
+    return std::nullopt;
+}
+
+std::optional<char16_t> CharacterOfKey(u32 key) {
+    if (key >= 'A' && key <= 'Z') return static_cast<char16_t>(key - 'A' + 'a');
+    if ((key >= '0' && key <= '9') || key == key::kSpace) return static_cast<char16_t>(key);
     return std::nullopt;
 }
 

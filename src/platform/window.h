@@ -20,6 +20,7 @@
 namespace mv::platform {
 
 class Window;
+class InputPanel;
 using HWND = Window*;
 
 // The user-interface side of the device: the screen, its windows and the message loop that hands
@@ -38,6 +39,8 @@ public:
     Window& MainWindow() { return *window_; }
     // The shell's band on top of the screen; see shell_bar.h.
     Window& TaskBar() { return *taskBar_; }
+    // The shell's keyboard over the bottom of the screen; see input_panel.h.
+    InputPanel& GetInputPanel() { return *inputPanel_; }
 
     // Handles everything pending: device input, posted messages and due timers, each in turn
     // (the screen shown after each one that drew on it), then one paint of each invalid window,
@@ -64,6 +67,10 @@ public:
     // that gains them; the main window has them at first.
     void SetFocus(Window* window);
     Window* Focus() const { return focus_; }
+    // A key (or character) that the focus window, a control, leaves to its dialog: it goes to
+    // the innermost modal window, whose Enter and Escape end it, else to the main window.
+    // Nothing when the focus is a top-level window itself, which had the key already.
+    void PassKeyOn(const Message& key);
     // Whether `window` was made on this display and is not yet gone.
     bool IsLive(const Window* window) const;
     // While `window` is set and shown, every stylus stroke goes to it, wherever it falls, in its
@@ -139,6 +146,8 @@ private:
     std::function<bool()> modalFeed_;
     std::unique_ptr<Window> taskBar_;
     std::unique_ptr<Window> window_;
+    // Over every window, the modal ones too.
+    std::unique_ptr<InputPanel> inputPanel_;
     std::deque<Message> input_;
     std::vector<Message> polled_;
     Mutex postedMutex_;
@@ -181,6 +190,7 @@ public:
 
     Display& GetDisplay() { return display_; }
     void SetHandler(Handler handler) { handler_ = std::move(handler); }
+    const Handler& GetHandler() const { return handler_; }
     Window* Parent() const { return parent_; }
     // Bottom to top.
     const std::vector<Window*>& Children() const { return children_; }

@@ -14,6 +14,9 @@ enum class MessageKind {
     kRightUp,
     kKeyDown,
     kKeyUp,
+    // A character typed (the keyboard's text, the input panel's key): `key` is its UTF-16 unit.
+    // It follows the key down that typed it, as the device's keyboard gives it.
+    kChar,
     kTimer,
     kPaint,
     kClose,
@@ -35,6 +38,11 @@ inline constexpr u32 kLeft = 37;
 inline constexpr u32 kUp = 38;
 inline constexpr u32 kRight = 39;
 inline constexpr u32 kDown = 40;
+inline constexpr u32 kTab = 9;
+inline constexpr u32 kSpace = 32;
+inline constexpr u32 kEnd = 35;
+inline constexpr u32 kHome = 36;
+inline constexpr u32 kDelete = 46;
 // The application buttons; the shell's default keys for them are F1 to F4.
 inline constexpr u32 kApp1 = 0xC1;
 inline constexpr u32 kApp2 = 0xC2;

@@ -24,6 +24,7 @@
 #include "platform/text.h"
 #include "platform/window_message.h"
 #include "support/golden_image.h"
+#include "support/keyboard_keys.h"
 #include "support/manual_clock.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
@@ -100,10 +101,7 @@ protected:
         return [id] { EXPECT_TRUE(platform::PressDialogControl(id)) << id; };
     }
     Piece Key(u32 key) {
-        return [this, key] {
-            display_->InjectInput({.kind = platform::MessageKind::kKeyDown, .key = key});
-            display_->InjectInput({.kind = platform::MessageKind::kKeyUp, .key = key});
-        };
+        return [this, key] { test::PressKeyOfKeyboard(*display_, key); };
     }
     u32 Focused() const {
         const platform::Window* focus = display_->Focus();

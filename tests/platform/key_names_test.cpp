@@ -28,7 +28,7 @@ TEST(KeyNames, CoverTheApplicationButtonsTheFunctionKeysAndAnyCode) {
         {"0x", std::nullopt},    {"0x100", std::nullopt},
         {"0xG1", std::nullopt},  {"f", u32{'F'}},
         {"Action", key::kEnter}, {"Return", key::kEnter},
-        {"Back", key::kBack},    {"Space", std::nullopt},
+        {"Back", key::kBack},    {"Insert", std::nullopt},
     };
     for (const auto& [name, code] : cases)
         EXPECT_EQ(KeyCodeOfName(name), code) << name;
@@ -55,6 +55,12 @@ TEST(KeyNames, TheWindowsKeyAndTheScriptsKeyOfOneNameAreOneKey) {
         {SDLK_RETURN, "Return", key::kEnter},
         {SDLK_KP_ENTER, "Action", key::kEnter},
         {SDLK_ESCAPE, "Escape", key::kEscape},
+        {SDLK_BACKSPACE, "Backspace", key::kBack},
+        {SDLK_DELETE, "Delete", key::kDelete},
+        {SDLK_HOME, "Home", key::kHome},
+        {SDLK_END, "End", key::kEnd},
+        {SDLK_TAB, "Tab", key::kTab},
+        {SDLK_SPACE, "Space", key::kSpace},
         {SDLK_a, "A", u32{'A'}},
         {SDLK_z, "z", u32{'Z'}},
         {SDLK_0, "0", u32{'0'}},
@@ -67,8 +73,8 @@ TEST(KeyNames, TheWindowsKeyAndTheScriptsKeyOfOneNameAreOneKey) {
 }
 
 TEST(KeyNames, KeysTheDeviceLacksReachNothingFromTheWindow) {
-    for (const SDL_Keycode keyboard : {SDLK_SPACE, SDLK_TAB, SDLK_BACKSPACE, SDLK_F13, SDLK_LSHIFT,
-                                       SDLK_KP_1, SDLK_MINUS, SDLK_AC_BACK})
+    for (const SDL_Keycode keyboard :
+         {SDLK_INSERT, SDLK_F13, SDLK_LSHIFT, SDLK_KP_1, SDLK_MINUS, SDLK_AC_BACK})
         EXPECT_EQ(DeviceKeyOfKeyboard(keyboard), 0u) << SDL_GetKeyName(keyboard);
 }
 

@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <thread>
 
 #include "platform/sdl/sdl_backend.h"
@@ -64,7 +65,12 @@ TEST_F(SdlBackendTest, MouseTouchMadeMouseAndKeysBecomeDeviceInput) {
     Push(Key(SDL_KEYDOWN, SDLK_s));
     Push(Key(SDL_KEYDOWN, SDLK_7));
     Push(Key(SDL_KEYDOWN, SDLK_RETURN));
-    Push(Key(SDL_KEYDOWN, SDLK_HOME));  // no such key on the device
+    Push(Key(SDL_KEYDOWN, SDLK_INSERT));  // no such key on the device
+    // The keyboard's text in its own layout, each UTF-16 unit a character.
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    std::strcpy(text.text.text, "s\u0416\U0001F600");
+    Push(text);
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     Push(quit);
@@ -80,7 +86,8 @@ TEST_F(SdlBackendTest, MouseTouchMadeMouseAndKeysBecomeDeviceInput) {
         {K::kStylusDown, 40, 50, 0}, {K::kRightDown, 1, 1, 0},    {K::kKeyDown, 0, 0, 0xC1},
         {K::kKeyDown, 0, 0, 0xC1},   {K::kKeyUp, 0, 0, 0xC1},     {K::kKeyDown, 0, 0, 37},
         {K::kKeyDown, 0, 0, 'S'},    {K::kKeyDown, 0, 0, '7'},    {K::kKeyDown, 0, 0, 13},
-        {K::kClose, 0, 0, 0}};
+        {K::kChar, 0, 0, 's'},       {K::kChar, 0, 0, 0x416},     {K::kChar, 0, 0, 0xD83D},
+        {K::kChar, 0, 0, 0xDE00},    {K::kClose, 0, 0, 0}};
     EXPECT_EQ(got, expected);
 }
 

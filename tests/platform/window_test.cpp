@@ -235,7 +235,7 @@ TEST(InputScriptTest, ReadsEveryKindOfLineAndNamesTheFirstBadOne) {
 
     for (const auto& [text, line] :
          std::vector<std::pair<std::string, std::string>>{{"down 1\n", "line 1"},
-                                                          {"key Left\nkey Home\n", "line 2"},
+                                                          {"key Left\nkey Insert\n", "line 2"},
                                                           {"quit\n\nwait -1\n", "line 3"},
                                                           {"keydown Up 0\n", "line 1"},
                                                           {"move 1 2 3\n", "line 1"},

@@ -269,6 +269,7 @@ void ClassicView::Handle(const platform::Message& m) {
             ShowPointMenu(m.x, m.y);
             break;
         case MessageKind::kRightDown:
+        case MessageKind::kChar:
         case MessageKind::kFocusLost:
         case MessageKind::kSize:
         case MessageKind::kActivate:

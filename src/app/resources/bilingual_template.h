@@ -14,7 +14,7 @@ struct BilingualControl {
     platform::Rect rect;
     std::u16string_view english;
     std::u16string_view russian;
-    // platform::kStyleSorted, platform::kStyleNotify.
+    // platform::kStyleSorted, platform::kStyleNotify, platform::kStylePassword.
     u32 style = 0;
 };
 

@@ -119,7 +119,7 @@ constexpr std::array<BilingualControl, 11> kTrafficControls{{
     {kText, kIdStatic, {4, 6, 62, 20}, u"Login:", u"Имя:"},
     {kEdit, traffic_page::kLogin, {66, 4, 234, 22}, u"", u""},
     {kText, kIdStatic, {4, 30, 62, 44}, u"Passwd:", u"Пароль:"},
-    {kEdit, traffic_page::kPassword, {66, 28, 234, 46}, u"", u""},
+    {kEdit, traffic_page::kPassword, {66, 28, 234, 46}, u"", u"", platform::kStylePassword},
     {kText, kIdStatic, {4, 56, 146, 70}, u"Send traffic every", u"Отправлять пробки"},
     {kCombo, traffic_page::kSendPeriod, {150, 54, 234, 72}, u"", u""},
     {kText, kIdStatic, {4, 80, 146, 94}, u"Check updates every", u"Проверять обновления"},

@@ -57,6 +57,7 @@ void MaravelView::Handle(const platform::Message& m) {
             break;
         case MessageKind::kClose:
         case MessageKind::kPosted:
+        case MessageKind::kChar:
         case MessageKind::kFocusLost:
         case MessageKind::kActivate:
             break;

@@ -13,6 +13,7 @@
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_beep.h"
 #include "platform/sdl/sdl_keyboard.h"
+#include "platform/text.h"
 
 namespace mv::platform {
 namespace {
@@ -98,6 +99,8 @@ public:
             error = std::string("cannot open a window: ") + SDL_GetError();
             return false;
         }
+        // The keyboard's characters, in its own layout, come as text beside the keys.
+        SDL_StartTextInput();
         return true;
     }
 
@@ -193,6 +196,10 @@ private:
                                                         : MessageKind::kKeyUp,
                                             .key = code});
                 }
+                return;
+            case SDL_TEXTINPUT:
+                for (const char16_t unit : Utf8ToUtf16(event.text.text))
+                    input.push_back(Message{.kind = MessageKind::kChar, .key = unit});
                 return;
             case SDL_WINDOWEVENT:
                 switch (event.window.event) {

@@ -5,6 +5,7 @@
 #include "platform/device_trace.h"
 #include "platform/gdi_draw.h"
 #include "platform/gdi_text.h"
+#include "platform/input_panel.h"
 #include "platform/widgets/dialog_choice_controls.h"
 #include "platform/widgets/dialog_controls.h"
 #include "platform/widgets/dialog_metrics.h"
@@ -54,6 +55,19 @@ void TracePlace(u32 dialogId, const DialogControl& control, const Window& made) 
 bool IsChoiceControl(DialogControl::Kind kind) {
     using enum DialogControl::Kind;
     return kind != kText && kind != kIcon && kind != kButton && kind != kProgress;
+}
+
+// A tap on a control other than an edit takes the keys from the control that has them, as a
+// button does on the device: an edit loses them (and puts the input panel down), and the
+// dialog's Enter and Escape act again.
+void TakeFocusFromEditsOnTap(Window& control) {
+    control.SetHandler([handler = control.GetHandler()](Window& window, const Message& m) {
+        Display& display = window.GetDisplay();
+        if (m.kind == MessageKind::kStylusDown && display.Focus() != nullptr &&
+            display.Focus()->Parent() != nullptr && display.Focus() != &window)
+            display.SetFocus(nullptr);
+        if (handler) handler(window, m);
+    });
 }
 
 // `erase` paints the face, answering false when it leaves it to the frame.
@@ -125,6 +139,8 @@ void Dialog::MakeControls(Display& display, i32 left, i32 top) {
                 ListBoxEvents{.chosen = [this, index](i32 row) { ListRowChosen(index, row); },
                               .doubleTapped = [this, id = control.id] { Command(id, kLbnDblClk); },
                               .otherKey = [this](const Message& m) { HandleFrame(m); }}));
+        } else if (control.kind == DialogControl::Kind::kEdit) {
+            MakeEdit(*made, control);
         } else if (IsChoiceControl(control.kind)) {
             made->SetHandler(
                 ChoiceControlHandler(control, *values, [this, index] { Tapped(index); }));
@@ -135,9 +151,52 @@ void Dialog::MakeControls(Display& display, i32 left, i32 top) {
                     return hooks_.controlColour && hooks_.controlColour(*this, dc, id, brush);
                 }));
         }
+        if (TakesTaps(control.kind) && control.kind != DialogControl::Kind::kEdit)
+            TakeFocusFromEditsOnTap(*made);
         made->Show(true);
         controls_.push_back(std::move(made));
     }
+}
+
+void Dialog::MakeEdit(Window& window, const DialogControl& control) {
+    EditBox& edit = *edits_.emplace_back(std::make_unique<EditBox>());
+    edit.Subclass(
+        window, false,
+        EditEvents{.focusGained = [&window](Window*) { SHSipPreference(&window, SipState::kUp); },
+                   .focusLost =
+                       [this, &window](Window* other) {
+                           if (!IsEdit(other)) SHSipPreference(&window, SipState::kDown);
+                       },
+                   .key =
+                       [this](const Message& m) {
+                           return m.kind == MessageKind::kKeyDown && handler_ && !ended_ &&
+                                  handler_(*this, DialogEvent{.kind = DialogEvent::Kind::kKeyDown,
+                                                              .key = m.key});
+                       },
+                   .changed = [this, id = control.id] { Command(id, kEnChange); }});
+    edit.SetPassword((control.style & kStylePassword) != 0);
+}
+
+bool Dialog::IsEdit(const Window* window) const {
+    return window != nullptr && std::any_of(edits_.begin(), edits_.end(), [window](const auto& e) {
+               return e->GetWindow() == window;
+           });
+}
+
+void Dialog::FocusNextEdit() {
+    Display& display = window_->GetDisplay();
+    auto next = std::find_if(edits_.begin(), edits_.end(), [&display](const auto& e) {
+        return e->GetWindow() == display.Focus();
+    });
+    next = next == edits_.end() ? edits_.begin() : next + 1;
+    while (next != edits_.end() && !(*next)->GetWindow()->IsEnabled())
+        ++next;
+    if (next == edits_.end()) {
+        display.SetFocus(nullptr);
+        return;
+    }
+    display.SetFocus((*next)->GetWindow());
+    (*next)->SetSel(0, -1);
 }
 
 void Dialog::EndDialog(i32 result) {
@@ -223,6 +282,7 @@ void Dialog::HandleFrame(const Message& message) {
                 return;
             if (message.key == key::kEnter) Command(template_.enterCommand);
             if (message.key == key::kEscape) Command(template_.escapeCommand);
+            if (message.key == key::kTab) Shown().FocusNextEdit();
             return;
         case MessageKind::kClose:
             Command(template_.escapeCommand);

@@ -9,6 +9,7 @@
 
 #include "platform/widgets/dialog_control_values.h"
 #include "platform/widgets/dialog_template.h"
+#include "platform/widgets/edit_box.h"
 #include "platform/window.h"
 
 namespace mv::platform {
@@ -135,6 +136,13 @@ private:
     friend i32 DialogBox(const DialogTemplate& dialog, HWND owner, DialogHandler handler,
                          DialogHooks hooks);
     void MakeControls(Display& display, i32 left, i32 top);
+    // Makes `window` an edit that types, tells each change of its text and raises the input
+    // panel while it has the keys; the dialog's handler hears each key before it.
+    void MakeEdit(Window& window, const DialogControl& control);
+    bool IsEdit(const Window* window) const;
+    // Tab: the keys to the edit after the one that has them (to the first from elsewhere), all
+    // its text selected; none after the last.
+    void FocusNextEdit();
     // Traces where each control that takes taps lies now: as the dialog starts, and after its
     // size hook may have moved them.
     void TracePlaces() const;
@@ -159,6 +167,8 @@ private:
     DialogTemplate template_;
     DialogHandler handler_;
     DialogHooks hooks_;
+    // Beneath the windows, which go first.
+    std::vector<std::unique_ptr<EditBox>> edits_;
     std::unique_ptr<Window> window_;
     std::vector<std::unique_ptr<Window>> controls_;
     // What each control holds beyond its text, in template order.

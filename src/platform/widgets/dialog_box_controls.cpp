@@ -196,7 +196,8 @@ bool Dialog::SetControl(u32 id, std::u16string_view value) {
             break;
         case DialogControl::Kind::kEdit:
             SetDlgItemText(id, value);
-            break;
+            Command(id, kEnChange);
+            return true;
         default:
             return true;
     }

@@ -65,14 +65,6 @@ void PaintGroup(Window& window) {
                window.Text());
 }
 
-void PaintEdit(Window& window) {
-    const std::unique_ptr<DeviceContext> dc = window.GetDC();
-    const Rect rect = window.ClientRect();
-    Outline(dc.get(), rect, window.IsEnabled() ? kDialogFace : kDialogButtonFace);
-    PrepareDialogText(dc.get(), TextColour(window), TextAlignX::kLeft);
-    TextBeside(dc.get(), rect, DialogScaled(kTextGap), window.Text());
-}
-
 void PaintCheck(Window& window, const DialogControlValues& values, bool pressed) {
     const std::unique_ptr<DeviceContext> dc = window.GetDC();
     const Rect rect = window.ClientRect();
@@ -164,10 +156,6 @@ Window::Handler ChoiceControlHandler(const DialogControl& control,
         case DialogControl::Kind::kGroup:
             return [](Window& window, const Message& m) {
                 if (m.kind == MessageKind::kPaint) PaintGroup(window);
-            };
-        case DialogControl::Kind::kEdit:
-            return [](Window& window, const Message& m) {
-                if (m.kind == MessageKind::kPaint) PaintEdit(window);
             };
         case DialogControl::Kind::kCheck:
             return TappedControlHandler(

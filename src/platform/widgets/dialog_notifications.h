@@ -12,5 +12,7 @@ inline constexpr u32 kLbnDblClk = 2;
 inline constexpr u32 kCbnSelChange = 1;
 inline constexpr u32 kCbnDropDown = 7;
 inline constexpr u32 kCbnSelEndOk = 9;
+// An edit's text changed by the user.
+inline constexpr u32 kEnChange = 0x0300;
 
 }  // namespace mv::platform

@@ -24,6 +24,8 @@ inline constexpr u32 kStyleNotify = 0x0002;
 // A static text whose lines run against its right edge, the block of them centred from top to
 // bottom, as labels before the controls they name.
 inline constexpr u32 kStyleRightCentred = 0x0004;
+// An edit whose text is a password: it shows a star for each character.
+inline constexpr u32 kStylePassword = 0x0008;
 
 // The pictures an icon control shows: those of the message boxes, and the program's own.
 enum class DialogIcon { kStop, kQuestion, kExclamation, kInformation, kApplication };
@@ -49,7 +51,7 @@ struct DialogControl {
     Rect rect;
     std::u16string text;
     DialogIcon icon = DialogIcon::kApplication;
-    // kStyleSorted, kStyleNotify, kStyleRightCentred.
+    // kStyleSorted, kStyleNotify, kStyleRightCentred, kStylePassword.
     u32 style = 0;
 };
 

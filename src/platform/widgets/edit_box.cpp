@@ -3,21 +3,24 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/gdi_draw.h"
 #include "platform/gdi_text.h"
+#include "platform/key_names.h"
 #include "platform/widgets/dialog_controls.h"
 #include "platform/widgets/dialog_metrics.h"
 
 namespace mv::platform {
 namespace {
 
-constexpr char16_t kBackCharacter = 8;
 constexpr char16_t kEnterCharacter = 13;
-constexpr char16_t kEscapeCharacter = 27;
+constexpr char16_t kPasswordStar = u'*';
 constexpr std::u16string_view kLineBreak = u"\r\n";
+// The gap from the frame to the text: a line a little wider than the lines of a page.
 constexpr i32 kEditMargin = 3;
+constexpr i32 kLineEditMargin = 4;
 
 // One line of the text: where it starts and its units.
 struct EditLine {
@@ -45,15 +48,6 @@ i32 ExtentOf(HDC dc, std::u16string_view line, std::size_t units) {
 
 }  // namespace
 
-std::optional<char16_t> CharacterOfKey(u32 key) {
-    if (key >= 'A' && key <= 'Z') return static_cast<char16_t>(key - 'A' + 'a');
-    if ((key >= '0' && key <= '9') || key == ' ') return static_cast<char16_t>(key);
-    if (key == key::kBack) return kBackCharacter;
-    if (key == key::kEnter) return kEnterCharacter;
-    if (key == key::kEscape) return kEscapeCharacter;
-    return std::nullopt;
-}
-
 void EditBox::Subclass(Window& window, bool multiLine, EditEvents events) {
     window_ = &window;
     multiLine_ = multiLine;
@@ -72,7 +66,13 @@ std::size_t EditBox::TextSize() const {
     return window_ != nullptr ? window_->Text().size() : 0;
 }
 
+std::u16string EditBox::Shown() const {
+    if (window_ == nullptr) return {};
+    return password_ ? std::u16string(window_->Text().size(), kPasswordStar) : window_->Text();
+}
+
 void EditBox::SetSel(i32 start, i32 end) {
+    FollowText();
     const i32 size = static_cast<i32>(TextSize());
     if (start < 0) {
         start_ = end_ = size;
@@ -86,14 +86,21 @@ void EditBox::SetSel(i32 start, i32 end) {
 
 void EditBox::ReplaceSel(std::u16string_view text) {
     if (window_ == nullptr) return;
+    FollowText();
     std::u16string whole = window_->Text();
     const std::size_t kept = whole.size() - static_cast<std::size_t>(end_ - start_);
     const std::size_t room = limit_ == 0 ? text.size() : (limit_ > kept ? limit_ - kept : 0);
     const std::u16string_view typed = text.substr(0, std::min(room, text.size()));
     whole.replace(static_cast<std::size_t>(start_), static_cast<std::size_t>(end_ - start_), typed);
     window_->SetText(whole);
+    known_ = whole;
     start_ = end_ = start_ + static_cast<i32>(typed.size());
     window_->Invalidate();
+}
+
+void EditBox::MoveCaret(i32 at) {
+    start_ = end_ = at;
+    if (window_ != nullptr) window_->Invalidate();
 }
 
 void EditBox::SetFont(Font font) {
@@ -101,40 +108,153 @@ void EditBox::SetFont(Font font) {
     if (window_ != nullptr) window_->Invalidate();
 }
 
+void EditBox::SetPassword(bool password) {
+    password_ = password;
+    if (window_ != nullptr) window_->Invalidate();
+}
+
+// A text set from outside the edit puts the caret at its end.
+void EditBox::FollowText() {
+    if (window_ == nullptr || window_->Text() == known_) return;
+    known_ = window_->Text();
+    start_ = end_ = static_cast<i32>(known_.size());
+}
+
 void EditBox::Handle(Window& window, const Message& m) {
+    FollowText();
     switch (m.kind) {
         case MessageKind::kPaint:
             Paint(window);
             return;
         case MessageKind::kStylusDown:
             window.GetDisplay().SetFocus(&window);
+            PlaceCaret(m.x, m.y);
             return;
         case MessageKind::kKeyUp:
-            if (events_.key) events_.key(m);
+            keyTaken_ = false;
+            if (events_.key && events_.key(m)) return;
+            if (!UsesKey(m.key)) window.GetDisplay().PassKeyOn(m);
             return;
-        case MessageKind::kKeyDown: {
-            if (events_.key) events_.key(m);
-            const std::optional<char16_t> character = CharacterOfKey(m.key);
-            if (!character) return;
-            if (!events_.character || events_.character(*character)) TakeCharacter(*character);
+        case MessageKind::kKeyDown:
+            keyTaken_ = events_.key && events_.key(m);
+            if (!keyTaken_ && !TakeKey(m)) window.GetDisplay().PassKeyOn(m);
             return;
-        }
+        case MessageKind::kChar:
+            if (!std::exchange(keyTaken_, false)) TakeCharacter(static_cast<char16_t>(m.key));
+            return;
         default:
             return;
     }
 }
 
-void EditBox::TakeCharacter(char16_t character) {
-    const std::u16string before = window_->Text();
-    if (character == kBackCharacter) {
-        if (start_ == end_ && start_ > 0) --start_;
-        ReplaceSel({});
-    } else if (character == kEnterCharacter) {
-        if (multiLine_) ReplaceSel(kLineBreak);
-    } else if (character >= u' ') {
-        ReplaceSel(std::u16string_view(&character, 1));
+// The keys that type a character are the edit's too: their going down and up reach no dialog.
+bool EditBox::UsesKey(u32 key) const {
+    switch (key) {
+        case key::kBack:
+        case key::kDelete:
+        case key::kLeft:
+        case key::kRight:
+        case key::kHome:
+        case key::kEnd:
+            return true;
+        case key::kEnter:
+            return multiLine_;
+        default:
+            return CharacterOfKey(key).has_value();
     }
+}
+
+bool EditBox::TakeKey(const Message& key) {
+    if (!UsesKey(key.key)) return false;
+    const i32 size = static_cast<i32>(TextSize());
+    for (u32 press = 0; press < std::max<u32>(key.repeat, 1); ++press) {
+        switch (key.key) {
+            case key::kBack:
+                Edit([this] {
+                    if (start_ == end_ && start_ > 0) --start_;
+                    ReplaceSel({});
+                });
+                break;
+            case key::kDelete:
+                Edit([this, size] {
+                    if (start_ == end_ && end_ < size) ++end_;
+                    ReplaceSel({});
+                });
+                break;
+            case key::kLeft:
+                MoveCaret(start_ == end_ ? std::max(start_ - 1, 0) : start_);
+                break;
+            case key::kRight:
+                MoveCaret(start_ == end_ ? std::min(end_ + 1, size) : end_);
+                break;
+            case key::kHome:
+                MoveCaret(0);
+                break;
+            case key::kEnd:
+                MoveCaret(size);
+                break;
+            case key::kEnter:
+                TakeCharacter(kEnterCharacter);
+                break;
+            default:
+                // A key that types comes back as its character.
+                return true;
+        }
+    }
+    return true;
+}
+
+void EditBox::TakeCharacter(char16_t character) {
+    if (events_.character && !events_.character(character)) return;
+    if (character == kEnterCharacter) {
+        if (multiLine_) Edit([this] { ReplaceSel(kLineBreak); });
+    } else if (character >= u' ') {
+        Edit([this, character] { ReplaceSel(std::u16string_view(&character, 1)); });
+    }
+}
+
+// A change the user makes, told to the owner when the text changed.
+void EditBox::Edit(const std::function<void()>& change) {
+    const std::u16string before = window_->Text();
+    change();
     if (window_->Text() != before && events_.changed) events_.changed();
+}
+
+void EditBox::PrepareText(HDC dc) const {
+    PrepareDialogText(dc, window_->IsEnabled() ? kDialogText : kDialogGreyText, TextAlignX::kLeft);
+    if (font_) dc->SelectFont(*font_);
+}
+
+i32 EditBox::FirstLineTop(i32 lineHeight) const {
+    return multiLine_ ? DialogScaled(kEditMargin) : (window_->ClientRect().bottom - lineHeight) / 2;
+}
+
+i32 EditBox::LeftMargin() const {
+    return DialogScaled(multiLine_ ? kEditMargin : kLineEditMargin);
+}
+
+void EditBox::PlaceCaret(i32 x, i32 y) {
+    const std::unique_ptr<DeviceContext> dc = window_->GetDC();
+    PrepareText(dc.get());
+    TextMetrics metrics;
+    if (!GetTextMetrics(dc.get(), &metrics) || metrics.height <= 0) return;
+    const std::u16string shown = Shown();
+    const std::vector<EditLine> lines = SplitLines(shown, multiLine_);
+    const i32 row = (y - FirstLineTop(metrics.height)) / metrics.height;
+    const EditLine& line =
+        lines[static_cast<std::size_t>(std::clamp(row, 0, static_cast<i32>(lines.size()) - 1))];
+    const i32 along = x - LeftMargin() + (multiLine_ ? 0 : scroll_);
+    // The boundary between units nearest the tap.
+    std::size_t best = 0;
+    i32 bestDistance = std::abs(along);
+    for (std::size_t units = 1; units <= line.text.size(); ++units) {
+        const i32 distance = std::abs(ExtentOf(dc.get(), line.text, units) - along);
+        if (distance < bestDistance) {
+            best = units;
+            bestDistance = distance;
+        }
+    }
+    MoveCaret(static_cast<i32>(line.start + best));
 }
 
 void EditBox::Paint(Window& window) {
@@ -143,15 +263,23 @@ void EditBox::Paint(Window& window) {
     dc->SelectPen(CreatePen(PenStyle::kSolid, DialogBorder(), kDialogText));
     dc->SelectBrush(CreateSolidBrush(window.IsEnabled() ? kDialogFace : kDialogButtonFace));
     Rectangle(dc.get(), rect.left, rect.top, rect.right, rect.bottom);
-    PrepareDialogText(dc.get(), window.IsEnabled() ? kDialogText : kDialogGreyText,
-                      TextAlignX::kLeft);
-    if (font_) dc->SelectFont(*font_);
+    PrepareText(dc.get());
     TextMetrics metrics;
     if (!GetTextMetrics(dc.get(), &metrics)) return;
     const bool focused = window.GetDisplay().Focus() == &window;
-    const i32 left = DialogScaled(kEditMargin);
-    const std::vector<EditLine> lines = SplitLines(window.Text(), multiLine_);
-    i32 y = multiLine_ ? DialogScaled(kEditMargin) : (rect.bottom - metrics.height) / 2;
+    const i32 margin = LeftMargin();
+    const std::u16string shown = Shown();
+    const std::vector<EditLine> lines = SplitLines(shown, multiLine_);
+    if (!multiLine_) {
+        // One line scrolls sideways just enough to keep the caret inside its frame.
+        const i32 room = std::max(rect.right - 2 * margin, 1);
+        const i32 caret = ExtentOf(dc.get(), shown, static_cast<std::size_t>(end_));
+        scroll_ = std::clamp(scroll_, std::max(caret - room, 0), caret);
+    }
+    const i32 left = margin - (multiLine_ ? 0 : scroll_);
+    const Rect inside{DialogBorder(), DialogBorder(), rect.right - DialogBorder(),
+                      rect.bottom - DialogBorder()};
+    i32 y = FirstLineTop(metrics.height);
     for (const EditLine& line : lines) {
         // The selection shaded on the part of it in this line; an empty one is the caret's bar.
         const std::size_t lineEnd = line.start + line.text.size();
@@ -160,10 +288,12 @@ void EditBox::Paint(Window& window) {
         if (focused && from <= to && (from < to || start_ == end_)) {
             const i32 x1 = left + ExtentOf(dc.get(), line.text, from - line.start);
             const i32 x2 = left + ExtentOf(dc.get(), line.text, to - line.start);
-            FillRect(dc.get(), Rect{x1, y, std::max(x2, x1 + DialogBorder()), y + metrics.height},
-                     from < to ? kDialogButtonFace : kDialogText);
+            FillRect(
+                dc.get(),
+                Overlap(inside, Rect{x1, y, std::max(x2, x1 + DialogBorder()), y + metrics.height}),
+                from < to ? kDialogButtonFace : kDialogText);
         }
-        ExtTextOut(dc.get(), left, y, TextOutOptions{.clipped = true}, &rect, line.text);
+        ExtTextOut(dc.get(), left, y, TextOutOptions{.clipped = true}, &inside, line.text);
         y += metrics.height;
     }
 }

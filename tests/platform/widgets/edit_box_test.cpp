@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "platform/text.h"
+#include "support/keyboard_keys.h"
 #include "support/notice_dialog.h"
 
 namespace mv::platform {
@@ -23,6 +25,7 @@ struct TwoEdits {
                                   .key =
                                       [this](const Message& m) {
                                           heard.push_back("key " + std::to_string(m.key));
+                                          return m.key == key::kApp1;
                                       },
                                   .character =
                                       [this](char16_t c) {
@@ -42,7 +45,7 @@ struct TwoEdits {
     void Tap(Window& window) { test::TapWindowAt(display, window, 5, 5); }
     void Type(const std::vector<u32>& keys) {
         for (const u32 code : keys) {
-            display.InjectInput(Message{.kind = MessageKind::kKeyDown, .key = code});
+            test::PressKeyOfKeyboard(display, code);
             display.PumpMessages();
         }
     }
@@ -69,6 +72,17 @@ TEST(EditBox, KeysTypeTheirCharactersOverTheSelection) {
         {"back over a selection", false, u"abcd", 0, -1, {key::kBack}, u""},
         {"back before the caret", false, u"abcd", 2, 2, {key::kBack}, u"acd"},
         {"back at the start", false, u"ab", 0, 0, {key::kBack}, u"ab"},
+        {"delete after the caret", false, u"abcd", 1, 1, {key::kDelete}, u"acd"},
+        {"delete at the end", false, u"ab", -1, 0, {key::kDelete}, u"ab"},
+        {"left and right move the caret",
+         false,
+         u"abc",
+         -1,
+         0,
+         {key::kLeft, key::kLeft, 'Q', key::kRight, 'Y'},
+         u"aqbyc"},
+        {"home and end", false, u"abc", 1, 1, {key::kHome, 'Q', key::kEnd, 'Y'}, u"qabcy"},
+        {"left from a selection to its start", false, u"abcd", 1, 3, {key::kLeft, 'Q'}, u"aqbcd"},
         {"enter on one line", false, u"ab", -1, 0, {key::kEnter}, u"ab"},
         {"enter on many lines", true, u"ab", 1, 1, {key::kEnter, 'Q'}, u"a\r\nqb"},
         {"keys without characters", false, u"ab", -1, 0, {key::kLeft, key::kApp1}, u"ab"},
@@ -76,8 +90,8 @@ TEST(EditBox, KeysTypeTheirCharactersOverTheSelection) {
     for (const auto& c : cases) {
         TwoEdits edits(c.multiLine);
         edits.firstWindow.SetText(c.before);
-        edits.first.SetSel(c.start, c.end);
         edits.Tap(edits.firstWindow);
+        edits.first.SetSel(c.start, c.end);
         edits.Type(c.keys);
         EXPECT_EQ(Utf16ToUtf8(edits.firstWindow.Text()), Utf16ToUtf8(c.after)) << c.what;
     }
@@ -86,14 +100,57 @@ TEST(EditBox, KeysTypeTheirCharactersOverTheSelection) {
 TEST(EditBox, TheOwnerHearsTheKeyThenItsCharacterAndMayRefuseIt) {
     TwoEdits edits;
     edits.Tap(edits.firstWindow);
-    edits.Type({'A', key::kEnter, key::kLeft});
-    edits.display.InjectInput(Message{.kind = MessageKind::kKeyUp, .key = 'A'});
-    edits.display.PumpMessages();
+    edits.Type({'A', key::kLeft});
     EXPECT_EQ(edits.heard, (std::vector<std::string>{"gained other", "key 65", "char 97", "changed",
-                                                     "key 13", "char 13", "key 37", "key 65"}));
+                                                     "key 65", "key 37", "key 37"}));
     edits.first.LimitText(3);
-    edits.Type({'B', 'X', 'C', 'D'});
+    edits.Type({key::kEnd, 'B', 'X', 'C', 'D'});
     EXPECT_EQ(edits.firstWindow.Text(), u"abc");
+}
+
+TEST(EditBox, AKeyTheOwnerTakesTypesNothingAndTheOthersReachTheWindowBeneath) {
+    TwoEdits edits;
+    std::vector<std::string> beneath;
+    edits.display.MainWindow().SetHandler([&beneath](Window&, const Message& m) {
+        if (m.kind == MessageKind::kKeyDown) beneath.push_back("down " + std::to_string(m.key));
+    });
+    edits.Tap(edits.firstWindow);
+    // The owner takes App1 (a key a dialog may claim even where it types a character).
+    edits.display.InjectInput(Message{.kind = MessageKind::kKeyDown, .key = key::kApp1});
+    edits.display.InjectInput(Message{.kind = MessageKind::kChar, .key = u'q'});
+    edits.display.InjectInput(Message{.kind = MessageKind::kChar, .key = u'r'});
+    edits.Type({'S', key::kEnter, key::kEscape, key::kDown, key::kBack});
+    EXPECT_EQ(edits.firstWindow.Text(), u"r");
+    EXPECT_EQ(beneath, (std::vector<std::string>{"down 13", "down 27", "down 40"}));
+}
+
+TEST(EditBox, ATapPutsTheCaretBetweenTheUnitsNearestIt) {
+    TwoEdits edits;
+    edits.firstWindow.SetText(u"WWWW");
+    edits.Tap(edits.firstWindow);
+    EXPECT_EQ(edits.first.SelectionStart(), 0);
+    test::TapWindowAt(edits.display, edits.firstWindow, 119, 30);
+    EXPECT_EQ(edits.first.SelectionStart(), 4);
+    edits.Type({'Z'});
+    EXPECT_EQ(edits.firstWindow.Text(), u"WWWWz");
+}
+
+TEST(EditBox, APasswordShowsStarsAndKeepsItsText) {
+    TwoEdits edits;
+    edits.first.SetPassword(true);
+    edits.Tap(edits.firstWindow);
+    edits.Type({'P', 'W'});
+    EXPECT_EQ(edits.firstWindow.Text(), u"pw");
+    // Its pixels are those of an edit showing two stars.
+    TwoEdits shown;
+    shown.Tap(shown.firstWindow);
+    shown.display.InjectInput(Message{.kind = MessageKind::kChar, .key = u'*'});
+    shown.display.InjectInput(Message{.kind = MessageKind::kChar, .key = u'*'});
+    shown.display.PumpMessages();
+    edits.display.PumpMessages();
+    const Bitmap16& a = edits.display.GetScreen().Pixels();
+    const Bitmap16& b = shown.display.GetScreen().Pixels();
+    EXPECT_TRUE(std::equal(a.pixels, a.pixels + 240 * 60, b.pixels));
 }
 
 TEST(EditBox, LosingTheKeysNamesTheWindowThatGainsThem) {
