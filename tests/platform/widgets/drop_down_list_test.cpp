@@ -169,6 +169,16 @@ TEST(DropDownList, ATapChoosesAnItemAndATapBesideOrEscapeLeavesTheSelection) {
     }
 }
 
+TEST(DropDownList, ActionWithNoItemHighlightedClosesTheListAndLeavesTheControlAsItWas) {
+    ListsDialog lists;
+    lists.dialog.SetComboSelection(kShort, -1);
+    // Were the list still open after Action, Down and Action would choose its first item.
+    lists.Drop(kShort,
+               {lists.Press(key::kEnter), lists.Press(key::kDown), lists.Press(key::kEnter)});
+    EXPECT_EQ(lists.dialog.ComboSelection(kShort), -1);
+    EXPECT_EQ(lists.notices, (std::vector<ControlNotice>{{kShort, kCbnDropDown}}));
+}
+
 TEST(DropDownList, ALongListScrollsToItsSelectionByItsBarAndByTheKeys) {
     // The long list drops below its control with the rows that fit down to the screen's bottom,
     // and a bar at its right.
