@@ -1,7 +1,7 @@
 // maravel-classic as a program on its sample map, headless: what its close keeps of the shared
 // settings, hostile settings, the point menu's route ends against the tool's route, its road
 // edits against the tool's, saved or reset from the Traffic menu, the Open
-// command through the file dialog and the touch buttons under the stylus.
+// command through the file dialog, the touch buttons under the stylus and a slow drag.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -487,6 +487,45 @@ TEST(ClassicProgramShell, TheStylusRunsTheTouchButtonUnderIt) {
         {"TouchButtons=dword:4", "tap 220 160", nullptr},
     };
     ExpectCommandOfEach(cases);
+}
+
+TEST(ClassicProgramShell, ASlowStraightDragPansTheMapAndOpensNoPointMenu) {
+    // Two pixels a tenth of a second along one axis, 24 pixels in all: past the hold's tolerance
+    // within its first fifth of a second, and still moving long after a held tap would open the
+    // point menu.
+    const struct {
+        const char* what;
+        int dx;
+        int dy;
+    } cases[] = {{"rightward", 2, 0}, {"downward", 0, 2}};
+    for (const auto& c : cases) {
+        const int x = 100;
+        const int y = 150;
+        std::string script = "wait 100\ndown " + std::to_string(x) + " " + std::to_string(y) + "\n";
+        for (int step = 1; step <= 12; ++step) {
+            script += "wait 100\nmove " + std::to_string(x + step * c.dx) + " " +
+                      std::to_string(y + step * c.dy) + "\n";
+        }
+        script += "up " + std::to_string(x + 12 * c.dx) + " " + std::to_string(y + 12 * c.dy) +
+                  "\nwait 100\n";
+        const ShellHome home("");
+        const test::ToolRun run = home.Run(script);
+        ASSERT_EQ(run.status, 0) << c.what << "\n" << run.out;
+        EXPECT_TRUE(test::LinesStartingWith(run.out, "popup ").empty()) << c.what << "\n"
+                                                                        << run.out;
+        const std::vector<test::TracedView> views = test::TracedViews(run.out);
+        ASSERT_GE(views.size(), 2u) << c.what << "\n" << run.out;
+        const test::TracedView& before = views.front();
+        const test::TracedView& after = views.back();
+        // The map follows the stylus: what lay left of the centre, or above it, comes to it.
+        if (c.dx != 0) {
+            EXPECT_LT(after.longitude, before.longitude) << c.what;
+            EXPECT_EQ(after.latitude, before.latitude) << c.what;
+        } else {
+            EXPECT_GT(after.latitude, before.latitude) << c.what;
+            EXPECT_EQ(after.longitude, before.longitude) << c.what;
+        }
+    }
 }
 
 TEST(ClassicProgramShell, TheKeyTableGivesTheFirstSixteenOperationsTheirCommands) {

@@ -43,7 +43,8 @@ private:
 
     void OnKey(const Message& m) {
         if (m.kind != MessageKind::kKeyDown) return;
-        if (m.key == key::kEnter && values_.selection >= 0) Close(values_.selection);
+        if (m.key == key::kEnter)
+            Close(values_.selection >= 0 ? std::optional(values_.selection) : std::nullopt);
         if (m.key == key::kEscape) Close(std::nullopt);
     }
 

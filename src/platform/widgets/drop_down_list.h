@@ -16,9 +16,10 @@ Rect DroppedListRect(const Rect& anchor, i32 count, const Rect& screen);
 // Drops the list of the drop-down list `combo`, whose items and selection `values` hold: the items
 // lie over the screen at DroppedListRect, the selected one highlighted and scrolled into view. A
 // tap on an item chooses it; a tap beside the list closes it, and goes no further. Up and Down
-// move the highlight, Action (Enter) chooses the highlighted item and Escape closes the list. Runs
-// a modal loop until then; answers the item chosen, none when the list closed without a choice
-// (also when no more input can come). The list's window is gone when it answers.
+// move the highlight, Action (Enter) chooses the highlighted item (with none highlighted it closes
+// the list) and Escape closes the list. Runs a modal loop until then; answers the item chosen,
+// none when the list closed without a choice (also when no more input can come). The list's
+// window is gone when it answers.
 std::optional<i32> DropDownList(Window& combo, const DialogControlValues& values);
 
 }  // namespace mv::platform

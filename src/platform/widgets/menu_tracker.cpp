@@ -263,23 +263,14 @@ MenuTrackState MenuTracker::Handle(const Message& message) {
     }
 }
 
-Rect MenuTracker::Bounds() const {
-    if (levels_.empty()) return {};
-    Rect bounds = levels_.front().layout.bounds;
-    for (const Level& level : levels_) {
-        bounds.left = std::min(bounds.left, level.layout.bounds.left);
-        bounds.top = std::min(bounds.top, level.layout.bounds.top);
-        bounds.right = std::max(bounds.right, level.layout.bounds.right);
-        bounds.bottom = std::max(bounds.bottom, level.layout.bounds.bottom);
-    }
-    return bounds;
+void MenuTracker::Paint(HDC dc, Point origin) const {
+    for (std::size_t level = 0; level < levels_.size(); ++level)
+        PaintLevel(dc, level, origin);
 }
 
-void MenuTracker::Paint(HDC dc, Point origin) const {
-    for (const Level& level : levels_) {
-        PaintMenu(dc, *level.menu, ShiftedMenuLayout(level.layout, origin), level.selected,
-                  metrics_);
-    }
+void MenuTracker::PaintLevel(HDC dc, std::size_t level, Point origin) const {
+    const Level& shown = levels_.at(level);
+    PaintMenu(dc, *shown.menu, ShiftedMenuLayout(shown.layout, origin), shown.selected, metrics_);
 }
 
 }  // namespace mv::platform

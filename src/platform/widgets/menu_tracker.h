@@ -53,8 +53,8 @@ public:
     // Draws the open menus, the innermost last, on a context whose (0, 0) lies at the screen
     // point `origin`.
     void Paint(HDC dc, Point origin = {}) const;
-    // The screen's part that the open menus cover together; empty when none is open.
-    Rect Bounds() const;
+    // Draws the menu open at `level` alone, as Paint does.
+    void PaintLevel(HDC dc, std::size_t level, Point origin = {}) const;
 
     // The open menus, the outermost first.
     std::size_t Depth() const { return levels_.size(); }

@@ -1,16 +1,19 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "platform/widgets/menu_tracker.h"
 #include "platform/window.h"
 
 namespace mv::platform {
 
-// The window that open menus show in: top-level over the others, as large as the menus it shows
-// together, and while they are open the taker of every stylus stroke, wherever it falls, and of
-// the keys. Its handler gets them in screen pixels, as the menus lie. Hidden while no menu is
-// open, when the keys go back to the window that had them.
+// The windows that open menus show in: one a menu, each as large as its menu and over the one
+// it opened from, so that what lies beside them stays in sight. While menus are open the first
+// takes every stylus stroke, wherever it falls, and the keys; the handler gets them in screen
+// pixels, as the menus lie. Hidden while no menu is open, when the keys go back to the window
+// that had them.
 class MenuWindow {
 public:
     using InputHandler = std::function<void(const Message& message)>;
@@ -20,17 +23,21 @@ public:
     MenuWindow(const MenuWindow&) = delete;
     MenuWindow& operator=(const MenuWindow&) = delete;
 
-    // Shows the menus `menus` holds open, fitted to them and painted anew; hides the window when
-    // there are none (null, or none open). The tracker must stay until the next call.
+    // Shows the menus `menus` holds open, each in its window fitted to it and painted anew;
+    // hides them all when there are none (null, or none open). The tracker must stay until the
+    // next call.
     void Show(const MenuTracker* menus);
-    bool IsShown() const { return window_.IsVisible(); }
+    bool IsShown() const { return windows_.front()->IsVisible(); }
 
 private:
-    void Handle(const Message& message);
+    // The window of the menu open at `level`, made when that level first opens.
+    Window& LevelWindow(std::size_t level);
+    void Handle(std::size_t level, Window& window, const Message& message);
     void Hide();
 
     Display& display_;
-    Window window_;
+    // The outermost menu's first; the others are dropped as their menus close.
+    std::vector<std::unique_ptr<Window>> windows_;
     InputHandler input_;
     const MenuTracker* menus_ = nullptr;
     Window* focusBefore_ = nullptr;

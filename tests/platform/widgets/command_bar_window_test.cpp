@@ -138,8 +138,8 @@ TEST(CommandBarWindow, TheMenusShowAboveTheMapWithTheBarBeneathThem) {
     EXPECT_EQ(screen.pixels[5 * screen.width + 5],
               platform::BitmapChannels(screen).ToPixel(platform::RgbColour(16, 32, 64)))
         << "the task bar stays on top of the screen";
-    const Rect bounds = open.Bounds();
-    EXPECT_LE(bounds.bottom, 294) << "the menus keep above the bar";
+    for (std::size_t level = 0; level < open.Depth(); ++level)
+        EXPECT_LE(open.LevelLayout(level).bounds.bottom, 294) << "the menus keep above the bar";
     f.bar->CloseMenu();
     EXPECT_EQ(f.OpenMenus(), 0u);
 }

@@ -36,6 +36,14 @@ TEST(DroppedListRect, LiesBelowAboveOrOnTheRoomierSideScrolling) {
         {"three items below", {10, 100, 110, 118}, 3, {10, 118, 110, 118 + 3 * kRow + 2}},
         {"no items: one empty row", {10, 100, 110, 118}, 0, {10, 118, 110, 118 + kRow + 2}},
         {"too few rows below: above", {10, 260, 110, 278}, 5, {10, 260 - 5 * kRow - 2, 110, 260}},
+        {"room for exactly the rows below: below",
+         {10, 220, 110, 320 - 5 * kRow - 2},
+         5,
+         {10, 320 - 5 * kRow - 2, 110, 320}},
+        {"as little room above as below: the rows that fit below",
+         {10, 150, 110, 170},
+         20,
+         {10, 170, 110, 170 + 9 * kRow + 2}},
         {"room on neither side: the rows that fit below",
          {10, 100, 110, 118},
          20,
@@ -167,6 +175,16 @@ TEST(DropDownList, ATapChoosesAnItemAndATapBesideOrEscapeLeavesTheSelection) {
         lists.Tap(kIdOk);
         EXPECT_EQ(lists.notices, (std::vector<ControlNotice>{{kIdOk, kBnClicked}})) << c.what;
     }
+}
+
+TEST(DropDownList, ActionWithNoItemHighlightedClosesTheListAndLeavesTheControlAsItWas) {
+    ListsDialog lists;
+    lists.dialog.SetComboSelection(kShort, -1);
+    // Were the list still open after Action, Down and Action would choose its first item.
+    lists.Drop(kShort,
+               {lists.Press(key::kEnter), lists.Press(key::kDown), lists.Press(key::kEnter)});
+    EXPECT_EQ(lists.dialog.ComboSelection(kShort), -1);
+    EXPECT_EQ(lists.notices, (std::vector<ControlNotice>{{kShort, kCbnDropDown}}));
 }
 
 TEST(DropDownList, ALongListScrollsToItsSelectionByItsBarAndByTheKeys) {

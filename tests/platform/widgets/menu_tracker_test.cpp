@@ -368,6 +368,20 @@ TEST_F(MenuTrackerTest, AMenuTallerThanTheScreenScrollsByItsArrowsAndTheKeys) {
     EXPECT_EQ(tracker.Chosen(), 1u);
 }
 
+// Twelve commands on a screen with room for eight between the arrows: however far on it is
+// asked to start, the last page is full, its last item at the bottom.
+TEST_F(MenuTrackerTest, AScrolledMenusLastPageShowsAsManyItemsAsItHasRoomFor) {
+    Menu tall;
+    for (u32 id = 1; id <= 12; ++id)
+        tall.AppendItem(platform::MenuItem{.text = u"Item", .id = id});
+    const Rect bounds{0, 0, 100, 10 * metrics_.itemHeight + 2 * metrics_.border};
+    for (const std::size_t first : {std::size_t{4}, std::size_t{5}, std::size_t{11}}) {
+        const platform::MenuLayout layout = platform::LayOutMenu(tall, metrics_, bounds, first);
+        EXPECT_EQ(layout.first, 4u) << first;
+        EXPECT_EQ(layout.items.at(11).bottom, layout.downArrow.top) << first;
+    }
+}
+
 TEST_F(MenuTrackerTest, TheSelectedItemIsHighlighted) {
     const platform::ColourRef green = platform::RgbColour(0, 255, 0);
     test::BitmapSurface surface(240, 320, green);
