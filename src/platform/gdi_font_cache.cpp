@@ -17,13 +17,12 @@
 namespace mv::platform {
 namespace {
 
-constexpr i32 kDefaultEm = 16;
 constexpr i32 kLargestEm = 1024;
 
 // The em in pixels of a font of `height` (see Font) drawn with a face whose cell (ascender plus
 // descender) spans `cellUnits` of its `unitsPerEm` design units.
 i32 EmPixels(i32 height, i64 unitsPerEm, i64 cellUnits) {
-    i64 em = kDefaultEm;
+    i64 em = kDefaultFontEm;
     if (height < 0) {
         em = -i64{height};
     } else if (height > 0 && cellUnits > 0) {

@@ -39,6 +39,8 @@ struct Brush {
 inline constexpr i32 kNormalWeight = 400;
 inline constexpr i32 kBoldWeight = 700;
 inline constexpr i32 kLightestBoldWeight = 600;
+// The em in pixels of a font of the default size.
+inline constexpr i32 kDefaultFontEm = 16;
 
 // A font as the program asks for it. Heights follow the device: a negative height is the size
 // of the characters themselves (the em) in pixels, a positive one the height of the whole cell
@@ -48,7 +50,7 @@ inline constexpr i32 kLightestBoldWeight = 600;
 // quality has no counterpart: text is always drawn with smoothed edges.
 struct Font {
     std::u16string faceName = u"DejaVu Sans";
-    i32 height = -16;
+    i32 height = -kDefaultFontEm;
     i32 weight = kNormalWeight;  // kLightestBoldWeight and above are drawn bold
     bool italic = false;
     i32 escapement = 0;

@@ -8,8 +8,7 @@
 #include "platform/gdi_draw.h"
 #include "platform/gdi_draw_text.h"
 #include "platform/gdi_text.h"
-#include "platform/widgets/text_wrap.h"
-#include "ui/caption_lines.h"
+#include "platform/widgets/caption_lines.h"
 #include "ui/image_cache.h"
 #include "ui/menu_font_selector.h"
 #include "ui/ui_scale.h"
@@ -22,11 +21,6 @@ constexpr i32 kCaptionInsetX = 4;
 constexpr i32 kCaptionInsetY = 5;
 constexpr std::size_t kLongestCaption = 256;
 constexpr i32 kIconGap = 5;
-// The smallest size a caption shrinks to so that its longest word fits.
-constexpr i32 kSmallestCaptionPoints = 7;
-constexpr u32 kCaptionFormat = platform::kDtCenter | platform::kDtVCenter |
-                               platform::kDtSingleLine | platform::kDtNoClip |
-                               platform::kDtNoPrefix;
 
 i32 WidthOf(const platform::Rect& rect) {
     return rect.right - rect.left;
@@ -48,54 +42,6 @@ private:
     platform::HDC dc_;
     platform::Bitmap16* previous_;
 };
-
-// The em of the font selected into `dc`; 0 when it cannot be measured.
-i32 SelectedEm(platform::HDC dc) {
-    platform::TextMetrics metrics;
-    if (!platform::GetTextMetrics(dc, &metrics)) return 0;
-    return metrics.height - metrics.internalLeading;
-}
-
-// Draws `text` in the font selected into `dc` across `inner`: on one line when it fits, else
-// wrapped at its blanks and centred as a block. Draws nothing and answers false when a word is
-// wider than its line or the lines are taller than `inner`, unless `last`, which cuts such a
-// word with an ellipsis and ends the last line that fits with one.
-bool DrawCaptionLines(platform::HDC dc, std::u16string_view text, const platform::Rect& inner,
-                      bool last) {
-    const i32 lineWidth = WidthOf(inner);
-    const CaptionFit fit = [dc](std::u16string_view rest, i32 width) -> std::optional<i32> {
-        i32 fits = 0;
-        if (!platform::GetTextExtentExPoint(dc, rest, width, &fits, {}, nullptr))
-            return std::nullopt;
-        return fits;
-    };
-    const std::optional<i32> fits = fit(text, lineWidth);
-    if (!fits || static_cast<std::size_t>(*fits) >= text.size()) {
-        platform::DrawText(dc, text, inner, kCaptionFormat);
-        return true;
-    }
-    platform::Size letter;
-    platform::GetTextExtentExPoint(dc, u"X", 0, nullptr, {}, &letter);
-    const std::vector<std::u16string_view> lines =
-        WrapCaption(text, *fits, lineWidth, letter.cx, fit);
-    const std::size_t room =
-        static_cast<std::size_t>(std::max(1, HeightOf(inner) / std::max(letter.cy, 1)));
-    if (!last && lines.size() > room) return false;
-    const std::size_t kept = std::min(lines.size(), room);
-    std::vector<std::u16string> shown;
-    for (std::size_t i = 0; i < kept; ++i) {
-        // The last line kept holds all the rest of the caption, so that a cut shows.
-        const std::u16string_view line =
-            i + 1 == kept ? text.substr(static_cast<std::size_t>(lines[i].data() - text.data()))
-                          : lines[i];
-        shown.push_back(platform::CutWithEllipsis(dc, line, lineWidth + (i == 0 ? 0 : letter.cx)));
-        if (!last && shown.back() != line) return false;
-    }
-    const std::vector<platform::Rect> places = CaptionLineRects(inner, shown.size(), letter.cy);
-    for (std::size_t i = 0; i < shown.size(); ++i)
-        platform::DrawText(dc, shown[i], places[i], kCaptionFormat);
-    return true;
-}
 
 }  // namespace
 
@@ -238,18 +184,10 @@ void MenuControl::DrawCaption(platform::HDC dc, std::u16string_view text,
         dc->SetBackgroundMode(platform::BackgroundMode::kTransparent);
     const platform::ColourRef previousColour = dc->SetTextColour(colour);
     const platform::TextAlign alignment = dc->SetTextAlign(platform::TextAlign{});
-    // A word too wide for the cell is drawn whole on a smaller size of the font, down to the
-    // smallest that stays legible on the device, and only at that size cut short.
-    const i32 em = SelectedEm(dc);
-    const i32 smallest = std::min(
-        em, -MenuFontSelector::FontHeight(kSmallestCaptionPoints,
-                                          platform::GetDeviceCaps(dc, platform::kLogPixelsY)));
-    if (!DrawCaptionLines(dc, text, inner, em <= smallest)) {
-        for (i32 size = em - 1; size >= smallest; --size) {
-            const MenuFontSelector smaller = MenuFontSelector::OfPixels(dc, size);
-            if (DrawCaptionLines(dc, text, inner, size == smallest)) break;
-        }
-    }
+    platform::DrawFittedCaption(
+        dc, text, inner,
+        platform::CaptionPlacement{.format = platform::kDtCenter | platform::kDtVCenter,
+                                   .widerFollowingLines = true});
     dc->SetTextAlign(alignment);
     dc->SetTextColour(previousColour);
     dc->SetBackgroundMode(mode);

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/device_caps.h"
+#include "ui/ui_scale.h"
 
 namespace mv {
 
@@ -16,9 +17,17 @@ constexpr std::u16string_view kMenuFace = u"Tahoma";
 MenuFontSelector::MenuFontSelector(platform::HDC dc, i32 points)
     : MenuFontSelector(
           dc, dc == nullptr ? platform::Font{}
+              : points == 0 ? DefaultSize()
                             : platform::CreateFont(
                                   kMenuFace, FontHeight(points, platform::GetDeviceCaps(
                                                                     dc, platform::kLogPixelsY)))) {}
+
+platform::Font MenuFontSelector::DefaultSize() {
+    // The default size is the mapper's on the screen the menus were laid out for, and grows
+    // with the screen as the menus' cells and icons do: a key's label keeps its share of the key.
+    return platform::CreateFont(kMenuFace,
+                                -std::max(1, RoundDouble(platform::kDefaultFontEm * GetUiScale())));
+}
 
 MenuFontSelector MenuFontSelector::OfPixels(platform::HDC dc, i32 pixels) {
     return MenuFontSelector(dc, platform::CreateFont(kMenuFace, -std::max(pixels, 1)));

@@ -4,8 +4,9 @@
 
 namespace mv {
 
-// The menus' font, "Tahoma" of `points` points on the device's dots per inch, selected into a
-// device context for the life of the selector and the previous font put back after it.
+// The menus' font, "Tahoma" of `points` points on the device's dots per inch (0: the default size
+// for the screen), selected into a device context for the life of the selector and the previous
+// font put back after it.
 class MenuFontSelector {
 public:
     MenuFontSelector(platform::HDC dc, i32 points);
@@ -21,6 +22,8 @@ public:
 
 private:
     MenuFontSelector(platform::HDC dc, const platform::Font& font);
+    // The font of size 0: the default em, scaled as the menus are for the screen.
+    static platform::Font DefaultSize();
 
     platform::HDC dc_;
     platform::Font previous_;

@@ -6,6 +6,7 @@
 
 #include "platform/gdi_draw_text.h"
 #include "platform/gdi_text.h"
+#include "platform/widgets/caption_lines.h"
 
 namespace mv {
 namespace {
@@ -165,8 +166,8 @@ void TextInputLine::Draw(platform::HDC dc, const platform::Rect& rect, std::u16s
     }
     if (text.empty() && !prompt.empty()) {
         const platform::ColourRef colour = dc->SetTextColour(kPromptColour);
-        platform::DrawText(dc, prompt, platform::Rect{x, rect.top, rect.right, rect.bottom},
-                           platform::kDtNoPrefix);
+        platform::DrawFittedCaption(dc, prompt,
+                                    platform::Rect{x, rect.top, rect.right, rect.bottom}, {});
         dc->SetTextColour(colour);
     }
 }

@@ -37,38 +37,6 @@ struct Screen {
     }
 };
 
-// How many rows of `control` the caption's ink spans, from its first such row to its last: a pixel
-// unlike most of its row is ink. The caption's insets and the sides a focus frame runs down are
-// left out.
-i32 InkRows(const test::RgbImage& image, const test::TracedControl& control) {
-    const i32 side = (control.right - control.left) / 16 + 2;
-    const i32 left = std::max(control.left + std::max(side, 4), 0);
-    const i32 right = std::min(control.right - std::max(side, 4), image.width);
-    i32 first = -1;
-    i32 last = -1;
-    for (i32 y = std::max(control.top + 5, 0); y < std::min(control.bottom - 5, image.height);
-         ++y) {
-        std::map<u32, i32> colours;
-        const auto at = [&](i32 x) {
-            const u8* p = &image.rgb[(static_cast<std::size_t>(y) * image.width + x) * 3];
-            return u32{p[0]} << 16 | u32{p[1]} << 8 | p[2];
-        };
-        for (i32 x = left; x < right; ++x)
-            ++colours[at(x)];
-        const u32 face =
-            std::max_element(colours.begin(), colours.end(), [](const auto& a, const auto& b) {
-                return a.second < b.second;
-            })->first;
-        for (i32 x = left; x < right; ++x) {
-            if (at(x) == face) continue;
-            if (first < 0) first = y;
-            last = y;
-            break;
-        }
-    }
-    return first < 0 ? 0 : last - first + 1;
-}
-
 i32 Words(const std::string& caption) {
     std::istringstream in(caption);
     return static_cast<i32>(std::distance(std::istream_iterator<std::string>(in),
@@ -107,7 +75,7 @@ TEST(ProgramCaptionWords, TheBookmarksListAndTheRenameKeyboardBreakCaptionsOnlyB
         ASSERT_NE(row, controls.end()) << list.out;
         EXPECT_EQ(row->left, 1);
         EXPECT_EQ(row->right, screen.width - 1);
-        EXPECT_LE(InkRows(test::ReadPng(listShot), *row), screen.LineRows());
+        EXPECT_LE(test::CaptionInkRows(test::ReadPng(listShot), *row), screen.LineRows());
 
         const std::map<std::string, std::string> frame = test::TappedCentres(list.out)["bookmarks"];
         ASSERT_TRUE(frame.contains("edit")) << list.out;
@@ -127,7 +95,7 @@ TEST(ProgramCaptionWords, TheBookmarksListAndTheRenameKeyboardBreakCaptionsOnlyB
             if (!control.menu.starts_with("alpha-") || caption.empty()) continue;
             SCOPED_TRACE(caption);
             captions.insert(caption);
-            EXPECT_LE(InkRows(keyboard, control), Words(caption) * screen.LineRows());
+            EXPECT_LE(test::CaptionInkRows(keyboard, control), Words(caption) * screen.LineRows());
         }
         EXPECT_GE(captions.size(), 11u) << keys.out;
     }

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "support/golden_image.h"
+
 namespace mv::test {
 
 // A control as a trace's "control" line gives it, with the menu of the "layout" line above it.
@@ -39,6 +41,38 @@ inline std::vector<TracedControl> TracedControls(const std::string& out) {
                                          std::stoi(fields[6]), std::stoi(fields[7])});
     }
     return controls;
+}
+
+// How many rows of `control` the caption's ink spans, from its first such row to its last: a pixel
+// unlike most of its row is ink. The caption's insets and the sides a focus frame runs down are
+// left out.
+inline i32 CaptionInkRows(const RgbImage& image, const TracedControl& control) {
+    const i32 side = (control.right - control.left) / 16 + 2;
+    const i32 left = std::max(control.left + std::max(side, 4), 0);
+    const i32 right = std::min(control.right - std::max(side, 4), image.width);
+    i32 first = -1;
+    i32 last = -1;
+    for (i32 y = std::max(control.top + 5, 0); y < std::min(control.bottom - 5, image.height);
+         ++y) {
+        std::map<u32, i32> colours;
+        const auto at = [&](i32 x) {
+            const u8* p = &image.rgb[(static_cast<std::size_t>(y) * image.width + x) * 3];
+            return u32{p[0]} << 16 | u32{p[1]} << 8 | p[2];
+        };
+        for (i32 x = left; x < right; ++x)
+            ++colours[at(x)];
+        const u32 face =
+            std::max_element(colours.begin(), colours.end(), [](const auto& a, const auto& b) {
+                return a.second < b.second;
+            })->first;
+        for (i32 x = left; x < right; ++x) {
+            if (at(x) == face) continue;
+            if (first < 0) first = y;
+            last = y;
+            break;
+        }
+    }
+    return first < 0 ? 0 : last - first + 1;
 }
 
 // Script lines that tap the centres of the controls that the trace's "control" lines give under

@@ -5,7 +5,9 @@
 #include <memory>
 
 #include "platform/gdi_draw.h"
+#include "platform/gdi_draw_text.h"
 #include "platform/gdi_text.h"
+#include "platform/widgets/caption_lines.h"
 #include "platform/widgets/dialog_controls.h"
 #include "platform/widgets/dialog_metrics.h"
 
@@ -36,6 +38,15 @@ void Outline(HDC dc, const Rect& rect, ColourRef fill) {
 void TextBeside(HDC dc, const Rect& rect, i32 left, std::u16string_view text) {
     const i32 top = (rect.bottom - rect.top - FontHeight(dc)) / 2;
     ExtTextOut(dc, left, rect.top + top, TextOutOptions{.clipped = true}, &rect, text);
+}
+
+// `text` between `left` and `right`, centred on the height of `rect` and fitted to the room as
+// the menus fit their captions: whole words, on a smaller size of the font if need be, and only
+// at the smallest cut short.
+void FittedBeside(HDC dc, const Rect& rect, i32 left, i32 right, std::u16string_view text,
+                  u32 across = 0) {
+    DrawFittedCaption(dc, text, Rect{left, rect.top, right, rect.bottom},
+                      CaptionPlacement{.format = across | kDtVCenter});
 }
 
 // The square or circle of a box or radio, centred on the control's height at its left edge.
@@ -80,7 +91,7 @@ void PaintCheck(Window& window, const DialogControlValues& values, bool pressed)
         Polyline(dc.get(), tick);
     }
     PrepareDialogText(dc.get(), TextColour(window), TextAlignX::kLeft);
-    TextBeside(dc.get(), rect, mark.right + DialogScaled(kTextGap), window.Text());
+    FittedBeside(dc.get(), rect, mark.right + DialogScaled(kTextGap), rect.right, window.Text());
 }
 
 void PaintRadio(Window& window, const DialogControlValues& values, bool pressed) {
@@ -98,7 +109,7 @@ void PaintRadio(Window& window, const DialogControlValues& values, bool pressed)
                 mark.bottom - inset);
     }
     PrepareDialogText(dc.get(), TextColour(window), TextAlignX::kLeft);
-    TextBeside(dc.get(), rect, mark.right + DialogScaled(kTextGap), window.Text());
+    FittedBeside(dc.get(), rect, mark.right + DialogScaled(kTextGap), rect.right, window.Text());
 }
 
 // The selected item's text and, at the right, the arrow that drops the list.
@@ -120,8 +131,8 @@ void PaintCombo(Window& window, const DialogControlValues& values, bool pressed)
     const ComboItem* selected = values.Selected();
     if (selected == nullptr) return;
     PrepareDialogText(dc.get(), TextColour(window), TextAlignX::kLeft);
-    const Rect textRect{rect.left, rect.top, arrowBox.left, rect.bottom};
-    TextBeside(dc.get(), textRect, DialogScaled(kTextGap), selected->text);
+    FittedBeside(dc.get(), rect, DialogScaled(kTextGap), arrowBox.left - DialogScaled(kTextGap) / 2,
+                 selected->text);
 }
 
 // The tab of the page shown joins the page below it; the others stand back in grey.
@@ -138,12 +149,9 @@ void PaintTab(Window& window, const DialogControlValues& values) {
                       rect.right - DialogBorder(), rect.bottom},
                  kDialogFace);
     }
-    // A caption wider than its tab shows its beginning.
     PrepareDialogText(dc.get(), TextColour(window), TextAlignX::kLeft);
-    Size extent;
-    GetTextExtentExPoint(dc.get(), window.Text(), 0, nullptr, {}, &extent);
-    TextBeside(dc.get(), rect, std::max(DialogBorder() * 2, (rect.right - extent.cx) / 2),
-               window.Text());
+    FittedBeside(dc.get(), rect, rect.left + DialogBorder() * 2, rect.right - DialogBorder() * 2,
+                 window.Text(), kDtCenter);
 }
 
 }  // namespace

@@ -4,11 +4,12 @@
 #include <vector>
 
 #include "platform/gdi_draw.h"
+#include "platform/gdi_draw_text.h"
 #include "platform/gdi_text.h"
+#include "platform/widgets/caption_lines.h"
 #include "platform/widgets/dialog_icons.h"
 #include "platform/widgets/dialog_metrics.h"
 #include "platform/widgets/progress_bar.h"
-#include "platform/widgets/text_wrap.h"
 
 namespace mv::platform {
 namespace {
@@ -21,15 +22,8 @@ void PaintText(Window& window, bool rightCentred, const ControlColourQuery& colo
     FillRect(dc.get(), rect, face);
     PrepareDialogText(dc.get(), window.IsEnabled() ? kDialogText : kDialogGreyText,
                       rightCentred ? TextAlignX::kRight : TextAlignX::kLeft);
-    TextMetrics metrics;
-    if (!GetTextMetrics(dc.get(), &metrics)) return;
-    const std::vector<std::u16string> lines = WrapText(dc.get(), window.Text(), rect.right);
-    const i32 x = rightCentred ? rect.right : 0;
-    i32 y = rightCentred ? (rect.bottom - static_cast<i32>(lines.size()) * metrics.height) / 2 : 0;
-    for (const std::u16string& line : lines) {
-        ExtTextOut(dc.get(), x, y, TextOutOptions{.clipped = true}, &rect, line);
-        y += metrics.height;
-    }
+    DrawFittedCaption(dc.get(), window.Text(), rect,
+                      CaptionPlacement{.format = rightCentred ? kDtRight | kDtVCenter : 0});
 }
 
 void PaintIcon(Window& window, DialogIcon icon) {

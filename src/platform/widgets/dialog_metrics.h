@@ -5,12 +5,12 @@
 
 namespace mv::platform {
 
-// The measures of dialogs and message boxes, given at 96 dots per inch and scaled to the
-// screen's resolution.
+// The measures of dialogs and message boxes, given for a screen 240 pixels across at 96 dots per
+// inch and scaled to the screen's resolution or, where that is more, to its size.
 
-// `pixels` at 96 dots per inch in the screen's pixels.
+// `pixels` of the design in the screen's pixels.
 i32 DialogScaled(i32 pixels);
-// The screen's `pixels` at 96 dots per inch, rounded up.
+// The screen's `pixels` in the design's, rounded up.
 i32 DialogUnscaled(i32 pixels);
 
 // The caption band on top of a dialog, and the frame around it, in screen pixels.
