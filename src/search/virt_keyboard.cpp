@@ -85,6 +85,7 @@ void VirtKeyboard::SetContent(ContentIndex* index, std::u16string_view group, u8
 void VirtKeyboard::SetText(std::u16string_view text) {
     edit_.SetText(text);
     RefreshCandidates();
+    UpdateAutoCaps(false);
 }
 
 void VirtKeyboard::SetT9Mode(bool on) {
@@ -293,14 +294,16 @@ void VirtKeyboard::OnBackKey() {
     DeleteBack();
 }
 
-void VirtKeyboard::UpdateAutoCaps() {
+void VirtKeyboard::UpdateAutoCaps(bool typed) {
     if (IsListMode() || !autoCapsPending_) return;
     const bool capitals = GetMenuName().find(u"-cap") != std::u16string::npos;
     const i32 length = edit_.GetLength();
-    if ((length == 0 && !capitals) || (length == 1 && capitals)) {
-        autoCapsPending_ = false;
-        OnButtonCaps(nullptr, nullptr);
-    }
+    // Capitals while the line is empty, small letters once it holds something. Only a letter
+    // typed ends this: a name given to be edited, and emptied before anything was typed, still
+    // takes a capital at its start.
+    if ((length == 0) == capitals) return;
+    if (length > 0 && typed) autoCapsPending_ = false;
+    OnButtonCaps(nullptr, nullptr);
 }
 
 StatusCode VirtKeyboard::OnPenDown(u32 flags, i32 x, i32 y) {

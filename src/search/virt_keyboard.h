@@ -54,6 +54,8 @@ public:
     // Attaches a content index (null: keyboard mode) with the group to search and the dialog's
     // ticks, one byte per entry of the index (or null); the line is emptied.
     void SetContent(ContentIndex* index, std::u16string_view group, u8* ticks);
+    // The line holds `text`, the cursor at its end; in keyboard mode the automatic capitals
+    // take a text given to be edited as typed.
     void SetText(std::u16string_view text);
     std::u16string GetText() const { return edit_.GetText(); }
     void SetPrompt(std::u16string_view prompt) { prompt_ = prompt; }
@@ -102,7 +104,9 @@ private:
     StatusCode LoadParts(TinyXMLDocument& extras, bool hasExtras, const KeyboardGeometry& geometry,
                          std::optional<StatusCode>& keysResult);
     void RefreshCandidates();
-    void UpdateAutoCaps();
+    // Switches between capitals and small letters for what the line holds; `typed` false for a
+    // text given rather than typed.
+    void UpdateAutoCaps(bool typed = true);
     StatusCode OnListTap(i32 x, i32 y);
     // Fires the Enter control for the dialog: kFireForDialog, or 0 when there is none.
     StatusCode FireEnterControl();

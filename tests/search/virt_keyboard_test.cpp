@@ -167,9 +167,9 @@ TEST_F(VirtKeyboardTest, HeldBackspaceDeletesOneAtATimeThenClearsTheLine) {
 TEST_F(VirtKeyboardTest, BackspaceAndTheBackKeyDeleteThePendingCharacterItself) {
     LoadLayout(u"alpha-eng-cap");
     keyboard.SetText(u"XY");
-    keyboard.FireControlByName(u"2ABC");
-    keyboard.FireControlByName(u"2ABC");
-    EXPECT_EQ(Text(), "XYA");
+    keyboard.FireControlByName(u"2abc");
+    keyboard.FireControlByName(u"2abc");
+    EXPECT_EQ(Text(), "XYa");
     keyboard.OnBackKey();
     EXPECT_EQ(Text(), "XY");
     EXPECT_EQ(keyboard.GetEditLine().GetCursor(), 2);
@@ -208,6 +208,30 @@ TEST_F(VirtKeyboardTest, AutomaticCapitalsSwitchOnceAfterTheFirstLetter) {
     EXPECT_EQ(keyboard.GetMenuName(), u"alpha-ru");
     EXPECT_EQ(Tap(u"2абвг"), kFireRepaint);
     EXPECT_EQ(keyboard.GetMenuName(), u"alpha-ru");
+}
+
+// A text given to be edited is followed by small letters; emptied before anything was typed, the
+// line takes a capital again for its first letter, and only a letter typed ends the capitals.
+TEST_F(VirtKeyboardTest, AGivenTextIsFollowedBySmallLettersAndEmptiedTakesACapitalAgain) {
+    LoadLayout(u"alpha-eng-cap");
+    keyboard.SetText(u"Home");
+    EXPECT_EQ(keyboard.GetMenuName(), u"alpha-eng");
+    clock.ticks = 1000;
+    Tap(u" 0");
+    TickFor(900);
+    Tap(u"5jkl");
+    Tap(u"5jkl");
+    EXPECT_EQ(Text(), "Home j");
+    for (int i = 0; i < 6; ++i)
+        keyboard.OnBackKey();
+    EXPECT_EQ(Text(), "");
+    EXPECT_EQ(keyboard.GetMenuName(), u"alpha-eng-cap");
+    Tap(u"2ABC");
+    TickFor(900);
+    EXPECT_EQ(Text(), "2");
+    EXPECT_EQ(keyboard.GetMenuName(), u"alpha-eng");
+    keyboard.OnBackKey();
+    EXPECT_EQ(keyboard.GetMenuName(), u"alpha-eng");
 }
 
 TEST_F(VirtKeyboardTest, AnEmptyLineOnSmallLettersTakesCapitalsUnderThePen) {
