@@ -262,14 +262,13 @@ void VirtKeyboard::OnKeyControl(MenuControl* control, StatusCode* result) {
     }
     lastKeyState_ = &state;
     Deselect();
-    if (state.index == -1) UpdateAutoCaps();
+    // A character typed whole waits for no further tap: the list follows it at once, so that a
+    // row tapped next is one the line asks for.
+    if (state.index == -1) FinishTyping();
     if (result != nullptr) *result = kFireRepaint;
 }
 
-StatusCode VirtKeyboard::OnTick(u32 timerId) {
-    const u32 now = platform::TickCount();
-    if (!lastKeyTime_ || now - *lastKeyTime_ <= kMultiTapTimeoutMs)
-        return AdvancedMenuEx::OnTick(timerId);
+void VirtKeyboard::FinishTyping() {
     RefreshCandidates();
     edit_.SetMode(TextInputLine::kInsert);
     if (edit_.GetPendingKey() != nullptr) {
@@ -278,6 +277,13 @@ StatusCode VirtKeyboard::OnTick(u32 timerId) {
     }
     lastKeyTime_.reset();
     UpdateAutoCaps();
+}
+
+StatusCode VirtKeyboard::OnTick(u32 timerId) {
+    const u32 now = platform::TickCount();
+    if (!lastKeyTime_ || now - *lastKeyTime_ <= kMultiTapTimeoutMs)
+        return AdvancedMenuEx::OnTick(timerId);
+    FinishTyping();
     return 1;
 }
 
@@ -285,9 +291,7 @@ void VirtKeyboard::DeleteBack() {
     if (edit_.GetMode() == TextInputLine::kPending) edit_.SetCursor(edit_.GetCursor() + 1);
     edit_.Backspace();
     edit_.SetPendingKey(nullptr);
-    Deselect();
-    lastKeyTime_ = platform::TickCount() - kMultiTapTimeoutMs / 3;
-    UpdateAutoCaps();
+    FinishTyping();
 }
 
 void VirtKeyboard::OnBackKey() {

@@ -112,8 +112,10 @@ private:
     StatusCode FireEnterControl();
     void Deselect();
     // What Backspace and the Back key share: the character before the cursor (or the pending
-    // one) deleted, the candidates looked up again a third of the time-out early.
+    // one) deleted, the candidates looked up again at once.
     void DeleteBack();
+    // The pending character, if any, committed and the candidates looked up for the line.
+    void FinishTyping();
     // The pending character stays where it is and the cursor moves past it.
     void CommitPending();
     i32 OnScrollUp();
@@ -140,8 +142,8 @@ private:
     i32 rowsPerPage_ = 1;
     i32 topRow_ = 0;
     i32 rowHeight_ = 30;
-    // When the last key was typed, or a back-dated time after a deletion; none when nothing
-    // waits to be committed (a key may well be typed at tick 0).
+    // When the key whose character is pending was typed last; none when nothing waits to be
+    // committed (a key may well be typed at tick 0).
     std::optional<u32> lastKeyTime_;
     bool t9Mode_ = false;
     i32 rowScroll_ = 0;

@@ -178,19 +178,32 @@ TEST_F(VirtKeyboardTest, BackspaceAndTheBackKeyDeleteThePendingCharacterItself) 
     EXPECT_EQ(Text(), "X");
 }
 
-TEST_F(VirtKeyboardTest, ABackDatedDeletionLooksTheCandidatesUpAThirdOfTheTimeOutEarly) {
+// The list follows the line as soon as nothing waits for another tap of a key.
+TEST_F(VirtKeyboardTest, TheCandidatesFollowAKeyTypedWholeAtOnceAndAMultiTapOneAfterItsTimeOut) {
+    struct Case {
+        const char* what;
+        const char16_t* text;
+        void (*type)(VirtKeyboard&);
+        std::size_t atOnce;
+        std::size_t afterTimeOut;
+    };
+    const Case cases[] = {
+        {"a deletion", u"e1", [](VirtKeyboard& k) { k.OnBackKey(); }, 3, 3},
+        {"a key of one character", u"e", [](VirtKeyboard& k) { k.FireControlByName(u"&"); }, 0, 0},
+        {"a multi-tap key", u"e", [](VirtKeyboard& k) { k.FireControlByName(u"2abc"); }, 3, 1},
+    };
     Fill(3);
     keyboard.SetContent(&index, u"g", nullptr);
     LoadLayout(u"alpha-eng");
-    keyboard.SetText(u"e1");
-    ASSERT_EQ(keyboard.GetCandidates().size(), 1u);
     clock.ticks = 10000;
-    keyboard.OnBackKey();
-    // 800 - 266 = 534 ms after the deletion the first tick beyond commits and asks again.
-    TickFor(500);
-    EXPECT_EQ(keyboard.GetCandidates().size(), 1u);
-    TickFor(100);
-    EXPECT_EQ(keyboard.GetCandidates().size(), 3u);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        keyboard.SetText(c.text);
+        c.type(keyboard);
+        EXPECT_EQ(keyboard.GetCandidates().size(), c.atOnce);
+        TickFor(900);
+        EXPECT_EQ(keyboard.GetCandidates().size(), c.afterTimeOut);
+    }
 }
 
 TEST_F(VirtKeyboardTest, AutomaticCapitalsSwitchOnceAfterTheFirstLetter) {
