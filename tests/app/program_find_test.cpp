@@ -207,6 +207,44 @@ TEST(ProgramFind, TheHouseListFollowsEachDigitAndTheHouseChosenIsTheFinish) {
     }
 }
 
+// Escape cancels the full-screen dialogs from whichever screen they show, as it cancels a dialog
+// box: the dialog ends with no result before the script's next line.
+TEST(ProgramFind, EscapeClosesFindFromEachScreenAndTheBookmarks) {
+    struct Case {
+        const char* name;
+        void (*open)(FindScript&);
+        const char* ended;
+    };
+    const Case cases[] = {
+        {"the index", [](FindScript& s) { s.Line(kFindCommand); },
+         "search result 0 0.000000 0.000000 0.000000 0.000000 \"\" marks 0\n"},
+        {"the street keyboard",
+         [](FindScript& s) {
+             s.Line(kFindCommand);
+             s.Tap("index", "addr");
+         },
+         "search result 0 0.000000 0.000000 0.000000 0.000000 \"\" marks 0\n"},
+        {"the actions", [](FindScript& s) { s.FindAddress("Gapetschstrasse", "", false); },
+         "search result 0 0.000000 0.000000 0.000000 0.000000 \"\" marks 0\n"},
+        {"the bookmarks", [](FindScript& s) { s.Line(kFindBookmarksCommand); },
+         "bookmarks result 2 changed 0 back 0\n"},
+    };
+    for (const Case& c : cases) {
+        const test::ProgramHomeLinks home;
+        test::WriteFile(home.path() / "bookmarks.dat", "1|bookmark|0\nHome|47.141|9.521\n");
+        FindScript script;
+        c.open(script);
+        script.Line("key Escape");
+        script.Line("mark escaped");
+        const test::ToolRun run = RunFind(home, script, false);
+        ASSERT_EQ(run.status, 0) << c.name << "\n" << run.out;
+        EXPECT_TRUE(script.TapsHitTracedControls(run.out)) << c.name << "\n" << run.out;
+        const std::size_t ended = run.out.find(c.ended);
+        ASSERT_NE(ended, std::string::npos) << c.name << "\n" << run.out;
+        EXPECT_LT(ended, run.out.find("mark escaped")) << c.name << "\n" << run.out;
+    }
+}
+
 TEST(ProgramFind, TwoStreetsMadeStartAndFinishGiveTheRouteMvtoolRenders) {
     for (const bool t9 : {false, true}) {
         const test::ProgramHomeLinks home;
