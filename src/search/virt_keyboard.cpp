@@ -85,6 +85,7 @@ void VirtKeyboard::SetContent(ContentIndex* index, std::u16string_view group, u8
 void VirtKeyboard::SetText(std::u16string_view text) {
     edit_.SetText(text);
     RefreshCandidates();
+    UpdateAutoCaps(false);
 }
 
 void VirtKeyboard::SetT9Mode(bool on) {
@@ -261,14 +262,13 @@ void VirtKeyboard::OnKeyControl(MenuControl* control, StatusCode* result) {
     }
     lastKeyState_ = &state;
     Deselect();
-    if (state.index == -1) UpdateAutoCaps();
+    // A character typed whole waits for no further tap: the list follows it at once, so that a
+    // row tapped next is one the line asks for.
+    if (state.index == -1) FinishTyping();
     if (result != nullptr) *result = kFireRepaint;
 }
 
-StatusCode VirtKeyboard::OnTick(u32 timerId) {
-    const u32 now = platform::TickCount();
-    if (!lastKeyTime_ || now - *lastKeyTime_ <= kMultiTapTimeoutMs)
-        return AdvancedMenuEx::OnTick(timerId);
+void VirtKeyboard::FinishTyping() {
     RefreshCandidates();
     edit_.SetMode(TextInputLine::kInsert);
     if (edit_.GetPendingKey() != nullptr) {
@@ -277,6 +277,13 @@ StatusCode VirtKeyboard::OnTick(u32 timerId) {
     }
     lastKeyTime_.reset();
     UpdateAutoCaps();
+}
+
+StatusCode VirtKeyboard::OnTick(u32 timerId) {
+    const u32 now = platform::TickCount();
+    if (!lastKeyTime_ || now - *lastKeyTime_ <= kMultiTapTimeoutMs)
+        return AdvancedMenuEx::OnTick(timerId);
+    FinishTyping();
     return 1;
 }
 
@@ -284,23 +291,23 @@ void VirtKeyboard::DeleteBack() {
     if (edit_.GetMode() == TextInputLine::kPending) edit_.SetCursor(edit_.GetCursor() + 1);
     edit_.Backspace();
     edit_.SetPendingKey(nullptr);
-    Deselect();
-    lastKeyTime_ = platform::TickCount() - kMultiTapTimeoutMs / 3;
-    UpdateAutoCaps();
+    FinishTyping();
 }
 
 void VirtKeyboard::OnBackKey() {
     DeleteBack();
 }
 
-void VirtKeyboard::UpdateAutoCaps() {
+void VirtKeyboard::UpdateAutoCaps(bool typed) {
     if (IsListMode() || !autoCapsPending_) return;
     const bool capitals = GetMenuName().find(u"-cap") != std::u16string::npos;
     const i32 length = edit_.GetLength();
-    if ((length == 0 && !capitals) || (length == 1 && capitals)) {
-        autoCapsPending_ = false;
-        OnButtonCaps(nullptr, nullptr);
-    }
+    // Capitals while the line is empty, small letters once it holds something. Only a letter
+    // typed ends this: a name given to be edited, and emptied before anything was typed, still
+    // takes a capital at its start.
+    if ((length == 0) == capitals) return;
+    if (length > 0 && typed) autoCapsPending_ = false;
+    OnButtonCaps(nullptr, nullptr);
 }
 
 StatusCode VirtKeyboard::OnPenDown(u32 flags, i32 x, i32 y) {

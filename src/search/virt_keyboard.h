@@ -54,6 +54,8 @@ public:
     // Attaches a content index (null: keyboard mode) with the group to search and the dialog's
     // ticks, one byte per entry of the index (or null); the line is emptied.
     void SetContent(ContentIndex* index, std::u16string_view group, u8* ticks);
+    // The line holds `text`, the cursor at its end; in keyboard mode the automatic capitals
+    // take a text given to be edited as typed.
     void SetText(std::u16string_view text);
     std::u16string GetText() const { return edit_.GetText(); }
     void SetPrompt(std::u16string_view prompt) { prompt_ = prompt; }
@@ -102,14 +104,18 @@ private:
     StatusCode LoadParts(TinyXMLDocument& extras, bool hasExtras, const KeyboardGeometry& geometry,
                          std::optional<StatusCode>& keysResult);
     void RefreshCandidates();
-    void UpdateAutoCaps();
+    // Switches between capitals and small letters for what the line holds; `typed` false for a
+    // text given rather than typed.
+    void UpdateAutoCaps(bool typed = true);
     StatusCode OnListTap(i32 x, i32 y);
     // Fires the Enter control for the dialog: kFireForDialog, or 0 when there is none.
     StatusCode FireEnterControl();
     void Deselect();
     // What Backspace and the Back key share: the character before the cursor (or the pending
-    // one) deleted, the candidates looked up again a third of the time-out early.
+    // one) deleted, the candidates looked up again at once.
     void DeleteBack();
+    // The pending character, if any, committed and the candidates looked up for the line.
+    void FinishTyping();
     // The pending character stays where it is and the cursor moves past it.
     void CommitPending();
     i32 OnScrollUp();
@@ -136,8 +142,8 @@ private:
     i32 rowsPerPage_ = 1;
     i32 topRow_ = 0;
     i32 rowHeight_ = 30;
-    // When the last key was typed, or a back-dated time after a deletion; none when nothing
-    // waits to be committed (a key may well be typed at tick 0).
+    // When the key whose character is pending was typed last; none when nothing waits to be
+    // committed (a key may well be typed at tick 0).
     std::optional<u32> lastKeyTime_;
     bool t9Mode_ = false;
     i32 rowScroll_ = 0;

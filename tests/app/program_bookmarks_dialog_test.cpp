@@ -1,6 +1,6 @@
 // The bookmarks dialog from outside: opened by the Bookmarks command on the sample map, its list
-// compared with its golden image, a bookmark renamed by taps at the rectangles its trace gives
-// and the bookmarks file read after the close.
+// compared with its golden image, bookmarks renamed by taps at the rectangles its trace gives and
+// the bookmarks file read after the close.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -28,7 +28,7 @@ test::ToolRun RunWithBookmarks(const test::ProgramHomeLinks& home, const std::st
                             "'" + home.SampleMap().string() + "' 2>&1");
 }
 
-TEST(ProgramBookmarksDialog, TheListLooksAsItDidAndARenameReachesTheBookmarksFile) {
+TEST(ProgramBookmarksDialog, TheListLooksAsItDid) {
     const test::ProgramHomeLinks home;
     const std::string shot = (home.path() / "bookmarks.png").string();
     const test::ToolRun opened =
@@ -38,25 +38,57 @@ TEST(ProgramBookmarksDialog, TheListLooksAsItDidAndARenameReachesTheBookmarksFil
     EXPECT_TRUE(test::Has(opened.out, "\nstep\t0\tGeneratedBookmarks\t0\t...\t0\n")) << opened.out;
     EXPECT_EQ(test::LinesStartingWith(opened.out, "bookmarks result"),
               std::vector<std::string>{"bookmarks result 2 changed 0 back 0"});
+}
 
+// A name is typed as a new bookmark's is: its first letter a capital, the letters after it
+// small, whether the line starts empty or holds the bookmark's name.
+TEST(ProgramBookmarksDialog, ARenameReachesTheBookmarksFileWithOnlyTheNamesFirstLetterACapital) {
+    const test::ProgramHomeLinks looked;
+    const test::ToolRun opened =
+        RunWithBookmarks(looked, std::string(kBookmarksCommand) + "quit\n");
+    ASSERT_EQ(opened.status, 0) << opened.out;
     auto centres = test::TappedCentres(opened.out);
+    const std::map<std::string, std::string>& list = centres["GeneratedBookmarks"];
     const std::map<std::string, std::string>& frame = centres["bookmarks"];
     const std::map<std::string, std::string>& keys = centres["alpha-eng-cap"];
+    ASSERT_TRUE(list.contains("Vaduz Castle")) << opened.out;
     ASSERT_TRUE(frame.contains("edit") && frame.contains("close")) << opened.out;
     ASSERT_TRUE(keys.contains("Button_Done")) << opened.out;
-    const std::string script = std::string(kBookmarksCommand) + frame.at("edit") +
-                               test::MultiTapWord(keys, "Home") + keys.at("Button_Done") +
-                               frame.at("close");
-    const test::ToolRun renamed = RunWithBookmarks(home, script);
-    ASSERT_EQ(renamed.status, 0) << renamed.out;
-    EXPECT_TRUE(test::Has(renamed.out, "\nedit\tHome\t4\t0\n")) << renamed.out;
-    EXPECT_EQ(test::LinesStartingWith(renamed.out, "bookmarks result"),
-              std::vector<std::string>{"bookmarks result 1 changed 1 back 0"});
-    EXPECT_EQ(test::LinesStartingWith(renamed.out, "bookmarks saved"),
-              std::vector<std::string>{"bookmarks saved 2"});
-    const std::string saved = test::ReadFile(home.path() / "bookmarks.dat");
-    EXPECT_TRUE(test::Has(saved, "\nHome|47.14100000|9.52100000\n")) << saved;
-    EXPECT_TRUE(test::Has(saved, "\nVaduz Castle|47.13900000|9.52400000\n")) << saved;
+
+    struct Case {
+        const char* name;
+        // The list item tapped before "edit"; none keeps the first, unnamed one.
+        const char* bookmark;
+        const char* typed;
+        const char* edited;
+        const char* saved;
+        const char* kept;
+    };
+    const Case cases[] = {
+        {"an unnamed bookmark", nullptr, "home", "\nedit\tHome\t4\t0\n",
+         "\nHome|47.14100000|9.52100000\n", "\nVaduz Castle|47.13900000|9.52400000\n"},
+        {"a named bookmark", "Vaduz Castle", " li", "\nedit\tVaduz Castle li\t15\t0\n",
+         "\nVaduz Castle li|47.13900000|9.52400000\n", "\n...|47.14100000|9.52100000\n"},
+    };
+    for (const Case& c : cases) {
+        const test::ProgramHomeLinks home;
+        const std::string script = std::string(kBookmarksCommand) +
+                                   (c.bookmark != nullptr ? list.at(c.bookmark) : "") +
+                                   frame.at("edit") + test::MultiTapWord(keys, c.typed) +
+                                   keys.at("Button_Done") + frame.at("close");
+        const test::ToolRun renamed = RunWithBookmarks(home, script);
+        ASSERT_EQ(renamed.status, 0) << c.name << "\n" << renamed.out;
+        EXPECT_TRUE(test::Has(renamed.out, c.edited)) << c.name << "\n" << renamed.out;
+        EXPECT_EQ(test::LinesStartingWith(renamed.out, "bookmarks result"),
+                  std::vector<std::string>{"bookmarks result 1 changed 1 back 0"})
+            << c.name;
+        EXPECT_EQ(test::LinesStartingWith(renamed.out, "bookmarks saved"),
+                  std::vector<std::string>{"bookmarks saved 2"})
+            << c.name;
+        const std::string saved = test::ReadFile(home.path() / "bookmarks.dat");
+        EXPECT_TRUE(test::Has(saved, c.saved)) << c.name << "\n" << saved;
+        EXPECT_TRUE(test::Has(saved, c.kept)) << c.name << "\n" << saved;
+    }
 }
 
 }  // namespace

@@ -36,13 +36,20 @@ const std::map<std::string, std::map<std::string, std::pair<int, int>>> kControl
       {"8TUVÙÚÛÜÞ", {210, 207}},
       {"9WXYZÝŸŽ", {30, 259}},
       {"Button_Done", {210, 302}}}},
-    {"numeric", {{"1", {30, 155}}, {"3", {150, 155}}, {"Button_Done", {180, 302}}}},
+    {"numeric",
+     {{"1", {30, 155}}, {"3", {150, 155}}, {"9", {30, 259}}, {"Button_Done", {180, 302}}}},
     {"action",
      {{"Show", {120, 28}},
       {"SetStart", {120, 142}},
       {"SetFinish", {120, 199}},
       {"AddToBookmark", {120, 256}}}},
 };
+
+// The keyboard's list at 240x320: its rows' height and the list area, as the trace's "keyboard"
+// line gives them.
+constexpr const char* kKeyboardGeometry = "\nkeyboard\t32\t0\t0\t196\t128\t0\t31\t196\t128\n";
+constexpr int kRowHeight = 32;
+constexpr int kListTop = 31;
 
 // A script of taps on named controls, with the controls it tapped.
 class FindScript {
@@ -52,6 +59,10 @@ public:
         const auto [x, y] = kControlCentres.at(menu).at(control);
         Line("tap " + std::to_string(x) + " " + std::to_string(y));
         tapped_.push_back({menu, control});
+    }
+    // A tap on the middle of the keyboard's list row `row` of the page shown.
+    void TapRow(int row) {
+        Line("tap 98 " + std::to_string(kListTop + kRowHeight * row + kRowHeight / 2));
     }
     // Types `word` on the letter keys: by multi-tap (a wait between two letters of one key), or
     // one tap a letter in T9; then lets the last letter be committed.
@@ -149,6 +160,88 @@ TEST(ProgramFind, AHouseTypedKeyByKeyIsShownAndTheViewCentredOnIt) {
             << run.out;
         EXPECT_NEAR(std::stod(view[1].str()), shown[0][0], 1e-4) << t9;
         EXPECT_NEAR(std::stod(view[2].str()), shown[0][1], 1e-4) << t9;
+    }
+}
+
+// The house list follows each digit typed: half a second after "19" it lists only the houses 19,
+// so that its top row, tapped then, is 19, as the number typed and Done are. Landstrasse is the
+// second row under its name.
+TEST(ProgramFind, TheHouseListFollowsEachDigitAndTheHouseChosenIsTheFinish) {
+    struct Case {
+        const char* name;
+        void (*choose)(FindScript&);
+    };
+    const Case cases[] = {
+        {"the top row tapped", [](FindScript& s) { s.TapRow(0); }},
+        {"Done tapped", [](FindScript& s) { s.Tap("numeric", "Button_Done"); }},
+    };
+    for (const Case& c : cases) {
+        const test::ProgramHomeLinks home;
+        FindScript script;
+        script.Line(kFindCommand);
+        script.Tap("index", "addr");
+        script.Type("Landstrasse", false);
+        script.TapRow(1);
+        script.Tap("alpha-eng-cap", "Button_Done");
+        script.Tap("numeric", "1");
+        script.Tap("numeric", "9");
+        script.Line("wait 500");
+        c.choose(script);
+        script.Tap("action", "SetFinish");
+        script.Line("wait 100");
+        const test::ToolRun run = RunFind(home, script, false);
+        ASSERT_EQ(run.status, 0) << c.name << "\n" << run.out;
+        EXPECT_TRUE(script.TapsHitTracedControls(run.out)) << c.name << "\n" << run.out;
+        EXPECT_TRUE(test::Has(run.out, kKeyboardGeometry)) << run.out;
+        const std::size_t typed = run.out.find("\nedit\t19\t2\t0\n");
+        ASSERT_NE(typed, std::string::npos) << c.name << "\n" << run.out;
+        const std::string rows = run.out.substr(typed, run.out.find("\nstep\t", typed) - typed);
+        EXPECT_TRUE(test::Has(rows, "\nrow\t0\t")) << c.name << "\n" << rows;
+        EXPECT_FALSE(test::Has(rows, "\t152\n")) << c.name << "\n" << rows;
+        // Both houses 19 of Landstrasse stand within 30 m of this point, as mvtool search lists
+        // them; its houses 152 a kilometre south.
+        const std::vector<std::vector<double>> finishes = SearchResults(run.out, 4);
+        ASSERT_EQ(finishes.size(), 1u) << c.name << "\n" << run.out;
+        EXPECT_NEAR(finishes[0][0], 47.16602, 1e-4) << c.name;
+        EXPECT_NEAR(finishes[0][1], 9.50953, 2e-4) << c.name;
+    }
+}
+
+// Escape cancels the full-screen dialogs from whichever screen they show, as it cancels a dialog
+// box: the dialog ends with no result before the script's next line.
+TEST(ProgramFind, EscapeClosesFindFromEachScreenAndTheBookmarks) {
+    struct Case {
+        const char* name;
+        void (*open)(FindScript&);
+        const char* ended;
+    };
+    const Case cases[] = {
+        {"the index", [](FindScript& s) { s.Line(kFindCommand); },
+         "search result 0 0.000000 0.000000 0.000000 0.000000 \"\" marks 0\n"},
+        {"the street keyboard",
+         [](FindScript& s) {
+             s.Line(kFindCommand);
+             s.Tap("index", "addr");
+         },
+         "search result 0 0.000000 0.000000 0.000000 0.000000 \"\" marks 0\n"},
+        {"the actions", [](FindScript& s) { s.FindAddress("Gapetschstrasse", "", false); },
+         "search result 0 0.000000 0.000000 0.000000 0.000000 \"\" marks 0\n"},
+        {"the bookmarks", [](FindScript& s) { s.Line(kFindBookmarksCommand); },
+         "bookmarks result 2 changed 0 back 0\n"},
+    };
+    for (const Case& c : cases) {
+        const test::ProgramHomeLinks home;
+        test::WriteFile(home.path() / "bookmarks.dat", "1|bookmark|0\nHome|47.141|9.521\n");
+        FindScript script;
+        c.open(script);
+        script.Line("key Escape");
+        script.Line("mark escaped");
+        const test::ToolRun run = RunFind(home, script, false);
+        ASSERT_EQ(run.status, 0) << c.name << "\n" << run.out;
+        EXPECT_TRUE(script.TapsHitTracedControls(run.out)) << c.name << "\n" << run.out;
+        const std::size_t ended = run.out.find(c.ended);
+        ASSERT_NE(ended, std::string::npos) << c.name << "\n" << run.out;
+        EXPECT_LT(ended, run.out.find("mark escaped")) << c.name << "\n" << run.out;
     }
 }
 

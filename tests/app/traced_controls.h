@@ -89,17 +89,18 @@ inline std::map<std::string, std::map<std::string, std::string>> TappedCentres(
     return centres;
 }
 
-// Types `word` by multi-tap on the letter keys (named by their digit and letters) of `keys`, a
-// menu's taps as TappedCentres gives them: each letter's key as many times as the letter stands
-// behind the digit, then the wait that commits it. The small letters' keys sit where the capitals'
-// do.
+// Types `word` by multi-tap on the letter keys (named by their digit and letters, or by the blank
+// before its digit) of `keys`, a menu's taps as TappedCentres gives them: each letter's key as
+// many times as the letter stands in its name, then the wait that commits it. The small letters'
+// keys sit where the capitals' do.
 inline std::string MultiTapWord(const std::map<std::string, std::string>& keys,
                                 const std::string& word) {
     std::string taps;
     for (const char letter : word) {
         const char capital = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
         const auto key = std::find_if(keys.begin(), keys.end(), [capital](const auto& k) {
-            return !k.first.empty() && std::isdigit(static_cast<unsigned char>(k.first[0])) &&
+            return !k.first.empty() &&
+                   (k.first[0] == ' ' || std::isdigit(static_cast<unsigned char>(k.first[0]))) &&
                    k.first.find(capital) != std::string::npos;
         });
         if (key == keys.end()) {

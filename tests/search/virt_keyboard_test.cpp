@@ -167,9 +167,9 @@ TEST_F(VirtKeyboardTest, HeldBackspaceDeletesOneAtATimeThenClearsTheLine) {
 TEST_F(VirtKeyboardTest, BackspaceAndTheBackKeyDeleteThePendingCharacterItself) {
     LoadLayout(u"alpha-eng-cap");
     keyboard.SetText(u"XY");
-    keyboard.FireControlByName(u"2ABC");
-    keyboard.FireControlByName(u"2ABC");
-    EXPECT_EQ(Text(), "XYA");
+    keyboard.FireControlByName(u"2abc");
+    keyboard.FireControlByName(u"2abc");
+    EXPECT_EQ(Text(), "XYa");
     keyboard.OnBackKey();
     EXPECT_EQ(Text(), "XY");
     EXPECT_EQ(keyboard.GetEditLine().GetCursor(), 2);
@@ -178,19 +178,32 @@ TEST_F(VirtKeyboardTest, BackspaceAndTheBackKeyDeleteThePendingCharacterItself) 
     EXPECT_EQ(Text(), "X");
 }
 
-TEST_F(VirtKeyboardTest, ABackDatedDeletionLooksTheCandidatesUpAThirdOfTheTimeOutEarly) {
+// The list follows the line as soon as nothing waits for another tap of a key.
+TEST_F(VirtKeyboardTest, TheCandidatesFollowAKeyTypedWholeAtOnceAndAMultiTapOneAfterItsTimeOut) {
+    struct Case {
+        const char* what;
+        const char16_t* text;
+        void (*type)(VirtKeyboard&);
+        std::size_t atOnce;
+        std::size_t afterTimeOut;
+    };
+    const Case cases[] = {
+        {"a deletion", u"e1", [](VirtKeyboard& k) { k.OnBackKey(); }, 3, 3},
+        {"a key of one character", u"e", [](VirtKeyboard& k) { k.FireControlByName(u"&"); }, 0, 0},
+        {"a multi-tap key", u"e", [](VirtKeyboard& k) { k.FireControlByName(u"2abc"); }, 3, 1},
+    };
     Fill(3);
     keyboard.SetContent(&index, u"g", nullptr);
     LoadLayout(u"alpha-eng");
-    keyboard.SetText(u"e1");
-    ASSERT_EQ(keyboard.GetCandidates().size(), 1u);
     clock.ticks = 10000;
-    keyboard.OnBackKey();
-    // 800 - 266 = 534 ms after the deletion the first tick beyond commits and asks again.
-    TickFor(500);
-    EXPECT_EQ(keyboard.GetCandidates().size(), 1u);
-    TickFor(100);
-    EXPECT_EQ(keyboard.GetCandidates().size(), 3u);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        keyboard.SetText(c.text);
+        c.type(keyboard);
+        EXPECT_EQ(keyboard.GetCandidates().size(), c.atOnce);
+        TickFor(900);
+        EXPECT_EQ(keyboard.GetCandidates().size(), c.afterTimeOut);
+    }
 }
 
 TEST_F(VirtKeyboardTest, AutomaticCapitalsSwitchOnceAfterTheFirstLetter) {
@@ -208,6 +221,30 @@ TEST_F(VirtKeyboardTest, AutomaticCapitalsSwitchOnceAfterTheFirstLetter) {
     EXPECT_EQ(keyboard.GetMenuName(), u"alpha-ru");
     EXPECT_EQ(Tap(u"2абвг"), kFireRepaint);
     EXPECT_EQ(keyboard.GetMenuName(), u"alpha-ru");
+}
+
+// A text given to be edited is followed by small letters; emptied before anything was typed, the
+// line takes a capital again for its first letter, and only a letter typed ends the capitals.
+TEST_F(VirtKeyboardTest, AGivenTextIsFollowedBySmallLettersAndEmptiedTakesACapitalAgain) {
+    LoadLayout(u"alpha-eng-cap");
+    keyboard.SetText(u"Home");
+    EXPECT_EQ(keyboard.GetMenuName(), u"alpha-eng");
+    clock.ticks = 1000;
+    Tap(u" 0");
+    TickFor(900);
+    Tap(u"5jkl");
+    Tap(u"5jkl");
+    EXPECT_EQ(Text(), "Home j");
+    for (int i = 0; i < 6; ++i)
+        keyboard.OnBackKey();
+    EXPECT_EQ(Text(), "");
+    EXPECT_EQ(keyboard.GetMenuName(), u"alpha-eng-cap");
+    Tap(u"2ABC");
+    TickFor(900);
+    EXPECT_EQ(Text(), "2");
+    EXPECT_EQ(keyboard.GetMenuName(), u"alpha-eng");
+    keyboard.OnBackKey();
+    EXPECT_EQ(keyboard.GetMenuName(), u"alpha-eng");
 }
 
 TEST_F(VirtKeyboardTest, AnEmptyLineOnSmallLettersTakesCapitalsUnderThePen) {

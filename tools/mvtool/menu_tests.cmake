@@ -42,7 +42,7 @@ add_test(NAME mvtool.menu.submenu_and_back
         --script "${menu_test_folder}/into_and_back.txt")
 set_tests_properties(mvtool.menu.submenu_and_back PROPERTIES FIXTURES_REQUIRED menu_long_pack
     PASS_REGULAR_EXPRESSION
-    "step\t2\tlong\t0\tone\t1\ndispatched\tone\nstep\t3\tlong\t0\tone\t1\n.*fired\ttwo\t0\t0\ndispatched\ttwo\nstep\t5\tlong\t0\t-\t1\nstep\t8\tlong\t0\t-\t1\n$")
+    "step\t2\tlong\t0\tone\t1\ndispatched\tone\nstep\t3\tlong\t0\tone\t1\n.*fired\ttwo\t0\t0\ndispatched\ttwo\nstep\t5\tlong\t0\t-\t1\nend\t2\n$")
 
 add_test(NAME mvtool.menu.held_control COMMAND mvtool menu long --packs "${menu_test_folder}/packs"
     --repeat one --script "${menu_test_folder}/hold.txt")

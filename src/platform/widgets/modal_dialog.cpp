@@ -2,6 +2,7 @@
 
 #include "platform/shell_bar.h"
 #include "platform/widgets/dialog_template.h"
+#include "platform/window_message.h"
 
 namespace mv::platform {
 
@@ -65,7 +66,10 @@ void ModalDialog::HandleMessage(const Message& message) {
             return;
         case MessageKind::kKeyDown:
         case MessageKind::kKeyUp:
-            PreTranslateMessage(message);
+            // Escape left by the dialog cancels it, as the device's dialog manager does.
+            if (!PreTranslateMessage(message) && message.kind == MessageKind::kKeyDown &&
+                message.key == key::kEscape)
+                OnCancel();
             return;
         case MessageKind::kTimer:
             OnTimer(message.id);

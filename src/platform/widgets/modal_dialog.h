@@ -49,8 +49,8 @@ public:
     virtual void OnPaint() {}
     virtual void OnLButtonDown(i32, i32) {}
     virtual void OnLButtonUp(i32, i32) {}
-    // Sees every key message first; true takes it. Keys it leaves reach the window, which
-    // swallows them.
+    // Sees every key message first; true takes it. An Escape it leaves cancels the dialog
+    // (OnCancel); other keys it leaves reach the window, which swallows them.
     virtual bool PreTranslateMessage(const Message&) { return false; }
     virtual void OnCancel();
     virtual void OnDestroy() {}

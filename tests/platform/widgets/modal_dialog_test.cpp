@@ -13,7 +13,8 @@
 namespace mv::platform {
 namespace {
 
-// A dialog that notes what reaches it, takes the keys it is told to and ends on Return.
+// A dialog that notes what reaches it, takes every key but an Escape it is told to leave and ends
+// on Return.
 class NotedDialog : public ModalDialog {
 public:
     using ModalDialog::ModalDialog;
@@ -32,6 +33,7 @@ public:
     }
     bool PreTranslateMessage(const Message& message) override {
         if (message.kind != MessageKind::kKeyDown) return false;
+        if (message.key == key::kEscape && leavesEscape) return false;
         heard.push_back("key " + std::to_string(message.key));
         if (message.key == key::kEnter) EndDialog(5);
         return true;
@@ -40,6 +42,7 @@ public:
     void OnDestroy() override { heard.push_back("destroy"); }
 
     std::vector<std::string> heard;
+    bool leavesEscape = false;
 };
 
 struct DialogHost {
@@ -74,6 +77,20 @@ TEST(ModalDialog, ALoopWithoutInputCancelsTheDialog) {
     EXPECT_EQ(host.result, static_cast<i32>(kIdCancel));
     EXPECT_EQ(host.dialog.heard, (std::vector<std::string>{"init", "activate 1", "input ended",
                                                            "activate 0", "destroy"}));
+}
+
+TEST(ModalDialog, AnEscapeTheDialogLeavesCancelsIt) {
+    for (const bool leaves : {true, false}) {
+        DialogHost host;
+        host.dialog.leavesEscape = leaves;
+        EXPECT_EQ(host.Play("command 1\nkey Escape\nkey Action\n"), "");
+        EXPECT_EQ(host.result, leaves ? static_cast<i32>(kIdCancel) : 5) << leaves;
+        const std::vector<std::string> heard =
+            leaves ? std::vector<std::string>{"init", "activate 1", "activate 0", "destroy"}
+                   : std::vector<std::string>{"init",   "activate 1", "key 27",
+                                              "key 13", "activate 0", "destroy"};
+        EXPECT_EQ(host.dialog.heard, heard) << leaves;
+    }
 }
 
 // A dialog that moves itself as it starts.
