@@ -34,12 +34,6 @@ void Outline(HDC dc, const Rect& rect, ColourRef fill) {
     Rectangle(dc, rect.left, rect.top, rect.right, rect.bottom);
 }
 
-// `text` left-aligned from `left`, centred on the height of `rect`.
-void TextBeside(HDC dc, const Rect& rect, i32 left, std::u16string_view text) {
-    const i32 top = (rect.bottom - rect.top - FontHeight(dc)) / 2;
-    ExtTextOut(dc, left, rect.top + top, TextOutOptions{.clipped = true}, &rect, text);
-}
-
 // `text` between `left` and `right`, centred on the height of `rect` and fitted to the room as
 // the menus fit their captions: whole words, on a smaller size of the font if need be, and only
 // at the smallest cut short.
