@@ -40,6 +40,9 @@ public:
     // clock.
     virtual bool WaitFor(std::condition_variable_any& changed, LockGuard<Mutex>& lock, u32 since,
                          std::chrono::milliseconds timeout, const std::function<bool()>& done);
+    // True while this clock's owner holds the threads that wait on events: a wait begun meanwhile
+    // stays in WaitFor until the hold ends, even on an event already signalled.
+    virtual bool HoldsEventWaits() { return false; }
 };
 
 // The process-wide clock; the system clock unless a test installed another one.

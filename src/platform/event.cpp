@@ -77,8 +77,8 @@ void Event::Reset() {
 bool Event::Wait(std::chrono::milliseconds timeout) {
     LockGuard lock(state_->mutex);
     bool signalled = state_->signalled;
-    if (!signalled && timeout > std::chrono::milliseconds::zero()) {
-        Clock& clock = CurrentClock();
+    Clock& clock = CurrentClock();
+    if ((!signalled || clock.HoldsEventWaits()) && timeout > std::chrono::milliseconds::zero()) {
         // The wait begins before anyone can see this thread waiting.
         const u32 since = clock.TickCount();
         ++state_->waiters;
@@ -97,7 +97,7 @@ void Event::Wait() {
 
 std::size_t Event::Waiting() const {
     const LockGuard lock(state_->mutex);
-    return state_->signalled ? 0 : state_->waiters;
+    return state_->signalled && !CurrentClock().HoldsEventWaits() ? 0 : state_->waiters;
 }
 
 std::optional<std::size_t> Event::WaitAny(std::span<const Event> events,

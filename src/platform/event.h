@@ -30,8 +30,9 @@ public:
     // or less does not wait.
     bool Wait(std::chrono::milliseconds timeout);
     void Wait();
-    // Threads waiting in Wait that the event has not released: 0 while it is signalled. A
-    // rig that moves a manual clock looks here to know a thread has come to rest.
+    // Threads waiting in Wait that the event has not released: 0 while it is signalled, unless
+    // the clock holds them there. A rig that moves a manual clock looks here to know a thread
+    // has come to rest.
     std::size_t Waiting() const;
 
     // Waits until any of `events` is signalled and takes that signal as Wait does. Returns the

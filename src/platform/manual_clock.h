@@ -94,6 +94,15 @@ public:
         const LockGuard lock(mutex_);
         return sleepers_;
     }
+    // Threads in Sleep whose wake-up lies ahead: they stay asleep until the owner moves the
+    // clock, unlike those whose time has come and that are about to run.
+    std::size_t SleepersAhead() {
+        const LockGuard lock(mutex_);
+        std::size_t ahead = 0;
+        for (const u32 wakeup : wakeups_)
+            if (static_cast<i32>(wakeup - ticks) > 0) ++ahead;
+        return ahead;
+    }
 
     // Waits until `condition` holds, looking whenever a sleeper comes or goes and now and then:
     // how the owner knows its threads have come to rest before it moves the clock again.
@@ -123,6 +132,8 @@ public:
     // waits with a time-out do not time out; it goes on once this is cleared. The owner holds
     // the threads that an event would wake until the work that sets it is whole.
     std::atomic<bool> holdEventWaits{false};
+
+    bool HoldsEventWaits() override { return holdEventWaits; }
 
     bool WaitFor(std::condition_variable_any& changed, LockGuard<Mutex>& lock, u32 since,
                  std::chrono::milliseconds timeout, const std::function<bool()>& done) override {

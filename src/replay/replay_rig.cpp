@@ -37,8 +37,14 @@ bool ReplayRig::SwitchOn(const ReplayReceiver& receiver) {
 }
 
 bool ReplayRig::WaitForRest(const ReplayReceiver& receiver) {
-    return WaitFor("the receiver threads did not start",
-                   [&] { return clock_->Sleepers() == 1 && receiver.GpsThreadWaiting() == 1; });
+    return WaitFor("the receiver threads did not start", [&] { return ThreadsRest(receiver); });
+}
+
+bool ReplayRig::ThreadsRest(const ReplayReceiver& receiver) const {
+    // The COM-port thread sleeps between its reads; the GPS thread waits for its wake-up, or
+    // sleeps too while it waits out a sound (the older edition's prompts). A thread whose sleep
+    // has ended is about to run, and the next step would race it.
+    return clock_->SleepersAhead() + receiver.GpsThreadWaiting() == 2;
 }
 
 bool ReplayRig::Fail(std::string failure) {
@@ -78,12 +84,11 @@ bool ReplayRig::Step(const ReplayReceiver& receiver) {
     clock_->holdEventWaits = true;
     clock_->Advance(kStep);
     if (!WaitFor("the COM-port thread did not come to rest",
-                 [&] { return clock_->SleepCount() > sleepsBefore && clock_->Sleepers() == 1; })) {
+                 [&] { return clock_->SleepCount() > sleepsBefore && ThreadsRest(receiver); })) {
         return false;
     }
     clock_->ReleaseEventWaits();
-    return WaitFor("the GPS thread did not come to rest",
-                   [&] { return clock_->Sleepers() == 1 && receiver.GpsThreadWaiting() == 1; });
+    return WaitFor("the GPS thread did not come to rest", [&] { return ThreadsRest(receiver); });
 }
 
 void ReplayRig::StartEpochs() {

@@ -19,10 +19,11 @@ namespace mv::tool {
 // In lockstep with a manual clock: the due bytes are written and seen on the line, the clock
 // moves 100 ms, the COM-port thread reads and handles them while the GPS thread is held, and only
 // then may the GPS thread take the fix; the rig waits until the COM-port thread sleeps again and
-// the GPS thread waits again. What the engine makes of a log is then the same on any machine.
-// Paced by a scaled clock: the bytes go out at their times while the engine's threads run freely.
-// Every wait of the rig gives up after kReplayStallBound of the wall's time without progress:
-// the call answers false and Failure() says what did not come.
+// the GPS thread waits again, or sleeps on the clock (a sound it waits out). What the engine makes
+// of a log is then the same on any machine. Paced by a scaled clock: the bytes go out at their
+// times while the engine's threads run freely. Every wait of the rig gives up after
+// kReplayStallBound of the wall's time without progress: the call answers false and Failure() says
+// what did not come.
 class ReplayRig {
 public:
     static constexpr u32 kStartTick = 100000;
@@ -88,6 +89,9 @@ private:
     // Run by the scaled clock: waits for each epoch's time and writes it, a piece whenever the
     // line has room.
     bool RunPaced(u32 tailSeconds, const std::function<void()>& atRest);
+    // In lockstep: both receiver threads of `receiver` wait for the clock or the GPS thread's
+    // wake-up, and none is about to run.
+    bool ThreadsRest(const ReplayReceiver& receiver) const;
     // Answers false with `failure` kept.
     bool Fail(std::string failure);
     // Waits in lockstep until `condition` holds; false after the bound.

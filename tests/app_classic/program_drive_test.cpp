@@ -17,6 +17,7 @@
 #include "platform/text.h"
 #include "support/classic_program_home.h"
 #include "support/file_contents.h"
+#include "support/lone_program.h"
 #include "support/temp_dir.h"
 #include "support/test_net_server.h"
 #include "support/tool_run.h"
@@ -78,8 +79,8 @@ std::vector<std::string> TracedEvents(const std::string& trace) {
     return events;
 }
 
-// The drive's home: the map and its symbol fonts (the prompts' wave files are missing, which
-// only the trace says) and the receiver's log from kFrom to kTo.
+// The drive's home: the map and its symbol fonts (the prompts' wave files ship beside the
+// program) and the receiver's log from kFrom to kTo.
 struct DriveHome {
     test::TempDir home;
     std::filesystem::path map = home.path() / "li-classic.qmf";
@@ -94,9 +95,10 @@ void PrepareDrive(const DriveHome& drive) {
                                                  " --from " + kFrom + " --to " + kTo));
 }
 
-// maravel-classic headless over the whole log, traced, with the receiver on COM1, the finish
-// and "NewRoute" as the tool's drive has them, and `settings` beside them.
-test::ToolRun RunDrive(const DriveHome& drive, const std::string& settings) {
+// `program` (maravel-classic) headless over the whole log, traced, with the receiver on COM1,
+// the finish and "NewRoute" as the tool's drive has them, and `settings` beside them.
+test::ToolRun RunDrive(const DriveHome& drive, const std::string& settings,
+                       const std::filesystem::path& program = MARAVEL_CLASSIC_PROGRAM) {
     const std::filesystem::path& home = drive.home.path();
     test::WriteFile(home / "maravel.settings",
                     "[Software\\\\Ulvarin\\\\Maravel\\\\Settings]\n"
@@ -116,7 +118,7 @@ test::ToolRun RunDrive(const DriveHome& drive, const std::string& settings) {
         "MARAVEL_HOME=" + test::ShellQuoted(home) +
         " MARAVEL_VIDEO=headless MARAVEL_TRACE=1 LANG=C MARAVEL_NMEA=" +
         test::ShellQuoted(drive.nmea) + " MARAVEL_SCRIPT=" + test::ShellQuoted(home / "script") +
-        " '" MARAVEL_CLASSIC_PROGRAM "' " + test::ShellQuoted(drive.map) + " </dev/null");
+        " " + test::ShellQuoted(program) + " " + test::ShellQuoted(drive.map) + " </dev/null");
 }
 
 // The sound lines of a trace, in order.
@@ -135,7 +137,11 @@ TEST(ClassicProgramDrive, ADriveMakesTheRoutesAndSaysThePromptsOfTheToolsDrive) 
         SuccessfulOutput("'" MARAVEL_MVTOOL_CLASSIC "' drive " + test::ShellQuoted(drive.map) +
                          " --nmea " + test::ShellQuoted(drive.nmea) + " --to " + kTo));
     ASSERT_GE(decided.size(), 5u);
-    const test::ToolRun run = RunDrive(drive, "");
+    // A program alone in its folder has no prompts to sound: the GPS thread, which waits while a
+    // prompt sounds, takes every fix the tool's takes.
+    const test::TempDir alone;
+    const test::ToolRun run =
+        RunDrive(drive, "", test::LoneProgramCopy(MARAVEL_CLASSIC_PROGRAM, alone.path()));
     ASSERT_EQ(run.status, 0) << run.out;
     // The receiver takes each fix at the step the tool's does: the routes start from the same
     // fixes and come out to the metre.
@@ -149,6 +155,24 @@ TEST(ClassicProgramDrive, ADriveMakesTheRoutesAndSaysThePromptsOfTheToolsDrive) 
         EXPECT_EQ(sounds[i + 1], "sound end " + sounds[i].substr(11) + " missing");
     }
     EXPECT_EQ(sounds.back(), "sound end finish.en.wav missing") << run.out;
+}
+
+// A home that keeps only the user's files sounds the prompts shipped beside the program, each
+// to its end on the script's clock while the drive goes on, and the program closes as usual.
+TEST(ClassicProgramDrive, ADriveSoundsThePromptsShippedBesideTheProgram) {
+    const DriveHome drive;
+    PrepareDrive(drive);
+    const test::ToolRun run = RunDrive(drive, "");
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_TRUE(TracedEvents(run.out).front().starts_with("route found ")) << run.out;
+    const std::vector<std::string> sounds = SoundLines(run.out);
+    ASSERT_GE(sounds.size(), 10u) << run.out;
+    ASSERT_EQ(sounds.size() % 2, 0u) << run.out;
+    for (std::size_t i = 0; i < sounds.size(); i += 2) {
+        ASSERT_TRUE(sounds[i].starts_with("sound play ")) << sounds[i];
+        EXPECT_EQ(sounds[i + 1], "sound end " + sounds[i].substr(11) + " ok");
+    }
+    EXPECT_EQ(sounds.back(), "sound end finish.en.wav ok") << run.out;
 }
 
 // The number N of each "traffic upload N ok" line; a failed upload fails the test.

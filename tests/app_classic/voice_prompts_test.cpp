@@ -15,6 +15,7 @@
 #include "platform/program_folder.h"
 #include "support/file_contents.h"
 #include "support/pcm_wave.h"
+#include "support/scoped_env.h"
 #include "support/temp_dir.h"
 
 namespace mv {
@@ -22,7 +23,7 @@ namespace {
 
 using platform::PlayResult;
 
-TEST(VoicePromptFile, LowerCaseWithoutAFinalWaveThenTheLanguage) {
+TEST(VoicePromptFileName, LowerCaseWithoutAFinalWaveThenTheLanguage) {
     const struct {
         const char* name;
         i32 codePage;
@@ -37,11 +38,8 @@ TEST(VoicePromptFile, LowerCaseWithoutAFinalWaveThenTheLanguage) {
         {"In0100", 0, "in0100.en.wav"},
         {"In0100", 1250, "in0100.en.wav"},
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(VoicePromptFile("/program", c.name, c.codePage),
-                  std::filesystem::path("/program") / c.file)
-            << c.name << " " << c.codePage;
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(VoicePromptFileName(c.name, c.codePage), c.file) << c.name << " " << c.codePage;
 }
 
 // Notes each start and wait.
@@ -50,11 +48,13 @@ public:
     explicit RecordingPromptSound(std::vector<std::string>& log) : log_(log) {}
     PlayResult Start(const std::filesystem::path& file) override {
         log_.push_back("start " + file.filename().string());
+        started = file;
         return answer;
     }
     void WaitForEnd() override { log_.push_back("wait"); }
 
     PlayResult answer = PlayResult::kPlayed;
+    std::filesystem::path started;
 
 private:
     std::vector<std::string>& log_;
@@ -62,7 +62,7 @@ private:
 
 TEST(VoicePrompts, OnlyAWaitingPlayWaitsForItsFile) {
     std::vector<std::string> log;
-    VoicePrompts prompts(std::make_unique<RecordingPromptSound>(log), "/program");
+    VoicePrompts prompts(std::make_unique<RecordingPromptSound>(log));
     prompts.Play("In0100", true, kEnglishCodePage);
     prompts.Play("Then", false, kEnglishCodePage);
     prompts.Play("Left", true, kRussianCodePage);
@@ -74,9 +74,36 @@ TEST(VoicePrompts, AFileThatWouldNotPlayIsNotWaitedFor) {
     std::vector<std::string> log;
     auto sound = std::make_unique<RecordingPromptSound>(log);
     sound->answer = PlayResult::kMissing;
-    VoicePrompts prompts(std::move(sound), "/program");
+    VoicePrompts prompts(std::move(sound));
     prompts.Play("Finish", true, kEnglishCodePage);
     EXPECT_EQ(log, std::vector<std::string>{"start finish.en.wav"});
+}
+
+// A home that keeps only the user's files plays the prompts shipped beside the program; one it
+// holds itself comes first, spelt in any case.
+TEST(VoicePrompts, TheFilesAreTakenFromTheHomeElseFromBesideTheProgram) {
+    const test::TempDir home;
+    const test::ScopedEnv homeVariable("MARAVEL_HOME", home.path().string());
+    test::WriteFile(home.path() / "Left.EN.wav", "");
+    const std::filesystem::path beside = platform::ExecutableFolder();
+    ASSERT_TRUE(std::filesystem::exists(beside / "right.en.wav")) << "the prompts are not built";
+    const struct {
+        const char* name;
+        std::filesystem::path file;
+    } cases[] = {
+        {"Left", home.path() / "Left.EN.wav"},
+        {"Right", beside / "right.en.wav"},
+        // Found nowhere: missing in the home, as the trace tells.
+        {"Nowhere", home.path() / "nowhere.en.wav"},
+    };
+    std::vector<std::string> log;
+    auto sound = std::make_unique<RecordingPromptSound>(log);
+    RecordingPromptSound& played = *sound;
+    VoicePrompts prompts(std::move(sound));
+    for (const auto& c : cases) {
+        prompts.Play(c.name, false, kEnglishCodePage);
+        EXPECT_EQ(played.started, c.file) << c.name;
+    }
 }
 
 class ClockedPromptSoundTest : public testing::Test {
@@ -146,13 +173,12 @@ TEST_F(ClockedPromptSoundTest, MissingAndBrokenFilesDoNotSound) {
 // play begins or the prompts go.
 TEST(VoicePromptsTrace, TracesEveryPlayAndEnd) {
     if (!TraceOn()) GTEST_SKIP() << "the trace is off (MARAVEL_TRACE=1 turns it on)";
-    const std::filesystem::path folder = platform::ProgramFolder();
     testing::internal::CaptureStdout();
     {
         std::vector<std::string> log;
         auto sound = std::make_unique<RecordingPromptSound>(log);
         RecordingPromptSound& answers = *sound;
-        VoicePrompts prompts(std::move(sound), folder);
+        VoicePrompts prompts(std::move(sound));
         prompts.Play("In0100", true, kEnglishCodePage);
         prompts.Play("Then", false, kEnglishCodePage);
         answers.answer = PlayResult::kMissing;

@@ -11,15 +11,12 @@
 #include "app/shell/ui_code_page.h"
 #include "classic/route_lock.h"
 #include "core/route/router.h"
-#include "platform/program_folder.h"
 
 namespace mv::classic {
 
 AppContext::AppContext(platform::PowerNotifications& power, std::unique_ptr<PromptSound> sound,
                        Hooks hooks)
-    : jGPSContext(power),
-      hooks_(std::move(hooks)),
-      prompts_(std::move(sound), platform::ProgramFolder()) {
+    : jGPSContext(power), hooks_(std::move(hooks)), prompts_(std::move(sound)) {
     if (const platform::SettingsStore* store = ProgramSettings())
         ReadClassicContextSettings(*store, *this);
     StartPowerThread();

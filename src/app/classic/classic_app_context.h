@@ -60,7 +60,7 @@ public:
     i32 SetRouteFinish(f64 latitude, f64 longitude) override;
     // Traces every route the guidance makes: "route found steps S length M" or "route failed".
     void OnRouteCalculated(i32 candidate, bool made) override;
-    // `name`'s wave file in the program folder; `wait` returns once it has sounded.
+    // `name`'s wave file, shipped with the program; `wait` returns once it has sounded.
     void PlayVoicePrompt(std::string_view name, bool wait) override;
     // Attaches every searchable cell of the document, so that Find sees all of them.
     bool LoadDocumentCells() override;

@@ -7,11 +7,11 @@
 #include "app/shell/sound_trace.h"
 #include "app/shell/ui_code_page.h"
 #include "platform/lock_guard.h"
+#include "platform/program_folder.h"
 
 namespace mv {
 
-std::filesystem::path VoicePromptFile(const std::filesystem::path& folder, std::string_view name,
-                                      i32 codePage) {
+std::string VoicePromptFileName(std::string_view name, i32 codePage) {
     std::string file(name);
     std::ranges::transform(file, file.begin(), [](char c) {
         return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
@@ -20,11 +20,10 @@ std::filesystem::path VoicePromptFile(const std::filesystem::path& folder, std::
     if (file.ends_with(kWave)) file.resize(file.size() - kWave.size());
     file += codePage == kRussianCodePage ? ".ru" : ".en";
     file += kWave;
-    return folder / file;
+    return file;
 }
 
-VoicePrompts::VoicePrompts(std::unique_ptr<PromptSound> sound, std::filesystem::path folder)
-    : sound_(std::move(sound)), folder_(std::move(folder)) {}
+VoicePrompts::VoicePrompts(std::unique_ptr<PromptSound> sound) : sound_(std::move(sound)) {}
 
 VoicePrompts::~VoicePrompts() {
     const platform::LockGuard lock(mutex_);
@@ -32,7 +31,7 @@ VoicePrompts::~VoicePrompts() {
 }
 
 void VoicePrompts::Play(std::string_view name, bool wait, i32 codePage) {
-    const std::filesystem::path file = VoicePromptFile(folder_, name, codePage);
+    const std::filesystem::path file = platform::ShippedPath(VoicePromptFileName(name, codePage));
     const platform::LockGuard lock(mutex_);
     EndSounding();
     TraceSoundPlay(file);

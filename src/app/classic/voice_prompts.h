@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "app/classic/prompt_sound.h"
@@ -12,18 +13,18 @@
 
 namespace mv {
 
-// The wave file of the older edition's prompt `name` in `folder`: the name in lower case without
-// a final ".wav", then ".ru" under code page 1251 or ".en", then ".wav".
-std::filesystem::path VoicePromptFile(const std::filesystem::path& folder, std::string_view name,
-                                      i32 codePage);
+// The file name of the older edition's prompt `name`: the name in lower case without a final
+// ".wav", then ".ru" under code page 1251 or ".en", then ".wav".
+std::string VoicePromptFileName(std::string_view name, i32 codePage);
 
 // The older edition's prompts, played on the calling thread: a waiting play returns once its
-// file has sounded, any other at once while it sounds on, cut by the next play. Each file is
+// file has sounded, any other at once while it sounds on, cut by the next play. The files ship
+// with the program: taken from the program folder, else from beside the program. Each file is
 // traced as it begins and ends ("sound play", "sound end"); a file cut or left sounding ends in
 // the trace when the next play begins or the prompts go.
 class VoicePrompts {
 public:
-    VoicePrompts(std::unique_ptr<PromptSound> sound, std::filesystem::path folder);
+    explicit VoicePrompts(std::unique_ptr<PromptSound> sound);
     ~VoicePrompts();
     VoicePrompts(const VoicePrompts&) = delete;
     VoicePrompts& operator=(const VoicePrompts&) = delete;
@@ -36,7 +37,6 @@ private:
 
     platform::Mutex mutex_;
     const std::unique_ptr<PromptSound> sound_ GUARDED_BY(mutex_);
-    const std::filesystem::path folder_;
     // The file left sounding by a play that did not wait.
     std::optional<std::filesystem::path> sounding_ GUARDED_BY(mutex_);
 };

@@ -8,11 +8,13 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/gps/nmea_text.h"
 #include "core/gps/test_gps_context.h"
 #include "core/map/angle_units.h"
+#include "platform/clock.h"
 #include "platform/scaled_clock.h"
 #include "replay/current_receiver.h"
 #include "replay/nmea_epochs.h"
@@ -88,8 +90,10 @@ TEST(NmeaEpochs, AnEpochBeginsWhereTheTimeOfAnRmcOrGgaChanges) {
     EXPECT_TRUE(tool::SplitNmeaEpochs({}).empty());
 }
 
-// What the GPS thread made of each step of a replay: the processed fix ticks, in order.
-std::vector<u32> ReplayedFixTicks(const std::string& log) {
+// What the GPS thread made of each step of a replay: each processed fix's tick, and the tick of
+// the step after which it was first seen, in order. After its first fix the GPS thread sleeps
+// `firstFixSleep` ms on the clock, as the older edition's does while a prompt sounds.
+std::vector<std::pair<u32, u32>> ReplayedFixes(const std::string& log, u32 firstFixSleep = 0) {
     test::ManualClock clock;
     tool::ReplayRig rig(clock, Bytes(log));
     EXPECT_TRUE(rig.ok());
@@ -98,25 +102,48 @@ std::vector<u32> ReplayedFixTicks(const std::string& log) {
     rig.Attach(tool::CurrentReceiver(context));
     context.openPort = platform::OpenTermiosPort;
     EXPECT_TRUE(rig.SwitchOn(tool::CurrentReceiver(context)));
-    std::vector<u32> ticks;
+    bool slept = false;
+    context.redrawHook = [&] {
+        if (firstFixSleep == 0 || slept) return;
+        slept = true;
+        platform::Sleep(firstFixSleep);
+    };
+    std::vector<std::pair<u32, u32>> fixes;
     EXPECT_TRUE(rig.Run(tool::CurrentReceiver(context), 2, [&] {
         const u32 tick = context.ProcessedPosition()->fixTick;
-        if (ticks.empty() || ticks.back() != tick) ticks.push_back(tick);
-    }));
+        if (fixes.empty() || fixes.back().first != tick) fixes.emplace_back(tick, clock.ticks);
+    })) << rig.Failure();
     rig.SwitchOff(tool::CurrentReceiver(context));
-    return ticks;
+    context.redrawHook = nullptr;
+    return fixes;
+}
+
+std::string FourSecondDrive() {
+    std::string nmea = "# a drive of four seconds\n";
+    for (const char* time : {"080000", "080001", "080002", "080004"})
+        nmea += Rmc(time) + Gga(time);
+    return nmea;
 }
 
 TEST(NmeaReplayRig, EveryEpochIsProcessedOnceAtItsTimeOnAnyMachine) {
     test::ErrorLogCapture log;
-    std::string nmea = "# a drive of four seconds\n";
-    for (const char* time : {"080000", "080001", "080002", "080004"})
-        nmea += Rmc(time) + Gga(time);
-    const std::vector<u32> ticks = ReplayedFixTicks(nmea);
+    const std::vector<std::pair<u32, u32>> fixes = ReplayedFixes(FourSecondDrive());
     // The port opened at 100100, after its 100 ms of settling; each epoch is read at the first
-    // poll after it was written, 100 ms after its time.
-    EXPECT_EQ(ticks, (std::vector<u32>{100200, 101200, 102200, 104200}));
-    EXPECT_EQ(ReplayedFixTicks(nmea), ticks);
+    // poll after it was written, 100 ms after its time, and processed in the same step.
+    EXPECT_EQ(fixes, (std::vector<std::pair<u32, u32>>{
+                         {100200, 100200}, {101200, 101200}, {102200, 102200}, {104200, 104200}}));
+    EXPECT_EQ(ReplayedFixes(FourSecondDrive()), fixes);
+    EXPECT_EQ(log.Contents(), "");
+}
+
+TEST(NmeaReplayRig, AGpsThreadAsleepOnTheClockRestsUntilItWakes) {
+    test::ErrorLogCapture log;
+    // Asleep from 100200 to 101700: the COM-port thread reads the second epoch meanwhile, and the
+    // GPS thread takes it at the step it wakes in.
+    const std::vector<std::pair<u32, u32>> fixes = ReplayedFixes(FourSecondDrive(), 1500);
+    EXPECT_EQ(fixes, (std::vector<std::pair<u32, u32>>{
+                         {100200, 100200}, {101200, 101700}, {102200, 102200}, {104200, 104200}}));
+    EXPECT_EQ(ReplayedFixes(FourSecondDrive(), 1500), fixes);
     EXPECT_EQ(log.Contents(), "");
 }
 
