@@ -7,17 +7,10 @@ set -euo pipefail
 source "$(dirname "$0")/in_xvfb.sh"
 source "$(dirname "$0")/program_home.sh"
 source "$(dirname "$0")/close_by_window_manager.sh"
+source "$(dirname "$0")/wait_for_trace.sh"
 maravel=$1 close_window=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work" "$program_home"' EXIT
-
-wait_for() {  # wait_for PATTERN: until a trace line matches (10 s at most)
-    for _ in $(seq 100); do
-        grep -q "$1" "$work/trace" && return 0
-        sleep 0.1
-    done
-    echo "no trace line '$1':"; cat "$work/trace"; exit 1
-}
 
 MARAVEL_TRACE=1 "$maravel" "$sample_map" > "$work/trace" &
 pid=$!

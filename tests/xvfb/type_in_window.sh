@@ -8,19 +8,12 @@ set -euo pipefail
 source "$(dirname "$0")/in_xvfb.sh"
 source "$(dirname "$0")/program_home.sh"
 source "$(dirname "$0")/close_by_window_manager.sh"
+source "$(dirname "$0")/wait_for_trace.sh"
 maravel=$1 close_window=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work" "$program_home"' EXIT
+work=$(mktemp -d) headless_home=$(mktemp -d)
+trap 'rm -rf "$work" "$program_home" "$headless_home"' EXIT
 
-wait_for() {  # wait_for PATTERN: until a trace line matches (10 s at most)
-    for _ in $(seq 100); do
-        grep -q "$1" "$work/trace" && return 0
-        sleep 0.1
-    done
-    echo "no trace line '$1':"; cat "$work/trace"; exit 1
-}
-
-click_on() {  # click_on PATTERN: a click in the middle of the rectangle the last matching line ends with
+click_on() {  # click_on PATTERN: a click amid the rectangle ending the last line that matches
     wait_for "$1"
     read -r left top right bottom < <(grep "$1" "$work/trace" | tail -1 |
         sed -E 's/.* (-?[0-9]+) (-?[0-9]+) (-?[0-9]+) (-?[0-9]+)( "[^"]*")?$/\1 \2 \3 \4/')
@@ -32,8 +25,6 @@ stored_login() {  # the UpdLogin line a trace shows last
 }
 
 # What the program stores for the texts when a script sets them.
-headless_home=$(mktemp -d)
-trap 'rm -rf "$work" "$program_home" "$headless_home"' EXIT
 printf 'command 32800\npage 4\nset 1038 user5\nset 1039 Pw9\npress 1\nwait 100\n' > "$work/script"
 MARAVEL_HOME=$headless_home MARAVEL_VIDEO=headless MARAVEL_TRACE=1 MARAVEL_SCRIPT=$work/script \
     "$maravel" "$sample_map" < /dev/null > "$work/headless" 2>&1
