@@ -73,7 +73,8 @@ void InputPanel::Paint() {
     FillRect(dc.get(), window_.ClientRect(), kPanelColour);
     const Rect at = window_.ScreenRect();
     const i32 rowHeight = keys_.empty() ? 0 : keys_.front().rect.bottom - at.top;
-    dc->SelectFont(CreateFont(u"Tahoma", -(rowHeight * 3 / 4)));
+    // Bold, and small enough that a descender and "@" stay clear of the narrowest key's sides.
+    dc->SelectFont(CreateFont(u"Tahoma", -(rowHeight * 5 / 8), kBoldWeight));
     dc->SetBackgroundMode(BackgroundMode::kTransparent);
     dc->SetTextAlign(TextAlign{TextAlignX::kCenter, TextAlignY::kTop});
     TextMetrics metrics;
