@@ -1,6 +1,7 @@
 #include "platform/widgets/dialog_box.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/device_trace.h"
 #include "platform/gdi_draw.h"
@@ -169,8 +170,9 @@ void Dialog::MakeEdit(Window& window, const DialogControl& control) {
                        },
                    .key =
                        [this](const Message& m) {
-                           return m.kind == MessageKind::kKeyDown && handler_ && !ended_ &&
-                                  handler_(*this, DialogEvent{.kind = DialogEvent::Kind::kKeyDown,
+                           if (m.kind != MessageKind::kKeyDown || !handler_ || ended_) return false;
+                           askedKey_ = m.key;
+                           return handler_(*this, DialogEvent{.kind = DialogEvent::Kind::kKeyDown,
                                                               .key = m.key});
                        },
                    .changed = [this, id = control.id] { Command(id, kEnChange); }});
@@ -277,8 +279,10 @@ void Dialog::HandleFrame(const Message& message) {
             TracePlaces();
             return;
         case MessageKind::kKeyDown:
-            if (handler_ && handler_(*this, DialogEvent{.kind = DialogEvent::Kind::kKeyDown,
-                                                        .key = message.key}))
+            // A key an edit of this dialog passes on was heard by the handler already.
+            if (std::exchange(askedKey_, std::nullopt) != message.key && handler_ &&
+                handler_(*this,
+                         DialogEvent{.kind = DialogEvent::Kind::kKeyDown, .key = message.key}))
                 return;
             if (message.key == key::kEnter) Command(template_.enterCommand);
             if (message.key == key::kEscape) Command(template_.escapeCommand);

@@ -174,6 +174,8 @@ private:
     // What each control holds beyond its text, in template order.
     std::vector<std::unique_ptr<DialogControlValues>> values_;
     Dialog* inside_ = nullptr;
+    // The key going down that an edit of this dialog last asked the handler about.
+    std::optional<u32> askedKey_;
     bool ended_ = false;
     i32 result_ = 0;
 };

@@ -11,6 +11,8 @@
 #include "platform/manual_clock.h"
 #include "platform/text.h"
 #include "platform/widgets/dialog_controls.h"
+#include "platform/widgets/dialog_notifications.h"
+#include "support/keyboard_keys.h"
 
 namespace mv::platform {
 namespace {
@@ -72,7 +74,7 @@ const DialogTemplate kAbout{
 struct DialogRun {
     DialogRun() : display(MakeHeadlessBackend(), Size{240, 320}) {}
     i32 Run(DialogHandler handler, std::vector<std::function<void(Display&)>> pieces,
-            DialogHooks hooks = {}) {
+            DialogHooks hooks = {}, const DialogTemplate& dialog = kAbout) {
         std::size_t next = 0;
         display.SetModalFeed([&] {
             if (next == pieces.size()) return false;
@@ -81,7 +83,7 @@ struct DialogRun {
             return true;
         });
         const i32 result =
-            DialogBox(kAbout, &display.MainWindow(), std::move(handler), std::move(hooks));
+            DialogBox(dialog, &display.MainWindow(), std::move(handler), std::move(hooks));
         display.SetModalFeed({});
         return result;
     }
@@ -257,6 +259,41 @@ TEST(DialogBox, ItsHooksTakeItsTimersSizesFaceAndTextColoursAndTheHandlerHearsNo
          }},
         std::move(hooks));
     EXPECT_EQ(heard, (std::vector<std::string>{"event 0", "size 220", "timer 9", "event 2"}));
+}
+
+// The dialog's handler hears each key going down once, before its edit uses it; the edit tells
+// each change of its text; Escape, which the edit leaves, cancels the dialog.
+TEST(DialogBox, AnEditTypesTellsItsChangesAndItsDialogHearsEachKeyOnce) {
+    const DialogTemplate withEdit{
+        .id = 101,
+        .caption = u"Login",
+        .size = {200, 80},
+        .controls = {{DialogControl::Kind::kEdit, 1038, {8, 8, 192, 28}, u""},
+                     {DialogControl::Kind::kButton, kIdOk, {140, 50, 192, 72}, u"OK"}},
+    };
+    std::vector<std::string> heard;
+    std::u16string typed;
+    DialogRun run;
+    const i32 result = run.Run(
+        [&](Dialog& dialog, const DialogEvent& event) {
+            if (event.kind == DialogEvent::Kind::kKeyDown)
+                heard.push_back("key " + std::to_string(event.key));
+            if (event.kind == DialogEvent::Kind::kCommand && event.notification == kEnChange)
+                heard.push_back("changed " + Utf16ToUtf8(dialog.GetDlgItemText(1038)));
+            if (event.kind == DialogEvent::Kind::kCommand && event.command == kIdCancel)
+                typed = dialog.GetDlgItemText(1038);
+            return false;
+        },
+        {[](Display& d) { TapControl(d, 1038); },
+         [](Display& d) { test::PressKeyOfKeyboard(d, 'A'); },
+         [](Display& d) { test::PressKeyOfKeyboard(d, 'B'); },
+         [](Display& d) { test::PressKeyOfKeyboard(d, key::kBack); },
+         [](Display& d) { test::PressKeyOfKeyboard(d, key::kEscape); }},
+        {}, withEdit);
+    EXPECT_EQ(result, static_cast<i32>(kIdCancel));
+    EXPECT_EQ(typed, u"a");
+    EXPECT_EQ(heard, (std::vector<std::string>{"key 65", "changed a", "key 66", "changed ab",
+                                               "key 8", "changed a", "key 27"}));
 }
 
 TEST(DialogBox, WithoutADisplayNoneOpens) {
