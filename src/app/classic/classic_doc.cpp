@@ -55,6 +55,9 @@ AppContext::Hooks ClassicDoc::ContextHooks() {
     made.postResume = [this] {
         if (hooks_.postResume) hooks_.postResume();
     };
+    made.postTrackLogFailed = [this] {
+        if (hooks_.postTrackLogFailed) hooks_.postTrackLogFailed();
+    };
     made.applyRoadEdits = [this] { ApplyRoadEdits(); };
     made.isFullScreen = [this] { return Frame().IsOn(); };
     made.comPortChanged = [this](bool open) { OnComPortChanged(open); };
