@@ -177,12 +177,18 @@ void FillForTheLog(const TrackHome& home) {
     test::WriteFile(home.Log(), std::string(4 << 20, '#'));
 }
 
-// The last item of the GPS menu as the menu's trace shows it, "*" when checked.
-std::string WriteTrackItem(const std::string& trace) {
-    const std::vector<std::string> menus = test::LinesStartingWith(trace, "popup bar 32799");
-    if (menus.empty()) return "";
-    return menus.back().substr(menus.back().rfind(' ') + 1);
+// A run that said `boxes` and then showed Write Track off, the last item of the GPS menu
+// ("*" when checked).
+void ExpectSaidAndOff(const test::ToolRun& run, const std::string& what,
+                      const std::vector<std::string>& boxes) {
+    ASSERT_EQ(run.status, 0) << what << run.out;
+    EXPECT_EQ(test::LinesStartingWith(run.out, "msgbox "), boxes) << what << run.out;
+    const std::vector<std::string> menus = test::LinesStartingWith(run.out, "popup bar 32799");
+    ASSERT_FALSE(menus.empty()) << what << run.out;
+    EXPECT_TRUE(menus.back().ends_with(" 32813")) << what << run.out;
 }
+
+constexpr const char* kWriteTrackOn = "msgbox information ok \"Write Track On\" -> ok";
 
 // A full disk takes the log's lines without a word until they are flushed: the GPS thread's
 // flush fails on the drive, the log stops, and the user is told once, the menu showing it off.
@@ -204,12 +210,7 @@ TEST(ProgramTrackLog, AFullDiskStopsTheLogAndTellsTheUserOnce) {
         const test::ToolRun run = home.Run(std::string(kTapMenu) + kTapGps + edition.tapWriteTrack +
                                                gpsOn + "wait 240000\n" + kTapMenu + kTapGps,
                                            kFullForTheLog, "MARAVEL_NMEA='" + nmea + "'");
-        ASSERT_EQ(run.status, 0) << edition.name << run.out;
-        EXPECT_EQ(test::LinesStartingWith(run.out, "msgbox "),
-                  (std::vector<std::string>{"msgbox information ok \"Write Track On\" -> ok",
-                                            home.CannotSave()}))
-            << edition.name << run.out;
-        EXPECT_EQ(WriteTrackItem(run.out), "32813") << edition.name << run.out;
+        ExpectSaidAndOff(run, edition.name, {kWriteTrackOn, home.CannotSave()});
     }
 }
 
@@ -222,12 +223,7 @@ TEST(ProgramTrackLog, WriteTrackOffOnAFullDiskSaysTheLinesItCouldNotWrite) {
         const std::string writeTrack = std::string(kTapMenu) + kTapGps + edition.tapWriteTrack;
         const test::ToolRun run =
             home.Run(writeTrack + writeTrack + kTapMenu + kTapGps, kFullForTheLog);
-        ASSERT_EQ(run.status, 0) << edition.name << run.out;
-        EXPECT_EQ(test::LinesStartingWith(run.out, "msgbox "),
-                  (std::vector<std::string>{"msgbox information ok \"Write Track On\" -> ok",
-                                            home.CannotSave()}))
-            << edition.name << run.out;
-        EXPECT_EQ(WriteTrackItem(run.out), "32813") << edition.name << run.out;
+        ExpectSaidAndOff(run, edition.name, {kWriteTrackOn, home.CannotSave()});
     }
 }
 
@@ -258,11 +254,7 @@ TEST(ProgramTrackLog, ALogThatCannotBeOpenedIsSaidWithItsPath) {
             c.make(home.Log());
             const test::ToolRun run = home.Run(std::string(kTapMenu) + kTapGps +
                                                edition.tapWriteTrack + kTapMenu + kTapGps);
-            ASSERT_EQ(run.status, 0) << edition.name << ' ' << c.what << run.out;
-            EXPECT_EQ(test::LinesStartingWith(run.out, "msgbox "),
-                      std::vector<std::string>{home.CannotSave()})
-                << edition.name << ' ' << c.what << run.out;
-            EXPECT_EQ(WriteTrackItem(run.out), "32813") << edition.name << ' ' << c.what;
+            ExpectSaidAndOff(run, std::string(edition.name) + ' ' + c.what, {home.CannotSave()});
         }
     }
 }
