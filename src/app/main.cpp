@@ -15,6 +15,7 @@
 #include "platform/input_script.h"
 #include "platform/memory_pressure_monitor.h"
 #include "platform/one_instance.h"
+#include "platform/program_folder.h"
 #include "platform/program_loop.h"
 #include "platform/sdl/sdl_device.h"
 #include "platform/text.h"
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
         }
     }
     platform::InstallSdlDevice();
+    platform::MakeProgramFolder();
     // Before anything is said or written: a start that the first instance answers ends without
     // a trace of itself.
     platform::OneInstance instance(platform::ProgramInstanceName());

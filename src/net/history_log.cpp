@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <new>
 #include <string>
+#include <utility>
 
 #include "platform/clock.h"
 #include "platform/code_page.h"
@@ -47,9 +48,15 @@ std::string HistoryTimeStamp() {
 
 platform::CriticalSection HistoryLog::lock_;
 HistoryLog* HistoryLog::instance_ = nullptr;
+std::optional<std::filesystem::path> HistoryLog::lostLines_;
 
 std::filesystem::path HistoryLog::FilePath() {
     return platform::ProgramFolder() / "History.txt";
+}
+
+std::optional<std::filesystem::path> HistoryLog::TakeLostLines() {
+    platform::LockGuard guard(lock_);
+    return std::exchange(lostLines_, std::nullopt);
 }
 
 bool HistoryLog::Acquire(Slot& slot) {
@@ -97,12 +104,15 @@ bool HistoryLog::Open(const std::filesystem::path& path) {
 
 bool HistoryLog::WriteLine(std::string_view text) {
     platform::LockGuard guard(lock_);
-    if (!file_.IsOpen()) return false;
+    if (!file_.IsOpen()) {
+        lostLines_ = path_;
+        return false;
+    }
     // The whole line goes in one write, so that no other process's line splits it either.
     std::string line = HistoryTimeStamp();
     line += BlankedHistoryText(std::string(text.substr(0, kHistoryLineLimit)));
     line += "\r\n";
-    file_.Append(line);
+    if (!file_.Append(line)) lostLines_ = path_;
     size_ += line.size();
     if (size_ >= kTrimSize) Open(path_);
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 #include "platform/append_file.h"
@@ -38,6 +39,9 @@ public:
 
     // The file the log writes.
     static std::filesystem::path FilePath();
+    // The file of lines that could not be written (a full disk, a file that would not open)
+    // since the last call, once: the callers went on, and only a caller that can say it does.
+    static std::optional<std::filesystem::path> TakeLostLines();
 
     ~HistoryLog();
     HistoryLog(const HistoryLog&) = delete;
@@ -52,6 +56,7 @@ private:
     // Guards the one log, its opening and trimming, and every whole line.
     static platform::CriticalSection lock_;
     static HistoryLog* instance_ GUARDED_BY(lock_);
+    static std::optional<std::filesystem::path> lostLines_ GUARDED_BY(lock_);
 
     platform::AppendFile file_ GUARDED_BY(lock_);
     std::filesystem::path path_ GUARDED_BY(lock_);

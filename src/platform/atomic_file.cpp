@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/failure_countdown.h"
 #include "platform/file_descriptor.h"
 
 namespace mv::platform {
@@ -25,6 +26,8 @@ constexpr std::string_view kTemporaryPattern = "XXXXXX";
 constexpr int kLongestLinkChain = 40;
 // A cleaner that took a fresh temporary before its writer locked it makes the writer start over.
 constexpr int kTemporaryTries = 4;
+
+FailureCountdown refusedClose;
 
 bool IsTemporaryName(std::string_view name) {
     return name.size() == kTemporaryPrefix.size() + kTemporaryPattern.size() &&
@@ -83,6 +86,13 @@ mode_t ModeOf(const std::filesystem::path& file, NewFileAccess access) {
     return access == NewFileAccess::kOwnerOnly ? 0600 : 0644;
 }
 
+// Closes the temporary; false when the system refused it, which some file systems do only here for
+// contents that never reached the disk.
+bool CloseTemporary(FileDescriptor& written) {
+    const bool closed = written.Reset();
+    return !refusedClose.Fails() && closed;
+}
+
 // Makes the rename itself durable; a folder that cannot be synced still holds the new file.
 void SyncFolder(const std::filesystem::path& folder) {
     const FileDescriptor descriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -90,6 +100,10 @@ void SyncFolder(const std::filesystem::path& folder) {
 }
 
 }  // namespace
+
+void FailTemporaryClose(int closesBefore) {
+    refusedClose.Arm(closesBefore);
+}
 
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view contents,
                          FileDurability durability) {
@@ -111,7 +125,7 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view con
     const bool whole = lock.IsOpen() && ::fchmod(written.Get(), ModeOf(target, access)) == 0 &&
                        WriteAllBytes(written.Get(), contents.data(), contents.size()) &&
                        (durability == FileDurability::kUnsynced || ::fsync(written.Get()) == 0);
-    if (!written.Reset() || !whole || std::rename(temporary.c_str(), target.c_str()) != 0) {
+    if (!CloseTemporary(written) || !whole || std::rename(temporary.c_str(), target.c_str()) != 0) {
         ::unlink(temporary.c_str());
         return false;
     }

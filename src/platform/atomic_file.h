@@ -24,4 +24,8 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view con
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view contents,
                          FileDurability durability, NewFileAccess access);
 
+// A seam for tests: the close of the temporary that comes after `closesBefore` more successful
+// ones fails, once, as on a file system that reports a failed write only when the file closes.
+void FailTemporaryClose(int closesBefore = 0);
+
 }  // namespace mv::platform

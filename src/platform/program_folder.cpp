@@ -1,6 +1,9 @@
 #include "platform/program_folder.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <string>
 #include <system_error>
@@ -60,6 +63,18 @@ std::filesystem::path ProgramFile() {
 
 std::filesystem::path ProgramFolder() {
     return ProgramFile().parent_path();
+}
+
+bool MakeProgramFolder() {
+    const std::filesystem::path folder = ProgramFolder();
+    std::filesystem::path made;
+    for (const std::filesystem::path& part : folder) {
+        made /= part;
+        // A folder that another process made meanwhile is as good as one made here.
+        if (::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    }
+    std::error_code error;
+    return std::filesystem::is_directory(folder, error);
 }
 
 std::filesystem::path ExecutableFolder() {

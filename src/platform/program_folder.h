@@ -14,6 +14,11 @@ std::filesystem::path ProgramFile();
 // writes (settings, logs, bookmarks) lives here.
 std::filesystem::path ProgramFolder();
 
+// Makes the program folder when it is missing, with the folders above it that are missing too,
+// each for its owner alone (0700): a new $MARAVEL_HOME takes the settings the program writes.
+// Whether the folder is there after.
+bool MakeProgramFolder();
+
 // The folder of the executable itself, whatever $MARAVEL_HOME says.
 std::filesystem::path ExecutableFolder();
 

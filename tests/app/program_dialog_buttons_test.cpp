@@ -105,13 +105,22 @@ public:
                 "StartScale=dword:5000\nRecentFile=string:" +
                 home_.SampleMap().string() + "\n";
         }
-        std::filesystem::remove(home_.path() / "liechtenstein.user.upd");
+        std::filesystem::remove(EditsFile());
+        // A folder in the file's place: no write of the edits can succeed.
+        if (editsBlocked_) std::filesystem::create_directory(EditsFile());
         test::WriteFile(home_.path() / "maravel.settings", settings);
         return test::RunEditionTraced(home_, classic_, "C", script);
     }
 
+    // The file the map's road edits are saved to.
+    std::filesystem::path EditsFile() const {
+        return home_.path() / (classic_ ? "li-classic.user.upd" : "liechtenstein.user.upd");
+    }
+    void BlockEdits() { editsBlocked_ = true; }
+
 private:
     bool classic_;
+    bool editsBlocked_ = false;
     test::ProgramHomeLinks home_;
 };
 
@@ -157,6 +166,32 @@ TEST(ProgramDialogButtons, EachButtonDoesItsWorkByATap) {
                 << played[i]->what << "\n"
                 << traces[i];
         }
+    }
+}
+
+// Yes at the exit over road edits that cannot be written: the file is said with its path, and
+// the program ends all the same, as the user asked.
+TEST(ProgramDialogButtons, YesAtTheExitOverEditsThatCannotBeWrittenSaysSoAndEnds) {
+    for (const bool classic : {false, true}) {
+        ButtonsHome home(classic);
+        const test::TracedRun run = [&home](const std::string& script) { return home.Run(script); };
+        // The older edition edits the road that the stylus touches after the command is picked.
+        const std::optional<std::string> edit =
+            classic ? std::optional<std::string>("pick 32844\nrdown 84 152\nrup 84 152\n")
+                    : test::MenuTaps(run, "tap 0 26\n").Taps({"One Way"});
+        const std::optional<std::string> exit = test::MenuTaps(run, kMenuTap).Taps({"Exit"});
+        ASSERT_TRUE(edit && exit);
+        const std::string opening = *edit + "answer wait\n" + *exit;
+        const std::optional<std::string> yes = test::TapOnPlace(run(opening), kFrameDialog, 6);
+        ASSERT_TRUE(yes) << classic;
+        home.BlockEdits();
+        const std::string trace = run(opening + *yes);
+        EXPECT_TRUE(test::Has(trace,
+                              "msgbox question yesnocancel \"Save Traffic Conditions?\" -> yes\n"
+                              "msgbox exclamation ok \"Cannot save <" +
+                                  home.EditsFile().string() + ">\" -> ok\n"))
+            << classic << trace;
+        EXPECT_EQ(test::LinesStartingWith(trace, "msgbox question").size(), 1u) << classic << trace;
     }
 }
 

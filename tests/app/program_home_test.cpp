@@ -1,5 +1,7 @@
 // A program folder (MARAVEL_HOME) that keeps only the user's files: the settings come from it,
 // what ships with the program from beside the program, and a font file found nowhere is told.
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -67,6 +69,31 @@ TEST(ProgramHome, AFontFileFoundNowhereIsToldOnce) {
         << run.out;
     EXPECT_EQ(test::ReadFile(home / "maravel.errors.txt"), told + "\n");
     EXPECT_TRUE(test::Has(run.out, "open ")) << run.out;
+}
+
+// A home named before it exists, as for a user's first start: each edition makes it and the
+// folders above it for the user alone, and the close writes the settings there without a word.
+TEST(ProgramHome, AHomeThatDoesNotExistYetIsMadeForItsOwnerAlone) {
+    for (const bool classic : {false, true}) {
+        const test::TempDir folder;
+        const std::filesystem::path home = folder.path() / "user" / ".maravel";
+        const test::ToolRun run = test::RunCommand(
+            "MARAVEL_HOME=" + test::ShellQuoted(home) +
+            " MARAVEL_VIDEO=headless LANG=C "
+            "MARAVEL_TRACE=1 " +
+            test::ShellQuoted(classic ? MARAVEL_CLASSIC_PROGRAM : MARAVEL_PROGRAM) + " " +
+            test::ShellQuoted(platform::ProgramFolder() /
+                              (classic ? "li-classic.qmf" : "liechtenstein.qmf")) +
+            " 2>&1 < /dev/null");
+        ASSERT_EQ(run.status, 0) << classic << run.out;
+        EXPECT_FALSE(test::Has(run.out, "Cannot save")) << classic << run.out;
+        EXPECT_TRUE(test::Has(test::ReadFile(home / "maravel.settings"), "RecentFile=")) << classic;
+        for (const std::filesystem::path& made : {home, home.parent_path()}) {
+            struct stat status {};
+            ASSERT_EQ(::stat(made.c_str(), &status), 0) << made;
+            EXPECT_EQ(status.st_mode & 07777, 0700u) << made;
+        }
+    }
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 
 #include "app/program_run.h"
 #include "platform/int_types.h"
+#include "platform/program_folder.h"
+#include "support/classic_program_home.h"
 #include "support/file_contents.h"
 
 namespace mv {
@@ -122,42 +124,139 @@ TEST(ProgramTrackLog, WriteTrackTappedInTheGpsMenuStartsTheLogAndIsCheckedAfter)
     }
 }
 
+// Either edition's Write Track on the menu as a stylus works it; the older menu has no submenu
+// above the item.
+struct TrackEdition {
+    const char* name;
+    bool classic;
+    const char* tapWriteTrack;
+};
+constexpr TrackEdition kTrackEditions[] = {{"current", false, kTapWriteTrack},
+                                           {"classic", true, "tap 165 223\n"}};
+
+// A home of the edition's with the receiver on COM1 and "gps.log" left to the test.
+class TrackHome {
+public:
+    explicit TrackHome(const TrackEdition& edition) : edition_(edition) {
+        if (edition.classic) test::LinkClassicProgramFiles(home_.path());
+        test::WriteFile(home_.path() / "maravel.settings",
+                        "[Software\\\\Ulvarin\\\\Maravel\\\\Settings]\nCOMport=dword:1\n");
+    }
+
+    std::filesystem::path Log() const { return home_.path() / "gps.log"; }
+    std::string CannotSave() const {
+        return "msgbox exclamation ok \"Cannot save <" + Log().string() + ">\" -> ok";
+    }
+
+    // The edition's map traced over `script`, the shell's `limits` set first and `variables`
+    // beside the home.
+    test::ToolRun Run(const std::string& script, const std::string& limits = "",
+                      const std::string& variables = "") const {
+        test::WriteFile(home_.path() / "script", script);
+        const std::string map = edition_.classic ? "" : test::ShellQuoted(home_.SampleMap());
+        return test::RunCommand(
+            limits + home_.Variable() +
+            " MARAVEL_VIDEO=headless LANG=C SDL_AUDIODRIVER=dummy MARAVEL_TRACE=1 "
+            "MARAVEL_LOCAL_TIME=2011-05-06T07:08:09 MARAVEL_SCRIPT='" +
+            (home_.path() / "script").string() + "' " + variables + " '" +
+            (edition_.classic ? MARAVEL_CLASSIC_PROGRAM : MARAVEL_PROGRAM) + "' " + map +
+            " 2>&1 < /dev/null");
+    }
+
+private:
+    test::ProgramHomeLinks home_;
+    const TrackEdition& edition_;
+};
+
+// The disk is full for the log alone: it already holds more than the process may write (the
+// limit's unit is 512 or 1024 bytes by shell, either under 4 MiB), while the program's other
+// files stay small. A write past the limit fails as on a full disk once the signal it raises is
+// ignored.
+constexpr const char* kFullForTheLog = "trap '' XFSZ; ulimit -f 2048; ";
+void FillForTheLog(const TrackHome& home) {
+    test::WriteFile(home.Log(), std::string(4 << 20, '#'));
+}
+
+// A run that said `boxes` and then showed Write Track off, the last item of the GPS menu
+// ("*" when checked).
+void ExpectSaidAndOff(const test::ToolRun& run, const std::string& what,
+                      const std::vector<std::string>& boxes) {
+    ASSERT_EQ(run.status, 0) << what << run.out;
+    EXPECT_EQ(test::LinesStartingWith(run.out, "msgbox "), boxes) << what << run.out;
+    const std::vector<std::string> menus = test::LinesStartingWith(run.out, "popup bar 32799");
+    ASSERT_FALSE(menus.empty()) << what << run.out;
+    EXPECT_TRUE(menus.back().ends_with(" 32813")) << what << run.out;
+}
+
+constexpr const char* kWriteTrackOn = "msgbox information ok \"Write Track On\" -> ok";
+
 // A full disk takes the log's lines without a word until they are flushed: the GPS thread's
 // flush fails on the drive, the log stops, and the user is told once, the menu showing it off.
 TEST(ProgramTrackLog, AFullDiskStopsTheLogAndTellsTheUserOnce) {
-    const test::ProgramHomeLinks home;
-    const std::string map = "'" + home.SampleMap().string() + "'";
-    const std::string nmea = (home.path() / "drive.nmea").string();
-    const test::ToolRun made = test::RunCommand(std::string("'") + MARAVEL_MVTOOL + "' nmeagen " +
-                                                map + " --from 47.1660,9.5100 --to 47.1600,9.5150");
-    ASSERT_EQ(made.status, 0) << made.out;
-    ASSERT_GT(FixLines(made.out).size(), 50u);
-    test::WriteFile(nmea, made.out);
-    test::WriteFile(home.path() / "maravel.settings",
-                    "[Software\\\\Ulvarin\\\\Maravel\\\\Settings]\nCOMport=dword:1\n");
-    // The disk is full for the log alone: it already holds more than the process may write (the
-    // limit's unit is 512 or 1024 bytes by shell, either under 4 MiB), while the program's other
-    // files stay small.
-    test::WriteFile(home.path() / "gps.log", std::string(4 << 20, '#'));
-    test::WriteFile(home.path() / "script", std::string(kTapMenu) + kTapGps + kTapWriteTrack +
-                                                kTapMenu + kTapGps + kTapGpsOn + "wait 240000\n" +
-                                                kTapMenu + kTapGps);
-    // A write past the limit fails as on a full disk once the signal it raises is ignored.
-    const test::ToolRun run =
-        test::RunCommand("trap '' XFSZ; ulimit -f 2048; " + home.Variable() +
-                         " MARAVEL_VIDEO=headless LANG=C SDL_AUDIODRIVER=dummy MARAVEL_TRACE=1 "
-                         "MARAVEL_LOCAL_TIME=2011-05-06T07:08:09 MARAVEL_NMEA='" +
-                         nmea + "' MARAVEL_SCRIPT='" + (home.path() / "script").string() + "' '" +
-                         MARAVEL_PROGRAM + "' " + map + " 2>&1 < /dev/null");
-    ASSERT_EQ(run.status, 0) << run.out;
-    EXPECT_EQ(test::LinesStartingWith(run.out, "msgbox "),
-              (std::vector<std::string>{"msgbox information ok \"Write Track On\" -> ok",
-                                        "msgbox exclamation ok \"Cannot save <" +
-                                            (home.path() / "gps.log").string() + ">\" -> ok"}))
-        << run.out;
-    EXPECT_EQ(test::LinesStartingWith(run.out, "popup bar 32799").back(),
-              "popup bar 32799* 32801 302* 32813")
-        << run.out;
+    for (const TrackEdition& edition : kTrackEditions) {
+        const TrackHome home(edition);
+        const std::string nmea = (home.Log().parent_path() / "drive.nmea").string();
+        const test::ToolRun made =
+            test::RunCommand(std::string("'") + MARAVEL_MVTOOL + "' nmeagen " +
+                             test::ShellQuoted(platform::ProgramFolder() / "liechtenstein.qmf") +
+                             " --from 47.1660,9.5100 --to 47.1600,9.5150");
+        ASSERT_EQ(made.status, 0) << made.out;
+        ASSERT_GT(FixLines(made.out).size(), 50u);
+        test::WriteFile(nmea, made.out);
+        FillForTheLog(home);
+        // The older edition's receiver starts with the map.
+        const std::string gpsOn =
+            edition.classic ? "" : std::string(kTapMenu) + kTapGps + kTapGpsOn;
+        const test::ToolRun run = home.Run(std::string(kTapMenu) + kTapGps + edition.tapWriteTrack +
+                                               gpsOn + "wait 240000\n" + kTapMenu + kTapGps,
+                                           kFullForTheLog, "MARAVEL_NMEA='" + nmea + "'");
+        ExpectSaidAndOff(run, edition.name, {kWriteTrackOn, home.CannotSave()});
+    }
+}
+
+// Write Track Off writes the last mark and the positions not yet flushed: on a full disk the
+// close fails, and that is said instead of the log being off.
+TEST(ProgramTrackLog, WriteTrackOffOnAFullDiskSaysTheLinesItCouldNotWrite) {
+    for (const TrackEdition& edition : kTrackEditions) {
+        const TrackHome home(edition);
+        FillForTheLog(home);
+        const std::string writeTrack = std::string(kTapMenu) + kTapGps + edition.tapWriteTrack;
+        const test::ToolRun run =
+            home.Run(writeTrack + writeTrack + kTapMenu + kTapGps, kFullForTheLog);
+        ExpectSaidAndOff(run, edition.name, {kWriteTrackOn, home.CannotSave()});
+    }
+}
+
+// Something in the log's place that takes no lines is said with its path, once, and Write Track
+// stays off.
+TEST(ProgramTrackLog, ALogThatCannotBeOpenedIsSaidWithItsPath) {
+    struct Case {
+        const char* what;
+        void (*make)(const std::filesystem::path& log);
+    };
+    const Case cases[] = {
+        {"a folder",
+         [](const std::filesystem::path& log) { std::filesystem::create_directory(log); }},
+        {"a link loop",
+         [](const std::filesystem::path& log) { std::filesystem::create_symlink("gps.log", log); }},
+        {"a link into a missing folder",
+         [](const std::filesystem::path& log) {
+             std::filesystem::create_symlink("missing/gps.log", log);
+         }},
+        {"a device",
+         [](const std::filesystem::path& log) {
+             std::filesystem::create_symlink("/dev/null", log);
+         }},
+    };
+    for (const TrackEdition& edition : kTrackEditions) {
+        for (const Case& c : cases) {
+            const TrackHome home(edition);
+            c.make(home.Log());
+            const test::ToolRun run = home.Run(std::string(kTapMenu) + kTapGps +
+                                               edition.tapWriteTrack + kTapMenu + kTapGps);
+            ExpectSaidAndOff(run, std::string(edition.name) + ' ' + c.what, {home.CannotSave()});
+        }
+    }
 }
 
 }  // namespace

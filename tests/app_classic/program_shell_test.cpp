@@ -236,12 +236,15 @@ TEST(ClassicProgramShell, TheTrafficMenuSavesTheRoadEditsNowOrResetsThemToTheFil
 TEST(ClassicProgramShell, ASaveThatCannotWriteTheFileLeavesTheEditsForTheCloseToAskAbout) {
     const ShellHome home("ShowTraffic=dword:7\n");
     // A folder where the file would go.
-    std::filesystem::create_directory(home.Map().parent_path() / "li-classic.user.upd");
+    const std::filesystem::path edits = home.Map().parent_path() / "li-classic.user.upd";
+    std::filesystem::create_directory(edits);
     const test::ToolRun run = home.Run(
         "pick 32844\nrdown 84 152\nrup 84 152\nanswer yes\ncommand 32838\nanswer no\nwait 100\n");
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_NE(run.out.find("msgbox question yesno \"Save Traffic Conditions?\" -> yes\n"
-                           "msgbox stop ok \"Error writing file\" -> ok\n"
+                           "msgbox exclamation ok \"Cannot save <" +
+                           edits.string() +
+                           ">\" -> ok\n"
                            "msgbox question yesnocancel \"Save Traffic Conditions?\" -> no\n"),
               std::string::npos)
         << run.out;

@@ -3,7 +3,9 @@
 tool: service_commands_test.py MVTOOL NETSERVER MAP CASE [current|classic]."""
 
 import os
+import resource
 import shutil
+import signal
 import socket
 import subprocess
 import sys
@@ -30,7 +32,17 @@ def Server(work, *options, login="user"):
     return TestServer(NETSERVER, work, *options, login=login)
 
 
-def run(work, server, command, *options, password="secret", env=None, login="user", port=None):
+def disk_full_beyond(size):
+    """A child whose files cannot grow past `size` bytes: a write beyond fails as on a full disk
+    once the signal it raises is ignored."""
+    def limit():
+        signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+        resource.setrlimit(resource.RLIMIT_FSIZE, (size, size))
+    return limit
+
+
+def run(work, server, command, *options, password="secret", env=None, login="user", port=None,
+        full_beyond=None, errors=None):
     home = os.path.join(work, "home")
     os.makedirs(home, exist_ok=True)
     environment = dict(os.environ, MARAVEL_HOME=home, MARAVEL_PASSWORD=password,
@@ -41,7 +53,10 @@ def run(work, server, command, *options, password="secret", env=None, login="use
     done = subprocess.run([MVTOOL, command, "--server", "127.0.0.1:%d" % port,
                            "--login", login, "--timeout", "5", "--attempts", "0"]
                           + list(options), capture_output=True, text=True, env=environment,
-                          timeout=60)
+                          timeout=60,
+                          preexec_fn=None if full_beyond is None else disk_full_beyond(full_beyond))
+    if errors is not None:
+        errors.extend(done.stderr.splitlines())
     return done.returncode, done.stdout.splitlines(), home
 
 
@@ -102,6 +117,30 @@ def update_happy(work):
         check(lines[1] == "Connect to socket 127.0.0.1:%d by user - OK" % server.port, lines)
     check(lines[-2:] == ["Disconnect from 'The Internet' - OK", "Stop checking updates"], lines)
     check("Save notification \"Notification\"" in lines, lines)
+
+
+def update_history_lost(work):
+    """A disk full for History.txt alone: the update goes on and the lines it lost are said."""
+    home = os.path.join(work, "home")
+    os.makedirs(home)
+    history = os.path.join(home, "History.txt")
+    # Below the size at which the log is cut back, above what the disk takes.
+    kept = b"earlier\r\n" * 3000
+    with open(history, "wb") as out:
+        out.write(kept)
+    server = update_server(work, "--files", files_folder(work))
+    errors = []
+    status, out, _ = update(work, server, "--hold", "0", full_beyond=len(kept) // 2,
+                            errors=errors)
+    server.stop()
+    check(status == 0 and out[-1] == update_result("0x00003", "3"), out)
+    for name, data in FILES.items():
+        with open(os.path.join(home, name), "rb") as source:
+            check(source.read() == data, name)
+    tool = "mvtool-classic" if OLDER else "mvtool"
+    check(errors == ["%s: cannot write %s" % (tool, history)], errors)
+    with open(history, "rb") as source:
+        check(source.read() == kept, "History.txt changed")
 
 
 # Each fault of the update service: the server's options, the result of each edition (a broken
@@ -258,6 +297,7 @@ CASES = {
     "server_stop_ends_the_exchange_first": server_stop_ends_the_exchange_first,
     "update_happy": update_happy,
     "update_refusals": update_refusals,
+    "update_history_lost": update_history_lost,
     "traffic_upload": traffic_upload,
     "traffic_refusals": traffic_refusals,
 }

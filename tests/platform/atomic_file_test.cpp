@@ -50,6 +50,20 @@ TEST(AtomicFile, AFailedWriteLeavesTheFileAndNothingElse) {
     EXPECT_EQ(FileNames(file.parent_path()), (std::vector<std::string>{file.filename()}));
 }
 
+// Some file systems take the writes and report only at the close that the contents never reached
+// the disk: the file that was there stays, and the next write goes through.
+TEST(AtomicFile, ATemporaryWhoseCloseFailsReplacesNothing) {
+    test::TempDir folder;
+    const auto file = folder.path() / "maravel.settings";
+    test::WriteFile(file, "old\n");
+    platform::FailTemporaryClose();
+    EXPECT_FALSE(platform::WriteFileAtomically(file, "new\n"));
+    EXPECT_EQ(ReadFile(file), "old\n");
+    EXPECT_EQ(FileNames(folder.path()), (std::vector<std::string>{"maravel.settings"}));
+    EXPECT_TRUE(platform::WriteFileAtomically(file, "new\n"));
+    EXPECT_EQ(ReadFile(file), "new\n");
+}
+
 mode_t ModeOf(const std::filesystem::path& file) {
     struct stat status {};
     return ::stat(file.c_str(), &status) == 0 ? status.st_mode & 07777 : 0;

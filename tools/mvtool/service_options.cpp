@@ -2,8 +2,11 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <optional>
 
 #include "net/edition_traits.h"
+#include "net/history_log.h"
 #include "platform/text.h"
 
 namespace mv::tool {
@@ -82,6 +85,13 @@ std::string ServiceQuoted(std::u16string_view text) {
     }
     takePlain(text.size());
     return quoted + "\"";
+}
+
+void TellLostHistoryLines() {
+    if (const std::optional<std::filesystem::path> lost = HistoryLog::TakeLostLines()) {
+        std::fprintf(stderr, "%s: cannot write %s\n",
+                     NetEditionTraits::kOlder ? "mvtool-classic" : "mvtool", lost->c_str());
+    }
 }
 
 }  // namespace mv::tool

@@ -33,6 +33,10 @@ bool TakeServiceOption(Arguments& args, std::string_view word, ServiceOptions& o
 // password.
 void FinishServiceOptions(ServiceOptions& options, std::string_view command);
 
+// Says on stderr, "TOOL: cannot write PATH", that History.txt lost lines of the exchange: the
+// exchange itself goes on without them.
+void TellLostHistoryLines();
+
 // A text as the network commands print it: double-quoted UTF-8, with '\', '"', CR, LF and tab
 // escaped as in C and other controls as \xHH.
 std::string ServiceQuoted(std::u16string_view text);

@@ -101,6 +101,7 @@ int RunTraffic(Arguments& args) {
         std::printf("upload %d %llu %llu\n", record.edge,
                     static_cast<unsigned long long>(record.entry),
                     static_cast<unsigned long long>(record.exit));
+    TellLostHistoryLines();
     std::printf("left %zu\nresult %d\n", context.Left(), worker.LastResult());
     return 0;
 }

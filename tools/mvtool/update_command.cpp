@@ -45,6 +45,7 @@ int RunUpdate(Arguments& args) {
                 break;
         }
     });
+    TellLostHistoryLines();
     if constexpr (NetEditionTraits::kOlder) {
         std::printf("result %d\n", OlderUpdateResult(result));
     } else {

@@ -28,6 +28,7 @@ ClassicDocumentHooks ClassicApp::DocumentHooks() {
         if (frame_) frame_->ViewWindow().Invalidate();
     };
     hooks.postResume = [this] { display_->PostMessage(kWmPowerResumed, 0); };
+    hooks.postTrackLogFailed = [this] { display_->PostMessage(kWmTrackLogFailed, 0); };
     hooks.isFullScreen = [this] { return frame_ && frame_->IsFullScreen(); };
     hooks.setFullScreen = [this](bool on) {
         if (frame_) frame_->SetFullScreen(on, true);
@@ -147,6 +148,8 @@ void ClassicApp::Handle(const platform::Message& m) {
                 OnCommand(static_cast<u32>(m.wParam & 0xFFFF));
             } else if (m.id == kWmPowerResumed && doc_) {
                 doc_->context.ResumeGuidance();
+            } else if (m.id == kWmTrackLogFailed && doc_) {
+                doc_->OnTrackLogFailed();
             }
             return;
         case MessageKind::kClose:

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "app/classic/voice_prompts.h"
@@ -14,6 +16,8 @@ namespace mv::classic {
 
 // The message the power thread's resume posts to the main window.
 inline constexpr u32 kWmPowerResumed = 1026;
+// The message the track log's failed write posts to the main window.
+inline constexpr u32 kWmTrackLogFailed = 1028;
 
 // The older edition's most derived context, the one its document holds: the GPS context with
 // the settings it starts from, the redraws and the resume passed to the shell, the finish kept
@@ -26,6 +30,8 @@ public:
         std::function<void()> invalidateViews;
         // Posts the resume message to the main window.
         std::function<void()> postResume;
+        // Posts the track log's failure to the main window, from the thread whose write failed.
+        std::function<void()> postTrackLogFailed;
         // Applies the road-edit files to the routing chart just loaded.
         std::function<void()> applyRoadEdits;
         // The main frame covers the whole screen.
@@ -73,6 +79,10 @@ public:
     // with its mark; off closes it with its mark.
     void WriteTrackMark(bool on) { trackLog_.Switch(on); }
     bool TrackLogOpen() const { return trackLog_.IsOpen(); }
+    // The path of the track log that could not be opened or stopped on a failed write, once.
+    std::optional<std::filesystem::path> TakeTrackLogFailure() {
+        return trackLog_.TakeWriteFailure();
+    }
     // Closes the track log without a mark, keeping every line written: the program ends.
     void ReleaseTrackLog() { trackLog_.Release(); }
 
@@ -88,7 +98,10 @@ public:
 private:
     Hooks hooks_;
     VoicePrompts prompts_;
-    TrackLog trackLog_;
+    // The GPS thread writes most lines and must never wait on a message box: a failure is posted.
+    TrackLog trackLog_{ProcessTrackHistory(), [this] {
+                           if (hooks_.postTrackLogFailed) hooks_.postTrackLogFailed();
+                       }};
 };
 
 }  // namespace mv::classic

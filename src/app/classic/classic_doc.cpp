@@ -9,6 +9,7 @@
 #include "app/document/edit_file_path.h"
 #include "app/document/map_lists_and_layers.h"
 #include "app/document/road_edit_reset.h"
+#include "app/document/traffic_edit_commands.h"
 #include "app/settings/settings_table.h"
 #include "app/shell/ui_code_page.h"
 #include "app/view/new_map_view.h"
@@ -54,6 +55,9 @@ AppContext::Hooks ClassicDoc::ContextHooks() {
     };
     made.postResume = [this] {
         if (hooks_.postResume) hooks_.postResume();
+    };
+    made.postTrackLogFailed = [this] {
+        if (hooks_.postTrackLogFailed) hooks_.postTrackLogFailed();
     };
     made.applyRoadEdits = [this] { ApplyRoadEdits(); };
     made.isFullScreen = [this] { return Frame().IsOn(); };
@@ -102,22 +106,12 @@ void ClassicDoc::ApplyRoadEdits() {
 }
 
 bool ClassicDoc::SaveModified() {
-    if (!modified) return true;
-    const i32 answer = ShowMessageId(
-        kIdsSaveTraffic, platform::kMessageBoxYesNoCancel | platform::kMessageBoxIconQuestion);
-    if (answer == platform::kMessageBoxAnswerCancel) return false;
-    if (answer == platform::kMessageBoxAnswerNo) return true;
-    const bool saved = WriteTrafficEdits();
-    modified = !saved;
-    return saved;
+    return SaveTrafficEditsBeforeClose(*this);
 }
 
 bool ClassicDoc::WriteTrafficEdits() {
-    platform::ShowWaitCursor(true);
-    const bool saved = SaveMapRoadEdits(context, context.GetDocumentPath());
-    platform::ShowWaitCursor(false);
-    if (!saved) ShowMessage(u"Error writing file", platform::kMessageBoxIconStop);
-    return saved;
+    return WriteTrafficEditsTo(
+        *this, platform::PathFromText(EditFilePath(context.GetDocumentPath(), kUserEditName)));
 }
 
 void ClassicDoc::DropRoadEdits() {

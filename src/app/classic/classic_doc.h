@@ -30,6 +30,7 @@ inline constexpr f32 kPerspectiveOn = 0.2f;
 struct ClassicDocumentHooks {
     std::function<void()> invalidateViews;
     std::function<void()> postResume;
+    std::function<void()> postTrackLogFailed;
     std::function<bool()> isFullScreen;
     std::function<void(bool on)> setFullScreen;
     // The view's timers.
@@ -92,6 +93,8 @@ public:
     void ShowPosition();
     // Write Track: the track log opened when it is closed and closed when it is open, and said.
     void OnWriteTrack();
+    // The track log stopped on a failed write: "Cannot save" with its path.
+    void OnTrackLogFailed();
     // Re-reads the road edits of the map's correction files into the routing chart.
     void ApplyRoadEdits();
 

@@ -4,7 +4,7 @@
 #include "app/classic/classic_bookmarks_command.h"
 #include "app/classic/classic_doc.h"
 #include "app/classic/find_command.h"
-#include "app/document/track_log.h"
+#include "app/document/track_log_commands.h"
 #include "app/document/traffic_edit_commands.h"
 #include "app/resources/command_ids.h"
 #include "app/resources/scale_presets.h"
@@ -163,8 +163,11 @@ void ClassicDoc::OnCommand(u32 id) {
 }
 
 void ClassicDoc::OnWriteTrack() {
-    context.WriteTrackMark(!context.TrackLogOpen());
-    ShowMessage(WriteTrackMessage(context.TrackLogOpen()), platform::kMessageBoxIconInformation);
+    SwitchWriteTrack(*this);
+}
+
+void ClassicDoc::OnTrackLogFailed() {
+    TellTrackLogFailure(*this);
 }
 
 void ClassicDoc::RunDialog(u32 id) {

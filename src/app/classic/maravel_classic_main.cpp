@@ -42,6 +42,7 @@ int main(int argc, char** argv) {
         }
     }
     platform::InstallSdlDevice();
+    platform::MakeProgramFolder();
     const bool headless = platform::EnvIs("MARAVEL_VIDEO", "headless");
     std::string error;
     // Headless time is the script's: it moves only by its waits, unless MARAVEL_SPEEDUP runs

@@ -1,12 +1,9 @@
 // The document's commands: what each does and how its menu item shows.
 #include <algorithm>
 #include <array>
-#include <filesystem>
-#include <optional>
 
-#include "app/document/cannot_save_text.h"
 #include "app/document/maravel_doc.h"
-#include "app/document/track_log.h"
+#include "app/document/track_log_commands.h"
 #include "app/document/traffic_edit_commands.h"
 #include "app/resources/command_ids.h"
 #include "app/resources/scale_presets.h"
@@ -289,14 +286,11 @@ platform::CommandState MaravelDoc::CommandState(u32 id) {
 }
 
 void MaravelDoc::OnWriteTrack() {
-    context.WriteTrackMark(!context.TrackLogOpen());
-    ShowMessage(WriteTrackMessage(context.TrackLogOpen()), platform::kMessageBoxIconInformation);
+    SwitchWriteTrack(*this);
 }
 
 void MaravelDoc::OnTrackLogFailed() {
-    if (const std::optional<std::filesystem::path> path = context.TakeTrackLogFailure()) {
-        ShowMessage(CannotSaveText(*path), platform::kMessageBoxIconExclamation);
-    }
+    TellTrackLogFailure(*this);
 }
 
 void MaravelDoc::WakeTraffic() {

@@ -35,9 +35,4 @@ i64 LoadMapRoadEdits(jContext& context, std::u16string_view documentPath) {
     return date;
 }
 
-bool SaveMapRoadEdits(jContext& context, std::u16string_view documentPath) {
-    return SaveRoadEdits(context, static_cast<i16>(context.catalog.version),
-                         platform::PathFromText(EditFilePath(documentPath, kUserEditName))) != 0;
-}
-
 }  // namespace mv

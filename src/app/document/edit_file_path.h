@@ -26,8 +26,4 @@ std::filesystem::path InProgramFolder(std::u16string_view path);
 // date; 0 or less when none was read.
 i64 LoadMapRoadEdits(jContext& context, std::u16string_view documentPath);
 
-// The user's road edits written to the map's "user.upd" beside the map at `documentPath`;
-// whether it was written.
-bool SaveMapRoadEdits(jContext& context, std::u16string_view documentPath);
-
 }  // namespace mv

@@ -5,6 +5,7 @@
 
 #include "app/document/document_search_host.h"
 #include "app/document/load_failure_text.h"
+#include "app/document/traffic_edit_commands.h"
 #include "app/monitoring/monitoring_client_overlay.h"
 #include "app/settings/program_settings.h"
 #include "app/settings/settings_transfer.h"
@@ -144,21 +145,11 @@ bool MaravelDoc::LoadMaps(std::u16string_view path) {
 }
 
 bool MaravelDoc::SaveModified() {
-    if (!modified) return true;
-    const i32 answer = ShowMessageId(
-        kIdsSaveTraffic, platform::kMessageBoxYesNoCancel | platform::kMessageBoxIconQuestion);
-    if (answer == platform::kMessageBoxAnswerCancel) return false;
-    if (answer == platform::kMessageBoxAnswerNo) return true;
-    return WriteTrafficEdits();
+    return SaveTrafficEditsBeforeClose(*this);
 }
 
 bool MaravelDoc::WriteTrafficEdits() {
-    platform::ShowWaitCursor(true);
-    const bool saved = SaveRoadEdits(context, static_cast<i16>(context.catalog.version),
-                                     platform::PathFromText(context.UserEditPath())) != 0;
-    platform::ShowWaitCursor(false);
-    if (!saved) ShowMessage(u"Error writing file", platform::kMessageBoxIconStop);
-    return saved;
+    return WriteTrafficEditsTo(*this, platform::PathFromText(context.UserEditPath()));
 }
 
 void MaravelDoc::OnCloseDocument() {

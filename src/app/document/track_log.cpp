@@ -78,7 +78,11 @@ bool TrackLog::Open(const std::filesystem::path& folder, const std::filesystem::
         path_ = root / "gps.log";
         file_ = OpenForAppending(path_);
     }
-    if (!file_) return false;
+    if (!file_) {
+        // Told with the path in the program folder, where the user looks for the log.
+        failedPath_ = folder / "gps.log";
+        return false;
+    }
     Put(TrackMarkLine("#user started", now));
     return file_ != nullptr;
 }

@@ -41,17 +41,19 @@ public:
     TrackLog& operator=(const TrackLog&) = delete;
 
     // Opens "gps.log" in `folder` for appending, else the one in `root`, and writes the
-    // "#user started" mark; false, and closed, when neither opens.
+    // "#user started" mark; false, and closed, when neither opens: the path in `folder` is then
+    // the failure to take.
     bool Open(const std::filesystem::path& folder, const std::filesystem::path& root);
     // Writes the "#user stopped" mark and closes; the lines not yet on disk are checked too.
     void Close();
     // Write Track's switch: `on` opens the log in the program folder, else at the device's root;
-    // off closes it. Nothing is said when neither folder takes the log: Write Track shows it off.
+    // off closes it. The caller takes the failure of either.
     void Switch(bool on);
     // Closes without a mark, the lines written so far kept: the program ends.
     void Release();
     bool IsOpen() const;
-    // The path of the log whose write failed since the last call, once.
+    // The path of the log that could not be opened or whose write failed since the last call,
+    // once.
     std::optional<std::filesystem::path> TakeWriteFailure();
 
     void GpsStarted();

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <filesystem>
+
+#include "app/document/cannot_save_text.h"
 #include "app/resources/string_table.h"
+#include "core/route/correction_files.h"
 #include "platform/message_box.h"
+#include "platform/window.h"
 
 namespace mv {
 
@@ -23,6 +28,31 @@ void ResetTrafficEdits(Doc& doc, Drop drop) {
         platform::kMessageBoxAnswerYes) {
         drop();
     }
+}
+
+// The road edits written to `path` under the wait cursor; "Cannot save <path>" when they could
+// not be, the edits kept in memory. Whether the file was written.
+template <class Doc>
+bool WriteTrafficEditsTo(Doc& doc, const std::filesystem::path& path) {
+    platform::ShowWaitCursor(true);
+    const bool saved =
+        SaveRoadEdits(doc.context, static_cast<i16>(doc.context.catalog.version), path) != 0;
+    platform::ShowWaitCursor(false);
+    if (!saved) doc.ShowMessage(CannotSaveText(path), platform::kMessageBoxIconExclamation);
+    return saved;
+}
+
+// Before the close, unsaved edits asked about with Yes, No and Cancel: false, the close
+// cancelled, for Cancel alone. Edits that Yes could not write are said and the close goes on: a
+// user who cannot save must still be able to leave.
+template <class Doc>
+bool SaveTrafficEditsBeforeClose(Doc& doc) {
+    if (!doc.modified) return true;
+    const i32 answer = doc.ShowMessageId(
+        kIdsSaveTraffic, platform::kMessageBoxYesNoCancel | platform::kMessageBoxIconQuestion);
+    if (answer == platform::kMessageBoxAnswerCancel) return false;
+    if (answer != platform::kMessageBoxAnswerNo && doc.WriteTrafficEdits()) doc.modified = false;
+    return true;
 }
 
 // Save, asked with Yes and No: any answer but No writes the edits to the map's "user.upd"; the

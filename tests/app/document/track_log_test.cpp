@@ -164,6 +164,9 @@ TEST_F(TrackLogFile, GoesToTheRootWhenTheProgramFolderTakesNoLogAndStaysClosedWh
 
     EXPECT_FALSE(log.Open(missing, root.path() / "missing"));
     EXPECT_FALSE(log.IsOpen());
+    // Told once, with the path where the user looks for the log.
+    EXPECT_EQ(log.TakeWriteFailure(), missing / "gps.log");
+    EXPECT_EQ(log.TakeWriteFailure(), std::nullopt);
     log.GpsStarted();
     WriteDegrees(log, 47.0, 9.0);
     log.GpsStopped();
