@@ -331,6 +331,44 @@ TEST_F(BookmarksFile, ADamagedFileThatCannotBeKeptAsideIsNotReplaced) {
     EXPECT_NE(log.Contents().find("bookmarks.dat.bad"), std::string::npos);
 }
 
+// A damaged file gone by the save (moved aside by the other edition, or by the user) leaves
+// nothing to keep: the save goes on, and an older file kept aside stays as it was.
+TEST_F(BookmarksFile, ADamagedFileGoneBeforeTheSaveDoesNotStopIt) {
+    WriteFile(path, "2|bookmark|0\nA|1|2\n");
+    WriteFile(dir.path() / "bookmarks.dat.bad", "an older damaged file");
+    ASSERT_EQ(context.LoadBookmarks(path), 0);
+    std::filesystem::remove(path);
+    context.AddBookmark(0.1, 0.1)->name = u"New";
+    ASSERT_EQ(context.SaveBookmarks(path), 1);
+    EXPECT_EQ(ReadFile(path), "1|bookmark|0\nNew|5.72957795|5.72957795\n");
+    EXPECT_EQ(ReadFile(dir.path() / "bookmarks.dat.bad"), "an older damaged file");
+    EXPECT_TRUE(context.keptBookmarks.empty());
+}
+
+// A name longer than its line allows is cut at the limit in the system's code page, whatever
+// its bytes, and between characters in UTF-8, where the limit may fall inside one.
+TEST_F(BookmarksFile, ALongNameIsCutWithinItsLineAndItsCharacters) {
+    const test::ScopedEnv codePage("MARAVEL_CODEPAGE", "1252");
+    const std::size_t room = 254 - std::string_view("|45.83662361|9.16732472").size();
+    ASSERT_EQ(room % 2, 1u);
+    struct Case {
+        char16_t letter;
+        std::size_t kept;
+    };
+    // The degree sign is a byte of 1252 that UTF-8 would take for the middle of a character;
+    // the Cyrillic letter takes two bytes of UTF-8, so the odd limit falls inside one.
+    for (const Case c : {Case{u'°', room}, Case{u'Д', room / 2}}) {
+        jContext saved(4.0);
+        saved.AddBookmark(0.8, 0.16)->name = std::u16string(300, c.letter);
+        ASSERT_EQ(saved.SaveBookmarks(path), 1);
+        jContext again(4.0);
+        ASSERT_EQ(again.LoadBookmarks(path), 1);
+        EXPECT_EQ(Names(again.bookmarks),
+                  std::vector<std::u16string>{std::u16string(c.kept, c.letter)})
+            << static_cast<int>(c.letter);
+    }
+}
+
 // Names of any script survive a save: in the system's code page while it can write them all,
 // else the whole file in UTF-8, which a header of code page 65001 names.
 TEST_F(BookmarksFile, NamesOfEveryScriptSurviveASave) {
