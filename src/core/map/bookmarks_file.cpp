@@ -1,4 +1,5 @@
 // bookmarks.dat: read in its binary and its text form, written in the text form.
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <new>
@@ -100,38 +101,12 @@ BookmarksRead LoadBinary(jContext& context, const FileBytes& bytes) {
 }
 
 // The next line of a text file, cut to the longest line the format allows; the text moves on to
-// the line after it.
-std::string_view TakeTextLine(std::string_view& text) {
+// the line after it. `cut` tells whether anything was left off.
+std::string_view TakeTextLine(std::string_view& text, bool& cut) {
     std::string_view line = platform::TakeLine(text);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    cut = line.size() > kMaxTextLine;
     return line.substr(0, kMaxTextLine);
-}
-
-BookmarksRead LoadText(jContext& context, std::string_view text) {
-    // An editor that marks the file as UTF-8 has written it so, whatever its header says.
-    const bool markedUtf8 = platform::SkipUtf8Mark(text);
-    if (text.empty()) return BookmarksRead::kNoHeader;
-    const std::optional<i32> header = ReadBookmarksHeader(TakeTextLine(text));
-    if (!header) return BookmarksRead::kNoHeader;
-    const u32 codePage = markedUtf8 ? kUtf8CodePage : static_cast<u32>(*header);
-
-    while (!text.empty()) {
-        const std::string_view line = TakeTextLine(text);
-        if (line.starts_with('#')) continue;
-        const std::size_t nameEnd = line.find('|');
-        if (nameEnd == std::string_view::npos) continue;
-        const std::size_t latitudeEnd = line.find('|', nameEnd + 1);
-        if (latitudeEnd == std::string_view::npos) continue;
-        const f64 latitude =
-            LeadingDouble(line.substr(nameEnd + 1, latitudeEnd - nameEnd - 1)) * kRadiansPerDegree;
-        const f64 longitude = LeadingDouble(line.substr(latitudeEnd + 1)) * kRadiansPerDegree;
-        const std::u16string name = CodePageToUtf16(codePage, line.substr(0, nameEnd));
-        if (!AddNamedBookmark(context, latitude, longitude,
-                              std::u16string_view(name).substr(0, kMaxBookmarkName))) {
-            return BookmarksRead::kPart;
-        }
-    }
-    return BookmarksRead::kWhole;
 }
 
 // The name in the file's code page; none when that code page has no form for all of it.
@@ -144,6 +119,61 @@ std::optional<std::string> NameInCodePage(u32 codePage, std::u16string_view name
     narrow.resize(static_cast<std::size_t>(std::max(bytes, 0)));
     if (CodePageToUtf16(codePage, narrow) != name) return std::nullopt;
     return narrow;
+}
+
+// A field that holds a number and nothing else but blanks.
+std::optional<f64> WholeNumber(std::string_view field) {
+    FieldScanner scanner(field);
+    f64 value = 0.0;
+    if (!scanner.Double(value)) return std::nullopt;
+    const std::string_view rest = scanner.Rest();
+    if (!std::all_of(rest.begin(), rest.end(), [](char c) { return platform::IsAsciiSpace(c); }))
+        return std::nullopt;
+    return value;
+}
+
+BookmarksRead LoadText(jContext& context, std::string_view text) {
+    // An editor that marks the file as UTF-8 has written it so, whatever its header says.
+    const bool markedUtf8 = platform::SkipUtf8Mark(text);
+    if (text.empty()) return BookmarksRead::kNoHeader;
+    bool cut = false;
+    const std::optional<i32> header = ReadBookmarksHeader(TakeTextLine(text, cut));
+    if (!header) return BookmarksRead::kNoHeader;
+    const u32 codePage = markedUtf8 ? kUtf8CodePage : static_cast<u32>(*header);
+
+    // A line that is neither a comment nor blank and does not read back as it stands would be
+    // lost or changed by the next save: the file then counts as read in part, to be kept aside.
+    bool whole = true;
+    while (!text.empty()) {
+        const std::string_view line = TakeTextLine(text, cut);
+        if (line.starts_with('#')) continue;
+        if (std::all_of(line.begin(), line.end(), [](char c) { return platform::IsAsciiSpace(c); }))
+            continue;
+        whole = whole && !cut;
+        const std::size_t nameEnd = line.find('|');
+        const std::size_t latitudeEnd =
+            nameEnd == std::string_view::npos ? nameEnd : line.find('|', nameEnd + 1);
+        const std::optional<f64> latitude =
+            latitudeEnd == std::string_view::npos
+                ? std::nullopt
+                : WholeNumber(line.substr(nameEnd + 1, latitudeEnd - nameEnd - 1));
+        const std::optional<f64> longitude =
+            latitude ? WholeNumber(line.substr(latitudeEnd + 1)) : std::nullopt;
+        if (!longitude) {
+            whole = false;
+            continue;
+        }
+        const std::string_view bytes = line.substr(0, nameEnd);
+        const std::u16string name = CodePageToUtf16(codePage, bytes);
+        // A byte that the code page has no character for would be written back as another.
+        whole = whole && NameInCodePage(codePage, name) == bytes;
+        if (!AddNamedBookmark(context, *latitude * kRadiansPerDegree,
+                              *longitude * kRadiansPerDegree,
+                              std::u16string_view(name).substr(0, kMaxBookmarkName))) {
+            return BookmarksRead::kPart;
+        }
+    }
+    return whole ? BookmarksRead::kWhole : BookmarksRead::kPart;
 }
 
 // The system's code page when it can write every name, else UTF-8, so that no name is lost.

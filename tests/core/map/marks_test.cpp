@@ -289,6 +289,19 @@ TEST_F(BookmarksFile, ASaveNeverLosesWhatALoadCouldNotRead) {
          0, true},
         {"a blank line first", "\n1|bookmark|0\n" + three, 0, true},
         {"a binary file cut short", binaryCut, 1, true},
+        {"comments, blank lines and blanks around numbers",
+         "1|bookmark|0\n# mine\n\n \t\nA| 1.5 |2.5 \r\nB|-3|4e1\nC|nan|inf\n", 3, false},
+        // What the next save would lose or change: the line kept in the file put aside.
+        {"a line without its longitude",
+         "1|bookmark|0\nAlpha|47.16|9.50\nBeta|47.1\nGamma|47.15|9.51\n", 2, true},
+        {"a latitude that is not a number", "1|bookmark|0\nAlpha|47.16|9.50\nBeta|notanumber\n", 1,
+         true},
+        {"a longitude with more after it", "1|bookmark|0\nBeta|47.1|9.5 east\n" + three, 3, true},
+        {"a line without a bar", "1|bookmark|0\nBeta 47.1 9.5\n" + three, 3, true},
+        {"a line longer than a line may be",
+         "1|bookmark|0\nLong|1.0|2.0" + std::string(300, ' ') + "Evil|3|4\n" + three, 4, true},
+        {"a byte that is not UTF-8", "1|bookmark|65001\nB\xE4ta|47.1|9.5\n" + three, 4, true},
+        {"a code page unknown", "1|bookmark|437\n" + three, 3, true},
     };
     for (const Case& c : cases) {
         std::filesystem::remove(path);
