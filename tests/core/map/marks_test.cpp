@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "core/map/angle_units.h"
@@ -146,6 +147,7 @@ TEST_F(BookmarksFile, EveryPositionIsWrittenReadably) {
     const std::string name(250, 'n');
     const f64 infinity = std::numeric_limits<f64>::infinity();
     for (const f64 radians : {1e300, -1e55, 1.7e14, -2e14, infinity, -infinity}) {
+        std::filesystem::remove(path);
         jContext saved(4.0);
         saved.AddBookmark(radians, -radians)->name = std::u16string(name.begin(), name.end());
         ASSERT_EQ(saved.SaveBookmarks(path), 1);
@@ -157,6 +159,7 @@ TEST_F(BookmarksFile, EveryPositionIsWrittenReadably) {
         EXPECT_DOUBLE_EQ(bookmark.longitude, -radians);
         EXPECT_FALSE(GetMarkName(bookmark).empty()) << radians;
     }
+    std::filesystem::remove(path);
     jContext saved(4.0);
     saved.AddBookmark(std::numeric_limits<f64>::quiet_NaN(), 0.0)->name = u"lost";
     ASSERT_EQ(saved.SaveBookmarks(path), 1);
@@ -344,6 +347,82 @@ TEST_F(BookmarksFile, ADamagedFileThatCannotBeKeptAsideIsNotReplaced) {
     EXPECT_NE(log.Contents().find("bookmarks.dat.bad"), std::string::npos);
 }
 
+BookmarkNode* Named(jContext& context, std::u16string_view name) {
+    for (BookmarkNode& bookmark : context.bookmarks) {
+        if (GetMarkName(bookmark) == name) return &bookmark;
+    }
+    return nullptr;
+}
+
+std::vector<std::u16string> SortedNames(const BookmarkList& list) {
+    std::vector<std::u16string> names = Names(list);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Two programs over one file, each having read it before the other saved: whichever saves
+// second keeps what the first stored, and takes it into its own list; nothing is written twice.
+TEST_F(BookmarksFile, ASaveKeepsWhatAnotherStoredSinceTheRead) {
+    using Change = std::function<void(jContext&)>;
+    const auto add = [](const char16_t* name, f64 latitude) {
+        return [=](jContext& c) { c.AddBookmark(latitude, 0.16)->name = name; };
+    };
+    const auto remove = [](const char16_t* name) {
+        return [=](jContext& c) { c.RemoveBookmark(Named(c, name)); };
+    };
+    const auto rename = [](const char16_t* from, const char16_t* to) {
+        return [=](jContext& c) { Named(c, from)->name = to; };
+    };
+    const Change unchanged = [](jContext&) {};
+    struct Case {
+        const char* name;
+        Change first;
+        Change second;
+        std::vector<std::u16string> kept;
+    };
+    const Case cases[] = {
+        {"each adds one", add(u"c1", 0.81), add(u"M", 0.82), {u"Home", u"M", u"Work", u"c1"}},
+        {"the same added by both",
+         add(u"M", 0.82),
+         add(u"M", 0.82),
+         {u"Home", u"M", u"M", u"Work"}},
+        {"one removes, the other adds", remove(u"Work"), add(u"M", 0.82), {u"Home", u"M"}},
+        {"one adds, the other removes", add(u"c1", 0.81), remove(u"Work"), {u"Home", u"c1"}},
+        {"both remove the same", remove(u"Work"), remove(u"Work"), {u"Home"}},
+        {"one renames, the other renames another",
+         rename(u"Home", u"House"),
+         rename(u"Work", u"Office"),
+         {u"House", u"Office"}},
+        {"one renames, the other removes it",
+         rename(u"Work", u"Office"),
+         remove(u"Work"),
+         {u"Home", u"Office"}},
+        {"one removes, the other saves unchanged", remove(u"Work"), unchanged, {u"Home"}},
+    };
+    for (const Case& c : cases) {
+        WriteFile(path, "1|bookmark|0\nWork|47.10000000|9.50000000\nHome|47.14000000|9.52000000\n");
+        jContext first(4.0);
+        jContext second(4.0);
+        ASSERT_EQ(first.LoadBookmarks(path), 1);
+        ASSERT_EQ(second.LoadBookmarks(path), 1);
+        c.first(first);
+        ASSERT_EQ(first.SaveBookmarks(path), 1) << c.name;
+        c.second(second);
+        ASSERT_EQ(second.SaveBookmarks(path), 1) << c.name;
+        jContext again(4.0);
+        ASSERT_EQ(again.LoadBookmarks(path), 1);
+        EXPECT_EQ(SortedNames(again.bookmarks), c.kept) << c.name;
+        EXPECT_EQ(SortedNames(second.bookmarks), c.kept) << c.name;
+        // Each saves again with nothing changed: the file stays as it is.
+        const std::string text = ReadFile(path);
+        ASSERT_EQ(first.SaveBookmarks(path), 1) << c.name;
+        ASSERT_EQ(second.SaveBookmarks(path), 1) << c.name;
+        EXPECT_EQ(SortedNames(first.bookmarks), c.kept) << c.name;
+        EXPECT_EQ(ReadFile(path), text) << c.name;
+        EXPECT_TRUE(first.keptBookmarks.empty() && second.keptBookmarks.empty()) << c.name;
+    }
+}
+
 // A damaged file gone by the save (moved aside by the other edition, or by the user) leaves
 // nothing to keep: the save goes on, and an older file kept aside stays as it was.
 TEST_F(BookmarksFile, ADamagedFileGoneBeforeTheSaveDoesNotStopIt) {
@@ -371,6 +450,7 @@ TEST_F(BookmarksFile, ALongNameIsCutWithinItsLineAndItsCharacters) {
     // The degree sign is a byte of 1252 that UTF-8 would take for the middle of a character;
     // the Cyrillic letter takes two bytes of UTF-8, so the odd limit falls inside one.
     for (const Case c : {Case{u'°', room}, Case{u'Д', room / 2}}) {
+        std::filesystem::remove(path);
         jContext saved(4.0);
         saved.AddBookmark(0.8, 0.16)->name = std::u16string(300, c.letter);
         ASSERT_EQ(saved.SaveBookmarks(path), 1);
@@ -399,6 +479,7 @@ TEST_F(BookmarksFile, NamesOfEveryScriptSurviveASave) {
     };
     for (const Case& c : cases) {
         const test::ScopedEnv codePage("MARAVEL_CODEPAGE", c.codePage);
+        std::filesystem::remove(path);
         jContext saved(4.0);
         for (auto name = c.names.rbegin(); name != c.names.rend(); ++name)
             saved.AddBookmark(0.8, 0.16)->name = *name;
