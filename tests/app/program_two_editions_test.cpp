@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "app/added_bookmark_steps.h"
 #include "app/edition_program_run.h"
 #include "platform/settings_store.h"
 #include "support/classic_program_home.h"
@@ -73,6 +74,60 @@ TEST(ProgramTwoEditions, EachKeepsWhatTheOtherStoredWhileItRan) {
     EXPECT_NE(shared.GetInt(u"Settings", u"FinishLon", 0), 0);
     EXPECT_EQ(shared.GetInt(u"Settings", u"PinnedCar", -1), 0);
     EXPECT_EQ(shared.GetString(u"Settings", u"Joystick", u""), u"D 25 26 27 28");
+}
+
+// The program of an edition, started on the wall's clock with `script` after its first paint;
+// its output goes to `out`.
+pid_t StartEdition(const test::ProgramHomeLinks& home, bool classic, const std::string& script,
+                   const std::filesystem::path& out) {
+    const auto file = home.path() / (classic ? "classic.script" : "current.script");
+    test::WriteFile(file, "wait 100\n" + script);
+    return Start(home.Variable() +
+                     " MARAVEL_VIDEO=headless MARAVEL_TRACE=1 LANG=C MARAVEL_SPEEDUP=10 "
+                     "MARAVEL_SCRIPT='" +
+                     file.string() + "'",
+                 std::string("'") + (classic ? MARAVEL_CLASSIC_PROGRAM : MARAVEL_PROGRAM) +
+                     "' > '" + out.string() + "' 2>&1 < /dev/null");
+}
+
+// One edition has read the bookmarks and waits while the other adds one and ends; then it adds
+// its own. The file holds both, and the one it held.
+TEST(ProgramTwoEditions, EachKeepsTheBookmarksTheOtherAddedWhileItRan) {
+    const std::string current = test::AddBookmarkSteps(false, "mine");
+    const std::string classic = test::AddBookmarkSteps(true, "older");
+    ASSERT_FALSE(current.empty() || classic.empty());
+    struct Case {
+        const char* name;
+        bool classicWaits;
+    };
+    for (const Case c : {Case{"the current edition waits", false}, Case{"the older waits", true}}) {
+        const test::ProgramHomeLinks home;
+        test::PrepareBothEditions(home);
+        test::WriteFile(home.path() / "bookmarks.dat",
+                        "1|bookmark|0\nHome|47.14000000|9.52000000\n");
+        const auto out = home.path() / "waiting.out";
+        // Ten times the wall's pace: the half minute of the first wait is held below in time.
+        const pid_t waiting =
+            StartEdition(home, c.classicWaits,
+                         "wait 30000\n" + (c.classicWaits ? classic : current) + "wait 100\n", out);
+        ASSERT_GT(waiting, 0);
+        ASSERT_TRUE(CameToHold(out, "\nview ")) << c.name << "\n" << test::ReadFile(out);
+        ASSERT_EQ(::kill(waiting, SIGSTOP), 0);
+        const std::string other =
+            test::RunEditionTraced(home, !c.classicWaits, "C", c.classicWaits ? current : classic);
+        const std::string between = test::ReadFile(home.path() / "bookmarks.dat");
+        ASSERT_EQ(::kill(waiting, SIGCONT), 0);
+        int status = 0;
+        ASSERT_EQ(::waitpid(waiting, &status, 0), waiting);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << test::ReadFile(out);
+        EXPECT_NE(between.find(c.classicWaits ? "\nMine|" : "\nolder|"), std::string::npos)
+            << c.name << "\n"
+            << between << other;
+        const std::string saved = test::ReadFile(home.path() / "bookmarks.dat");
+        for (const char* kept : {"\nMine|", "\nolder|", "\nHome|47.14000000|9.52000000\n"})
+            EXPECT_NE(saved.find(kept), std::string::npos) << c.name << ": " << kept << "\n"
+                                                           << saved;
+    }
 }
 
 }  // namespace

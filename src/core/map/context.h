@@ -124,11 +124,14 @@ public:
     BookmarkNode* AddBookmark(f64 latitude, f64 longitude);
     i32 RemoveBookmark(const BookmarkNode* node);
     // 1 loaded (a missing file loads nothing), 0 a damaged text header, or what is not a regular
-    // file of at most 16 MiB (logged). A file found but not read whole is remembered as damaged.
+    // file of at most 16 MiB (logged).
     i32 LoadBookmarks(const std::filesystem::path& path);
-    // 1 written, 0 not (the old file is kept whole). A file that the last load found damaged is
-    // never replaced: it is first renamed "<name>.bad" (replacing an older one), and
-    // `keptBookmarks` names it; when it cannot be renamed nothing is written.
+    // 1 written, 0 not (the old file is kept whole). Both editions keep their bookmarks in one
+    // file: under the file's lock, the file as it is now takes what this context added, renamed
+    // and removed since it last read or wrote it, and this context takes what others stored
+    // meanwhile. A file not read whole is never replaced: it is first renamed "<name>.bad"
+    // (replacing an older one), and `keptBookmarks` names it; when it cannot be renamed nothing
+    // is written.
     i32 SaveBookmarks(const std::filesystem::path& path);
     // A chart is going: nothing may keep pointing into it.
     void OnChartDestroyed(const jCtxChart& chart);
@@ -157,8 +160,8 @@ public:
     jCtxChart* attachedCharts = nullptr;
     MarkList marks;
     BookmarkList bookmarks;
-    // The bookmarks file that the last load found but could not read whole, while it is there.
-    std::filesystem::path damagedBookmarks;
+    // The bookmarks as the file held them when this context last read or wrote it.
+    BookmarksSeen seenBookmarks;
     // Where a save put the damaged bookmarks file aside; the shell tells the user and clears it.
     std::filesystem::path keptBookmarks;
     // The open map document.

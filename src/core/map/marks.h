@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <list>
 #include <optional>
 #include <string>
@@ -43,5 +44,12 @@ bool IsObjectMark(const MarkNode& node);
 // Newest first, as both lists are kept.
 using MarkList = std::list<MarkNode, EngineAllocator<MarkNode>>;
 using BookmarkList = std::list<BookmarkNode, EngineAllocator<BookmarkNode>>;
+
+// The bookmarks that a file held, each as the line the writer makes of it in UTF-8, sorted: what
+// changed in a list since, and in the file since, is told apart by them.
+struct BookmarksSeen {
+    std::filesystem::path file;
+    EngineVector<std::string> lines{MV_ALLOC_TAG};
+};
 
 }  // namespace mv

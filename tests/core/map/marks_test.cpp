@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "core/map/angle_units.h"
@@ -146,6 +147,7 @@ TEST_F(BookmarksFile, EveryPositionIsWrittenReadably) {
     const std::string name(250, 'n');
     const f64 infinity = std::numeric_limits<f64>::infinity();
     for (const f64 radians : {1e300, -1e55, 1.7e14, -2e14, infinity, -infinity}) {
+        std::filesystem::remove(path);
         jContext saved(4.0);
         saved.AddBookmark(radians, -radians)->name = std::u16string(name.begin(), name.end());
         ASSERT_EQ(saved.SaveBookmarks(path), 1);
@@ -157,6 +159,7 @@ TEST_F(BookmarksFile, EveryPositionIsWrittenReadably) {
         EXPECT_DOUBLE_EQ(bookmark.longitude, -radians);
         EXPECT_FALSE(GetMarkName(bookmark).empty()) << radians;
     }
+    std::filesystem::remove(path);
     jContext saved(4.0);
     saved.AddBookmark(std::numeric_limits<f64>::quiet_NaN(), 0.0)->name = u"lost";
     ASSERT_EQ(saved.SaveBookmarks(path), 1);
@@ -289,6 +292,19 @@ TEST_F(BookmarksFile, ASaveNeverLosesWhatALoadCouldNotRead) {
          0, true},
         {"a blank line first", "\n1|bookmark|0\n" + three, 0, true},
         {"a binary file cut short", binaryCut, 1, true},
+        {"comments, blank lines and blanks around numbers",
+         "1|bookmark|0\n# mine\n\n \t\nA| 1.5 |2.5 \r\nB|-3|4e1\nC|nan|inf\n", 3, false},
+        // What the next save would lose or change: the line kept in the file put aside.
+        {"a line without its longitude",
+         "1|bookmark|0\nAlpha|47.16|9.50\nBeta|47.1\nGamma|47.15|9.51\n", 2, true},
+        {"a latitude that is not a number", "1|bookmark|0\nAlpha|47.16|9.50\nBeta|notanumber\n", 1,
+         true},
+        {"a longitude with more after it", "1|bookmark|0\nBeta|47.1|9.5 east\n" + three, 3, true},
+        {"a line without a bar", "1|bookmark|0\nBeta 47.1 9.5\n" + three, 3, true},
+        {"a line longer than a line may be",
+         "1|bookmark|0\nLong|1.0|2.0" + std::string(300, ' ') + "Evil|3|4\n" + three, 4, true},
+        {"a byte that is not UTF-8", "1|bookmark|65001\nB\xE4ta|47.1|9.5\n" + three, 4, true},
+        {"a code page unknown", "1|bookmark|437\n" + three, 3, true},
     };
     for (const Case& c : cases) {
         std::filesystem::remove(path);
@@ -331,6 +347,121 @@ TEST_F(BookmarksFile, ADamagedFileThatCannotBeKeptAsideIsNotReplaced) {
     EXPECT_NE(log.Contents().find("bookmarks.dat.bad"), std::string::npos);
 }
 
+BookmarkNode* Named(jContext& context, std::u16string_view name) {
+    for (BookmarkNode& bookmark : context.bookmarks) {
+        if (GetMarkName(bookmark) == name) return &bookmark;
+    }
+    return nullptr;
+}
+
+std::vector<std::u16string> SortedNames(const BookmarkList& list) {
+    std::vector<std::u16string> names = Names(list);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Two programs over one file, each having read it before the other saved: whichever saves
+// second keeps what the first stored, and takes it into its own list; nothing is written twice.
+TEST_F(BookmarksFile, ASaveKeepsWhatAnotherStoredSinceTheRead) {
+    using Change = std::function<void(jContext&)>;
+    const auto add = [](const char16_t* name, f64 latitude) {
+        return [=](jContext& c) { c.AddBookmark(latitude, 0.16)->name = name; };
+    };
+    const auto remove = [](const char16_t* name) {
+        return [=](jContext& c) { c.RemoveBookmark(Named(c, name)); };
+    };
+    const auto rename = [](const char16_t* from, const char16_t* to) {
+        return [=](jContext& c) { Named(c, from)->name = to; };
+    };
+    const Change unchanged = [](jContext&) {};
+    struct Case {
+        const char* name;
+        Change first;
+        Change second;
+        std::vector<std::u16string> kept;
+    };
+    const Case cases[] = {
+        {"each adds one", add(u"c1", 0.81), add(u"M", 0.82), {u"Home", u"M", u"Work", u"c1"}},
+        {"the same added by both",
+         add(u"M", 0.82),
+         add(u"M", 0.82),
+         {u"Home", u"M", u"M", u"Work"}},
+        {"one removes, the other adds", remove(u"Work"), add(u"M", 0.82), {u"Home", u"M"}},
+        {"one adds, the other removes", add(u"c1", 0.81), remove(u"Work"), {u"Home", u"c1"}},
+        {"both remove the same", remove(u"Work"), remove(u"Work"), {u"Home"}},
+        {"one renames, the other renames another",
+         rename(u"Home", u"House"),
+         rename(u"Work", u"Office"),
+         {u"House", u"Office"}},
+        {"one renames, the other removes it",
+         rename(u"Work", u"Office"),
+         remove(u"Work"),
+         {u"Home", u"Office"}},
+        {"one removes, the other saves unchanged", remove(u"Work"), unchanged, {u"Home"}},
+    };
+    for (const Case& c : cases) {
+        WriteFile(path, "1|bookmark|0\nWork|47.10000000|9.50000000\nHome|47.14000000|9.52000000\n");
+        jContext first(4.0);
+        jContext second(4.0);
+        ASSERT_EQ(first.LoadBookmarks(path), 1);
+        ASSERT_EQ(second.LoadBookmarks(path), 1);
+        c.first(first);
+        ASSERT_EQ(first.SaveBookmarks(path), 1) << c.name;
+        c.second(second);
+        ASSERT_EQ(second.SaveBookmarks(path), 1) << c.name;
+        jContext again(4.0);
+        ASSERT_EQ(again.LoadBookmarks(path), 1);
+        EXPECT_EQ(SortedNames(again.bookmarks), c.kept) << c.name;
+        EXPECT_EQ(SortedNames(second.bookmarks), c.kept) << c.name;
+        // Each saves again with nothing changed: the file stays as it is.
+        const std::string text = ReadFile(path);
+        ASSERT_EQ(first.SaveBookmarks(path), 1) << c.name;
+        ASSERT_EQ(second.SaveBookmarks(path), 1) << c.name;
+        EXPECT_EQ(SortedNames(first.bookmarks), c.kept) << c.name;
+        EXPECT_EQ(ReadFile(path), text) << c.name;
+        EXPECT_TRUE(first.keptBookmarks.empty() && second.keptBookmarks.empty()) << c.name;
+    }
+}
+
+// A damaged file gone by the save (moved aside by the other edition, or by the user) leaves
+// nothing to keep: the save goes on, and an older file kept aside stays as it was.
+TEST_F(BookmarksFile, ADamagedFileGoneBeforeTheSaveDoesNotStopIt) {
+    WriteFile(path, "2|bookmark|0\nA|1|2\n");
+    WriteFile(dir.path() / "bookmarks.dat.bad", "an older damaged file");
+    ASSERT_EQ(context.LoadBookmarks(path), 0);
+    std::filesystem::remove(path);
+    context.AddBookmark(0.1, 0.1)->name = u"New";
+    ASSERT_EQ(context.SaveBookmarks(path), 1);
+    EXPECT_EQ(ReadFile(path), "1|bookmark|0\nNew|5.72957795|5.72957795\n");
+    EXPECT_EQ(ReadFile(dir.path() / "bookmarks.dat.bad"), "an older damaged file");
+    EXPECT_TRUE(context.keptBookmarks.empty());
+}
+
+// A name longer than its line allows is cut at the limit in the system's code page, whatever
+// its bytes, and between characters in UTF-8, where the limit may fall inside one.
+TEST_F(BookmarksFile, ALongNameIsCutWithinItsLineAndItsCharacters) {
+    const test::ScopedEnv codePage("MARAVEL_CODEPAGE", "1252");
+    const std::size_t room = 254 - std::string_view("|45.83662361|9.16732472").size();
+    ASSERT_EQ(room % 2, 1u);
+    struct Case {
+        char16_t letter;
+        std::size_t kept;
+    };
+    // The degree sign is a byte of 1252 that UTF-8 would take for the middle of a character;
+    // the Cyrillic letter takes two bytes of UTF-8, so the odd limit falls inside one.
+    for (const Case c : {Case{u'°', room}, Case{u'Д', room / 2}}) {
+        std::filesystem::remove(path);
+        jContext saved(4.0);
+        saved.AddBookmark(0.8, 0.16)->name = std::u16string(300, c.letter);
+        ASSERT_EQ(saved.SaveBookmarks(path), 1);
+        jContext again(4.0);
+        ASSERT_EQ(again.LoadBookmarks(path), 1);
+        EXPECT_EQ(Names(again.bookmarks),
+                  std::vector<std::u16string>{std::u16string(c.kept, c.letter)})
+            << static_cast<int>(c.letter);
+    }
+}
+
 // Names of any script survive a save: in the system's code page while it can write them all,
 // else the whole file in UTF-8, which a header of code page 65001 names.
 TEST_F(BookmarksFile, NamesOfEveryScriptSurviveASave) {
@@ -348,6 +479,7 @@ TEST_F(BookmarksFile, NamesOfEveryScriptSurviveASave) {
     };
     for (const Case& c : cases) {
         const test::ScopedEnv codePage("MARAVEL_CODEPAGE", c.codePage);
+        std::filesystem::remove(path);
         jContext saved(4.0);
         for (auto name = c.names.rbegin(); name != c.names.rend(); ++name)
             saved.AddBookmark(0.8, 0.16)->name = *name;
