@@ -42,7 +42,8 @@ public:
     explicit SettingsStore(std::filesystem::path file,
                            std::u16string_view applicationKey = kApplicationKey);
 
-    // A missing value, or one of the other kind, gives `defaultValue`.
+    // A missing value, or one of the other kind, gives `defaultValue`. What a get gives is what
+    // the program read there: setting it back is no change (Flush).
     i32 GetInt(std::u16string_view section, std::u16string_view name, i32 defaultValue) const;
     std::u16string GetString(std::u16string_view section, std::u16string_view name,
                              std::u16string_view defaultValue) const;
