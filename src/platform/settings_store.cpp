@@ -42,8 +42,9 @@ SettingsStore::SettingsStore(std::filesystem::path file, std::u16string_view app
     : file_(std::move(file)), applicationKey_(applicationKey) {
     Settings values = SettingsText(ReadSettingsText(file_).value_or("")).Values();
     const LockGuard lock(mutex_);
-    values_ = values;
-    read_ = std::move(values);
+    for (const auto& [place, value] : values)
+        seen_.insert_or_assign(place, Seen{value});
+    values_ = std::move(values);
 }
 
 SettingPlace SettingsStore::PlaceOf(std::u16string_view section, std::u16string_view name) const {
@@ -58,16 +59,29 @@ T SettingsStore::Get(std::u16string_view section, std::u16string_view name, T de
     const SettingPlace place = PlaceOf(section, name);
     const LockGuard lock(mutex_);
     const auto found = values_.find(place);
-    if (found == values_.end()) return defaultValue;
-    const T* value = std::get_if<T>(&found->second);
-    return value != nullptr ? *value : defaultValue;
+    const T* value = found != values_.end() ? std::get_if<T>(&found->second) : nullptr;
+    const T read = value != nullptr ? *value : defaultValue;
+    See(place, read, value == nullptr);
+    return read;
+}
+
+void SettingsStore::See(const SettingPlace& place, SettingValue value, bool defaulted) const {
+    seen_.insert_or_assign(place, Seen{std::move(value), defaulted});
 }
 
 void SettingsStore::Set(std::u16string_view section, std::u16string_view name, SettingValue value) {
-    SettingPlace place = PlaceOf(section, name);
+    const SettingPlace place = PlaceOf(section, name);
     if (observer_.written) observer_.written(FormatSettingLine(name, value));
     const LockGuard lock(mutex_);
-    values_.insert_or_assign(std::move(place), std::move(value));
+    values_.insert_or_assign(place, value);
+    const auto seen = seen_.find(place);
+    if (seen == seen_.end() || seen->second.value != value) {
+        defaults_.erase(place);
+        changed_.insert_or_assign(place, value);
+        See(place, std::move(value), false);
+    } else if (seen->second.defaulted) {
+        defaults_.insert_or_assign(place, std::move(value));
+    }
 }
 
 i32 SettingsStore::GetInt(std::u16string_view section, std::u16string_view name,
@@ -91,20 +105,20 @@ void SettingsStore::SetString(std::u16string_view section, std::u16string_view n
 
 bool SettingsStore::WriteChanges() {
     const LockGuard lock(mutex_);
-    Settings changes;
-    for (const auto& [place, value] : values_) {
-        const auto read = read_.find(place);
-        if (read == read_.end() || read->second != value) changes.emplace(place, value);
-    }
-    if (changes.empty()) return true;
+    if (changed_.empty() && defaults_.empty()) return true;
     // Only an empty folder goes: one that holds anything is not ours to remove.
     if (std::error_code error; std::filesystem::is_directory(file_, error)) ::rmdir(file_.c_str());
     const ExclusiveFileLock fileLock(file_, kSettingsFileMode);
     if (!fileLock.held()) return false;
     const std::optional<std::string> now = ReadSettingsText(file_);
     SettingsText text(now.value_or(""));
-    for (const auto& [place, value] : changes)
+    for (const auto& [place, value] : changed_)
         text.Set(place, value);
+    for (const auto& [place, value] : defaults_) {
+        const auto held = text.Values().find(place);
+        if (held == text.Values().end() || held->second.index() != value.index())
+            text.Set(place, value);
+    }
     std::string written = text.Text();
     // Lines kept must not grow the file past what the next start reads: the values go on.
     if (written.size() > kLargestSettingsFile) {
@@ -119,7 +133,8 @@ bool SettingsStore::WriteChanges() {
         return false;
     }
     values_ = text.Values();
-    read_ = values_;
+    changed_.clear();
+    defaults_.clear();
     return true;
 }
 

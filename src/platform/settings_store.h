@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -41,7 +42,8 @@ public:
     explicit SettingsStore(std::filesystem::path file,
                            std::u16string_view applicationKey = kApplicationKey);
 
-    // A missing value, or one of the other kind, gives `defaultValue`.
+    // A missing value, or one of the other kind, gives `defaultValue`. What a get gives is what
+    // the program read there: setting it back is no change (Flush).
     i32 GetInt(std::u16string_view section, std::u16string_view name, i32 defaultValue) const;
     std::u16string GetString(std::u16string_view section, std::u16string_view name,
                              std::u16string_view defaultValue) const;
@@ -50,12 +52,17 @@ public:
     void SetString(std::u16string_view section, std::u16string_view name,
                    std::u16string_view value);
 
-    // Writes the values set since the file was last read, and only those, into the file as it is
-    // now, atomically and under a lock on the file: another program that wrote the file meanwhile
-    // keeps its values, and every line this store does not change stays as it was. The store then
-    // holds what the file holds. False when the file could not be written (it is as it was, an
-    // error-log line says so, and the values stay held for the next flush). With nothing set, or
-    // nothing that changes the file, the file is not written: each write waits for the disk.
+    // Writes the values this program changed, and only those, into the file as it is now,
+    // atomically and under a lock on the file: another program that wrote the file meanwhile
+    // keeps its values, and every line this store does not change stays as it was. A value is
+    // changed when it is set to other than what the program last read or set there: the program's
+    // working copies are read once, so a value written back as it was read is no change, even
+    // after another program stored a new one. Only where the file held no value of the kind when
+    // it was read does the default the reader took go in as set, and only while the file still
+    // holds none. The store then holds what the file holds. False when the file could not be
+    // written (it is as it was, an error-log line says so, and the values stay held for the next
+    // flush). With nothing changed, or nothing that changes the file, the file is not written:
+    // each write waits for the disk.
     bool Flush();
 
     const std::filesystem::path& file() const { return file_; }
@@ -70,16 +77,26 @@ private:
     T Get(std::u16string_view section, std::u16string_view name, T defaultValue) const;
     void Set(std::u16string_view section, std::u16string_view name, SettingValue value);
     bool WriteChanges();
+    // What the program last read or set at a place: what its working copy holds, and whether
+    // that was the reader's default for a value the file did not hold.
+    struct Seen {
+        SettingValue value;
+        bool defaulted = false;
+    };
+    void See(const SettingPlace& place, SettingValue value, bool defaulted) const REQUIRES(mutex_);
 
     const std::filesystem::path file_;
     const std::u16string applicationKey_;
     SettingsObserver observer_;
     mutable Mutex mutex_;
-    // The working values: those read, and those set since.
+    // The values as the file held them when this store last read or wrote it, with those set
+    // since.
     Settings values_ GUARDED_BY(mutex_);
-    // The values as the file held them when this store last read or wrote it: what differs from
-    // them is what this program changed.
-    Settings read_ GUARDED_BY(mutex_);
+    mutable std::map<SettingPlace, Seen, SettingPlaceLess> seen_ GUARDED_BY(mutex_);
+    // What the next flush writes: the values changed, over what the file holds, and the defaults
+    // set back as they were read, only where the file holds no value of their kind.
+    Settings changed_ GUARDED_BY(mutex_);
+    Settings defaults_ GUARDED_BY(mutex_);
 };
 
 }  // namespace mv::platform

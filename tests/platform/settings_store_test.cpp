@@ -187,6 +187,63 @@ TEST(SettingsStore, AFlushMergesOnlyItsOwnChangesIntoTheFileAsItIsNow) {
     EXPECT_EQ(SettingsStore(file).GetInt(u"Settings", u"StartLat", 0), 9);
 }
 
+// Each program reads its values once and writes them all back at each save: what it writes back
+// as it read it is no change of its own, even after a flush brought it another program's value,
+// and a default it took for a missing value fills only a file that still lacks it.
+TEST(SettingsStore, AValueWrittenBackAsReadKeepsWhatAnotherStoredMeanwhile) {
+    test::TempDir folder;
+    const auto file = folder.path() / "maravel.settings";
+    const std::string header = "[Software\\\\Ulvarin\\\\Maravel\\\\Settings]\n";
+    WriteFile(file, header + "Restart=dword:0\nTextHoriz=dword:0\n");
+    SettingsStore current(file);
+    SettingsStore older(file);
+    // The working copies, as the programs' readers take them.
+    i32 restart = current.GetInt(u"Settings", u"Restart", 0);
+    i32 textHoriz = current.GetInt(u"Settings", u"TextHoriz", 0);
+    const i32 showScale = current.GetInt(u"Settings", u"ShowScale", 1);
+    const auto save = [&] {
+        current.SetInt(u"Settings", u"Restart", restart);
+        current.SetInt(u"Settings", u"TextHoriz", textHoriz);
+        current.SetInt(u"Settings", u"ShowScale", showScale);
+        return current.Flush();
+    };
+    const auto olderSets = [&older](std::u16string_view name, i32 value) {
+        older.SetInt(u"Settings", name, value);
+        return older.Flush();
+    };
+    const struct {
+        const char* what;
+        std::function<bool()> step;
+        const char* file;
+    } steps[] = {
+        {"the older turns Restart on", [&] { return olderSets(u"Restart", 1); },
+         "Restart=dword:1\nTextHoriz=dword:0\n"},
+        {"the current saves a new TextHoriz",
+         [&] {
+             textHoriz = 1;
+             return save();
+         },
+         "Restart=dword:1\nShowScale=dword:1\nTextHoriz=dword:1\n"},
+        {"the older stores a scale", [&] { return olderSets(u"ShowScale", 2); },
+         "Restart=dword:1\nShowScale=dword:2\nTextHoriz=dword:1\n"},
+        {"the current saves nothing new", save,
+         "Restart=dword:1\nShowScale=dword:2\nTextHoriz=dword:1\n"},
+        {"the current turns Restart on and off",
+         [&] {
+             restart = 1;
+             if (!save()) return false;
+             restart = 0;
+             return save();
+         },
+         "Restart=dword:0\nShowScale=dword:2\nTextHoriz=dword:1\n"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        ASSERT_TRUE(step.step());
+        EXPECT_EQ(ReadFile(file), header + step.file);
+    }
+}
+
 // Programs each with its own store over one file, flushing at once: the lock on the file lets
 // each read what the one before it wrote.
 TEST(SettingsStore, StoresFlushingAtOnceOverOneFileLoseNothing) {

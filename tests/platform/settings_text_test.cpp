@@ -65,6 +65,33 @@ TEST(SettingsText, LinesItCannotReadStayAsTheyAreAndDwordsReadOverTheirWholeRang
     }
 }
 
+// Like the registry, a name holds one value: of two lines of one name the last counts, even when
+// it cannot be read, and a set writes that line, so that the file reads as the set value.
+TEST(SettingsText, TheLastLineOfANameCountsEvenWhenItCannotBeRead) {
+    const struct {
+        const char* what;
+        std::string lines;
+        std::optional<SettingValue> read;
+    } cases[] = {
+        {"two readable", "A=dword:1\nA=dword:2\n", SettingValue(2)},
+        {"an unreadable after a readable", "A=dword:1\nA=dword:0x10\n", std::nullopt},
+        {"a value of another kind after", "A=dword:1\nA=binary:00\n", std::nullopt},
+        {"a readable after an unreadable", "A=dword:0x10\nA=dword:1\n", SettingValue(1)},
+        {"an unreadable in another case after", "A=dword:1\na=string:\\q\n", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SettingsText file(kHeader + c.lines);
+        const auto found = file.Values().find(Named(u"A"));
+        EXPECT_EQ(found == file.Values().end() ? std::nullopt
+                                               : std::optional<SettingValue>(found->second),
+                  c.read);
+        file.Set(Named(u"A"), 1);
+        EXPECT_EQ(SettingsText(file.Text()).Values().at(Named(u"A")), SettingValue(1))
+            << file.Text();
+    }
+}
+
 TEST(SettingsText, ASetReplacesTheValuesLineOrAddsOneInItsPlace) {
     const struct {
         const char* what;
