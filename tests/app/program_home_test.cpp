@@ -50,23 +50,40 @@ TEST(ProgramHome, AHomeWithOnlyItsSettingsDrawsWithTheFilesBesideTheProgram) {
     EXPECT_TRUE(test::ReadPng(bare.path() / "screen.png").rgb == expected.rgb);
 }
 
-// A program with no font file beside it or in its home says so once, in a box and in the error
-// log, and still shows the map.
-TEST(ProgramHome, AFontFileFoundNowhereIsToldOnce) {
-    const test::TempDir folder;
-    const std::filesystem::path program =
-        test::LoneProgramCopy(MARAVEL_PROGRAM, folder.path() / "bin");
-    const std::filesystem::path home = folder.path() / "home";
-    std::filesystem::create_directories(home);
-    test::WriteFile(home / "maravel.settings", kSettings);
-    const test::ToolRun run = RunOnSampleMap(program, home, home / "screen.png");
-    ASSERT_EQ(run.status, 0) << run.out;
-    const std::string told = "Cannot find the font file system.mvf.";
-    EXPECT_EQ(test::LinesStartingWith(run.out, "msgbox "),
-              std::vector<std::string>{"msgbox exclamation ok \"" + told + "\" -> ok"})
-        << run.out;
-    EXPECT_EQ(test::ReadFile(home / "maravel.errors.txt"), told + "\n");
-    EXPECT_TRUE(test::Has(run.out, "open ")) << run.out;
+// A program with no font file beside it or in its home, or with one cut short in its home, says
+// so once, in a box and in the error log, and still shows the map.
+TEST(ProgramHome, AFontFileFoundNowhereOrDamagedIsToldOnce) {
+    const struct {
+        const char* what;
+        bool damaged;
+        const char* told;
+    } cases[] = {
+        {"found nowhere", false, "Cannot find the font file system.mvf."},
+        {"cut short", true, "Cannot read the font file system.mvf."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const test::TempDir folder;
+        const std::filesystem::path home = folder.path() / "home";
+        std::filesystem::create_directories(home);
+        test::WriteFile(home / "maravel.settings", kSettings);
+        std::filesystem::path program = MARAVEL_PROGRAM;
+        if (c.damaged) {
+            const std::string whole = test::ReadFile(platform::ProgramFolder() / "system.mvf");
+            ASSERT_GT(whole.size(), 1000u);
+            test::WriteFile(home / "system.mvf", whole.substr(0, 1000));
+        } else {
+            program = test::LoneProgramCopy(MARAVEL_PROGRAM, folder.path() / "bin");
+        }
+        const test::ToolRun run = RunOnSampleMap(program, home, home / "screen.png");
+        ASSERT_EQ(run.status, 0) << run.out;
+        EXPECT_EQ(
+            test::LinesStartingWith(run.out, "msgbox "),
+            std::vector<std::string>{"msgbox exclamation ok \"" + std::string(c.told) + "\" -> ok"})
+            << run.out;
+        EXPECT_EQ(test::ReadFile(home / "maravel.errors.txt"), std::string(c.told) + "\n");
+        EXPECT_TRUE(test::Has(run.out, "open ")) << run.out;
+    }
 }
 
 }  // namespace

@@ -8,6 +8,16 @@
 
 namespace mv {
 
+namespace {
+
+// Without its font file the map lacks its texts and symbols, which nothing else would tell.
+void TellFontFileText(const std::u16string& text) {
+    ErrorLogLine(platform::Utf16ToUtf8(text));
+    platform::MessageBoxW(text, u"Maravel", platform::kMessageBoxIconExclamation);
+}
+
+}  // namespace
+
 void TellMissingFontFiles(std::span<const std::u16string> names) {
     if (names.empty()) return;
     std::u16string text =
@@ -17,8 +27,11 @@ void TellMissingFontFiles(std::span<const std::u16string> names) {
         text += names[i];
     }
     text += u".";
-    ErrorLogLine(platform::Utf16ToUtf8(text));
-    platform::MessageBoxW(text, u"Maravel", platform::kMessageBoxIconExclamation);
+    TellFontFileText(text);
+}
+
+void TellUnreadableFontFile(std::u16string_view name) {
+    TellFontFileText(u"Cannot read the font file " + std::u16string(name) + u".");
 }
 
 }  // namespace mv
