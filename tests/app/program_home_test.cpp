@@ -11,6 +11,7 @@
 #include "support/file_contents.h"
 #include "support/golden_image.h"
 #include "support/lone_program.h"
+#include "support/program_home.h"
 #include "support/temp_dir.h"
 
 namespace mv {
@@ -84,6 +85,30 @@ TEST(ProgramHome, AFontFileFoundNowhereOrDamagedIsToldOnce) {
         EXPECT_EQ(test::ReadFile(home / "maravel.errors.txt"), std::string(c.told) + "\n");
         EXPECT_TRUE(test::Has(run.out, "open ")) << run.out;
     }
+}
+
+// A language pack file of the home's own copy that is cut short is told once, and what it held
+// comes from the one shipped with the program: Find, tapped in the menu, shows its first screen.
+TEST(ProgramHome, ADamagedPackFileOfTheHomeIsToldOnceAndTheShippedOneServes) {
+    const test::ProgramHomeLinks home;
+    std::filesystem::remove(home.path() / "LangPack");
+    std::filesystem::copy(platform::ProgramFolder() / "LangPack", home.path() / "LangPack",
+                          std::filesystem::copy_options::recursive);
+    const std::filesystem::path menus = home.path() / "LangPack" / "general" / "menus.xml";
+    const std::string whole = test::ReadFile(menus);
+    test::WriteFile(menus, whole.substr(0, whole.size() / 2));
+    test::WriteFile(home.path() / "script", "wait 100\nmenu Menu/Find...\n");
+    const test::ToolRun run = test::RunProgram(
+        home, "LANG=C MARAVEL_TRACE=1 MARAVEL_SCRIPT='" + (home.path() / "script").string() + "'",
+        "'" + home.SampleMap().string() + "' 2>&1");
+    ASSERT_EQ(run.status, 0) << run.out;
+    const std::string told = "Cannot read the language pack file " + menus.string() + ".";
+    EXPECT_EQ(test::LinesStartingWith(run.out, "msgbox "),
+              std::vector<std::string>{"msgbox exclamation ok \"" + told + "\" -> ok"})
+        << run.out;
+    EXPECT_TRUE(test::Has(run.out, "ask search\nlayout\tindex\t")) << run.out;
+    EXPECT_TRUE(test::Has(run.out, "\nscreen Index\n")) << run.out;
+    EXPECT_TRUE(test::Has(test::ReadFile(home.path() / "maravel.errors.txt"), told + "\n"));
 }
 
 }  // namespace
