@@ -108,6 +108,8 @@ i32 MapCatalog::ParseCatalog(const std::filesystem::path& archivePath) {
 }
 
 bool MapCatalog::FirstCellHasForeignSystem(const std::filesystem::path& archivePath) {
+    // Only a file is read: a FIFO would hold the program until someone wrote to it.
+    if (std::error_code error; !std::filesystem::is_regular_file(archivePath, error)) return false;
     try {
         MapCatalog probe;
         probe.archive_ = MapArchive(archivePath);

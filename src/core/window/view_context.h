@@ -69,8 +69,7 @@ public:
     // Following of the GPS position; every move of the user's switches it off.
     virtual void SetFollowGps(bool, i32) {}
     // 0 opened; 1 cannot be opened; 3 too short to tell its kind; 5 no presentation for a single
-    // cell, or a map archive whose cells are of a coordinate system this edition does not read;
-    // else the cell reader's or the Catalog parser's result.
+    // cell; else the cell reader's or the Catalog parser's result.
     virtual i32 OpenDocument(std::u16string_view path);
     // The presentation an attached cell of the document gets; none refuses the cell.
     virtual jPresentation* CreateInformPresentation(jCtxChart& chart) = 0;

@@ -52,10 +52,6 @@ i32 jViewContext::OpenDocument(std::u16string_view path) {
     }
 
     if (kind == DocumentKind::Archive) {
-        // Its Catalog would read, but not its cells: the map would open empty, as if it were a
-        // map of nothing, and stay the one reopened.
-        if (MapCatalog::FirstCellHasForeignSystem(file))
-            return static_cast<i32>(kChartUnsupportedProjection);
         if (const i32 result = catalog.ParseCatalog(file); result != kCatalogParsed) return result;
         if (wasOpen) RemoveMarkByName();
         while (attachedCharts != nullptr)

@@ -103,34 +103,6 @@ TEST_F(OpenDocument, WhatIsNotAFileIsNotRead) {
     EXPECT_EQ(context.GetDocumentPath(), u"");
 }
 
-// A map whose detail is drawn from cells of the older edition's grid system would open with
-// nothing to show at its detail, whatever its overview: it is refused as a cell of that system
-// is, and the open document stays. Its overview and its routing cell decide nothing.
-TEST_F(OpenDocument, AMapWhoseDetailCellsAreOfTheGridSystemIsRefused) {
-    cellwriter::CellContents grid = cellwriter::MakeSyntheticCell(4, 4, 3);
-    grid.projection = cellwriter::kProjectionCodeGrid;
-    const std::vector<u8> gridCell = cellwriter::WriteCell(grid);
-    const std::string catalog =
-        "1 47.3 9.4 47.0 9.7\noverview 90 -180 -90 180 100000 0 0\n"
-        "*@roads 90 -180 -90 180 0 0 1\ndetail 90 -180 -90 180 0 100000 2\n";
-    WriteArchive(
-        "older.qmf", catalog,
-        {{"overview", Cell(5), true}, {"roads", Cell(6), true}, {"detail", gridCell, true}});
-    WriteArchive(
-        "current.qmf", catalog,
-        {{"overview", gridCell, true}, {"roads", gridCell, true}, {"detail", Cell(7), true}});
-    WriteBytes("grid.dat", gridCell);
-    ASSERT_EQ(context.OpenDocument(Path("current.qmf")), 0);
-    for (const char* refused : {"older.qmf", "grid.dat"}) {
-        EXPECT_EQ(context.OpenDocument(Path(refused)),
-                  static_cast<i32>(kChartUnsupportedProjection))
-            << refused;
-    }
-    EXPECT_EQ(context.GetDocumentPath(), Path("current.qmf"));
-    ASSERT_EQ(context.catalog.cells.size(), 3u);
-    EXPECT_EQ(context.catalog.cells.back().name, "detail");
-}
-
 TEST_F(OpenDocument, ANewDocumentDropsTheOldChartsAndObjectMarks) {
     WriteBytes("one.dat", Cell(4));
     WriteBytes("two.dat", Cell(5));
