@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/failure_countdown.h"
@@ -35,16 +36,27 @@ bool IsTemporaryName(std::string_view name) {
 }
 
 // The file that `file` names once its symbolic links are followed; a link to nowhere names the
-// file it would make.
-std::filesystem::path FollowLinks(std::filesystem::path file) {
+// file it would make. Nothing for a link to anything but a regular file: a device, a FIFO, a
+// socket or a folder is not the user's file, and renaming over it would put the file in the
+// place of a device of the whole machine.
+std::optional<std::filesystem::path> FollowLinks(std::filesystem::path file) {
+    bool followed = false;
     for (int link = 0; link < kLongestLinkChain; ++link) {
         std::error_code error;
         if (!std::filesystem::is_symlink(std::filesystem::symlink_status(file, error))) break;
         const std::filesystem::path target = std::filesystem::read_symlink(file, error);
         if (error) break;
         file = target.is_absolute() ? target : file.parent_path() / target;
+        followed = true;
     }
-    return file;
+    if (!followed) return file;
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(file, error);
+    if (status.type() == std::filesystem::file_type::not_found ||
+        status.type() == std::filesystem::file_type::regular) {
+        return file;
+    }
+    return std::nullopt;
 }
 
 // A writer holds a lock on its temporary until the rename, and the system lets the lock go when
@@ -112,7 +124,9 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view con
 
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view contents,
                          FileDurability durability, NewFileAccess access) {
-    const std::filesystem::path target = FollowLinks(file);
+    const std::optional<std::filesystem::path> followed = FollowLinks(file);
+    if (!followed) return false;
+    const std::filesystem::path& target = *followed;
     const std::filesystem::path folder =
         target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
     RemoveLeftTemporaries(folder);

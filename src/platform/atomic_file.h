@@ -10,9 +10,10 @@ namespace mv::platform {
 // the disk, and are then renamed over `file`. Of several writers at once, each leaves the file
 // whole with its own contents, and the last rename wins. Returns false on any failure, with
 // `file` as it was and no temporary file left.
-// A symbolic link is written through: its target takes the contents and the link stays. The
-// file keeps its permissions; a new one gets those of `access`. Temporaries that a killed writer
-// left in the folder are removed by the next write there.
+// A symbolic link is written through: its target takes the contents and the link stays. A link
+// to anything but a regular file (a device, a FIFO, a socket, a folder) is left alone with its
+// target, and nothing is written. The file keeps its permissions; a new one gets those of `access`.
+// Temporaries that a killed writer left in the folder are removed by the next write there.
 // Unsynced, the contents are not forced to the disk first: a crash of the program still leaves
 // one file whole, a loss of power may not. For large files that a server can send again.
 enum class FileDurability { kSynced, kUnsynced };

@@ -124,14 +124,24 @@ public:
     // transliteration table stays.
     void Unload();
 
-    // Takes in every pack folder under `LangPack` of the program folder.
-    void ScanLangPacks();
+    // The packs the program reads: "LangPack" of the program folder, else the one beside the
+    // program; and the packs shipped beside the program when the program folder holds a copy of
+    // its own, else empty.
+    struct PackFolders {
+        std::filesystem::path packs;
+        std::filesystem::path shipped;
+    };
+    static PackFolders ProgramPackFolders();
+    // Takes in the packs of ProgramPackFolders.
+    void ScanLangPacks(const PackFileObserver& observer = {});
     // Takes in every pack folder of `packsFolder` whose name does not begin with '.', folders
     // and their files in ordinal order of their names: XML files as pack files, PNG, BMP and GIF
     // files as skins of the image cache. A pack file that does not load leaves the error-log
-    // line "language pack not loaded: PATH".
+    // line "language pack not loaded: PATH", and gives way to the file of its pack and name
+    // (letter case ignored) in `shippedFolder`, when that is not empty and holds one.
     void ScanLangPacks(const std::filesystem::path& packsFolder,
-                       const PackFileObserver& observer = {});
+                       const PackFileObserver& observer = {},
+                       const std::filesystem::path& shippedFolder = {});
 
     const StringTables& GetStringTables() const { return stringTables_; }
     const LayoutLists& GetLayoutLists() const { return layoutLists_; }
@@ -144,7 +154,11 @@ private:
     };
 
     void ScanLangPackFolder(const std::filesystem::path& folder, bool sharedPack,
-                            const PackFileObserver& observer);
+                            const PackFileObserver& observer,
+                            const std::filesystem::path& shippedFolder);
+    // Loads the pack file `file`, telling `observer` of it.
+    StatusCode LoadObservedPackFile(const std::filesystem::path& file,
+                                    const PackFileObserver& observer);
     // Takes in what was read of `document`; on a refusal of memory part of it may be in, but
     // never an index entry naming the document.
     StatusCode Commit(PackContribution& contribution, TinyXMLDocument* document);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -36,24 +37,45 @@ std::u16string FileNameText(const std::filesystem::path& path) {
 
 }  // namespace
 
-void LangManager::ScanLangPacks() {
-    ScanLangPacks(platform::ShippedPath("LangPack"));
+LangManager::PackFolders LangManager::ProgramPackFolders() {
+    PackFolders folders{platform::ShippedPath("LangPack"), {}};
+    const std::optional<std::filesystem::path> shipped =
+        platform::FindFileIgnoringCase(platform::ExecutableFolder(), "LangPack");
+    std::error_code error;
+    if (shipped && !std::filesystem::equivalent(*shipped, folders.packs, error) && !error)
+        folders.shipped = *shipped;
+    return folders;
+}
+
+void LangManager::ScanLangPacks(const PackFileObserver& observer) {
+    const PackFolders folders = ProgramPackFolders();
+    ScanLangPacks(folders.packs, observer, folders.shipped);
 }
 
 void LangManager::ScanLangPacks(const std::filesystem::path& packsFolder,
-                                const PackFileObserver& observer) {
+                                const PackFileObserver& observer,
+                                const std::filesystem::path& shippedFolder) {
     const auto packs = SortedEntries(packsFolder, [](const auto& entry) {
         std::error_code error;
         return entry.is_directory(error);
     });
     for (const std::filesystem::path& pack : packs) {
         const bool shared = platform::EqualIgnoringCase(FileNameText(pack), kSharedPackName);
-        ScanLangPackFolder(pack, shared, observer);
+        ScanLangPackFolder(pack, shared, observer, shippedFolder);
     }
 }
 
+StatusCode LangManager::LoadObservedPackFile(const std::filesystem::path& file,
+                                             const PackFileObserver& observer) {
+    const StatusCode result = LoadPackFile(file);
+    if (result != kStatusOk) ErrorLog("language pack not loaded: %s", file.string().c_str());
+    if (observer) observer(file, result);
+    return result;
+}
+
 void LangManager::ScanLangPackFolder(const std::filesystem::path& folder, bool sharedPack,
-                                     const PackFileObserver& observer) {
+                                     const PackFileObserver& observer,
+                                     const std::filesystem::path& shippedFolder) {
     const auto files = SortedEntries(folder, [](const auto& entry) {
         std::error_code error;
         return !entry.is_directory(error);
@@ -68,10 +90,14 @@ void LangManager::ScanLangPackFolder(const std::filesystem::path& folder, bool s
                                                   : std::u16string_view(name).substr(dot + 1);
         const std::u16string_view baseName = std::u16string_view(name).substr(0, dot);
         if (platform::EqualIgnoringCase(extension, u"xml")) {
-            const StatusCode result = LoadPackFile(file);
-            if (result != kStatusOk)
-                ErrorLog("language pack not loaded: %s", file.string().c_str());
-            if (observer) observer(file, result);
+            if (LoadObservedPackFile(file, observer) == kStatusOk || shippedFolder.empty())
+                continue;
+            // The user's copy of a file that ships with the program is damaged: the menus and
+            // texts it would give come from the program's own.
+            if (const std::optional<std::filesystem::path> shipped = platform::FindFileIgnoringCase(
+                    shippedFolder, (folder.filename() / file.filename()).string())) {
+                LoadObservedPackFile(*shipped, observer);
+            }
             continue;
         }
         const bool image = std::ranges::any_of(kImageExtensions, [&](std::u16string_view known) {

@@ -12,7 +12,7 @@
 namespace mv {
 namespace {
 
-test::ToolRun RunScript(const test::ProgramHomeLinks& home, const std::string& script) {
+test::ToolRun RunHibernateScript(const test::ProgramHomeLinks& home, const std::string& script) {
     test::WriteFile(home.path() / "script", script);
     return test::RunProgram(
         home, "LANG=C MARAVEL_TRACE=1 MARAVEL_SCRIPT='" + (home.path() / "script").string() + "'",
@@ -34,10 +34,10 @@ TEST(ProgramHibernate, TheCellsAreUnloadedAndTheNextPaintsLoadThemAgain) {
     // The detailed cells of Vaduz at 1 : 5 000; after the message, a zoom in and out again
     // paints the same view.
     const test::ToolRun run =
-        RunScript(home, "wait 100\ncommand 32782\nwait 100\nshot " + before +
-                            "\nmark hibernate\nhibernate\nmark paint\ncommand 32777\nwait "
-                            "100\ncommand 32778\nwait 100\nshot " +
-                            after + "\n");
+        RunHibernateScript(home, "wait 100\ncommand 32782\nwait 100\nshot " + before +
+                                     "\nmark hibernate\nhibernate\nmark paint\ncommand 32777\nwait "
+                                     "100\ncommand 32778\nwait 100\nshot " +
+                                     after + "\n");
     ASSERT_EQ(run.status, 0) << run.out;
     const std::size_t hibernate = run.out.find("mark hibernate\n");
     const std::size_t paint = run.out.find("mark paint\n");
@@ -55,7 +55,7 @@ TEST(ProgramHibernate, TheCellsAreUnloadedAndTheNextPaintsLoadThemAgain) {
 
 TEST(ProgramHibernate, TheLineTakesNoWords) {
     const test::ProgramHomeLinks home;
-    const test::ToolRun run = RunScript(home, "hibernate now\n");
+    const test::ToolRun run = RunHibernateScript(home, "hibernate now\n");
     EXPECT_EQ(run.status, 2) << run.out;
 }
 

@@ -13,6 +13,7 @@
 #include "support/file_contents.h"
 #include "support/golden_image.h"
 #include "support/lone_program.h"
+#include "support/program_home.h"
 #include "support/temp_dir.h"
 
 namespace mv {
@@ -52,23 +53,64 @@ TEST(ProgramHome, AHomeWithOnlyItsSettingsDrawsWithTheFilesBesideTheProgram) {
     EXPECT_TRUE(test::ReadPng(bare.path() / "screen.png").rgb == expected.rgb);
 }
 
-// A program with no font file beside it or in its home says so once, in a box and in the error
-// log, and still shows the map.
-TEST(ProgramHome, AFontFileFoundNowhereIsToldOnce) {
-    const test::TempDir folder;
-    const std::filesystem::path program =
-        test::LoneProgramCopy(MARAVEL_PROGRAM, folder.path() / "bin");
-    const std::filesystem::path home = folder.path() / "home";
-    std::filesystem::create_directories(home);
-    test::WriteFile(home / "maravel.settings", kSettings);
-    const test::ToolRun run = RunOnSampleMap(program, home, home / "screen.png");
+// A program with no font file beside it or in its home, or with one cut short in its home, says
+// so once, in a box and in the error log, and still shows the map.
+TEST(ProgramHome, AFontFileFoundNowhereOrDamagedIsToldOnce) {
+    const struct {
+        const char* what;
+        bool damaged;
+        const char* told;
+    } cases[] = {
+        {"found nowhere", false, "Cannot find the font file system.mvf."},
+        {"cut short", true, "Cannot read the font file system.mvf."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const test::TempDir folder;
+        const std::filesystem::path home = folder.path() / "home";
+        std::filesystem::create_directories(home);
+        test::WriteFile(home / "maravel.settings", kSettings);
+        std::filesystem::path program = MARAVEL_PROGRAM;
+        if (c.damaged) {
+            const std::string whole = test::ReadFile(platform::ProgramFolder() / "system.mvf");
+            ASSERT_GT(whole.size(), 1000u);
+            test::WriteFile(home / "system.mvf", whole.substr(0, 1000));
+        } else {
+            program = test::LoneProgramCopy(MARAVEL_PROGRAM, folder.path() / "bin");
+        }
+        const test::ToolRun run = RunOnSampleMap(program, home, home / "screen.png");
+        ASSERT_EQ(run.status, 0) << run.out;
+        EXPECT_EQ(
+            test::LinesStartingWith(run.out, "msgbox "),
+            std::vector<std::string>{"msgbox exclamation ok \"" + std::string(c.told) + "\" -> ok"})
+            << run.out;
+        EXPECT_EQ(test::ReadFile(home / "maravel.errors.txt"), std::string(c.told) + "\n");
+        EXPECT_TRUE(test::Has(run.out, "open ")) << run.out;
+    }
+}
+
+// A language pack file of the home's own copy that is cut short is told once, and what it held
+// comes from the one shipped with the program: Find, tapped in the menu, shows its first screen.
+TEST(ProgramHome, ADamagedPackFileOfTheHomeIsToldOnceAndTheShippedOneServes) {
+    const test::ProgramHomeLinks home;
+    std::filesystem::remove(home.path() / "LangPack");
+    std::filesystem::copy(platform::ProgramFolder() / "LangPack", home.path() / "LangPack",
+                          std::filesystem::copy_options::recursive);
+    const std::filesystem::path menus = home.path() / "LangPack" / "general" / "menus.xml";
+    const std::string whole = test::ReadFile(menus);
+    test::WriteFile(menus, whole.substr(0, whole.size() / 2));
+    test::WriteFile(home.path() / "script", "wait 100\nmenu Menu/Find...\n");
+    const test::ToolRun run = test::RunProgram(
+        home, "LANG=C MARAVEL_TRACE=1 MARAVEL_SCRIPT='" + (home.path() / "script").string() + "'",
+        "'" + home.SampleMap().string() + "' 2>&1");
     ASSERT_EQ(run.status, 0) << run.out;
-    const std::string told = "Cannot find the font file system.mvf.";
+    const std::string told = "Cannot read the language pack file " + menus.string() + ".";
     EXPECT_EQ(test::LinesStartingWith(run.out, "msgbox "),
               std::vector<std::string>{"msgbox exclamation ok \"" + told + "\" -> ok"})
         << run.out;
-    EXPECT_EQ(test::ReadFile(home / "maravel.errors.txt"), told + "\n");
-    EXPECT_TRUE(test::Has(run.out, "open ")) << run.out;
+    EXPECT_TRUE(test::Has(run.out, "ask search\nlayout\tindex\t")) << run.out;
+    EXPECT_TRUE(test::Has(run.out, "\nscreen Index\n")) << run.out;
+    EXPECT_TRUE(test::Has(test::ReadFile(home.path() / "maravel.errors.txt"), told + "\n"));
 }
 
 // A home named before it exists, as for a user's first start: each edition makes it and the

@@ -9,9 +9,11 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "app/added_bookmark_steps.h"
 #include "app/edition_program_run.h"
+#include "app/program_run.h"
 #include "platform/settings_store.h"
 #include "support/classic_program_home.h"
 
@@ -128,6 +130,27 @@ TEST(ProgramTwoEditions, EachKeepsTheBookmarksTheOtherAddedWhileItRan) {
             EXPECT_NE(saved.find(kept), std::string::npos) << c.name << ": " << kept << "\n"
                                                            << saved;
     }
+}
+
+// The older edition leaves its own map as the one to reopen, which the current one cannot show
+// at its detail: started without a map, the current edition says why it does not open it, and
+// the map stays the one the older edition reopens.
+TEST(ProgramTwoEditions, TheOlderEditionsMapIsNotReopenedAsIfItCouldBeShown) {
+    const test::ProgramHomeLinks home;
+    test::LinkClassicProgramFiles(home.path());
+    const std::filesystem::path older = home.path() / "li-classic.qmf";
+    const std::string opened = test::RunEditionTraced(home, true, "C", "");
+    ASSERT_TRUE(test::Has(opened, "open \"" + older.string() + "\" 0\n")) << opened;
+    const std::string out = test::RunEditionTraced(home, false, "C", "");
+    EXPECT_TRUE(test::Has(out, "open \"" + older.string() + "\" 5\n")) << out;
+    const std::string told = older.string() + ": not supported property";
+    EXPECT_EQ(test::LinesStartingWith(out, "msgbox "),
+              std::vector<std::string>{"msgbox stop ok \"" + told + "\" -> ok"})
+        << out;
+    EXPECT_FALSE(test::Has(out, "\ntitle ")) << out;
+    EXPECT_EQ(test::ReadFile(home.path() / "maravel.errors.txt"), told + "\n");
+    const std::string again = test::RunEditionTraced(home, true, "C", "");
+    EXPECT_TRUE(test::Has(again, "open \"" + older.string() + "\" 0\n")) << again;
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // settings, hostile settings, the point menu's route ends against the tool's route, its road
 // edits against the tool's, saved or reset from the Traffic menu, the Open
 // command through the file dialog, the touch buttons under the stylus and a slow drag.
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -233,21 +235,39 @@ TEST(ClassicProgramShell, TheTrafficMenuSavesTheRoadEditsNowOrResetsThemToTheFil
     }
 }
 
+// A folder where the file would go, or a link to a FIFO in its place: the save fails, says so,
+// and leaves what was there as it was.
 TEST(ClassicProgramShell, ASaveThatCannotWriteTheFileLeavesTheEditsForTheCloseToAskAbout) {
-    const ShellHome home("ShowTraffic=dword:7\n");
-    // A folder where the file would go.
-    const std::filesystem::path edits = home.Map().parent_path() / "li-classic.user.upd";
-    std::filesystem::create_directory(edits);
-    const test::ToolRun run = home.Run(
-        "pick 32844\nrdown 84 152\nrup 84 152\nanswer yes\ncommand 32838\nanswer no\nwait 100\n");
-    ASSERT_EQ(run.status, 0) << run.out;
-    EXPECT_NE(run.out.find("msgbox question yesno \"Save Traffic Conditions?\" -> yes\n"
-                           "msgbox exclamation ok \"Cannot save <" +
-                           edits.string() +
-                           ">\" -> ok\n"
-                           "msgbox question yesnocancel \"Save Traffic Conditions?\" -> no\n"),
-              std::string::npos)
-        << run.out;
+    for (const bool link : {false, true}) {
+        SCOPED_TRACE(link ? "a link to a FIFO" : "a folder");
+        const ShellHome home("ShowTraffic=dword:7\n");
+        const test::TempDir elsewhere;
+        const std::filesystem::path file = home.Map().parent_path() / "li-classic.user.upd";
+        const std::filesystem::path fifo = elsewhere.path() / "fifo";
+        if (link) {
+            ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+            std::filesystem::create_symlink(fifo, file);
+        } else {
+            std::filesystem::create_directory(file);
+        }
+        const test::ToolRun run = home.Run(
+            "pick 32844\nrdown 84 152\nrup 84 152\nanswer yes\n"
+            "command 32838\nanswer no\nwait 100\n");
+        ASSERT_EQ(run.status, 0) << run.out;
+        EXPECT_NE(run.out.find("msgbox question yesno \"Save Traffic Conditions?\" -> yes\n"
+                               "msgbox exclamation ok \"Cannot save <" +
+                               file.string() +
+                               ">\" -> ok\n"
+                               "msgbox question yesnocancel \"Save Traffic Conditions?\" -> no\n"),
+                  std::string::npos)
+            << run.out;
+        if (link) {
+            EXPECT_TRUE(std::filesystem::is_symlink(file));
+            EXPECT_TRUE(std::filesystem::is_fifo(std::filesystem::symlink_status(fifo)));
+        } else {
+            EXPECT_TRUE(std::filesystem::is_directory(file));
+        }
+    }
 }
 
 TEST(ClassicProgramShell, SaveAndResetWithoutRoadEditsAskNothing) {

@@ -2,7 +2,9 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 
 #include <gtest/gtest.h>
 
@@ -103,6 +105,44 @@ TEST(AtomicFile, WritesThroughSymbolicLinksToTheirTarget) {
     ASSERT_TRUE(platform::WriteFileAtomically(folder.path() / "dangling", "made\n"));
     EXPECT_TRUE(std::filesystem::is_symlink(folder.path() / "dangling"));
     EXPECT_EQ(ReadFile(folder.path() / "elsewhere" / "new"), "made\n");
+}
+
+// A link to what is not a regular file is not the user's file: the write fails and leaves the
+// link, its target and the target's folder as they were, however many links lead there.
+TEST(AtomicFile, LeavesALinkToAnythingButARegularFileAlone) {
+    test::TempDir folder;
+    const auto targets = folder.path() / "targets";
+    std::filesystem::create_directory(targets);
+    ASSERT_EQ(::mkfifo((targets / "fifo").c_str(), 0644), 0);
+    std::filesystem::create_directory(targets / "folder");
+    const platform::FileDescriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string socketPath = (targets / "socket").string();
+    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+    socketPath.copy(address.sun_path, socketPath.size());
+    ASSERT_EQ(::bind(socket.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const struct {
+        const char* target;
+        std::filesystem::file_type type;
+    } cases[] = {
+        {"fifo", std::filesystem::file_type::fifo},
+        {"folder", std::filesystem::file_type::directory},
+        {"socket", std::filesystem::file_type::socket},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target);
+        const auto link = folder.path() / (std::string(c.target) + ".settings");
+        const auto chain = folder.path() / (std::string(c.target) + ".chain");
+        std::filesystem::create_symlink(targets / c.target, link);
+        std::filesystem::create_symlink(link.filename(), chain);
+        for (const auto& file : {link, chain}) {
+            EXPECT_FALSE(platform::WriteFileAtomically(file, "settings\n")) << file;
+            EXPECT_TRUE(std::filesystem::is_symlink(file)) << file;
+            EXPECT_EQ(std::filesystem::symlink_status(targets / c.target).type(), c.type) << file;
+        }
+    }
+    EXPECT_EQ(FileNames(targets), (std::vector<std::string>{"fifo", "folder", "socket"}));
 }
 
 // A file keeps who may read it; a new one is readable by everyone unless it holds a secret.

@@ -25,12 +25,15 @@ protected:
         std::filesystem::create_directories(folder);
         return folder;
     }
-    std::vector<std::pair<std::string, StatusCode>> Scan() {
+    // The packs scanned, with the packs shipped with the program in `shipped` when not empty.
+    std::vector<std::pair<std::string, StatusCode>> Scan(const std::string& shipped = {}) {
         std::vector<std::pair<std::string, StatusCode>> files;
         manager.ScanLangPacks(
-            log.folder() / "LangPack", [&](const std::filesystem::path& file, StatusCode result) {
+            log.folder() / "LangPack",
+            [&](const std::filesystem::path& file, StatusCode result) {
                 files.emplace_back(std::filesystem::relative(file, log.folder()).string(), result);
-            });
+            },
+            shipped.empty() ? std::filesystem::path() : log.folder() / shipped);
         return files;
     }
 
@@ -95,6 +98,32 @@ TEST_F(LangPackScan, APackFileThatDoesNotLoadIsLoggedAndLeavesNothing) {
     EXPECT_EQ(manager.Translate(u"@k"), u"k");
     const std::string line = "language pack not loaded: " + (pack / "broken.xml").string();
     EXPECT_NE(log.Contents().find(line), std::string::npos) << log.Contents();
+}
+
+// A pack file of the user's copy that does not load gives way, in its place in the order, to the
+// file of its pack and name shipped with the program; the files that load are the user's.
+TEST_F(LangPackScan, APackFileThatDoesNotLoadGivesWayToTheShippedOne) {
+    const auto pack = Pack("general");
+    test::WritePackFile(pack / "a.xml", u"<p><menu name='main'/><menu name='atlas'/>");
+    test::WritePackFile(pack / "b.xml", u"<p><menu name='index'/></p>");
+    const auto shipped = log.folder() / "Shipped" / "General";
+    std::filesystem::create_directories(shipped);
+    test::WritePackFile(shipped / "A.XML", u"<p><menu name='main'/></p>");
+    test::WritePackFile(shipped / "b.xml", u"<p><menu name='bookmarks'/></p>");
+    const auto scanned = Scan("Shipped");
+    ASSERT_EQ(scanned.size(), 3u);
+    EXPECT_EQ(scanned[0].first, "LangPack/general/a.xml");
+    EXPECT_NE(scanned[0].second, kStatusOk);
+    using Scanned = std::vector<std::pair<std::string, StatusCode>>;
+    EXPECT_EQ(
+        Scanned(scanned.begin() + 1, scanned.end()),
+        (Scanned{{"Shipped/General/A.XML", kStatusOk}, {"LangPack/general/b.xml", kStatusOk}}));
+    TinyXMLDocument* main = manager.FindDocument(u"menu", u"main");
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(*manager.DocumentPath(main), shipped / "A.XML");
+    EXPECT_EQ(manager.FindDocument(u"menu", u"atlas"), nullptr);
+    EXPECT_NE(manager.FindDocument(u"menu", u"index"), nullptr);
+    EXPECT_EQ(manager.FindDocument(u"menu", u"bookmarks"), nullptr);
 }
 
 TEST_F(LangPackScan, NoPackFolderLoadsNothing) {

@@ -124,11 +124,7 @@ bool MaravelDoc::LoadMaps(std::u16string_view path) {
     context.DrawMessage(nullptr, context.GetLoadingText());
     const i32 result = context.OpenDocument(path);
     if (result != 0) {
-        RequestRedraw();
-        loadError = std::u16string(path) + u": " +
-                    std::u16string(LoadFailureText(platform::PathFromText(path), result));
-        ErrorLogLine(platform::Utf16ToUtf8(loadError));
-        ShowMessage(loadError, platform::kMessageBoxIconStop);
+        TellLoadFailure(path, result);
         return false;
     }
     ApplyLayers(nullptr);
@@ -142,6 +138,14 @@ bool MaravelDoc::LoadMaps(std::u16string_view path) {
         }
     }
     return true;
+}
+
+void MaravelDoc::TellLoadFailure(std::u16string_view path, i32 result) {
+    RequestRedraw();
+    loadError = std::u16string(path) + u": " +
+                std::u16string(LoadFailureText(platform::PathFromText(path), result));
+    ErrorLogLine(platform::Utf16ToUtf8(loadError));
+    ShowMessage(loadError, platform::kMessageBoxIconStop);
 }
 
 bool MaravelDoc::SaveModified() {

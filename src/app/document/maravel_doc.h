@@ -58,6 +58,9 @@ public:
     bool OnOpenDocument(std::u16string_view path);
     // Loads the map document with its layers, or says why it could not; true when loaded.
     bool LoadMaps(std::u16string_view path);
+    // Says why the map document at `path` did not open with load result `result`, in a box and
+    // in the error log, and keeps it as the load error.
+    void TellLoadFailure(std::u16string_view path, i32 result);
     // Whether the document may close: unsaved road edits are saved, dropped or keep it open.
     bool SaveModified();
     // Writes the road edits to the map's user edit file; false, told, when it cannot.

@@ -64,6 +64,9 @@ bool MaravelApp::InitInstance(platform::Display& display,
     if (!platform::FindShippedFile("system.mvf")) {
         const std::u16string fontFile[] = {u"system.mvf"};
         TellMissingFontFiles(fontFile);
+    } else if (doc_->context.fontSet == nullptr) {
+        // The context read the font file as it was made.
+        TellUnreadableFontFile(u"system.mvf");
     }
     view_.emplace(*doc_, frame_->ViewWindow(), TraceOn());
     InstallSearchDialogs(display, *doc_, *view_);

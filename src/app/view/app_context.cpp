@@ -8,6 +8,8 @@
 #include "app/document/maravel_doc.h"
 #include "app/shell/trace.h"
 #include "app/view/maravel_view.h"
+#include "core/map/chart.h"
+#include "core/map/map_catalog.h"
 #include "core/route/correction_files.h"
 #include "platform/text.h"
 #include "ui/lang_manager.h"
@@ -95,7 +97,11 @@ void AppContext::DrawMessage(HDC dc, std::u16string_view text) {
 }
 
 i32 AppContext::OpenDocument(std::u16string_view path) {
-    const i32 result = jGPSContext::OpenDocument(path);
+    // Its Catalog would read, but not its cells: the map would open empty, as if it were a map of
+    // nothing, and stay the one reopened. The tools still read what they can of it.
+    const i32 result = MapCatalog::FirstCellHasForeignSystem(platform::PathFromText(path))
+                           ? static_cast<i32>(kChartUnsupportedProjection)
+                           : jGPSContext::OpenDocument(path);
     Trace("open " + TraceQuoted(path) + ' ' + std::to_string(result));
     if (result != 0) {
         userEditPath_.clear();

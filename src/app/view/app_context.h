@@ -66,7 +66,8 @@ public:
     // Any thread: marks the map for drawing again (a nonzero argument) and invalidates the view.
     // 0 does nothing while a scroll is in progress.
     void RequestRedraw(i32 argument) override;
-    // Opens the map and, when it opened, names its correction files and takes their date.
+    // Opens the map and, when it opened, names its correction files and takes their date. A map
+    // whose detail cells are of a coordinate system this edition does not read is refused: 5.
     i32 OpenDocument(std::u16string_view path) override;
     // Without a DC, on the view's window.
     void DrawMessage(HDC dc, std::u16string_view text) override;

@@ -4,6 +4,7 @@
 #include "app/settings/settings_table.h"
 #include "app/shell/trace.h"
 #include "app/view/view_trace_line.h"
+#include "core/map/chart.h"
 #include "platform/calendar.h"
 
 namespace mv {
@@ -100,7 +101,12 @@ void MaravelView::ReopenRecentMap(HDC dc) {
     // The map of the command line is open already and was made the recent one as it opened.
     const bool opened = recent == context_.GetDocumentPath();
     if (!opened) context_.DrawMessage(dc, context_.GetLoadingText());
-    if (opened || context_.OpenDocument(recent) == 0) {
+    const i32 result = opened ? 0 : context_.OpenDocument(recent);
+    // A map gone since is silently not there; one that is there and that this edition cannot
+    // show (the other edition's, which shares the setting) is told.
+    if (result == static_cast<i32>(kChartUnsupportedProjection))
+        doc_.TellLoadFailure(recent, result);
+    if (result == 0) {
         // The map of the command line was painted a moment ago; a map just opened is painted
         // before its layers file is applied.
         if (!opened) {

@@ -107,6 +107,33 @@ i32 MapCatalog::ParseCatalog(const std::filesystem::path& archivePath) {
     return result;
 }
 
+bool MapCatalog::FirstCellHasForeignSystem(const std::filesystem::path& archivePath) {
+    // Only a file is read: a FIFO would hold the program until someone wrote to it.
+    if (std::error_code error; !std::filesystem::is_regular_file(archivePath, error)) return false;
+    try {
+        MapCatalog probe;
+        probe.archive_ = MapArchive(archivePath);
+        std::string text;
+        if (!probe.archive_.IsOpen() || ReadCatalogText(probe.Archive(), text) != kMemberRead ||
+            probe.ParseCatalogText(text) != kCatalogParsed) {
+            return false;
+        }
+        // A map's overview may be of a system both editions read; the cells it is drawn with at
+        // its most detailed scales show whose map it is.
+        const CatalogCell* detail = nullptr;
+        for (const CatalogCell& cell : probe.cells) {
+            const bool flagged = cell.HasStarFlag() || cell.IsRoutingCell() || cell.HasAmpFlag();
+            if (!flagged && (detail == nullptr || cell.minScale < detail->minScale)) detail = &cell;
+        }
+        if (detail == nullptr) return false;
+        jChart chart;
+        return chart.LoadFromArchive(probe.Archive(), detail->GetMemberName()) ==
+               kChartUnsupportedProjection;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+}
+
 i32 MapCatalog::ParseCatalogText(std::string_view text) {
     i16 currentLayer = 0;
     bool haveExtent = false;

@@ -83,6 +83,12 @@ public:
     // 3 read error, 4 out of memory (or a Catalog beyond kMaxCatalogSize); on 2 to 4 the
     // document is reset.
     i32 ParseCatalog(const std::filesystem::path& archivePath);
+    // Whether the cell reader of this edition refuses, for its coordinate system, the first of
+    // the plain cells (no flag) that the archive's Catalog shows from the smallest scale
+    // denominator, as the current edition does the older one's grid cells: such a map would open
+    // with nothing to show at its detail. False when the archive, its Catalog or that cell cannot
+    // be read at all, which the opening or the drawing tells.
+    static bool FirstCellHasForeignSystem(const std::filesystem::path& archivePath);
     // Opens the archive again; on failure the document stays open without an archive.
     bool ReopenArchive(const std::filesystem::path& archivePath);
 

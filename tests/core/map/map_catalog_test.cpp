@@ -149,6 +149,56 @@ TEST_F(Catalog, Results) {
     EXPECT_TRUE(catalog.HasDocument());
 }
 
+// A map is known as one of the older edition's by the plain cell shown at its most detailed
+// scales: its overview and its routing cell may be of the system both editions read.
+TEST_F(Catalog, TheDetailCellTellsAMapOfTheGridSystem) {
+    cellwriter::CellContents grid = cellwriter::MakeSyntheticCell(4, 4, 3);
+    grid.projection = cellwriter::kProjectionCodeGrid;
+    const std::vector<u8> gridCell = cellwriter::WriteCell(grid);
+    const std::vector<u8> mercatorCell =
+        cellwriter::WriteCell(cellwriter::MakeSyntheticCell(5, 5, 3));
+    const std::string catalogText =
+        "1 47.3 9.4 47.0 9.7\noverview 90 -180 -90 180 100000 0 0\n"
+        "*@roads 90 -180 -90 180 0 0 1\ndetail 90 -180 -90 180 0 100000 2\n";
+    const struct {
+        const char* what;
+        std::string catalog;
+        std::vector<cellwriter::ZipMember> members;
+        bool foreign;
+    } cases[] = {
+        {"grid detail",
+         catalogText,
+         {{"overview", mercatorCell, true},
+          {"roads", mercatorCell, true},
+          {"detail", gridCell, true}},
+         true},
+        {"grid overview and routing cell",
+         catalogText,
+         {{"overview", gridCell, true}, {"roads", gridCell, true}, {"detail", mercatorCell, true}},
+         false},
+        {"detail missing", catalogText, {{"overview", gridCell, true}}, false},
+        {"no plain cell",
+         "1 47.3 9.4 47.0 9.7\n*@roads 90 -180 -90 180 0 0 1\n",
+         {{"roads", gridCell, true}},
+         false},
+        {"no Catalog", "", {{"detail", gridCell, true}}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<cellwriter::ZipMember> members = c.members;
+        if (!c.catalog.empty()) members.push_back({"Catalog", Bytes(c.catalog), true});
+        ASSERT_TRUE(cellwriter::WriteZipArchive(path, members));
+        EXPECT_EQ(MapCatalog::FirstCellHasForeignSystem(path), c.foreign);
+    }
+    // A single cell, and what is not a file, are no map archive.
+    std::ofstream(dir.path() / "grid.dat", std::ios::binary)
+        .write(reinterpret_cast<const char*>(gridCell.data()),
+               static_cast<std::streamsize>(gridCell.size()));
+    ASSERT_EQ(::mkfifo((dir.path() / "fifo.qmf").c_str(), 0600), 0);
+    for (const char* name : {"grid.dat", "fifo.qmf", "missing.qmf"})
+        EXPECT_FALSE(MapCatalog::FirstCellHasForeignSystem(dir.path() / name)) << name;
+}
+
 TEST_F(Catalog, OnlyDirectivesKeepThePreviousExtent) {
     catalog.extent = {1.0, 2.0, 3.0, 4.0};
     ASSERT_EQ(Parse("#title:Empty\n"), kCatalogParsed);
