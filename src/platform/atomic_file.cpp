@@ -26,11 +26,6 @@ constexpr int kLongestLinkChain = 40;
 // A cleaner that took a fresh temporary before its writer locked it makes the writer start over.
 constexpr int kTemporaryTries = 4;
 
-bool IsTemporaryName(std::string_view name) {
-    return name.size() == kTemporaryPrefix.size() + kTemporaryPattern.size() &&
-           name.starts_with(kTemporaryPrefix);
-}
-
 // The file that `file` names once its symbolic links are followed; a link to nowhere names the
 // file it would make.
 std::filesystem::path FollowLinks(std::filesystem::path file) {
@@ -50,7 +45,7 @@ void RemoveLeftTemporaries(const std::filesystem::path& folder) {
     const std::unique_ptr<DIR, int (*)(DIR*)> entries(::opendir(folder.c_str()), ::closedir);
     if (!entries) return;
     while (const dirent* entry = ::readdir(entries.get())) {
-        if (!IsTemporaryName(entry->d_name)) continue;
+        if (!IsAtomicWriteTemporaryName(entry->d_name)) continue;
         const FileDescriptor left(::openat(::dirfd(entries.get()), entry->d_name,
                                            O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
         struct stat status {};
@@ -90,6 +85,11 @@ void SyncFolder(const std::filesystem::path& folder) {
 }
 
 }  // namespace
+
+bool IsAtomicWriteTemporaryName(std::string_view name) {
+    return name.size() == kTemporaryPrefix.size() + kTemporaryPattern.size() &&
+           name.starts_with(kTemporaryPrefix);
+}
 
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view contents,
                          FileDurability durability) {
