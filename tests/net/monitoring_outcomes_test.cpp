@@ -349,6 +349,17 @@ void ServeTracks(PeerConnection& connection) {
 const std::string kTracksConnection = "MNT - Establishing connection to 'The Internet'";
 const std::vector<std::string> kTracksFailed{kTracksConnection + " - OK", kConnected, kRelease};
 
+// A row whose server answers the request list with the track block `frame`.
+OutcomeRow TrackBlockRow(const char* name, std::string frame, i32 outcome) {
+    return {name,
+            [frame = std::move(frame)](PeerConnection& c) {
+                AnswerRequests(c, 1);
+                c.Write(frame);
+                c.Read(2);
+            },
+            outcome, kTracksFailed};
+}
+
 class MonitoringTracksOutcome : public MonitoringOutcome,
                                 public testing::WithParamInterface<OutcomeRow> {};
 
@@ -393,14 +404,8 @@ TEST_F(MonitoringOutcome, PointsPastTomorrowOrOffTheEarthAreRefused) {
         {1e308, 47}, {9.7, -1e308}, {180.5, 47.0},    {9.7, 90.5}};
     for (const auto& [longitude, latitude] : offTheEarth)
         tracks[0].points.push_back({longitude, latitude, kDay + 645 * kMinute});
-    const std::string frame = Framed(ListImage(tracks), kMonitoringKey);
-    const OutcomeRow row{"PointsPastTomorrowOrOffTheEarth",
-                         [&frame](PeerConnection& c) {
-                             AnswerRequests(c, 1);
-                             c.Write(frame);
-                             c.Read(2);
-                         },
-                         0, kTracksFailed};
+    const OutcomeRow row = TrackBlockRow("PointsPastTomorrowOrOffTheEarth",
+                                         Framed(ListImage(tracks), kMonitoringKey), 0);
     EXPECT_EQ(Exchange(row, &MonitoringClient::UpdateTracks, "tracks", kTrackStore),
               (std::vector<std::string>{
                   "7 shown Car: 600@9.500000 610@9.600000 630@9.500000 640@9.600000",
@@ -440,14 +445,9 @@ TEST_F(MonitoringOutcome, AnAnswerThatTakesTheStorePastItsLimitIsRefused) {
     std::vector<MonitoringTrack> tracks(1);
     tracks[0].id = 1;
     tracks[0].points = Points({601}, 9.6);
-    const std::string trackFrame = Framed(ListImage(tracks), kMonitoringKey);
-    const OutcomeRow trackRow{"TracksPastTheStore",
-                              [&trackFrame](PeerConnection& c) {
-                                  AnswerRequests(c, 1);
-                                  c.Write(trackFrame);
-                                  c.Read(2);
-                              },
-                              kMonitoringTracksUnreadable, kTracksFailed};
+    const OutcomeRow trackRow =
+        TrackBlockRow("TracksPastTheStore", Framed(ListImage(tracks), kMonitoringKey),
+                      kMonitoringTracksUnreadable);
     host.exchanges.clear();
     std::filesystem::remove(folder.path() / "History.txt");
     EXPECT_TRUE(Exchange(trackRow, &MonitoringClient::UpdateTracks, "tracks", store) ==
