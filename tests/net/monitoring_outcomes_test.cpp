@@ -415,8 +415,11 @@ TEST_F(MonitoringOutcome, PointsPastTomorrowOrOffTheEarthAreRefused) {
 // One shown track whose store lies a few bytes below the largest store that is read: 24 bytes
 // more (a target, a point) take it past.
 std::vector<MonitoringStoredTrack> StoreAtItsLimit() {
+    // The list's count and the track's id, name, point count and shown flag take 26 bytes, each
+    // point 24.
+    const std::size_t pointCount = (kLargestMonitoringStore - 26) / 24;
     std::vector<TrackPoint> points;
-    for (FileTime at = kDay + 600 * kMinute; points.size() < 699'049; ++at)
+    for (FileTime at = kDay + 600 * kMinute; points.size() < pointCount; ++at)
         points.push_back({9.5, 47.0, at});
     std::vector<MonitoringStoredTrack> store{test::StoredTrack(1, u"One", std::move(points), true)};
     EXPECT_TRUE(FitsMonitoringStore(store));
