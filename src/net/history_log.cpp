@@ -10,6 +10,7 @@
 
 #include "platform/clock.h"
 #include "platform/code_page.h"
+#include "platform/file_lock.h"
 #include "platform/file_tail.h"
 #include "platform/lock_guard.h"
 #include "platform/program_folder.h"
@@ -19,6 +20,8 @@ namespace {
 
 // The longest message text of one line.
 constexpr std::size_t kHistoryLineLimit = 1024;
+// The log's mode when the lock on it makes it, as an appending open would.
+constexpr mode_t kHistoryFileMode = 0644;
 // Only this much of the kept tail is searched for the line end it begins after; a tail with no
 // line end there (a foreign file) is kept whole.
 constexpr std::size_t kHistoryLineSearch = 4096;
@@ -94,12 +97,15 @@ HistoryLog::~HistoryLog() {
 }
 
 bool HistoryLog::Open(const std::filesystem::path& path) {
+    const platform::ExclusiveFileLock fileLock(path, kHistoryFileMode);
+    TrimAndReopen(path);
+    return file_.IsOpen();
+}
+
+void HistoryLog::TrimAndReopen(const std::filesystem::path& path) {
     platform::KeepFileTail(path, {kTrimSize, kKeptSize, kHistoryLineSearch, "zNH"});
     path_ = path;
-    std::error_code error;
-    size_ = std::filesystem::file_size(path, error);
-    if (error) size_ = 0;
-    return file_.Open(path);
+    file_.Open(path);
 }
 
 bool HistoryLog::WriteLine(std::string_view text) {
@@ -112,9 +118,18 @@ bool HistoryLog::WriteLine(std::string_view text) {
     std::string line = HistoryTimeStamp();
     line += BlankedHistoryText(std::string(text.substr(0, kHistoryLineLimit)));
     line += "\r\n";
+    // Other processes write the log too, and one of them may have cut it back by putting a new
+    // file in its place: under the lock on the file, the line goes to the file the path names,
+    // and the size that decides the cut is that file's, all writers' lines counted.
+    const platform::ExclusiveFileLock fileLock(path_, kHistoryFileMode);
+    if (!file_.Open(path_)) {
+        lostLines_ = path_;
+        return false;
+    }
     if (!file_.Append(line)) lostLines_ = path_;
-    size_ += line.size();
-    if (size_ >= kTrimSize) Open(path_);
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path_, error);
+    if (!error && size >= kTrimSize) TrimAndReopen(path_);
     return true;
 }
 

@@ -19,7 +19,9 @@ class HistoryLog {
 public:
     // History.txt is cut back when it is opened at this size or more, to its last kKeptSize
     // bytes less the partial line they begin with; and so again whenever a line written takes it
-    // there, so that no exchange, however many lines it writes, grows it further.
+    // there, so that no exchange, however many lines it writes, grows it further. Processes that
+    // write the log at once take a lock on the file for each opening and line, so that the cut
+    // holds for their lines together and none is written to a file already replaced.
     static constexpr u64 kTrimSize = 36864;
     static constexpr u64 kKeptSize = 32767;
 
@@ -50,7 +52,11 @@ public:
 private:
     HistoryLog() = default;
     static HistoryLog* Create();
+    // Cuts the file back when it has reached the cut, and opens it, under the lock on the file
+    // that every process writing the log takes.
     bool Open(const std::filesystem::path& path) REQUIRES(lock_);
+    // The same with the lock on the file held.
+    void TrimAndReopen(const std::filesystem::path& path) REQUIRES(lock_);
     bool WriteLine(std::string_view text);
 
     // Guards the one log, its opening and trimming, and every whole line.
@@ -60,7 +66,6 @@ private:
 
     platform::AppendFile file_ GUARDED_BY(lock_);
     std::filesystem::path path_ GUARDED_BY(lock_);
-    u64 size_ GUARDED_BY(lock_) = 0;
     i32 references_ GUARDED_BY(lock_) = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "net/monitoring_client.h"
 
+#include <cmath>
 #include <utility>
 
 #include "net/monitoring_exchange.h"
@@ -19,11 +20,27 @@ namespace {
 constexpr FileTime kLatestPointAhead = FileTime{24} * 3600 * 10'000'000;
 
 // A point dated far ahead of the clock is no position yet: kept, it would make the trim
-// against a track's newest point erase every real one.
-void DropPointsAfter(std::vector<MonitoringTrack>& tracks, FileTime latest) {
-    for (MonitoringTrack& track : tracks)
-        std::erase_if(track.points,
-                      [latest](const TrackPoint& point) { return point.time > latest; });
+// against a track's newest point erase every real one. A point off the earth (beyond the poles
+// or the date line, not a number) is none either, and nothing could draw it.
+void DropImpossiblePoints(std::vector<MonitoringTrack>& tracks, FileTime latest) {
+    for (MonitoringTrack& track : tracks) {
+        std::erase_if(track.points, [latest](const TrackPoint& point) {
+            const bool onEarth =
+                std::abs(point.longitude) <= 180.0 && std::abs(point.latitude) <= 90.0;
+            return !onEarth || point.time > latest;
+        });
+    }
+}
+
+// A merge that would make the store larger than a store is read is refused whole: the store
+// saved at the close would not be read at the next start.
+template <typename Merge>
+bool MergeWithinStore(std::vector<MonitoringStoredTrack>& store, Merge merge) {
+    std::vector<MonitoringStoredTrack> merged = store;
+    merge(merged);
+    if (!FitsMonitoringStore(merged)) return false;
+    store = std::move(merged);
+    return true;
 }
 
 MonitoringConnection ConnectionOf(const MonitoringSettings& settings, MonitoringHost& host,
@@ -197,13 +214,15 @@ i32 MonitoringClient::UpdateTracks() {
                                    : ExchangeTracks(connection, requests, received, stop_);
     }
     if (outcome == kMonitoringDone) {
-        DropPointsAfter(received, now + kLatestPointAhead);
-        {
-            LockGuard guard(lock_);
-            MergeReceivedTracks(store_, received, length);
+        DropImpossiblePoints(received, now + kLatestPointAhead);
+        LockGuard guard(lock_);
+        if (!MergeWithinStore(store_, [&](std::vector<MonitoringStoredTrack>& store) {
+                MergeReceivedTracks(store, received, length);
+            })) {
+            outcome = kMonitoringTracksUnreadable;
         }
-        host_->RequestRedraw();
     }
+    if (outcome == kMonitoringDone) host_->RequestRedraw();
     host_->OnExchange("tracks", outcome);
     return outcome;
 }
@@ -212,8 +231,13 @@ i32 MonitoringClient::RequestTargets() {
     LockGuard guard(lock_);
     if (host_ == nullptr) return kMonitoringNoLoginOrSent;
     std::vector<MonitoringTarget> targets;
-    const i32 outcome = ExchangeTargets(ConnectionOf(settings_, *host_, abort_), targets);
-    if (outcome == kMonitoringDone) MergeReceivedTargets(store_, std::move(targets));
+    i32 outcome = ExchangeTargets(ConnectionOf(settings_, *host_, abort_), targets);
+    if (outcome == kMonitoringDone &&
+        !MergeWithinStore(store_, [&targets](std::vector<MonitoringStoredTrack>& store) {
+            MergeReceivedTargets(store, std::move(targets));
+        })) {
+        outcome = kMonitoringTargetsUnreadable;
+    }
     host_->OnExchange("targets", outcome);
     return outcome;
 }

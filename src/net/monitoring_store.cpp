@@ -10,9 +10,23 @@
 #include "platform/whole_file.h"
 
 namespace mv {
+namespace {
+
+CMemFileEx MonitoringStoreImage(const std::vector<MonitoringStoredTrack>& tracks) {
+    CMemFileEx file;
+    ImageWriter image(file);
+    SerializeList(tracks, image);
+    return file;
+}
+
+}  // namespace
 
 std::filesystem::path MonitoringStorePath() {
     return platform::ProgramPathWithExtension("mon");
+}
+
+bool FitsMonitoringStore(const std::vector<MonitoringStoredTrack>& tracks) {
+    return MonitoringStoreImage(tracks).bytes.size() <= kLargestMonitoringStore;
 }
 
 bool ReadMonitoringStore(std::span<const u8> image, std::vector<MonitoringStoredTrack>& tracks) {
@@ -50,9 +64,7 @@ bool SetUnreadMonitoringStoreAside(const std::filesystem::path& path) {
 
 bool SaveMonitoringStore(const std::filesystem::path& path,
                          const std::vector<MonitoringStoredTrack>& tracks) {
-    CMemFileEx file;
-    ImageWriter image(file);
-    SerializeList(tracks, image);
+    const CMemFileEx file = MonitoringStoreImage(tracks);
     if (file.bytes.size() > kLargestMonitoringStore) {
         platform::AppendErrorLogLine("monitoring store " + path.string() +
                                      " not written: " + std::to_string(file.bytes.size()) +

@@ -15,6 +15,9 @@ std::filesystem::path MonitoringStorePath();
 // The largest store the program reads, and so the largest it writes.
 inline constexpr std::size_t kLargestMonitoringStore = 16u << 20;
 
+// Whether the image of `tracks` is no larger than a store is read.
+bool FitsMonitoringStore(const std::vector<MonitoringStoredTrack>& tracks);
+
 // Appends the tracks of a store's image to `tracks`, those read whole before any damage, each
 // with its points put in time order as a track keeps them, whatever order the file had. False
 // when the image was not read whole.

@@ -4,7 +4,9 @@
 #include <array>
 #include <filesystem>
 #include <optional>
+#include <string>
 
+#include "platform/atomic_file.h"
 #include "platform/program_folder.h"
 #include "platform/settings_store.h"
 #include "platform/text.h"
@@ -90,7 +92,10 @@ bool IsSavableUpdateName(std::u16string_view name, std::u16string_view openMapPa
     if (name.empty() || name == u"." || name == u"..") return false;
     for (const char16_t unit : name)
         if (IsForbiddenNameUnit(unit)) return false;
-    if (platform::Utf16ToUtf8(name).size() > kLongestUpdateName) return false;
+    const std::string bytes = platform::Utf16ToUtf8(name);
+    // The next write in the folder would take such a file for one a killed writer left.
+    if (bytes.size() > kLongestUpdateName || platform::IsAtomicWriteTemporaryName(bytes))
+        return false;
     const std::u16string_view openMap = MapFileName(openMapPath);
     return !IsOwnFileName(name) && (openMap.empty() || !SameName(name, openMap)) &&
            !ReplacesWhatIsNotAnUpdate(name);

@@ -10,7 +10,8 @@ namespace mv {
 // none of what is not the update's to replace, in any case: the open map (`openMapPath`'s file
 // name) or any map of the atlas in the folder, what either edition's programs run, read at start
 // or keep as their own (programs, settings, logs, bookmarks, stores, fonts, language packs), nor
-// anything in the folder that is not a plain file or may be run.
+// anything in the folder that is not a plain file or may be run, nor a name of the form the
+// folder's atomic writes give their temporaries.
 bool IsSavableUpdateName(std::u16string_view name, std::u16string_view openMapPath);
 
 // The open map's name as update files carry it: the map path's file name less its extension.

@@ -30,11 +30,6 @@ constexpr int kTemporaryTries = 4;
 
 FailureCountdown refusedClose;
 
-bool IsTemporaryName(std::string_view name) {
-    return name.size() == kTemporaryPrefix.size() + kTemporaryPattern.size() &&
-           name.starts_with(kTemporaryPrefix);
-}
-
 // The file that `file` names once its symbolic links are followed; a link to nowhere names the
 // file it would make. Nothing for a link to anything but a regular file: a device, a FIFO, a
 // socket or a folder is not the user's file, and renaming over it would put the file in the
@@ -65,7 +60,7 @@ void RemoveLeftTemporaries(const std::filesystem::path& folder) {
     const std::unique_ptr<DIR, int (*)(DIR*)> entries(::opendir(folder.c_str()), ::closedir);
     if (!entries) return;
     while (const dirent* entry = ::readdir(entries.get())) {
-        if (!IsTemporaryName(entry->d_name)) continue;
+        if (!IsAtomicWriteTemporaryName(entry->d_name)) continue;
         const FileDescriptor left(::openat(::dirfd(entries.get()), entry->d_name,
                                            O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
         struct stat status {};
@@ -115,6 +110,11 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 void FailTemporaryClose(int closesBefore) {
     refusedClose.Arm(closesBefore);
+}
+
+bool IsAtomicWriteTemporaryName(std::string_view name) {
+    return name.size() == kTemporaryPrefix.size() + kTemporaryPattern.size() &&
+           name.starts_with(kTemporaryPrefix);
 }
 
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view contents,

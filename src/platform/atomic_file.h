@@ -17,6 +17,9 @@ namespace mv::platform {
 // Unsynced, the contents are not forced to the disk first: a crash of the program still leaves
 // one file whole, a loss of power may not. For large files that a server can send again.
 enum class FileDurability { kSynced, kUnsynced };
+// Whether `name` has the form of the writer's temporaries, which a write removes from its folder
+// when no writer holds them: a file of another purpose must not be given such a name.
+bool IsAtomicWriteTemporaryName(std::string_view name);
 // Who may read a file that the write creates: everyone, or its owner alone (a file that holds a
 // secret).
 enum class NewFileAccess { kEveryone, kOwnerOnly };

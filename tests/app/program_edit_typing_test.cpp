@@ -231,6 +231,9 @@ TEST(ProgramEditTyping, LoginAndPasswordTypedOnTheTrafficPageReachTheSettingsFil
         const ServiceLogin login = DecodeLogin(platform::Utf8ToUtf16(stored.substr(7)), kLoginKey);
         EXPECT_EQ(platform::Utf16ToUtf8(login.login), "user5") << Named(c);
         EXPECT_EQ(login.password, password) << Named(c);
+        // The trace names the setting written, but the password is in it: its value is hidden.
+        EXPECT_TRUE(test::Has(trace, "setting UpdLogin=(hidden)")) << Named(c);
+        EXPECT_EQ(trace.find(stored.substr(7)), std::string::npos) << Named(c);
         // The panel came up for the edits and went down with the sheet.
         const std::vector<std::string> sip = test::LinesStartingWith(trace, "sip ");
         ASSERT_FALSE(sip.empty()) << Named(c);

@@ -2,9 +2,13 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -194,6 +198,81 @@ std::string Tail(const std::string& text, std::size_t size) {
 
 std::string FromFirstLine(const std::string& text) {
     return text.substr(text.find("\r\n") + 2);
+}
+
+// Another process that cut the log put a new file in its place: the lines go on in that one.
+TEST_F(HistoryLogFile, AfterAnotherProcessCutTheLogItsLinesGoToTheNewFile) {
+    const auto file = folder.path() / "History.txt";
+    ASSERT_TRUE(HistoryLog::Acquire(slot));
+    ASSERT_TRUE(HistoryLog::Log(slot, "before"));
+    test::WriteFile(folder.path() / "zNHcut", "kept\r\n");
+    std::filesystem::rename(folder.path() / "zNHcut", file);
+    ASSERT_TRUE(HistoryLog::Log(slot, "after"));
+    EXPECT_EQ(Written(), "kept\r\n03.05 14:07:09 after\r\n");
+}
+
+// Processes that write the log at once, none of them writing enough to take it to the cut
+// alone, keep it within its bound together, every line of each whole, kept and in its order.
+TEST_F(HistoryLogFile, ProcessesWritingAtOnceKeepTheLogWithinItsBound) {
+    constexpr int kWriters = 4;
+    constexpr int kLines = 3;
+    test::WriteFile(folder.path() / "History.txt", NumberedLines(36000));
+    // Every writer has the log open before any writes: each tells so on `opened` and waits for
+    // `go` to close.
+    int opened[2] = {-1, -1};
+    int go[2] = {-1, -1};
+    ASSERT_EQ(::pipe(opened), 0);
+    ASSERT_EQ(::pipe(go), 0);
+    std::vector<pid_t> writers;
+    for (int writer = 0; writer < kWriters; ++writer) {
+        const pid_t child = ::fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            ::close(go[1]);
+            HistoryLog::Slot own = nullptr;
+            HistoryLog::Acquire(own);
+            char byte = 0;
+            if (::write(opened[1], "o", 1) != 1 || ::read(go[0], &byte, 1) != 0) ::_exit(1);
+            for (int line = 0; line < kLines; ++line)
+                HistoryLog::Log(own, "writer %d line %d %0200d", writer, line, 0);
+            HistoryLog::Release(own);
+            ::_exit(0);
+        }
+        writers.push_back(child);
+    }
+    for (int told = 0; told < kWriters; ++told) {
+        char byte = 0;
+        ASSERT_EQ(::read(opened[0], &byte, 1), 1);
+    }
+    for (const int end : {opened[0], opened[1], go[0], go[1]})
+        ::close(end);
+    for (const pid_t writer : writers) {
+        int status = -1;
+        ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+    const std::string written = Written();
+    EXPECT_LT(written.size(), HistoryLog::kTrimSize);
+    std::vector<int> linesOfWriter(kWriters, 0);
+    std::istringstream lines(written);
+    for (std::string line; std::getline(lines, line);) {
+        ASSERT_TRUE(line.ends_with('\r')) << line;
+        if (!line.starts_with("03.05 ")) {
+            EXPECT_EQ(line.size(), 49u) << line;
+            continue;
+        }
+        int writer = -1;
+        int number = -1;
+        char end = 0;
+        ASSERT_EQ(std::sscanf(line.c_str(), "03.05 14:07:09 writer %d line %d %*200[0]%c", &writer,
+                              &number, &end),
+                  3)
+            << line;
+        ASSERT_EQ(end, '\r') << line;
+        ASSERT_TRUE(writer >= 0 && writer < kWriters) << line;
+        EXPECT_EQ(number, linesOfWriter[writer]++) << line;
+    }
+    EXPECT_EQ(linesOfWriter, std::vector<int>(kWriters, kLines));
 }
 
 const std::string kBelowTrim = NumberedLines(HistoryLog::kTrimSize - 1);

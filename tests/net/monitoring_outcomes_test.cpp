@@ -2,13 +2,18 @@
 // afterwards (merged on 0, as it was on every failure) and the lines in History.txt.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "net/monitoring_client.h"
+#include "net/monitoring_exchange.h"
+#include "net/monitoring_store.h"
 #include "platform/connection_manager.h"
 #include "platform/lock_guard.h"
 #include "platform/tcp_socket.h"
@@ -344,6 +349,17 @@ void ServeTracks(PeerConnection& connection) {
 const std::string kTracksConnection = "MNT - Establishing connection to 'The Internet'";
 const std::vector<std::string> kTracksFailed{kTracksConnection + " - OK", kConnected, kRelease};
 
+// A row whose server answers the request list with the track block `frame`.
+OutcomeRow TrackBlockRow(const char* name, std::string frame, i32 outcome) {
+    return {name,
+            [frame = std::move(frame)](PeerConnection& c) {
+                AnswerRequests(c, 1);
+                c.Write(frame);
+                c.Read(2);
+            },
+            outcome, kTracksFailed};
+}
+
 class MonitoringTracksOutcome : public MonitoringOutcome,
                                 public testing::WithParamInterface<OutcomeRow> {};
 
@@ -374,24 +390,72 @@ TEST_F(MonitoringOutcome, NoShownTrackIsDoneWithoutAConnection) {
     EXPECT_EQ(host.redraws, 1);
 }
 
-// A point dated more than a day after the client's clock is refused: kept, the trim against the
-// newest point would take every real point of the track with it.
-TEST_F(MonitoringOutcome, PointsDatedPastTomorrowAreRefused) {
+// A point dated more than a day after the client's clock, or lying off the earth, is refused:
+// kept, the trim against the newest point would take every real point of the track with it, and
+// no map could show where it is.
+TEST_F(MonitoringOutcome, PointsPastTomorrowOrOffTheEarthAreRefused) {
     std::vector<MonitoringTrack> tracks = ServerTracks();
     tracks[0].points.push_back({9.7, 47.0, kDay + (645 + 24 * 60 + 1) * kMinute});
     tracks[0].points.push_back({9.7, 47.0, ~FileTime{0}});
-    const std::string frame = Framed(ListImage(tracks), kMonitoringKey);
-    const OutcomeRow row{"PointsPastTomorrow",
-                         [&frame](PeerConnection& c) {
-                             AnswerRequests(c, 1);
-                             c.Write(frame);
-                             c.Read(2);
-                         },
-                         0, kTracksFailed};
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double infinity = std::numeric_limits<double>::infinity();
+    const std::pair<double, double> offTheEarth[] = {
+        {nan, 47.0}, {9.7, nan},    {infinity, 47.0}, {9.7, -infinity},
+        {1e308, 47}, {9.7, -1e308}, {180.5, 47.0},    {9.7, 90.5}};
+    for (const auto& [longitude, latitude] : offTheEarth)
+        tracks[0].points.push_back({longitude, latitude, kDay + 645 * kMinute});
+    const OutcomeRow row = TrackBlockRow("PointsPastTomorrowOrOffTheEarth",
+                                         Framed(ListImage(tracks), kMonitoringKey), 0);
     EXPECT_EQ(Exchange(row, &MonitoringClient::UpdateTracks, "tracks", kTrackStore),
               (std::vector<std::string>{
                   "7 shown Car: 600@9.500000 610@9.600000 630@9.500000 640@9.600000",
                   "8 hidden Van: 600@9.500000"}));
+}
+
+// One shown track whose store lies a few bytes below the largest store that is read: 24 bytes
+// more (a target, a point) take it past.
+std::vector<MonitoringStoredTrack> StoreAtItsLimit() {
+    // The list's count and the track's id, name, point count and shown flag take 26 bytes, each
+    // point 24.
+    const std::size_t pointCount = (kLargestMonitoringStore - 26) / 24;
+    std::vector<TrackPoint> points;
+    for (FileTime at = kDay + 600 * kMinute; points.size() < pointCount; ++at)
+        points.push_back({9.5, 47.0, at});
+    std::vector<MonitoringStoredTrack> store{test::StoredTrack(1, u"One", std::move(points), true)};
+    EXPECT_TRUE(FitsMonitoringStore(store));
+    return store;
+}
+
+// What would take the store past the size it is read at is refused whole: saved, the store would
+// not come back at the next start. The exchange fails, and the store stays as it was.
+TEST_F(MonitoringOutcome, AnAnswerThatTakesTheStorePastItsLimitIsRefused) {
+    const std::vector<MonitoringStoredTrack> store = StoreAtItsLimit();
+    std::vector<MonitoringTarget> targets(2);
+    targets[0].id = 1;
+    targets[1].id = 5;
+    targets[1].name = u"Five";
+    const std::string targetFrame = Framed(ListImage(targets), kMonitoringKey);
+    const OutcomeRow targetRow{"TargetsPastTheStore",
+                               [&targetFrame](PeerConnection& c) {
+                                   AnswerMonitoringLogin(c, "ZN03");
+                                   c.Write(targetFrame);
+                                   c.Read(2);
+                               },
+                               kMonitoringTargetsUnreadable, kTargetsDone};
+    EXPECT_TRUE(Exchange(targetRow, &MonitoringClient::RequestTargets, "targets", store) ==
+                Described(store));
+
+    std::vector<MonitoringTrack> tracks(1);
+    tracks[0].id = 1;
+    tracks[0].points = Points({601}, 9.6);
+    const OutcomeRow trackRow =
+        TrackBlockRow("TracksPastTheStore", Framed(ListImage(tracks), kMonitoringKey),
+                      kMonitoringTracksUnreadable);
+    host.exchanges.clear();
+    std::filesystem::remove(folder.path() / "History.txt");
+    EXPECT_TRUE(Exchange(trackRow, &MonitoringClient::UpdateTracks, "tracks", store) ==
+                Described(store));
+    EXPECT_EQ(host.redraws, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

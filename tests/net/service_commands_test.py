@@ -293,8 +293,31 @@ def server_stop_ends_the_exchange_first(work):
     check(server.events("end") == [["end", "1", "closed"]], server.events("end"))
 
 
+# Each --server value the tool refuses, and what it says; it connects to nothing.
+SERVER_VALUES = [
+    ("[::1]:1965", "--server takes a host name or an IPv4 address: '[::1]'"),
+    ("::1:1965", "--server takes a host name or an IPv4 address: '::1'"),
+    ("localhost", "bad --server HOST:PORT: 'localhost'"),
+    (":1965", "--server takes HOST:PORT"),
+    ("localhost:port", "bad --server PORT: 'port'"),
+    ("localhost:0", "--server PORT takes a whole number of 1 to 65535"),
+]
+
+
+def server_values(work):
+    tool = os.path.basename(MVTOOL)
+    for value, told in SERVER_VALUES:
+        done = subprocess.run([MVTOOL, "update", "--server", value, "--map", MAP, "--login", "u"],
+                              capture_output=True, text=True, timeout=60,
+                              env=dict(os.environ, MARAVEL_HOME=work))
+        check((done.returncode, done.stdout, done.stderr) ==
+              (2, "", "%s: %s (%s help)\n" % (tool, told, tool)), (value, done))
+    check(os.listdir(work) == [], os.listdir(work))
+
+
 CASES = {
     "server_stop_ends_the_exchange_first": server_stop_ends_the_exchange_first,
+    "server_values": server_values,
     "update_happy": update_happy,
     "update_refusals": update_refusals,
     "update_history_lost": update_history_lost,

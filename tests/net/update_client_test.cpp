@@ -168,7 +168,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // What is not the update's to replace is refused by name, each logged, and the items after it
 // still come: names that are no plain file name, the open map and the atlas's maps, what either
-// edition's programs run, read at start or keep, and what in the folder may be run or is no file.
+// edition's programs run, read at start or keep, what in the folder may be run or is no file, and
+// what the next write in the folder would remove as a temporary a killed writer left.
 TEST_F(UpdateExchange, NamesNotTheUpdatesAreRefusedAndTheListGoesOn) {
     test::WriteFile(folder.path() / "Atlas.qmf", "map");
     test::WriteFile(folder.path() / "tool", "#!/bin/sh\n");
@@ -200,7 +201,8 @@ TEST_F(UpdateExchange, NamesNotTheUpdatesAreRefusedAndTheListGoesOn) {
                                             u"mvtool.errors.txt",
                                             u"tool",
                                             u"link",
-                                            u"sub"};
+                                            u"sub",
+                                            u".maravel-abcdef"};
     std::vector<std::string> answers;
     test::LoopbackPeer peer([&](PeerConnection& connection) {
         AcceptLogin(connection);

@@ -20,16 +20,18 @@ click_on() {  # click_on PATTERN: a click amid the rectangle ending the last lin
     xdotool mousemove --window "$window" $(((left + right) / 2)) $(((top + bottom) / 2)) click 1
 }
 
-stored_login() {  # the UpdLogin line a trace shows last
-    grep '^setting UpdLogin=' "$1" | tail -1
+stored_login() {  # the UpdLogin line of the settings file in the program folder $1 (the trace
+    # names the setting but hides its value)
+    grep '^UpdLogin=' "$1/maravel.settings" | tr -d '\r' | tail -1
 }
 
 # What the program stores for the texts when a script sets them.
 printf 'command 32800\npage 4\nset 1038 user5\nset 1039 Pw9\npress 1\nwait 100\n' > "$work/script"
 MARAVEL_HOME=$headless_home MARAVEL_VIDEO=headless MARAVEL_TRACE=1 MARAVEL_SCRIPT=$work/script \
     "$maravel" "$sample_map" < /dev/null > "$work/headless" 2>&1
-expected=$(stored_login "$work/headless")
-[ "$expected" != "setting UpdLogin=string:" ] || { echo "the script stored no login"; exit 1; }
+expected=$(stored_login "$headless_home")
+[ -n "$expected" ] && [ "$expected" != "UpdLogin=string:" ] ||
+    { echo "the script stored no login"; exit 1; }
 
 MARAVEL_TRACE=1 "$maravel" "$sample_map" > "$work/trace" &
 pid=$!
@@ -48,8 +50,8 @@ xdotool type --window "$window" --delay 50 'Pw9'
 xdotool key --window "$window" Return
 wait_for '^sheet end ok$'
 wait_for '^setting UpdLogin='
-got=$(stored_login "$work/trace")
+close_by_window_manager "$close_window" "$window" "$pid"
+got=$(stored_login "$program_home")
 if [ "$got" != "$expected" ]; then
     echo "typed: $got, set by script: $expected"; cat "$work/trace"; exit 1
 fi
-close_by_window_manager "$close_window" "$window" "$pid"

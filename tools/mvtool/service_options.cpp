@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "net/edition_traits.h"
 #include "net/history_log.h"
@@ -12,11 +13,20 @@
 namespace mv::tool {
 
 void SetServiceServer(std::string_view word, std::string_view value, ServiceOptions& options) {
-    const std::string what = std::string(word) + " HOST:PORT";
-    const auto [host, port] = SplitPair(value, ':', what);
-    if (host.empty()) throw UsageError{std::string(word) + " takes HOST:PORT"};
+    const std::string option(word);
+    const std::size_t portAt = value.rfind(':');
+    if (portAt == std::string_view::npos)
+        throw UsageError{"bad " + option + " HOST:PORT: '" + std::string(value) + "'"};
+    const std::string_view host = value.substr(0, portAt);
+    if (host.empty()) throw UsageError{option + " takes HOST:PORT"};
+    // The clients reach their servers over IPv4 alone: an IPv6 address, bracketed or not, names
+    // no server they can reach.
+    if (host.find_first_of("[]:") != std::string_view::npos) {
+        throw UsageError{option + " takes a host name or an IPv4 address: '" + std::string(host) +
+                         "'"};
+    }
     options.server = platform::Utf8ToUtf16(host);
-    options.port = ParseNumber<u32>(port, "the port", 1, 65535);
+    options.port = ParseNumber<u32>(value.substr(portAt + 1), option + " PORT", 1, 65535);
 }
 
 bool TakeServiceOption(Arguments& args, std::string_view word, ServiceOptions& options) {

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "app/document/cannot_save_text.h"
 #include "app/shell/trace.h"
@@ -12,6 +13,16 @@ namespace mv {
 namespace {
 
 std::atomic<platform::SettingsStore*> programSettings{nullptr};
+
+// The stored login is the password too, scrambled with a key every copy of the program holds:
+// the trace names the setting and hides its value.
+constexpr std::string_view kHiddenSetting = "UpdLogin";
+
+std::string TracedSettingLine(std::string_view line) {
+    const std::string_view name = line.substr(0, line.find('='));
+    if (name == kHiddenSetting) return "setting " + std::string(name) + "=(hidden)";
+    return "setting " + std::string(line);
+}
 
 }  // namespace
 
@@ -32,7 +43,7 @@ void ObserveProgramSettings(platform::SettingsStore& store, bool traced) {
     auto told = std::make_shared<std::atomic<bool>>(false);
     platform::SettingsObserver observer;
     if (trace) {
-        observer.written = [](std::string_view line) { Trace("setting " + std::string(line)); };
+        observer.written = [](std::string_view line) { Trace(TracedSettingLine(line)); };
     }
     observer.flushed = [trace, told, path = store.file()](bool ok) {
         if (trace) Trace(ok ? "settings flush ok" : "settings flush failed");

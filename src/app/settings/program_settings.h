@@ -23,8 +23,9 @@ private:
 // The first flush of `store` that fails is told to the user, in a box as every file the program
 // cannot write is ("Cannot save <path>"), once for the program's life: values the user set are
 // not kept, and the next flushes would only say so again. With `traced` and the trace on, every
-// value written is traced as the file holds it ("setting WarnTime=dword:30"), and every flush
-// with its result ("settings flush ok").
+// value written is traced as the file holds it ("setting WarnTime=dword:30"), but for the
+// service login, which holds the password ("setting UpdLogin=(hidden)"), and every flush with
+// its result ("settings flush ok").
 void ObserveProgramSettings(platform::SettingsStore& store, bool traced);
 
 }  // namespace mv
