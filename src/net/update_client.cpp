@@ -211,7 +211,7 @@ u32 CheckWithLog(UpdateExchange& exchange) {
         ConnectOutcome::kConnected) {
         exchange.result = kUpdateServerNotReached;
     } else {
-        socket.SetLimit(platform::TickDeadline::In(ExchangeTime(socket.Timeout(), kLargestFrame)));
+        socket.SetLimit(platform::TickDeadline::In(ExchangeTime(socket.Timeout())));
         TalkToUpdateServer(exchange, socket);
     }
     socket.Close();

@@ -1,5 +1,6 @@
 // How the track exchange ends when it cannot connect: a stop before the connection, a stop
-// between attempts, and the attempts spent, each with its outcome and its lines in History.txt.
+// between attempts, and the attempts spent, each with its outcome and its lines in History.txt;
+// and how long either exchange may talk once connected.
 #include "net/monitoring_exchange.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include "support/history_lines.h"
 #include "support/loopback_peer.h"
 #include "support/manual_clock.h"
+#include "support/monitoring_peer_steps.h"
 #include "support/temp_dir.h"
 
 namespace mv {
@@ -70,6 +72,39 @@ TEST(MonitoringExchange, ACallThatCannotConnectEndsAsTheStopFlagAndTheAttemptsSa
         for (std::size_t i = 0; i < c.lines.size(); ++i)
             expected.push_back(i == 0 ? connect + c.lines[i] : c.lines[i]);
         EXPECT_EQ(test::HistoryLines(folder.path()), expected) << c.what;
+    }
+}
+
+// A server whose answers to the client's two messages each come 13 s of the program's clock
+// later: on 5 s time-outs the exchange's 25 s end before the second, which would otherwise let it
+// finish.
+TEST(MonitoringExchange, AServerSlowerThanTheExchangesTimeIsLeftAtIt) {
+    for (const bool tracks : {false, true}) {
+        const test::TempDir folder;
+        const test::ScopedProgramHome home(folder.path());
+        test::ManualClock clock;
+        test::LoopbackPeer peer([&](test::PeerConnection& connection) {
+            connection.Read(4);
+            clock.Advance(13000);
+            connection.Write(test::CodeBytes(1) + static_cast<char>(test::kMonitoringKey));
+            connection.ReadFrame();
+            clock.Advance(13000);
+            const std::string list = tracks ? test::ListImage(std::vector<MonitoringTrack>{})
+                                            : test::ListImage(std::vector<MonitoringTarget>{});
+            connection.Write(test::CodeBytes(1) + (tracks ? test::CodeBytes(1) : std::string()) +
+                             test::Framed(list, test::kMonitoringKey));
+            connection.Read(2);
+        });
+        const MonitoringConnection connection{
+            u"127.0.0.1", peer.port(), u"me", u"pw", true, ClampConnectLimits(5, 0, 1)};
+        std::vector<MonitoringTarget> targets;
+        std::vector<MonitoringTrack> received;
+        const std::atomic<bool> stop = false;
+        const i32 outcome =
+            tracks ? ExchangeTracks(connection, {MonitoringTrackRequest{}}, received, stop)
+                   : ExchangeTargets(connection, targets);
+        peer.Join();
+        EXPECT_EQ(outcome, kMonitoringNoLoginAnswer) << (tracks ? "tracks" : "targets");
     }
 }
 

@@ -326,8 +326,8 @@ TEST_F(UpdateExchange, AServerThatNeverEndsItsItemsIsLeftAtTheExchangesTimeOrIte
         std::size_t notes;
         std::string line;  // before the disconnect and the stop lines
     } cases[] = {
-        // 5 s time-outs and the largest frame at the slowest rate: 1049 s, a note every 3 s.
-        {"one every 3 s", 3000, 1049 / 3 + 1, "Read failed [3]"},
+        // Five 5 s time-outs, however large a frame the client would take: a note every 3 s.
+        {"one every 3 s", 3000, 25 / 3 + 1, "Read failed [3]"},
         {"as fast as it can", 0, 1000, "Too many items"},
     };
     for (const auto& c : cases) {
