@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "net/exchange_abort.h"
 #include "net/service_records.h"
 #include "support/loopback_peer.h"
 #include "support/manual_clock.h"
@@ -275,6 +276,30 @@ TEST(SocketConnect, ConnectingAgainLetsTheOldConnectionGo) {
     socket.Close();
     peer.Join();
     EXPECT_EQ(first, "a");
+}
+
+// Whether a socket that an exchange begins after the abort can reach its server: an abort that
+// came while no socket was in use holds for the next one, until exchanges are allowed again.
+TEST(ExchangeAbortBeforeUse, EndsTheNextExchangeUntilAllowed) {
+    const struct {
+        const char* what;
+        bool allowedAgain;
+        bool connects;
+    } cases[] = {
+        {"aborted before the socket was in use", false, false},
+        {"allowed again", true, true},
+    };
+    for (const auto& c : cases) {
+        // A listener whose queue takes the connection without a thread to accept it.
+        const test::LoopbackPeer peer({});
+        ExchangeAbort abort;
+        abort.Abort();
+        if (c.allowedAgain) abort.Allow();
+        CSocket socket(5s);
+        const ExchangeAbort::Use inUse(&abort, socket);
+        EXPECT_EQ(socket.Connect("127.0.0.1", peer.port()), c.connects) << c.what;
+        socket.Close();
+    }
 }
 
 }  // namespace
