@@ -348,27 +348,33 @@ TEST_F(UpdateExchange, AServerThatNeverEndsItsItemsIsLeftAtTheExchangesTimeOrIte
 
 struct AttemptRow {
     i32 attempts;
+    i32 waitSeconds;
     std::size_t connects;
+    // Between two connects, whatever the setting says.
+    u32 spacingMs;
 };
 
 class UpdateAttempts : public UpdateExchange, public testing::WithParamInterface<AttemptRow> {};
 
 TEST_P(UpdateAttempts, ConnectsOnceAndThenOncePerAttemptWithinBounds) {
-    request.attemptWaitSeconds = 2;
+    request.attemptWaitSeconds = GetParam().waitSeconds;
     EXPECT_EQ(Check(RefusingPort(), GetParam().attempts), 0x10000u);
     std::vector<std::string> failed;
     for (const std::string& line : LogLines())
         if (line.ends_with(" - failed")) failed.push_back(line);
     ASSERT_EQ(failed.size(), GetParam().connects);
     if (GetParam().connects > 1) {
-        EXPECT_EQ(failed[1], "Extra attempt 1 after 2 sec - failed");
+        EXPECT_EQ(failed[1], "Extra attempt 1 after " +
+                                 std::to_string(GetParam().spacingMs / 1000) + " sec - failed");
     }
-    EXPECT_EQ(clock.Sleeps(), std::vector<u32>(GetParam().connects - 1, 2000));
+    // Only the waits between the attempts move the clock here.
+    EXPECT_EQ(clock.ticks, (GetParam().connects - 1) * GetParam().spacingMs);
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, UpdateAttempts,
-                         testing::Values(AttemptRow{0, 1}, AttemptRow{3, 4}, AttemptRow{-1, 1},
-                                         AttemptRow{1000, 101}));
+                         testing::Values(AttemptRow{0, 2, 1, 2000}, AttemptRow{3, 2, 4, 2000},
+                                         AttemptRow{-1, 2, 1, 2000}, AttemptRow{1000, 2, 101, 2000},
+                                         AttemptRow{3, 0, 4, 1000}));
 
 }  // namespace
 }  // namespace mv
