@@ -271,6 +271,44 @@ TEST_F(UpdateExchange, AnOddNotificationLengthLosesItsLastByteAndAnEmptyOneIsNot
     EXPECT_EQ(notes, (std::vector<std::u16string>{u"OK"}));
 }
 
+// A server that hands out long notifications: the exchange keeps of each what a bubble shows, and
+// no more of them than bubbles are worth; a frame too large for any notification ends it.
+TEST_F(UpdateExchange, KeepsOfTheNotificationsNoMoreThanTheBubblesShow) {
+    const std::string longText = [] {
+        std::string units;
+        for (int i = 0; i < 5000; ++i)
+            units += std::string("y\0", 2);
+        return units;
+    }();
+    const struct {
+        const char* what;
+        std::string text;
+        int offered;
+        u32 result;
+        std::size_t kept;
+        std::size_t keptLength;
+    } cases[] = {
+        {"long ones", longText, 70, 0, 64, 4096},
+        {"one in a frame above 64 KiB", std::string(70000, 'z'), 1, 0x30000, 0, 0},
+    };
+    for (const auto& c : cases) {
+        notes.clear();
+        test::LoopbackPeer peer([&](PeerConnection& connection) {
+            AcceptLogin(connection);
+            for (int sent = 0; sent < c.offered; ++sent) {
+                OfferItem(connection, 4, PackageFrame(u"Note", c.text));
+                if (connection.Read(2).size() < 2) return;
+            }
+            EndItems(connection);
+        });
+        EXPECT_EQ(Check(peer.port()), c.result) << c.what;
+        peer.Join();
+        EXPECT_EQ(notes.size(), c.kept) << c.what;
+        for (const std::u16string& note : notes)
+            EXPECT_EQ(note.size(), c.keptLength) << c.what;
+    }
+}
+
 TEST_F(UpdateExchange, ACutPackageLeavesTheOldFileWhole) {
     test::WriteFile(folder.path() / "Region.jam", "old");
     test::LoopbackPeer peer([&](PeerConnection& connection) {
@@ -328,7 +366,8 @@ TEST_F(UpdateExchange, AServerThatNeverEndsItsItemsIsLeftAtTheExchangesTimeOrIte
     } cases[] = {
         // Five 5 s time-outs, however large a frame the client would take: a note every 3 s.
         {"one every 3 s", 3000, 25 / 3 + 1, "Read failed [3]"},
-        {"as fast as it can", 0, 1000, "Too many items"},
+        // A thousand items, of which the first 64 notes are kept.
+        {"as fast as it can", 0, 64, "Too many items"},
     };
     for (const auto& c : cases) {
         notes.clear();
