@@ -39,12 +39,31 @@ std::string HostName(const std::u16string& server) {
     return bytes;
 }
 
+bool Stopped(const std::atomic<bool>* stop) {
+    return stop != nullptr && *stop;
+}
+
+// Waits `seconds` on the program's clock, looking at `stop` at every step of it, so that a
+// program that closes need not wait out an hour between attempts. False when stopped.
+bool WaitBeforeAttempt(u32 seconds, const std::atomic<bool>* stop) {
+    constexpr u32 kStepMs = 100;
+    const u32 wait = seconds * 1000;
+    const u32 start = platform::TickCount();
+    for (;;) {
+        if (Stopped(stop)) return false;
+        const u32 passed = platform::TickCount() - start;
+        if (passed >= wait) return true;
+        platform::Sleep(std::min(kStepMs, wait - passed));
+    }
+}
+
 }  // namespace
 
 ConnectLimits ClampConnectLimits(i64 timeoutSeconds, i64 attempts, i64 waitSeconds) {
-    return {static_cast<u32>(std::clamp<i64>(timeoutSeconds, 0, 0xFFFFFFFF / 1000)),
-            static_cast<u32>(std::clamp<i64>(attempts, 0, kMostConnectAttempts)),
-            static_cast<u32>(std::clamp<i64>(waitSeconds, 0, kLongestAttemptWait))};
+    return {
+        static_cast<u32>(std::clamp<i64>(timeoutSeconds, 0, 0xFFFFFFFF / 1000)),
+        static_cast<u32>(std::clamp<i64>(attempts, 0, kMostConnectAttempts)),
+        static_cast<u32>(std::clamp<i64>(waitSeconds, kShortestAttemptWait, kLongestAttemptWait))};
 }
 
 bool InternetConnection::Establish(HistoryLog::Slot log, const ConnectionTexts& texts,
@@ -74,15 +93,18 @@ bool ConnectWithAttempts(CSocket& socket, const std::u16string& server, u32 port
     u32 attempt = firstAttempt;
     if (attempt != 0) connectLine = ExtraAttemptLine(texts, attempt, limits.waitSeconds);
     while (!socket.Connect(host, port)) {
-        if (attempt < limits.attempts && stop != nullptr && *stop) {
+        if (attempt < limits.attempts && Stopped(stop)) {
             HistoryLog::LogWide(log, connectLine + std::u16string(texts.stopped));
             return false;
         }
         HistoryLog::LogWide(log, connectLine + u" - failed");
         if (attempt >= limits.attempts) return false;
-        platform::Sleep(limits.waitSeconds * 1000);
         ++attempt;
         connectLine = ExtraAttemptLine(texts, attempt, limits.waitSeconds);
+        if (!WaitBeforeAttempt(limits.waitSeconds, stop)) {
+            HistoryLog::LogWide(log, connectLine + std::u16string(texts.stopped));
+            return false;
+        }
     }
     HistoryLog::LogWide(log, connectLine + u" - OK");
     return true;

@@ -27,6 +27,9 @@ struct ConnectLimits {
     u32 waitSeconds = 1;
 };
 inline constexpr i64 kMostConnectAttempts = 100;
+// Attempts a second apart at the least: a wait of 0 would knock on a closed port as fast as the
+// system refuses.
+inline constexpr i64 kShortestAttemptWait = 1;
 inline constexpr i64 kLongestAttemptWait = 3600;
 ConnectLimits ClampConnectLimits(i64 timeoutSeconds, i64 attempts, i64 waitSeconds);
 
@@ -45,8 +48,9 @@ private:
 };
 
 // Connects `socket`, logging `connectLine` and each extra attempt with its outcome. Between
-// attempts it waits on the program's clock; a set `stop` gives up after a failed attempt that was
-// not the last, whose line then ends with the texts' `stopped`. A
+// attempts it waits on the program's clock, and gives up as soon as `stop` is set, after a failed
+// attempt that was not the last or during the wait: the line of that attempt then ends with the
+// texts' `stopped`. A
 // first attempt above 0 starts at once with that extra attempt's line.
 bool ConnectWithAttempts(CSocket& socket, const std::u16string& server, u32 port,
                          std::u16string connectLine, const ConnectLimits& limits,

@@ -7,40 +7,28 @@ namespace mv {
 namespace {
 
 bool SendInPieces(CSocket& socket, const std::vector<u8>& bytes) {
+    FrameLimit limit(socket);
     for (std::size_t at = 0; at < bytes.size(); at += kFramePiece) {
-        if (!socket.SendAll(bytes.data() + at, std::min(kFramePiece, bytes.size() - at)))
-            return false;
+        const std::size_t piece = std::min(kFramePiece, bytes.size() - at);
+        limit.Expect(at + piece);
+        if (!socket.SendAll(bytes.data() + at, piece)) return false;
+        limit.Travelled(at + piece);
     }
     return true;
 }
 
-// The socket's limit made no later than `limit` while it lives, then given back.
-class NarrowedLimit {
-public:
-    NarrowedLimit(CSocket& socket, platform::TickDeadline limit)
-        : socket_(socket), outer_(socket.Limit()) {
-        socket.SetLimit(outer_.Earlier(limit));
-    }
-    ~NarrowedLimit() { socket_.SetLimit(outer_); }
-    NarrowedLimit(const NarrowedLimit&) = delete;
-    NarrowedLimit& operator=(const NarrowedLimit&) = delete;
-
-private:
-    CSocket& socket_;
-    const platform::TickDeadline outer_;
-};
-
-// Time-outs an exchange's small messages may take, the connect's excepted.
-constexpr u32 kExchangeTimeouts = 4;
+// Time-outs an exchange's messages may take, the connect's excepted: four for the small ones
+// and one for the start of a frame.
+constexpr u32 kExchangeTimeouts = 5;
 
 }  // namespace
 
-std::chrono::milliseconds FrameTime(std::chrono::milliseconds timeout, u64 length) {
-    return timeout + std::chrono::milliseconds(length * 1000 / kSlowestFrameRate);
+std::chrono::milliseconds SlowestTime(u64 bytes) {
+    return std::chrono::milliseconds(bytes * 1000 / kSlowestFrameRate);
 }
 
-std::chrono::milliseconds ExchangeTime(std::chrono::milliseconds timeout, u64 largestFrame) {
-    return kExchangeTimeouts * timeout + FrameTime(timeout, largestFrame);
+std::chrono::milliseconds ExchangeTime(std::chrono::milliseconds timeout) {
+    return kExchangeTimeouts * timeout;
 }
 
 bool SendMagic(CSocket& socket, std::string_view magic) {
@@ -76,17 +64,17 @@ bool ReadMaskedBlock(CSocket& socket, CMemFileEx& file, u8 key, u32 largest) {
     const u32 length = static_cast<u32>(prefix[0] | prefix[1] << 8 | prefix[2] << 16) |
                        static_cast<u32>(prefix[3]) << 24;
     if (length > largest) return false;
-    const NarrowedLimit frameTime(socket,
-                                  platform::TickDeadline::In(FrameTime(socket.Timeout(), length)));
-    file.bytes.reserve(length);
+    FrameLimit limit(socket);
     while (file.bytes.size() < length) {
         const std::size_t at = file.bytes.size();
         const std::size_t piece = std::min<std::size_t>(kFramePiece, length - at);
+        limit.Expect(at + piece);
         file.bytes.resize(at + piece);
         if (!socket.ReceiveExact(file.bytes.data() + at, piece)) {
             file.bytes.clear();
             return false;
         }
+        limit.Travelled(at + piece);
     }
     if (key != 0)
         for (u8& byte : file.bytes)

@@ -70,8 +70,7 @@ i32 WithConnection(const MonitoringConnection& connection, const ConnectionTexts
     } else if (internet.Establish(log, texts, connection.limits.timeoutSeconds, connection.hold)) {
         if (ConnectWithAttempts(socket, connection.server, connection.port, connectLine,
                                 connection.limits, log, texts, stop)) {
-            socket.SetLimit(platform::TickDeadline::In(
-                ExchangeTime(socket.Timeout(), kLargestMonitoringBlock)));
+            socket.SetLimit(platform::TickDeadline::In(ExchangeTime(socket.Timeout())));
             outcome = talk(socket, log);
         } else if (stop != nullptr && *stop) {
             outcome = kMonitoringDone;

@@ -211,8 +211,8 @@ i32 CWorker::ExchangeWithLog(HistoryLog::Slot log) {
         u"ARI - Connect to socket " + settings.server + u":" +
             platform::Utf8ToUtf16(std::to_string(settings.port)),
         limits, settings.holdConnection, log, kTrafficTexts, kOlder ? nullptr : &stop_);
-    // The records go out in one frame, whose size the exchange's time allows for.
-    socket.SetLimit(platform::TickDeadline::In(ExchangeTime(socket.Timeout(), kLargestFrame)));
+    // The records go out in one frame, whose bytes earn the exchange their time as they go.
+    socket.SetLimit(platform::TickDeadline::In(ExchangeTime(socket.Timeout())));
     if (outcome == ConnectOutcome::kConnected)
         talk = TalkToTrafficServer(*this, socket, log, settings, *context, upload);
     else if (outcome == ConnectOutcome::kNoSocket)

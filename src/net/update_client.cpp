@@ -32,6 +32,15 @@ constexpr u16 kUpdateTaken = 1;
 // More items than any update hands out: a server that goes on past it keeps the user waiting and
 // History.txt growing for nothing.
 constexpr u32 kMostUpdateItems = 1000;
+// What a bubble shows of one notification on the largest screen, and more: the rest of a longer
+// text is dropped.
+constexpr std::size_t kLongestNotification = 4096;
+// A notification's frame: its name, its time and a text of that length, with room to spare. A
+// larger one is a broken or hostile server's, refused before its bytes take memory.
+constexpr u32 kLargestNotificationFrame = 64u << 10;
+// Notifications one exchange keeps for its caller, each a bubble of its own; later ones are taken
+// and dropped.
+constexpr std::size_t kMostNotifications = 64;
 
 constexpr ConnectionTexts kUpdateTexts{NetEditionTraits::kOlder
                                            ? u"Establishing connection to 'The Internet'"
@@ -52,6 +61,7 @@ struct UpdateExchange {
     HistoryLog::Slot log = nullptr;
     u32 result = kUpdateOtherFailure;
     std::u16string mapName;
+    std::size_t notesKept = 0;
 
     void Tell(UpdateItemEvent::Kind kind, std::u16string text, u64 size = 0) const {
         if (observer) observer({kind, std::move(text), size});
@@ -98,10 +108,11 @@ void SaveUpdateFile(UpdateExchange& exchange, CSocket& socket, const CFilePackag
     exchange.Tell(UpdateItemEvent::Kind::kSaved, package.name, package.data.size());
 }
 
-// The text of a notification: UTF-16LE up to its first NUL; an odd last byte is no unit.
+// The text of a notification: UTF-16LE up to its first NUL, and no longer than a bubble shows; an
+// odd last byte is no unit.
 std::u16string NotificationText(const std::vector<u8>& data) {
     std::u16string text;
-    for (std::size_t at = 0; at + 1 < data.size(); at += 2) {
+    for (std::size_t at = 0; at + 1 < data.size() && text.size() < kLongestNotification; at += 2) {
         const auto unit = static_cast<char16_t>(data[at] | data[at + 1] << 8);
         if (unit == 0) break;
         text += unit;
@@ -113,9 +124,11 @@ void TakeNotification(UpdateExchange& exchange, CSocket& socket, const CFilePack
     if (package.data.empty()) return;
     SendAnswerCode(socket, kUpdateTaken);
     HistoryLog::LogWide(exchange.log, u"Save notification \"" + package.name + u"\"");
+    if (exchange.notesKept == kMostNotifications) return;
     std::u16string text = NotificationText(package.data);
     exchange.Tell(UpdateItemEvent::Kind::kNotification, text);
     exchange.notes.push_back(std::move(text));
+    ++exchange.notesKept;
 }
 
 // The items after a login accepted, until the server ends them or the exchange breaks.
@@ -141,7 +154,9 @@ void ReceiveUpdateItems(UpdateExchange& exchange, CSocket& socket) {
         const bool readySent = SendAnswerCode(socket, kUpdateReady);
         if (!readySent) HistoryLog::Log(exchange.log, "Send failed [3]");
         CFilePackage package;
-        if (!ReceiveObject(socket, package)) {
+        if (!ReceiveObject(
+                socket, package,
+                item == kUpdateItemNotification ? kLargestNotificationFrame : kLargestFrame)) {
             BrokeOff(exchange, "Read failed [4]");
             return;
         }
@@ -211,7 +226,7 @@ u32 CheckWithLog(UpdateExchange& exchange) {
         ConnectOutcome::kConnected) {
         exchange.result = kUpdateServerNotReached;
     } else {
-        socket.SetLimit(platform::TickDeadline::In(ExchangeTime(socket.Timeout(), kLargestFrame)));
+        socket.SetLimit(platform::TickDeadline::In(ExchangeTime(socket.Timeout())));
         TalkToUpdateServer(exchange, socket);
     }
     socket.Close();

@@ -14,6 +14,13 @@ TickDeadline TickDeadline::In(std::chrono::milliseconds span) {
     return deadline;
 }
 
+TickDeadline TickDeadline::Later(std::chrono::milliseconds span) const {
+    TickDeadline later = *this;
+    later.span_ = static_cast<u32>(
+        std::clamp<i64>(static_cast<i64>(span_) + std::max<i64>(span.count(), 0), 0, 0x7FFFFFFF));
+    return later;
+}
+
 u32 TickDeadline::Left() const {
     if (!ends_) return 0xFFFFFFFF;
     const u32 passed = TickCount() - start_;

@@ -19,6 +19,8 @@ public:
     // Milliseconds left, 0 once passed; the most a u32 holds when there is no end.
     u32 Left() const;
     bool Passed() const { return Left() == 0; }
+    // This end moved `span` later, as work earns more time; no end stays none.
+    TickDeadline Later(std::chrono::milliseconds span) const;
     // Whichever of the two ends first.
     TickDeadline Earlier(const TickDeadline& other) const {
         return Left() <= other.Left() ? *this : other;

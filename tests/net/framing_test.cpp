@@ -4,12 +4,15 @@
 
 #include <atomic>
 #include <chrono>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "net/exchange_abort.h"
 #include "net/service_records.h"
 #include "support/loopback_peer.h"
+#include "support/manual_clock.h"
 
 namespace mv {
 namespace {
@@ -145,39 +148,107 @@ private:
     platform::Clock* const replaced_;
 };
 
-TEST(FrameTime, AFrameTrickledInPiecesIsReceivedWithinOneLimitNotOnePerPiece) {
+// A frame of `pieces` whole pieces whose first `slowPieces` each come `stepMs` of the program's
+// clock after the one before, and the rest at once.
+struct FrameRow {
+    const char* name;
+    std::chrono::milliseconds timeout;
+    // The exchange's limit when the frame begins; none without.
+    std::optional<u32> exchangeMs;
+    u32 pieces;
+    u32 stepMs;
+    u32 slowPieces;
+    bool reads;
+    // What is left of the exchange's limit once the frame is whole.
+    u32 leftAfter = platform::TickDeadline().Left();
+};
+
+class FrameReceipt : public testing::TestWithParam<FrameRow> {};
+
+TEST_P(FrameReceipt, FollowsTheBytesThatCameWithinTheExchangesLimit) {
+    const FrameRow& row = GetParam();
     FrameClock clock;
-    constexpr u32 kPieces = 16;
-    constexpr u32 kStepMs = 1500;
-    const u32 length = kPieces * kFramePiece;
-    // Each piece well inside a piece's own time, the whole beyond the frame's.
-    ASSERT_LT(std::chrono::milliseconds(kStepMs), FrameTime(1s, kFramePiece));
-    ASSERT_GT(std::chrono::milliseconds(kPieces * kStepMs), FrameTime(1s, length));
+    const u32 length = row.pieces * static_cast<u32>(kFramePiece);
     test::LoopbackPeer peer([&](test::PeerConnection& connection) {
-        if (!connection.Write(std::string{0, 0, static_cast<char>(length >> 16), 0})) return;
-        // The clock moves only once the reader has started the frame, and before each piece, so
-        // that the last piece comes after the frame's time however the two threads run.
+        if (!connection.Write(std::string{0, 0, static_cast<char>(length >> 16),
+                                          static_cast<char>(length >> 24)}))
+            return;
+        // The clock moves only once the reader has begun, and before each slow piece, so that
+        // each piece comes after its time however the two threads run. A reader that lags
+        // behind the peer sees a later time than its piece's: only rows whose every look at the
+        // clock falls within the limits may read the frame whole.
         const auto giveUp = std::chrono::steady_clock::now() + 10s;
         while (!clock.read) {
             if (std::chrono::steady_clock::now() > giveUp) return;
             std::this_thread::yield();
         }
-        for (u32 piece = 0; piece < kPieces; ++piece) {
-            clock.ticks += kStepMs;
+        for (u32 piece = 0; piece < row.pieces; ++piece) {
+            if (piece < row.slowPieces) clock.ticks += row.stepMs;
             if (!connection.Write(std::string(kFramePiece, 'x'))) return;
         }
+        connection.Read(1);
     });
-    CSocket socket(1s);
+    CSocket socket(row.timeout);
+    if (row.exchangeMs)
+        socket.SetLimit(platform::TickDeadline::In(std::chrono::milliseconds(*row.exchangeMs)));
+    clock.read = false;
     ASSERT_TRUE(socket.Connect("127.0.0.1", peer.port()));
     CMemFileEx file;
-    EXPECT_FALSE(ReadMaskedBlock(socket, file, 0));
-    EXPECT_TRUE(file.bytes.empty());
+    EXPECT_EQ(ReadMaskedBlock(socket, file, 0), row.reads);
+    EXPECT_EQ(file.bytes.size(), row.reads ? length : 0u);
     // Timed on the program's clock: a read that never looks at it would refuse the frame only for
     // the socket's time-out, as the peer waits for the look before it sends.
     EXPECT_TRUE(clock.read);
-    // The frame's limit ends with it: the socket's next receipt has its own time-out again.
-    EXPECT_EQ(socket.Limit().Left(), platform::TickDeadline().Left());
+    if (row.reads) {
+        EXPECT_EQ(socket.Limit().Left(), row.leftAfter);
+    }
     socket.Close();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, FrameReceipt,
+    testing::Values(
+        // Its first piece late but within the frame's time-out, the rest at once: the frame's
+        // start has its time-out, beyond the second each piece earns.
+        FrameRow{"LateWithinItsTimeOut", 5s, std::nullopt, 4, 5500, 1, true},
+        // 4 MiB would be allowed 64 s at the slowest rate: it comes whole after 32 s, yet far
+        // slower than the rate once its first time-out has passed.
+        FrameRow{"TrickledBelowTheRateWhateverItsLength", 10s, std::nullopt, 64, 4000, 8, false},
+        // The exchange keeps the time its two pieces earned beyond what the waits took.
+        FrameRow{"WithinTheExchangesLimit", 10s, 4000, 2, 1500, 2, true, 4000 + 2000 - 3000}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// The socket's limit while a frame travels, on the program's clock: the exchange's limit, or the
+// frame's own time-out from its start, whichever ends first, each moved on by the time the bytes
+// earn at the slowest rate; once the frame ends, the exchange's moved on by what travelled.
+TEST(FrameLimit, NarrowsTheExchangesLimitAndNeverReplacesIt) {
+    const struct {
+        const char* what;
+        std::optional<u32> exchangeMs;  // set at tick 0; the frame begins at 3000
+        u64 through;
+        u32 left;
+        u32 leftAfter;
+    } cases[] = {
+        {"no exchange limit", std::nullopt, kFramePiece, 10000 + 1000,
+         platform::TickDeadline().Left()},
+        {"the frame's end first", 30000, kFramePiece, 10000 + 1000, 27000 + 1000},
+        {"the exchange's end first", 4000, 2 * kFramePiece, 1000 + 2000, 1000 + 2000},
+    };
+    for (const auto& c : cases) {
+        test::ManualClock clock;
+        CSocket socket(10s);
+        if (c.exchangeMs) {
+            socket.SetLimit(platform::TickDeadline::In(std::chrono::milliseconds(*c.exchangeMs)));
+        }
+        clock.Advance(3000);
+        {
+            FrameLimit limit(socket);
+            limit.Expect(c.through);
+            EXPECT_EQ(socket.Limit().Left(), c.left) << c.what;
+            limit.Travelled(c.through);
+        }
+        EXPECT_EQ(socket.Limit().Left(), c.leftAfter) << c.what;
+    }
 }
 
 TEST(SocketTimeOut, AFullListenQueueFailsTheConnectWithinTheTimeOut) {
@@ -205,6 +276,30 @@ TEST(SocketConnect, ConnectingAgainLetsTheOldConnectionGo) {
     socket.Close();
     peer.Join();
     EXPECT_EQ(first, "a");
+}
+
+// Whether a socket that an exchange begins after the abort can reach its server: an abort that
+// came while no socket was in use holds for the next one, until exchanges are allowed again.
+TEST(ExchangeAbortBeforeUse, EndsTheNextExchangeUntilAllowed) {
+    const struct {
+        const char* what;
+        bool allowedAgain;
+        bool connects;
+    } cases[] = {
+        {"aborted before the socket was in use", false, false},
+        {"allowed again", true, true},
+    };
+    for (const auto& c : cases) {
+        // A listener whose queue takes the connection without a thread to accept it.
+        const test::LoopbackPeer peer({});
+        ExchangeAbort abort;
+        abort.Abort();
+        if (c.allowedAgain) abort.Allow();
+        CSocket socket(5s);
+        const ExchangeAbort::Use inUse(&abort, socket);
+        EXPECT_EQ(socket.Connect("127.0.0.1", peer.port()), c.connects) << c.what;
+        socket.Close();
+    }
 }
 
 }  // namespace

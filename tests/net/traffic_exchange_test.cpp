@@ -226,6 +226,31 @@ INSTANTIATE_TEST_SUITE_P(
                                "ARI error - #00012"}),
     [](const auto& row) { return std::string(row.param.name); });
 
+// A server whose every answer comes 9 s of the program's clock after the client's message: on 5 s
+// time-outs the exchange's 25 s end before the third, which would otherwise let it finish.
+TEST_F(TrafficExchange, AServerSlowerThanTheExchangesTimeIsLeftAtIt) {
+    test::LoopbackPeer peer([&](PeerConnection& connection) {
+        const auto answerLate = [&](const std::string& bytes) {
+            clock.Advance(9000);
+            connection.Write(bytes);
+        };
+        connection.Read(4);
+        answerLate(CodeBytes(1) + "\x33");
+        for (int answer = 0; answer < 3; ++answer) {
+            connection.ReadFrame();
+            answerLate(CodeBytes(1));
+        }
+        connection.Read(1);
+    });
+    RunOnce(peer.port());
+    peer.Join();
+    const std::vector<std::string> lines = LogLines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "ARI error - #0014");
+    EXPECT_FALSE(worker.LastAccepted());
+    EXPECT_EQ(context.records, (std::vector<TransitRecord>{{-7, 160, 0}}));
+}
+
 TEST_F(TrafficExchange, RefusalsBeforeConnectingWriteTheirLine) {
     struct Row {
         const char* line;

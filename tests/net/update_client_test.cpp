@@ -273,6 +273,44 @@ TEST_F(UpdateExchange, AnOddNotificationLengthLosesItsLastByteAndAnEmptyOneIsNot
     EXPECT_EQ(notes, (std::vector<std::u16string>{u"OK"}));
 }
 
+// A server that hands out long notifications: the exchange keeps of each what a bubble shows, and
+// no more of them than bubbles are worth; a frame too large for any notification ends it.
+TEST_F(UpdateExchange, KeepsOfTheNotificationsNoMoreThanTheBubblesShow) {
+    const std::string longText = [] {
+        std::string units;
+        for (int i = 0; i < 5000; ++i)
+            units += std::string("y\0", 2);
+        return units;
+    }();
+    const struct {
+        const char* what;
+        std::string text;
+        int offered;
+        u32 result;
+        std::size_t kept;
+        std::size_t keptLength;
+    } cases[] = {
+        {"long ones", longText, 70, 0, 64, 4096},
+        {"one in a frame above 64 KiB", std::string(70000, 'z'), 1, 0x30000, 0, 0},
+    };
+    for (const auto& c : cases) {
+        notes.clear();
+        test::LoopbackPeer peer([&](PeerConnection& connection) {
+            AcceptLogin(connection);
+            for (int sent = 0; sent < c.offered; ++sent) {
+                OfferItem(connection, 4, PackageFrame(u"Note", c.text));
+                if (connection.Read(2).size() < 2) return;
+            }
+            EndItems(connection);
+        });
+        EXPECT_EQ(Check(peer.port()), c.result) << c.what;
+        peer.Join();
+        EXPECT_EQ(notes.size(), c.kept) << c.what;
+        for (const std::u16string& note : notes)
+            EXPECT_EQ(note.size(), c.keptLength) << c.what;
+    }
+}
+
 TEST_F(UpdateExchange, ACutPackageLeavesTheOldFileWhole) {
     test::WriteFile(folder.path() / "Region.jam", "old");
     test::LoopbackPeer peer([&](PeerConnection& connection) {
@@ -328,9 +366,10 @@ TEST_F(UpdateExchange, AServerThatNeverEndsItsItemsIsLeftAtTheExchangesTimeOrIte
         std::size_t notes;
         std::string line;  // before the disconnect and the stop lines
     } cases[] = {
-        // 5 s time-outs and the largest frame at the slowest rate: 1049 s, a note every 3 s.
-        {"one every 3 s", 3000, 1049 / 3 + 1, "Read failed [3]"},
-        {"as fast as it can", 0, 1000, "Too many items"},
+        // Five 5 s time-outs, however large a frame the client would take: a note every 3 s.
+        {"one every 3 s", 3000, 25 / 3 + 1, "Read failed [3]"},
+        // A thousand items, of which the first 64 notes are kept.
+        {"as fast as it can", 0, 64, "Too many items"},
     };
     for (const auto& c : cases) {
         notes.clear();
@@ -350,27 +389,33 @@ TEST_F(UpdateExchange, AServerThatNeverEndsItsItemsIsLeftAtTheExchangesTimeOrIte
 
 struct AttemptRow {
     i32 attempts;
+    i32 waitSeconds;
     std::size_t connects;
+    // Between two connects, whatever the setting says.
+    u32 spacingMs;
 };
 
 class UpdateAttempts : public UpdateExchange, public testing::WithParamInterface<AttemptRow> {};
 
 TEST_P(UpdateAttempts, ConnectsOnceAndThenOncePerAttemptWithinBounds) {
-    request.attemptWaitSeconds = 2;
+    request.attemptWaitSeconds = GetParam().waitSeconds;
     EXPECT_EQ(Check(RefusingPort(), GetParam().attempts), 0x10000u);
     std::vector<std::string> failed;
     for (const std::string& line : LogLines())
         if (line.ends_with(" - failed")) failed.push_back(line);
     ASSERT_EQ(failed.size(), GetParam().connects);
     if (GetParam().connects > 1) {
-        EXPECT_EQ(failed[1], "Extra attempt 1 after 2 sec - failed");
+        EXPECT_EQ(failed[1], "Extra attempt 1 after " +
+                                 std::to_string(GetParam().spacingMs / 1000) + " sec - failed");
     }
-    EXPECT_EQ(clock.Sleeps(), std::vector<u32>(GetParam().connects - 1, 2000));
+    // Only the waits between the attempts move the clock here.
+    EXPECT_EQ(clock.ticks, (GetParam().connects - 1) * GetParam().spacingMs);
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, UpdateAttempts,
-                         testing::Values(AttemptRow{0, 1}, AttemptRow{3, 4}, AttemptRow{-1, 1},
-                                         AttemptRow{1000, 101}));
+                         testing::Values(AttemptRow{0, 2, 1, 2000}, AttemptRow{3, 2, 4, 2000},
+                                         AttemptRow{-1, 2, 1, 2000}, AttemptRow{1000, 2, 101, 2000},
+                                         AttemptRow{3, 0, 4, 1000}));
 
 }  // namespace
 }  // namespace mv
