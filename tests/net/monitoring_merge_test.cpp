@@ -7,15 +7,15 @@
 namespace mv {
 namespace {
 
-constexpr FileTime kMinute = 600'000'000;
+constexpr FileTime kMergeMinute = 600'000'000;
 // 2013-06-01 00:30 UTC; times below are minutes after it.
-constexpr FileTime kDay = 130145202000000000;
+constexpr FileTime kMergeDay = 130145202000000000;
 
 FileTime At(u32 minutes) {
-    return kDay + minutes * kMinute;
+    return kMergeDay + minutes * kMergeMinute;
 }
 
-std::vector<TrackPoint> Points(std::initializer_list<u32> minutes, double longitude = 9.5) {
+std::vector<TrackPoint> MergePoints(std::initializer_list<u32> minutes, double longitude = 9.5) {
     std::vector<TrackPoint> points;
     for (const u32 minute : minutes)
         points.push_back({longitude, 47.0, At(minute)});
@@ -62,20 +62,21 @@ TEST_P(TrackRequest, AsksForTheLengthOrCatchesUpFromTheNewestPoint) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TrackRequest,
-    testing::Values(RequestCase{"CatchUp", Points({540, 600, 630}), 60, At(645), At(630), At(645)},
-                    RequestCase{"ShorterThanTheLength", Points({600, 630}), 60, At(645),
-                                36'000'000'000, 0},
-                    RequestCase{"NewestTooOld", Points({400, 500}), 60, At(645), 60 * kMinute, 0},
-                    RequestCase{"NoPoints", {}, 0, At(645), 0, 0},
-                    // D = 0: only a newest point at now itself would catch up.
-                    RequestCase{"LengthZero", Points({600}), 0, At(645), 0, 0},
-                    // Now - D stops at 0 rather than wrapping past every time.
-                    RequestCase{"NowBeforeTheLength",
-                                {{1, 1, 5}, {1, 1, 700'000'000}},
-                                1,
-                                500'000'000,
-                                700'000'000,
-                                500'000'000}),
+    testing::Values(
+        RequestCase{"CatchUp", MergePoints({540, 600, 630}), 60, At(645), At(630), At(645)},
+        RequestCase{"ShorterThanTheLength", MergePoints({600, 630}), 60, At(645), 36'000'000'000,
+                    0},
+        RequestCase{"NewestTooOld", MergePoints({400, 500}), 60, At(645), 60 * kMergeMinute, 0},
+        RequestCase{"NoPoints", {}, 0, At(645), 0, 0},
+        // D = 0: only a newest point at now itself would catch up.
+        RequestCase{"LengthZero", MergePoints({600}), 0, At(645), 0, 0},
+        // Now - D stops at 0 rather than wrapping past every time.
+        RequestCase{"NowBeforeTheLength",
+                    {{1, 1, 5}, {1, 1, 700'000'000}},
+                    1,
+                    500'000'000,
+                    700'000'000,
+                    500'000'000}),
     [](const testing::TestParamInfo<RequestCase>& param) { return param.param.name; });
 
 struct MergeCase {
@@ -99,39 +100,43 @@ TEST_P(TrackMerge, KeepsTimeOrderWithoutEqualTimesAndTrimsToTheLength) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, TrackMerge,
     testing::Values(
-        MergeCase{"Interleaved", Points({600, 620}), Points({610, 630}), 60,
-                  Points({600, 610, 620, 630})},
-        MergeCase{"AtTheCutoffStays", Points({600, 605}), Points({610}), 5, Points({605, 610})},
+        MergeCase{"Interleaved", MergePoints({600, 620}), MergePoints({610, 630}), 60,
+                  MergePoints({600, 610, 620, 630})},
+        MergeCase{"AtTheCutoffStays", MergePoints({600, 605}), MergePoints({610}), 5,
+                  MergePoints({605, 610})},
         MergeCase{"EqualTimeKeepsTheStored",
-                  Points({600}, 1.0),
-                  Points({600, 610}, 2.0),
+                  MergePoints({600}, 1.0),
+                  MergePoints({600, 610}, 2.0),
                   60,
                   {{1.0, 47.0, At(600)}, {2.0, 47.0, At(610)}}},
-        MergeCase{"NothingReceivedStillTrims", Points({500, 600}), {}, 60, Points({600})},
+        MergeCase{"NothingReceivedStillTrims", MergePoints({500, 600}), {}, 60, MergePoints({600})},
         MergeCase{"AdoptedAreSortedAndUnique",
                   {},
-                  Points({620, 600, 620, 610}),
+                  MergePoints({620, 600, 620, 610}),
                   60,
-                  Points({600, 610, 620})},
-        MergeCase{"LengthZeroKeepsTheNewest", {}, Points({600, 610}), 0, Points({610})},
+                  MergePoints({600, 610, 620})},
+        MergeCase{"LengthZeroKeepsTheNewest", {}, MergePoints({600, 610}), 0, MergePoints({610})},
         // T - D stops at 0: nothing is cut from a track younger than its length.
         MergeCase{"LengthBeyondTheTimes", {{1, 1, 5}}, {{1, 1, 9}}, 1, {{1, 1, 5}, {1, 1, 9}}}),
     [](const testing::TestParamInfo<MergeCase>& param) { return param.param.name; });
 
 TEST(TrackMergeStore, DropsShownTracksTheAnswerLacksAndLeavesHiddenOnes) {
-    std::vector<MonitoringStoredTrack> store{
-        Stored(1, Points({600})), Stored(2, Points({600}), false), Stored(3, Points({600}))};
-    MergeReceivedTracks(store, {Received(3, Points({610})), Received(4, Points({610}))}, 60);
+    std::vector<MonitoringStoredTrack> store{Stored(1, MergePoints({600})),
+                                             Stored(2, MergePoints({600}), false),
+                                             Stored(3, MergePoints({600}))};
+    MergeReceivedTracks(store, {Received(3, MergePoints({610})), Received(4, MergePoints({610}))},
+                        60);
     ASSERT_EQ(store.size(), 2u);
     EXPECT_EQ(store[0].id, 2u);
-    EXPECT_EQ(store[0].points, Points({600}));
+    EXPECT_EQ(store[0].points, MergePoints({600}));
     EXPECT_EQ(store[1].id, 3u);
-    EXPECT_EQ(store[1].points, Points({600, 610}));
+    EXPECT_EQ(store[1].points, MergePoints({600, 610}));
 }
 
 TEST(TargetMerge, KeepsListedTracksDropsOthersAndAppendsNewOnes) {
-    std::vector<MonitoringStoredTrack> store{Stored(1, Points({600})), Stored(2, Points({600})),
-                                             Stored(3, Points({600}), false)};
+    std::vector<MonitoringStoredTrack> store{Stored(1, MergePoints({600})),
+                                             Stored(2, MergePoints({600})),
+                                             Stored(3, MergePoints({600}), false)};
     std::vector<MonitoringTarget> received(4);
     received[0].id = 3;
     received[1].id = 1;
@@ -143,7 +148,7 @@ TEST(TargetMerge, KeepsListedTracksDropsOthersAndAppendsNewOnes) {
     ASSERT_EQ(store.size(), 4u);
     EXPECT_EQ(store[0].id, 1u);
     EXPECT_TRUE(store[0].name.empty());
-    EXPECT_EQ(store[0].points, Points({600}));
+    EXPECT_EQ(store[0].points, MergePoints({600}));
     EXPECT_TRUE(store[0].shown);
     EXPECT_EQ(store[1].id, 3u);
     EXPECT_FALSE(store[1].shown);
@@ -162,8 +167,9 @@ TEST(TargetMerge, KeepsListedTracksDropsOthersAndAppendsNewOnes) {
 // Repeated ids on both sides: each stored track takes the first copy not yet taken of its id,
 // in store order, as a search of the answer from its front would.
 TEST(TargetMerge, RepeatedIdsAreMatchedCopyByCopyInOrder) {
-    std::vector<MonitoringStoredTrack> store{Stored(1, Points({600})), Stored(2, Points({600})),
-                                             Stored(1, Points({610})), Stored(1, Points({620}))};
+    std::vector<MonitoringStoredTrack> store{
+        Stored(1, MergePoints({600})), Stored(2, MergePoints({600})), Stored(1, MergePoints({610})),
+        Stored(1, MergePoints({620}))};
     std::vector<MonitoringTarget> received(4);
     received[0].id = 1;
     received[1].id = 9;
@@ -171,18 +177,20 @@ TEST(TargetMerge, RepeatedIdsAreMatchedCopyByCopyInOrder) {
     received[3].id = 2;
     MergeReceivedTargets(store, received);
     ASSERT_EQ(store.size(), 4u);
-    EXPECT_EQ(store[0].points, Points({600}));
+    EXPECT_EQ(store[0].points, MergePoints({600}));
     EXPECT_EQ(store[1].id, 2u);
-    EXPECT_EQ(store[2].points, Points({610}));
+    EXPECT_EQ(store[2].points, MergePoints({610}));
     EXPECT_EQ(store[3].id, 9u);
 }
 
 TEST(TrackMergeStore, StoredTracksOfOneIdAllTakeItsFirstReceivedTrack) {
-    std::vector<MonitoringStoredTrack> store{Stored(5, Points({600})), Stored(5, Points({605}))};
-    MergeReceivedTracks(store, {Received(5, Points({610})), Received(5, Points({615}))}, 60);
+    std::vector<MonitoringStoredTrack> store{Stored(5, MergePoints({600})),
+                                             Stored(5, MergePoints({605}))};
+    MergeReceivedTracks(store, {Received(5, MergePoints({610})), Received(5, MergePoints({615}))},
+                        60);
     ASSERT_EQ(store.size(), 2u);
-    EXPECT_EQ(store[0].points, Points({600, 610}));
-    EXPECT_EQ(store[1].points, Points({605, 610}));
+    EXPECT_EQ(store[0].points, MergePoints({600, 610}));
+    EXPECT_EQ(store[1].points, MergePoints({605, 610}));
 }
 
 }  // namespace
