@@ -4,7 +4,6 @@
 #include "app/document/maravel_doc.h"
 #include "app/document/update_box.h"
 #include "app/resources/command_ids.h"
-#include "app/shell/trace.h"
 #include "app/shell/ui_code_page.h"
 #include "app/view/maravel_view.h"
 #include "core/draw/context/scoped_context_lock.h"

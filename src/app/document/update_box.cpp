@@ -36,7 +36,7 @@ void RunCheck(BoxedCheck& check) {
     check.ended = true;
     // Traced once the box may take the end, so that a script that waits for the line finds the
     // box ending.
-    Trace(UpdateTraceLine(true, check.result));
+    Trace(UpdateTraceLine(check.request.interactive, check.result));
     if (check.display != nullptr) check.display->PostMessage(platform::kWmNull, 0);
 }
 
