@@ -32,7 +32,10 @@ std::optional<u32> ScriptedUpdateCheck(std::vector<std::u16string>& notes) {
 u32 CheckUpdates(const UpdateCheckRequest& request, std::vector<std::u16string>& notes) {
     if (const UpdateCheck& check = InstalledUpdateCheck()) return check(request, notes);
     if (const std::optional<u32> scripted = ScriptedUpdateCheck(notes)) return *scripted;
-    return RunUpdateExchange(request, notes);
+    return RunUpdateExchange(request, notes, [&request](const UpdateItemEvent& event) {
+        if (event.kind == UpdateItemEvent::Kind::kNotification && request.noteReceived)
+            request.noteReceived(event.text);
+    });
 }
 
 void SetUpdateCheck(UpdateCheck check) {
@@ -50,10 +53,6 @@ i32 OlderUpdateResult(u32 result) {
         default:
             return -3;
     }
-}
-
-i32 RunClassicUpdateCheck(const UpdateCheckRequest& request, std::vector<std::u16string>& notes) {
-    return OlderUpdateResult(CheckUpdates(request, notes));
 }
 
 }  // namespace mv

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/int_types.h"
@@ -40,6 +41,8 @@ struct UpdateCheckRequest {
     // Through which another thread may end the exchange at once; none for a check that only
     // its own thread may end.
     ExchangeAbort* abort = nullptr;
+    // Told each notification text as it arrives, on the exchange's thread; may be empty.
+    std::function<void(std::u16string_view text)> noteReceived{};
 };
 
 // Runs one update exchange: saves the files received in the program folder under their own
@@ -53,9 +56,5 @@ u32 CheckUpdates(const UpdateCheckRequest& request, std::vector<std::u16string>&
 // Installs `check` in place of the scripted one; none gives the scripted one back. Set before
 // any thread checks.
 void SetUpdateCheck(UpdateCheck check);
-
-// The older edition's update check, as its shell calls it: the exchange of CheckUpdates with
-// the result in the older signed form.
-i32 RunClassicUpdateCheck(const UpdateCheckRequest& request, std::vector<std::u16string>& notes);
 
 }  // namespace mv

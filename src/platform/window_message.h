@@ -50,6 +50,9 @@ inline constexpr u32 kApp3 = 0xC3;
 inline constexpr u32 kApp4 = 0xC4;
 }  // namespace key
 
+// Posted only to wake the user-interface thread's loop, which then looks again at what it waits
+// for; nobody handles it.
+inline constexpr u32 kWmNull = 0;
 // A command from a menu, a button or a key, posted with the command's id as wParam.
 inline constexpr u32 kWmCommand = 0x0111;
 // Posted by the system when it is low on memory, for programs to give back what they can.

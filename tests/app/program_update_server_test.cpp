@@ -46,7 +46,7 @@ TEST(ProgramUpdateServer, TheUpdateCommandSavesAndAppliesTheJamsFileTheServerSen
     const std::optional<std::string> taps = menus.Taps({"Traffic", "Update"});
     ASSERT_TRUE(taps.has_value());
     const std::size_t exchangesBefore = netserver.Events("exchange").size();
-    const test::ToolRun run = play(*taps + "wait 100\n");
+    const test::ToolRun run = play(*taps + "await update interactive\nwait 100\n");
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(netserver.Events("exchange").size(), exchangesBefore + 1);
     EXPECT_TRUE(test::Has(run.out, "\ntraffic wake\n")) << run.out;

@@ -33,7 +33,8 @@ TEST(ProgramUpdate, TheUpdateCommandAppliesTheJamsReceivedAndShowsTheNotes) {
         home.path() / "script",
         "wait 100\nupdate-note Map <1>\\r\\nready\nupdate-reply 2 " +
             (home.path() / "server" / "liechtenstein.jam").string() +
-            "\ncommand 32860\nwait 100\nanswer ok\nupdate-reply 20001\ncommand 32860\nwait 100\n");
+            "\ncommand 32860\nawait update interactive 0x00002\nwait 100\nanswer ok\n"
+            "update-reply 20001\ncommand 32860\nawait update interactive 0x20001\nwait 100\n");
     const test::ToolRun run = test::RunProgram(
         home, "LANG=C MARAVEL_TRACE=1 MARAVEL_SCRIPT='" + (home.path() / "script").string() + "'",
         "'" + home.SampleMap().string() + "' 2>&1");

@@ -355,7 +355,7 @@ private:
 TEST(ClassicProgramShell, TheUpdateCommandSavesTheFilesTheServerHandsOut) {
     const UpdateService service;
     const ShellHome home(service.Settings());
-    const test::ToolRun run = home.Run("command 32861\nwait 100\n");
+    const test::ToolRun run = home.Run("command 32861\nawait update interactive\nwait 100\n");
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_NE(run.out.find("command 32861 doc\n"), std::string::npos) << run.out;
     UpdateService::ExpectSaved(home.Map().parent_path());
@@ -376,7 +376,8 @@ TEST(ClassicProgramShell, TheUpdateResultIsToldAndOnlyCorrectionsResetTheRoadEdi
                          "tap 24 307\n");
     const std::optional<std::string> update = menus.Taps({"Traffic", "Update"});
     ASSERT_TRUE(update.has_value());
-    const test::ToolRun unreached = home.Run(*update + "answer ok\nwait 100\n");
+    const test::ToolRun unreached =
+        home.Run(*update + "answer ok\nawait update interactive\nwait 100\n");
     ASSERT_EQ(unreached.status, 0) << unreached.out;
     EXPECT_NE(unreached.out.find("msgbox stop ok \"Cannot connect to server\""), std::string::npos)
         << unreached.out;
@@ -390,7 +391,8 @@ TEST(ClassicProgramShell, TheUpdateResultIsToldAndOnlyCorrectionsResetTheRoadEdi
     for (const auto& c : cases) {
         const ShellHome edited(settings);
         const test::ToolRun run = edited.Run(edit + "update-reply " + c.reply + "\n" + *update +
-                                             "answer yes\ncommand 32838\nwait 100\n");
+                                             "answer yes\nawait update interactive\n"
+                                             "command 32838\nwait 100\n");
         ASSERT_EQ(run.status, 0) << c.reply << "\n" << run.out;
         const std::vector<std::string> taps = test::LinesStartingWith(run.out, "tapped ");
         ASSERT_FALSE(taps.empty()) << run.out;

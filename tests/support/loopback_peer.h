@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -51,6 +52,14 @@ public:
             bytes.remove_prefix(static_cast<std::size_t>(sent));
         }
         return true;
+    }
+    // Whether the client closed its side within `within`: the wait ends as soon as it has. What
+    // it sends meanwhile is left unread.
+    bool ClosedWithin(std::chrono::milliseconds within) {
+        pollfd watched{socket_.Get(), POLLIN, 0};
+        if (poll(&watched, 1, static_cast<int>(within.count())) <= 0) return false;
+        char byte = 0;
+        return recv(socket_.Get(), &byte, 1, MSG_PEEK | MSG_DONTWAIT) <= 0;
     }
     void Close() { socket_.Reset(); }
     // Closes with a reset rather than an orderly end: a client's next read fails at once.

@@ -6,6 +6,7 @@
 #include "app/classic/classic_doc.h"
 #include "app/document/jams_file.h"
 #include "app/document/road_edit_reset.h"
+#include "app/document/update_box.h"
 #include "app/resources/command_ids.h"
 #include "app/shell/trace.h"
 #include "app/shell/ui_code_page.h"
@@ -60,11 +61,10 @@ void ClassicDoc::OnTimer(u32 id) {
 void ClassicDoc::OnCheckUpdates() {
     if (context.trafficPeriod == 0 || updates.Busy()) return;
     RequestRedraw();
-    platform::ShowWaitCursor(true);
-    context.DrawMessage(nullptr, Localised(u"Connecting...", u"Подключение..."));
     std::vector<std::u16string> notes;
-    const i32 result = RunClassicUpdateCheck(UpdateRequest(true), notes);
-    platform::ShowWaitCursor(false);
+    // The older edition runs its exchanges without the network lock.
+    const i32 result =
+        OlderUpdateResult(RunUpdateCheckInBox(UpdateRequest(true), notes, [](bool) {}));
     if (result < 0) {
         TellUpdateFailure(result);
     } else {

@@ -2,8 +2,8 @@
 // what their results change on the map, and the receiver restarted or the guidance reset after
 // the device woke.
 #include "app/document/maravel_doc.h"
+#include "app/document/update_box.h"
 #include "app/resources/command_ids.h"
-#include "app/shell/trace.h"
 #include "app/shell/ui_code_page.h"
 #include "app/view/maravel_view.h"
 #include "core/draw/context/scoped_context_lock.h"
@@ -48,15 +48,9 @@ i32 MaravelDoc::StartUpdateTimer(i32 interactive) {
 }
 
 u32 MaravelDoc::RunUpdateCheck(i32 interactive) {
-    platform::ShowWaitCursor(true);
-    if (interactive != 0)
-        context.DrawMessage(nullptr, Localised(u"Connecting...", u"Подключение..."));
     std::vector<std::u16string> notes;
-    context.SetNetworkBusy(true);
-    const u32 result = CheckUpdates(UpdateRequest(interactive != 0), notes);
-    context.SetNetworkBusy(false);
-    platform::ShowWaitCursor(false);
-    Trace(UpdateTraceLine(interactive != 0, result));
+    const u32 result = RunUpdateCheckInBox(UpdateRequest(interactive != 0), notes,
+                                           [this](bool busy) { context.SetNetworkBusy(busy); });
     if (interactive != 0 && result >= kUpdateServerNotReached) {
         const bool accessDenied = (result & 0xFFFF0000) == kUpdateAccessDenied;
         if (!accessDenied && settings.warnOnUpdateError) {

@@ -318,7 +318,12 @@ i32 DialogBox(const DialogTemplate& dialog, HWND owner, DialogHandler handler, D
     runningDialogs.push_back(&running);
     Window& window = running.GetWindow();
     window.Show(true);
-    if (!running.Ended() && !display->RunModal(window, [&running] { return running.Ended(); })) {
+    const auto ended = [&running] {
+        if (!running.Ended() && running.hooks_.workEnded && running.hooks_.workEnded())
+            running.EndDialog(static_cast<i32>(kIdOk));
+        return running.Ended();
+    };
+    if (!ended() && !display->RunModal(window, ended)) {
         running.Command(dialog.escapeCommand);
         if (!running.Ended()) running.EndDialog(static_cast<i32>(dialog.escapeCommand));
     }

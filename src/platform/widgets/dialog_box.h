@@ -44,12 +44,15 @@ struct DialogControlReport {
 // What a dialog may take over beyond its start and its commands, each left to the dialog when
 // empty: its window's timers and new sizes, the erasing of its face before it paints (true when
 // the hook painted it) and the colours of a static text, whose background colour in `dc` and
-// fill `brush` the hook sets (true when it did).
+// fill `brush` the hook sets (true when it did); and whether the work the dialog stands for, on
+// another thread, has ended, looked at as its loop goes round: the dialog then ends as OK ends
+// it. That thread wakes the loop once it has ended (Display::PostMessage with kWmNull).
 struct DialogHooks {
-    std::function<void(Dialog&, u32 timer)> timer;
-    std::function<void(Dialog&)> size;
-    std::function<bool(Dialog&, HDC dc)> eraseBackground;
-    std::function<bool(Dialog&, HDC dc, u32 controlId, ColourRef& brush)> controlColour;
+    std::function<void(Dialog&, u32 timer)> timer{};
+    std::function<void(Dialog&)> size{};
+    std::function<bool(Dialog&, HDC dc)> eraseBackground{};
+    std::function<bool(Dialog&, HDC dc, u32 controlId, ColourRef& brush)> controlColour{};
+    std::function<bool()> workEnded{};
 };
 
 // A dialog while it runs: its window and controls, which its handler reads and changes.
