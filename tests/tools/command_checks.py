@@ -155,6 +155,23 @@ class Checks:
                    "exit status %d, nothing on standard output, one line on standard error"
                    % status, run)
 
+    def check_shipped_beside(self, program, *arguments, out=None):
+        """A program whose $MARAVEL_HOME keeps only the user's files takes what ships with it from
+        beside it: with an empty home it answers as with none, its file `out` too."""
+        answers = []
+        for home in ("", self.file("home")):
+            os.makedirs(self.file("home"), exist_ok=True)
+            run = self.run(program, *arguments, env={"MARAVEL_HOME": home}, binary=True)
+            written = b""
+            if out:
+                with open(self.file(out), "rb") as source:
+                    written = source.read()
+                os.remove(self.file(out))
+            answers.append(((run.status, run.out, written), run))
+        self.check(answers[0][0] == answers[1][0],
+                   "with an empty MARAVEL_HOME what came without one: %s" % answers[0][1],
+                   answers[1][1])
+
     def check_same(self, got, expected_file, run):
         """Output the same, byte for byte, as a file of pinned output."""
         with open(expected_file, "rb") as source:

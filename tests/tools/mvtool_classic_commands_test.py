@@ -156,6 +156,13 @@ CASES.update({
     "mvtool-classic.drive.silence": drive_silence,
     "mvtool-classic.find.ambiguous": find_ambiguous,
     "mvtool-classic.find.house_as_mvtool": find_house_as_mvtool,
+    # The symbol fonts ship beside the program.
+    "mvtool-classic.shipped_beside.render":
+        lambda checks: checks.check_shipped_beside(
+            "mvtool-classic", "render", checks.classic_map, "--center", "47.14,9.52", "--scale",
+            "10000", "--out", checks.file("render.png"), out="render.png"),
+    "mvtool-classic.shipped_beside.fonts":
+        lambda checks: checks.check_shipped_beside("mvtool-classic", "fonts"),
 })
 
 if __name__ == "__main__":

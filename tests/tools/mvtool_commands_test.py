@@ -391,6 +391,16 @@ CASES.update({
     "mvtool.menu.no_menu": menu_no_menu,
     "mvtool.menu.keyboard_no_map": menu_keyboard_no_map,
 })
+# The language packs and the voices' texts ship beside the program.
+CASES.update({
+    "mvtool.shipped_beside.lang_translit":
+        lambda checks: checks.check_shipped_beside("mvtool", "lang", "--translit", "Вадуц"),
+    "mvtool.shipped_beside.menu_index":
+        lambda checks: checks.check_shipped_beside("mvtool", "menu", "index", "--codepage", "1252"),
+    "mvtool.shipped_beside.prompts":
+        lambda checks: checks.check_shipped_beside("mvtool", "prompts", checks.sample_map, "--from",
+                                                   "47.1660,9.5090", "--to", "47.1395,9.5225"),
+})
 
 if __name__ == "__main__":
     main(CASES)

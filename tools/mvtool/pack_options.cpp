@@ -9,7 +9,7 @@
 namespace mv::tool {
 
 PackOptions::PackOptions()
-    : packs(platform::ProgramFolder() / "LangPack"), language(static_cast<u32>(GetCodePage())) {}
+    : packs(platform::ShippedPath("LangPack")), language(static_cast<u32>(GetCodePage())) {}
 
 bool PackOptions::Take(Arguments& args, std::string_view option) {
     if (option == "--packs") {

@@ -17,9 +17,9 @@ std::string Lower(std::string_view word) {
 
 }  // namespace
 
-PromptTexts ReadPromptTexts(const std::filesystem::path& folder, std::string_view name) {
+PromptTexts ReadPromptTexts(std::string_view name) {
     PromptTexts texts;
-    const auto table = platform::FindFileIgnoringCase(folder, name);
+    const auto table = platform::FindShippedFile(name);
     if (!table) return texts;
     std::ifstream in(*table);
     std::string line;

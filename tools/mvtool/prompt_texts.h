@@ -1,23 +1,17 @@
 #pragma once
 
-#include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include "platform/program_folder.h"
-
 namespace mv::tool {
 
 // The recorded texts of the voice prompt words, by word in lower case: English, Russian. Read
-// from the table `name` in `folder` ("Voice/prompts.tsv" beside the program unless given); empty
-// without it.
+// from the shipped table `name` (platform::FindShippedFile); empty without it.
 using PromptTexts = std::map<std::string, std::pair<std::string, std::string>>;
-PromptTexts ReadPromptTexts(const std::filesystem::path& folder = platform::ProgramFolder() /
-                                                                  "Voice",
-                            std::string_view name = "prompts.tsv");
+PromptTexts ReadPromptTexts(std::string_view name = "Voice/prompts.tsv");
 
 // Words of a voice prompt as played: each word and whether more follow.
 using SaidWords = std::vector<std::pair<std::string, bool>>;

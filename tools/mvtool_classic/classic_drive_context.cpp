@@ -26,8 +26,7 @@ void PrintLine(const std::string& line) {
 }  // namespace
 
 ClassicDriveContext::ClassicDriveContext(bool toFinish)
-    : toFinish_(toFinish),
-      texts_(ReadPromptTexts(platform::ProgramFolder(), "classic_prompts.tsv")) {}
+    : toFinish_(toFinish), texts_(ReadPromptTexts("classic_prompts.tsv")) {}
 
 void ClassicDriveContext::StartClock() {
     const std::lock_guard lock(mutex_);

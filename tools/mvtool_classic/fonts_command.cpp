@@ -7,9 +7,9 @@
 #include <system_error>
 #include <vector>
 
+#include "classic/symbol_font_files.h"
 #include "classic/symbol_fonts.h"
 #include "classic_commands.h"
-#include "platform/program_folder.h"
 #include "platform/text.h"
 
 namespace mv::tool {
@@ -37,7 +37,7 @@ public:
 }  // namespace
 
 int RunFonts(Arguments& args) {
-    std::filesystem::path folder = platform::ProgramFolder();
+    std::filesystem::path folder = classic::FindSymbolFontFiles().folder;
     std::vector<std::u16string> styles;
     while (!args.Done()) {
         const std::string_view word = args.Take();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "classic/symbol_font_files.h"
 #include "classic/symbol_fonts.h"
 #include "classic/text_writer.h"
 #include "classic_commands.h"
@@ -14,7 +15,6 @@
 #include "platform/gdi_draw.h"
 #include "platform/memory_bitmap.h"
 #include "platform/png_file.h"
-#include "platform/program_folder.h"
 #include "platform/text.h"
 
 namespace mv::tool {
@@ -79,7 +79,7 @@ GlyphsOptions ReadGlyphsOptions(Arguments& args) {
 int RunGlyphs(Arguments& args) {
     const GlyphsOptions options = ReadGlyphsOptions(args);
     classic::SymbolFonts fonts;
-    fonts.CheckSymbolFonts(platform::Utf8ToUtf16(platform::ProgramFolder().string()));
+    fonts.CheckSymbolFonts(platform::Utf8ToUtf16(classic::FindSymbolFontFiles().folder.string()));
 
     const std::unique_ptr<platform::DeviceContext> dc = platform::CreateCompatibleDC(nullptr);
     std::optional<platform::MemoryBitmap> screen =

@@ -5,7 +5,7 @@
 #include <optional>
 #include <utility>
 
-#include "platform/program_folder.h"
+#include "classic/symbol_font_files.h"
 #include "platform/text.h"
 
 namespace mv::tool {
@@ -13,7 +13,7 @@ namespace mv::tool {
 OffscreenFrame::OffscreenFrame(platform::MemoryBitmap pixels,
                                std::unique_ptr<platform::DeviceContext> drawer)
     : bitmap(std::move(pixels)), dc(std::move(drawer)) {
-    fonts.CheckSymbolFonts(platform::Utf8ToUtf16(platform::ProgramFolder().string()));
+    fonts.CheckSymbolFonts(platform::Utf8ToUtf16(classic::FindSymbolFontFiles().folder.string()));
 }
 
 std::unique_ptr<OffscreenFrame> MakeOffscreenFrame(i32 width, i32 height) {

@@ -9,13 +9,13 @@
 #include <string>
 
 #include "app/classic/classic_app.h"
-#include "app/classic/symbol_font_files.h"
 #include "app/dialogs/dialog_script_lines.h"
 #include "app/settings/program_settings.h"
 #include "app/shell/await_script_line.h"
 #include "app/shell/device_reports.h"
 #include "app/shell/help_and_version.h"
 #include "app/shell/missing_font_files.h"
+#include "classic/symbol_font_files.h"
 #include "classic/symbol_fonts.h"
 #include "platform/headless_clock.h"
 #include "platform/program_folder.h"
@@ -72,9 +72,8 @@ int main(int argc, char** argv) {
     if (!screen) return status;
     platform::Display& display = *screen;
 
-    const std::filesystem::path document = argc == 2
-                                               ? std::filesystem::path(argv[1])
-                                               : platform::ProgramRelativePath("li-classic.qmf");
+    const std::filesystem::path document =
+        argc == 2 ? std::filesystem::path(argv[1]) : platform::ShippedPath("li-classic.qmf");
     // The map's symbols are glyphs of the fonts shipped with the program, known to the system
     // while it runs.
     const classic::SymbolFontFiles fontFiles = classic::FindSymbolFontFiles();

@@ -1,4 +1,4 @@
-#include "app/classic/symbol_font_files.h"
+#include "classic/symbol_font_files.h"
 
 #include <optional>
 
