@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "platform/video_backend.h"
 
@@ -31,16 +32,18 @@ std::optional<std::string> FindOnSearchPath(std::string_view program) {
 
 }  // namespace
 
-bool ShellOpen(const std::filesystem::path& file) {
-    if (HeadlessVideoAsked()) return false;
+ShellOpenResult ShellOpen(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::exists(file, error)) return ShellOpenResult::kNoFile;
     std::optional<std::string> opener = FindOnSearchPath("xdg-open");
-    if (!opener) return false;
+    if (!opener) return ShellOpenResult::kNoOpener;
+    if (HeadlessVideoAsked()) return ShellOpenResult::kNotOpened;
     // Made before the fork: a forked copy of a program with threads may only make the calls
     // that are safe in a signal handler.
     std::string argument = file.string();
     char* const arguments[] = {opener->data(), argument.data(), nullptr};
     const pid_t middle = fork();
-    if (middle < 0) return false;
+    if (middle < 0) return ShellOpenResult::kNotOpened;
     if (middle == 0) {
         // The middle process ends at once, so that the opener, which may outlive the program,
         // is nobody's child to be waited for.
@@ -53,9 +56,10 @@ bool ShellOpen(const std::filesystem::path& file) {
     }
     int status = 0;
     while (waitpid(middle, &status, 0) < 0) {
-        if (errno != EINTR) return false;
+        if (errno != EINTR) return ShellOpenResult::kNotOpened;
     }
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? ShellOpenResult::kOpened
+                                                         : ShellOpenResult::kNotOpened;
 }
 
 }  // namespace mv::platform

@@ -7,6 +7,7 @@
 
 #include "platform/program_folder.h"
 #include "support/classic_program_home.h"
+#include "support/desktop_opener.h"
 #include "support/file_contents.h"
 #include "support/output_lines.h"
 #include "support/temp_dir.h"
@@ -21,7 +22,9 @@ using test::ShellQuoted;
 test::ToolRun RunTraced(const test::TempDir& home, const std::string& script) {
     test::LinkClassicProgramFiles(home.path());
     test::WriteFile(home.path() / "script", script);
-    return test::RunCommand("MARAVEL_HOME=" + ShellQuoted(home.path()) +
+    // Help's box tells that nothing opens the manual on a machine without a desktop opener.
+    return test::RunCommand(test::SearchPathWithOpener(home.path(), false) +
+                            " MARAVEL_HOME=" + ShellQuoted(home.path()) +
                             " MARAVEL_VIDEO=headless MARAVEL_TRACE=1 LANG=C MARAVEL_SCRIPT=" +
                             ShellQuoted(home.path() / "script") +
                             " '" MARAVEL_CLASSIC_PROGRAM "' " +
@@ -36,10 +39,11 @@ TEST(ClassicProgramDeviceReports, BoxesDialogsAndTheSheetAreTracedAsTheyEnd) {
         std::vector<std::string> runs;
     };
     const Case cases[] = {
-        // The home keeps no manual: Help names the one that ships beside the program.
+        // The home keeps no manual: Help names the one that ships beside the program, which no
+        // program here opens.
         {"a message box with its answer",
          "command 57670\nwait 100\n",
-         {"shell open \"MaravelManual.htm\"\nmsgbox stop ok \"Cannot open " +
+         {"shell open \"MaravelManual.htm\"\nmsgbox stop ok \"No program to open " +
           (platform::ProgramFolder() / "MaravelManual.htm").string() + "\" -> ok\n"}},
         {"a dialog's texts and its end",
          "command 57664\npress 1\nwait 100\n",

@@ -11,6 +11,7 @@
 
 #include "platform/program_folder.h"
 #include "support/classic_program_home.h"
+#include "support/desktop_opener.h"
 #include "support/file_contents.h"
 #include "support/jams_file_writer.h"
 #include "support/temp_dir.h"
@@ -23,30 +24,47 @@ using test::ShellQuoted;
 
 // The program on its sample map in `home`, playing `script` under `lang`; the device's debug
 // output (where message boxes are told) with the trace.
+// Without `document` the home keeps only the script and the program is started on no document.
 test::ToolRun RunClassic(const std::filesystem::path& home, const std::string& script,
-                         const std::string& lang = "C", const std::string& variables = "") {
-    test::LinkClassicProgramFiles(home);
+                         const std::string& lang = "C", const std::string& variables = "",
+                         bool document = true) {
+    if (document) test::LinkClassicProgramFiles(home);
     test::WriteFile(home / "script", script);
     return test::RunCommand(
         "MARAVEL_HOME=" + ShellQuoted(home) +
         " MARAVEL_VIDEO=headless MARAVEL_TRACE=1 MARAVEL_DEBUG_OUTPUT=1 LANG=" + lang + " " +
         variables + " MARAVEL_SCRIPT=" + ShellQuoted(home / "script") + " '" +
-        MARAVEL_CLASSIC_PROGRAM "' " + ShellQuoted(home / "li-classic.qmf") + " </dev/null 2>&1");
+        MARAVEL_CLASSIC_PROGRAM "' " + (document ? ShellQuoted(home / "li-classic.qmf") : "") +
+        " </dev/null 2>&1");
 }
 
-TEST(ClassicProgramHelpAbout, HelpOpensTheManualInTheProgramFolderAndTellsWhenItCannot) {
-    // Headless, nothing opens a file on a desktop.
-    const test::TempDir home;
-    test::WriteFile(home.path() / "MaravelManual.htm", "<title>Maravel</title>");
-    const test::ToolRun run = RunClassic(home.path(), "command 57670\nwait 100\n");
-    ASSERT_EQ(run.status, 0) << run.out;
-    EXPECT_NE(run.out.find("command 57670 app\nshell open \"MaravelManual.htm\"\n"),
-              std::string::npos)
-        << run.out;
-    EXPECT_NE(run.out.find("message box: Maravel: Cannot open " +
-                           (home.path() / "MaravelManual.htm").string() + "\n"),
-              std::string::npos)
-        << run.out;
+TEST(ClassicProgramHelpAbout, HelpOpensTheManualInTheProgramFolderAndTellsWhyWhenItCannot) {
+    struct Case {
+        bool opener;
+        const char* told;
+    };
+    // Headless, an opener opens nothing on a desktop; a machine without one has nothing to
+    // open the manual with, though the manual is there.
+    for (const Case& c : {Case{true, "Cannot open "}, Case{false, "No program to open "}}) {
+        const test::TempDir home;
+        const test::TempDir programs;
+        test::WriteFile(home.path() / "MaravelManual.htm", "<title>Maravel</title>");
+        const test::ToolRun run = RunClassic(home.path(), "command 57670\nwait 100\n", "C",
+                                             test::SearchPathWithOpener(programs.path(), c.opener));
+        ASSERT_EQ(run.status, 0) << run.out;
+        EXPECT_NE(run.out.find("command 57670 app\nshell open \"MaravelManual.htm\"\n"),
+                  std::string::npos)
+            << run.out;
+        EXPECT_NE(run.out.find("message box: Maravel: " + std::string(c.told) +
+                               (home.path() / "MaravelManual.htm").string() + "\n"),
+                  std::string::npos)
+            << run.out;
+        EXPECT_EQ(
+            run.out.find("message box: Maravel: ", run.out.find("message box: Maravel: ") + 1),
+            std::string::npos)
+            << "one box\n"
+            << run.out;
+    }
 }
 
 TEST(ClassicProgramHelpAbout, TheOlderManualShipsBesideTheProgramAndHelpFromTheMenuFindsIt) {
@@ -58,7 +76,9 @@ TEST(ClassicProgramHelpAbout, TheOlderManualShipsBesideTheProgramAndHelpFromTheM
     // A home that keeps only the user's files: Help reaches for the shipped manual, which
     // headless opens nowhere.
     const test::TempDir home;
-    const test::ToolRun run = RunClassic(home.path(), "menu Menu/Help\nwait 100\n");
+    const test::TempDir programs;
+    const test::ToolRun run = RunClassic(home.path(), "menu Menu/Help\nwait 100\n", "C",
+                                         test::SearchPathWithOpener(programs.path(), true));
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_NE(run.out.find("message box: Maravel: Cannot open " + shipped.string() + "\n"),
               std::string::npos)
@@ -87,6 +107,17 @@ TEST(ClassicProgramHelpAbout, TheAboutBoxTellsOfTheMapAndTheOlderProgramsVersion
             << c.lang << "\n"
             << run.out;
     }
+}
+
+TEST(ClassicProgramHelpAbout, WithoutADocumentTheSampleMapBesideTheProgramIsShown) {
+    // A home that keeps only the user's files.
+    const test::TempDir home;
+    const test::ToolRun run =
+        RunClassic(home.path(), "command 57664\ndump\npress 1\nwait 100\n", "C", "", false);
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_NE(run.out.find("control 1030 static enabled \"Map: li-classic\"\n"), std::string::npos)
+        << run.out;
+    EXPECT_EQ(run.out.find("annot open"), std::string::npos) << run.out;
 }
 
 TEST(ClassicProgramHelpAbout, TheAboutBoxTellsWhenTheJamsTimerReadsTheJamsAgainWhileTheyAreOn) {

@@ -52,20 +52,26 @@ TEST(ShellOpen, GivesTheFileToTheDesktopsOpenerAsItsOneArgumentUnreadByAShell) {
     const RecordingOpener desktop;
     const std::filesystem::path file =
         desktop.Folder() / "Help dir" / "Maravel $(touch hacked); Manual.htm";
-    EXPECT_TRUE(ShellOpen(file));
+    std::filesystem::create_directories(file.parent_path());
+    test::WriteFile(file, "<title>Maravel</title>");
+    ASSERT_EQ(ShellOpen(file), ShellOpenResult::kOpened);
     EXPECT_EQ(desktop.Arguments(), "1\n" + file.string() + "\n");
     EXPECT_FALSE(std::filesystem::exists(desktop.Folder() / "hacked"));
 }
 
-TEST(ShellOpen, OpensNothingWithoutADisplayOrWithoutAnOpener) {
+TEST(ShellOpen, TellsAMissingFileFromAMissingOpenerAndOpensNothingWithoutADisplay) {
     {
         const RecordingOpener desktop;
+        test::WriteFile(desktop.Folder() / "manual.htm", "<title>Maravel</title>");
+        EXPECT_EQ(ShellOpen(desktop.Folder() / "missing.htm"), ShellOpenResult::kNoFile);
         const test::ScopedEnv headless("MARAVEL_VIDEO", "headless");
-        EXPECT_FALSE(ShellOpen(desktop.Folder() / "manual.htm"));
+        EXPECT_EQ(ShellOpen(desktop.Folder() / "manual.htm"), ShellOpenResult::kNotOpened);
     }
     const test::TempDir empty;
+    test::WriteFile(empty.path() / "manual.htm", "<title>Maravel</title>");
     const test::ScopedEnv path("PATH", empty.path().string());
-    EXPECT_FALSE(ShellOpen(empty.path() / "manual.htm"));
+    EXPECT_EQ(ShellOpen(empty.path() / "manual.htm"), ShellOpenResult::kNoOpener);
+    EXPECT_EQ(ShellOpen(empty.path() / "missing.htm"), ShellOpenResult::kNoFile);
 }
 
 }  // namespace

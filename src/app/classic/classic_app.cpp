@@ -122,9 +122,13 @@ void ClassicApp::OnCommand(u32 id) {
 }
 
 void ClassicApp::OnHelp() {
-    if (OpenUserManual()) return;
-    platform::MessageBoxW(u"Cannot open " + platform::Utf8ToUtf16(UserManualPath().string()),
-                          u"Maravel", platform::kMessageBoxIconStop);
+    const platform::ShellOpenResult result = OpenUserManual();
+    if (result == platform::ShellOpenResult::kOpened) return;
+    // Without an opener on the machine the box has been shown already.
+    if (result != platform::ShellOpenResult::kNoOpener) {
+        platform::MessageBoxW(u"Cannot open " + platform::Utf8ToUtf16(UserManualPath().string()),
+                              u"Maravel", platform::kMessageBoxIconStop);
+    }
     if (doc_) doc_->context.RequestRedraw(1);
 }
 

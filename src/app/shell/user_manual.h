@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "edition_value.h"
+#include "platform/shell_open.h"
 
 namespace mv {
 
@@ -17,7 +18,7 @@ inline constexpr std::string_view kUserManualName =
 std::filesystem::path UserManualPath();
 
 // The Help command: the manual handed to the desktop's opener, traced as `shell open "NAME"`;
-// whether it opened.
-bool OpenUserManual();
+// how it went. Without an opener on this machine it says so in a box ("No program to open PATH").
+platform::ShellOpenResult OpenUserManual();
 
 }  // namespace mv
