@@ -38,12 +38,14 @@ int main(int argc, char** argv) {
         }
     }
     platform::InstallSdlDevice();
+    const bool headless = platform::EnvIs("MARAVEL_VIDEO", "headless");
+    std::optional<platform::HeadlessScript> script;
+    if (headless && !platform::ReadHeadlessScript("maravel", script)) return 2;
     platform::MakeProgramFolder();
     // Before anything is said or written: a start that the first instance answers ends without
     // a trace of itself.
     platform::OneInstance instance(platform::ProgramInstanceName());
     if (instance.Claim() == platform::InstanceClaim::kAnswered) return -1;
-    const bool headless = platform::EnvIs("MARAVEL_VIDEO", "headless");
     std::string error;
     // Headless time is the script's: it moves only by its waits, unless MARAVEL_SPEEDUP runs
     // it at a multiple of the wall's pace. A recorded NMEA file may stand for the receiver.
@@ -61,7 +63,7 @@ int main(int argc, char** argv) {
             feed = tool::NmeaFeed::Open(nmea, *clock, error);
             if (!feed) {
                 std::fprintf(stderr, "maravel: %s\n", error.c_str());
-                return 1;
+                return 2;
             }
         }
     }
@@ -110,10 +112,10 @@ int main(int argc, char** argv) {
         TraceMenuStep(step.line);
         return true;
     };
-    const int result =
-        headless ? platform::RunHeadless("maravel", display, feed ? feed->Time() : clock->Time(),
-                                         closeMainWindow, menus, steps)
-                 : display.Run();
+    const int result = headless ? platform::RunHeadless("maravel", script, display,
+                                                        feed ? feed->Time() : clock->Time(),
+                                                        closeMainWindow, menus, steps)
+                                : display.Run();
     instance.MainWindowClosed();
     app.ExitInstance();
     return result;

@@ -53,24 +53,32 @@ std::unique_ptr<Display> OpenProgramDisplay(std::string_view program, int& statu
     return std::make_unique<Display>(std::move(backend), *screen);
 }
 
-int RunHeadless(std::string_view program, Display& display, ScriptTime& time,
-                const std::function<bool()>& closeMainWindow, const ScriptMenuPlayer& menus,
-                const ScriptStepObserver& observer) {
+bool ReadHeadlessScript(std::string_view program, std::optional<HeadlessScript>& script) {
+    script.reset();
+    const char* path = std::getenv("MARAVEL_SCRIPT");
+    if (path == nullptr) return true;
+    const std::optional<std::string> text = ReadScript(path);
+    if (!text) {
+        Say(program, std::string("cannot read the script ") + path);
+        return false;
+    }
+    script = HeadlessScript{path, *text};
+    return true;
+}
+
+int RunHeadless(std::string_view program, const std::optional<HeadlessScript>& script,
+                Display& display, ScriptTime& time, const std::function<bool()>& closeMainWindow,
+                const ScriptMenuPlayer& menus, const ScriptStepObserver& observer) {
     display.PumpMessages();
-    if (const char* path = std::getenv("MARAVEL_SCRIPT")) {
-        const std::optional<std::string> text = ReadScript(path);
-        if (!text) {
-            Say(program, std::string("cannot read the script ") + path);
-            return 2;
-        }
+    if (script) {
         std::string error;
-        const auto steps = ParseInputScript(*text, error);
+        const auto steps = ParseInputScript(script->text, error);
         if (!steps) {
-            Say(program, std::string(path) + ": " + error);
+            Say(program, script->path + ": " + error);
             return 2;
         }
         if (!RunInputScript(display, time, *steps, error, menus, observer)) {
-            Say(program, error);
+            Say(program, script->path + ": " + error);
             return 1;
         }
     }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,13 +18,24 @@ bool EnvIs(const char* name, std::string_view value);
 // exit status (2 a wrong size, 1 no backend), when it cannot be had.
 std::unique_ptr<Display> OpenProgramDisplay(std::string_view program, int& status);
 
-// Headless: paints, plays $MARAVEL_SCRIPT at the pace of `time` (its menu lines through
-// `menus`), writes $MARAVEL_SCREENSHOT, then closes the main window as the user does
-// (`closeMainWindow` answers whether it closed); `observer` hears of each line played.
-// 0 done, 1 a step failed or the screenshot cannot be written, 2 the script cannot be read or
-// parsed, 3 the main window stays open; what went wrong is said on stderr after `program`.
-int RunHeadless(std::string_view program, Display& display, ScriptTime& time,
-                const std::function<bool()>& closeMainWindow, const ScriptMenuPlayer& menus = {},
-                const ScriptStepObserver& observer = {});
+// The input script $MARAVEL_SCRIPT names, if any, as its file holds it.
+struct HeadlessScript {
+    std::string path;
+    std::string text;
+};
+
+// Reads $MARAVEL_SCRIPT before the program does anything else, so that a script that cannot be
+// read ends the run before settings or logs are written. False, with the message said on stderr
+// after `program`, when it names a file that cannot be read.
+bool ReadHeadlessScript(std::string_view program, std::optional<HeadlessScript>& script);
+
+// Headless: paints, plays `script` at the pace of `time` (its menu lines through `menus`),
+// writes $MARAVEL_SCREENSHOT, then closes the main window as the user does (`closeMainWindow`
+// answers whether it closed); `observer` hears of each line played. 0 done, 1 a step failed or
+// the screenshot cannot be written, 2 the script cannot be parsed, 3 the main window stays open;
+// what went wrong is said on stderr after `program`, a line of the script after its file's name.
+int RunHeadless(std::string_view program, const std::optional<HeadlessScript>& script,
+                Display& display, ScriptTime& time, const std::function<bool()>& closeMainWindow,
+                const ScriptMenuPlayer& menus = {}, const ScriptStepObserver& observer = {});
 
 }  // namespace mv::platform

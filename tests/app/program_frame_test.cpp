@@ -72,7 +72,9 @@ TEST(ProgramFrame, AMissingMenuItemEndsTheScriptSayingWhichLine) {
     // The map is not turned: there is nothing to orient.
     const test::ToolRun run = RunScript(home, "wait 100\nmenu Menu/View/Orient to North\n");
     EXPECT_EQ(run.status, 1);
-    EXPECT_TRUE(Has(run.out, "maravel: line 2: no menu item \"Orient to North\"\n")) << run.out;
+    EXPECT_TRUE(Has(run.out, "maravel: " + (home.path() / "script").string() +
+                                 ": line 2: no menu item \"Orient to North\"\n"))
+        << run.out;
 }
 
 TEST(ProgramFrame, FullScreenFromTheSettingsAndTheMenuTakesItAway) {

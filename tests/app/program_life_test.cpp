@@ -120,7 +120,37 @@ TEST(ProgramLife, APressWithoutADialogEndsTheProgramSayingWhichLine) {
     const test::ToolRun run =
         test::RunProgram(home, "LANG=C MARAVEL_SCRIPT='" + script.string() + "'", "2>&1");
     EXPECT_EQ(run.status, 1);
-    EXPECT_TRUE(Has(run.out, "maravel: line 3: no control 1\n")) << run.out;
+    EXPECT_TRUE(Has(run.out, "maravel: " + script.string() + ": line 3: no control 1\n"))
+        << run.out;
+}
+
+// A line that cannot be read and a step that fails are told alike: the program, the script's
+// file, the line.
+TEST(ProgramLife, ScriptErrorsNameTheScriptAndTheLineAlike) {
+    const test::ProgramHomeLinks home;
+    const std::filesystem::path script = home.path() / "script";
+    { std::ofstream(script) << "wait 100\ntap abc\n"; }
+    const test::ToolRun run =
+        test::RunProgram(home, "LANG=C MARAVEL_SCRIPT='" + script.string() + "'", "2>&1");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(Has(run.out, "maravel: " + script.string() + ": line 2: cannot read 'tap abc'\n"))
+        << run.out;
+}
+
+// A script that cannot be read is refused before either program does anything: no settings,
+// no log, one line and status 2.
+TEST(ProgramLife, AScriptThatCannotBeReadEndsEitherProgramBeforeItStarts) {
+    for (const auto& [name, program] : {std::pair{"maravel", MARAVEL_PROGRAM},
+                                        std::pair{"maravel-classic", MARAVEL_CLASSIC_PROGRAM}}) {
+        const test::ProgramHomeLinks home;
+        const std::string script = (home.path() / "drive.script").string();
+        const test::ToolRun run =
+            test::RunCommand(home.Variable() + " MARAVEL_VIDEO=headless LANG=C MARAVEL_SCRIPT='" +
+                             script + "' '" + program + "' 2>&1 </dev/null");
+        EXPECT_EQ(run.status, 2) << name;
+        EXPECT_EQ(run.out, std::string(name) + ": cannot read the script " + script + "\n");
+        EXPECT_FALSE(std::filesystem::exists(home.path() / "maravel.settings")) << name;
+    }
 }
 
 TEST(ProgramLife, AnEmptyStoreGivesTheWholeFileAtClose) {

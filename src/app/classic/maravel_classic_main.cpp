@@ -42,8 +42,10 @@ int main(int argc, char** argv) {
         }
     }
     platform::InstallSdlDevice();
-    platform::MakeProgramFolder();
     const bool headless = platform::EnvIs("MARAVEL_VIDEO", "headless");
+    std::optional<platform::HeadlessScript> script;
+    if (headless && !platform::ReadHeadlessScript(kProgram, script)) return 2;
+    platform::MakeProgramFolder();
     std::string error;
     // Headless time is the script's: it moves only by its waits, unless MARAVEL_SPEEDUP runs
     // it at a multiple of the wall's pace. A recorded NMEA file may stand for the receiver.
@@ -61,7 +63,7 @@ int main(int argc, char** argv) {
             feed = tool::NmeaFeed::Open(nmea, *clock, error);
             if (!feed) {
                 std::fprintf(stderr, "%s: %s\n", kProgram, error.c_str());
-                return 1;
+                return 2;
             }
         }
     }
@@ -103,9 +105,9 @@ int main(int argc, char** argv) {
     const platform::ScriptMenuPlayer menus = [&app](std::span<const std::u16string> texts) {
         return app.PlayMenuPath(texts);
     };
-    const int result =
-        headless ? platform::RunHeadless(kProgram, display, feed ? feed->Time() : clock->Time(),
-                                         closeMainWindow, menus)
-                 : display.Run();
+    const int result = headless ? platform::RunHeadless(kProgram, script, display,
+                                                        feed ? feed->Time() : clock->Time(),
+                                                        closeMainWindow, menus)
+                                : display.Run();
     return result;
 }

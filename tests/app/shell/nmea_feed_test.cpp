@@ -79,6 +79,7 @@ TEST(NmeaFeed, AShortFileReachesTheReceiverOnCom1FromItsOpeningInLockstep) {
     EXPECT_EQ(receiver.context.nmeaCounts.accepted, 4u);
 }
 
+// A variable that names no readable file is a bad variable, as a wrong screen size is.
 TEST(NmeaFeed, AnUnreadableFileEndsEitherProgramWithOneLine) {
     test::TempDir folder;
     for (const auto& [name, program] : {std::pair{"maravel", MARAVEL_PROGRAM},
@@ -89,7 +90,7 @@ TEST(NmeaFeed, AnUnreadableFileEndsEitherProgramWithOneLine) {
             const test::ToolRun run =
                 test::RunCommand(home.Variable() + " MARAVEL_VIDEO=headless MARAVEL_NMEA='" + nmea +
                                  "' '" + program + "' 2>&1 >/dev/null </dev/null");
-            EXPECT_EQ(run.status, 1) << name << " " << nmea;
+            EXPECT_EQ(run.status, 2) << name << " " << nmea;
             EXPECT_EQ(run.out, std::string(name) + ": cannot read the NMEA file " + nmea + "\n");
         }
     }
