@@ -1,0 +1,73 @@
+#!/usr/bin/env python3
+"""Every program and tool answers --help and --version on standard output with status 0
+(PROGRAM.about.help, PROGRAM.about.version), the version line the programs' own; and mvtool's
+commands answer `help COMMAND` and `COMMAND --help` with their own lines of the usage
+(TOOL.about.COMMAND).
+
+    help_and_version_test.py --build BUILD [CASE ...]
+    help_and_version_test.py --list"""
+
+import re
+
+from command_checks import main
+
+PROGRAMS = ["maravel", "maravel-classic", "mvtool", "mvtool-classic", "mapmaker", "mvfgen",
+            "ttfgen", "match_agreement", "nmeareplay"]
+# Commands whose usage runs over more than one line, the last of the usage among them.
+COMMANDS = {
+    "mvtool": ["geo", "render", "route", "monitor", "update"],
+    "mvtool-classic": ["perspective", "find", "route", "traffic"],
+}
+
+
+def help_case(program):
+    def case(checks):
+        run = checks.run(program, "--help")
+        checks.check(run.status == 0 and run.out.startswith("usage: ") and run.err == "",
+                     "status 0 and the usage on standard output alone", run)
+    return case
+
+
+def version_case(program):
+    def case(checks):
+        run = checks.run(program, "--version")
+        programs = checks.run("maravel", "--version")
+        checks.check(run.status == 0 and re.fullmatch(r"\d+\.\d+\.\d+\.\d+\n", run.out)
+                     and run.out == programs.out and run.err == "",
+                     "status 0 and the programs' version line " + programs.out.strip(), run)
+    return case
+
+
+def command_case(program, command):
+    def case(checks):
+        asked = checks.run(program, "help", command)
+        given = checks.run(program, command, "--help")
+        whole = checks.run(program, "help")
+        lines = asked.lines()
+        checks.check(asked.status == 0 and given.status == 0 and asked.out == given.out
+                     and lines and lines[0].startswith(f"usage: {program} {command} ")
+                     and all(line.strip() in whole.out for line in lines[1:])
+                     and len(lines) < len(whole.lines()),
+                     f"the lines of `{program} help` that show {command}, both ways", asked)
+    return case
+
+
+def unknown_command_case(program):
+    def case(checks):
+        run = checks.run(program, "help", "frobnicate")
+        checks.check(run.status == 2 and run.err_line_count() == 1 and run.out == "",
+                     "status 2 and one line on standard error", run)
+    return case
+
+
+CASES = {}
+for name in PROGRAMS:
+    CASES[f"{name}.about.help"] = help_case(name)
+    CASES[f"{name}.about.version"] = version_case(name)
+for name, commands in COMMANDS.items():
+    for command in commands:
+        CASES[f"{name}.about.{command}"] = command_case(name, command)
+    CASES[f"{name}.about.unknown_command"] = unknown_command_case(name)
+
+if __name__ == "__main__":
+    main(CASES)
