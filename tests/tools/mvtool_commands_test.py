@@ -265,6 +265,33 @@ def one_line_on_error(*arguments):
     return case
 
 
+# A map document that does not open, told as the program tells its user: missing, a text, and
+# the sample map cut short.
+OPEN_FAILURES = {"missing": "no file", "text": "not a map", "cut_short": "the file is damaged"}
+VIEW = ["--size", "10x10", "--center", "47.14,9.52", "--scale", "1000"]
+OPENING_COMMANDS = {
+    "doc_info": ["doc-info", "{map}"],
+    "render": ["render", "{map}", *VIEW, "--out", "x.png"],
+    "lines": ["lines", "{map}", *VIEW],
+    "search": ["search", "{map}", "a"],
+}
+
+
+def open_failure(command, kind):
+    def case(checks):
+        path = checks.file("map.qmf")
+        if kind == "text":
+            checks.write("map.qmf", "no map here\n")
+        elif kind == "cut_short":
+            with open(checks.sample_map, "rb") as whole, open(path, "wb") as cut:
+                cut.write(whole.read(4096))
+        run = checks.run("mvtool", *[word.format(map=path) for word in OPENING_COMMANDS[command]])
+        told = f"mvtool: cannot open {path}: {OPEN_FAILURES[kind]} (result "
+        checks.check(run.status == 1 and run.err_line_count() == 1 and run.err.startswith(told)
+                     and run.out == "", f"exit status 1 and one line: {told}N)", run)
+    return case
+
+
 def match_far_away(checks):
     run = checks.run("mvtool", "match", checks.sample_map, "10,10", "90", "50")
     checks.check(run.status == 0 and field(run.lines(), 2) == "edge\tnone" and
@@ -391,6 +418,8 @@ CASES.update({
     "mvtool.menu.no_menu": menu_no_menu,
     "mvtool.menu.keyboard_no_map": menu_keyboard_no_map,
 })
+CASES.update({f"mvtool.{command}.open_failure.{kind}": open_failure(command, kind)
+              for command in OPENING_COMMANDS for kind in OPEN_FAILURES})
 
 if __name__ == "__main__":
     main(CASES)
