@@ -2,7 +2,7 @@
 """Every program and tool answers --help and --version on standard output with status 0
 (PROGRAM.about.help, PROGRAM.about.version), the version line the programs' own; and mvtool's
 commands answer `help COMMAND` and `COMMAND --help` with their own lines of the usage
-(TOOL.about.COMMAND).
+(TOOL.about.COMMAND). The programs refuse an option they do not know.
 
     help_and_version_test.py --build BUILD [CASE ...]
     help_and_version_test.py --list"""
@@ -52,6 +52,17 @@ def command_case(program, command):
     return case
 
 
+def unknown_option_case(program):
+    """An option the program does not know is refused, not taken for a document."""
+    def case(checks):
+        run = checks.run(program, "--bogus",
+                         env={"MARAVEL_VIDEO": "headless", "MARAVEL_HOME": checks.work})
+        told = f"{program}: unknown option '--bogus' ({program} --help)\n"
+        checks.check(run.status == 2 and run.err == told and run.out == "",
+                     "status 2 and " + told.strip(), run)
+    return case
+
+
 def unknown_command_case(program):
     def case(checks):
         run = checks.run(program, "help", "frobnicate")
@@ -64,6 +75,8 @@ CASES = {}
 for name in PROGRAMS:
     CASES[f"{name}.about.help"] = help_case(name)
     CASES[f"{name}.about.version"] = version_case(name)
+for name in ["maravel", "maravel-classic"]:
+    CASES[f"{name}.about.unknown_option"] = unknown_option_case(name)
 for name, commands in COMMANDS.items():
     for command in commands:
         CASES[f"{name}.about.{command}"] = command_case(name, command)
