@@ -413,6 +413,7 @@ CASES.update({
     "mvtool.match.no_map": no_map("match", "47.1,9.5", "90", "50"),
     "mvtool.match.agrees_with_the_extract": match_agrees_with_the_extract,
     "mvtool.search.unreadable": one_line_on_error("search", "no-such-map.qmf", "a"),
+    "mvtool.bookmarks.missing": one_line_on_error("bookmarks", "no-such-bookmarks.dat"),
     "mvtool.lang.png_unwritten": lang_png_unwritten,
     "mvtool.menu.menu_error": menu_error,
     "mvtool.menu.no_menu": menu_no_menu,
