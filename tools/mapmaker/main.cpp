@@ -37,5 +37,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "mapmaker: %s\n", error.what());
         return 1;
     }
+    for (const std::filesystem::path& written :
+         {output, mv::mapmaker::RoadLinesListPath(output), mv::mapmaker::PeaksListPath(output)}) {
+        std::printf("mapmaker: wrote %s\n", written.string().c_str());
+    }
     return 0;
 }
