@@ -414,6 +414,7 @@ CASES.update({
     "mvtool.match.agrees_with_the_extract": match_agrees_with_the_extract,
     "mvtool.search.unreadable": one_line_on_error("search", "no-such-map.qmf", "a"),
     "mvtool.bookmarks.missing": one_line_on_error("bookmarks", "no-such-bookmarks.dat"),
+    "mvtool.lang.packs_missing": one_line_on_error("lang", "--packs", "no-such-folder"),
     "mvtool.text.unknown_font": one_line_on_error("text", "--font", "Nope", "--size", "14",
                                                   "--out", "x.png", "Hi"),
     "mvtool.lang.png_unwritten": lang_png_unwritten,
