@@ -2,7 +2,7 @@
 """Every program and tool answers --help and --version on standard output with status 0
 (PROGRAM.about.help, PROGRAM.about.version), the version line the programs' own; and mvtool's
 commands answer `help COMMAND` and `COMMAND --help` with their own lines of the usage
-(TOOL.about.COMMAND). The programs refuse an option they do not know.
+(TOOL.about.COMMAND). The programs refuse an option they do not know, and a value of the environment.
 
     help_and_version_test.py --build BUILD [CASE ...]
     help_and_version_test.py --list"""
@@ -63,6 +63,16 @@ def unknown_option_case(program):
     return case
 
 
+def unknown_setting_case(program, variable, value):
+    """A value of the environment the program does not know is refused, not passed over."""
+    def case(checks):
+        run = checks.run(program, env={"MARAVEL_VIDEO": "headless", "MARAVEL_HOME": checks.work,
+                                       variable: value})
+        checks.check(run.status == 2 and run.err_line_count() == 1 and variable in run.err,
+                     f"status 2 and one line on standard error that names {variable}", run)
+    return case
+
+
 def unknown_command_case(program):
     def case(checks):
         run = checks.run(program, "help", "frobnicate")
@@ -77,6 +87,8 @@ for name in PROGRAMS:
     CASES[f"{name}.about.version"] = version_case(name)
 for name in ["maravel", "maravel-classic"]:
     CASES[f"{name}.about.unknown_option"] = unknown_option_case(name)
+    for variable, value in (("MARAVEL_TRACE", "yes"), ("MARAVEL_CODEPAGE", "437")):
+        CASES[f"{name}.about.{variable}_{value}"] = unknown_setting_case(name, variable, value)
 for name, commands in COMMANDS.items():
     for command in commands:
         CASES[f"{name}.about.{command}"] = command_case(name, command)
