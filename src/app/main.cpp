@@ -43,10 +43,14 @@ int main(int argc, char** argv) {
     }
     platform::InstallSdlDevice();
     platform::MakeProgramFolder();
-    // Before anything is said or written: a start that the first instance answers ends without
-    // a trace of itself.
+    // Before anything else is said or written: a start that the first instance answers leaves no
+    // trace of itself but the line that says why it ended.
     platform::OneInstance instance(platform::ProgramInstanceName());
-    if (instance.Claim() == platform::InstanceClaim::kAnswered) return -1;
+    if (instance.Claim() == platform::InstanceClaim::kAnswered) {
+        std::fputs("maravel: already running on this program folder: its window comes forward\n",
+                   stderr);
+        return -1;
+    }
     const bool headless = platform::EnvIs("MARAVEL_VIDEO", "headless");
     std::string error;
     // Headless time is the script's: it moves only by its waits, unless MARAVEL_SPEEDUP runs
