@@ -7,6 +7,7 @@ case a check, named as its CTest test.
 
 import os
 import re
+import zipfile
 
 from command_checks import (NMEA_LOGS, SOURCE, TOOL_TESTS, field, identifier, main, nmea_logs,
                             number, records)
@@ -292,6 +293,29 @@ def open_failure(command, kind):
     return case
 
 
+# The sample map with its routing cell cut short, or no longer marked as the routing cell.
+ROUTING_CELL_FAULTS = {"damaged": "mvtool: the routing cell of {map} is damaged\n",
+                       "none": "mvtool: {map} has no routing cell\n"}
+
+
+def routing_cell_fault(fault):
+    def case(checks):
+        path = checks.file("map.qmf")
+        with zipfile.ZipFile(checks.sample_map) as whole, \
+                zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as faulty:
+            for member in whole.infolist():
+                data = whole.read(member.filename)
+                if fault == "damaged" and member.filename == "roads":
+                    data = data[:len(data) // 2]
+                if fault == "none" and member.filename == "Catalog":
+                    data = data.replace(b"*@roads ", b"*roads ")
+                faulty.writestr(member.filename, data)
+        run = checks.run("mvtool", "route", path, "--from", "47.14,9.52", "--to", "47.16,9.51")
+        told = ROUTING_CELL_FAULTS[fault].format(map=path)
+        checks.check(run.status == 1 and run.err == told, "exit status 1 and " + told.strip(), run)
+    return case
+
+
 def match_far_away(checks):
     run = checks.run("mvtool", "match", checks.sample_map, "10,10", "90", "50")
     checks.check(run.status == 0 and field(run.lines(), 2) == "edge\tnone" and
@@ -422,6 +446,8 @@ CASES.update({
     "mvtool.menu.no_menu": menu_no_menu,
     "mvtool.menu.keyboard_no_map": menu_keyboard_no_map,
 })
+CASES.update({f"mvtool.route.routing_cell.{fault}": routing_cell_fault(fault)
+              for fault in ROUTING_CELL_FAULTS})
 CASES.update({f"mvtool.{command}.open_failure.{kind}": open_failure(command, kind)
               for command in OPENING_COMMANDS for kind in OPEN_FAILURES})
 
