@@ -2,7 +2,8 @@
 """Every program and tool answers --help and --version on standard output with status 0
 (PROGRAM.about.help, PROGRAM.about.version), the version line the programs' own; and mvtool's
 commands answer `help COMMAND` and `COMMAND --help` with their own lines of the usage
-(TOOL.about.COMMAND). The programs refuse an option they do not know, and a value of the environment.
+(TOOL.about.COMMAND). The programs refuse an option they do not know, and a value of the environment; the older
+edition's start tells why its document does not open.
 
     help_and_version_test.py --build BUILD [CASE ...]
     help_and_version_test.py --list"""
@@ -73,6 +74,19 @@ def unknown_setting_case(program, variable, value):
     return case
 
 
+def classic_document_case(kind, told):
+    """The older edition's start tells why the document it was given does not open."""
+    def case(checks):
+        path = checks.file("map.qmf")
+        if kind == "text":
+            checks.write("map.qmf", "no map here\n")
+        run = checks.run("maravel-classic", path,
+                         env={"MARAVEL_VIDEO": "headless", "MARAVEL_HOME": checks.work})
+        line = f"maravel-classic: cannot open {path}: {told}\n"
+        checks.check(run.status == 1 and run.err == line, "status 1 and " + line.strip(), run)
+    return case
+
+
 def unknown_command_case(program):
     def case(checks):
         run = checks.run(program, "help", "frobnicate")
@@ -89,6 +103,8 @@ for name in ["maravel", "maravel-classic"]:
     CASES[f"{name}.about.unknown_option"] = unknown_option_case(name)
     for variable, value in (("MARAVEL_TRACE", "yes"), ("MARAVEL_CODEPAGE", "437")):
         CASES[f"{name}.about.{variable}_{value}"] = unknown_setting_case(name, variable, value)
+for kind, told in (("missing", "no file"), ("text", "not a map")):
+    CASES[f"maravel-classic.start.{kind}_document"] = classic_document_case(kind, told)
 for name, commands in COMMANDS.items():
     for command in commands:
         CASES[f"{name}.about.{command}"] = command_case(name, command)
