@@ -271,14 +271,16 @@ def one_line_on_error(*arguments):
 OPEN_FAILURES = {"missing": "no file", "text": "not a map", "cut_short": "the file is damaged"}
 VIEW = ["--size", "10x10", "--center", "47.14,9.52", "--scale", "1000"]
 OPENING_COMMANDS = {
-    "doc_info": ["doc-info", "{map}"],
-    "render": ["render", "{map}", *VIEW, "--out", "x.png"],
-    "lines": ["lines", "{map}", *VIEW],
-    "search": ["search", "{map}", "a"],
+    ("mvtool", "doc_info"): ["doc-info", "{map}"],
+    ("mvtool", "render"): ["render", "{map}", *VIEW, "--out", "x.png"],
+    ("mvtool", "lines"): ["lines", "{map}", *VIEW],
+    ("mvtool", "search"): ["search", "{map}", "a"],
+    ("mvtool-classic", "render"): ["render", "{map}", *VIEW, "--out", "x.png"],
+    ("mvtool-classic", "route"): ["route", "{map}", "--from", "47.14,9.52", "--to", "47.16,9.51"],
 }
 
 
-def open_failure(command, kind):
+def open_failure(program, command, kind):
     def case(checks):
         path = checks.file("map.qmf")
         if kind == "text":
@@ -286,10 +288,32 @@ def open_failure(command, kind):
         elif kind == "cut_short":
             with open(checks.sample_map, "rb") as whole, open(path, "wb") as cut:
                 cut.write(whole.read(4096))
-        run = checks.run("mvtool", *[word.format(map=path) for word in OPENING_COMMANDS[command]])
-        told = f"mvtool: cannot open {path}: {OPEN_FAILURES[kind]} (result "
+        arguments = [word.format(map=path) for word in OPENING_COMMANDS[program, command]]
+        run = checks.run(program, *arguments)
+        told = f"{program}: cannot open {path}: {OPEN_FAILURES[kind]} (result "
         checks.check(run.status == 1 and run.err_line_count() == 1 and run.err.startswith(told)
                      and run.out == "", f"exit status 1 and one line: {told}N)", run)
+    return case
+
+
+# A cell that does not load: cell-info prints its result and says why on standard error.
+CELL_FAILURES = {
+    "missing": (["{dir}/none.dat"], "cannot open {dir}/none.dat: no file (result 1)"),
+    "text": (["{dir}/map.qmf"], "cannot open {dir}/map.qmf: not a map (result 2)"),
+    "no_member": (["{map}", "Nope"], "{map} has no member Nope"),
+}
+
+
+def cell_info_failure(program, kind):
+    def case(checks):
+        checks.write("map.qmf", "no map here\n")
+        sample = checks.sample_map if program == "mvtool" else checks.classic_map
+        words, told = CELL_FAILURES[kind]
+        run = checks.run(program, "cell-info",
+                         *[word.format(dir=checks.work, map=sample) for word in words])
+        told = f"{program}: " + told.format(dir=checks.work, map=sample) + "\n"
+        checks.check(run.status == 1 and run.out.startswith("result ") and run.err == told,
+                     "exit status 1, the result and " + told.strip(), run)
     return case
 
 
@@ -448,8 +472,10 @@ CASES.update({
 })
 CASES.update({f"mvtool.route.routing_cell.{fault}": routing_cell_fault(fault)
               for fault in ROUTING_CELL_FAULTS})
-CASES.update({f"mvtool.{command}.open_failure.{kind}": open_failure(command, kind)
-              for command in OPENING_COMMANDS for kind in OPEN_FAILURES})
+CASES.update({f"{program}.{command}.open_failure.{kind}": open_failure(program, command, kind)
+              for program, command in OPENING_COMMANDS for kind in OPEN_FAILURES})
+CASES.update({f"{program}.cell_info.{kind}": cell_info_failure(program, kind)
+              for program in ("mvtool", "mvtool-classic") for kind in CELL_FAILURES})
 
 if __name__ == "__main__":
     main(CASES)
