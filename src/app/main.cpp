@@ -36,16 +36,24 @@ int main(int argc, char** argv) {
             std::fputs(answer->c_str(), stdout);
             return 0;
         }
+        if (const std::optional<std::string> refusal = RefusalOfArgument("maravel", argv[1])) {
+            std::fputs(refusal->c_str(), stderr);
+            return 2;
+        }
     }
     platform::InstallSdlDevice();
     const bool headless = platform::EnvIs("MARAVEL_VIDEO", "headless");
     std::optional<platform::HeadlessScript> script;
     if (headless && !platform::ReadHeadlessScript("maravel", script)) return 2;
     platform::MakeProgramFolder();
-    // Before anything is said or written: a start that the first instance answers ends without
-    // a trace of itself.
+    // Before anything else is said or written: a start that the first instance answers leaves no
+    // trace of itself but the line that says why it ended.
     platform::OneInstance instance(platform::ProgramInstanceName());
-    if (instance.Claim() == platform::InstanceClaim::kAnswered) return -1;
+    if (instance.Claim() == platform::InstanceClaim::kAnswered) {
+        std::fputs("maravel: already running on this program folder: its window comes forward\n",
+                   stderr);
+        return -1;
+    }
     std::string error;
     // Headless time is the script's: it moves only by its waits, unless MARAVEL_SPEEDUP runs
     // it at a multiple of the wall's pace. A recorded NMEA file may stand for the receiver.

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -28,6 +29,17 @@ void Say(std::string_view program, const std::string& message) {
                  message.c_str());
 }
 
+// Whether `name` is unset, empty or one of `known`: a value the program would pass over silently,
+// leaving the user to wonder why the trace or the code page is not the one asked for, is said.
+bool EnvKnown(const char* name, std::initializer_list<std::string_view> known) {
+    const char* set = std::getenv(name);
+    if (set == nullptr || *set == '\0') return true;
+    for (const std::string_view value : known) {
+        if (value == set) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool EnvIs(const char* name, std::string_view value) {
@@ -36,6 +48,16 @@ bool EnvIs(const char* name, std::string_view value) {
 }
 
 std::unique_ptr<Display> OpenProgramDisplay(std::string_view program, int& status) {
+    if (!EnvKnown("MARAVEL_TRACE", {"0", "1"})) {
+        Say(program, "MARAVEL_TRACE must be 1 (a trace) or 0 (none)");
+        status = 2;
+        return nullptr;
+    }
+    if (!EnvKnown("MARAVEL_CODEPAGE", {"1251", "1252"})) {
+        Say(program, "MARAVEL_CODEPAGE must be 1251 or 1252");
+        status = 2;
+        return nullptr;
+    }
     const std::optional<Size> screen = ScreenSize();
     if (!screen) {
         Say(program, "MARAVEL_SCREEN must be WIDTHxHEIGHT, each side 1 to " +

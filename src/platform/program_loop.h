@@ -15,7 +15,8 @@ bool EnvIs(const char* name, std::string_view value);
 
 // The device's screen for a program: $MARAVEL_SCREEN's size on the video backend the
 // environment asks for. None, with the message said on stderr after `program` and `status` the
-// exit status (2 a wrong size, 1 no backend), when it cannot be had.
+// exit status (2 a wrong size or a value of $MARAVEL_TRACE or $MARAVEL_CODEPAGE the program does
+// not know, 1 no backend), when it cannot be had.
 std::unique_ptr<Display> OpenProgramDisplay(std::string_view program, int& status);
 
 // The input script $MARAVEL_SCRIPT names, if any, as its file holds it.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # One instance of maravel to a program folder: a second start is answered by the first, which
-# raises its window, and ends with 255, saying and writing nothing; a start on another folder runs
-# beside it; a killed instance leaves nothing that holds up the next.
+# raises its window, and ends with 255, saying so in one line and writing nothing; a start on
+# another folder runs beside it; a killed instance leaves nothing that holds up the next.
 #   one_instance.sh MARAVEL
 set -euo pipefail
 build_home=$MARAVEL_HOME
@@ -40,7 +40,8 @@ first_answers_second() {  # a first instance that stays, and a second start that
     MARAVEL_SCREENSHOT="$work/second.png" "$maravel" "$sample_map" > "$work/second" 2>&1 ||
         status=$?
     [ "$status" = 255 ] || fail "the second start ended with $status" "$work/second"
-    [ ! -s "$work/second" ] || fail "the second start said something" "$work/second"
+    [ "$(cat "$work/second")" = "maravel: already running on this program folder: its window comes forward" ] ||
+        fail "the second start did not say that the first runs" "$work/second"
     [ ! -e "$work/second.png" ] || fail "the second start wrote its screen"
     find "$program_home" -mindepth 1 -printf '%p %s %T@\n' | sort > "$work/after"
     cmp -s "$work/before" "$work/after" || fail "the folder changed" "$work/before" "$work/after"

@@ -1,14 +1,14 @@
 #!/usr/bin/env python3
 """The command-line contract of mapmaker: an input it cannot read gives one line on standard
-error, exit status 1 and no archive, not even a partial one. A case an input, made in the case's
-folder.
+error, exit status 1 and no archive, not even a partial one; a map made names each file it wrote.
+A case an input, made in the case's folder.
 
     mapmaker_commands_test.py --build BUILD [CASE ...]
     mapmaker_commands_test.py --list"""
 
 import os
 
-from command_checks import SOURCE, main
+from command_checks import SOURCE, TOOL_TESTS, main
 
 SAMPLE_SOURCE = os.path.join(SOURCE, "data", "osm", "liechtenstein-2013-08-03.osm.pbf")
 
@@ -30,7 +30,17 @@ def refuses(input_name, prepare=None):
     return case
 
 
+def says_what_it_wrote(checks):
+    run = checks.run("mapmaker", os.path.join(TOOL_TESTS, "fixtures", "small_town.osm"),
+                     checks.file("town.qmf"))
+    written = [checks.file(name) for name in ("town.qmf", "town.roads.tsv", "town.peaks.txt")]
+    checks.check(run.status == 0 and run.lines() == [f"mapmaker: wrote {path}" for path in written]
+                 and all(os.path.isfile(path) for path in written),
+                 "status 0 and a line for each file written: " + ", ".join(written), run)
+
+
 CASES = {
+    "mapmaker.says_what_it_wrote": says_what_it_wrote,
     "mapmaker.refuses.missing_file": refuses("missing.osm.pbf"),
     "mapmaker.refuses.not_xml": refuses("bad.osm", lambda c: c.write("bad.osm", "not a map\n")),
     "mapmaker.refuses.truncated_pbf": refuses("cut.osm.pbf", truncated_pbf),

@@ -7,6 +7,7 @@ case a check, named as its CTest test.
 
 import os
 import re
+import zipfile
 
 from command_checks import (NMEA_LOGS, SOURCE, TOOL_TESTS, field, identifier, main, nmea_logs,
                             number, records)
@@ -265,6 +266,80 @@ def one_line_on_error(*arguments):
     return case
 
 
+# A map document that does not open, told as the program tells its user: missing, a text, and
+# the sample map cut short.
+OPEN_FAILURES = {"missing": "no file", "text": "not a map", "cut_short": "the file is damaged"}
+VIEW = ["--size", "10x10", "--center", "47.14,9.52", "--scale", "1000"]
+OPENING_COMMANDS = {
+    ("mvtool", "doc_info"): ["doc-info", "{map}"],
+    ("mvtool", "render"): ["render", "{map}", *VIEW, "--out", "x.png"],
+    ("mvtool", "lines"): ["lines", "{map}", *VIEW],
+    ("mvtool", "search"): ["search", "{map}", "a"],
+    ("mvtool-classic", "render"): ["render", "{map}", *VIEW, "--out", "x.png"],
+    ("mvtool-classic", "route"): ["route", "{map}", "--from", "47.14,9.52", "--to", "47.16,9.51"],
+}
+
+
+def open_failure(program, command, kind):
+    def case(checks):
+        path = checks.file("map.qmf")
+        if kind == "text":
+            checks.write("map.qmf", "no map here\n")
+        elif kind == "cut_short":
+            with open(checks.sample_map, "rb") as whole, open(path, "wb") as cut:
+                cut.write(whole.read(4096))
+        arguments = [word.format(map=path) for word in OPENING_COMMANDS[program, command]]
+        run = checks.run(program, *arguments)
+        told = f"{program}: cannot open {path}: {OPEN_FAILURES[kind]} (result "
+        checks.check(run.status == 1 and run.err_line_count() == 1 and run.err.startswith(told)
+                     and run.out == "", f"exit status 1 and one line: {told}N)", run)
+    return case
+
+
+# A cell that does not load: cell-info prints its result and says why on standard error.
+CELL_FAILURES = {
+    "missing": (["{dir}/none.dat"], "cannot open {dir}/none.dat: no file (result 1)"),
+    "text": (["{dir}/map.qmf"], "cannot open {dir}/map.qmf: not a map (result 2)"),
+    "no_member": (["{map}", "Nope"], "{map} has no member Nope"),
+}
+
+
+def cell_info_failure(program, kind):
+    def case(checks):
+        checks.write("map.qmf", "no map here\n")
+        sample = checks.sample_map if program == "mvtool" else checks.classic_map
+        words, told = CELL_FAILURES[kind]
+        run = checks.run(program, "cell-info",
+                         *[word.format(dir=checks.work, map=sample) for word in words])
+        told = f"{program}: " + told.format(dir=checks.work, map=sample) + "\n"
+        checks.check(run.status == 1 and run.out.startswith("result ") and run.err == told,
+                     "exit status 1, the result and " + told.strip(), run)
+    return case
+
+
+# The sample map with its routing cell cut short, or no longer marked as the routing cell.
+ROUTING_CELL_FAULTS = {"damaged": "mvtool: the routing cell of {map} is damaged\n",
+                       "none": "mvtool: {map} has no routing cell\n"}
+
+
+def routing_cell_fault(fault):
+    def case(checks):
+        path = checks.file("map.qmf")
+        with zipfile.ZipFile(checks.sample_map) as whole, \
+                zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as faulty:
+            for member in whole.infolist():
+                data = whole.read(member.filename)
+                if fault == "damaged" and member.filename == "roads":
+                    data = data[:len(data) // 2]
+                if fault == "none" and member.filename == "Catalog":
+                    data = data.replace(b"*@roads ", b"*roads ")
+                faulty.writestr(member.filename, data)
+        run = checks.run("mvtool", "route", path, "--from", "47.14,9.52", "--to", "47.16,9.51")
+        told = ROUTING_CELL_FAULTS[fault].format(map=path)
+        checks.check(run.status == 1 and run.err == told, "exit status 1 and " + told.strip(), run)
+    return case
+
+
 def match_far_away(checks):
     run = checks.run("mvtool", "match", checks.sample_map, "10,10", "90", "50")
     checks.check(run.status == 0 and field(run.lines(), 2) == "edge\tnone" and
@@ -386,6 +461,10 @@ CASES.update({
     "mvtool.match.no_map": no_map("match", "47.1,9.5", "90", "50"),
     "mvtool.match.agrees_with_the_extract": match_agrees_with_the_extract,
     "mvtool.search.unreadable": one_line_on_error("search", "no-such-map.qmf", "a"),
+    "mvtool.bookmarks.missing": one_line_on_error("bookmarks", "no-such-bookmarks.dat"),
+    "mvtool.lang.packs_missing": one_line_on_error("lang", "--packs", "no-such-folder"),
+    "mvtool.text.unknown_font": one_line_on_error("text", "--font", "Nope", "--size", "14",
+                                                  "--out", "x.png", "Hi"),
     "mvtool.lang.png_unwritten": lang_png_unwritten,
     "mvtool.menu.menu_error": menu_error,
     "mvtool.menu.no_menu": menu_no_menu,
@@ -401,6 +480,12 @@ CASES.update({
         lambda checks: checks.check_shipped_beside("mvtool", "prompts", checks.sample_map, "--from",
                                                    "47.1660,9.5090", "--to", "47.1395,9.5225"),
 })
+CASES.update({f"mvtool.route.routing_cell.{fault}": routing_cell_fault(fault)
+              for fault in ROUTING_CELL_FAULTS})
+CASES.update({f"{program}.{command}.open_failure.{kind}": open_failure(program, command, kind)
+              for program, command in OPENING_COMMANDS for kind in OPEN_FAILURES})
+CASES.update({f"{program}.cell_info.{kind}": cell_info_failure(program, kind)
+              for program in ("mvtool", "mvtool-classic") for kind in CELL_FAILURES})
 
 if __name__ == "__main__":
     main(CASES)

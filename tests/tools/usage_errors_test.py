@@ -190,6 +190,27 @@ for program, lines in USAGE.items():
 CASES["mapmaker.usage"] = usage_error("mapmaker", ["only-one"])
 
 
+def without_password(program):
+    """A service command with no $MARAVEL_PASSWORD says so before it asks any server."""
+    def case(checks):
+        saved = os.environ.pop("MARAVEL_PASSWORD", None)
+        try:
+            run = checks.run(program, "update", "--server", "127.0.0.1:9", "--map", "m.qmf",
+                             "--login", "user", "--attempts", "1", "--timeout", "1",
+                             env={"MARAVEL_HOME": checks.work})
+        finally:
+            if saved is not None:
+                os.environ["MARAVEL_PASSWORD"] = saved
+        checks.check(run.status == 2 and run.err_line_count() == 1 and "MARAVEL_PASSWORD" in run.err
+                     and run.out == "", "exit status 2 and one line that names $MARAVEL_PASSWORD",
+                     run)
+    return case
+
+
+for program in ("mvtool", "mvtool-classic"):
+    CASES[f"{program}.usage.update_without_password"] = without_password(program)
+
+
 def render_overlay_refused(options):
     def case(checks):
         usage_error("mvtool", ["render", checks.sample_map, "--size", "48x64", "--center",

@@ -16,6 +16,7 @@
 #include "match_agreement/agreement.h"
 #include "match_agreement/road_queries.h"
 #include "platform/whole_file.h"
+#include "tool_answer/tool_answer.h"
 
 namespace {
 
@@ -32,10 +33,22 @@ int Fail(const std::string& what) {
     return 1;
 }
 
+constexpr std::string_view kHelp =
+    "usage: match_agreement points OSM ROADS COUNT\n"
+    "       match_agreement compare OSM ROADS RUNS\n"
+    "       match_agreement --help | --version\n"
+    "  points   print COUNT fixes along the roads, one a row: \"LAT,LON HEADING SPEED_KMH\"\n"
+    "  compare  compare RUNS, the concatenated `mvtool match` outputs of those fixes, with the\n"
+    "           nearest road segments; exit 1 when they disagree\n"
+    "  OSM      the OpenStreetMap extract the map was made from\n"
+    "  ROADS    the road lines mapmaker writes beside the map (NAME.roads.tsv)\n"
+    "  --help     print this text and exit\n"
+    "  --version  print the version and exit\n";
+
 int Usage() {
     std::fputs(
-        "usage: match_agreement points OSM ROADS COUNT\n"
-        "       match_agreement compare OSM ROADS RUNS\n",
+        "match_agreement: give points or compare, OSM, ROADS and COUNT or RUNS "
+        "(match_agreement --help)\n",
         stderr);
     return 2;
 }
@@ -77,6 +90,7 @@ int Compare(const std::vector<agreement::RoadGeometry>& roads, const char* runsP
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (const auto answered = tool::AnswerAboutTool(argc, argv, kHelp)) return *answered;
     if (argc != 5) return Usage();
     const std::string_view command = argv[1];
     if (command != "points" && command != "compare") return Usage();

@@ -8,12 +8,14 @@
 #include <map>
 #include <set>
 #include <stdexcept>
+#include <string_view>
 
 #include "font_file_writer.h"
 #include "glyph_geometry.h"
 #include "manifest.h"
 #include "platform/code_page.h"
 #include "platform/text.h"
+#include "tool_answer/tool_answer.h"
 #include "truetype_font.h"
 
 namespace mv::mvf {
@@ -132,8 +134,17 @@ FontDescription SymbolFont(const ManifestFont& entry) {
 
 int main(int argc, char** argv) {
     using namespace mv::mvf;
+    constexpr std::string_view kHelp =
+        "usage: mvfgen MANIFEST TRUETYPE_FOLDER OUTPUT\n"
+        "       mvfgen --help | --version\n"
+        "  MANIFEST         the font manifest: the fonts, their characters and symbol shapes\n"
+        "  TRUETYPE_FOLDER  the folder of the TrueType files the text fonts are drawn from\n"
+        "  OUTPUT           the program font file to write\n"
+        "  --help           print this text and exit\n"
+        "  --version        print the version and exit\n";
+    if (const auto answered = mv::tool::AnswerAboutTool(argc, argv, kHelp)) return *answered;
     if (argc != 4) {
-        std::fputs("usage: mvfgen MANIFEST TRUETYPE_FOLDER OUTPUT\n", stderr);
+        std::fputs("mvfgen: give MANIFEST, TRUETYPE_FOLDER and OUTPUT (mvfgen --help)\n", stderr);
         return 2;
     }
     try {

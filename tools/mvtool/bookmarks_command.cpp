@@ -1,5 +1,6 @@
 // mvtool bookmarks: a bookmarks file as the program keeps it, newest first.
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "commands.h"
@@ -13,6 +14,13 @@ int RunBookmarks(Arguments& args) {
     const std::string path(args.Take());
     if (!args.Done()) throw UsageError{"too many arguments"};
 
+    // The program starts a missing file's list empty; asked for one file, the tool says it is
+    // not there.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
+        std::fprintf(stderr, "mvtool: cannot open %s: no file\n", path.c_str());
+        return 1;
+    }
     jContext context(1.0);
     if (context.LoadBookmarks(path) == 0) {
         std::fprintf(stderr, "mvtool: %s is not a bookmarks file\n", path.c_str());

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/map/map_archive.h"
+#include "open_failure.h"
 
 namespace mv::tool {
 
@@ -15,14 +16,27 @@ CellSource TakeCellInfoArguments(Arguments& args) {
 }
 
 u32 LoadCell(jChart& chart, const CellSource& source) {
-    if (source.member.empty()) return chart.LoadFile(source.path);
+    if (source.member.empty()) {
+        const u32 result = chart.LoadFile(source.path);
+        if (result != kChartLoaded) ReportOpenFailure(source.path, static_cast<i32>(result));
+        return result;
+    }
     const MapArchive archive(source.path);
     // Without an archive the load gives 1, as for a missing member, and the result is printed
     // like any other.
     if (!archive.IsOpen()) {
-        std::fprintf(stderr, "mvtool: cannot open archive %s\n", source.path.c_str());
+        ReportOpenFailure(source.path, static_cast<i32>(kChartCannotOpen));
+        return chart.LoadFromArchive(archive.Handle(), source.member);
     }
-    return chart.LoadFromArchive(archive.Handle(), source.member);
+    const u32 result = chart.LoadFromArchive(archive.Handle(), source.member);
+    if (result == kChartCannotOpen) {
+        std::fprintf(stderr, "%s: %s has no member %s\n", ToolName(), source.path.c_str(),
+                     source.member.c_str());
+    } else if (result != kChartLoaded) {
+        std::fprintf(stderr, "%s: the member %s of %s is damaged (result %u)\n", ToolName(),
+                     source.member.c_str(), source.path.c_str(), result);
+    }
+    return result;
 }
 
 bool PrintCellInfo(jChart& chart, const CellSource& source) {

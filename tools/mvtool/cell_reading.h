@@ -17,8 +17,9 @@ struct CellSource {
 // cell-info's arguments, CELL or ARCHIVE MEMBER, and nothing after them.
 CellSource TakeCellInfoArguments(Arguments& args);
 
-// Loads the cell; the reader's result. An archive that cannot be opened is said on standard
-// error and gives 1, as a missing member does.
+// Loads the cell; the reader's result. A cell that does not load is said in one line on standard
+// error: why the file or archive does not open, a missing member, a damaged one. An archive that
+// cannot be opened gives 1, as a missing member does.
 u32 LoadCell(jChart& chart, const CellSource& source);
 
 // Loads the cell and prints the lines of cell-info: the result, then for a loaded cell the

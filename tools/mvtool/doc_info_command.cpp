@@ -5,6 +5,7 @@
 #include "commands.h"
 #include "core/map/angle_units.h"
 #include "core/map/map_catalog.h"
+#include "open_failure.h"
 #include "platform/code_page.h"
 #include "platform/text.h"
 
@@ -28,8 +29,11 @@ int RunDocInfo(Arguments& args) {
 
     MapCatalog catalog;
     const i32 result = catalog.ParseCatalog(path);
+    if (result != kCatalogParsed) {
+        ReportOpenFailure(path, result);
+        return 1;
+    }
     std::printf("result %d\n", result);
-    if (result != kCatalogParsed) return 1;
 
     std::printf("title %s\nscale %d\ncodepage %u\nversion %u\n",
                 MapText(catalog, catalog.title).c_str(), catalog.scale, catalog.codePage,

@@ -66,6 +66,7 @@ int RunLang(Arguments& args) {
         }
     }
 
+    if (!pack.GivenFolderIsThere()) return 1;
     const std::filesystem::path& packs = pack.packs;
     std::vector<std::pair<std::string, bool>> files;
     LangManagerStartup(packs, pack.language,

@@ -8,6 +8,7 @@
 #include "core/map/context.h"
 #include "core/map/ctx_chart.h"
 #include "core/map/list_only_presentation.h"
+#include "open_failure.h"
 #include "platform/screen_metrics.h"
 #include "view_options.h"
 
@@ -55,7 +56,7 @@ int RunLines(Arguments& args) {
 
     jContext context(platform::ScreenPixelsPerMillimetre());
     if (const i32 result = context.catalog.ParseCatalog(archivePath); result != kCatalogParsed) {
-        std::fprintf(stderr, "mvtool: cannot open %s (result %d)\n", archivePath.c_str(), result);
+        ReportOpenFailure(archivePath, result);
         return 1;
     }
     viewOptions.Apply(context);

@@ -16,9 +16,13 @@ struct PackOptions {
 
     // Takes the value of `option` when it is one of the two; whether it was.
     bool Take(Arguments& args, std::string_view option);
+    // Whether the folder given with --packs is there; says on standard error when it is not.
+    // The program's own folder may lack its packs, which then start as none.
+    bool GivenFolderIsThere() const;
 
     std::filesystem::path packs;
     u32 language = 0;
+    bool packsGiven = false;
 };
 
 }  // namespace mv::tool

@@ -18,6 +18,7 @@
 #include "frame_options.h"
 #include "jams_file.h"
 #include "monitoring_overlay_options.h"
+#include "open_failure.h"
 #include "overlay_options.h"
 #include "platform/power_notifications.h"
 #include "platform/screen.h"
@@ -109,8 +110,7 @@ int RunRender(Arguments& args) {
     if (chart == nullptr) {
         if (const i32 result = context.OpenDocument(platform::Utf8ToUtf16(documentPath));
             result != 0) {
-            std::fprintf(stderr, "mvtool: cannot open %s (result %d)\n", documentPath.c_str(),
-                         result);
+            ReportOpenFailure(documentPath, result);
             return 1;
         }
     }

@@ -1,5 +1,6 @@
 #include "routing_map.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -8,6 +9,7 @@
 #include "core/map/owned_block.h"
 #include "core/route/route_records.h"
 #include "core/route/router.h"
+#include "open_failure.h"
 #include "platform/text.h"
 
 namespace mv::tool {
@@ -44,11 +46,21 @@ std::vector<DoublePoint> RouteFromStart(jPresInform& presentation) {
 
 jCtxChart* LoadRoutingMap(ToolContext& context, const std::string& path) {
     if (const i32 result = context.OpenDocument(platform::Utf8ToUtf16(path)); result != 0) {
-        std::fprintf(stderr, "mvtool: cannot open %s (result %d)\n", path.c_str(), result);
+        ReportOpenFailure(path, result);
         return nullptr;
     }
     jCtxChart* chart = context.LoadRoutingChart();
-    const jRouter* router = chart != nullptr ? context.GetChartRouter(*chart) : nullptr;
+    // A cell the Catalog marks as the routing cell that still gives no chart failed its check.
+    if (chart == nullptr) {
+        const bool marked = std::ranges::any_of(
+            context.catalog.cells, [](const CatalogCell& cell) { return cell.IsRoutingCell(); });
+        std::fprintf(stderr,
+                     marked ? "mvtool: the routing cell of %s is damaged\n"
+                            : "mvtool: %s has no routing cell\n",
+                     path.c_str());
+        return nullptr;
+    }
+    const jRouter* router = context.GetChartRouter(*chart);
     if (router == nullptr || !router->HasGraph()) {
         std::fprintf(stderr, "mvtool: %s has no road graph\n", path.c_str());
         return nullptr;

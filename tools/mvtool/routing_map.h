@@ -19,8 +19,8 @@ class jPresInform;
 namespace mv::tool {
 
 // Opens the map archive `path` in `context` and loads its routing chart through the drawing
-// context, graph and all; null, with one line on standard error, when the map cannot be opened
-// or has no road graph.
+// context, graph and all; null, with one line on standard error, when the map cannot be opened,
+// has no routing cell, a damaged one or no road graph.
 jCtxChart* LoadRoutingMap(ToolContext& context, const std::string& path);
 
 // The presentation of a routing chart, which draws and measures its routes; null, with one line

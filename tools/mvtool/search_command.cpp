@@ -11,6 +11,7 @@
 #include "core/map/ctx_chart.h"
 #include "lists/list_file.h"
 #include "lists/object_place.h"
+#include "open_failure.h"
 #include "platform/power_notifications.h"
 #include "platform/text.h"
 #include "platform/text_case.h"
@@ -195,8 +196,7 @@ int RunSearch(Arguments& args) {
     context.SetScreenSize(240, 320);
     if (const i32 result = context.OpenDocument(platform::Utf8ToUtf16(options.archive));
         result != 0 || !context.catalog.HasDocument()) {
-        std::fprintf(stderr, "mvtool: cannot open %s (result %d)\n", options.archive.c_str(),
-                     result);
+        ReportOpenFailure(options.archive, result);
         return 1;
     }
     ReadListsBeside(context.catalog, options.archive);

@@ -59,8 +59,11 @@ void FinishServiceOptions(ServiceOptions& options, std::string_view command) {
         options.login.empty() && (!NetEditionTraits::kOlder || !options.loginGiven);
     if (options.server.empty() || options.map.empty() || loginMissing)
         throw UsageError{std::string(command) + " needs --server, --map and --login"};
-    if (const char* password = std::getenv("MARAVEL_PASSWORD"))
-        options.password = platform::Utf8ToUtf16(password);
+    // Without it the server's refusal would be told only in the history; an empty one is sent.
+    const char* password = std::getenv("MARAVEL_PASSWORD");
+    if (password == nullptr)
+        throw UsageError{std::string(command) + " needs the password in $MARAVEL_PASSWORD"};
+    options.password = platform::Utf8ToUtf16(password);
 }
 
 std::string ServiceQuoted(std::u16string_view text) {

@@ -30,7 +30,7 @@ void SetServiceServer(std::string_view word, std::string_view value, ServiceOpti
 // Takes `word` (and its value) when it is one of the shared options; false otherwise.
 bool TakeServiceOption(Arguments& args, std::string_view word, ServiceOptions& options);
 // Throws the usage error of `command` when --server, --map or --login is missing; reads the
-// password.
+// password, and throws when $MARAVEL_PASSWORD is not set.
 void FinishServiceOptions(ServiceOptions& options, std::string_view command);
 
 // Says on stderr, "TOOL: cannot write PATH", that History.txt lost lines of the exchange: the

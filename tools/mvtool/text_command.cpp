@@ -118,6 +118,13 @@ int RunText(Arguments& args) {
         std::fputs("mvtool: cannot load the program font file system.mvf\n", stderr);
         return 1;
     }
+    // The engine draws with the first font for a name no font answers to; asked for one font,
+    // the tool says it is not there.
+    if (FontNamed(*fonts, platform::Utf8ToUtf16(options.font).c_str()) == nullptr) {
+        std::fprintf(stderr, "mvtool: no font %s in system.mvf (mvtool font-info)\n",
+                     options.font.c_str());
+        return 1;
+    }
     platform::Size extent;
     CanvasGetTextExtent(canvas.get(), &extent, options.text.c_str(), -1);
 

@@ -11,6 +11,7 @@
 #include "classic_commands.h"
 #include "core/map/angle_units.h"
 #include "core/map/ctx_chart.h"
+#include "mvtool/open_failure.h"
 #include "mvtool/view_options.h"
 #include "offscreen_frame.h"
 #include "platform/memory_bitmap.h"
@@ -99,8 +100,7 @@ int RunClassicCells(Arguments& args) {
     platform::PowerNotifications power;
     classic::ScreenContext context(power);
     if (const i32 result = context.OpenDocument(platform::Utf8ToUtf16(archivePath)); result != 0) {
-        std::fprintf(stderr, "mvtool-classic: cannot open %s (result %d)\n", archivePath.c_str(),
-                     result);
+        ReportOpenFailure(archivePath, result);
         return 1;
     }
     const std::unique_ptr<OffscreenFrame> screen = MakeOffscreenFrame(view.width, view.height);

@@ -20,6 +20,7 @@
 #include "mvtool/frame_options.h"
 #include "mvtool/jams_file.h"
 #include "mvtool/mark_options.h"
+#include "mvtool/open_failure.h"
 #include "mvtool/road_edit_actions.h"
 #include "mvtool/view_options.h"
 #include "offscreen_frame.h"
@@ -165,8 +166,7 @@ int RunClassicRender(Arguments& args) {
     classic::ScreenContext context(power);
     if (const i32 result = context.OpenDocument(platform::Utf8ToUtf16(frame.documentPath));
         result != 0) {
-        std::fprintf(stderr, "mvtool-classic: cannot open %s (result %d)\n",
-                     frame.documentPath.c_str(), result);
+        ReportOpenFailure(frame.documentPath, result);
         return 1;
     }
     classic::PlaceView(

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "mvtool/open_failure.h"
 #include "platform/text.h"
 #include "routing_cell_load.h"
 
@@ -9,7 +10,7 @@ namespace mv::tool {
 
 bool ToolGpsContext::OpenRoutingMap(const std::string& path) {
     if (const i32 result = OpenDocument(platform::Utf8ToUtf16(path)); result != 0) {
-        std::fprintf(stderr, "mvtool-classic: cannot open %s (result %d)\n", path.c_str(), result);
+        ReportOpenFailure(path, result);
         return false;
     }
     return LoadRoutingCell(*this, path) != nullptr;

@@ -17,19 +17,33 @@
 #include "platform/whole_file.h"
 #include "replay/nmea_epochs.h"
 #include "replay/pseudo_terminal.h"
+#include "tool_answer/tool_answer.h"
 
 namespace {
 
 using namespace mv;
 
+constexpr std::string_view kHelp =
+    "usage: nmeareplay FILE [--speedup K] [--link PATH]\n"
+    "       nmeareplay --help | --version\n"
+    "Plays a recorded NMEA log into a pseudo-terminal, epoch by epoch at the recorded pace, and\n"
+    "prints the terminal's path first.\n"
+    "  FILE         the recorded NMEA log\n"
+    "  --speedup K  a clock K times the wall clock's pace, 1 to 100 (default 1)\n"
+    "  --link PATH  also make PATH a link to the terminal, for MARAVEL_COM1 to name\n"
+    "  --help       print this text and exit\n"
+    "  --version    print the version and exit\n";
+
 int Usage() {
-    std::fprintf(stderr, "usage: nmeareplay FILE [--speedup K] [--link PATH]\n");
+    std::fputs("nmeareplay: give FILE and only --speedup K or --link PATH (nmeareplay --help)\n",
+               stderr);
     return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (const auto answered = tool::AnswerAboutTool(argc, argv, kHelp)) return *answered;
     std::string path;
     std::string link;
     u32 speedup = 1;

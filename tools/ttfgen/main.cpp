@@ -10,9 +10,11 @@
 #include <fstream>
 #include <map>
 #include <stdexcept>
+#include <string_view>
 
 #include "mvfgen/glyph_geometry.h"
 #include "mvfgen/manifest.h"
+#include "tool_answer/tool_answer.h"
 #include "truetype_writer.h"
 
 namespace mv::ttf {
@@ -84,8 +86,16 @@ std::string FileName(std::string face) {
 }  // namespace mv::ttf
 
 int main(int argc, char** argv) {
+    constexpr std::string_view kHelp =
+        "usage: ttfgen MANIFEST OUTPUT_FOLDER\n"
+        "       ttfgen --help | --version\n"
+        "  MANIFEST       the symbol font manifest: each font's name and glyph shapes\n"
+        "  OUTPUT_FOLDER  the folder each font is written to, as <its name in lower case>.ttf\n"
+        "  --help         print this text and exit\n"
+        "  --version      print the version and exit\n";
+    if (const auto answered = mv::tool::AnswerAboutTool(argc, argv, kHelp)) return *answered;
     if (argc != 3) {
-        std::fprintf(stderr, "usage: ttfgen MANIFEST OUTPUT_FOLDER\n");
+        std::fputs("ttfgen: give MANIFEST and OUTPUT_FOLDER (ttfgen --help)\n", stderr);
         return 2;
     }
     try {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/dialogs/about_box_texts.h"
+#include "app/document/load_failure_text.h"
 #include "app/resources/command_ids.h"
 #include "app/shell/command_routing.h"
 #include "app/shell/program_language.h"
@@ -77,7 +78,9 @@ bool ClassicApp::InitInstance(platform::Display& display, std::u16string_view do
     doc_->context.SetScreenSize(client.right - client.left, client.bottom - client.top);
     doc_->OnNewDocument();
     if (!doc_->OnOpenDocument(document)) {
-        error = "cannot open " + platform::Utf16ToUtf8(document);
+        error = "cannot open " + platform::Utf16ToUtf8(document) + ": " +
+                platform::Utf16ToUtf8(
+                    LoadFailureText(platform::PathFromText(document), doc_->openResult));
         view_.reset();
         doc_.reset();
         frame_.reset();

@@ -76,7 +76,8 @@ bool ClassicDoc::OnOpenDocument(std::u16string_view path) {
     // The old map's worker uploads nothing of the new one.
     traffic_.reset();
     const bool first = context.GetDocumentPath().empty();
-    if (context.OpenDocument(path) != 0) {
+    openResult = context.OpenDocument(path);
+    if (openResult != 0) {
         // The map that stays open uploads again.
         if (!first) StartTraffic();
         return false;

@@ -61,7 +61,7 @@ public:
     // Reads the map to reopen, the road edits shown and whether the jams were applied.
     bool OnNewDocument();
     // Opens the map document at `path` with its routing chart and starts the receiver; false,
-    // the document as it was, when it cannot be opened.
+    // the document as it was, when it cannot be opened (its load result in `openResult`).
     bool OnOpenDocument(std::u16string_view path);
     // Writes every setting the document keeps and flushes the store.
     void OnCloseDocument();
@@ -114,6 +114,8 @@ public:
     // The settings the document keeps; the service's are the traffic worker's too.
     DocumentSettings settings;
     std::u16string mailServer;
+    // The load result of the last OnOpenDocument, which the start tells when it fails.
+    i32 openResult = 0;
     i32 mailPort = 110;
     i32 carControl = 0;
     bool jamsApplied = false;

@@ -40,6 +40,10 @@ int main(int argc, char** argv) {
             std::fputs(answer->c_str(), stdout);
             return 0;
         }
+        if (const std::optional<std::string> refusal = RefusalOfArgument(kProgram, argv[1])) {
+            std::fputs(refusal->c_str(), stderr);
+            return 2;
+        }
     }
     platform::InstallSdlDevice();
     const bool headless = platform::EnvIs("MARAVEL_VIDEO", "headless");

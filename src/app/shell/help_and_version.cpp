@@ -68,4 +68,10 @@ std::optional<std::string> AnswerToArgument(std::string_view program, std::strin
     return std::nullopt;
 }
 
+std::optional<std::string> RefusalOfArgument(std::string_view program, std::string_view argument) {
+    if (!argument.starts_with("--") || AnswerToArgument(program, argument)) return std::nullopt;
+    const std::string name(program);
+    return name + ": unknown option '" + std::string(argument) + "' (" + name + " --help)\n";
+}
+
 }  // namespace mv

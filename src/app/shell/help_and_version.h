@@ -17,4 +17,8 @@ std::string ProgramVersionLine();
 // ("--help", "--version") is answered with; none for any other argument.
 std::optional<std::string> AnswerToArgument(std::string_view program, std::string_view argument);
 
+// The line a command-line argument is refused with on standard error: an option other than
+// "--help" and "--version" ("--bogus"), which names no document; none for any other argument.
+std::optional<std::string> RefusalOfArgument(std::string_view program, std::string_view argument);
+
 }  // namespace mv

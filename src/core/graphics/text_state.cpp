@@ -42,7 +42,9 @@ void ApplyAngle(TextState& text, f64 degrees) {
     }
 }
 
-const Font* FindByName(const FontSet& set, const char16_t* name) {
+}  // namespace
+
+const Font* FontNamed(const FontSet& set, const char16_t* name) {
     const std::u16string_view requested(name);
     std::size_t n = requested.size();
     // Every "S52-x" request stands for the symbol fonts as a whole: the last character is not
@@ -55,7 +57,14 @@ const Font* FindByName(const FontSet& set, const char16_t* name) {
             return &set.fonts[i];
         }
     }
-    return &set.fonts[0];
+    return nullptr;
+}
+
+namespace {
+
+const Font* FindByName(const FontSet& set, const char16_t* name) {
+    const Font* named = FontNamed(set, name);
+    return named != nullptr ? named : &set.fonts[0];
 }
 
 }  // namespace

@@ -20,6 +20,9 @@ i32 CanvasSelectFontEx(RasterCanvas* canvas, const char16_t* name, u32 firstStyl
 // than the selected-name buffer are cut. 0 without a font set, fonts or a name.
 i32 CanvasFindFont(RasterCanvas* canvas, const char16_t* name, u32 firstStyle, u32 secondStyle,
                    u32 underline, i32 outline);
+// The font CanvasFindFont takes for `name` when one answers to it; null when it would fall back
+// to the first font.
+const Font* FontNamed(const FontSet& set, const char16_t* name);
 i32 CanvasSetTextSize(RasterCanvas* canvas, f64 size);
 // Degrees counter-clockwise.
 i32 CanvasSetTextAngle(RasterCanvas* canvas, f64 degrees);
