@@ -16,8 +16,8 @@ struct Command {
 
 // Runs the command that the first of `words` names; "help" (or "--help") prints `usage`,
 // "help COMMAND" and "COMMAND --help" the lines of `usage` that show COMMAND, and "--version"
-// the programs' version line. A usage error, an unknown command included, prints one line on standard
-// error, "PROGRAM: MESSAGE (PROGRAM help)", and answers 2.
+// the programs' version line. A usage error, an unknown command included, prints one line on
+// standard error, "PROGRAM: MESSAGE (PROGRAM help)", and answers 2.
 int RunCommandLine(std::string_view program, std::span<char* const> words,
                    std::span<const Command> commands, const char* usage);
 
