@@ -22,7 +22,8 @@ constexpr i32 kHeight = 90;
 enum class Drawn { Chamfered, Flat, Integer };
 
 // Short and long lines of roads and borders as a small scale shows them, every way, thin and
-// wide, and a line so tall that its polygon is not kept.
+// wide, a chamfered line of an even width in quarter pixels and a flat one a quarter wider of
+// the same run and rise (two shapes, kept apart), and a line so tall that its polygon is not kept.
 struct LineCase {
     f64 dx;
     f64 dy;
@@ -35,6 +36,7 @@ constexpr LineCase kLines[] = {
     {2.5, 0.0, 6.5, Drawn::Chamfered},   {0.25, 0.0, 3.0, Drawn::Chamfered},
     {-9.5, -4.25, 2.0, Drawn::Flat},     {7.0, 11.0, 3.5, Drawn::Flat},
     {4.0, -2.0, 3.0, Drawn::Integer},    {-3.0, 5.0, 7.0, Drawn::Integer},
+    {5.0, 1.5, 1.5, Drawn::Chamfered},   {5.0, 1.5, 1.75, Drawn::Flat},
     {20.0, 70.0, 5.0, Drawn::Chamfered},
 };
 
