@@ -31,6 +31,10 @@ int main(int argc, char** argv) {
     mv::mapmaker::MapOptions options;
     options.title = output.stem().string();
     if (classic) options.edition = mv::mapmaker::MapEdition::Classic;
+    // Stages go to standard error, so that standard output keeps only the files written.
+    options.progress = [](std::string_view line) {
+        std::fprintf(stderr, "mapmaker: %.*s\n", static_cast<int>(line.size()), line.data());
+    };
     try {
         mv::mapmaker::MakeMap(input, output, options);
     } catch (const std::exception& error) {

@@ -51,6 +51,10 @@ GeoBox MapExtent(const GeoBox& bounds) {
     return extent;
 }
 
+void Report(const MapOptions& options, const std::string& line) {
+    if (options.progress) options.progress(line);
+}
+
 std::vector<u8> Bytes(std::string_view text) {
     return {text.begin(), text.end()};
 }
@@ -85,11 +89,14 @@ std::vector<cellwriter::ZipMember> MakeMapMembers(const OsmData& data, const Map
     settings.projection.trueScaleLatitude = MapExtent(data.bounds).Centre().lat * kRadiansPerDegree;
 
     const std::vector<MapFeature> features = CollectFeatures(data);
+    Report(options, "collected " + std::to_string(features.size()) + " map features");
     std::vector<CellPlan> cells = PlanOverviewCells(features, settings);
     for (CellPlan& cell : PlanDetailCells(features, settings))
         cells.push_back(std::move(cell));
+    Report(options, "planned " + std::to_string(cells.size()) + " map cells");
     const std::vector<RoadLine> roads =
         BuildRoadNetwork(data.ways, RestrictionViaNodes(data.restrictions));
+    Report(options, "built " + std::to_string(roads.size()) + " road lines");
     StreetKeys streetKeys;
     RoadLineNumbers lineNumbers;
     if (auto routing = PlanRoutingCell(
@@ -97,6 +104,7 @@ std::vector<cellwriter::ZipMember> MakeMapMembers(const OsmData& data, const Map
             options.searchObjects ? CollectSearchContent(data, roads) : SearchContent{},
             &streetKeys, &lineNumbers)) {
         cells.push_back(std::move(*routing));
+        Report(options, "planned the routing cell");
     }
     if (roadLines != nullptr) *roadLines = RoadLinesList(roads, lineNumbers);
     if (cells.empty()) throw MapError("nothing in the data belongs on a map");
@@ -125,6 +133,7 @@ std::vector<cellwriter::ZipMember> MakeMapMembers(const OsmData& data, const Map
     }
     members.push_back({std::string(kCoverageMember),
                        cellwriter::WriteCell(MakeCoverageCell(extent, settings.projection)), true});
+    Report(options, "encoded " + std::to_string(members.size()) + " archive members");
     return members;
 }
 
@@ -134,6 +143,14 @@ void MakeMap(const std::filesystem::path& input, const std::filesystem::path& ou
     std::string peaks, roadLines;
     try {
         const OsmData data = ReadOsmFile(input);
+        // Data with nothing to map is refused in the one line that tells it, with no stage
+        // before it.
+        if (!data.bounds.Empty()) {
+            Report(options, "read " + std::to_string(data.nodes.size()) + " tagged nodes, " +
+                                std::to_string(data.ways.size()) + " ways, " +
+                                std::to_string(data.areas.size()) + " areas, " +
+                                std::to_string(data.restrictions.size()) + " turn restrictions");
+        }
         members = MakeMapMembers(data, options, &roadLines);
         peaks = PeaksList(data);
     } catch (const MapError& error) {

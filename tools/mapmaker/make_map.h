@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cellwriter/zip_writer.h"
@@ -23,6 +25,9 @@ struct MapOptions {
     // grid system, its objects in the forms and fonts of its portrayal, and it has no road graph
     // member, since the older edition builds the graph from the routing cell.
     MapEdition edition = MapEdition::Current;
+    // Told one line as each stage of the work ends ("built 812 road lines"), so that a large
+    // extract shows how far it has come; nobody is told when empty.
+    std::function<void(std::string_view)> progress;
 };
 
 // The members of the map archive made from `data`: the Catalog, the list of places, the house
