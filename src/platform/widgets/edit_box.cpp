@@ -166,8 +166,9 @@ bool EditBox::UsesKey(u32 key) const {
 
 bool EditBox::TakeKey(const Message& key) {
     if (!UsesKey(key.key)) return false;
-    const i32 size = static_cast<i32>(TextSize());
     for (u32 press = 0; press < std::max<u32>(key.repeat, 1); ++press) {
+        // Each press of a held key sees the text the press before it left.
+        const i32 size = static_cast<i32>(TextSize());
         switch (key.key) {
             case key::kBack:
                 Edit([this] {
