@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "classic/gps_context.h"
-#include "classic/pres_inform.h"
-#include "classic/view_state.h"
+#include "classic/draw/pres_inform.h"
+#include "classic/gps/gps_context.h"
+#include "classic/window/view_state.h"
 #include "core/map/angle_units.h"
 #include "core/map/ctx_chart.h"
 #include "core/route/router.h"

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "classic/view_state.h"
+#include "classic/window/view_state.h"
 #include "classic_screen.h"
 #include "core/map/angle_units.h"
 #include "platform/program_folder.h"

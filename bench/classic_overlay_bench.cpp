@@ -9,10 +9,10 @@
 #include <optional>
 #include <string_view>
 
-#include "classic/gps_context.h"
-#include "classic/symbol_fonts.h"
-#include "classic/touch_buttons.h"
-#include "classic/view_state.h"
+#include "classic/fonts/symbol_fonts.h"
+#include "classic/gps/gps_context.h"
+#include "classic/panels/touch_buttons.h"
+#include "classic/window/view_state.h"
 #include "core/map/angle_units.h"
 #include "platform/memory_bitmap.h"
 #include "platform/power_notifications.h"

@@ -10,8 +10,8 @@
 
 #include "cellwriter/cell_writer.h"
 #include "cellwriter/pixel_cell.h"
-#include "classic/pres_1650.h"
-#include "classic/view_state.h"
+#include "classic/draw/pres_1650.h"
+#include "classic/window/view_state.h"
 #include "classic_screen.h"
 #include "core/map/ctx_chart.h"
 #include "platform/program_folder.h"

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "classic/view_state.h"
+#include "classic/window/view_state.h"
 #include "classic_screen.h"
 #include "core/map/angle_units.h"
 #include "core/route/route_calculation.h"

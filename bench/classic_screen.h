@@ -3,8 +3,8 @@
 #include <memory>
 #include <optional>
 
-#include "classic/screen_context.h"
-#include "classic/symbol_fonts.h"
+#include "classic/draw/screen_context.h"
+#include "classic/fonts/symbol_fonts.h"
 #include "platform/memory_bitmap.h"
 #include "platform/power_notifications.h"
 

@@ -6,9 +6,9 @@
 #include <span>
 #include <vector>
 
-#include "classic/polyline_clipper.h"
-#include "classic/projected_polyline.h"
-#include "classic/tilted_transform.h"
+#include "classic/window/polyline_clipper.h"
+#include "classic/window/projected_polyline.h"
+#include "classic/window/tilted_transform.h"
 
 namespace {
 

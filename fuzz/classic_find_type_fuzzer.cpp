@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "classic/find_type.h"
+#include "classic/find/find_type.h"
 #include "utf16_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

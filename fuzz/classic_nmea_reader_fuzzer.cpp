@@ -9,7 +9,7 @@
 #include <numbers>
 #include <span>
 
-#include "classic/gps_context.h"
+#include "classic/gps/gps_context.h"
 #include "platform/manual_clock.h"
 #include "platform/power_notifications.h"
 #include "platform/scripted_serial_port.h"

@@ -6,9 +6,9 @@
 #include <memory>
 #include <span>
 
-#include "classic/pres_1650.h"
-#include "classic/screen_context.h"
-#include "classic/view_state.h"
+#include "classic/draw/pres_1650.h"
+#include "classic/draw/screen_context.h"
+#include "classic/window/view_state.h"
 #include "core/map/chart_load_context.h"
 #include "core/map/ctx_chart.h"
 #include "platform/memory_bitmap.h"

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "classic/mark_name.h"
+#include "classic/fonts/mark_name.h"
 #include "utf16_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "classic/gps_context.h"
+#include "classic/gps/gps_context.h"
 #include "replay/replay_receiver.h"
 
 namespace mv::tool {

@@ -13,7 +13,7 @@
 #include "app/settings/program_settings.h"
 #include "app/settings/settings_table.h"
 #include "app/shell/ui_code_page.h"
-#include "classic/find_type.h"
+#include "classic/find/find_type.h"
 #include "core/map/angle_units.h"
 #include "platform/message_box.h"
 #include "platform/settings_store.h"

@@ -1,6 +1,6 @@
 // The older edition's choice of cells for a frame: which loaded cells it lets go and which it
 // draws in what order.
-#include "classic/cell_choice.h"
+#include "classic/map/cell_choice.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "classic/gps_context.h"
+#include "classic/gps/gps_context.h"
 #include "platform/power_notifications.h"
 #include "platform/scripted_serial_port.h"
 

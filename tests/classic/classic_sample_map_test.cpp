@@ -16,8 +16,8 @@
 #include <utility>
 #include <vector>
 
-#include "classic/symbol_fonts.h"
-#include "classic/view_state.h"
+#include "classic/fonts/symbol_fonts.h"
+#include "classic/window/view_state.h"
 #include "core/map/angle_units.h"
 #include "core/map/ctx_chart.h"
 #include "core/map/geo_dscu.h"

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "classic/pres_inform.h"
+#include "classic/draw/pres_inform.h"
 #include "core/map/ctx_chart.h"
 #include "support/classic_routing_screen.h"
 #include "support/route_fixtures.h"

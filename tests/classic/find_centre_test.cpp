@@ -1,6 +1,6 @@
 // Where the older edition's Find centres a search within a radius: the vehicle while the receiver
 // gives its position, else the view.
-#include "classic/find_centre.h"
+#include "classic/find/find_centre.h"
 
 #include <gtest/gtest.h>
 

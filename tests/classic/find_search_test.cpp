@@ -1,13 +1,13 @@
 // The older edition's Find without its dialog: kinds, results, houses and OK's answer on a small
 // map of its own.
-#include "classic/find_search.h"
+#include "classic/find/find_search.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "cellwriter/grid_cell.h"
-#include "classic/find_type.h"
+#include "classic/find/find_type.h"
 #include "core/map/angle_units.h"
 #include "support/find_map.h"
 

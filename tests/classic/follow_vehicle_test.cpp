@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "classic/view_state.h"
+#include "classic/window/view_state.h"
 #include "classic_gps_fixture.h"
 #include "core/map/angle_units.h"
 #include "platform/clock.h"

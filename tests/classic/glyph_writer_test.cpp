@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "classic/text_writer.h"
+#include "classic/fonts/text_writer.h"
 #include "platform/gdi_text.h"
 #include "platform/text_align_flags.h"
 #include "support/bitmap_surface.h"

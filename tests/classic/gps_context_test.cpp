@@ -3,8 +3,8 @@
 #include <cmath>
 #include <thread>
 
-#include "classic/gps_context.h"
-#include "classic/transit_list.h"
+#include "classic/gps/gps_context.h"
+#include "classic/route/transit_list.h"
 #include "classic_gps_fixture.h"
 #include "core/map/alloc.h"
 #include "support/manual_clock.h"

@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
-#include "classic/panel_texts.h"
-#include "classic/symbol_fonts.h"
-#include "classic/view_state.h"
+#include "classic/fonts/symbol_fonts.h"
+#include "classic/panels/panel_texts.h"
+#include "classic/window/view_state.h"
 #include "classic_gps_fixture.h"
 #include "core/map/angle_units.h"
 #include "platform/bitmap_pixels.h"

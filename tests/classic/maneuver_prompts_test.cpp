@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "classic/route_progress.h"
+#include "classic/route/route_progress.h"
 #include "classic_gps_fixture.h"
 #include "support/manual_clock.h"
 

@@ -1,6 +1,6 @@
 // What a classic mark's name asks to be drawn: a symbol of a font with its label, or the flag
 // with the whole name as its label.
-#include "classic/mark_name.h"
+#include "classic/fonts/mark_name.h"
 
 #include <gtest/gtest.h>
 

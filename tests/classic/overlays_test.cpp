@@ -6,10 +6,10 @@
 #include <optional>
 #include <string>
 
-#include "classic/compass_angle.h"
-#include "classic/screen_context.h"
-#include "classic/symbol_fonts.h"
-#include "classic/view_state.h"
+#include "classic/draw/screen_context.h"
+#include "classic/fonts/symbol_fonts.h"
+#include "classic/window/compass_angle.h"
+#include "classic/window/view_state.h"
 #include "core/map/angle_units.h"
 #include "core/map/marks.h"
 #include "core/map/rounding.h"

@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "classic/tilted_transform.h"
+#include "classic/window/tilted_transform.h"
 #include "core/map/points.h"
 
 namespace mv::classic {

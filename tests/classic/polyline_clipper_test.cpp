@@ -1,4 +1,4 @@
-#include "classic/polyline_clipper.h"
+#include "classic/window/polyline_clipper.h"
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "classic/complex_line.h"
-#include "classic/dash_walk.h"
-#include "classic/point_symbol.h"
-#include "classic/portrayal_attributes.h"
-#include "classic/text_box.h"
+#include "classic/draw/complex_line.h"
+#include "classic/draw/dash_walk.h"
+#include "classic/draw/point_symbol.h"
+#include "classic/draw/portrayal_attributes.h"
+#include "classic/fonts/text_box.h"
 #include "core/window/portrayal/label_box.h"
 
 namespace mv::classic {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "classic/area_pattern.h"
+#include "classic/draw/area_pattern.h"
 #include "classic_portrayal_fixture.h"
 
 namespace mv {

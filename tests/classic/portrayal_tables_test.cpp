@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "classic/arc_polyline.h"
-#include "classic/area_fill.h"
-#include "classic/portrayal_attributes.h"
-#include "classic/text_box.h"
+#include "classic/draw/arc_polyline.h"
+#include "classic/draw/area_fill.h"
+#include "classic/draw/portrayal_attributes.h"
+#include "classic/fonts/text_box.h"
 #include "classic_portrayal_fixture.h"
 #include "core/window/portrayal/label_box_buffer.h"
 #include "grid_chart.h"

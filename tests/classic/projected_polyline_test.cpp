@@ -1,4 +1,4 @@
-#include "classic/projected_polyline.h"
+#include "classic/window/projected_polyline.h"
 
 #include <gtest/gtest.h>
 

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "classic/classic_turn_glyphs.h"
-#include "classic/pres_inform.h"
-#include "classic/road_signs.h"
-#include "classic/screen_context.h"
-#include "classic/symbol_fonts.h"
-#include "classic/view_state.h"
+#include "classic/draw/classic_turn_glyphs.h"
+#include "classic/draw/pres_inform.h"
+#include "classic/draw/road_signs.h"
+#include "classic/draw/screen_context.h"
+#include "classic/fonts/symbol_fonts.h"
+#include "classic/window/view_state.h"
 #include "core/map/angle_units.h"
 #include "core/map/ctx_chart.h"
 #include "core/route/road_edits.h"

@@ -1,5 +1,5 @@
 // The flags of the route's ends and the arrows that join an end's point to the route.
-#include "classic/route_end_marks.h"
+#include "classic/route/route_end_marks.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "classic/route_lock.h"
+#include "classic/route/route_lock.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <chrono>
 #include <thread>
 
-#include "classic/pres_inform.h"
+#include "classic/draw/pres_inform.h"
 #include "core/map/ctx_chart.h"
 #include "platform/event.h"
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "cellwriter/road_cell.h"
-#include "classic/pres_inform.h"
-#include "classic/route_progress.h"
+#include "classic/draw/pres_inform.h"
+#include "classic/route/route_progress.h"
 #include "classic_gps_fixture.h"
 #include "core/map/ctx_chart.h"
 #include "core/route/route_view.h"

@@ -1,6 +1,6 @@
 // The older edition's route over a small routing map: a start line, a slow direct line and a
 // fast detour of three lines to the finish line (the ladder of the route fixtures).
-#include "classic/pres_inform.h"
+#include "classic/draw/pres_inform.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
-#include "classic/screen_context.h"
-#include "classic/symbol_fonts.h"
-#include "classic/view_state.h"
+#include "classic/draw/screen_context.h"
+#include "classic/fonts/symbol_fonts.h"
+#include "classic/window/view_state.h"
 #include "core/map/ctx_chart.h"
 #include "core/route/route_calculation.h"
 #include "platform/bitmap_pixels.h"

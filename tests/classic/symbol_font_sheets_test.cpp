@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
+#include "classic/fonts/symbol_fonts.h"
+#include "classic/fonts/text_writer.h"
 #include "classic/symbol_font_codes.h"
-#include "classic/symbol_fonts.h"
-#include "classic/text_writer.h"
 #include "platform/gdi_draw.h"
 #include "platform/memory_bitmap.h"
 #include "platform/program_folder.h"

@@ -1,4 +1,4 @@
-#include "classic/symbol_fonts.h"
+#include "classic/fonts/symbol_fonts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "classic/tilted_transform.h"
+#include "classic/window/tilted_transform.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "classic/pixel_pieces.h"
-#include "classic/single_precision_trig.h"
-#include "classic/tilted_frame.h"
+#include "classic/window/single_precision_trig.h"
+#include "classic/window/tilted_frame.h"
 
 namespace mv::classic {
 namespace {

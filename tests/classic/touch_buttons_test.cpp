@@ -1,6 +1,6 @@
 // The older edition's on-map buttons: which the bits draw, where their squares lie for the
 // stylus, the full-screen glyph, and the buttons as golden images at both densities.
-#include "classic/touch_buttons.h"
+#include "classic/panels/touch_buttons.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "classic/symbol_fonts.h"
+#include "classic/fonts/symbol_fonts.h"
 #include "platform/gdi_draw.h"
 #include "platform/memory_bitmap.h"
 #include "platform/program_folder.h"

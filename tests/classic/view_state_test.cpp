@@ -1,4 +1,4 @@
-#include "classic/view_state.h"
+#include "classic/window/view_state.h"
 
 #include <gtest/gtest.h>
 

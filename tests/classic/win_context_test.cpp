@@ -1,4 +1,4 @@
-#include "classic/win_context.h"
+#include "classic/draw/win_context.h"
 
 #include <gtest/gtest.h>
 

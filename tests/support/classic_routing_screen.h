@@ -8,11 +8,11 @@
 #include <span>
 
 #include "cellwriter/road_cell.h"
-#include "classic/pres_inform.h"
-#include "classic/screen_context.h"
-#include "classic/symbol_fonts.h"
-#include "classic/tilted_transform.h"
-#include "classic/view_state.h"
+#include "classic/draw/pres_inform.h"
+#include "classic/draw/screen_context.h"
+#include "classic/fonts/symbol_fonts.h"
+#include "classic/window/tilted_transform.h"
+#include "classic/window/view_state.h"
 #include "core/map/ctx_chart.h"
 #include "platform/bitmap_pixels.h"
 #include "platform/memory_bitmap.h"

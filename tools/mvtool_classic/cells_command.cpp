@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "classic/screen_context.h"
-#include "classic/view_state.h"
+#include "classic/draw/screen_context.h"
+#include "classic/window/view_state.h"
 #include "classic_commands.h"
 #include "core/map/angle_units.h"
 #include "core/map/ctx_chart.h"

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "classic/pres_inform.h"
+#include "classic/draw/pres_inform.h"
 #include "core/map/angle_units.h"
 #include "core/map/ctx_chart.h"
 #include "core/route/route_view.h"

@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "classic/polyline_clipper.h"
+#include "classic/window/polyline_clipper.h"
 #include "classic_commands.h"
 #include "pixel_arguments.h"
 

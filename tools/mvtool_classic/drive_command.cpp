@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "classic/view_state.h"
+#include "classic/window/view_state.h"
 #include "classic_commands.h"
 #include "classic_drive_context.h"
 #include "core/receiver/nmea_sentences.h"

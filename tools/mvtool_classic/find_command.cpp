@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "classic/find_search.h"
-#include "classic/find_type.h"
+#include "classic/find/find_search.h"
+#include "classic/find/find_type.h"
 #include "classic_commands.h"
 #include "lists/list_file.h"
 #include "mvtool/route_ends.h"

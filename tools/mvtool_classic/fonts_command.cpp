@@ -7,8 +7,8 @@
 #include <system_error>
 #include <vector>
 
-#include "classic/symbol_font_files.h"
-#include "classic/symbol_fonts.h"
+#include "classic/fonts/symbol_font_files.h"
+#include "classic/fonts/symbol_fonts.h"
 #include "classic_commands.h"
 #include "platform/text.h"
 

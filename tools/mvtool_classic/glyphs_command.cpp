@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "classic/symbol_font_files.h"
-#include "classic/symbol_fonts.h"
-#include "classic/text_writer.h"
+#include "classic/fonts/symbol_font_files.h"
+#include "classic/fonts/symbol_fonts.h"
+#include "classic/fonts/text_writer.h"
 #include "classic_commands.h"
 #include "pixel_arguments.h"
 #include "platform/gdi_draw.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <utility>
 
-#include "classic/symbol_font_files.h"
+#include "classic/fonts/symbol_font_files.h"
 #include "platform/text.h"
 
 namespace mv::tool {

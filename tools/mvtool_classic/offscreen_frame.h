@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "classic/symbol_fonts.h"
+#include "classic/fonts/symbol_fonts.h"
 #include "platform/device_context.h"
 #include "platform/memory_bitmap.h"
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "classic/pres_inform.h"
-#include "classic/screen_context.h"
-#include "classic/view_state.h"
+#include "classic/draw/pres_inform.h"
+#include "classic/draw/screen_context.h"
+#include "classic/window/view_state.h"
 #include "classic_commands.h"
 #include "core/map/angle_units.h"
 #include "core/map/chart_records.h"

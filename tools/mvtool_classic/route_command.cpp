@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "classic/pres_inform.h"
+#include "classic/draw/pres_inform.h"
 #include "classic_commands.h"
 #include "core/map/ctx_chart.h"
 #include "core/route/route_view.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "classic/win_context.h"
+#include "classic/draw/win_context.h"
 #include "core/map/ctx_chart.h"
 
 namespace mv::tool {

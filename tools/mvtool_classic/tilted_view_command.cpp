@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "classic/tilted_frame.h"
-#include "classic/tilted_transform.h"
+#include "classic/window/tilted_frame.h"
+#include "classic/window/tilted_transform.h"
 #include "classic_commands.h"
 #include "mvtool/view_options.h"
 

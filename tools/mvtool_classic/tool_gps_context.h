@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "classic/gps_context.h"
+#include "classic/gps/gps_context.h"
 #include "platform/power_notifications.h"
 
 namespace mv::tool {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "classic/view_state.h"
+#include "classic/window/view_state.h"
 #include "classic_commands.h"
 #include "core/map/angle_units.h"
 #include "core/map/ctx_chart.h"

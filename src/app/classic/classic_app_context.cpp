@@ -9,7 +9,7 @@
 #include "app/settings/single_settings.h"
 #include "app/shell/trace.h"
 #include "app/shell/ui_code_page.h"
-#include "classic/route_lock.h"
+#include "classic/route/route_lock.h"
 #include "core/route/router.h"
 
 namespace mv::classic {

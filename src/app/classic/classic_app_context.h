@@ -8,8 +8,8 @@
 
 #include "app/classic/voice_prompts.h"
 #include "app/document/track_log.h"
-#include "classic/gps_context.h"
-#include "classic/touch_buttons.h"
+#include "classic/gps/gps_context.h"
+#include "classic/panels/touch_buttons.h"
 #include "platform/power_notifications.h"
 
 namespace mv::classic {

@@ -1,6 +1,6 @@
 #include "app/classic/classic_traffic_context.h"
 
-#include "classic/gps_context.h"
+#include "classic/gps/gps_context.h"
 #include "platform/lock_guard.h"
 
 namespace mv::classic {

@@ -5,7 +5,7 @@
 #include "app/settings/key_codes.h"
 #include "app/settings/login_scrambling.h"
 #include "app/settings/settings_table.h"
-#include "classic/gps_context.h"
+#include "classic/gps/gps_context.h"
 
 namespace mv::classic {
 namespace {

@@ -1,7 +1,7 @@
 #include "app/classic/classic_traffic_worker.h"
 
 #include "app/document/traffic_host_parts.h"
-#include "classic/gps_context.h"
+#include "classic/gps/gps_context.h"
 
 namespace mv::classic {
 

@@ -12,7 +12,7 @@
 #include "app/view/context_menu.h"
 #include "app/view/tapped_trace.h"
 #include "app/view/view_trace_line.h"
-#include "classic/touch_buttons.h"
+#include "classic/panels/touch_buttons.h"
 #include "core/route/road_edits.h"
 
 namespace mv {

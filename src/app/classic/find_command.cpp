@@ -7,7 +7,7 @@
 #include "app/classic/find_templates.h"
 #include "app/resources/string_table.h"
 #include "app/shell/ui_code_page.h"
-#include "classic/find_centre.h"
+#include "classic/find/find_centre.h"
 #include "platform/message_box.h"
 
 namespace mv::classic {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/classic/frame_full_screen.h"
-#include "classic/find_search.h"
+#include "classic/find/find_search.h"
 #include "platform/window.h"
 
 namespace mv::classic {

@@ -8,7 +8,7 @@
 #include "app/settings/settings_table.h"
 #include "app/shell/trace.h"
 #include "app/shell/ui_code_page.h"
-#include "classic/find_type.h"
+#include "classic/find/find_type.h"
 #include "core/map/angle_units.h"
 #include "core/map/context.h"
 #include "core/window/wait_cursor.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "classic/find_search.h"
+#include "classic/find/find_search.h"
 #include "platform/widgets/dialog_box.h"
 
 namespace mv {
