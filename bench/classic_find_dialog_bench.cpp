@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/classic/find_dialog.h"
-#include "app/classic/find_templates.h"
+#include "app/dialogs/classic/find_dialog.h"
+#include "app/resources/classic/find_templates.h"
 #include "classic_screen.h"
 #include "platform/program_folder.h"
 #include "platform/text.h"

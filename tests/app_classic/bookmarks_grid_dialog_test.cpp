@@ -1,6 +1,6 @@
 // The older bookmarks dialog on a headless screen: its pages, its taps, deletion, renaming, the
 // keys, the bookmark it opens on, its images in both languages, and the command that runs it.
-#include "app/classic/bookmarks_grid_dialog.h"
+#include "app/dialogs/classic/bookmarks_grid_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "app/classic/bookmarks_grid_templates.h"
-#include "app/classic/classic_app_context.h"
-#include "app/classic/classic_bookmarks_command.h"
-#include "app/classic/clocked_prompt_sound.h"
+#include "app/dialogs/classic/classic_bookmarks_command.h"
+#include "app/resources/classic/bookmarks_grid_templates.h"
 #include "app/settings/program_settings.h"
+#include "app/shell/classic/clocked_prompt_sound.h"
 #include "app/shell/ui_code_page.h"
+#include "app/view/classic/classic_app_context.h"
 #include "core/map/angle_units.h"
 #include "platform/message_box.h"
 #include "platform/power_notifications.h"

@@ -1,6 +1,6 @@
 // The older bookmarks dialog's grid without a screen: its shape, its pages, the selection after a
 // deletion and where Up and Down move the keys.
-#include "app/classic/bookmarks_grid.h"
+#include "app/dialogs/classic/bookmarks_grid.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The older edition's application context: the settings its constructor reads, hostile ones
 // too, and the finish it keeps in the settings.
-#include "app/classic/classic_app_context.h"
+#include "app/view/classic/classic_app_context.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "app/classic/clocked_prompt_sound.h"
 #include "app/settings/program_settings.h"
 #include "app/settings/settings_table.h"
+#include "app/shell/classic/clocked_prompt_sound.h"
 #include "classic/classic_gps_fixture.h"
 #include "platform/power_notifications.h"
 #include "platform/settings_store.h"

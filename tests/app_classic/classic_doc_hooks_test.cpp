@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/classic/classic_doc.h"
+#include "app/document/classic/classic_doc.h"
 #include "app/resources/command_ids.h"
 #include "app/settings/program_settings.h"
 #include "app/settings/settings_table.h"

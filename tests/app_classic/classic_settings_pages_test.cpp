@@ -1,21 +1,21 @@
 // The older edition's settings pages over its own context: the GPS page with the receiver on and
 // off and with stored values its lists cannot show, the View page's layers and orientation, the
 // Control page's language and map buttons, and what the sheet writes.
-#include "app/classic/classic_settings_sheet.h"
+#include "app/settings_pages/classic/classic_settings_sheet.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
-#include "app/classic/classic_app_context.h"
-#include "app/classic/clocked_prompt_sound.h"
 #include "app/document/layers_file.h"
 #include "app/resources/settings_templates.h"
 #include "app/settings/program_settings.h"
 #include "app/settings/settings_table.h"
 #include "app/settings_pages/shown_page.h"
+#include "app/shell/classic/clocked_prompt_sound.h"
 #include "app/shell/ui_code_page.h"
+#include "app/view/classic/classic_app_context.h"
 #include "core/map/angle_units.h"
 #include "platform/power_notifications.h"
 #include "platform/program_folder.h"

@@ -1,15 +1,15 @@
 // The older context as the traffic worker takes it: what an upload takes off the transit list,
 // what it leaves there, and the transit lock that gives up; and the traffic settings it is read
 // with.
-#include "app/classic/classic_traffic_context.h"
+#include "app/document/classic/classic_traffic_context.h"
 
 #include <gtest/gtest.h>
 
 #include <tuple>
 #include <vector>
 
-#include "app/classic/classic_traffic_settings.h"
 #include "app/document/traffic_host_parts.h"
+#include "app/settings/classic/classic_traffic_settings.h"
 #include "app/settings/login_scrambling.h"
 #include "app/settings/settings_table.h"
 #include "classic/classic_gps_fixture.h"

@@ -1,6 +1,6 @@
 // The older edition's Find command carries out the dialog's answer on the document's context; an
 // answer whose point was never set moves nothing.
-#include "app/classic/find_command.h"
+#include "app/dialogs/classic/find_command.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@
 #include <memory>
 #include <vector>
 
-#include "app/classic/classic_app_context.h"
-#include "app/classic/clocked_prompt_sound.h"
-#include "app/classic/find_templates.h"
+#include "app/resources/classic/find_templates.h"
+#include "app/shell/classic/clocked_prompt_sound.h"
 #include "app/shell/ui_code_page.h"
+#include "app/view/classic/classic_app_context.h"
 #include "platform/power_notifications.h"
 #include "platform/text.h"
 #include "platform/widgets/dialog_box.h"

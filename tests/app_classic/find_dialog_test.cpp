@@ -1,6 +1,6 @@
 // The older edition's Find dialog worked as the user works it, on a small map of its own: its
 // kinds, the list following the typed name, the house box, the actions and the last search.
-#include "app/classic/find_dialog.h"
+#include "app/dialogs/classic/find_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/classic/find_templates.h"
+#include "app/resources/classic/find_templates.h"
 #include "app/settings/program_settings.h"
 #include "app/settings/settings_table.h"
 #include "app/shell/ui_code_page.h"

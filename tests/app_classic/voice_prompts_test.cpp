@@ -1,6 +1,6 @@
 // The older edition's prompts: their files, played on the calling thread, a waiting play as long
 // as its wave file on the program's clock, a new play cutting the one sounding, and the trace.
-#include "app/classic/voice_prompts.h"
+#include "app/shell/classic/voice_prompts.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/classic/clocked_prompt_sound.h"
+#include "app/shell/classic/clocked_prompt_sound.h"
 #include "app/shell/trace.h"
 #include "app/shell/ui_code_page.h"
 #include "platform/manual_clock.h"
