@@ -7,7 +7,7 @@
 #include <limits>
 #include <span>
 
-#include "app/document/jams_file.h"
+#include "app/document/files/jams_file.h"
 
 namespace {
 

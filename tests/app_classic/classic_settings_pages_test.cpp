@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/document/layers_file.h"
+#include "app/document/files/layers_file.h"
 #include "app/resources/settings_templates.h"
 #include "app/settings/program_settings.h"
 #include "app/settings/settings_table.h"

@@ -8,7 +8,7 @@
 #include <tuple>
 #include <vector>
 
-#include "app/document/traffic_host_parts.h"
+#include "app/document/services/traffic_host_parts.h"
 #include "app/settings/classic/classic_traffic_settings.h"
 #include "app/settings/login_scrambling.h"
 #include "app/settings/settings_table.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <span>
 
-#include "app/document/upload_transits.h"
+#include "app/document/services/upload_transits.h"
 #include "core/draw/context/scoped_context_lock.h"
 #include "core/map/angle_units.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/document/jams_file.h"
+#include "app/document/files/jams_file.h"
 #include "commands.h"
 #include "platform/calendar.h"
 #include "platform/whole_file.h"

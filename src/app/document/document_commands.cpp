@@ -2,9 +2,9 @@
 #include <algorithm>
 #include <array>
 
+#include "app/document/files/track_log_commands.h"
 #include "app/document/maravel_doc.h"
-#include "app/document/track_log_commands.h"
-#include "app/document/traffic_edit_commands.h"
+#include "app/document/road_edits/traffic_edit_commands.h"
 #include "app/resources/command_ids.h"
 #include "app/resources/scale_presets.h"
 #include "app/settings_pages/settings_sheet.h"

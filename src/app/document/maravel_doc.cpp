@@ -5,7 +5,7 @@
 
 #include "app/document/document_search_host.h"
 #include "app/document/load_failure_text.h"
-#include "app/document/traffic_edit_commands.h"
+#include "app/document/road_edits/traffic_edit_commands.h"
 #include "app/monitoring/monitoring_client_overlay.h"
 #include "app/settings/program_settings.h"
 #include "app/settings/settings_transfer.h"

@@ -8,8 +8,8 @@
 
 #include "app/document/document_context.h"
 #include "app/document/document_dialogs.h"
-#include "app/document/traffic_worker_host.h"
-#include "app/document/update_cycle.h"
+#include "app/document/services/traffic_worker_host.h"
+#include "app/document/services/update_cycle.h"
 #include "app/monitoring/monitoring_host.h"
 #include "app/resources/string_table.h"
 #include "app/settings/document_settings.h"

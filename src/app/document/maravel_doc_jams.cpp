@@ -4,9 +4,9 @@
 #include <set>
 #include <tuple>
 
-#include "app/document/jams_file.h"
+#include "app/document/files/jams_file.h"
 #include "app/document/maravel_doc.h"
-#include "app/document/road_edit_reset.h"
+#include "app/document/road_edits/road_edit_reset.h"
 #include "app/resources/command_ids.h"
 #include "app/shell/trace.h"
 #include "app/shell/ui_code_page.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/document/map_lists_and_layers.h"
+#include "app/document/files/map_lists_and_layers.h"
 #include "app/document/maravel_doc.h"
 #include "app/settings/program_settings.h"
 #include "search/content_enumerator.h"

@@ -2,7 +2,7 @@
 // what their results change on the map, and the receiver restarted or the guidance reset after
 // the device woke.
 #include "app/document/maravel_doc.h"
-#include "app/document/update_box.h"
+#include "app/document/services/update_box.h"
 #include "app/resources/command_ids.h"
 #include "app/shell/ui_code_page.h"
 #include "app/view/maravel_view.h"

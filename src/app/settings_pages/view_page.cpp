@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "app/document/layers_file.h"
+#include "app/document/files/layers_file.h"
 #include "app/document/maravel_doc.h"
 #include "app/resources/settings_templates.h"
 #include "app/settings_pages/page_lists.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/document/layers_file.h"
+#include "app/document/files/layers_file.h"
 #include "app/document/map_title.h"
 #include "app/resources/settings_templates.h"
 #include "app/settings/program_settings.h"

@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "app/document/edit_file_path.h"
 #include "app/document/maravel_doc.h"
+#include "app/document/road_edits/edit_file_path.h"
 #include "app/shell/trace.h"
 #include "app/view/maravel_view.h"
 #include "core/map/chart.h"

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "app/document/track_log.h"
+#include "app/document/files/track_log.h"
 #include "app/resources/string_table.h"
 #include "core/gps/gps_context.h"
 #include "net/traffic_worker.h"

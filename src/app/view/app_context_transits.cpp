@@ -1,5 +1,5 @@
 // The road passages the traffic worker uploads, taken off the context's transit list.
-#include "app/document/upload_transits.h"
+#include "app/document/services/upload_transits.h"
 #include "app/view/app_context.h"
 
 namespace mv {

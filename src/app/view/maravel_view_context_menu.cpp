@@ -1,7 +1,7 @@
 // The context menu of a tapped point and the road-edit commands it offers.
 #include <cmath>
 
-#include "app/document/road_edit_commands.h"
+#include "app/document/road_edits/road_edit_commands.h"
 #include "app/resources/command_ids.h"
 #include "app/shell/trace.h"
 #include "app/shell/ui_code_page.h"

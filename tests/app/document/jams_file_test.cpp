@@ -1,6 +1,6 @@
 // The jams file read for the open map at a moment: its header, what it drops and when its
 // jams expire.
-#include "app/document/jams_file.h"
+#include "app/document/files/jams_file.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The layers file: what it reads, which item a map finds, what it writes back.
-#include "app/document/layers_file.h"
+#include "app/document/files/layers_file.h"
 
 #include <gtest/gtest.h>
 

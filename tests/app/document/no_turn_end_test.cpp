@@ -1,4 +1,4 @@
-#include "app/document/no_turn_end.h"
+#include "app/document/road_edits/no_turn_end.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The track log on the manual clock in a folder of the test's own.
-#include "app/document/track_log.h"
+#include "app/document/files/track_log.h"
 
 #include <sys/stat.h>
 

@@ -1,6 +1,6 @@
 // The update cycle on a fake exchange: what the background check sends and hands to the paint,
 // when its timer is armed, how a failure is told, and the receiver left alone while it talks.
-#include "app/document/update_cycle.h"
+#include "app/document/services/update_cycle.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/document/layers_file.h"
+#include "app/document/files/layers_file.h"
 #include "app/headless_document.h"
 #include "app/resources/settings_templates.h"
 #include "app/settings_pages/settings_pages.h"

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "app/document/edit_file_path.h"
+#include "app/document/road_edits/edit_file_path.h"
 #include "app/shell/ui_code_page.h"
 #include "app/view/app_context.h"
 #include "platform/power_notifications.h"

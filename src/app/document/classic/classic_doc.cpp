@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "app/document/cannot_save_text.h"
-#include "app/document/edit_file_path.h"
-#include "app/document/map_lists_and_layers.h"
-#include "app/document/road_edit_reset.h"
-#include "app/document/traffic_edit_commands.h"
+#include "app/document/files/map_lists_and_layers.h"
+#include "app/document/road_edits/edit_file_path.h"
+#include "app/document/road_edits/road_edit_reset.h"
+#include "app/document/road_edits/traffic_edit_commands.h"
 #include "app/settings/classic/classic_traffic_settings.h"
 #include "app/settings/settings_table.h"
 #include "app/shell/classic/clocked_prompt_sound.h"

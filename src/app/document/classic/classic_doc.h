@@ -9,7 +9,7 @@
 
 #include "app/dialogs/classic/frame_full_screen.h"
 #include "app/document/classic/classic_traffic_worker.h"
-#include "app/document/update_cycle.h"
+#include "app/document/services/update_cycle.h"
 #include "app/resources/string_table.h"
 #include "app/settings/document_settings.h"
 #include "app/settings_pages/classic/classic_settings_sheet.h"

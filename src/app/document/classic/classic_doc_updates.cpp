@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "app/document/classic/classic_doc.h"
-#include "app/document/jams_file.h"
-#include "app/document/road_edit_reset.h"
-#include "app/document/update_box.h"
+#include "app/document/files/jams_file.h"
+#include "app/document/road_edits/road_edit_reset.h"
+#include "app/document/services/update_box.h"
 #include "app/resources/command_ids.h"
 #include "app/shell/trace.h"
 #include "app/shell/ui_code_page.h"

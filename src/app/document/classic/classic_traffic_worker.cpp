@@ -1,6 +1,6 @@
 #include "app/document/classic/classic_traffic_worker.h"
 
-#include "app/document/traffic_host_parts.h"
+#include "app/document/services/traffic_host_parts.h"
 #include "classic/gps/gps_context.h"
 
 namespace mv::classic {

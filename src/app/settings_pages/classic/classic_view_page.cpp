@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "app/document/layers_file.h"
+#include "app/document/files/layers_file.h"
 #include "app/resources/settings_templates.h"
 #include "app/settings_pages/classic/classic_settings_sheet.h"
 #include "app/settings_pages/page_lists.h"

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "app/document/track_log.h"
+#include "app/document/files/track_log.h"
 #include "app/shell/classic/voice_prompts.h"
 #include "classic/gps/gps_context.h"
 #include "classic/panels/touch_buttons.h"

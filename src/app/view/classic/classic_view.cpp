@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "app/document/road_edit_commands.h"
+#include "app/document/road_edits/road_edit_commands.h"
 #include "app/resources/command_ids.h"
 #include "app/shell/trace.h"
 #include "app/shell/ui_code_page.h"

@@ -1,4 +1,4 @@
-#include "app/document/road_edit_reset.h"
+#include "app/document/road_edits/road_edit_reset.h"
 
 #include "core/route/road_edits.h"
 

@@ -1,8 +1,8 @@
-#include "app/document/road_edit_commands.h"
+#include "app/document/road_edits/road_edit_commands.h"
 
 #include <string>
 
-#include "app/document/no_turn_end.h"
+#include "app/document/road_edits/no_turn_end.h"
 #include "app/resources/command_ids.h"
 #include "app/shell/trace.h"
 #include "core/map/chart_records.h"

@@ -1,7 +1,7 @@
-#include "app/document/traffic_worker_host.h"
+#include "app/document/services/traffic_worker_host.h"
 
 #include "app/document/maravel_doc.h"
-#include "app/document/traffic_host_parts.h"
+#include "app/document/services/traffic_host_parts.h"
 #include "platform/lock_guard.h"
 
 namespace mv {

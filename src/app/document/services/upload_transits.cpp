@@ -1,4 +1,4 @@
-#include "app/document/upload_transits.h"
+#include "app/document/services/upload_transits.h"
 
 #include "core/draw/context/draw_context.h"
 #include "core/draw/context/scoped_context_lock.h"

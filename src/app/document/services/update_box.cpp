@@ -1,8 +1,8 @@
-#include "app/document/update_box.h"
+#include "app/document/services/update_box.h"
 
 #include <atomic>
 
-#include "app/document/update_cycle.h"
+#include "app/document/services/update_cycle.h"
 #include "app/resources/update_box_templates.h"
 #include "app/shell/trace.h"
 #include "app/shell/ui_code_page.h"

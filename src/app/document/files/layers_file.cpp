@@ -1,4 +1,4 @@
-#include "app/document/layers_file.h"
+#include "app/document/files/layers_file.h"
 
 #include <charconv>
 

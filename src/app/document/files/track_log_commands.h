@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "app/document/cannot_save_text.h"
-#include "app/document/track_log.h"
+#include "app/document/files/track_log.h"
 #include "platform/message_box.h"
 
 namespace mv {

@@ -1,8 +1,8 @@
-#include "app/document/map_lists_and_layers.h"
+#include "app/document/files/map_lists_and_layers.h"
 
 #include <cstdio>
 
-#include "app/document/layers_file.h"
+#include "app/document/files/layers_file.h"
 #include "app/shell/trace.h"
 #include "core/map/map_catalog.h"
 #include "lists/list_file.h"

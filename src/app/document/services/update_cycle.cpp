@@ -1,4 +1,4 @@
-#include "app/document/update_cycle.h"
+#include "app/document/services/update_cycle.h"
 
 #include <chrono>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "app/document/edit_file_path.h"
+#include "app/document/road_edits/edit_file_path.h"
 
 #include "core/map/context.h"
 #include "core/route/correction_files.h"

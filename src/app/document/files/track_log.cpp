@@ -1,4 +1,4 @@
-#include "app/document/track_log.h"
+#include "app/document/files/track_log.h"
 
 #include <fcntl.h>
 

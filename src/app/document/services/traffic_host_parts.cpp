@@ -1,4 +1,4 @@
-#include "app/document/traffic_host_parts.h"
+#include "app/document/services/traffic_host_parts.h"
 
 #include <string>
 #include <string_view>

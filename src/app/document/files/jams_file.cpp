@@ -1,4 +1,4 @@
-#include "app/document/jams_file.h"
+#include "app/document/files/jams_file.h"
 
 #include <algorithm>
 #include <cmath>
