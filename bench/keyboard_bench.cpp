@@ -11,7 +11,7 @@
 #include "platform/memory_bitmap.h"
 #include "sample_content.h"
 #include "search/virt_keyboard.h"
-#include "ui/image_cache.h"
+#include "ui/lang/image_cache.h"
 
 namespace mv::bench {
 namespace {

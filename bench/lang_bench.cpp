@@ -5,8 +5,8 @@
 #include "platform/program_folder.h"
 #include "search/content_enumerator.h"
 #include "search/lang_manager_startup.h"
-#include "ui/image_cache.h"
-#include "ui/lang_manager.h"
+#include "ui/lang/image_cache.h"
+#include "ui/lang/lang_manager.h"
 
 namespace {
 

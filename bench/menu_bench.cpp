@@ -12,10 +12,10 @@
 #include "platform/program_folder.h"
 #include "search/content_enumerator.h"
 #include "search/lang_manager_startup.h"
-#include "ui/advanced_menu.h"
-#include "ui/image_cache.h"
-#include "ui/lang_manager.h"
-#include "ui/tiny_xml_document.h"
+#include "ui/lang/image_cache.h"
+#include "ui/lang/lang_manager.h"
+#include "ui/menus/advanced_menu.h"
+#include "ui/xml/tiny_xml_document.h"
 
 namespace {
 

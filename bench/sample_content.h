@@ -8,7 +8,7 @@
 #include "search/content_enumerator.h"
 #include "search/search_host.h"
 #include "search/t9_key_map.h"
-#include "ui/lang_manager.h"
+#include "ui/lang/lang_manager.h"
 
 namespace mv::bench {
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui/xml_document.h"
+#include "ui/xml/xml_document.h"
 
 namespace {
 

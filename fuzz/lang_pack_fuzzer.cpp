@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "pack_file_units.h"
-#include "ui/lang_manager.h"
-#include "ui/tiny_xml_document.h"
+#include "ui/lang/lang_manager.h"
+#include "ui/xml/tiny_xml_document.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace mv;

@@ -14,9 +14,9 @@
 #include "platform/memory_bitmap.h"
 #include "platform/window_message.h"
 #include "search/virt_keyboard.h"
-#include "ui/advanced_menu.h"
-#include "ui/lang_manager.h"
-#include "ui/tiny_xml_document.h"
+#include "ui/lang/lang_manager.h"
+#include "ui/menus/advanced_menu.h"
+#include "ui/xml/tiny_xml_document.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "pack_file_units.h"
-#include "ui/tiny_xml_document.h"
+#include "ui/xml/tiny_xml_document.h"
 #include "xml_dump.h"
 
 namespace {

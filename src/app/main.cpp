@@ -22,7 +22,7 @@
 #include "platform/window.h"
 #include "replay/current_receiver.h"
 #include "replay/nmea_feed.h"
-#include "ui/menu_trace.h"
+#include "ui/menus/menu_trace.h"
 
 using namespace mv;
 

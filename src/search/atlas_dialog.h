@@ -8,7 +8,7 @@
 #include "search/content_index.h"
 #include "search/traced_menu.h"
 #include "search/virt_keyboard.h"
-#include "ui/adm_base_dialog.h"
+#include "ui/menus/adm_base_dialog.h"
 
 namespace mv {
 

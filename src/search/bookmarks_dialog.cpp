@@ -13,11 +13,11 @@
 #include "search/content_enumerator.h"
 #include "search/search_engine.h"
 #include "search/search_host.h"
-#include "ui/dialog_services.h"
-#include "ui/image_cache.h"
-#include "ui/lang_manager.h"
-#include "ui/menu_name_escape.h"
-#include "ui/tiny_xml_document.h"
+#include "ui/lang/image_cache.h"
+#include "ui/lang/lang_manager.h"
+#include "ui/menus/dialog_services.h"
+#include "ui/menus/menu_name_escape.h"
+#include "ui/xml/tiny_xml_document.h"
 
 namespace mv {
 namespace {

@@ -12,9 +12,9 @@
 #include "search/content_index.h"
 #include "search/traced_menu.h"
 #include "search/virt_keyboard.h"
-#include "ui/adm_base_dialog.h"
-#include "ui/advanced_menu_ex.h"
-#include "ui/menu_trace.h"
+#include "ui/menus/adm_base_dialog.h"
+#include "ui/menus/advanced_menu_ex.h"
+#include "ui/menus/menu_trace.h"
 
 namespace mv {
 

@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "platform/widgets/dialog_template.h"
-#include "ui/image_cache.h"
-#include "ui/lang_manager.h"
-#include "ui/tiny_xml_document.h"
+#include "ui/lang/image_cache.h"
+#include "ui/lang/lang_manager.h"
+#include "ui/xml/tiny_xml_document.h"
 
 namespace mv {
 namespace {

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "search/traced_menu.h"
-#include "ui/advanced_menu_ex.h"
-#include "ui/command_menu_dlg_base.h"
+#include "ui/menus/advanced_menu_ex.h"
+#include "ui/menus/command_menu_dlg_base.h"
 
 namespace mv {
 

@@ -20,8 +20,8 @@
 #include "search/search_host.h"
 #include "search/t9_key_map.h"
 #include "ui/checkpoint_log.h"
-#include "ui/image_cache.h"
-#include "ui/lang_manager.h"
+#include "ui/lang/image_cache.h"
+#include "ui/lang/lang_manager.h"
 
 namespace mv {
 namespace {

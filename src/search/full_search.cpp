@@ -2,8 +2,8 @@
 
 #include "platform/widgets/dialog_template.h"
 #include "ui/checkpoint_log.h"
-#include "ui/image_cache.h"
-#include "ui/lang_manager.h"
+#include "ui/lang/image_cache.h"
+#include "ui/lang/lang_manager.h"
 
 namespace mv {
 

@@ -12,8 +12,8 @@
 #include "search/full_search_result.h"
 #include "search/traced_menu.h"
 #include "search/virt_keyboard.h"
-#include "ui/adm_base_dialog.h"
-#include "ui/menu_trace.h"
+#include "ui/menus/adm_base_dialog.h"
+#include "ui/menus/menu_trace.h"
 
 namespace mv {
 

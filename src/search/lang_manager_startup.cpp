@@ -1,7 +1,7 @@
 #include "search/lang_manager_startup.h"
 
 #include "search/t9_key_map.h"
-#include "ui/dialog_services.h"
+#include "ui/menus/dialog_services.h"
 
 namespace mv {
 

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "ui/lang_manager.h"
+#include "ui/lang/lang_manager.h"
 
 namespace mv {
 

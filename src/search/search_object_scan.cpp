@@ -5,7 +5,7 @@
 #include "lists/object_place.h"
 #include "search/content_enumerator.h"
 #include "search/search_host.h"
-#include "ui/lang_manager.h"
+#include "ui/lang/lang_manager.h"
 
 namespace mv {
 namespace {

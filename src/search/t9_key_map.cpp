@@ -1,10 +1,10 @@
 #include "search/t9_key_map.h"
 
 #include "platform/text_case.h"
-#include "ui/child_walk.h"
-#include "ui/lang_manager.h"
-#include "ui/saved_cursor.h"
-#include "ui/tiny_xml_document.h"
+#include "ui/lang/lang_manager.h"
+#include "ui/xml/child_walk.h"
+#include "ui/xml/saved_cursor.h"
+#include "ui/xml/tiny_xml_document.h"
 
 namespace mv {
 

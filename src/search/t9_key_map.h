@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "core/map/alloc.h"
-#include "ui/status_codes.h"
+#include "ui/xml/status_codes.h"
 
 namespace mv {
 

@@ -5,7 +5,7 @@
 
 #include "search/keyboard_trace_lines.h"
 #include "search/virt_keyboard.h"
-#include "ui/menu_trace.h"
+#include "ui/menus/menu_trace.h"
 
 namespace mv {
 

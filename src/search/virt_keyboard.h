@@ -8,7 +8,7 @@
 
 #include "search/content_index.h"
 #include "search/search_engine.h"
-#include "ui/advanced_menu_ex.h"
+#include "ui/menus/advanced_menu_ex.h"
 #include "ui/text_input_line.h"
 
 namespace mv {

@@ -15,10 +15,10 @@
 #include "platform/text_case.h"
 #include "search/t9_key_map.h"
 #include "search/virt_keyboard.h"
-#include "ui/dialog_services.h"
-#include "ui/image_cache.h"
-#include "ui/menu_font_selector.h"
-#include "ui/ui_scale.h"
+#include "ui/lang/image_cache.h"
+#include "ui/menus/dialog_services.h"
+#include "ui/menus/menu_font_selector.h"
+#include "ui/menus/ui_scale.h"
 
 namespace mv {
 namespace {

@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "search/virt_keyboard.h"
-#include "ui/lang_manager.h"
-#include "ui/saved_cursor.h"
-#include "ui/tiny_xml_document.h"
+#include "ui/lang/lang_manager.h"
+#include "ui/xml/saved_cursor.h"
+#include "ui/xml/tiny_xml_document.h"
 
 namespace mv {
 namespace {

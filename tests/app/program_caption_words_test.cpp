@@ -16,7 +16,7 @@
 #include "app/traced_controls.h"
 #include "support/file_contents.h"
 #include "support/golden_image.h"
-#include "ui/menu_font_selector.h"
+#include "ui/menus/menu_font_selector.h"
 
 namespace mv {
 namespace caption_words {

@@ -15,7 +15,7 @@
 #include "search/content_enumerator.h"
 #include "search/search_host.h"
 #include "search_fixture.h"
-#include "ui/menu_name_escape.h"
+#include "ui/menus/menu_name_escape.h"
 
 namespace mv {
 namespace {

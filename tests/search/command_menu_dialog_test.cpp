@@ -10,7 +10,7 @@
 #include "dialog_loop.h"
 #include "platform/text.h"
 #include "platform/widgets/dialog_template.h"
-#include "ui/lang_manager.h"
+#include "ui/lang/lang_manager.h"
 
 namespace mv {
 namespace {

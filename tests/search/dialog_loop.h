@@ -9,7 +9,7 @@
 #include "search/lang_manager_startup.h"
 #include "support/manual_clock.h"
 #include "support/scoped_env.h"
-#include "ui/lang_manager.h"
+#include "ui/lang/lang_manager.h"
 
 namespace mv::test {
 

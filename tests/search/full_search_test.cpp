@@ -13,8 +13,8 @@
 #include "search/full_search_distance.h"
 #include "search/sample_search.h"
 #include "search/search_actions.h"
-#include "ui/lang_manager.h"
-#include "ui/tiny_xml_document.h"
+#include "ui/lang/lang_manager.h"
+#include "ui/xml/tiny_xml_document.h"
 
 namespace mv {
 namespace {

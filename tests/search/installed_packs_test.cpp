@@ -12,10 +12,10 @@
 #include "search/content_enumerator.h"
 #include "search/lang_manager_startup.h"
 #include "search/t9_key_map.h"
-#include "ui/image_cache.h"
-#include "ui/lang_manager.h"
-#include "ui/tiny_xml_document.h"
-#include "ui/xml_element.h"
+#include "ui/lang/image_cache.h"
+#include "ui/lang/lang_manager.h"
+#include "ui/xml/tiny_xml_document.h"
+#include "ui/xml/xml_element.h"
 
 namespace mv {
 namespace {

@@ -9,7 +9,7 @@
 #include "search/search_host.h"
 #include "search/t9_key_map.h"
 #include "support/routing_context.h"
-#include "ui/lang_manager.h"
+#include "ui/lang/lang_manager.h"
 
 namespace mv::test {
 

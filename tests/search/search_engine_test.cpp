@@ -8,7 +8,7 @@
 #include "search/t9_key_map.h"
 #include "support/pack_document.h"
 #include "support/scripted_heap.h"
-#include "ui/lang_manager.h"
+#include "ui/lang/lang_manager.h"
 
 namespace mv {
 namespace {

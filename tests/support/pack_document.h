@@ -6,7 +6,7 @@
 
 #include "support/file_contents.h"
 #include "support/temp_dir.h"
-#include "ui/tiny_xml_document.h"
+#include "ui/xml/tiny_xml_document.h"
 
 namespace mv::test {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui/lang_manager.h"
+#include "ui/lang/lang_manager.h"
 
 namespace mv::test {
 

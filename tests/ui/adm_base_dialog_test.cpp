@@ -1,4 +1,4 @@
-#include "ui/adm_base_dialog.h"
+#include "ui/menus/adm_base_dialog.h"
 
 #include <gtest/gtest.h>
 

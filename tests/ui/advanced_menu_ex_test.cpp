@@ -1,4 +1,4 @@
-#include "ui/advanced_menu_ex.h"
+#include "ui/menus/advanced_menu_ex.h"
 
 #include <gtest/gtest.h>
 

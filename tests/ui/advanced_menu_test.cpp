@@ -1,11 +1,11 @@
-#include "ui/advanced_menu.h"
+#include "ui/menus/advanced_menu.h"
 
 #include <gtest/gtest.h>
 
 #include "menu_pack.h"
 #include "menu_test_packs.h"
 #include "platform/text.h"
-#include "ui/tiny_xml_document.h"
+#include "ui/xml/tiny_xml_document.h"
 
 namespace mv {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/dialog_services.h"
+#include "ui/menus/dialog_services.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/full_screen_dialog.h"
+#include "ui/menus/full_screen_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include "platform/widgets/dialog_template.h"
 #include "support/device_trace_lines.h"
 #include "support/scoped_env.h"
-#include "ui/dialog_services.h"
+#include "ui/menus/dialog_services.h"
 
 namespace mv {
 namespace {

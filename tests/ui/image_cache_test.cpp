@@ -1,4 +1,4 @@
-#include "ui/image_cache.h"
+#include "ui/lang/image_cache.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 #include "platform/text.h"
 #include "support/pack_document.h"
-#include "ui/lang_manager.h"
+#include "ui/lang/lang_manager.h"
 
 namespace mv {
 namespace {

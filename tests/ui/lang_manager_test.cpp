@@ -1,4 +1,4 @@
-#include "ui/lang_manager.h"
+#include "ui/lang/lang_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 #include "platform/text.h"
 #include "support/pack_document.h"
-#include "ui/tiny_xml_document.h"
+#include "ui/xml/tiny_xml_document.h"
 
 namespace mv {
 namespace {

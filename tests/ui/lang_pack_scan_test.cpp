@@ -8,8 +8,8 @@
 #include "support/error_log_capture.h"
 #include "support/file_contents.h"
 #include "support/pack_document.h"
-#include "ui/image_cache.h"
-#include "ui/lang_manager.h"
+#include "ui/lang/image_cache.h"
+#include "ui/lang/lang_manager.h"
 
 namespace mv {
 namespace {

@@ -13,7 +13,7 @@
 #include "platform/text.h"
 #include "support/manual_clock.h"
 #include "support/scoped_env.h"
-#include "ui/adm_base_dialog.h"
+#include "ui/menus/adm_base_dialog.h"
 
 namespace mv::test {
 

@@ -6,10 +6,10 @@
 #include "platform/text.h"
 #include "support/bitmap_surface.h"
 #include "support/scoped_env.h"
-#include "ui/image_cache.h"
-#include "ui/menu_control.h"
-#include "ui/menu_font_selector.h"
-#include "ui/ui_scale.h"
+#include "ui/lang/image_cache.h"
+#include "ui/menus/menu_control.h"
+#include "ui/menus/menu_font_selector.h"
+#include "ui/menus/ui_scale.h"
 
 namespace mv {
 namespace {

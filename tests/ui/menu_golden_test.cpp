@@ -9,9 +9,9 @@
 #include "support/golden_image.h"
 #include "support/manual_clock.h"
 #include "support/scoped_env.h"
-#include "ui/adm_base_dialog.h"
-#include "ui/image_cache.h"
-#include "ui/lang_manager.h"
+#include "ui/lang/image_cache.h"
+#include "ui/lang/lang_manager.h"
+#include "ui/menus/adm_base_dialog.h"
 
 namespace mv {
 namespace {

@@ -8,8 +8,8 @@
 #include "platform/manual_clock.h"
 #include "platform/text.h"
 #include "platform/window_message.h"
-#include "ui/advanced_menu.h"
-#include "ui/arrow_navigation.h"
+#include "ui/menus/advanced_menu.h"
+#include "ui/menus/arrow_navigation.h"
 
 namespace mv {
 namespace {

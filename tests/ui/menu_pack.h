@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "support/pack_document.h"
-#include "ui/advanced_menu.h"
-#include "ui/lang_manager.h"
+#include "ui/lang/lang_manager.h"
+#include "ui/menus/advanced_menu.h"
 
 namespace mv::test {
 

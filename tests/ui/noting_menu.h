@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/text.h"
-#include "ui/advanced_menu.h"
+#include "ui/menus/advanced_menu.h"
 
 namespace mv::test {
 

@@ -1,4 +1,4 @@
-#include "ui/property_bag.h"
+#include "ui/xml/property_bag.h"
 
 #include <gtest/gtest.h>
 

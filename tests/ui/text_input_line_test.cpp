@@ -7,7 +7,7 @@
 #include "platform/text.h"
 #include "support/bitmap_surface.h"
 #include "support/scoped_env.h"
-#include "ui/menu_font_selector.h"
+#include "ui/menus/menu_font_selector.h"
 
 namespace mv {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/tiny_xml_document.h"
+#include "ui/xml/tiny_xml_document.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include "support/error_log_capture.h"
 #include "support/file_contents.h"
 #include "support/temp_dir.h"
-#include "ui/xml_path.h"
+#include "ui/xml/xml_path.h"
 #include "xml_test_support.h"
 
 namespace mv {

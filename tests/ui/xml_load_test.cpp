@@ -7,7 +7,7 @@
 #include "support/error_log_capture.h"
 #include "support/file_contents.h"
 #include "support/temp_dir.h"
-#include "ui/xml_document.h"
+#include "ui/xml/xml_document.h"
 #include "xml_test_support.h"
 
 namespace mv {

@@ -4,9 +4,9 @@
 
 #include "support/error_log_capture.h"
 #include "support/scripted_heap.h"
-#include "ui/xml_document.h"
-#include "ui/xml_element.h"
-#include "ui/xml_parser.h"
+#include "ui/xml/xml_document.h"
+#include "ui/xml/xml_element.h"
+#include "ui/xml/xml_parser.h"
 #include "xml_test_support.h"
 
 namespace mv {

@@ -6,7 +6,7 @@
 
 #include "platform/text.h"
 #include "support/file_contents.h"
-#include "ui/xml_document.h"
+#include "ui/xml/xml_document.h"
 #include "xml_dump.h"
 
 namespace mv::test {

@@ -9,8 +9,8 @@
 #include "arguments.h"
 #include "platform/png_file.h"
 #include "platform/text.h"
-#include "ui/image_cache.h"
-#include "ui/lang_manager.h"
+#include "ui/lang/image_cache.h"
+#include "ui/lang/lang_manager.h"
 
 namespace mv::tool {
 namespace {

@@ -9,8 +9,8 @@
 #include "pack_options.h"
 #include "platform/text.h"
 #include "search/lang_manager_startup.h"
-#include "ui/image_cache.h"
-#include "ui/lang_manager.h"
+#include "ui/lang/image_cache.h"
+#include "ui/lang/lang_manager.h"
 
 namespace mv::tool {
 namespace {

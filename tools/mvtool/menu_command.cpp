@@ -22,10 +22,10 @@
 #include "search/content_enumerator.h"
 #include "search/lang_manager_startup.h"
 #include "search/virt_keyboard.h"
-#include "ui/adm_base_dialog.h"
-#include "ui/image_cache.h"
-#include "ui/lang_manager.h"
-#include "ui/menu_trace.h"
+#include "ui/lang/image_cache.h"
+#include "ui/lang/lang_manager.h"
+#include "ui/menus/adm_base_dialog.h"
+#include "ui/menus/menu_trace.h"
 
 namespace mv::tool {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/program_folder.h"
-#include "ui/dialog_services.h"
+#include "ui/menus/dialog_services.h"
 
 namespace mv::tool {
 

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "core/gps/gps_context.h"
-#include "ui/lang_manager.h"
+#include "ui/lang/lang_manager.h"
 
 namespace mv::tool {
 

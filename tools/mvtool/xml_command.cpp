@@ -6,7 +6,7 @@
 
 #include "commands.h"
 #include "platform/text.h"
-#include "ui/tiny_xml_document.h"
+#include "ui/xml/tiny_xml_document.h"
 #include "xml_dump.h"
 
 namespace mv::tool {

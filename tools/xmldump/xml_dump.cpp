@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "platform/text.h"
-#include "ui/xml_document.h"
-#include "ui/xml_element.h"
+#include "ui/xml/xml_document.h"
+#include "ui/xml/xml_element.h"
 
 namespace mv::tool {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui/xml_node.h"
+#include "ui/xml/xml_node.h"
 
 namespace mv::tool {
 

@@ -2,7 +2,7 @@
 
 #include "app/document/maravel_doc.h"
 #include "app/shell/ui_code_page.h"
-#include "ui/dialog_services.h"
+#include "ui/menus/dialog_services.h"
 
 namespace mv {
 

@@ -13,7 +13,7 @@
 #include "search/bookmarks_dialog.h"
 #include "search/command_menu_dialog.h"
 #include "search/search_host.h"
-#include "ui/menu_trace.h"
+#include "ui/menus/menu_trace.h"
 
 namespace mv {
 namespace {

@@ -12,7 +12,7 @@
 #include "core/map/map_catalog.h"
 #include "core/route/correction_files.h"
 #include "platform/text.h"
-#include "ui/lang_manager.h"
+#include "ui/lang/lang_manager.h"
 
 namespace mv {
 AppContext::AppContext(platform::PowerNotifications& power) : jGPSContext(power) {

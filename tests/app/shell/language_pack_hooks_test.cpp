@@ -5,8 +5,8 @@
 #include "app/dialogs/dialog_services_host.h"
 #include "app/shell/ui_code_page.h"
 #include "search/t9_key_map.h"
-#include "ui/image_cache.h"
-#include "ui/lang_manager.h"
+#include "ui/lang/image_cache.h"
+#include "ui/lang/lang_manager.h"
 
 namespace mv {
 namespace {
