@@ -12,7 +12,7 @@
 #include "classic_screen.h"
 #include "platform/program_folder.h"
 #include "platform/text.h"
-#include "platform/widgets/dialog_template.h"
+#include "platform/widgets/controls/dialog_template.h"
 #include "platform/window.h"
 
 namespace {

@@ -14,8 +14,8 @@
 #include "app/shell/main_frame.h"
 #include "app/shell/ui_code_page.h"
 #include "platform/screen.h"
-#include "platform/widgets/command_bar.h"
-#include "platform/widgets/menu_path_player.h"
+#include "platform/widgets/menus/command_bar.h"
+#include "platform/widgets/menus/menu_path_player.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "app/settings_pages/settings_sheet.h"
 #include "app/shell/ui_code_page.h"
 #include "app/view/maravel_view.h"
-#include "platform/widgets/property_sheet.h"
+#include "platform/widgets/dialogs/property_sheet.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "platform/input_script.h"
 #include "platform/message_box.h"
 #include "platform/scripted_choices.h"
-#include "platform/widgets/menu_path_player.h"
+#include "platform/widgets/menus/menu_path_player.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "app/dialogs/dialog_script_lines.h"
 #include "app/dialogs/scripted_dialog_answers.h"
 #include "platform/script_program_lines.h"
-#include "platform/widgets/file_open_dialog.h"
+#include "platform/widgets/dialogs/file_open_dialog.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;

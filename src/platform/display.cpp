@@ -6,7 +6,7 @@
 #include "platform/input_panel.h"
 #include "platform/lock_guard.h"
 #include "platform/shell_bar.h"
-#include "platform/widgets/toasts.h"
+#include "platform/widgets/dialogs/toasts.h"
 
 namespace mv::platform {
 namespace {

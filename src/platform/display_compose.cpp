@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/widgets/toast_drawing.h"
+#include "platform/widgets/dialogs/toast_drawing.h"
 #include "platform/window.h"
 
 namespace mv::platform {

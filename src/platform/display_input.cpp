@@ -1,7 +1,7 @@
 // Where the device's input goes: the stylus to the window under it (its stroke staying with that
 // window), keys to the focus window, and nothing outside the window of a modal loop.
 #include "platform/input_panel.h"
-#include "platform/widgets/toast_drawing.h"
+#include "platform/widgets/dialogs/toast_drawing.h"
 #include "platform/window.h"
 
 namespace mv::platform {

@@ -11,7 +11,7 @@
 #include "platform/scripted_updates.h"
 #include "platform/text.h"
 #include "platform/text_lines.h"
-#include "platform/widgets/dialog_box.h"
+#include "platform/widgets/dialogs/dialog_box.h"
 
 namespace mv::platform {
 namespace {

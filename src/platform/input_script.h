@@ -10,7 +10,7 @@
 #include "platform/manual_clock.h"
 #include "platform/script_program_lines.h"
 #include "platform/script_time.h"
-#include "platform/widgets/menu_path_player.h"
+#include "platform/widgets/menus/menu_path_player.h"
 #include "platform/window.h"
 
 namespace mv::platform {

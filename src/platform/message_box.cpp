@@ -9,7 +9,7 @@
 #include "platform/lock_guard.h"
 #include "platform/mutex.h"
 #include "platform/text.h"
-#include "platform/widgets/message_box_dialog.h"
+#include "platform/widgets/dialogs/message_box_dialog.h"
 #include "platform/window.h"
 
 namespace mv::platform {

@@ -1,6 +1,6 @@
 #include "search/atlas_dialog.h"
 
-#include "platform/widgets/dialog_template.h"
+#include "platform/widgets/controls/dialog_template.h"
 #include "search/search_engine.h"
 #include "ui/lang/image_cache.h"
 #include "ui/lang/lang_manager.h"

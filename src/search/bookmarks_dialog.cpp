@@ -9,7 +9,7 @@
 #include "platform/text.h"
 #include "platform/text_case.h"
 #include "platform/text_compare.h"
-#include "platform/widgets/dialog_template.h"
+#include "platform/widgets/controls/dialog_template.h"
 #include "search/content_enumerator.h"
 #include "search/search_engine.h"
 #include "search/search_host.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "platform/widgets/dialog_template.h"
+#include "platform/widgets/controls/dialog_template.h"
 #include "ui/lang/image_cache.h"
 #include "ui/lang/lang_manager.h"
 #include "ui/xml/tiny_xml_document.h"

@@ -1,6 +1,6 @@
 #include "search/full_search.h"
 
-#include "platform/widgets/dialog_template.h"
+#include "platform/widgets/controls/dialog_template.h"
 #include "ui/checkpoint_log.h"
 #include "ui/lang/image_cache.h"
 #include "ui/lang/lang_manager.h"

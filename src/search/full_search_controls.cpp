@@ -1,6 +1,6 @@
 // What each screen of the full search does with the control the user fired.
 #include "platform/text_case.h"
-#include "platform/widgets/dialog_template.h"
+#include "platform/widgets/controls/dialog_template.h"
 #include "search/full_search.h"
 #include "search/full_search_distance.h"
 #include "search/search_actions.h"

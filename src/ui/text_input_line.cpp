@@ -6,7 +6,7 @@
 
 #include "platform/gdi_draw_text.h"
 #include "platform/gdi_text.h"
-#include "platform/widgets/caption_lines.h"
+#include "platform/widgets/controls/caption_lines.h"
 
 namespace mv {
 namespace {

@@ -14,7 +14,7 @@
 #include "app/view/classic/classic_app_context.h"
 #include "platform/power_notifications.h"
 #include "platform/text.h"
-#include "platform/widgets/dialog_box.h"
+#include "platform/widgets/dialogs/dialog_box.h"
 #include "support/find_map.h"
 
 namespace mv::classic {

@@ -12,7 +12,7 @@
 
 #include "platform/bitmap_pixels.h"
 #include "platform/device_trace.h"
-#include "platform/widgets/edit_box.h"
+#include "platform/widgets/controls/edit_box.h"
 #include "support/contrast_ratio.h"
 #include "support/notice_dialog.h"
 

@@ -1,5 +1,5 @@
 // The device's notification bubbles: the text a body shows, and bubbles kept by number.
-#include "platform/widgets/toasts.h"
+#include "platform/widgets/dialogs/toasts.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 #include "platform/input_script.h"
 #include "platform/manual_clock.h"
-#include "platform/widgets/toast_drawing.h"
+#include "platform/widgets/dialogs/toast_drawing.h"
 #include "platform/window.h"
 
 namespace mv::platform {

@@ -9,7 +9,7 @@
 
 #include "dialog_loop.h"
 #include "platform/text.h"
-#include "platform/widgets/dialog_template.h"
+#include "platform/widgets/controls/dialog_template.h"
 #include "ui/lang/lang_manager.h"
 
 namespace mv {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/widgets/dialog_box.h"
+#include "platform/widgets/dialogs/dialog_box.h"
 
 namespace mv::test {
 

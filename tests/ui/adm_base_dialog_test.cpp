@@ -4,7 +4,7 @@
 
 #include "menu_dialog_host.h"
 #include "platform/bitmap_pixels.h"
-#include "platform/widgets/dialog_template.h"
+#include "platform/widgets/controls/dialog_template.h"
 #include "support/error_log_capture.h"
 
 namespace mv {

@@ -6,7 +6,7 @@
 #include "app/dialogs/about_texts.h"
 #include "app/document/document_context.h"
 #include "app/resources/about_templates.h"
-#include "platform/widgets/dialog_box.h"
+#include "platform/widgets/dialogs/dialog_box.h"
 
 namespace mv {
 

@@ -8,8 +8,8 @@
 #include "app/shell/trace.h"
 #include "platform/script_program_lines.h"
 #include "platform/text.h"
-#include "platform/widgets/file_open_dialog.h"
-#include "platform/widgets/property_sheet.h"
+#include "platform/widgets/dialogs/file_open_dialog.h"
+#include "platform/widgets/dialogs/property_sheet.h"
 
 namespace mv {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/widgets/dialog_box.h"
+#include "platform/widgets/dialogs/dialog_box.h"
 
 namespace mv {
 

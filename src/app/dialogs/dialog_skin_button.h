@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "app/dialogs/dialog_skin_colours.h"
-#include "platform/widgets/owner_drawn_button.h"
+#include "platform/widgets/controls/owner_drawn_button.h"
 
 namespace mv {
 

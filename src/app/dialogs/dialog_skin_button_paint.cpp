@@ -4,7 +4,7 @@
 #include "platform/gdi_draw.h"
 #include "platform/gdi_draw_text.h"
 #include "platform/stock_objects.h"
-#include "platform/widgets/saved_drawing_state.h"
+#include "platform/widgets/menus/saved_drawing_state.h"
 
 namespace mv {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/dialogs/dialog_skin_button.h"
-#include "platform/widgets/dialog_box.h"
-#include "platform/widgets/progress_bar.h"
+#include "platform/widgets/controls/progress_bar.h"
+#include "platform/widgets/dialogs/dialog_box.h"
 
 namespace mv {
 

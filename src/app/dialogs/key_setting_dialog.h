@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/view/command_key_codes.h"
-#include "platform/widgets/dialog_box.h"
+#include "platform/widgets/dialogs/dialog_box.h"
 
 namespace mv {
 

@@ -8,7 +8,7 @@
 #include "app/shell/ui_code_page.h"
 #include "app/view/maravel_view.h"
 #include "platform/text.h"
-#include "platform/widgets/dialog_template.h"
+#include "platform/widgets/controls/dialog_template.h"
 #include "search/atlas_dialog.h"
 #include "search/bookmarks_dialog.h"
 #include "search/command_menu_dialog.h"

@@ -16,7 +16,7 @@
 #include "app/shell/notification_bubbles.h"
 #include "app/shell/sound_queue.h"
 #include "platform/power_notifications.h"
-#include "platform/widgets/menu_command_states.h"
+#include "platform/widgets/menus/menu_command_states.h"
 
 namespace mv {
 

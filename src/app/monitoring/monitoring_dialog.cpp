@@ -12,7 +12,7 @@
 #include "net/monitoring_exchange.h"
 #include "platform/lock_guard.h"
 #include "platform/message_box.h"
-#include "platform/widgets/dialog_notifications.h"
+#include "platform/widgets/controls/dialog_notifications.h"
 
 namespace mv {
 namespace {

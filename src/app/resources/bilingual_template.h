@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-#include "platform/widgets/dialog_template.h"
+#include "platform/widgets/controls/dialog_template.h"
 
 namespace mv {
 

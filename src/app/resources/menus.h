@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "platform/int_types.h"
-#include "platform/widgets/menu.h"
+#include "platform/widgets/menus/menu.h"
 
 namespace mv {
 

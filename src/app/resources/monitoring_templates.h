@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "platform/int_types.h"
-#include "platform/widgets/dialog_template.h"
+#include "platform/widgets/controls/dialog_template.h"
 
 namespace mv {
 

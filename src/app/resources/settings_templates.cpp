@@ -5,7 +5,7 @@
 #include "app/resources/bilingual_template.h"
 #include "app/shell/ui_code_page.h"
 #include "edition_value.h"
-#include "platform/widgets/property_sheet.h"
+#include "platform/widgets/dialogs/property_sheet.h"
 
 namespace mv {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/int_types.h"
-#include "platform/widgets/dialog_template.h"
+#include "platform/widgets/controls/dialog_template.h"
 
 namespace mv {
 

@@ -2,7 +2,7 @@
 
 #include "app/resources/command_ids.h"
 #include "app/resources/toolbar_images.h"
-#include "platform/widgets/command_bar_geometry.h"
+#include "platform/widgets/menus/command_bar_geometry.h"
 
 namespace mv {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "app/resources/string_table.h"
 #include "platform/device_context.h"
-#include "platform/widgets/toolbar.h"
+#include "platform/widgets/menus/toolbar.h"
 
 namespace mv {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/widgets/dialog_box.h"
+#include "platform/widgets/dialogs/dialog_box.h"
 
 namespace mv {
 

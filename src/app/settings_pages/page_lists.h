@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "platform/widgets/dialog_box.h"
+#include "platform/widgets/dialogs/dialog_box.h"
 
 namespace mv {
 

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "core/map/context.h"
-#include "platform/widgets/dialog_box.h"
+#include "platform/widgets/dialogs/dialog_box.h"
 
 namespace mv {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/widgets/property_sheet.h"
+#include "platform/widgets/dialogs/property_sheet.h"
 
 namespace mv {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/widgets/property_sheet.h"
+#include "platform/widgets/dialogs/property_sheet.h"
 
 namespace mv {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "app/settings/document_settings.h"
-#include "platform/widgets/dialog_box.h"
+#include "platform/widgets/dialogs/dialog_box.h"
 
 namespace mv {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "core/map/map_catalog.h"
-#include "platform/widgets/dialog_box.h"
+#include "platform/widgets/dialogs/dialog_box.h"
 
 namespace mv {
 

@@ -3,8 +3,8 @@
 #include "app/shell/trace.h"
 #include "platform/device_trace.h"
 #include "platform/message_box.h"
-#include "platform/widgets/dialog_box.h"
-#include "platform/widgets/property_sheet.h"
+#include "platform/widgets/dialogs/dialog_box.h"
+#include "platform/widgets/dialogs/property_sheet.h"
 
 namespace mv {
 

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "platform/int_types.h"
-#include "platform/widgets/dialog_box.h"
-#include "platform/widgets/property_sheet.h"
+#include "platform/widgets/dialogs/dialog_box.h"
+#include "platform/widgets/dialogs/property_sheet.h"
 
 namespace mv {
 

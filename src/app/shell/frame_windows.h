@@ -5,8 +5,8 @@
 #include <span>
 #include <string>
 
-#include "platform/widgets/command_bar_window.h"
-#include "platform/widgets/menu_window.h"
+#include "platform/widgets/menus/command_bar_window.h"
+#include "platform/widgets/menus/menu_window.h"
 #include "platform/window.h"
 
 namespace mv {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/widgets/menu.h"
+#include "platform/widgets/menus/menu.h"
 
 namespace mv {
 

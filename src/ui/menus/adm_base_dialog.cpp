@@ -3,7 +3,7 @@
 #include "core/map/error_log.h"
 #include "platform/gdi_blit.h"
 #include "platform/text.h"
-#include "platform/widgets/dialog_template.h"
+#include "platform/widgets/controls/dialog_template.h"
 #include "ui/menus/dialog_services.h"
 
 namespace mv {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/widgets/modal_dialog.h"
+#include "platform/widgets/dialogs/modal_dialog.h"
 
 namespace mv {
 

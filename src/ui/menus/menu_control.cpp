@@ -8,7 +8,7 @@
 #include "platform/gdi_draw.h"
 #include "platform/gdi_draw_text.h"
 #include "platform/gdi_text.h"
-#include "platform/widgets/caption_lines.h"
+#include "platform/widgets/controls/caption_lines.h"
 #include "ui/lang/image_cache.h"
 #include "ui/menus/menu_font_selector.h"
 #include "ui/menus/ui_scale.h"

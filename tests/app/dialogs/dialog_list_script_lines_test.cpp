@@ -9,8 +9,8 @@
 #include "app/dialogs/dialog_script_lines.h"
 #include "platform/input_script.h"
 #include "platform/manual_clock.h"
-#include "platform/widgets/dialog_notifications.h"
-#include "platform/widgets/file_open_dialog.h"
+#include "platform/widgets/controls/dialog_notifications.h"
+#include "platform/widgets/dialogs/file_open_dialog.h"
 #include "support/notice_dialog.h"
 
 namespace mv {

@@ -10,7 +10,7 @@
 #include "app/dialogs/dialog_skin_button.h"
 #include "app/headless_document.h"
 #include "app/resources/jam_send_templates.h"
-#include "platform/widgets/dialog_controls.h"
+#include "platform/widgets/controls/dialog_controls.h"
 #include "support/bitmap_surface.h"
 #include "support/device_trace_lines.h"
 #include "support/golden_image.h"

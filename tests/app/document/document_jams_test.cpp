@@ -9,7 +9,7 @@
 #include "app/view/maravel_view.h"
 #include "platform/message_box.h"
 #include "platform/text.h"
-#include "platform/widgets/toasts.h"
+#include "platform/widgets/dialogs/toasts.h"
 #include "support/file_contents.h"
 #include "support/jams_file_writer.h"
 #include "support/manual_clock.h"

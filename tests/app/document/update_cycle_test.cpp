@@ -19,7 +19,7 @@
 #include "platform/message_box.h"
 #include "platform/program_folder.h"
 #include "platform/scripted_serial_port.h"
-#include "platform/widgets/toasts.h"
+#include "platform/widgets/dialogs/toasts.h"
 #include "support/wait_until_done.h"
 
 namespace mv {

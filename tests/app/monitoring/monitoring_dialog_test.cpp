@@ -14,7 +14,7 @@
 #include "app/resources/monitoring_templates.h"
 #include "app/shell/ui_code_page.h"
 #include "platform/lock_guard.h"
-#include "platform/widgets/dialog_box.h"
+#include "platform/widgets/dialogs/dialog_box.h"
 #include "support/file_contents.h"
 #include "support/golden_image.h"
 #include "support/test_net_server.h"

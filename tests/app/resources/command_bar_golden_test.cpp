@@ -7,8 +7,8 @@
 #include "app/resources/menus.h"
 #include "app/resources/toolbars.h"
 #include "platform/screen.h"
-#include "platform/widgets/command_bar.h"
-#include "platform/widgets/menu_path_player.h"
+#include "platform/widgets/menus/command_bar.h"
+#include "platform/widgets/menus/menu_path_player.h"
 #include "support/golden_image.h"
 
 namespace mv {

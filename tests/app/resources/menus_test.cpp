@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/resources/command_ids.h"
-#include "platform/widgets/menu_tracker.h"
+#include "platform/widgets/menus/menu_tracker.h"
 #include "support/device_trace_lines.h"
 
 namespace mv {

@@ -6,7 +6,7 @@
 
 #include "app/resources/command_ids.h"
 #include "app/resources/menus.h"
-#include "platform/widgets/command_bar.h"
+#include "platform/widgets/menus/command_bar.h"
 
 namespace mv {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/widgets/property_sheet.h"
+#include "platform/widgets/dialogs/property_sheet.h"
 #include "platform/window.h"
 
 namespace mv::test {

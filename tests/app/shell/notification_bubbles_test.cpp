@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/widgets/toasts.h"
+#include "platform/widgets/dialogs/toasts.h"
 
 namespace mv {
 namespace {

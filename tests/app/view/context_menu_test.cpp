@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/widgets/menu_tracker.h"
+#include "platform/widgets/menus/menu_tracker.h"
 
 namespace mv {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "app/resources/command_ids.h"
 #include "app/shell/ui_code_page.h"
-#include "platform/widgets/menu_tracker.h"
+#include "platform/widgets/menus/menu_tracker.h"
 
 namespace mv {
 namespace {

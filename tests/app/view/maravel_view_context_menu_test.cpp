@@ -11,7 +11,7 @@
 #include "core/map/angle_units.h"
 #include "core/route/road_edits.h"
 #include "platform/program_folder.h"
-#include "platform/widgets/menu_tracker.h"
+#include "platform/widgets/menus/menu_tracker.h"
 
 namespace mv {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/widgets/caption_lines.h"
+#include "platform/widgets/controls/caption_lines.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/widgets/dialog_box.h"
-#include "platform/widgets/dialog_notifications.h"
+#include "platform/widgets/controls/dialog_notifications.h"
+#include "platform/widgets/dialogs/dialog_box.h"
 #include "support/notice_dialog.h"
 
 namespace mv::platform {

@@ -1,4 +1,4 @@
-#include "platform/widgets/command_bar.h"
+#include "platform/widgets/menus/command_bar.h"
 
 #include <gtest/gtest.h>
 

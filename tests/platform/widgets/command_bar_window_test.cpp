@@ -1,4 +1,4 @@
-#include "platform/widgets/command_bar_window.h"
+#include "platform/widgets/menus/command_bar_window.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/widgets/dialog_box.h"
+#include "platform/widgets/dialogs/dialog_box.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include "platform/gdi_draw.h"
 #include "platform/manual_clock.h"
 #include "platform/text.h"
-#include "platform/widgets/dialog_controls.h"
-#include "platform/widgets/dialog_notifications.h"
+#include "platform/widgets/controls/dialog_controls.h"
+#include "platform/widgets/controls/dialog_notifications.h"
 #include "support/keyboard_keys.h"
 
 namespace mv::platform {

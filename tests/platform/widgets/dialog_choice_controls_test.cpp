@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/widgets/dialog_box.h"
+#include "platform/widgets/dialogs/dialog_box.h"
 #include "support/notice_dialog.h"
 
 namespace mv::platform {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/widgets/dialog_box.h"
-#include "platform/widgets/dialog_notifications.h"
-#include "platform/widgets/drop_down_list.h"
+#include "platform/widgets/controls/dialog_notifications.h"
+#include "platform/widgets/dialogs/dialog_box.h"
+#include "platform/widgets/lists/drop_down_list.h"
 #include "support/golden_image.h"
 #include "support/notice_dialog.h"
 

@@ -1,4 +1,4 @@
-#include "platform/widgets/edit_box.h"
+#include "platform/widgets/controls/edit_box.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/widgets/file_open_dialog.h"
+#include "platform/widgets/dialogs/file_open_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/widgets/dialog_box.h"
+#include "platform/widgets/dialogs/dialog_box.h"
 #include "support/temp_dir.h"
 
 namespace mv::platform {

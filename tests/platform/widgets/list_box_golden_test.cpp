@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "platform/widgets/dialog_box.h"
-#include "platform/widgets/edit_box.h"
+#include "platform/widgets/controls/edit_box.h"
+#include "platform/widgets/dialogs/dialog_box.h"
 #include "support/golden_image.h"
 #include "support/scoped_env.h"
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/manual_clock.h"
-#include "platform/widgets/dialog_box.h"
-#include "platform/widgets/dialog_notifications.h"
+#include "platform/widgets/controls/dialog_notifications.h"
+#include "platform/widgets/dialogs/dialog_box.h"
 #include "support/notice_dialog.h"
 
 namespace mv::platform {

@@ -1,4 +1,4 @@
-#include "platform/widgets/menu_path_player.h"
+#include "platform/widgets/menus/menu_path_player.h"
 
 #include <gtest/gtest.h>
 

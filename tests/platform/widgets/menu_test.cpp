@@ -1,10 +1,10 @@
-#include "platform/widgets/menu.h"
+#include "platform/widgets/menus/menu.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 
-#include "platform/widgets/menu_command_states.h"
+#include "platform/widgets/menus/menu_command_states.h"
 
 namespace mv {
 namespace {

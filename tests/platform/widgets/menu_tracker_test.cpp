@@ -1,4 +1,4 @@
-#include "platform/widgets/menu_tracker.h"
+#include "platform/widgets/menus/menu_tracker.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/widgets/menu_painter.h"
-#include "platform/widgets/menu_placement.h"
+#include "platform/widgets/menus/menu_painter.h"
+#include "platform/widgets/menus/menu_placement.h"
 #include "support/bitmap_surface.h"
 #include "support/device_trace_lines.h"
 

@@ -1,4 +1,4 @@
-#include "platform/widgets/message_box_dialog.h"
+#include "platform/widgets/dialogs/message_box_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include "platform/gdi_draw.h"
 #include "platform/input_script.h"
 #include "platform/message_box.h"
-#include "platform/widgets/dialog_box.h"
+#include "platform/widgets/dialogs/dialog_box.h"
 #include "support/golden_image.h"
 #include "support/manual_clock.h"
 #include "support/scoped_env.h"

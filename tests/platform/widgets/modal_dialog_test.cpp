@@ -1,4 +1,4 @@
-#include "platform/widgets/modal_dialog.h"
+#include "platform/widgets/dialogs/modal_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/input_script.h"
-#include "platform/widgets/dialog_template.h"
+#include "platform/widgets/controls/dialog_template.h"
 #include "support/manual_clock.h"
 #include "support/script_play.h"
 

@@ -1,4 +1,4 @@
-#include "platform/widgets/owner_drawn_button.h"
+#include "platform/widgets/controls/owner_drawn_button.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/widgets/progress_bar.h"
+#include "platform/widgets/controls/progress_bar.h"
 
 #include <gtest/gtest.h>
 

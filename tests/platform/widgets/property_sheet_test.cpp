@@ -1,4 +1,4 @@
-#include "platform/widgets/property_sheet.h"
+#include "platform/widgets/dialogs/property_sheet.h"
 
 #include <gtest/gtest.h>
 

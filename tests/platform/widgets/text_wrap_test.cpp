@@ -1,4 +1,4 @@
-#include "platform/widgets/text_wrap.h"
+#include "platform/widgets/controls/text_wrap.h"
 
 #include <gtest/gtest.h>
 

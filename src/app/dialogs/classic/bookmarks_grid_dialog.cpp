@@ -15,8 +15,8 @@
 #include "platform/input_panel.h"
 #include "platform/message_box.h"
 #include "platform/shell_bar.h"
-#include "platform/widgets/dialog_metrics.h"
-#include "platform/widgets/dialog_notifications.h"
+#include "platform/widgets/controls/dialog_metrics.h"
+#include "platform/widgets/controls/dialog_notifications.h"
 #include "platform/window_message.h"
 
 namespace mv::classic {

@@ -6,9 +6,9 @@
 
 #include "app/dialogs/classic/bookmarks_grid.h"
 #include "core/map/marks.h"
-#include "platform/widgets/dialog_box.h"
-#include "platform/widgets/edit_box.h"
-#include "platform/widgets/owner_drawn_button.h"
+#include "platform/widgets/controls/edit_box.h"
+#include "platform/widgets/controls/owner_drawn_button.h"
+#include "platform/widgets/dialogs/dialog_box.h"
 
 namespace mv::classic {
 

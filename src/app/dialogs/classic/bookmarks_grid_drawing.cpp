@@ -8,9 +8,9 @@
 #include "app/view/classic/classic_app_context.h"
 #include "platform/gdi_draw.h"
 #include "platform/gdi_draw_text.h"
-#include "platform/widgets/dialog_metrics.h"
-#include "platform/widgets/saved_drawing_state.h"
-#include "platform/widgets/text_wrap.h"
+#include "platform/widgets/controls/dialog_metrics.h"
+#include "platform/widgets/controls/text_wrap.h"
+#include "platform/widgets/menus/saved_drawing_state.h"
 
 namespace mv::classic {
 namespace {

@@ -15,7 +15,7 @@
 #include "platform/input_panel.h"
 #include "platform/message_box.h"
 #include "platform/settings_store.h"
-#include "platform/widgets/dialog_notifications.h"
+#include "platform/widgets/controls/dialog_notifications.h"
 
 namespace mv::classic {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "classic/find/find_search.h"
-#include "platform/widgets/dialog_box.h"
+#include "platform/widgets/dialogs/dialog_box.h"
 
 namespace mv {
 class jContext;

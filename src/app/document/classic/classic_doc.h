@@ -18,7 +18,7 @@
 #include "app/view/command_key_codes.h"
 #include "platform/power_notifications.h"
 #include "platform/settings_store.h"
-#include "platform/widgets/menu_command_states.h"
+#include "platform/widgets/menus/menu_command_states.h"
 
 namespace mv::classic {
 

@@ -8,7 +8,7 @@
 #include "app/shell/ui_code_page.h"
 #include "net/exchange_abort.h"
 #include "platform/thread.h"
-#include "platform/widgets/dialog_box.h"
+#include "platform/widgets/dialogs/dialog_box.h"
 #include "platform/window.h"
 
 namespace mv {

@@ -13,7 +13,7 @@
 #include "platform/message_box.h"
 #include "platform/program_folder.h"
 #include "platform/text.h"
-#include "platform/widgets/file_open_dialog.h"
+#include "platform/widgets/dialogs/file_open_dialog.h"
 
 namespace mv::classic {
 

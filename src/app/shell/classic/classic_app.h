@@ -9,7 +9,7 @@
 #include "app/shell/frame_windows.h"
 #include "app/view/classic/classic_view.h"
 #include "platform/settings_store.h"
-#include "platform/widgets/menu_path_player.h"
+#include "platform/widgets/menus/menu_path_player.h"
 #include "platform/window.h"
 
 namespace mv::classic {

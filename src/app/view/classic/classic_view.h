@@ -6,7 +6,7 @@
 
 #include "app/document/classic/classic_doc.h"
 #include "app/view/classic/held_tap.h"
-#include "platform/widgets/menu.h"
+#include "platform/widgets/menus/menu.h"
 #include "platform/window.h"
 #include "platform/window_message.h"
 
