@@ -2,7 +2,7 @@
 // Dijkstra's search from the start node to the search target, and the walk back into steps.
 #include <algorithm>
 #include <new>
-#include <queue>
+#include <utility>
 
 #include "core/map/alloc.h"
 #include "core/map/context.h"
@@ -13,19 +13,62 @@
 namespace mv {
 namespace {
 
-// An entry of the open list. Lowest cost first; among equal costs the newest entry, so that
-// every run takes the nodes in one order.
-struct OpenEntry {
-    u32 cost;
-    u32 order;
-    u32 node;
-};
-struct TakenLater {
-    bool operator()(const OpenEntry& a, const OpenEntry& b) const {
-        return a.cost != b.cost ? a.cost > b.cost : a.order < b.order;
+// The open list: a binary heap of keys that order its entries as the search takes them, lowest
+// cost first and, among equal costs, the newest entry first, so that every run takes the nodes in
+// one order. A key holds the cost above the entry's number inverted, so that one integer
+// comparison orders two entries; the entry's node is kept by its number beside the heap. Taking
+// an entry moves the hole down by the smaller child without a branch on which child it is (a
+// branch the processor guesses wrong half of the time) and lets the last entry rise from there; a
+// sentinel that no entry passes ends the heap, so that the last child always has a sibling.
+class OpenList {
+public:
+    // Room for `nodes` entries; more grow the buffers.
+    explicit OpenList(u32 nodes) {
+        keys_.reserve(std::size_t{nodes} + 1);
+        nodes_.reserve(nodes);
+        keys_.push_back(kSentinel);
     }
+    bool empty() const { return count_ == 0; }
+    void Push(u32 cost, u32 node) {
+        const u32 order = static_cast<u32>(nodes_.size());
+        nodes_.push_back(node);
+        keys_.push_back(kSentinel);
+        Rise(count_++, (u64{cost} << 32) | ~order);
+    }
+    // The entry taken next: its cost and node.
+    std::pair<u32, u32> Pop() {
+        const u64 top = keys_[0];
+        const u64 last = keys_[--count_];
+        keys_[count_] = kSentinel;
+        keys_.pop_back();
+        if (count_ > 0) {
+            std::size_t hole = 0;
+            for (std::size_t child = 1; child < count_; child = 2 * hole + 1) {
+                child += keys_[child + 1] < keys_[child] ? 1 : 0;
+                keys_[hole] = keys_[child];
+                hole = child;
+            }
+            Rise(hole, last);
+        }
+        return {static_cast<u32>(top >> 32), nodes_[~static_cast<u32>(top)]};
+    }
+
+private:
+    static constexpr u64 kSentinel = ~u64{0};
+
+    void Rise(std::size_t hole, u64 key) {
+        while (hole > 0 && key < keys_[(hole - 1) / 2]) {
+            keys_[hole] = keys_[(hole - 1) / 2];
+            hole = (hole - 1) / 2;
+        }
+        keys_[hole] = key;
+    }
+
+    // The heap's keys, then the sentinel.
+    EngineVector<u64> keys_{MV_ALLOC_TAG};
+    std::size_t count_ = 0;
+    EngineVector<u32> nodes_{MV_ALLOC_TAG};
 };
-using OpenList = std::priority_queue<OpenEntry, EngineVector<OpenEntry>, TakenLater>;
 
 // The cost of the part of a line from its first point to `position`, at the edge's speed.
 u32 PartCost(ConstRoadEdge edge, i32 position) {
@@ -43,10 +86,10 @@ u32 CostRest(u32 cost, u32 part) {
 // node that waits in the list with a higher cost leaves its old entry behind, which is passed
 // over when it comes up, so the node is taken at its new cost's turn.
 void InsertOpenNode(jRouter& router, u32 node, u32 edgeIndex, u32 predecessor, u32 cost,
-                    OpenList& open, u32& order) {
+                    OpenList& open) {
     const RoadNode record = router.Node(node);
     if (record.Cost() <= cost) return;
-    open.push({cost, order++, node});
+    open.Push(cost, node);
     record.SetCost(cost);
     record.SetPredecessor(predecessor);
     record.SetBackLink(edgeIndex);
@@ -228,35 +271,30 @@ i32 jRouter::FindRoute(RouteType type) {
 
     EngineVector<RouteStep> steps{MV_ALLOC_TAG};
     try {
-        EngineVector<OpenEntry> storage{MV_ALLOC_TAG};
-        storage.reserve(nodeCount_ + kExtraNodes);
-        OpenList open(TakenLater{}, std::move(storage));
+        OpenList open(nodeCount_ + kExtraNodes);
         for (u32 n = 0; n < nodeCount_ + kExtraNodes; ++n) {
             const RoadNode node = Node(n);
             node.SetCost(kNotReached);
             node.SetPredecessor(kNoPredecessor);
         }
-        u32 order = 0;
         Node(startNode).SetCost(0);
-        open.push({0, order++, startNode});
+        open.Push(0, startNode);
         while (!open.empty()) {
-            const OpenEntry entry = open.top();
-            open.pop();
-            const ConstRoadNode node = Node(entry.node);
+            const auto [taken, taker] = open.Pop();
+            const ConstRoadNode node = Node(taker);
             // An entry left behind by a cheaper arrival.
-            if (entry.cost != node.Cost()) continue;
+            if (taken != node.Cost()) continue;
             for (u32 i = 0; i < node.EdgeCount(); ++i) {
                 const u32 index = node.FirstEdge() + i;
                 const ConstRoadEdge edge = Edge(index);
                 const u32 closedBy = edge.Target() == finishNode ? closingToFinish : closing;
                 if ((edge.CostWord() & closedBy) != 0) continue;
-                const u64 cost = entry.cost + searchCost(edge, index);
+                const u64 cost = taken + searchCost(edge, index);
                 if (cost >= kNotReached) continue;
-                InsertOpenNode(*this, edge.Target(), i, entry.node, static_cast<u32>(cost), open,
-                               order);
+                InsertOpenNode(*this, edge.Target(), i, taker, static_cast<u32>(cost), open);
             }
             ++nodesTaken_;
-            if (entry.node == target || nodesTaken_ == nodeCount_ + kExtraNodes) break;
+            if (taker == target || nodesTaken_ == nodeCount_ + kExtraNodes) break;
         }
 
         // Walk back from the target; a node is passed at most once.
