@@ -1,7 +1,10 @@
 // The shortest-path search over the road graph: the route's ends attached as temporary edges,
 // Dijkstra's search from the start node to the search target, and the walk back into steps.
 #include <algorithm>
+#include <array>
 #include <new>
+#include <ranges>
+#include <span>
 #include <utility>
 
 #include "core/map/alloc.h"
@@ -82,6 +85,24 @@ u32 CostRest(u32 cost, u32 part) {
     return cost > part ? cost - part : 0;
 }
 
+// The most edges that enter a line an end of a route is attached to: as many as the finish's
+// attachment stack restores, which is more than the start's copies and marks.
+constexpr u32 kMostEnteringEdges = 192;
+using EnteringEdges = std::array<u32, kMostEnteringEdges>;
+
+// The edges that enter `line`, in the graph's order, as many as `into` holds; the number of them
+// all. One pass over the graph, whose edges the low byte of their line mostly tells apart.
+u32 CollectEdgesEntering(const jRouter& router, u32 line, EnteringEdges& into) {
+    u32 count = 0;
+    for (u32 e = 0; e < router.EdgeCount(); ++e) {
+        const ConstRoadEdge edge = router.Edge(e);
+        if (edge.bytes[1] != static_cast<u8>(line) || edge.Line() != line) continue;
+        if (count < into.size()) into[count] = e;
+        ++count;
+    }
+    return count;
+}
+
 // Relaxation: a node reached more cheaply takes the place of its new cost in the open list. A
 // node that waits in the list with a higher cost leaves its old entry behind, which is passed
 // over when it comes up, so the node is taken at its new cost's turn.
@@ -139,24 +160,29 @@ i32 jRouter::AttachStart(u32 line, i32 position, i32 direction, RouteType type) 
     };
     // The start node and the mark stack have fixed room: a line entered by more edges than
     // they hold is refused before anything changes.
+    EnteringEdges entering;
+    const u32 total = CollectEdgesEntering(*this, line, entering);
+    const std::span<const u32> edges(entering.data(), std::min(total, kMostEnteringEdges));
     u32 marks = 0, copies = 0;
-    for (u32 e = 0; e < edgeCount_; ++e) {
+    for (const u32 e : edges) {
         const ConstRoadEdge edge = Edge(e);
-        if (edge.Line() != line || closedOneWay(edge)) continue;
+        if (closedOneWay(edge)) continue;
         ++marks;
         if (allowed(edge)) ++copies;
     }
-    if (marks > markStack_.size() || copies > kMaxNodeEdges) {
-        ErrorLog("route: line %u is entered by %u edges, more than the start holds", line, marks);
+    if (total > edges.size() || marks > markStack_.size() || copies > kMaxNodeEdges) {
+        ErrorLog("route: line %u is entered by %u edges, more than the start holds", line,
+                 total > edges.size() ? total : marks);
         Node(nodeCount_).SetEdgeCount(0);
         return 0;
     }
     startLine_ = line;
     startPosition_ = std::clamp(position, 0, GetLineLength(line));
     copies = 0;
-    for (u32 e = edgeCount_; e-- > 0;) {
+    // From the last edge down: the start node keeps its copies in that order.
+    for (const u32 e : std::views::reverse(edges)) {
         const RoadEdge edge = Edge(e);
-        if (edge.Line() != line || closedOneWay(edge)) continue;
+        if (closedOneWay(edge)) continue;
         if (allowed(edge)) {
             const RoadEdge copy = Edge(edgeCount_ + copies++);
             std::copy_n(edge.bytes, kRoadEdgeSize, copy.bytes);
@@ -175,20 +201,17 @@ i32 jRouter::AttachStart(u32 line, i32 position, i32 direction, RouteType type) 
 i32 jRouter::AttachFinish(u32 line, i32 position) {
     if (nodeCount_ == 0 || !HasGraph()) return 0;
     RestoreAttachedEdges();
-    u32 entering = 0;
-    for (u32 e = 0; e < edgeCount_; ++e)
-        entering += Edge(e).Line() == line ? 1 : 0;
-    if (3 * entering > attachStack_.size()) {
-        ErrorLog("route: line %u is entered by %u edges, more than the finish holds", line,
-                 entering);
+    EnteringEdges entering;
+    const u32 total = CollectEdgesEntering(*this, line, entering);
+    if (3 * total > attachStack_.size()) {
+        ErrorLog("route: line %u is entered by %u edges, more than the finish holds", line, total);
         return 0;
     }
     finishLine_ = line;
     finishPosition_ = std::clamp(position, 0, GetLineLength(line));
     const u32 finishNode = nodeCount_ + 1;
-    for (u32 e = edgeCount_; e-- > 0;) {
+    for (const u32 e : std::views::reverse(std::span<const u32>(entering.data(), total))) {
         const RoadEdge edge = Edge(e);
-        if (edge.Line() != line) continue;
         attachStack_[attachDepth_++] = edge.Target();
         attachStack_[attachDepth_++] = edge.Cost();
         attachStack_[attachDepth_++] = e;
