@@ -16,20 +16,21 @@
 namespace mv {
 namespace {
 
-// The open list: a binary heap of keys that order its entries as the search takes them, lowest
-// cost first and, among equal costs, the newest entry first, so that every run takes the nodes in
-// one order. A key holds the cost above the entry's number inverted, so that one integer
-// comparison orders two entries; the entry's node is kept by its number beside the heap. Taking
-// an entry moves the hole down by the smaller child without a branch on which child it is (a
-// branch the processor guesses wrong half of the time) and lets the last entry rise from there; a
-// sentinel that no entry passes ends the heap, so that the last child always has a sibling.
+// The open list: a heap of keys that order its entries as the search takes them, lowest cost
+// first and, among equal costs, the newest entry first, so that every run takes the nodes in one
+// order. A key holds the cost above the entry's number inverted, so that one integer comparison
+// orders two entries; the entry's node is kept by its number beside the heap. Each key has four
+// children, which halves the heap's depth, and taking an entry moves the hole down to the
+// smallest child without a branch on which child it is (a branch the processor guesses wrong
+// half of the time), then lets the last entry rise from there. Sentinels that no entry passes
+// follow the heap, so that every child read is there.
 class OpenList {
 public:
     // Room for `nodes` entries; more grow the buffers.
     explicit OpenList(u32 nodes) {
-        keys_.reserve(std::size_t{nodes} + 1);
+        keys_.reserve(std::size_t{nodes} + kFanOut);
         nodes_.reserve(nodes);
-        keys_.push_back(kSentinel);
+        keys_.assign(kFanOut, kSentinel);
     }
     bool empty() const { return count_ == 0; }
     void Push(u32 cost, u32 node) {
@@ -46,10 +47,14 @@ public:
         keys_.pop_back();
         if (count_ > 0) {
             std::size_t hole = 0;
-            for (std::size_t child = 1; child < count_; child = 2 * hole + 1) {
-                child += keys_[child + 1] < keys_[child] ? 1 : 0;
-                keys_[hole] = keys_[child];
-                hole = child;
+            for (std::size_t child = 1; child < count_; child = kFanOut * hole + 1) {
+                const std::size_t left = child + (keys_[child + 1] < keys_[child] ? 1 : 0);
+                const std::size_t right = child + 2 + (keys_[child + 3] < keys_[child + 2] ? 1 : 0);
+                const std::size_t least =
+                    left +
+                    ((right - left) & (std::size_t{0} - (keys_[right] < keys_[left] ? 1 : 0)));
+                keys_[hole] = keys_[least];
+                hole = least;
             }
             Rise(hole, last);
         }
@@ -57,17 +62,18 @@ public:
     }
 
 private:
+    static constexpr std::size_t kFanOut = 4;
     static constexpr u64 kSentinel = ~u64{0};
 
     void Rise(std::size_t hole, u64 key) {
-        while (hole > 0 && key < keys_[(hole - 1) / 2]) {
-            keys_[hole] = keys_[(hole - 1) / 2];
-            hole = (hole - 1) / 2;
+        while (hole > 0 && key < keys_[(hole - 1) / kFanOut]) {
+            keys_[hole] = keys_[(hole - 1) / kFanOut];
+            hole = (hole - 1) / kFanOut;
         }
         keys_[hole] = key;
     }
 
-    // The heap's keys, then the sentinel.
+    // The heap's keys, then the sentinels.
     EngineVector<u64> keys_{MV_ALLOC_TAG};
     std::size_t count_ = 0;
     EngineVector<u32> nodes_{MV_ALLOC_TAG};
