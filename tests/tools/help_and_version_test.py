@@ -1,24 +1,58 @@
 #!/usr/bin/env python3
 """Every program and tool answers --help and --version on standard output with status 0
 (PROGRAM.about.help, PROGRAM.about.version), the version line the programs' own; and mvtool's
-commands answer `help COMMAND` and `COMMAND --help` with their own lines of the usage
-(TOOL.about.COMMAND). The programs refuse an option they do not know, and a value of the environment; the older
+commands answer `help COMMAND` and `COMMAND --help` with their synopsis and every option they
+take, each with its meaning, every option told taken and docs/mvtool.md's synopsis naming the
+same options (TOOL.about.COMMAND). The programs refuse an option they do not know, and a value of the environment; the older
 edition's start tells why its document does not open.
 
     help_and_version_test.py --build BUILD [CASE ...]
     help_and_version_test.py --list"""
 
+import os
 import re
 
-from command_checks import main
+from command_checks import SOURCE, main
 
 PROGRAMS = ["maravel", "maravel-classic", "mvtool", "mvtool-classic", "mapmaker", "mvfgen",
             "ttfgen", "match_agreement", "nmeareplay"]
-# Commands whose usage runs over more than one line, the last of the usage among them.
-COMMANDS = {
-    "mvtool": ["geo", "render", "route", "monitor", "update"],
-    "mvtool-classic": ["perspective", "find", "route", "traffic"],
-}
+GUIDE = os.path.join(SOURCE, "docs", "mvtool.md")
+# The words before the options of a command whose first word chooses what it does.
+LEADING = {("mvtool", "monitor"): ["targets"]}
+OPTION_LINE = re.compile(r"^  (--[a-z0-9-]+)((?: [^ ]+)*)(?:  +(.*)|\n {4,}(.*))?$", re.M)
+
+
+def guide_synopses():
+    """The synopsis of each command of both mvtools in docs/mvtool.md: the indented lines under
+    its heading before the first paragraph, by tool and command."""
+    synopses = {}
+    tool = None
+    command = None
+    lines = open(GUIDE, encoding="utf-8").read().split("\n")
+    for at, line in enumerate(lines):
+        if line.startswith("## "):
+            tool = line[3:].strip() if line[3:].strip() in ("mvtool", "mvtool-classic") else None
+        elif line.startswith("### ") and tool:
+            command = line[4:].strip()
+            block = []
+            for following in lines[at + 2:]:
+                if not following.startswith("    "):
+                    break
+                block.append(following)
+            synopses[(tool, command)] = "\n".join(block)
+    return synopses
+
+
+SYNOPSES = guide_synopses()
+
+
+def told_options(text):
+    """The options a help tells, each with its value's words and its meaning."""
+    options = {}
+    for match in OPTION_LINE.finditer(text):
+        value = match.group(2).split()
+        options[match.group(1)] = (value, (match.group(3) or match.group(4) or "").strip())
+    return options
 
 
 def help_case(program):
@@ -44,12 +78,23 @@ def command_case(program, command):
         asked = checks.run(program, "help", command)
         given = checks.run(program, command, "--help")
         whole = checks.run(program, "help")
-        lines = asked.lines()
         checks.check(asked.status == 0 and given.status == 0 and asked.out == given.out
-                     and lines and lines[0].startswith(f"usage: {program} {command} ")
-                     and all(line.strip() in whole.out for line in lines[1:])
-                     and len(lines) < len(whole.lines()),
-                     f"the lines of `{program} help` that show {command}, both ways", asked)
+                     and asked.out.startswith(f"usage: {program} {command}")
+                     and re.search(rf"^  {re.escape(command)}  +\S", whole.out, re.M),
+                     f"{command}'s help both ways, and {command} in the list of commands", asked)
+        options = told_options(asked.out)
+        named = set(re.findall(r"(?<![\w-])--[a-z0-9-]+", asked.out))
+        checks.check(named == set(options) and all(meaning for _, meaning in options.values()),
+                     "a line with a meaning for every option the help names", asked)
+        for option, (value, _) in options.items():
+            words = LEADING.get((program, command), []) + [option] + ["x"] * len(value)
+            run = checks.run(program, command, *words, env={"MARAVEL_HOME": checks.work})
+            checks.check(f"'{option}'" not in run.err, f"{option} taken", run)
+        documented = set(re.findall(r"(?<![\w-])--[a-z0-9-]+", SYNOPSES[(program, command)]))
+        checks.check(documented == set(options),
+                     f"docs/mvtool.md's synopsis of {command} with the options of its help "
+                     f"(only there: {sorted(documented - set(options))}, only in the help: "
+                     f"{sorted(set(options) - documented)})", asked)
     return case
 
 
@@ -105,9 +150,9 @@ for name in ["maravel", "maravel-classic"]:
         CASES[f"{name}.about.{variable}_{value}"] = unknown_setting_case(name, variable, value)
 for kind, told in (("missing", "no file"), ("text", "not a map")):
     CASES[f"maravel-classic.start.{kind}_document"] = classic_document_case(kind, told)
-for name, commands in COMMANDS.items():
-    for command in commands:
-        CASES[f"{name}.about.{command}"] = command_case(name, command)
+for (name, command) in SYNOPSES:
+    CASES[f"{name}.about.{command}"] = command_case(name, command)
+for name in ["mvtool", "mvtool-classic"]:
     CASES[f"{name}.about.unknown_command"] = unknown_command_case(name)
 
 if __name__ == "__main__":

@@ -340,6 +340,28 @@ def routing_cell_fault(fault):
     return case
 
 
+# What a route reads of the map: the document's Catalog and styles, the routing cell and its graph.
+ROUTE_MEMBERS = {"Catalog", "places", "roads", "Router.ndx"}
+
+
+def route_past_damaged_cells(checks):
+    """Every other cell of the map cut short: a route reads none of them, so it is the same."""
+    path = checks.file("map.qmf")
+    with zipfile.ZipFile(checks.sample_map) as whole, \
+            zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as faulty:
+        for member in whole.infolist():
+            data = whole.read(member.filename)
+            if member.filename not in ROUTE_MEMBERS:
+                data = data[:len(data) // 2]
+            faulty.writestr(member.filename, data)
+    ends = ["--from", "47.2380,9.5250", "--to", "47.0660,9.5030"]
+    whole_run = checks.run("mvtool", "route", checks.sample_map, *ends)
+    run = checks.run("mvtool", "route", path, *ends)
+    checks.check(run.status == 0 and ROUTE_LINE.match(run.out.rstrip("\n")) and
+                 run.out == whole_run.out and run.err == "",
+                 "the route of the whole map: " + whole_run.out.strip(), run)
+
+
 def match_far_away(checks):
     run = checks.run("mvtool", "match", checks.sample_map, "10,10", "90", "50")
     checks.check(run.status == 0 and field(run.lines(), 2) == "edge\tnone" and
@@ -441,6 +463,7 @@ CASES.update({
     "mvtool.route.walk": route_walk,
     "mvtool.route.no_map": no_map("route", "--from", "47.1,9.5", "--to", "47.2,9.5"),
     "mvtool.route.far_finish": route_far_finish,
+    "mvtool.route.past_damaged_cells": route_past_damaged_cells,
     # A drive from Schaan to Vaduz through the Adlerkreisel roundabout, at the default 50 km/h
     # and at 110 km/h (the far prompt).
     "mvtool.prompts.pinned.schaan_vaduz": prompts_pinned("schaan_vaduz"),

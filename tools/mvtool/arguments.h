@@ -19,7 +19,11 @@ struct UsageError {
 // The words of a command line, taken one by one.
 class Arguments {
 public:
-    explicit Arguments(std::span<char* const> words) : words_(words) {}
+    // With `helpAsked` the command reads no words: its table of options answers for it.
+    explicit Arguments(std::span<char* const> words, bool helpAsked = false)
+        : words_(words), helpAsked_(helpAsked) {}
+
+    bool HelpAsked() const { return helpAsked_; }
 
     bool Done() const { return next_ >= words_.size(); }
     std::string_view Peek() const { return Done() ? std::string_view() : words_[next_]; }
@@ -30,6 +34,7 @@ public:
 private:
     std::span<char* const> words_;
     std::size_t next_ = 0;
+    bool helpAsked_ = false;
 };
 
 // The usage errors of a word that has no place on the command line, and of an option that the

@@ -10,9 +10,10 @@
 
 namespace mv::tool {
 int RunBookmarks(Arguments& args) {
-    if (args.Done()) throw UsageError{"bookmarks needs FILE"};
-    const std::string path(args.Take());
-    if (!args.Done()) throw UsageError{"too many arguments"};
+    std::vector<std::string> words;
+    ReadOptions(args, {}, KeepWords(words, 1));
+    if (words.empty()) throw UsageError{"bookmarks needs FILE"};
+    const std::string& path = words[0];
 
     // The program starts a missing file's list empty; asked for one file, the tool says it is
     // not there.

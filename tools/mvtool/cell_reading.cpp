@@ -4,15 +4,15 @@
 
 #include "core/map/map_archive.h"
 #include "open_failure.h"
+#include "option_table.h"
 
 namespace mv::tool {
 
 CellSource TakeCellInfoArguments(Arguments& args) {
-    if (args.Done()) throw UsageError{"cell-info needs PATH or ARCHIVE MEMBER"};
-    CellSource source{std::string(args.Take()), ""};
-    if (!args.Done()) source.member = args.Take();
-    if (!args.Done()) throw UsageError{"too many arguments"};
-    return source;
+    std::vector<std::string> words;
+    ReadOptions(args, {}, KeepWords(words, 2));
+    if (words.empty()) throw UsageError{"cell-info needs PATH or ARCHIVE MEMBER"};
+    return {words[0], words.size() > 1 ? words[1] : ""};
 }
 
 u32 LoadCell(jChart& chart, const CellSource& source) {

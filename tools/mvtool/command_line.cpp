@@ -1,78 +1,96 @@
 #include "command_line.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
+#include "option_table.h"
 #include "tool_answer/tool_answer.h"
 
 namespace mv::tool {
 namespace {
 
-// The lines of `usage` that show `command`: its synopsis line, "PROGRAM COMMAND ...", and the
-// lines that carry it on, which are indented past the program's name.
-std::string CommandUsage(std::string_view program, std::string_view usage,
-                         std::string_view command) {
-    const std::string head = std::string(program) + " " + std::string(command);
+// "usage: PROGRAM NAME FORM" for the first form, the others under it.
+std::string SynopsisLines(std::string_view program, std::string_view name,
+                          std::string_view synopsis) {
     std::string lines;
-    bool inside = false;
-    for (std::size_t at = 0; at < usage.size();) {
-        std::size_t end = usage.find('\n', at);
-        end = end == std::string_view::npos ? usage.size() : end + 1;
-        const std::string_view line = usage.substr(at, end - at);
-        const std::size_t name = line.find_first_not_of(' ', line.starts_with("usage:") ? 6 : 0);
-        const bool synopsis = name != std::string_view::npos &&
-                              line.substr(name).starts_with(std::string(program) + " ");
-        if (synopsis) {
-            const std::string_view rest = line.substr(name);
-            inside =
-                rest.starts_with(head) && (rest.size() == head.size() || rest[head.size()] == ' ' ||
-                                           rest[head.size()] == '\n');
-        } else if (name != std::string_view::npos && name <= 7) {
-            inside = false;  // a note of the whole usage, not a command's carried-on line
-        }
-        if (inside) lines += line;
-        at = end;
+    for (std::size_t at = 0; at <= synopsis.size();) {
+        std::size_t end = synopsis.find('\n', at);
+        if (end == std::string_view::npos) end = synopsis.size();
+        lines += lines.empty() ? "usage: " : "       ";
+        lines += std::string(program) + " " + std::string(name);
+        if (end > at) lines += " " + std::string(synopsis.substr(at, end - at));
+        lines += "\n";
+        at = end + 1;
     }
-    // Every synopsis line starts at the column after "usage: ".
-    if (!lines.empty()) lines.replace(0, std::string_view("usage: ").size(), "usage: ");
     return lines;
 }
 
-int PrintCommandUsage(std::string_view program, const char* usage, std::string_view command) {
-    const std::string lines = CommandUsage(program, usage, command);
-    if (lines.empty()) throw UsageError{"unknown command '" + std::string(command) + "'"};
-    std::fputs(lines.c_str(), stdout);
-    return 0;
+std::string WholeUsage(std::string_view program, std::string_view summary,
+                       std::span<const Command> commands) {
+    const std::string name(program);
+    std::string text = "usage: " + name + " COMMAND [ARGUMENT]...\n       " + name +
+                       " help [COMMAND]\n       " + name + " COMMAND --help\n       " + name +
+                       " --version\n" + std::string(summary) + "\n\ncommands:\n";
+    std::size_t column = 0;
+    for (const Command& command : commands)
+        column = std::max(column, command.name.size());
+    for (const Command& command : commands) {
+        std::string line = "  " + std::string(command.name);
+        line.resize(column + 4, ' ');
+        text += line + std::string(command.summary) + "\n";
+    }
+    return text;
+}
+
+// The command's synopsis, what it does and its options, from the table it reads them by.
+int PrintCommandHelp(std::string_view program, const Command& command) {
+    Arguments none({}, true);
+    try {
+        command.run(none);
+    } catch (const OptionHelp& help) {
+        std::string text = SynopsisLines(program, command.name, command.synopsis) +
+                           std::string(command.summary) + "\n";
+        if (!help.options.empty()) text += "\noptions:\n" + OptionLines(help.options);
+        std::fputs(text.c_str(), stdout);
+        return 0;
+    }
+    // Every command reads its words through its table; one that did not has no help to give.
+    throw UsageError{"no help for " + std::string(command.name)};
+}
+
+const Command& Named(std::span<const Command> commands, std::string_view name) {
+    for (const Command& command : commands) {
+        if (command.name == name) return command;
+    }
+    throw UsageError{"unknown command '" + std::string(name) + "'"};
 }
 
 }  // namespace
 
-int RunCommandLine(std::string_view program, std::span<char* const> words,
-                   std::span<const Command> commands, const char* usage) {
+int RunCommandLine(std::string_view program, std::string_view summary, std::span<char* const> words,
+                   std::span<const Command> commands) {
     Arguments args(words);
     try {
         const std::string command(args.Done() ? "" : args.Take());
-        for (const Command& known : commands) {
-            if (command != known.name) continue;
-            if (words.size() == 2 && std::string_view(words[1]) == "--help")
-                return PrintCommandUsage(program, usage, command);
-            return known.run(args);
-        }
         if (command == "help" || command == "--help") {
             if (!args.Done()) {
                 const std::string asked(args.Take());
                 if (!args.Done()) throw UsageError{"help takes at most one command"};
-                return PrintCommandUsage(program, usage, asked);
+                return PrintCommandHelp(program, Named(commands, asked));
             }
-            std::fputs(usage, stdout);
+            std::fputs(WholeUsage(program, summary, commands).c_str(), stdout);
             return 0;
         }
         if (command == "--version" && args.Done()) {
             std::fputs(ToolVersionLine().c_str(), stdout);
             return 0;
         }
-        throw UsageError{command.empty() ? "no command given"
-                                         : "unknown command '" + command + "'"};
+        if (command.empty()) throw UsageError{"no command given"};
+        const Command& known = Named(commands, command);
+        if (words.size() == 2 && std::string_view(words[1]) == "--help")
+            return PrintCommandHelp(program, known);
+        return known.run(args);
     } catch (const UsageError& error) {
         const std::string name(program);
         std::fprintf(stderr, "%s: %s (%s help)\n", name.c_str(), error.message.c_str(),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "arguments.h"
+#include "option_table.h"
 
 namespace mv::tool {
 

@@ -23,9 +23,10 @@ std::string MapText(const MapCatalog& catalog, const std::string& text) {
 }  // namespace
 
 int RunDocInfo(Arguments& args) {
-    if (args.Done()) throw UsageError{"doc-info needs ARCHIVE"};
-    const std::string path(args.Take());
-    if (!args.Done()) throw UsageError{"too many arguments"};
+    std::vector<std::string> words;
+    ReadOptions(args, {}, KeepWords(words, 1));
+    if (words.empty()) throw UsageError{"doc-info needs ARCHIVE"};
+    const std::string& path = words[0];
 
     MapCatalog catalog;
     const i32 result = catalog.ParseCatalog(path);

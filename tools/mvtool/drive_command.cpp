@@ -44,19 +44,14 @@ struct DriveOptions : DriveBasics {
 
 DriveOptions ParseDriveOptions(Arguments& args) {
     DriveOptions options;
-    while (!args.Done()) {
-        const std::string_view word = args.Take();
-        if (TakeDriveBasicOption(args, word, options)) continue;
-        if (word == "--frames") {
-            options.framesDir = args.TakeValue(word);
-        } else if (word == "--perspective") {
-            options.perspective = true;
-        } else if (word == "--dr") {
-            options.deadReckoned = true;
-        } else if (!TakeDriveTrafficOption(args, word, options.traffic)) {
-            ThrowUnexpected(word);
-        }
-    }
+    const OptionTable own{
+        Valued("--frames", "DIR", "writes a frame of each second into DIR", options.framesDir),
+        Switch("--perspective", "draws the frames in perspective", options.perspective),
+        Switch("--dr", "reckons the position on through a lost fix", options.deadReckoned),
+    };
+    ReadOptions(args,
+                Joined({DriveBasicOptions(options), own, DriveTrafficOptionTable(options.traffic)}),
+                [&options](std::string_view word) { TakeDriveArchive(word, options); });
     RequireDriveBasics(options);
     FinishDriveTrafficOptions(options.traffic, options.path);
     return options;

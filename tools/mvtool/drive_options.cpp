@@ -4,23 +4,26 @@
 
 namespace mv::tool {
 
-bool TakeDriveBasicOption(Arguments& args, std::string_view word, DriveBasics& basics) {
-    if (word == "--nmea") {
-        basics.nmeaPath = args.TakeValue(word);
-    } else if (word == "--to") {
-        basics.to = ParseRouteEnd(args.TakeValue(word), "--to");
-    } else if (word == "--type") {
-        basics.mode = ParseRouteMode(args.TakeValue(word));
-    } else if (word == "--speedup") {
-        basics.speedup = ParseNumber<u32>(args.TakeValue(word), "--speedup", 1, 100);
-    } else if (word == "--tail") {
-        basics.tailSeconds = ParseNumber<u32>(args.TakeValue(word), "--tail", 0, 3600);
-    } else if (!word.starts_with("--") && basics.path.empty()) {
-        basics.path = word;
-    } else {
-        return false;
-    }
-    return true;
+OptionTable DriveBasicOptions(DriveBasics& basics) {
+    return {
+        Valued("--nmea", "FILE", "the NMEA log the receiver plays", basics.nmeaPath),
+        Valued("--to", "LAT,LON", "calculates a route from the first fix to here",
+               [&basics](std::string_view value) { basics.to = ParseRouteEnd(value, "--to"); }),
+        RouteTypeOption(basics.mode),
+        Valued("--speedup", "K", "plays the log K times as fast as it was recorded (lockstep)",
+               [&basics](std::string_view value) {
+                   basics.speedup = ParseNumber<u32>(value, "--speedup", 1, 100);
+               }),
+        Valued("--tail", "S", "keeps the receiver silent for S seconds after the log",
+               [&basics](std::string_view value) {
+                   basics.tailSeconds = ParseNumber<u32>(value, "--tail", 0, 3600);
+               }),
+    };
+}
+
+void TakeDriveArchive(std::string_view word, DriveBasics& basics) {
+    if (!basics.path.empty()) ThrowUnexpected(word);
+    basics.path = word;
 }
 
 void RequireDriveBasics(const DriveBasics& basics) {

@@ -6,6 +6,7 @@
 
 #include "arguments.h"
 #include "core/map/points.h"
+#include "option_table.h"
 #include "platform/int_types.h"
 
 namespace mv::tool {
@@ -21,9 +22,10 @@ struct DriveBasics {
     u32 tailSeconds = 0;
 };
 
-// Takes `word` (with its value) into `basics` when it is one of their options or the map's
-// path; false for any other word, which the command then reads or refuses.
-bool TakeDriveBasicOption(Arguments& args, std::string_view word, DriveBasics& basics);
+// Their options, read into `basics`.
+OptionTable DriveBasicOptions(DriveBasics& basics);
+// Takes the map's path; a second one is a usage error.
+void TakeDriveArchive(std::string_view word, DriveBasics& basics);
 
 // A usage error unless the map and the log were both given.
 void RequireDriveBasics(const DriveBasics& basics);

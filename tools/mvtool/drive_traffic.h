@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "arguments.h"
+#include "option_table.h"
 #include "platform/clock.h"
 #include "service_options.h"
 
@@ -22,8 +23,8 @@ struct DriveTrafficOptions {
     bool Enabled() const { return !service.server.empty(); }
 };
 
-// Takes `word` (and its value) when it is one of the drive's traffic options; false otherwise.
-bool TakeDriveTrafficOption(Arguments& args, std::string_view word, DriveTrafficOptions& options);
+// The drive's traffic options, read into `options`.
+OptionTable DriveTrafficOptionTable(DriveTrafficOptions& options);
 // Throws the usage error when --traffic comes without --login; reads the password. The worker
 // names the map of `archive`.
 void FinishDriveTrafficOptions(DriveTrafficOptions& options, const std::string& archive);

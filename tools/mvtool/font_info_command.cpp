@@ -33,8 +33,9 @@ std::string CharacterRanges(const Font& font) {
 }  // namespace
 
 int RunFontInfo(Arguments& args) {
-    const std::string file(args.Done() ? "system.mvf" : args.Take());
-    if (!args.Done()) throw UsageError{"font-info takes at most one file"};
+    std::vector<std::string> words;
+    ReadOptions(args, {}, KeepWords(words, 1));
+    const std::string file = words.empty() ? "system.mvf" : words[0];
     const OwnedFontSet fonts(FontSetLoad(platform::Utf8ToUtf16(file).c_str()));
     if (fonts == nullptr) {
         std::fprintf(stderr, "mvtool: cannot load the font file '%s'\n", file.c_str());

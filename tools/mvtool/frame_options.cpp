@@ -2,25 +2,20 @@
 
 namespace mv::tool {
 
-bool FrameOptions::Parse(std::string_view word, Arguments& args) {
-    if (word == "--perspective") {
-        perspective = true;
-    } else if (word == "--night") {
-        night = true;
-    } else if (word == "--stats") {
-        stats = true;
-    } else if (word == "--route") {
-        route = ParseRouteEnds(args.TakeValue(word), "--route");
-    } else if (word == "--out") {
-        outPath = args.TakeValue(word);
-    } else if (word.starts_with("--")) {
-        return false;
-    } else if (!documentPath.empty()) {
-        ThrowUnexpected(word);
-    } else {
-        documentPath = word;
-    }
-    return true;
+OptionTable FrameOptions::Options() {
+    return {
+        Valued("--out", "FILE.png", "the PNG file the frame is written to", outPath),
+        Switch("--perspective", "draws the map in perspective", perspective),
+        Switch("--night", "draws with the night colours", night),
+        Switch("--stats", "prints what the frame drew", stats),
+        Valued("--route", "FROM_LAT,FROM_LON:TO_LAT,TO_LON", "calculates a route and draws it",
+               [this](std::string_view value) { route = ParseRouteEnds(value, "--route"); }),
+    };
+}
+
+void FrameOptions::TakeDocument(std::string_view word) {
+    if (!documentPath.empty()) ThrowUnexpected(word);
+    documentPath = word;
 }
 
 void FrameOptions::Check(std::string_view command) const {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "arguments.h"
+#include "option_table.h"
 #include "route_ends.h"
 
 namespace mv::tool {
@@ -19,9 +20,10 @@ struct FrameOptions {
     bool stats = false;
     std::optional<RouteEnds> route;
 
-    // Takes `word` (with its value) when it is one of these options, or the document when it
-    // is no option; a second document is a usage error.
-    bool Parse(std::string_view word, Arguments& args);
+    // These options, read into this.
+    OptionTable Options();
+    // Takes the document; a second one is a usage error.
+    void TakeDocument(std::string_view word);
     // Refuses a frame without a document or --out.
     void Check(std::string_view command) const;
 };

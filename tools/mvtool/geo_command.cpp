@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "commands.h"
 #include "core/map/angle_units.h"
@@ -22,36 +23,36 @@ int RunGeo(Arguments& args) {
     std::pair<f64, f64> ref{0.0, 0.0};
     f64 trueScale = 0.0;
     bool inverse = false;
-    std::string_view positional[2];
-    int count = 0;
+    std::vector<std::string> positional;
 
-    while (!args.Done()) {
-        const std::string_view word = args.Take();
-        if (word == "--datum") {
-            datum = args.TakeValue(word);
-            if (datum != "W84" && datum != "W72" && datum != "PUK") {
-                throw UsageError{"unknown datum '" + datum + "' (W84, W72 or PUK)"};
-            }
-        } else if (word == "--scale") {
-            scale = ParseNumber(args.TakeValue(word), "scale", 1.0, kLargestScale);
-        } else if (word == "--units-per-mm") {
-            unitsPerMm = ParseNumber(args.TakeValue(word), "units per mm", 0.001, 1000000.0);
-        } else if (word == "--ref") {
-            ref = ParseLatLon(args.TakeValue(word), "reference point");
-        } else if (word == "--true-scale") {
-            trueScale = ParseNumber(args.TakeValue(word), "true-scale latitude", -kLatitudeLimit,
-                                    kLatitudeLimit);
-        } else if (word == "--inverse") {
-            inverse = true;
-        } else if (word.starts_with("--")) {
-            ThrowUnknownOption(word);
-        } else if (count < 2) {
-            positional[count++] = word;
-        } else {
-            throw UsageError{"too many arguments"};
-        }
-    }
-    if (count != 2) throw UsageError{inverse ? "geo --inverse needs X Y" : "geo needs LAT LON"};
+    const OptionTable options{
+        Valued("--datum", "W84|W72|PUK", "the datum of the geographic point (W84)",
+               [&datum](std::string_view value) {
+                   datum = value;
+                   if (datum != "W84" && datum != "W72" && datum != "PUK") {
+                       throw UsageError{"unknown datum '" + datum + "' (W84, W72 or PUK)"};
+                   }
+               }),
+        Valued("--scale", "N", "the plane's scale 1:N (100000)",
+               [&scale](std::string_view value) {
+                   scale = ParseNumber(value, "scale", 1.0, kLargestScale);
+               }),
+        Valued("--units-per-mm", "U", "the plane's units in a millimetre of the map (1)",
+               [&unitsPerMm](std::string_view value) {
+                   unitsPerMm = ParseNumber(value, "units per mm", 0.001, 1000000.0);
+               }),
+        Valued("--ref", "LAT,LON", "the point at the plane's origin (0,0)",
+               [&ref](std::string_view value) { ref = ParseLatLon(value, "reference point"); }),
+        Valued("--true-scale", "LAT", "the latitude where the scale is true (0)",
+               [&trueScale](std::string_view value) {
+                   trueScale =
+                       ParseNumber(value, "true-scale latitude", -kLatitudeLimit, kLatitudeLimit);
+               }),
+        Switch("--inverse", "takes a point of the plane, X Y, back to degrees", inverse),
+    };
+    ReadOptions(args, options, KeepWords(positional, 2));
+    if (positional.size() != 2)
+        throw UsageError{inverse ? "geo --inverse needs X Y" : "geo needs LAT LON"};
     const f64 first = inverse
                           ? ParseNumber(positional[0], "x", -kLargestPlane, kLargestPlane)
                           : ParseNumber(positional[0], "latitude", -kLatitudeLimit, kLatitudeLimit);

@@ -91,19 +91,19 @@ int RunGraph(Arguments& args) {
     std::string path;
     std::u16string mapperDir;
     bool build = false;
-    while (!args.Done()) {
-        const std::string_view word = args.Take();
-        if (word == "--build") {
-            build = true;
-        } else if (word == "--mapper-dir") {
-            mapperDir = platform::Utf8ToUtf16(args.TakeValue(word));
-            if (mapperDir.size() >= jContext::kPathSize) throw UsageError{"--mapper-dir too long"};
-        } else if (word.starts_with("--") || !path.empty()) {
-            ThrowUnexpected(word);
-        } else {
-            path = word;
-        }
-    }
+    const OptionTable options{
+        Switch("--build", "builds the road graph and writes nothing", build),
+        Valued("--mapper-dir", "DIR", "the folder the road graph's cache is kept in",
+               [&mapperDir](std::string_view value) {
+                   mapperDir = platform::Utf8ToUtf16(value);
+                   if (mapperDir.size() >= jContext::kPathSize)
+                       throw UsageError{"--mapper-dir too long"};
+               }),
+    };
+    ReadOptions(args, options, [&path](std::string_view word) {
+        if (!path.empty()) ThrowUnexpected(word);
+        path = word;
+    });
     if (path.empty()) throw UsageError{"graph needs ARCHIVE"};
 
     platform::PowerNotifications power;

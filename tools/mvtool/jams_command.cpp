@@ -17,21 +17,22 @@ int RunJams(Arguments& args) {
     std::string title;
     std::optional<u32> version;
     std::optional<platform::SystemTime> now;
-    while (!args.Done()) {
-        const std::string_view word = args.Take();
-        if (word == "--title") {
-            title = args.TakeValue(word);
-        } else if (word == "--version") {
-            version = ParseNumber<u32>(args.TakeValue(word), word, 0, 0xFFFFFFFF);
-        } else if (word == "--now") {
-            now = platform::ParseLocalTime(args.TakeValue(word));
-            if (!now) throw UsageError{"--now takes YYYY-MM-DDTHH:MM:SS"};
-        } else if (word.starts_with("--") || !path.empty()) {
-            ThrowUnexpected(word);
-        } else {
-            path = word;
-        }
-    }
+    const OptionTable options{
+        Valued("--title", "T", "the title of the jams", title),
+        Valued("--version", "V", "the version of the jams",
+               [&version](std::string_view value) {
+                   version = ParseNumber<u32>(value, "--version", 0, 0xFFFFFFFF);
+               }),
+        Valued("--now", "YYYY-MM-DDTHH:MM:SS", "the local time the jams are read at",
+               [&now](std::string_view value) {
+                   now = platform::ParseLocalTime(value);
+                   if (!now) throw UsageError{"--now takes YYYY-MM-DDTHH:MM:SS"};
+               }),
+    };
+    ReadOptions(args, options, [&path](std::string_view word) {
+        if (!path.empty()) ThrowUnexpected(word);
+        path = word;
+    });
     if (path.empty() || !version || !now) throw UsageError{"jams needs FILE, --version and --now"};
 
     const std::optional<std::vector<u8>> bytes = platform::ReadWholeFile(path);

@@ -67,15 +67,7 @@ bool RunButton(const LangAction& action) {
 
 }  // namespace
 
-int LangActionWordCount(std::string_view option) {
-    if (option == "--has-all-layouts") return 0;
-    if (option == "--translate" || option == "--language" || option == "--next" ||
-        option == "--prev" || option == "--translit")
-        return 1;
-    if (option == "--find") return 2;
-    if (option == "--image" || option == "--button") return 4;
-    return -1;
-}
+namespace {
 
 void CheckLangAction(const LangAction& action) {
     if (action.option == "--language") {
@@ -86,6 +78,36 @@ void CheckLangAction(const LangAction& action) {
         ParseButtonSize(action.values[1]);
         ParsePressed(action.values[2]);
     }
+}
+
+}  // namespace
+
+OptionTable LangActionOptions(std::vector<LangAction>& actions) {
+    // Each is an action with its words as given, checked before anything runs.
+    const auto action = [&actions](std::string_view name, std::string_view words,
+                                   std::string_view meaning) {
+        return Option{name, words, meaning,
+                      [&actions, name](std::span<const std::string_view> values) {
+                          LangAction taken{std::string(name), {}};
+                          for (const std::string_view value : values)
+                              taken.values.emplace_back(value);
+                          CheckLangAction(taken);
+                          actions.push_back(std::move(taken));
+                      }};
+    };
+    return {
+        action("--translate", "TEXT", "prints TEXT in the current language"),
+        action("--language", "N", "switches to language N and prints whether it could"),
+        action("--find", "KIND NAME", "prints the pack document that holds element NAME of KIND"),
+        action("--next", "NAME", "prints the layout after NAME in its list"),
+        action("--prev", "NAME", "prints the layout before NAME in its list"),
+        action("--has-all-layouts", "", "prints whether every layout list is whole"),
+        action("--translit", "TEXT", "prints TEXT transliterated to Latin letters"),
+        action("--image", "NAME SUFFIX PACK PRESSED",
+               "prints the image file an image name stands for (- for none)"),
+        action("--button", "CLASS WxH PRESSED FILE.png",
+               "writes a button's background stretched to WxH"),
+    };
 }
 
 bool RunLangAction(const LangAction& action, const std::filesystem::path& packsFolder) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "option_table.h"
 #include "platform/int_types.h"
 
 namespace mv::tool {
@@ -14,11 +15,8 @@ struct LangAction {
     std::vector<std::string> values;
 };
 
-// The words that follow each action option; an option not listed is no action.
-int LangActionWordCount(std::string_view option);
-
-// Checks the words of an action, so that a bad one is a usage error before anything runs.
-void CheckLangAction(const LangAction& action);
+// The action options, each adding its action, checked, to `actions` in the order given.
+OptionTable LangActionOptions(std::vector<LangAction>& actions);
 
 // Runs `action` on the loaded packs and prints its line; false when a PNG it was to write could
 // not be written. Relative paths are given below `packsFolder`.

@@ -51,20 +51,7 @@ void ListPacks(const std::vector<std::pair<std::string, bool>>& files,
 int RunLang(Arguments& args) {
     PackOptions pack;
     std::vector<LangAction> actions;
-    while (!args.Done()) {
-        const std::string_view option = args.Take();
-        if (pack.Take(args, option)) {
-            continue;
-        } else if (const int words = LangActionWordCount(option); words >= 0) {
-            LangAction action{std::string(option), {}};
-            for (int i = 0; i < words; ++i)
-                action.values.emplace_back(args.TakeValue(option));
-            CheckLangAction(action);
-            actions.push_back(std::move(action));
-        } else {
-            ThrowUnknownOption(option);
-        }
-    }
+    ReadOptions(args, Joined({pack.Options(), LangActionOptions(actions)}), ThrowUnexpected);
 
     if (!pack.GivenFolderIsThere()) return 1;
     const std::filesystem::path& packs = pack.packs;

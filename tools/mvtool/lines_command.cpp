@@ -38,18 +38,13 @@ int RunLines(Arguments& args) {
     std::string archivePath;
     ViewOptions viewOptions;
     std::string svgPath;
-    while (!args.Done()) {
-        const std::string_view word = args.Take();
-        if (viewOptions.Parse(word, args)) {
-            continue;
-        } else if (word == "--svg") {
-            svgPath = args.TakeValue(word);
-        } else if (word.starts_with("--") || !archivePath.empty()) {
-            ThrowUnexpected(word);
-        } else {
-            archivePath = word;
-        }
-    }
+    ReadOptions(args,
+                Joined({viewOptions.Options(),
+                        {Valued("--svg", "OUT.svg", "draws the lines into an SVG file", svgPath)}}),
+                [&archivePath](std::string_view word) {
+                    if (!archivePath.empty()) ThrowUnexpected(word);
+                    archivePath = word;
+                });
     if (archivePath.empty()) throw UsageError{"lines needs ARCHIVE"};
     viewOptions.Check("lines", kLargestViewSide, kLargestViewSide);
     if (!viewOptions.centreGiven) throw UsageError{"lines needs --center LAT,LON"};

@@ -4,108 +4,63 @@
 #include "command_line.h"
 #include "commands.h"
 
-namespace {
-
-constexpr const char* kUsage =
-    "usage: mvtool geo [--datum W84|W72|PUK] [--scale N] [--units-per-mm U] [--ref LAT,LON]\n"
-    "                  [--true-scale LAT] (LAT LON | --inverse X Y)\n"
-    "       mvtool view --size WxH [--center LAT,LON] [--scale N] [--rotate DEG]\n"
-    "                   [--zoom in|out|back ...]\n"
-    "                   [--follow LAT,LON,COURSE,SPEED_KMH [--course-up] [--auto-zoom L]] PX,PY "
-    "...\n"
-    "       mvtool cell-info (CELL | ARCHIVE MEMBER)\n"
-    "       mvtool doc-info ARCHIVE\n"
-    "       mvtool bookmarks FILE\n"
-    "       mvtool lines ARCHIVE --size WxH --center LAT,LON --scale N [--rotate DEG]\n"
-    "                    [--svg OUT.svg]\n"
-    "       mvtool render (ARCHIVE | CELL) --size WxH --center LAT,LON --scale N\n"
-    "                     [--rotate DEG] [--perspective] [--night] [--horizontal-text]\n"
-    "                     [--stats] [--route FROM_LAT,FROM_LON:TO_LAT,TO_LON]\n"
-    "                     [--type optimal|shortest|emergency|pedestrian] --out FILE.png\n"
-    "       mvtool font-info [FILE]\n"
-    "       mvtool text --font NAME --size PT [--angle DEG] [--outline] [--out FILE.png] TEXT\n"
-    "       mvtool nmea FILE [--baud N] [--one-byte] [--tail SECONDS]\n"
-    "       mvtool xml FILE [--index N] [--query PATH] [--count NAME] [--attr NAME] [--parent] "
-    "...\n"
-    "       mvtool graph ARCHIVE [--build] [--mapper-dir DIR]\n"
-    "       mvtool nearest ARCHIVE LAT,LON [--count K] [--radius-m R]\n"
-    "       mvtool route ARCHIVE --from LAT,LON --to LAT,LON\n"
-    "                    [--type optimal|shortest|emergency|pedestrian] [--gpx OUT.gpx] [--walk "
-    "M]\n"
-    "       mvtool prompts ARCHIVE --from LAT,LON --to LAT,LON\n"
-    "                    [--type optimal|shortest|emergency|pedestrian] [--speed KMH] "
-    "[--warn-time S]\n"
-    "       mvtool match ARCHIVE LAT,LON HEADING_DEG SPEED_KMH\n"
-    "                    [--route FROM_LAT,FROM_LON:TO_LAT,TO_LON] [--tolerance-level N]\n"
-    "                    [--type optimal|shortest|emergency|pedestrian]\n"
-    "       mvtool search ARCHIVE [--t9] [--kind streets|houses|places|objects|all]\n"
-    "                     [--near LAT,LON --radius M] QUERY\n"
-    "       mvtool road ARCHIVE LAT,LON [--scale N]\n"
-    "       mvtool road-edits ARCHIVE [ACTION ...] [--save FILE [--map-id N]]\n"
-    "       mvtool upd-info FILE [--map-id N]\n"
-    "       mvtool nmeagen ARCHIVE --from LAT,LON --to LAT,LON\n"
-    "                    [--type optimal|shortest|emergency|pedestrian] [--speed KMH]\n"
-    "                    [--leave-at M] [--silence S:N] [--no-fix S:N] [--stop M:S]\n"
-    "                    [--noise M] [--seed N]\n"
-    "       mvtool drive ARCHIVE --nmea FILE [--to LAT,LON]\n"
-    "                    [--type optimal|shortest|emergency|pedestrian] [--speedup K]\n"
-    "                    [--frames DIR] [--perspective] [--tail S] [--dr]\n"
-    "                    [--traffic HOST:PORT --login L] [--traffic-period MIN]\n"
-    "                    [--local-time YYYY-MM-DDTHH:MM:SS]\n"
-    "       mvtool lang [--packs DIR] [--codepage N] [--translate TEXT] [--language N]\n"
-    "                   [--find KIND NAME] [--next NAME] [--prev NAME] [--has-all-layouts]\n"
-    "                   [--translit TEXT] [--image NAME SUFFIX PACK PRESSED]\n"
-    "                   [--button CLASS WxH PRESSED FILE.png] ...\n"
-    "       mvtool menu MENU [--packs DIR] [--codepage N] [--size WxH] [--flags N]\n"
-    "                   [--repeat NAME]... [--script FILE] [--png FILE] [--ex] [--set NAME]\n"
-    "                   [--keyboard [--t9] [--content ARCHIVE [--group G]] [--ticks]]\n"
-    "       mvtool jams FILE --title T --version V --now YYYY-MM-DDTHH:MM:SS\n"
-    "       mvtool update --server HOST:PORT --map PATH --login L [--timeout S] [--attempts N]\n"
-    "                     [--wait S] [--hold 0|1] [--no-log]   (password: $MARAVEL_PASSWORD)\n"
-    "       mvtool traffic --server HOST:PORT --map ARCHIVE --login L --transits FILE\n"
-    "                      [the options of update]\n"
-    "       mvtool monitor store FILE\n"
-    "       mvtool monitor targets|tracks --server HOST:PORT --store FILE --login L [--show "
-    "ID]...\n"
-    "                      [--length MIN] [--now YYYY-MM-DDTHH:MM:SSZ] [the options of update]\n"
-    "   road edit ACTIONs (also of route): --product FILE --corrections FILE --speed LINE:F:B\n"
-    "                                      --oneway LINE:CODE --noturn FROM:TO\n"
-    "                                      --reset speed|oneway|noturn\n";
-
-}  // namespace
-
 int main(int argc, char** argv) {
     using namespace mv::tool;
     constexpr Command kCommands[] = {
-        {"geo", RunGeo},
-        {"view", RunView},
-        {"cell-info", RunCellInfo},
-        {"doc-info", RunDocInfo},
-        {"bookmarks", RunBookmarks},
-        {"lines", RunLines},
-        {"render", RunRender},
-        {"font-info", RunFontInfo},
-        {"text", RunText},
-        {"nmea", RunNmea},
-        {"xml", RunXml},
-        {"graph", RunGraph},
-        {"nearest", RunNearest},
-        {"route", RunRoute},
-        {"prompts", RunPrompts},
-        {"match", RunMatch},
-        {"search", RunSearch},
-        {"road", RunRoad},
-        {"road-edits", RunRoadEdits},
-        {"upd-info", RunUpdInfo},
-        {"nmeagen", RunNmeaGen},
-        {"drive", RunDrive},
-        {"lang", RunLang},
-        {"menu", RunMenu},
-        {"jams", RunJams},
-        {"update", RunUpdate},
-        {"traffic", RunTraffic},
-        {"monitor", RunMonitor},
+        {"geo", "[OPTION]... LAT LON\n[OPTION]... --inverse X Y",
+         "Takes a geographic point to the plane of a Mercator system, or back.", RunGeo},
+        {"view", "--size WxH [OPTION]... PX,PY ...",
+         "Sets up a map view and prints the geographic point under each pixel.", RunView},
+        {"cell-info", "(CELL | ARCHIVE MEMBER)", "Reads one cell and prints its tables.",
+         RunCellInfo},
+        {"doc-info", "ARCHIVE", "Prints a map archive's Catalog.", RunDocInfo},
+        {"bookmarks", "FILE", "Prints the bookmarks of a bookmarks.dat.", RunBookmarks},
+        {"lines", "ARCHIVE --size WxH --center LAT,LON --scale N [OPTION]...",
+         "Prints the lines of the cells a view needs.", RunLines},
+        {"render",
+         "(ARCHIVE | CELL) --size WxH --center LAT,LON --scale N [OPTION]... --out FILE.png",
+         "Paints one frame of a map and writes it as a PNG.", RunRender},
+        {"font-info", "[FILE]", "Prints each font of a font file (system.mvf).", RunFontInfo},
+        {"text", "--font NAME --size PT [OPTION]... TEXT",
+         "Draws a text with the program's fonts into a PNG.", RunText},
+        {"nmea", "FILE [OPTION]...", "Reads a recorded NMEA log as a serial line delivers it.",
+         RunNmea},
+        {"xml", "FILE [OPTION]...", "Reads a UTF-16 XML file and prints its tree or cursor moves.",
+         RunXml},
+        {"graph", "ARCHIVE [OPTION]...", "Loads a map's road graph and prints its counts.",
+         RunGraph},
+        {"nearest", "ARCHIVE LAT,LON [OPTION]...", "Lists the road lines nearest a point.",
+         RunNearest},
+        {"route", "ARCHIVE --from LAT,LON --to LAT,LON [OPTION]...",
+         "Finds a route and prints its length, time and steps.", RunRoute},
+        {"prompts", "ARCHIVE --from LAT,LON --to LAT,LON [OPTION]...",
+         "Drives a route and prints the voice prompts on the way.", RunPrompts},
+        {"match", "ARCHIVE LAT,LON HEADING_DEG SPEED_KMH [OPTION]...",
+         "Matches one fix to the roads, or to a route.", RunMatch},
+        {"search", "ARCHIVE [OPTION]... QUERY", "Searches a map's names as Find does.", RunSearch},
+        {"road", "ARCHIVE LAT,LON [OPTION]...", "Prints the road the program shows at a point.",
+         RunRoad},
+        {"road-edits", "ARCHIVE [OPTION]...", "Runs road edits on a map's road graph.",
+         RunRoadEdits},
+        {"upd-info", "FILE [OPTION]...", "Prints an update file's records.", RunUpdInfo},
+        {"nmeagen", "ARCHIVE --from LAT,LON --to LAT,LON [OPTION]...",
+         "Writes the NMEA log of a drive along a route.", RunNmeaGen},
+        {"drive", "ARCHIVE --nmea FILE [OPTION]...",
+         "Replays a NMEA log through the receiver and follows the drive.", RunDrive},
+        {"lang", "[OPTION]...", "Starts the language packs and lists them, or asks them questions.",
+         RunLang},
+        {"menu", "MENU [OPTION]...", "Runs one pack menu on a headless screen.", RunMenu},
+        {"jams", "FILE --version V --now YYYY-MM-DDTHH:MM:SS [OPTION]...",
+         "Reads a jams file as the program does.", RunJams},
+        {"update", "--server HOST:PORT --map PATH --login L [OPTION]...",
+         "Asks the update service whether the map has an update.", RunUpdate},
+        {"traffic", "--server HOST:PORT --map ARCHIVE --login L --transits FILE [OPTION]...",
+         "Uploads edge transits to the traffic service and prints the jams it answers.",
+         RunTraffic},
+        {"monitor",
+         "store FILE\ntargets|tracks --server HOST:PORT --store FILE --login L [OPTION]...",
+         "Prints a monitoring store, or runs a monitoring exchange over it.", RunMonitor},
     };
-    return RunCommandLine("mvtool", std::span<char* const>(argv + 1, argc > 0 ? argc - 1 : 0),
-                          kCommands, kUsage);
+    return RunCommandLine("mvtool", "A developer's window into the map engine.",
+                          std::span<char* const>(argv + 1, argc > 0 ? argc - 1 : 0), kCommands);
 }

@@ -39,16 +39,23 @@ std::vector<std::string_view> SplitFields(std::string_view text, std::size_t cou
     return fields;
 }
 
-bool TakeMarkOption(std::string_view word, Arguments& args, std::vector<MarkOption>& marks,
-                    std::vector<ObjectMarkOption>& objectMarks) {
-    if (word == "--mark" || word == "--bookmark") {
-        marks.push_back(ParseMark(args.TakeValue(word), word, word == "--bookmark"));
-    } else if (word == "--object-mark") {
-        objectMarks.push_back(ParseObjectMark(args.TakeValue(word)));
-    } else {
-        return false;
-    }
-    return true;
+OptionTable MarkOptions(std::vector<MarkOption>& marks,
+                        std::vector<ObjectMarkOption>& objectMarks) {
+    return {
+        Valued("--mark", "LAT,LON,NAME", "puts a mark named NAME on the map (again for more)",
+               [&marks](std::string_view value) {
+                   marks.push_back(ParseMark(value, "--mark", false));
+               }),
+        Valued("--bookmark", "LAT,LON,NAME", "shows a bookmark named NAME (again for more)",
+               [&marks](std::string_view value) {
+                   marks.push_back(ParseMark(value, "--bookmark", true));
+               }),
+        Valued("--object-mark", "MEMBER:N",
+               "marks feature N of the cell in archive member MEMBER (again for more)",
+               [&objectMarks](std::string_view value) {
+                   objectMarks.push_back(ParseObjectMark(value));
+               }),
+    };
 }
 
 }  // namespace mv::tool

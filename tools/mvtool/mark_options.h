@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "arguments.h"
+#include "option_table.h"
 #include "platform/int_types.h"
 
 namespace mv::tool {
@@ -27,9 +28,8 @@ struct ObjectMarkOption {
     u32 feature = 0;
 };
 
-// Takes `word` and its value when it is --mark LAT,LON,NAME, --bookmark LAT,LON,NAME or
-// --object-mark MEMBER:N, as the render commands of both editions' tools read them.
-bool TakeMarkOption(std::string_view word, Arguments& args, std::vector<MarkOption>& marks,
-                    std::vector<ObjectMarkOption>& objectMarks);
+// --mark LAT,LON,NAME, --bookmark LAT,LON,NAME and --object-mark MEMBER:N, as the render
+// commands of both editions' tools read them.
+OptionTable MarkOptions(std::vector<MarkOption>& marks, std::vector<ObjectMarkOption>& objectMarks);
 
 }  // namespace mv::tool

@@ -50,15 +50,20 @@ struct MatchRequest {
 MatchRequest ParseMatch(Arguments& args) {
     MatchRequest request;
     i32 positional = 0;
-    while (!args.Done()) {
-        const std::string_view word = args.Take();
-        if (word == "--route") {
-            request.route = ParseRouteEnds(args.TakeValue(word), "--route");
-        } else if (word == "--tolerance-level") {
-            request.toleranceLevel = ParseNumber(args.TakeValue(word), "--tolerance-level", 0, 6);
-        } else if (word == "--type") {
-            request.mode = ParseRouteMode(args.TakeValue(word));
-        } else if (word.starts_with("--") || positional == 4) {
+    const OptionTable options{
+        Valued("--route", "FROM_LAT,FROM_LON:TO_LAT,TO_LON",
+               "matches against a route between the two points",
+               [&request](std::string_view value) {
+                   request.route = ParseRouteEnds(value, "--route");
+               }),
+        Valued("--tolerance-level", "N", "the tolerance level of the matching, 0 to 6",
+               [&request](std::string_view value) {
+                   request.toleranceLevel = ParseNumber(value, "--tolerance-level", 0, 6);
+               }),
+        RouteTypeOption(request.mode),
+    };
+    ReadOptions(args, options, [&](std::string_view word) {
+        if (positional == 4) {
             ThrowUnexpected(word);
         } else if (positional == 0) {
             request.path = word;
@@ -75,7 +80,7 @@ MatchRequest ParseMatch(Arguments& args) {
             request.speed = ParseNumber(word, "SPEED_KMH", 0.0, 1000.0) / 3.6;
             ++positional;
         }
-    }
+    });
     if (positional < 4) throw UsageError{"match needs ARCHIVE LAT,LON HEADING_DEG SPEED_KMH"};
     return request;
 }

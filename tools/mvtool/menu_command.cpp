@@ -149,26 +149,22 @@ private:
     std::string png_;
 };
 
-// The options that choose the menu's kind: whether `option` was one.
-bool TakeMenuKind(Arguments& args, std::string_view option, MenuKind& kind) {
-    if (option == "--ex") {
-        kind.extended = true;
-    } else if (option == "--set") {
-        kind.controlButtons = platform::Utf8ToUtf16(args.TakeValue(option));
-    } else if (option == "--keyboard") {
-        kind.keyboard = true;
-    } else if (option == "--t9") {
-        kind.t9 = true;
-    } else if (option == "--content") {
-        kind.content = std::string(args.TakeValue(option));
-    } else if (option == "--group") {
-        kind.group = platform::Utf8ToUtf16(args.TakeValue(option));
-    } else if (option == "--ticks") {
-        kind.ticks = true;
-    } else {
-        return false;
-    }
-    return true;
+// The options that choose the menu's kind.
+OptionTable MenuKindOptions(MenuKind& kind) {
+    return {
+        Switch("--ex", "the menu carries its bar of control buttons", kind.extended),
+        Valued("--set", "NAME", "imposes a shared set of control buttons",
+               [&kind](std::string_view value) {
+                   kind.controlButtons = platform::Utf8ToUtf16(value);
+               }),
+        Switch("--keyboard", "the menu is the on-screen keyboard", kind.keyboard),
+        Switch("--t9", "the keyboard types with T9 keys", kind.t9),
+        Valued("--content", "ARCHIVE", "the keyboard lists the names of a map, as search does",
+               kind.content),
+        Valued("--group", "G", "the group of names the keyboard lists",
+               [&kind](std::string_view value) { kind.group = platform::Utf8ToUtf16(value); }),
+        Switch("--ticks", "the keyboard shows which names were ticked", kind.ticks),
+    };
 }
 
 std::vector<platform::ScriptStep> ReadScript(const std::string& file) {
@@ -187,8 +183,7 @@ std::vector<platform::ScriptStep> ReadScript(const std::string& file) {
 }  // namespace
 
 int RunMenu(Arguments& args) {
-    if (args.Done() || args.Peek().starts_with("--")) throw UsageError{"menu: no menu given"};
-    const std::string menuName(args.Take());
+    std::string menuName;
     PackOptions pack;
     platform::Size size{240, 320};
     u32 flags = 0;
@@ -196,29 +191,30 @@ int RunMenu(Arguments& args) {
     std::string scriptFile;
     std::string png;
     MenuKind kind;
-    while (!args.Done()) {
-        const std::string_view option = args.Take();
-        if (pack.Take(args, option)) {
-            continue;
-        } else if (option == "--size") {
-            const auto [width, height] = SplitPair(args.TakeValue(option), 'x', option);
-            size = {ParseNumber(width, option, 1, platform::kLargestBitmapSide),
-                    ParseNumber(height, option, 1, platform::kLargestBitmapSide)};
-        } else if (option == "--flags") {
-            flags =
-                ParseNumber(args.TakeValue(option), option, 0u, std::numeric_limits<u32>::max());
-        } else if (option == "--repeat") {
-            repeating.insert(platform::Utf8ToUtf16(args.TakeValue(option)));
-        } else if (option == "--script") {
-            scriptFile = std::string(args.TakeValue(option));
-        } else if (option == "--png") {
-            png = std::string(args.TakeValue(option));
-        } else if (TakeMenuKind(args, option, kind)) {
-            continue;
-        } else {
-            ThrowUnknownOption(option);
-        }
-    }
+    const OptionTable own{
+        Valued("--size", "WxH", "the screen's width and height in pixels (240x320)",
+               [&size](std::string_view value) {
+                   const auto [width, height] = SplitPair(value, 'x', "--size");
+                   size = {ParseNumber(width, "--size", 1, platform::kLargestBitmapSide),
+                           ParseNumber(height, "--size", 1, platform::kLargestBitmapSide)};
+               }),
+        Valued("--flags", "N", "the menu dialog's flags",
+               [&flags](std::string_view value) {
+                   flags = ParseNumber(value, "--flags", 0u, std::numeric_limits<u32>::max());
+               }),
+        Valued("--repeat", "NAME", "control NAME repeats while held (again for more)",
+               [&repeating](std::string_view value) {
+                   repeating.insert(platform::Utf8ToUtf16(value));
+               }),
+        Valued("--script", "FILE", "runs the script lines of FILE on the dialog", scriptFile),
+        Valued("--png", "FILE", "writes the screen to FILE when the script ends", png),
+    };
+    ReadOptions(args, Joined({pack.Options(), own, MenuKindOptions(kind)}),
+                [&menuName](std::string_view word) {
+                    if (!menuName.empty()) ThrowUnexpected(word);
+                    menuName = word;
+                });
+    if (menuName.empty()) throw UsageError{"menu: no menu given"};
     std::vector<platform::ScriptStep> steps = ReadScript(scriptFile);
 
     // The screen metrics of the dialogs read the screen's size from here.

@@ -35,9 +35,10 @@ private:
 };
 
 int RunMonitorStore(Arguments& args) {
-    if (args.Done()) throw UsageError{"monitor store needs a FILE"};
-    const std::string file(args.Take());
-    if (!args.Done()) ThrowUnexpected(args.Take());
+    std::vector<std::string> words;
+    ReadOptions(args, {}, KeepWords(words, 1));
+    if (words.empty()) throw UsageError{"monitor store needs a FILE"};
+    const std::string& file = words[0];
     std::vector<MonitoringStoredTrack> tracks;
     LoadMonitoringStore(file, tracks);
     PrintMonitoringStore(tracks);
@@ -58,21 +59,24 @@ int RunMonitorExchange(Arguments& args, bool tracks) {
     std::vector<u32> shown;
     u32 length = 0;
     std::optional<platform::SystemTime> now;
-    while (!args.Done()) {
-        const std::string_view word = args.Take();
-        if (word == "--store") {
-            store = args.TakeValue(word);
-            options.map = store;
-        } else if (word == "--show") {
-            shown.push_back(ParseNumber<u32>(args.TakeValue(word), word, 0, 0xFFFFFFFF));
-        } else if (word == "--length") {
-            length = ParseNumber<u32>(args.TakeValue(word), word, 0, 0xFFFFFFFF / 60);
-        } else if (word == "--now") {
-            now = ParseUtcTime(args.TakeValue(word));
-        } else if (!TakeServiceOption(args, word, options)) {
-            ThrowUnexpected(word);
-        }
-    }
+    const OptionTable own{
+        Valued("--store", "FILE", "the monitoring store read and written",
+               [&](std::string_view value) {
+                   store = value;
+                   options.map = store;
+               }),
+        Valued("--show", "ID", "shows the track of target ID (again for more)",
+               [&shown](std::string_view value) {
+                   shown.push_back(ParseNumber<u32>(value, "--show", 0, 0xFFFFFFFF));
+               }),
+        Valued("--length", "MIN", "the minutes of each track asked for",
+               [&length](std::string_view value) {
+                   length = ParseNumber<u32>(value, "--length", 0, 0xFFFFFFFF / 60);
+               }),
+        Valued("--now", "YYYY-MM-DDTHH:MM:SSZ", "a fixed time of the exchange, in UTC",
+               [&now](std::string_view value) { now = ParseUtcTime(value); }),
+    };
+    ReadOptions(args, Joined({own, ServiceOptionTable(options, "PATH")}), ThrowUnexpected);
     FinishServiceOptions(options, tracks ? "monitor tracks" : "monitor targets");
     // A fixed "now" stands still; the waits between connect attempts move it on.
     std::optional<platform::ManualClock> clock;
@@ -110,6 +114,8 @@ int RunMonitorExchange(Arguments& args, bool tracks) {
 }  // namespace
 
 int RunMonitor(Arguments& args) {
+    // The exchanges are the subcommands that take options.
+    if (args.HelpAsked()) return RunMonitorExchange(args, false);
     if (args.Done()) throw UsageError{"monitor needs store, targets or tracks"};
     const std::string_view what = args.Take();
     if (what == "store") return RunMonitorStore(args);

@@ -8,16 +8,16 @@
 
 namespace mv::tool {
 
-bool MonitoringOverlayOptions::Parse(std::string_view word, Arguments& args) {
-    if (word == "--monitoring") {
-        storePath = std::string(args.TakeValue(word));
-    } else if (word == "--monitoring-length") {
-        trackLengthMinutes =
-            ParseNumber<u32>(args.TakeValue(word), "--monitoring-length", 0, 0x7FFF'FFFF);
-    } else {
-        return false;
-    }
-    return true;
+OptionTable MonitoringOverlayOptions::Options() {
+    return {
+        Valued("--monitoring", "STORE", "draws the tracks of a monitoring store over the frame",
+               [this](std::string_view value) { storePath = std::string(value); }),
+        Valued("--monitoring-length", "MIN", "the minutes of each track drawn",
+               [this](std::string_view value) {
+                   trackLengthMinutes =
+                       ParseNumber<u32>(value, "--monitoring-length", 0, 0x7FFF'FFFF);
+               }),
+    };
 }
 
 std::optional<MonitoringOverlayCounts> MonitoringOverlayOptions::Draw(

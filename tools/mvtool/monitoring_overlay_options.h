@@ -6,6 +6,7 @@
 
 #include "app/monitoring/monitoring_overlay.h"
 #include "arguments.h"
+#include "option_table.h"
 #include "tool_context.h"
 
 namespace mv::tool {
@@ -16,8 +17,8 @@ struct MonitoringOverlayOptions {
     std::optional<std::string> storePath;
     u32 trackLengthMinutes = 60;
 
-    // Takes `word` and its value when it is one of these options.
-    bool Parse(std::string_view word, Arguments& args);
+    // These options, read into this.
+    OptionTable Options();
     // Draws the store's shown tracks into `dc` over the frame of `context`; what it drew, none
     // without --monitoring.
     std::optional<MonitoringOverlayCounts> Draw(ToolContext& context, HDC dc,

@@ -33,22 +33,25 @@ int RunNearest(Arguments& args) {
     std::optional<std::pair<f64, f64>> point;
     i32 count = 5;
     f64 radius = 500;
-    while (!args.Done()) {
-        const std::string_view word = args.Take();
-        if (word == "--count") {
-            count = ParseNumber<i32>(args.TakeValue(word), "--count", 1, kMaxRoadCandidates);
-        } else if (word == "--radius-m") {
-            radius = ParseNumber(args.TakeValue(word), "--radius-m", 0.01, 100000.0);
-        } else if (word.starts_with("--")) {
-            ThrowUnexpected(word);
-        } else if (path.empty()) {
+    const OptionTable options{
+        Valued("--count", "K", "lists at most K lines (5)",
+               [&count](std::string_view value) {
+                   count = ParseNumber<i32>(value, "--count", 1, kMaxRoadCandidates);
+               }),
+        Valued("--radius-m", "R", "looks R metres around the point (500)",
+               [&radius](std::string_view value) {
+                   radius = ParseNumber(value, "--radius-m", 0.01, 100000.0);
+               }),
+    };
+    ReadOptions(args, options, [&](std::string_view word) {
+        if (path.empty()) {
             path = word;
         } else if (!point) {
             point = ParseLatLon(word, "LAT,LON");
         } else {
             ThrowUnexpected(word);
         }
-    }
+    });
     if (!point) throw UsageError{"nearest needs ARCHIVE LAT,LON"};
 
     platform::PowerNotifications power;

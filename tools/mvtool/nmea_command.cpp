@@ -14,24 +14,21 @@ namespace mv::tool {
 
 int RunNmea(Arguments& args) {
     ReplayOptions options;
-    std::string path;
-    while (!args.Done()) {
-        const std::string_view word = args.Take();
-        if (word == "--baud") {
-            options.baud = ParseNumber<i64>(args.TakeValue(word), "baud rate", 300, 4000000);
-        } else if (word == "--one-byte") {
-            options.oneByte = true;
-        } else if (word == "--tail") {
-            options.tailSeconds = ParseNumber<u32>(args.TakeValue(word), "--tail", 0, 86400);
-        } else if (word.starts_with("--")) {
-            ThrowUnknownOption(word);
-        } else if (path.empty()) {
-            path = word;
-        } else {
-            throw UsageError{"too many arguments"};
-        }
-    }
-    if (path.empty()) throw UsageError{"nmea needs FILE"};
+    std::vector<std::string> words;
+    const OptionTable table{
+        Valued("--baud", "N", "the serial line's baud rate (4800)",
+               [&options](std::string_view value) {
+                   options.baud = ParseNumber<i64>(value, "baud rate", 300, 4000000);
+               }),
+        Switch("--one-byte", "hands out one byte a read", options.oneByte),
+        Valued("--tail", "SECONDS", "keeps the line silent this long after the last byte",
+               [&options](std::string_view value) {
+                   options.tailSeconds = ParseNumber<u32>(value, "--tail", 0, 86400);
+               }),
+    };
+    ReadOptions(args, table, KeepWords(words, 1));
+    if (words.empty()) throw UsageError{"nmea needs FILE"};
+    const std::string& path = words[0];
 
     const std::optional<std::vector<u8>> bytes = platform::ReadWholeFile(path);
     if (!bytes) {

@@ -62,31 +62,38 @@ int RunNmeaGen(Arguments& args) {
     u32 stopSeconds = 0;
     f64 noise = 0.0;
     u64 seed = 1;
-    while (!args.Done()) {
-        const std::string_view word = args.Take();
-        if (TakeRouteWord(word, args, request)) continue;
-        if (word == "--speed") {
-            speedKmh = ParseNumber(args.TakeValue(word), "--speed", 1.0, 500.0);
-        } else if (word == "--leave-at") {
-            leaveAt = ParseNumber(args.TakeValue(word), "--leave-at", 0.0, kLongestDrive);
-        } else if (word == "--silence") {
-            silence = ParseSecondSpan(args.TakeValue(word), "--silence");
-        } else if (word == "--no-fix") {
-            noFix = ParseSecondSpan(args.TakeValue(word), "--no-fix");
-        } else if (word == "--stop") {
-            const std::string_view value = args.TakeValue(word);
-            const std::size_t colon = value.find(':');
-            if (colon == std::string_view::npos) throw UsageError{"--stop takes M:S"};
-            stopAt = ParseNumber(value.substr(0, colon), "--stop", 0.0, kLongestDrive);
-            stopSeconds = ParseNumber<u32>(value.substr(colon + 1), "--stop", 0, 86400);
-        } else if (word == "--noise") {
-            noise = ParseNumber(args.TakeValue(word), "--noise", 0.0, 1000.0);
-        } else if (word == "--seed") {
-            seed = ParseNumber<u32>(args.TakeValue(word), "--seed", 0, 4294967295u);
-        } else {
-            ThrowUnexpected(word);
-        }
-    }
+    const OptionTable own{
+        Valued("--speed", "KMH", "the speed the route is driven at (50)",
+               [&speedKmh](std::string_view value) {
+                   speedKmh = ParseNumber(value, "--speed", 1.0, 500.0);
+               }),
+        Valued("--leave-at", "M", "leaves the route M metres after the start",
+               [&leaveAt](std::string_view value) {
+                   leaveAt = ParseNumber(value, "--leave-at", 0.0, kLongestDrive);
+               }),
+        Valued(
+            "--silence", "S:N", "the receiver says nothing for N seconds from second S",
+            [&silence](std::string_view value) { silence = ParseSecondSpan(value, "--silence"); }),
+        Valued("--no-fix", "S:N", "the receiver has no fix for N seconds from second S",
+               [&noFix](std::string_view value) { noFix = ParseSecondSpan(value, "--no-fix"); }),
+        Valued("--stop", "M:S", "stops for S seconds M metres after the start",
+               [&](std::string_view value) {
+                   const std::size_t colon = value.find(':');
+                   if (colon == std::string_view::npos) throw UsageError{"--stop takes M:S"};
+                   stopAt = ParseNumber(value.substr(0, colon), "--stop", 0.0, kLongestDrive);
+                   stopSeconds = ParseNumber<u32>(value.substr(colon + 1), "--stop", 0, 86400);
+               }),
+        Valued("--noise", "M", "moves each fix up to M metres at random",
+               [&noise](std::string_view value) {
+                   noise = ParseNumber(value, "--noise", 0.0, 1000.0);
+               }),
+        Valued("--seed", "N", "the seed of the noise (1)",
+               [&seed](std::string_view value) {
+                   seed = ParseNumber<u32>(value, "--seed", 0, 4294967295u);
+               }),
+    };
+    ReadOptions(args, Joined({RouteOptions(request), own}),
+                [&request](std::string_view word) { TakeRouteArchive(word, request); });
     RequireRoute(request, "nmeagen");
 
     platform::PowerNotifications power;

@@ -56,50 +56,53 @@ std::string Quoted(std::u16string_view text) {
 
 }  // namespace
 
-bool OverlayOptions::Parse(std::string_view word, Arguments& args) {
-    if (word == "--vehicle") {
-        fixes.push_back(ParseVehicle(args.TakeValue(word)));
-    } else if (word == "--gps") {
-        const std::string_view value = args.TakeValue(word);
-        if (value == "nofix") {
-            lostQuality = -1.0;
-        } else if (value == "nosignal") {
-            lostQuality = -1.5;
-        } else {
-            hdop = ParseNumber(value, word, 0.0, 100.0);
-        }
-    } else if (word == "--follow") {
-        follow = true;
-    } else if (word == "--north-up") {
-        northUp = true;
-    } else if (word == "--auto-zoom") {
-        autoZoom = true;
-    } else if (word == "--scale-bar") {
-        const std::string_view value = args.TakeValue(word);
-        if (value == "none") {
-            scaleBar = 0;
-        } else if (value == "bar") {
-            scaleBar = 1;
-        } else if (value == "numeric") {
-            scaleBar = 2;
-        } else {
-            throw UsageError{"--scale-bar takes none, bar or numeric"};
-        }
-    } else if (word == "--panel") {
-        const std::string_view value = args.TakeValue(word);
-        if (value != "top" && value != "column") throw UsageError{"--panel takes top or column"};
-        panel = value == "top" ? 1 : 2;
-    } else if (word == "--show-speed") {
-        showSpeed = true;
-    } else if (TakeMarkOption(word, args, marks, objectMarks)) {
-    } else if (word == "--message") {
-        message = std::string(args.TakeValue(word));
-    } else if (word == "--paints") {
-        paints = ParseNumber(args.TakeValue(word), word, 1, 1000);
-    } else {
-        return false;
-    }
-    return true;
+OptionTable OverlayOptions::Options() {
+    OptionTable table{
+        Valued("--vehicle", "LAT,LON,COURSE,SPEED",
+               "a fix of the vehicle, a second after the one before (COURSE - for none, SPEED in "
+               "m/s)",
+               [this](std::string_view value) { fixes.push_back(ParseVehicle(value)); }),
+        Valued("--gps", "HDOP|nofix|nosignal",
+               "the receiver's precision at the fixes, or the fix or the signal lost after them",
+               [this](std::string_view value) {
+                   if (value == "nofix") {
+                       lostQuality = -1.0;
+                   } else if (value == "nosignal") {
+                       lostQuality = -1.5;
+                   } else {
+                       hdop = ParseNumber(value, "--gps", 0.0, 100.0);
+                   }
+               }),
+        Switch("--follow", "the view follows the vehicle", follow),
+        Switch("--north-up", "keeps north up while following", northUp),
+        Switch("--auto-zoom", "zooms with the vehicle's speed", autoZoom),
+        Valued("--scale-bar", "none|bar|numeric", "how the scale is shown",
+               [this](std::string_view value) {
+                   if (value == "none") {
+                       scaleBar = 0;
+                   } else if (value == "bar") {
+                       scaleBar = 1;
+                   } else if (value == "numeric") {
+                       scaleBar = 2;
+                   } else {
+                       throw UsageError{"--scale-bar takes none, bar or numeric"};
+                   }
+               }),
+        Valued("--panel", "top|column", "where the navigation panel is drawn",
+               [this](std::string_view value) {
+                   if (value != "top" && value != "column")
+                       throw UsageError{"--panel takes top or column"};
+                   panel = value == "top" ? 1 : 2;
+               }),
+        Switch("--show-speed", "shows the vehicle's speed", showSpeed),
+    };
+    table = Joined({table, MarkOptions(marks, objectMarks)});
+    table.push_back(Valued("--message", "TEXT", "shows TEXT in the message line",
+                           [this](std::string_view value) { message = std::string(value); }));
+    table.push_back(Valued(
+        "--paints", "N", "paints the frame N times, as N fixes would",
+        [this](std::string_view value) { paints = ParseNumber(value, "--paints", 1, 1000); }));
+    return table;
 }
 
 void OverlayOptions::Apply(ToolContext& context) const {

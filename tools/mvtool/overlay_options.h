@@ -38,8 +38,8 @@ struct OverlayOptions {
     std::optional<std::string> message;
     i32 paints = 1;
 
-    // Takes `word` and its value when it is one of these options.
-    bool Parse(std::string_view word, Arguments& args);
+    // These options, read into this.
+    OptionTable Options();
     // Applies them, in the order the options list them, to a context whose view is set.
     void Apply(ToolContext& context) const;
     // Marks the --object-mark features, painting into `dc` first when their cells are not yet

@@ -12,17 +12,18 @@ namespace mv::tool {
 PackOptions::PackOptions()
     : packs(platform::ShippedPath("LangPack")), language(static_cast<u32>(GetCodePage())) {}
 
-bool PackOptions::Take(Arguments& args, std::string_view option) {
-    if (option == "--packs") {
-        packs = std::string(args.TakeValue(option));
-        packsGiven = true;
-        return true;
-    }
-    if (option == "--codepage") {
-        language = ParseNumber(args.TakeValue(option), option, 0u, std::numeric_limits<u32>::max());
-        return true;
-    }
-    return false;
+OptionTable PackOptions::Options() {
+    return {
+        Valued("--packs", "DIR", "the folder of the language packs (the program's LangPack)",
+               [this](std::string_view value) {
+                   packs = std::string(value);
+                   packsGiven = true;
+               }),
+        Valued("--codepage", "N", "the language the packs start in (the code page's)",
+               [this](std::string_view value) {
+                   language = ParseNumber(value, "--codepage", 0u, std::numeric_limits<u32>::max());
+               }),
+    };
 }
 
 bool PackOptions::GivenFolderIsThere() const {

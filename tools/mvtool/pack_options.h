@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "arguments.h"
+#include "option_table.h"
 #include "platform/int_types.h"
 
 namespace mv::tool {
@@ -14,8 +15,8 @@ namespace mv::tool {
 struct PackOptions {
     PackOptions();
 
-    // Takes the value of `option` when it is one of the two; whether it was.
-    bool Take(Arguments& args, std::string_view option);
+    // The two options, read into this.
+    OptionTable Options();
     // Whether the folder given with --packs is there; says on standard error when it is not.
     // The program's own folder may lack its packs, which then start as none.
     bool GivenFolderIsThere() const;

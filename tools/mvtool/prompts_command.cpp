@@ -79,17 +79,18 @@ int RunPrompts(Arguments& args) {
     RouteRequest request;
     f64 speedKmh = 50.0;
     f64 warnTime = 3.0;
-    while (!args.Done()) {
-        const std::string_view word = args.Take();
-        if (TakeRouteWord(word, args, request)) continue;
-        if (word == "--speed") {
-            speedKmh = ParseNumber(args.TakeValue(word), "--speed", 1.0, 500.0);
-        } else if (word == "--warn-time") {
-            warnTime = ParseNumber(args.TakeValue(word), "--warn-time", 0.0, 60.0);
-        } else {
-            ThrowUnexpected(word);
-        }
-    }
+    const OptionTable own{
+        Valued("--speed", "KMH", "the speed the route is driven at (50)",
+               [&speedKmh](std::string_view value) {
+                   speedKmh = ParseNumber(value, "--speed", 1.0, 500.0);
+               }),
+        Valued("--warn-time", "S", "the seconds of driving a prompt comes ahead (3)",
+               [&warnTime](std::string_view value) {
+                   warnTime = ParseNumber(value, "--warn-time", 0.0, 60.0);
+               }),
+    };
+    ReadOptions(args, Joined({RouteOptions(request), own}),
+                [&request](std::string_view word) { TakeRouteArchive(word, request); });
     RequireRoute(request, "prompts");
 
     platform::PowerNotifications power;

@@ -57,27 +57,26 @@ int RunRender(Arguments& args) {
     std::vector<RoadEditAction> edits;
     std::string jamsPath;
     u32 jamsMode = 2;
-    while (!args.Done()) {
-        const std::string_view word = args.Take();
-        if (view.Parse(word, args) || overlays.Parse(word, args) || monitoring.Parse(word, args) ||
-            TakeRoadEditAction(word, args, edits) || options.Parse(word, args)) {
-            continue;
-        } else if (word == "--horizontal-text") {
-            horizontalText = true;
-        } else if (word == "--type") {
-            routeMode = ParseRouteMode(args.TakeValue(word));
-        } else if (word == "--moving") {
-            moving = true;
-        } else if (word == "--edits") {
-            editBits = ParseNumber<u32>(args.TakeValue(word), "--edits", 0, 7);
-        } else if (word == "--jams") {
-            jamsPath = args.TakeValue(word);
-        } else if (word == "--jams-mode") {
-            jamsMode = ParseNumber<u32>(args.TakeValue(word), "--jams-mode", 1, 2);
-        } else {
-            ThrowUnexpected(word);
-        }
-    }
+    const OptionTable own{
+        Switch("--horizontal-text", "keeps every label level", horizontalText),
+        RouteTypeOption(routeMode),
+        Switch("--moving", "shows only the route and the roads that meet it", moving),
+        Valued("--edits", "BITS",
+               "shows the road edits: 1 one-way arrows, 2 restricted turns, 4 speed signs",
+               [&editBits](std::string_view value) {
+                   editBits = ParseNumber<u32>(value, "--edits", 0, 7);
+               }),
+        Valued("--jams", "FILE", "applies the jams of FILE (LINE FORWARD REVERSE) and shows them",
+               jamsPath),
+        Valued("--jams-mode", "1|2", "shows the jams as bands (1) or signs (2)",
+               [&jamsMode](std::string_view value) {
+                   jamsMode = ParseNumber<u32>(value, "--jams-mode", 1, 2);
+               }),
+    };
+    ReadOptions(args,
+                Joined({view.Options(), options.Options(), own, overlays.Options(),
+                        RoadEditOptions(edits), monitoring.Options()}),
+                [&options](std::string_view word) { options.TakeDocument(word); });
     options.Check("render");
     const std::string& documentPath = options.documentPath;
     const std::string& outPath = options.outPath;

@@ -48,20 +48,21 @@ int RunRoad(Arguments& args) {
     std::string path;
     std::optional<GeoPoint> at;
     f64 scale = 5000;
-    while (!args.Done()) {
-        const std::string_view word = args.Take();
-        if (word == "--scale") {
-            scale = ParseNumber(args.TakeValue(word), word, 1.0, kLargestScale);
-        } else if (word.starts_with("--")) {
-            ThrowUnexpected(word);
-        } else if (path.empty()) {
+    const OptionTable options{
+        Valued("--scale", "N", "the map scale 1:N the road is looked for at (5000)",
+               [&scale](std::string_view value) {
+                   scale = ParseNumber(value, "--scale", 1.0, kLargestScale);
+               }),
+    };
+    ReadOptions(args, options, [&](std::string_view word) {
+        if (path.empty()) {
             path = word;
         } else if (!at) {
             at = ParseRouteEnd(word, "LAT,LON");
         } else {
             ThrowUnexpected(word);
         }
-    }
+    });
     if (path.empty() || !at) throw UsageError{"road needs ARCHIVE LAT,LON"};
 
     platform::PowerNotifications power;

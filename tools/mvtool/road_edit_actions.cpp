@@ -28,33 +28,43 @@ u32 LineOf(i64 value, std::string_view what) {
 
 }  // namespace
 
-bool TakeRoadEditAction(std::string_view word, Arguments& args,
-                        std::vector<RoadEditAction>& actions) {
+OptionTable RoadEditOptions(std::vector<RoadEditAction>& actions) {
     using Kind = RoadEditAction::Kind;
-    RoadEditAction action;
-    if (word == "--product" || word == "--corrections") {
-        action.kind = word == "--product" ? Kind::Product : Kind::Corrections;
-        action.text = args.TakeValue(word);
-    } else if (word == "--speed") {
-        const auto values = ParseIntegers(args.TakeValue(word), 3, word);
-        action = {Kind::Speed, {}, LineOf(values[0], word), values[1], values[2]};
-    } else if (word == "--oneway") {
-        const auto values = ParseIntegers(args.TakeValue(word), 2, word);
-        action = {Kind::OneWay, {}, LineOf(values[0], word), values[1]};
-    } else if (word == "--noturn") {
-        const auto values = ParseIntegers(args.TakeValue(word), 2, word);
-        action = {Kind::NoTurn, {}, LineOf(values[0], word), LineOf(values[1], word)};
-    } else if (word == "--reset") {
-        action.kind = Kind::Reset;
-        action.text = args.TakeValue(word);
-        if (action.text != "speed" && action.text != "oneway" && action.text != "noturn") {
-            throw UsageError{"--reset takes speed, oneway or noturn"};
-        }
-    } else {
-        return false;
-    }
-    actions.push_back(action);
-    return true;
+    return {
+        Valued("--product", "FILE", "loads the road edits of a product file",
+               [&actions](std::string_view value) {
+                   actions.push_back({Kind::Product, std::string(value)});
+               }),
+        Valued("--corrections", "FILE", "loads the user's road corrections file",
+               [&actions](std::string_view value) {
+                   actions.push_back({Kind::Corrections, std::string(value)});
+               }),
+        Valued("--speed", "LINE:F:B", "sets line LINE's forward and backward speed classes",
+               [&actions](std::string_view value) {
+                   const auto values = ParseIntegers(value, 3, "--speed");
+                   actions.push_back(
+                       {Kind::Speed, {}, LineOf(values[0], "--speed"), values[1], values[2]});
+               }),
+        Valued("--oneway", "LINE:CODE", "sets line LINE's one-way code",
+               [&actions](std::string_view value) {
+                   const auto values = ParseIntegers(value, 2, "--oneway");
+                   actions.push_back({Kind::OneWay, {}, LineOf(values[0], "--oneway"), values[1]});
+               }),
+        Valued("--noturn", "FROM:TO", "forbids or allows again the turn from line FROM to TO",
+               [&actions](std::string_view value) {
+                   const auto values = ParseIntegers(value, 2, "--noturn");
+                   actions.push_back({Kind::NoTurn,
+                                      {},
+                                      LineOf(values[0], "--noturn"),
+                                      LineOf(values[1], "--noturn")});
+               }),
+        Valued("--reset", "speed|oneway|noturn", "removes the edits of one kind",
+               [&actions](std::string_view value) {
+                   if (value != "speed" && value != "oneway" && value != "noturn")
+                       throw UsageError{"--reset takes speed, oneway or noturn"};
+                   actions.push_back({Kind::Reset, std::string(value)});
+               }),
+    };
 }
 
 bool RunRoadEditActions(jContext& context, std::span<const RoadEditAction> actions, bool print) {

@@ -8,6 +8,7 @@
 
 #include "arguments.h"
 #include "core/map/context.h"
+#include "option_table.h"
 #include "platform/int_types.h"
 
 namespace mv::tool {
@@ -22,11 +23,10 @@ struct RoadEditAction {
     i64 second = 0;    // the backward class
 };
 
-// Takes the action that `word` begins, with its value: --product FILE, --corrections FILE,
-// --speed LINE:F:B, --oneway LINE:CODE, --noturn FROM:TO, --reset speed|oneway|noturn. False
-// when `word` begins none.
-bool TakeRoadEditAction(std::string_view word, Arguments& args,
-                        std::vector<RoadEditAction>& actions);
+// The road edit actions, each added to `actions` in the order given: --product FILE,
+// --corrections FILE, --speed LINE:F:B, --oneway LINE:CODE, --noturn FROM:TO,
+// --reset speed|oneway|noturn.
+OptionTable RoadEditOptions(std::vector<RoadEditAction>& actions);
 
 // Runs the actions on the context's routing chart with the map's identifier, each printing one
 // line when `print` is set; false, with a line on standard error, when a file gave 0.

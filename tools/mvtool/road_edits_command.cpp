@@ -19,19 +19,17 @@ int RunRoadEdits(Arguments& args) {
     std::string path, save;
     std::optional<i16> mapId;
     std::vector<RoadEditAction> actions;
-    while (!args.Done()) {
-        const std::string_view word = args.Take();
-        if (TakeRoadEditAction(word, args, actions)) continue;
-        if (word == "--save") {
-            save = args.TakeValue(word);
-        } else if (word == "--map-id") {
-            mapId = ParseNumber<i16>(args.TakeValue(word), word, -32768, 32767);
-        } else if (word.starts_with("--") || !path.empty()) {
-            ThrowUnexpected(word);
-        } else {
-            path = word;
-        }
-    }
+    const OptionTable own{
+        Valued("--save", "FILE", "writes the edits to a corrections file", save),
+        Valued("--map-id", "N", "the map identifier the saved file names (the map's)",
+               [&mapId](std::string_view value) {
+                   mapId = ParseNumber<i16>(value, "--map-id", -32768, 32767);
+               }),
+    };
+    ReadOptions(args, Joined({RoadEditOptions(actions), own}), [&path](std::string_view word) {
+        if (!path.empty()) ThrowUnexpected(word);
+        path = word;
+    });
     if (path.empty()) throw UsageError{"road-edits needs ARCHIVE"};
 
     platform::PowerNotifications power;

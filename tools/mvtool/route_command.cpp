@@ -63,18 +63,15 @@ int RunRoute(Arguments& args) {
     RouteRequest request;
     std::optional<f64> walk;
     std::vector<RoadEditAction> edits;
-    while (!args.Done()) {
-        const std::string_view word = args.Take();
-        if (TakeRoadEditAction(word, args, edits)) continue;
-        if (TakeRouteWord(word, args, request)) continue;
-        if (word == "--gpx") {
-            gpx = args.TakeValue(word);
-        } else if (word == "--walk") {
-            walk = ParseNumber(args.TakeValue(word), "--walk", 0.01, 1000000.0);
-        } else {
-            ThrowUnexpected(word);
-        }
-    }
+    const OptionTable own{
+        Valued("--gpx", "OUT.gpx", "writes the route as a GPX track", gpx),
+        Valued("--walk", "M", "follows a position along the route every M metres",
+               [&walk](std::string_view value) {
+                   walk = ParseNumber(value, "--walk", 0.01, 1000000.0);
+               }),
+    };
+    ReadOptions(args, Joined({RouteOptions(request), own, RoadEditOptions(edits)}),
+                [&request](std::string_view word) { TakeRouteArchive(word, request); });
     RequireRoute(request, "route");
 
     platform::PowerNotifications power;

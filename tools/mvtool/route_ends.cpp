@@ -31,6 +31,11 @@ i32 ParseRouteMode(std::string_view name) {
     throw UsageError{"unknown route type '" + std::string(name) + "'"};
 }
 
+Option RouteTypeOption(i32& mode) {
+    return Valued("--type", "optimal|shortest|emergency|pedestrian", "the route's type (optimal)",
+                  [&mode](std::string_view value) { mode = ParseRouteMode(value); });
+}
+
 void SetRouteMode(jContext& context, i32 mode) {
     const RouteType type = RouteType::FromMode(mode);
     context.routeOption1 = type.ignoreSpeed;

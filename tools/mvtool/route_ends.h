@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/map/points.h"
+#include "option_table.h"
 #include "platform/int_types.h"
 
 namespace mv {
@@ -23,6 +24,8 @@ RouteEnds ParseRouteEnds(std::string_view text, std::string_view what);
 // The route mode of a route type's name: optimal 0, shortest 1, emergency 3, pedestrian 7; a
 // usage error for any other name.
 i32 ParseRouteMode(std::string_view name);
+// --type optimal|shortest|emergency|pedestrian, read into `mode`.
+Option RouteTypeOption(i32& mode);
 // Sets the context's route flags for a route mode of ParseRouteMode.
 void SetRouteMode(jContext& context, i32 mode);
 

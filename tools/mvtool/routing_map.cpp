@@ -14,19 +14,20 @@
 
 namespace mv::tool {
 
-bool TakeRouteWord(std::string_view word, Arguments& args, RouteRequest& request) {
-    if (word == "--from") {
-        request.from = ParseRouteEnd(args.TakeValue(word), "--from");
-    } else if (word == "--to") {
-        request.to = ParseRouteEnd(args.TakeValue(word), "--to");
-    } else if (word == "--type") {
-        request.mode = ParseRouteMode(args.TakeValue(word));
-    } else if (!word.starts_with("--") && request.path.empty()) {
-        request.path = word;
-    } else {
-        return false;
-    }
-    return true;
+OptionTable RouteOptions(RouteRequest& request) {
+    return {
+        Valued(
+            "--from", "LAT,LON", "the route's start",
+            [&request](std::string_view value) { request.from = ParseRouteEnd(value, "--from"); }),
+        Valued("--to", "LAT,LON", "the route's finish",
+               [&request](std::string_view value) { request.to = ParseRouteEnd(value, "--to"); }),
+        RouteTypeOption(request.mode),
+    };
+}
+
+void TakeRouteArchive(std::string_view word, RouteRequest& request) {
+    if (!request.path.empty()) ThrowUnexpected(word);
+    request.path = word;
 }
 
 void RequireRoute(const RouteRequest& request, std::string_view command) {

@@ -7,6 +7,7 @@
 
 #include "arguments.h"
 #include "core/map/points.h"
+#include "option_table.h"
 #include "route_ends.h"
 
 #include "core/map/angle_units.h"
@@ -33,9 +34,10 @@ struct RouteRequest {
     std::optional<GeoPoint> from, to;
     i32 mode = 0;
 };
-// Takes `word` (with its value) when it is --from, --to, --type or, the first time, the archive;
-// false for any other word.
-bool TakeRouteWord(std::string_view word, Arguments& args, RouteRequest& request);
+// --from, --to and --type, read into `request`.
+OptionTable RouteOptions(RouteRequest& request);
+// Takes the archive; a second one is a usage error.
+void TakeRouteArchive(std::string_view word, RouteRequest& request);
 // The usage error "COMMAND needs ARCHIVE --from LAT,LON --to LAT,LON" when a part is missing.
 void RequireRoute(const RouteRequest& request, std::string_view command);
 

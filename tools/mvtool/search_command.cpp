@@ -39,23 +39,27 @@ struct SearchOptions {
 SearchOptions ParseSearchOptions(Arguments& args) {
     SearchOptions options;
     bool haveQuery = false;
-    while (!args.Done()) {
-        const std::string_view word = args.Take();
-        if (word == "--t9") {
-            options.t9 = true;
-        } else if (word == "--kind") {
-            options.kind = args.TakeValue(word);
-            if (options.kind != "streets" && options.kind != "houses" && options.kind != "places" &&
-                options.kind != "objects" && options.kind != "all") {
-                throw UsageError{"unknown kind '" + options.kind + "'"};
-            }
-        } else if (word == "--near") {
-            options.near = ParseRouteEnd(args.TakeValue(word), "--near");
-        } else if (word == "--radius") {
-            options.radius = ParseNumber(args.TakeValue(word), "--radius", 1, 10000000);
-        } else if (word.starts_with("--")) {
-            ThrowUnknownOption(word);
-        } else if (options.archive.empty()) {
+    const OptionTable table{
+        Switch("--t9", "the query is typed on T9 keys, digits for letters", options.t9),
+        Valued("--kind", "streets|houses|places|objects|all", "what is searched for (streets)",
+               [&options](std::string_view value) {
+                   options.kind = value;
+                   if (options.kind != "streets" && options.kind != "houses" &&
+                       options.kind != "places" && options.kind != "objects" &&
+                       options.kind != "all") {
+                       throw UsageError{"unknown kind '" + options.kind + "'"};
+                   }
+               }),
+        Valued(
+            "--near", "LAT,LON", "searches around this point (with --radius)",
+            [&options](std::string_view value) { options.near = ParseRouteEnd(value, "--near"); }),
+        Valued("--radius", "M", "searches M metres around the --near point",
+               [&options](std::string_view value) {
+                   options.radius = ParseNumber(value, "--radius", 1, 10000000);
+               }),
+    };
+    ReadOptions(args, table, [&](std::string_view word) {
+        if (options.archive.empty()) {
             options.archive = word;
         } else if (!haveQuery) {
             options.query = word;
@@ -63,7 +67,7 @@ SearchOptions ParseSearchOptions(Arguments& args) {
         } else {
             throw UsageError{"search takes one archive and one query"};
         }
-    }
+    });
     if (!haveQuery) throw UsageError{"search needs an archive and a query"};
     if (options.near.has_value() != (options.radius != 0)) {
         throw UsageError{"--near and --radius go together"};

@@ -29,28 +29,36 @@ void SetServiceServer(std::string_view word, std::string_view value, ServiceOpti
     options.port = ParseNumber<u32>(value.substr(portAt + 1), option + " PORT", 1, 65535);
 }
 
-bool TakeServiceOption(Arguments& args, std::string_view word, ServiceOptions& options) {
-    if (word == "--server") {
-        SetServiceServer(word, args.TakeValue(word), options);
-    } else if (word == "--map") {
-        options.map = args.TakeValue(word);
-    } else if (word == "--login") {
-        options.login = platform::Utf8ToUtf16(args.TakeValue(word));
-        options.loginGiven = true;
-    } else if (word == "--timeout") {
-        options.timeoutSeconds = ParseNumber<u32>(args.TakeValue(word), word, 0, 3600);
-    } else if (word == "--attempts") {
-        options.attempts = ParseNumber<i32>(args.TakeValue(word), word, -1000, 1000);
-    } else if (word == "--wait") {
-        options.waitSeconds = ParseNumber<u32>(args.TakeValue(word), word, 0, 3600);
-    } else if (word == "--hold") {
-        options.hold = ParseNumber<u32>(args.TakeValue(word), word, 0, 1) != 0;
-    } else if (word == "--no-log") {
-        options.log = false;
-    } else {
-        return false;
-    }
-    return true;
+OptionTable ServiceOptionTable(ServiceOptions& options, std::string_view map) {
+    return {
+        Valued(
+            "--server", "HOST:PORT", "the service's server",
+            [&options](std::string_view value) { SetServiceServer("--server", value, options); }),
+        Valued("--map", map, "the map the exchange is about",
+               [&options](std::string_view value) { options.map = value; }),
+        Valued("--login", "L", "the user's login (the password comes from $MARAVEL_PASSWORD)",
+               [&options](std::string_view value) {
+                   options.login = platform::Utf8ToUtf16(value);
+                   options.loginGiven = true;
+               }),
+        Valued("--timeout", "S", "the seconds a connection may take (default 60)",
+               [&options](std::string_view value) {
+                   options.timeoutSeconds = ParseNumber<u32>(value, "--timeout", 0, 3600);
+               }),
+        Valued("--attempts", "N", "the connect attempts (default 3)",
+               [&options](std::string_view value) {
+                   options.attempts = ParseNumber<i32>(value, "--attempts", -1000, 1000);
+               }),
+        Valued("--wait", "S", "the seconds between connect attempts (default 1)",
+               [&options](std::string_view value) {
+                   options.waitSeconds = ParseNumber<u32>(value, "--wait", 0, 3600);
+               }),
+        Valued("--hold", "0|1", "whether the connection is held after the exchange (default 1)",
+               [&options](std::string_view value) {
+                   options.hold = ParseNumber<u32>(value, "--hold", 0, 1) != 0;
+               }),
+        Switch("--no-log", "writes nothing to History.txt", [&options] { options.log = false; }),
+    };
 }
 
 void FinishServiceOptions(ServiceOptions& options, std::string_view command) {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "arguments.h"
+#include "option_table.h"
 #include "platform/int_types.h"
 
 namespace mv::tool {
@@ -27,8 +28,8 @@ struct ServiceOptions {
 
 // Sets the server and port of `options` from the value "HOST:PORT" of the option `word`.
 void SetServiceServer(std::string_view word, std::string_view value, ServiceOptions& options);
-// Takes `word` (and its value) when it is one of the shared options; false otherwise.
-bool TakeServiceOption(Arguments& args, std::string_view word, ServiceOptions& options);
+// The shared options, read into `options`; `map` is the placeholder of --map's value.
+OptionTable ServiceOptionTable(ServiceOptions& options, std::string_view map);
 // Throws the usage error of `command` when --server, --map or --login is missing; reads the
 // password, and throws when $MARAVEL_PASSWORD is not set.
 void FinishServiceOptions(ServiceOptions& options, std::string_view command);

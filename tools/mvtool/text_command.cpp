@@ -36,25 +36,24 @@ struct Options {
 Options ParseOptions(Arguments& args) {
     Options options;
     bool haveText = false;
-    while (!args.Done()) {
-        const std::string_view word = args.Take();
-        if (word == "--font") {
-            options.font = args.TakeValue(word);
-        } else if (word == "--size") {
-            options.points = ParseNumber(args.TakeValue(word), "size", 1.0, 1000.0);
-        } else if (word == "--angle") {
-            options.angle = ParseNumber(args.TakeValue(word), "angle", -360.0, 360.0);
-        } else if (word == "--outline") {
-            options.outline = true;
-        } else if (word == "--out") {
-            options.out = args.TakeValue(word);
-        } else if (word.starts_with("--") || haveText) {
-            ThrowUnexpected(word);
-        } else {
-            options.text = platform::Utf8ToUtf16(word);
-            haveText = true;
-        }
-    }
+    const OptionTable table{
+        Valued("--font", "NAME", "the font of the program's font file", options.font),
+        Valued("--size", "PT", "the text's size in points",
+               [&options](std::string_view value) {
+                   options.points = ParseNumber(value, "size", 1.0, 1000.0);
+               }),
+        Valued("--angle", "DEG", "turns the text by DEG degrees",
+               [&options](std::string_view value) {
+                   options.angle = ParseNumber(value, "angle", -360.0, 360.0);
+               }),
+        Switch("--outline", "draws the text with an outline", options.outline),
+        Valued("--out", "FILE.png", "the PNG file the text is written to", options.out),
+    };
+    ReadOptions(args, table, [&](std::string_view word) {
+        if (haveText) ThrowUnexpected(word);
+        options.text = platform::Utf8ToUtf16(word);
+        haveText = true;
+    });
     if (options.font.empty()) throw UsageError{"text needs --font NAME"};
     if (!haveText) throw UsageError{"text needs the TEXT to draw"};
     return options;

@@ -76,14 +76,12 @@ private:
 int RunTraffic(Arguments& args) {
     ServiceOptions options;
     std::string transitsPath;
-    while (!args.Done()) {
-        const std::string_view word = args.Take();
-        if (word == "--transits") {
-            transitsPath = args.TakeValue(word);
-        } else if (!TakeServiceOption(args, word, options)) {
-            ThrowUnexpected(word);
-        }
-    }
+    ReadOptions(
+        args,
+        Joined({ServiceOptionTable(options, "ARCHIVE"),
+                {Valued("--transits", "FILE", "the edge transits uploaded, EDGE ENTRY EXIT a line",
+                        transitsPath)}}),
+        ThrowUnexpected);
     FinishServiceOptions(options, "traffic");
     if (transitsPath.empty()) throw UsageError{"traffic needs --transits FILE"};
     ListContext context(ReadTransitList(transitsPath));

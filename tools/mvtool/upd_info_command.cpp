@@ -15,16 +15,16 @@ namespace mv::tool {
 int RunUpdInfo(Arguments& args) {
     std::string path;
     std::optional<u16> mapId;
-    while (!args.Done()) {
-        const std::string_view word = args.Take();
-        if (word == "--map-id") {
-            mapId = ParseNumber<u16>(args.TakeValue(word), word, 0, 65535);
-        } else if (word.starts_with("--") || !path.empty()) {
-            ThrowUnexpected(word);
-        } else {
-            path = word;
-        }
-    }
+    const OptionTable options{
+        Valued("--map-id", "N", "checks the file against map identifier N",
+               [&mapId](std::string_view value) {
+                   mapId = ParseNumber<u16>(value, "--map-id", 0, 65535);
+               }),
+    };
+    ReadOptions(args, options, [&path](std::string_view word) {
+        if (!path.empty()) ThrowUnexpected(word);
+        path = word;
+    });
     if (path.empty()) throw UsageError{"upd-info needs FILE"};
 
     const std::optional<std::vector<u8>> bytes = platform::ReadWholeFile(path);

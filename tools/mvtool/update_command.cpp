@@ -14,10 +14,7 @@ namespace mv::tool {
 
 int RunUpdate(Arguments& args) {
     ServiceOptions options;
-    while (!args.Done()) {
-        const std::string_view word = args.Take();
-        if (!TakeServiceOption(args, word, options)) ThrowUnexpected(word);
-    }
+    ReadOptions(args, ServiceOptionTable(options, "PATH"), ThrowUnexpected);
     FinishServiceOptions(options, "update");
     const UpdateCheckRequest request{.mapPath = platform::Utf8ToUtf16(options.map),
                                      .server = options.server,

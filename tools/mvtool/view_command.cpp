@@ -68,28 +68,27 @@ int RunView(Arguments& args) {
     bool courseUp = false;
     std::optional<i32> autoZoomLevel;
 
-    while (!args.Done()) {
-        const std::string_view word = args.Take();
-        if (view.Parse(word, args)) {
-            continue;
-        } else if (word == "--zoom") {
-            zooms.push_back(ParseZoomStep(args.TakeValue(word)));
-            while (IsZoomStep(args.Peek()))
-                zooms.push_back(ParseZoomStep(args.Take()));
-        } else if (word == "--follow") {
-            follow = ParseFollow(args.TakeValue(word));
-        } else if (word == "--course-up") {
-            courseUp = true;
-        } else if (word == "--auto-zoom") {
-            autoZoomLevel = ParseNumber(args.TakeValue(word), "--auto-zoom", 0, 127);
-        } else if (word.starts_with("--")) {
-            ThrowUnknownOption(word);
-        } else {
-            const auto [x, y] = SplitPair(word, ',', "pixel");
-            pixels.push_back({ParseNumber(x, "pixel x", -kFarthestPixel, kFarthestPixel),
-                              ParseNumber(y, "pixel y", -kFarthestPixel, kFarthestPixel)});
-        }
-    }
+    const OptionTable own{
+        Valued("--zoom", "in|out|back",
+               "zooms in, out or back after the set-up, in order (more steps may follow)",
+               [&](std::string_view value) {
+                   zooms.push_back(ParseZoomStep(value));
+                   while (IsZoomStep(args.Peek()))
+                       zooms.push_back(ParseZoomStep(args.Take()));
+               }),
+        Valued("--follow", "LAT,LON,COURSE,SPEED_KMH", "centres the view on a vehicle there",
+               [&follow](std::string_view value) { follow = ParseFollow(value); }),
+        Switch("--course-up", "turns the followed view course-up", courseUp),
+        Valued("--auto-zoom", "L", "widens the followed view's scale for the speed, at level L",
+               [&autoZoomLevel](std::string_view value) {
+                   autoZoomLevel = ParseNumber(value, "--auto-zoom", 0, 127);
+               }),
+    };
+    ReadOptions(args, Joined({view.Options(), own}), [&pixels](std::string_view word) {
+        const auto [x, y] = SplitPair(word, ',', "pixel");
+        pixels.push_back({ParseNumber(x, "pixel x", -kFarthestPixel, kFarthestPixel),
+                          ParseNumber(y, "pixel y", -kFarthestPixel, kFarthestPixel)});
+    });
     view.Check("view", kLargestViewSide, kLargestViewSide);
     if ((courseUp || autoZoomLevel) && !follow) {
         throw UsageError{"--course-up and --auto-zoom follow a vehicle (--follow)"};

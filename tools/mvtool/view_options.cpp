@@ -6,24 +6,28 @@
 #include "core/map/angle_units.h"
 
 namespace mv::tool {
-namespace {}  // namespace
-
-bool ViewOptions::Parse(std::string_view word, Arguments& args) {
-    if (word == "--size") {
-        const auto [w, h] = SplitPair(args.TakeValue(word), 'x', "size");
-        width = ParseNumber(w, "--size width", 1, kLargestViewSide);
-        height = ParseNumber(h, "--size height", 1, kLargestViewSide);
-    } else if (word == "--center") {
-        std::tie(latitude, longitude) = ParseLatLon(args.TakeValue(word), "centre");
-        centreGiven = true;
-    } else if (word == "--scale") {
-        scale = ParseNumber(args.TakeValue(word), "scale", 1.0, kLargestScale);
-    } else if (word == "--rotate") {
-        rotation = ParseNumber(args.TakeValue(word), "rotation", -360.0, 360.0);
-    } else {
-        return false;
-    }
-    return true;
+OptionTable ViewOptions::Options() {
+    return {
+        Valued("--size", "WxH", "the view's width and height in pixels",
+               [this](std::string_view value) {
+                   const auto [w, h] = SplitPair(value, 'x', "size");
+                   width = ParseNumber(w, "--size width", 1, kLargestViewSide);
+                   height = ParseNumber(h, "--size height", 1, kLargestViewSide);
+               }),
+        Valued("--center", "LAT,LON", "the point in the middle of the view, in degrees",
+               [this](std::string_view value) {
+                   std::tie(latitude, longitude) = ParseLatLon(value, "centre");
+                   centreGiven = true;
+               }),
+        Valued("--scale", "N", "the map scale 1:N",
+               [this](std::string_view value) {
+                   scale = ParseNumber(value, "scale", 1.0, kLargestScale);
+               }),
+        Valued("--rotate", "DEG", "turns the map by DEG degrees",
+               [this](std::string_view value) {
+                   rotation = ParseNumber(value, "rotation", -360.0, 360.0);
+               }),
+    };
 }
 
 void ViewOptions::Check(std::string_view command, i32 maxWidth, i32 maxHeight) const {

@@ -4,6 +4,7 @@
 
 #include "arguments.h"
 #include "core/map/context.h"
+#include "option_table.h"
 
 namespace mv::tool {
 
@@ -20,8 +21,8 @@ struct ViewOptions {
     f64 scale = 0.0;
     f64 rotation = 0.0;  // degrees
 
-    // Takes `word` and its value when it is one of the view options.
-    bool Parse(std::string_view word, Arguments& args);
+    // The view options, read into this.
+    OptionTable Options();
     // Refuses a view that cannot be set up; `maxWidth` and `maxHeight` are the widest and the
     // tallest screen the command draws.
     void Check(std::string_view command, i32 maxWidth, i32 maxHeight) const;

@@ -34,23 +34,32 @@ struct CursorStep {
 }  // namespace
 
 int RunXml(Arguments& args) {
-    if (args.Done()) throw UsageError{"xml needs FILE"};
-    const std::string path(args.Take());
+    std::vector<std::string> words;
     std::vector<CursorStep> steps;
     i32 index = 0;
-    while (!args.Done()) {
-        const std::string_view option = args.Take();
-        if (option == "--index") {
-            index = ParseNumber(args.TakeValue(option), option, std::numeric_limits<i32>::min(),
-                                std::numeric_limits<i32>::max());
-        } else if (option == "--query" || option == "--count" || option == "--attr") {
-            steps.push_back({option, args.TakeValue(option), index});
-        } else if (option == "--parent") {
-            steps.push_back({option, {}, index});
-        } else {
-            ThrowUnknownOption(option);
-        }
-    }
+    const auto stepOf = [&steps, &index](std::string_view option) {
+        return [&steps, &index, option](std::string_view value) {
+            steps.push_back({option, value, index});
+        };
+    };
+    const OptionTable options{
+        Valued("--index", "N", "the index the later path queries take (0)",
+               [&index](std::string_view value) {
+                   index = ParseNumber(value, "--index", std::numeric_limits<i32>::min(),
+                                       std::numeric_limits<i32>::max());
+               }),
+        Valued("--query", "PATH", "moves the cursor along a path query", stepOf("--query")),
+        Valued("--count", "NAME", "prints the count of the cursor's children NAME",
+               stepOf("--count")),
+        Valued("--attr", "NAME", "prints the cursor's attribute NAME", stepOf("--attr")),
+        Switch("--parent", "moves the cursor to its parent",
+               [&steps, &index] {
+                   steps.push_back({"--parent", {}, index});
+               }),
+    };
+    ReadOptions(args, options, KeepWords(words, 1));
+    if (words.empty()) throw UsageError{"xml needs FILE"};
+    const std::string& path = words[0];
 
     TinyXMLDocument document;
     if (document.Load(platform::Utf8ToUtf16(path)) != kStatusOk) {

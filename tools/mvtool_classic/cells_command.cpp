@@ -74,23 +74,17 @@ int RunClassicCells(Arguments& args) {
     std::string archivePath;
     std::vector<NextView> further;
     bool perspective = false, attachAll = false, routing = false;
-    while (!args.Done()) {
-        const std::string_view word = args.Take();
-        if (view.Parse(word, args)) continue;
-        if (word == "--perspective") {
-            perspective = true;
-        } else if (word == "--then") {
-            further.push_back(ParseNextView(args.TakeValue(word)));
-        } else if (word == "--attach-all") {
-            attachAll = true;
-        } else if (word == "--routing") {
-            routing = true;
-        } else if (word.starts_with("--") || !archivePath.empty()) {
-            ThrowUnexpected(word);
-        } else {
-            archivePath = word;
-        }
-    }
+    const OptionTable own{
+        Switch("--perspective", "the views are in perspective", perspective),
+        Valued("--then", "LAT,LON,N", "a further frame centred there at scale 1:N (again for more)",
+               [&further](std::string_view value) { further.push_back(ParseNextView(value)); }),
+        Switch("--attach-all", "first loads every searchable cell", attachAll),
+        Switch("--routing", "loads the routing cell", routing),
+    };
+    ReadOptions(args, Joined({view.Options(), own}), [&archivePath](std::string_view word) {
+        if (!archivePath.empty()) ThrowUnexpected(word);
+        archivePath = word;
+    });
     if (archivePath.empty()) throw UsageError{"cells needs an ARCHIVE"};
     view.Check("cells", platform::kLargestBitmapSide, platform::kLargestBitmapSide);
     if (!view.centreGiven || view.scale == 0.0) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mvtool/arguments.h"
+#include "mvtool/option_table.h"
 
 namespace mv::tool {
 

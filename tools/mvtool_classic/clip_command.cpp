@@ -1,6 +1,7 @@
 // mvtool-classic clip: the pieces of a polyline of pixels that the older edition's clipper
 // hands on for a rectangle.
 #include <cstdio>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -27,21 +28,21 @@ ViewRect ParseClipRect(std::string_view text) {
 }  // namespace
 
 int RunClip(Arguments& args) {
-    if (args.Done()) throw UsageError{"clip needs a rectangle L,T,R,B"};
-    const std::string_view rectWord = args.Take();
-    if (rectWord.starts_with("--")) ThrowUnknownOption(rectWord);
-    const ViewRect rect = ParseClipRect(rectWord);
+    std::optional<ViewRect> rect;
     std::vector<IntPoint> points;
-    while (!args.Done()) {
-        const std::string_view word = args.Take();
-        if (word.starts_with("--")) ThrowUnknownOption(word);
-        points.push_back(ParsePixelPoint(word));
-    }
+    ReadOptions(args, {}, [&](std::string_view word) {
+        if (!rect) {
+            rect = ParseClipRect(word);
+        } else {
+            points.push_back(ParsePixelPoint(word));
+        }
+    });
+    if (!rect) throw UsageError{"clip needs a rectangle L,T,R,B"};
     if (points.empty()) throw UsageError{"clip needs a point X,Y"};
 
     u32 pieces = 0;
     classic::PolylineClipper clipper;
-    clipper.Clip(points, rect, [&pieces](std::span<const IntPoint> piece) {
+    clipper.Clip(points, *rect, [&pieces](std::span<const IntPoint> piece) {
         std::printf("piece");
         for (const IntPoint p : piece)
             std::printf(" %d,%d", p.x, p.y);

@@ -41,17 +41,15 @@ struct ClassicDriveOptions : DriveBasics {
 
 ClassicDriveOptions ParseClassicDriveOptions(Arguments& args) {
     ClassicDriveOptions options;
-    while (!args.Done()) {
-        const std::string_view word = args.Take();
-        if (TakeDriveBasicOption(args, word, options)) continue;
-        if (word == "--frames") {
-            options.framesDir = args.TakeValue(word);
-        } else if (word == "--panel-style") {
-            options.panelStyle = static_cast<u8>(ParseNumber(args.TakeValue(word), word, 0, 3));
-        } else {
-            ThrowUnexpected(word);
-        }
-    }
+    const OptionTable own{
+        Valued("--frames", "DIR", "writes each frame painted into DIR", options.framesDir),
+        Valued("--panel-style", "0..3", "the turn panel's style",
+               [&options](std::string_view value) {
+                   options.panelStyle = static_cast<u8>(ParseNumber(value, "--panel-style", 0, 3));
+               }),
+    };
+    ReadOptions(args, Joined({DriveBasicOptions(options), own}),
+                [&options](std::string_view word) { TakeDriveArchive(word, options); });
     RequireDriveBasics(options);
     return options;
 }

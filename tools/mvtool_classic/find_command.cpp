@@ -44,30 +44,33 @@ classic::FindAction ParseFindAction(std::string_view word) {
 
 FindOptions ParseFindOptions(Arguments& args) {
     FindOptions options;
-    while (!args.Done()) {
-        const std::string_view word = args.Take();
-        if (word == "--kind") {
-            options.kind = args.TakeValue(word);
-        } else if (word == "--near") {
-            options.near = ParseRouteEnd(args.TakeValue(word), "--near");
-        } else if (word == "--radius") {
-            options.radius = ParseNumber<u32>(args.TakeValue(word), "--radius", 1, 20000);
-        } else if (word == "--house") {
-            options.house = ParseNumber<u32>(args.TakeValue(word), "--house", 1, 1000000);
-        } else if (word == "--action") {
-            options.action = ParseFindAction(args.TakeValue(word));
-        } else if (word == "--restore") {
-            options.restore = args.TakeValue(word);
-        } else if (word.starts_with("--")) {
-            ThrowUnexpected(word);
-        } else if (options.path.empty()) {
+    const OptionTable table{
+        Valued("--kind", "KIND", "the kind of place searched for", options.kind),
+        Valued(
+            "--near", "LAT,LON", "searches around this point",
+            [&options](std::string_view value) { options.near = ParseRouteEnd(value, "--near"); }),
+        Valued("--radius", "M", "searches M metres around the --near point",
+               [&options](std::string_view value) {
+                   options.radius = ParseNumber<u32>(value, "--radius", 1, 20000);
+               }),
+        Valued("--house", "N", "chooses house N of the street found",
+               [&options](std::string_view value) {
+                   options.house = ParseNumber<u32>(value, "--house", 1, 1000000);
+               }),
+        Valued("--action", "cancel|highlight|all|start|finish", "what is made of the choice",
+               [&options](std::string_view value) { options.action = ParseFindAction(value); }),
+        Valued("--restore", "FINDTYPE", "restores the last search, as saved, in place of a name",
+               [&options](std::string_view value) { options.restore = std::string(value); }),
+    };
+    ReadOptions(args, table, [&options](std::string_view word) {
+        if (options.path.empty()) {
             options.path = word;
         } else if (!options.name) {
             options.name = word;
         } else {
             ThrowUnexpected(word);
         }
-    }
+    });
     if (options.path.empty()) throw UsageError{"find needs ARCHIVE"};
     if (options.radius != 0 && !options.near) throw UsageError{"--radius needs --near LAT,LON"};
     if (options.restore && (options.name || !options.kind.empty()))

@@ -39,18 +39,14 @@ public:
 int RunFonts(Arguments& args) {
     std::filesystem::path folder = classic::FindSymbolFontFiles().folder;
     std::vector<std::u16string> styles;
-    while (!args.Done()) {
-        const std::string_view word = args.Take();
-        if (word == "--folder") {
-            folder = std::string(args.TakeValue(word));
-        } else if (word == "--style") {
-            styles.push_back(platform::Utf8ToUtf16(args.TakeValue(word)));
-        } else if (word.starts_with("--")) {
-            ThrowUnknownOption(word);
-        } else {
-            ThrowUnexpected(word);
-        }
-    }
+    const OptionTable options{
+        Valued("--folder", "DIR", "the folder of the symbol fonts (beside the program)",
+               [&folder](std::string_view value) { folder = std::string(value); }),
+        Valued(
+            "--style", "FACE", "checks the face of a style too (again for more)",
+            [&styles](std::string_view value) { styles.push_back(platform::Utf8ToUtf16(value)); }),
+    };
+    ReadOptions(args, options, ThrowUnexpected);
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error)) {
         std::fprintf(stderr, "mvtool-classic: no folder '%s'\n", folder.c_str());

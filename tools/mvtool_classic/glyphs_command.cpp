@@ -41,34 +41,37 @@ struct GlyphsOptions {
 GlyphsOptions ReadGlyphsOptions(Arguments& args) {
     GlyphsOptions options;
     bool haveText = false;
-    while (!args.Done()) {
-        const std::string_view word = args.Take();
-        if (word == "--font") {
-            options.face = platform::Utf8ToUtf16(args.TakeValue(word));
-        } else if (word == "--height") {
-            options.height = ParseNumber(args.TakeValue(word), "--height", 1, kLargestHeight);
-        } else if (word == "--advance") {
-            options.advance = ParseNumber(args.TakeValue(word), "--advance", 0.0, kLongestAdvance);
-        } else if (word == "--offset") {
-            options.offset =
-                ParseNumber(args.TakeValue(word), "--offset", -kLongestOffset, kLongestOffset);
-        } else if (word == "--angle-offset") {
-            options.angleOffset =
-                ParseNumber(args.TakeValue(word), "--angle-offset", -36000, 36000);
-        } else if (word == "--repeat") {
-            options.repeat = true;
-        } else if (word == "--out") {
-            options.out = args.TakeValue(word);
-        } else if (word.starts_with("--")) {
-            ThrowUnknownOption(word);
-        } else if (!haveText) {
+    const OptionTable table{
+        Valued("--font", "F", "the face the text is written in",
+               [&options](std::string_view value) { options.face = platform::Utf8ToUtf16(value); }),
+        Valued("--height", "PX", "the characters' height in pixels",
+               [&options](std::string_view value) {
+                   options.height = ParseNumber(value, "--height", 1, kLargestHeight);
+               }),
+        Valued("--advance", "A", "the distance from each character to the next along the line",
+               [&options](std::string_view value) {
+                   options.advance = ParseNumber(value, "--advance", 0.0, kLongestAdvance);
+               }),
+        Valued("--offset", "O", "where along the line the text starts",
+               [&options](std::string_view value) {
+                   options.offset = ParseNumber(value, "--offset", -kLongestOffset, kLongestOffset);
+               }),
+        Valued("--angle-offset", "D", "turns each character by D tenths of a degree",
+               [&options](std::string_view value) {
+                   options.angleOffset = ParseNumber(value, "--angle-offset", -36000, 36000);
+               }),
+        Switch("--repeat", "writes the text again and again along the line", options.repeat),
+        Valued("--out", "F.png", "writes the screen to a PNG file", options.out),
+    };
+    ReadOptions(args, table, [&](std::string_view word) {
+        if (!haveText) {
             options.text = platform::Utf8ToUtf16(word);
             haveText = true;
         } else {
             const IntPoint p = ParsePixelPoint(word);
             options.points.push_back({p.x, p.y});
         }
-    }
+    });
     if (!haveText || options.text.empty()) throw UsageError{"glyphs needs a text"};
     if (options.points.empty()) throw UsageError{"glyphs needs a point X,Y"};
     return options;

@@ -4,54 +4,36 @@
 #include "classic_commands.h"
 #include "mvtool/command_line.h"
 
-namespace {
-
-constexpr const char* kUsage =
-    "usage: mvtool-classic cell-info (CELL | ARCHIVE MEMBER)\n"
-    "       mvtool-classic transform (CELL | ARCHIVE MEMBER) --size WxH --center LAT,LON\n"
-    "                                --scale N [--rotate DEG]\n"
-    "       mvtool-classic perspective --size WxH [--value V] [--shift N] [--unproject] X,Y ...\n"
-    "       mvtool-classic clip L,T,R,B X,Y ...\n"
-    "       mvtool-classic glyphs [--font F] [--height PX] [--advance A] [--offset O]\n"
-    "                             [--angle-offset D] [--repeat] [--out F.png] TEXT X,Y ...\n"
-    "       mvtool-classic fonts [--folder DIR] [--style FACE]...\n"
-    "       mvtool-classic render DOCUMENT [--size WxH] --center LAT,LON --scale N [--rotate DEG]\n"
-    "                             [--perspective] [--night] [--route LAT,LON:LAT,LON] [--stats]\n"
-    "                             --out FILE.png\n"
-    "       mvtool-classic cells ARCHIVE --size WxH --center LAT,LON --scale N [--perspective]\n"
-    "                            [--then LAT,LON,N]... [--attach-all] [--routing]\n"
-    "       mvtool-classic route ARCHIVE --from LAT,LON --to LAT,LON [--course DEG]\n"
-    "                            [--type optimal|shortest|emergency|pedestrian]\n"
-    "       mvtool-classic drive ARCHIVE --nmea FILE [--to LAT,LON] [--type T] [--speedup K]\n"
-    "                            [--tail S] [--frames DIR] [--panel-style 0..3]\n"
-    "       mvtool-classic find ARCHIVE [--kind KIND [--near LAT,LON [--radius M]] [NAME\n"
-    "                           [--house N] [--action cancel|highlight|all|start|finish]]]\n"
-    "       mvtool-classic find ARCHIVE --restore FINDTYPE [--house N] [--action A]\n"
-    "       mvtool-classic update --server HOST:PORT --map PATH --login L [--timeout S]\n"
-    "                             [--attempts N] [--wait S] [--hold 0|1] [--no-log]\n"
-    "       mvtool-classic traffic --server HOST:PORT --map ARCHIVE --login L --transits FILE\n"
-    "                              [the options of update]\n";
-
-}  // namespace
-
 int main(int argc, char** argv) {
     using namespace mv::tool;
     constexpr Command kCommands[] = {
-        {"cell-info", RunClassicCellInfo},
-        {"transform", RunTransform},
-        {"perspective", RunPerspective},
-        {"clip", RunClip},
-        {"glyphs", RunGlyphs},
-        {"fonts", RunFonts},
-        {"render", RunClassicRender},
-        {"cells", RunClassicCells},
-        {"route", RunClassicRoute},
-        {"drive", RunClassicDrive},
-        {"find", RunClassicFind},
-        {"update", RunUpdate},
-        {"traffic", RunTraffic},
+        {"cell-info", "(CELL | ARCHIVE MEMBER)", "Reads one cell and prints its tables.",
+         RunClassicCellInfo},
+        {"transform", "(CELL | ARCHIVE MEMBER) --size WxH --center LAT,LON --scale N [OPTION]...",
+         "Attaches a cell to a view and prints its points in pixels.", RunTransform},
+        {"perspective", "--size WxH [OPTION]... X,Y ...",
+         "Projects points into the tilted view, or back.", RunPerspective},
+        {"clip", "L,T,R,B X,Y ...", "Cuts a polyline to a rectangle.", RunClip},
+        {"glyphs", "[OPTION]... TEXT X,Y ...",
+         "Writes a text along a polyline with the glyph writer.", RunGlyphs},
+        {"fonts", "[OPTION]...", "Checks the symbol fonts as the window context does.", RunFonts},
+        {"render", "DOCUMENT --center LAT,LON --scale N [OPTION]... --out FILE.png",
+         "Paints a frame of a document into a PNG.", RunClassicRender},
+        {"cells", "ARCHIVE --size WxH --center LAT,LON --scale N [OPTION]...",
+         "Prints the cells the window context loads, draws and unloads for views.",
+         RunClassicCells},
+        {"route", "ARCHIVE --from LAT,LON --to LAT,LON [OPTION]...",
+         "Makes a route as the GPS context does and prints its length and steps.", RunClassicRoute},
+        {"drive", "ARCHIVE --nmea FILE [OPTION]...",
+         "Replays a NMEA log into the receiver threads and follows the drive.", RunClassicDrive},
+        {"find", "ARCHIVE [OPTION]... [NAME]", "Runs Find without its dialog.", RunClassicFind},
+        {"update", "--server HOST:PORT --map PATH --login L [OPTION]...",
+         "Asks the update service whether the map has an update.", RunUpdate},
+        {"traffic", "--server HOST:PORT --map ARCHIVE --login L --transits FILE [OPTION]...",
+         "Uploads edge transits to the traffic service and prints the jams it answers.",
+         RunTraffic},
     };
     return RunCommandLine("mvtool-classic",
-                          std::span<char* const>(argv + 1, argc > 0 ? argc - 1 : 0), kCommands,
-                          kUsage);
+                          "A developer's window into the older edition's build of the map engine.",
+                          std::span<char* const>(argv + 1, argc > 0 ? argc - 1 : 0), kCommands);
 }

@@ -51,31 +51,27 @@ struct ClassicRenderOptions {
     bool coarse = false;
     bool deviceLines = false;
 
-    bool Parse(std::string_view word, Arguments& args) {
-        if (TakeMarkOption(word, args, marks, objectMarks) ||
-            TakeRoadEditAction(word, args, edits)) {
-            return true;
-        }
-        if (word == "--message") {
-            message = std::string(args.TakeValue(word));
-        } else if (word == "--edits") {
-            editBits = ParseNumber<u32>(args.TakeValue(word), word, 0, 7);
-        } else if (word == "--jams") {
-            jamsPath = args.TakeValue(word);
-        } else if (word == "--paints") {
-            paints = ParseNumber(args.TakeValue(word), word, 1, 1000);
-        } else if (word == "--horizontal-text") {
-            horizontalText = true;
-        } else if (word == "--compass") {
-            compass = true;
-        } else if (word == "--coarse") {
-            coarse = true;
-        } else if (word == "--device-lines") {
-            deviceLines = true;
-        } else {
-            return false;
-        }
-        return true;
+    OptionTable Options() {
+        const OptionTable own{
+            Valued("--message", "TEXT", "shows TEXT in the message line for one paint",
+                   [this](std::string_view value) { message = std::string(value); }),
+            Valued("--edits", "BITS",
+                   "shows the road edits: 1 one-way arrows, 2 forbidden turns, 4 speed classes",
+                   [this](std::string_view value) {
+                       editBits = ParseNumber<u32>(value, "--edits", 0, 7);
+                   }),
+            Valued("--jams", "FILE", "draws the jams of a jams file", jamsPath),
+            Valued("--paints", "N", "paints the frame N times",
+                   [this](std::string_view value) {
+                       paints = ParseNumber(value, "--paints", 1, 1000);
+                   }),
+            Switch("--horizontal-text", "keeps every label level", horizontalText),
+            Switch("--compass", "draws the north arrow", compass),
+            Switch("--coarse", "draws the map without its full detail", coarse),
+            Switch("--device-lines", "widens thin solid lines as the device line mode does",
+                   deviceLines),
+        };
+        return Joined({MarkOptions(marks, objectMarks), RoadEditOptions(edits), own});
     }
     // Edits and jams are made on the routing cell.
     bool NeedsRoutingCell() const { return editBits != 0 || !jamsPath.empty() || !edits.empty(); }
@@ -150,12 +146,8 @@ int RunClassicRender(Arguments& args) {
     ClassicRenderOptions options;
     view.width = 240;
     view.height = 320;
-    while (!args.Done()) {
-        const std::string_view word = args.Take();
-        if (!view.Parse(word, args) && !options.Parse(word, args) && !frame.Parse(word, args)) {
-            ThrowUnexpected(word);
-        }
-    }
+    ReadOptions(args, Joined({view.Options(), frame.Options(), options.Options()}),
+                [&frame](std::string_view word) { frame.TakeDocument(word); });
     frame.Check("render");
     view.Check("render", platform::kLargestBitmapSide, platform::kLargestBitmapSide);
     if (!view.centreGiven) throw UsageError{"render needs --center LAT,LON"};

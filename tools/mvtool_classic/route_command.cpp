@@ -23,22 +23,22 @@ struct ClassicRouteOptions {
 
 ClassicRouteOptions ParseClassicRouteOptions(Arguments& args) {
     ClassicRouteOptions options;
-    while (!args.Done()) {
-        const std::string_view word = args.Take();
-        if (word == "--from") {
-            options.from = ParseRouteEnd(args.TakeValue(word), "--from");
-        } else if (word == "--to") {
-            options.to = ParseRouteEnd(args.TakeValue(word), "--to");
-        } else if (word == "--course") {
-            options.course = ParseNumber<f64>(args.TakeValue(word), "--course", -360.0, 360.0);
-        } else if (word == "--type") {
-            options.mode = ParseRouteMode(args.TakeValue(word));
-        } else if (word.starts_with("--") || !options.path.empty()) {
-            ThrowUnexpected(word);
-        } else {
-            options.path = word;
-        }
-    }
+    const OptionTable table{
+        Valued(
+            "--from", "LAT,LON", "the route's start",
+            [&options](std::string_view value) { options.from = ParseRouteEnd(value, "--from"); }),
+        Valued("--to", "LAT,LON", "the route's finish",
+               [&options](std::string_view value) { options.to = ParseRouteEnd(value, "--to"); }),
+        Valued("--course", "DEG", "the course at the start, clockwise from north",
+               [&options](std::string_view value) {
+                   options.course = ParseNumber<f64>(value, "--course", -360.0, 360.0);
+               }),
+        RouteTypeOption(options.mode),
+    };
+    ReadOptions(args, table, [&options](std::string_view word) {
+        if (!options.path.empty()) ThrowUnexpected(word);
+        options.path = word;
+    });
     if (options.path.empty() || !options.from || !options.to)
         throw UsageError{"route needs ARCHIVE --from LAT,LON --to LAT,LON"};
     return options;

@@ -31,28 +31,28 @@ int RunPerspective(Arguments& args) {
     i32 shift = 0;
     bool unproject = false;
     std::vector<PerspectivePoint> points;
-    while (!args.Done()) {
-        const std::string_view word = args.Take();
-        if (word == "--size") {
-            // A frame without rows or columns is taken: the transform then draws the plan.
-            const auto [w, h] = SplitPair(args.TakeValue(word), 'x', "size");
-            width = ParseNumber(w, "--size width", 0, kLargestViewSide);
-            height = ParseNumber(h, "--size height", 0, kLargestViewSide);
-            sizeGiven = true;
-        } else if (word == "--value") {
-            value = ParseFiniteNumber(args.TakeValue(word), "--value");
-        } else if (word == "--shift") {
-            shift = ParseNumber(args.TakeValue(word), "--shift", kLeastShift, kMostShift);
-        } else if (word == "--unproject") {
-            unproject = true;
-        } else if (word.starts_with("--")) {
-            ThrowUnknownOption(word);
-        } else {
-            const auto [x, y] = SplitPair(word, ',', "point");
-            points.push_back({std::string(word), ParseFiniteNumber(x, "point x"),
-                              ParseFiniteNumber(y, "point y")});
-        }
-    }
+    const OptionTable options{
+        Valued("--size", "WxH", "the view's width and height in pixels",
+               [&](std::string_view text) {
+                   // A frame without rows or columns is taken: the transform then draws the plan.
+                   const auto [w, h] = SplitPair(text, 'x', "size");
+                   width = ParseNumber(w, "--size width", 0, kLargestViewSide);
+                   height = ParseNumber(h, "--size height", 0, kLargestViewSide);
+                   sizeGiven = true;
+               }),
+        Valued("--value", "V", "the tilt of the view (0.2)",
+               [&value](std::string_view text) { value = ParseFiniteNumber(text, "--value"); }),
+        Valued("--shift", "N", "moves the horizon by N pixels (0)",
+               [&shift](std::string_view text) {
+                   shift = ParseNumber(text, "--shift", kLeastShift, kMostShift);
+               }),
+        Switch("--unproject", "takes the points back from the tilted view to the plan", unproject),
+    };
+    ReadOptions(args, options, [&points](std::string_view word) {
+        const auto [x, y] = SplitPair(word, ',', "point");
+        points.push_back(
+            {std::string(word), ParseFiniteNumber(x, "point x"), ParseFiniteNumber(y, "point y")});
+    });
     if (!sizeGiven) throw UsageError{"perspective needs --size WxH"};
     if (points.empty()) throw UsageError{"perspective needs a point X,Y"};
 

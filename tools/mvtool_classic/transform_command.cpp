@@ -39,12 +39,7 @@ void PrintPixel(const jTransform& transform, IntPoint point) {
 int RunTransform(Arguments& args) {
     ViewOptions view;
     std::vector<std::string> words;
-    while (!args.Done()) {
-        const std::string_view word = args.Take();
-        if (view.Parse(word, args)) continue;
-        if (word.starts_with("--") || words.size() == 2) ThrowUnexpected(word);
-        words.emplace_back(word);
-    }
+    ReadOptions(args, view.Options(), KeepWords(words, 2));
     if (words.empty()) throw UsageError{"transform needs CELL or ARCHIVE MEMBER"};
     view.Check("transform", kLargestViewSide, kLargestViewSide);
     if (!view.centreGiven) throw UsageError{"transform needs --center LAT,LON"};

@@ -1,8 +1,11 @@
 // The shortest-path search over the road graph: the route's ends attached as temporary edges,
 // Dijkstra's search from the start node to the search target, and the walk back into steps.
 #include <algorithm>
+#include <array>
 #include <new>
-#include <queue>
+#include <ranges>
+#include <span>
+#include <utility>
 
 #include "core/map/alloc.h"
 #include "core/map/context.h"
@@ -13,19 +16,68 @@
 namespace mv {
 namespace {
 
-// An entry of the open list. Lowest cost first; among equal costs the newest entry, so that
-// every run takes the nodes in one order.
-struct OpenEntry {
-    u32 cost;
-    u32 order;
-    u32 node;
-};
-struct TakenLater {
-    bool operator()(const OpenEntry& a, const OpenEntry& b) const {
-        return a.cost != b.cost ? a.cost > b.cost : a.order < b.order;
+// The open list: a heap of keys that order its entries as the search takes them, lowest cost
+// first and, among equal costs, the newest entry first, so that every run takes the nodes in one
+// order. A key holds the cost above the entry's number inverted, so that one integer comparison
+// orders two entries; the entry's node is kept by its number beside the heap. Each key has four
+// children, which halves the heap's depth, and taking an entry moves the hole down to the
+// smallest child without a branch on which child it is (a branch the processor guesses wrong
+// half of the time), then lets the last entry rise from there. Sentinels that no entry passes
+// follow the heap, so that every child read is there.
+class OpenList {
+public:
+    // Room for `nodes` entries; more grow the buffers.
+    explicit OpenList(u32 nodes) {
+        keys_.reserve(std::size_t{nodes} + kFanOut);
+        nodes_.reserve(nodes);
+        keys_.assign(kFanOut, kSentinel);
     }
+    bool empty() const { return count_ == 0; }
+    void Push(u32 cost, u32 node) {
+        const u32 order = static_cast<u32>(nodes_.size());
+        nodes_.push_back(node);
+        keys_.push_back(kSentinel);
+        Rise(count_++, (u64{cost} << 32) | ~order);
+    }
+    // The entry taken next: its cost and node.
+    std::pair<u32, u32> Pop() {
+        const u64 top = keys_[0];
+        const u64 last = keys_[--count_];
+        keys_[count_] = kSentinel;
+        keys_.pop_back();
+        if (count_ > 0) {
+            std::size_t hole = 0;
+            for (std::size_t child = 1; child < count_; child = kFanOut * hole + 1) {
+                const std::size_t left = child + (keys_[child + 1] < keys_[child] ? 1 : 0);
+                const std::size_t right = child + 2 + (keys_[child + 3] < keys_[child + 2] ? 1 : 0);
+                const std::size_t least =
+                    left +
+                    ((right - left) & (std::size_t{0} - (keys_[right] < keys_[left] ? 1 : 0)));
+                keys_[hole] = keys_[least];
+                hole = least;
+            }
+            Rise(hole, last);
+        }
+        return {static_cast<u32>(top >> 32), nodes_[~static_cast<u32>(top)]};
+    }
+
+private:
+    static constexpr std::size_t kFanOut = 4;
+    static constexpr u64 kSentinel = ~u64{0};
+
+    void Rise(std::size_t hole, u64 key) {
+        while (hole > 0 && key < keys_[(hole - 1) / kFanOut]) {
+            keys_[hole] = keys_[(hole - 1) / kFanOut];
+            hole = (hole - 1) / kFanOut;
+        }
+        keys_[hole] = key;
+    }
+
+    // The heap's keys, then the sentinels.
+    EngineVector<u64> keys_{MV_ALLOC_TAG};
+    std::size_t count_ = 0;
+    EngineVector<u32> nodes_{MV_ALLOC_TAG};
 };
-using OpenList = std::priority_queue<OpenEntry, EngineVector<OpenEntry>, TakenLater>;
 
 // The cost of the part of a line from its first point to `position`, at the edge's speed.
 u32 PartCost(ConstRoadEdge edge, i32 position) {
@@ -39,14 +91,32 @@ u32 CostRest(u32 cost, u32 part) {
     return cost > part ? cost - part : 0;
 }
 
+// The most edges that enter a line an end of a route is attached to: as many as the finish's
+// attachment stack restores, which is more than the start's copies and marks.
+constexpr u32 kMostEnteringEdges = 192;
+using EnteringEdges = std::array<u32, kMostEnteringEdges>;
+
+// The edges that enter `line`, in the graph's order, as many as `into` holds; the number of them
+// all. One pass over the graph, whose edges the low byte of their line mostly tells apart.
+u32 CollectEdgesEntering(const jRouter& router, u32 line, EnteringEdges& into) {
+    u32 count = 0;
+    for (u32 e = 0; e < router.EdgeCount(); ++e) {
+        const ConstRoadEdge edge = router.Edge(e);
+        if (edge.bytes[1] != static_cast<u8>(line) || edge.Line() != line) continue;
+        if (count < into.size()) into[count] = e;
+        ++count;
+    }
+    return count;
+}
+
 // Relaxation: a node reached more cheaply takes the place of its new cost in the open list. A
 // node that waits in the list with a higher cost leaves its old entry behind, which is passed
 // over when it comes up, so the node is taken at its new cost's turn.
 void InsertOpenNode(jRouter& router, u32 node, u32 edgeIndex, u32 predecessor, u32 cost,
-                    OpenList& open, u32& order) {
+                    OpenList& open) {
     const RoadNode record = router.Node(node);
     if (record.Cost() <= cost) return;
-    open.push({cost, order++, node});
+    open.Push(cost, node);
     record.SetCost(cost);
     record.SetPredecessor(predecessor);
     record.SetBackLink(edgeIndex);
@@ -96,24 +166,29 @@ i32 jRouter::AttachStart(u32 line, i32 position, i32 direction, RouteType type) 
     };
     // The start node and the mark stack have fixed room: a line entered by more edges than
     // they hold is refused before anything changes.
+    EnteringEdges entering;
+    const u32 total = CollectEdgesEntering(*this, line, entering);
+    const std::span<const u32> edges(entering.data(), std::min(total, kMostEnteringEdges));
     u32 marks = 0, copies = 0;
-    for (u32 e = 0; e < edgeCount_; ++e) {
+    for (const u32 e : edges) {
         const ConstRoadEdge edge = Edge(e);
-        if (edge.Line() != line || closedOneWay(edge)) continue;
+        if (closedOneWay(edge)) continue;
         ++marks;
         if (allowed(edge)) ++copies;
     }
-    if (marks > markStack_.size() || copies > kMaxNodeEdges) {
-        ErrorLog("route: line %u is entered by %u edges, more than the start holds", line, marks);
+    if (total > edges.size() || marks > markStack_.size() || copies > kMaxNodeEdges) {
+        ErrorLog("route: line %u is entered by %u edges, more than the start holds", line,
+                 total > edges.size() ? total : marks);
         Node(nodeCount_).SetEdgeCount(0);
         return 0;
     }
     startLine_ = line;
     startPosition_ = std::clamp(position, 0, GetLineLength(line));
     copies = 0;
-    for (u32 e = edgeCount_; e-- > 0;) {
+    // From the last edge down: the start node keeps its copies in that order.
+    for (const u32 e : std::views::reverse(edges)) {
         const RoadEdge edge = Edge(e);
-        if (edge.Line() != line || closedOneWay(edge)) continue;
+        if (closedOneWay(edge)) continue;
         if (allowed(edge)) {
             const RoadEdge copy = Edge(edgeCount_ + copies++);
             std::copy_n(edge.bytes, kRoadEdgeSize, copy.bytes);
@@ -132,20 +207,17 @@ i32 jRouter::AttachStart(u32 line, i32 position, i32 direction, RouteType type) 
 i32 jRouter::AttachFinish(u32 line, i32 position) {
     if (nodeCount_ == 0 || !HasGraph()) return 0;
     RestoreAttachedEdges();
-    u32 entering = 0;
-    for (u32 e = 0; e < edgeCount_; ++e)
-        entering += Edge(e).Line() == line ? 1 : 0;
-    if (3 * entering > attachStack_.size()) {
-        ErrorLog("route: line %u is entered by %u edges, more than the finish holds", line,
-                 entering);
+    EnteringEdges entering;
+    const u32 total = CollectEdgesEntering(*this, line, entering);
+    if (3 * total > attachStack_.size()) {
+        ErrorLog("route: line %u is entered by %u edges, more than the finish holds", line, total);
         return 0;
     }
     finishLine_ = line;
     finishPosition_ = std::clamp(position, 0, GetLineLength(line));
     const u32 finishNode = nodeCount_ + 1;
-    for (u32 e = edgeCount_; e-- > 0;) {
+    for (const u32 e : std::views::reverse(std::span<const u32>(entering.data(), total))) {
         const RoadEdge edge = Edge(e);
-        if (edge.Line() != line) continue;
         attachStack_[attachDepth_++] = edge.Target();
         attachStack_[attachDepth_++] = edge.Cost();
         attachStack_[attachDepth_++] = e;
@@ -228,35 +300,30 @@ i32 jRouter::FindRoute(RouteType type) {
 
     EngineVector<RouteStep> steps{MV_ALLOC_TAG};
     try {
-        EngineVector<OpenEntry> storage{MV_ALLOC_TAG};
-        storage.reserve(nodeCount_ + kExtraNodes);
-        OpenList open(TakenLater{}, std::move(storage));
+        OpenList open(nodeCount_ + kExtraNodes);
         for (u32 n = 0; n < nodeCount_ + kExtraNodes; ++n) {
             const RoadNode node = Node(n);
             node.SetCost(kNotReached);
             node.SetPredecessor(kNoPredecessor);
         }
-        u32 order = 0;
         Node(startNode).SetCost(0);
-        open.push({0, order++, startNode});
+        open.Push(0, startNode);
         while (!open.empty()) {
-            const OpenEntry entry = open.top();
-            open.pop();
-            const ConstRoadNode node = Node(entry.node);
+            const auto [taken, taker] = open.Pop();
+            const ConstRoadNode node = Node(taker);
             // An entry left behind by a cheaper arrival.
-            if (entry.cost != node.Cost()) continue;
+            if (taken != node.Cost()) continue;
             for (u32 i = 0; i < node.EdgeCount(); ++i) {
                 const u32 index = node.FirstEdge() + i;
                 const ConstRoadEdge edge = Edge(index);
                 const u32 closedBy = edge.Target() == finishNode ? closingToFinish : closing;
                 if ((edge.CostWord() & closedBy) != 0) continue;
-                const u64 cost = entry.cost + searchCost(edge, index);
+                const u64 cost = taken + searchCost(edge, index);
                 if (cost >= kNotReached) continue;
-                InsertOpenNode(*this, edge.Target(), i, entry.node, static_cast<u32>(cost), open,
-                               order);
+                InsertOpenNode(*this, edge.Target(), i, taker, static_cast<u32>(cost), open);
             }
             ++nodesTaken_;
-            if (entry.node == target || nodesTaken_ == nodeCount_ + kExtraNodes) break;
+            if (taker == target || nodesTaken_ == nodeCount_ + kExtraNodes) break;
         }
 
         // Walk back from the target; a node is passed at most once.
