@@ -8,7 +8,7 @@
 
 #include "cellwriter/cell_writer.h"
 #include "cellwriter/synthetic_cell.h"
-#include "core/map/chart.h"
+#include "core/map/cells/chart.h"
 
 namespace {
 

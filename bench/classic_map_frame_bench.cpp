@@ -9,7 +9,7 @@
 
 #include "classic/window/view_state.h"
 #include "classic_screen.h"
-#include "core/map/angle_units.h"
+#include "core/map/geometry/angle_units.h"
 #include "platform/program_folder.h"
 #include "platform/text.h"
 

@@ -13,7 +13,7 @@
 #include "classic/gps/gps_context.h"
 #include "classic/panels/touch_buttons.h"
 #include "classic/window/view_state.h"
-#include "core/map/angle_units.h"
+#include "core/map/geometry/angle_units.h"
 #include "platform/memory_bitmap.h"
 #include "platform/power_notifications.h"
 #include "platform/program_folder.h"

@@ -13,7 +13,7 @@
 #include "classic/draw/pres_1650.h"
 #include "classic/window/view_state.h"
 #include "classic_screen.h"
-#include "core/map/ctx_chart.h"
+#include "core/map/context/ctx_chart.h"
 #include "platform/program_folder.h"
 #include "platform/text.h"
 

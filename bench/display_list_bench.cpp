@@ -4,10 +4,10 @@
 #include <memory>
 #include <vector>
 
-#include "core/map/angle_units.h"
-#include "core/map/context.h"
-#include "core/map/ctx_chart.h"
-#include "core/map/list_only_presentation.h"
+#include "core/map/context/context.h"
+#include "core/map/context/ctx_chart.h"
+#include "core/map/context/list_only_presentation.h"
+#include "core/map/geometry/angle_units.h"
 #include "sample_map.h"
 
 namespace {

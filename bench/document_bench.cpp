@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_context.h"
-#include "core/map/angle_units.h"
-#include "core/map/context.h"
+#include "core/map/context/context.h"
+#include "core/map/geometry/angle_units.h"
 #include "platform/power_notifications.h"
 #include "platform/text.h"
 #include "sample_map.h"

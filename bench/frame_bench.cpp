@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "core/draw/context/win_context.h"
-#include "core/map/angle_units.h"
+#include "core/map/geometry/angle_units.h"
 #include "platform/power_notifications.h"
 #include "platform/text.h"
 #include "sample_map.h"

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "core/map/angle_units.h"
-#include "core/map/geo_mercator.h"
+#include "core/map/geometry/angle_units.h"
+#include "core/map/geometry/geo_mercator.h"
 
 namespace {
 

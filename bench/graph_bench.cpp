@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/map/chart.h"
-#include "core/map/map_catalog.h"
+#include "core/map/cells/chart.h"
+#include "core/map/context/map_catalog.h"
 #include "core/route/nearest_lines.h"
 #include "core/route/road_index.h"
 #include "core/route/router.h"

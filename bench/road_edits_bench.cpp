@@ -13,9 +13,9 @@
 
 #include "cellwriter/cell_writer.h"
 #include "cellwriter/road_cell.h"
-#include "core/map/chart.h"
-#include "core/map/chart_load_context.h"
-#include "core/map/map_catalog.h"
+#include "core/map/cells/chart.h"
+#include "core/map/cells/chart_load_context.h"
+#include "core/map/context/map_catalog.h"
 #include "core/route/road_edit_apply.h"
 #include "core/route/road_edits.h"
 #include "core/route/road_objects.h"

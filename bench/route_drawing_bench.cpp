@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/draw/context/win_context.h"
-#include "core/map/angle_units.h"
-#include "core/map/ctx_chart.h"
+#include "core/map/context/ctx_chart.h"
+#include "core/map/geometry/angle_units.h"
 #include "core/route/route_calculation.h"
 #include "core/route/router.h"
 #include "platform/power_notifications.h"

@@ -6,8 +6,8 @@
 #include <span>
 #include <vector>
 
-#include "core/map/geo.h"
-#include "core/map/points.h"
+#include "core/map/geometry/geo.h"
+#include "core/map/geometry/points.h"
 #include "core/route/route_following.h"
 
 namespace mv::bench {

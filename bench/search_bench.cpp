@@ -9,7 +9,7 @@
 #include <random>
 #include <string>
 
-#include "core/map/ctx_chart.h"
+#include "core/map/context/ctx_chart.h"
 #include "platform/text.h"
 #include "platform/text_case.h"
 #include "sample_content.h"

@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/view/maravel_view.h"
-#include "core/map/angle_units.h"
+#include "core/map/geometry/angle_units.h"
 #include "core/route/road_edits.h"
 #include "platform/program_folder.h"
 

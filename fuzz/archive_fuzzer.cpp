@@ -10,10 +10,10 @@
 #include <filesystem>
 #include <string>
 
-#include "core/map/context.h"
-#include "core/map/coverage.h"
-#include "core/map/ctx_chart.h"
-#include "core/map/map_catalog.h"
+#include "core/map/context/context.h"
+#include "core/map/context/coverage.h"
+#include "core/map/context/ctx_chart.h"
+#include "core/map/context/map_catalog.h"
 
 namespace {
 

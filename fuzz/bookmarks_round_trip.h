@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <string>
 
-#include "core/map/context.h"
+#include "core/map/context/context.h"
 
 namespace mv::fuzz {
 

@@ -7,10 +7,10 @@
 #include <span>
 
 #include "chart_walk.h"
-#include "core/map/chart_load_context.h"
-#include "core/map/context.h"
-#include "core/map/ctx_chart.h"
-#include "core/map/rounding.h"
+#include "core/map/cells/chart_load_context.h"
+#include "core/map/context/context.h"
+#include "core/map/context/ctx_chart.h"
+#include "core/map/geometry/rounding.h"
 
 namespace {
 

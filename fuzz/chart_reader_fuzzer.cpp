@@ -4,8 +4,8 @@
 #include <span>
 
 #include "chart_walk.h"
-#include "core/map/chart.h"
-#include "core/map/chart_load_context.h"
+#include "core/map/cells/chart.h"
+#include "core/map/cells/chart_load_context.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     mv::jChart chart;

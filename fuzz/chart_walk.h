@@ -4,7 +4,7 @@
 // reader let through shows up as an overrun. For the cell readers' targets of both editions.
 #include <cstddef>
 
-#include "core/map/chart.h"
+#include "core/map/cells/chart.h"
 
 namespace mv::fuzz {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "bookmarks_round_trip.h"
-#include "core/map/bookmarks_header.h"
+#include "core/map/bookmarks/bookmarks_header.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);

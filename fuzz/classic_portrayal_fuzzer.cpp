@@ -9,8 +9,8 @@
 #include "classic/draw/pres_1650.h"
 #include "classic/draw/screen_context.h"
 #include "classic/window/view_state.h"
-#include "core/map/chart_load_context.h"
-#include "core/map/ctx_chart.h"
+#include "core/map/cells/chart_load_context.h"
+#include "core/map/context/ctx_chart.h"
 #include "platform/memory_bitmap.h"
 #include "platform/power_notifications.h"
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/map/angle_units.h"
+#include "core/map/geometry/angle_units.h"
 #include "lists/address_record.h"
 #include "lists/list_file.h"
 

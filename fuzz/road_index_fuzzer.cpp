@@ -7,8 +7,8 @@
 
 #include "cellwriter/cell_writer.h"
 #include "cellwriter/road_cell.h"
-#include "core/map/chart.h"
-#include "core/map/chart_load_context.h"
+#include "core/map/cells/chart.h"
+#include "core/map/cells/chart_load_context.h"
 #include "core/route/road_index.h"
 #include "core/route/router.h"
 

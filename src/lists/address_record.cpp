@@ -4,10 +4,10 @@
 #include <cmath>
 #include <cstring>
 
-#include "core/map/alloc.h"
-#include "core/map/ctx_chart.h"
-#include "core/map/map_catalog.h"
-#include "core/map/packed_record.h"
+#include "core/map/cells/packed_record.h"
+#include "core/map/context/ctx_chart.h"
+#include "core/map/context/map_catalog.h"
+#include "core/map/support/alloc.h"
 #include "platform/code_page.h"
 
 namespace mv {

@@ -4,10 +4,10 @@
 #include <charconv>
 #include <cmath>
 
-#include "core/map/angle_units.h"
-#include "core/map/field_scanner.h"
-#include "core/map/map_archive.h"
-#include "core/map/map_catalog.h"
+#include "core/map/cells/map_archive.h"
+#include "core/map/context/map_catalog.h"
+#include "core/map/geometry/angle_units.h"
+#include "core/map/support/field_scanner.h"
 #include "platform/folder_walk.h"
 #include "platform/message_box.h"
 #include "platform/text.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/map/alloc.h"
-#include "core/map/chart.h"
-#include "core/map/points.h"
+#include "core/map/cells/chart.h"
+#include "core/map/geometry/points.h"
+#include "core/map/support/alloc.h"
 #include "platform/int_types.h"
 
 namespace mv {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/map/angle_units.h"
-#include "core/map/context.h"
-#include "core/map/map_catalog.h"
+#include "core/map/context/context.h"
+#include "core/map/context/map_catalog.h"
+#include "core/map/geometry/angle_units.h"
 #include "lists/list_file.h"
 #include "platform/code_page.h"
 

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <new>
 
-#include "core/map/alloc.h"
+#include "core/map/support/alloc.h"
 
-#include "core/map/chart_records.h"
-#include "core/map/rounding.h"
+#include "core/map/cells/chart_records.h"
+#include "core/map/geometry/rounding.h"
 
 namespace mv {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/map/chart.h"
-#include "core/map/points.h"
+#include "core/map/cells/chart.h"
+#include "core/map/geometry/points.h"
 
 namespace mv {
 

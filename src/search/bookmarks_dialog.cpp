@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/map/context.h"
+#include "core/map/context/context.h"
 #include "platform/gdi_blit.h"
 #include "platform/message_box.h"
 #include "platform/text.h"

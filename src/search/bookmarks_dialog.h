@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/map/angle_units.h"
-#include "core/map/marks.h"
-#include "core/map/points.h"
+#include "core/map/context/marks.h"
+#include "core/map/geometry/angle_units.h"
+#include "core/map/geometry/points.h"
 #include "search/content_index.h"
 #include "search/traced_menu.h"
 #include "search/virt_keyboard.h"

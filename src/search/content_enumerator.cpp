@@ -4,11 +4,11 @@
 #include <cmath>
 #include <new>
 
-#include "core/map/angle_units.h"
-#include "core/map/chart_records.h"
-#include "core/map/ctx_chart.h"
-#include "core/map/map_catalog.h"
-#include "core/map/rounding.h"
+#include "core/map/cells/chart_records.h"
+#include "core/map/context/ctx_chart.h"
+#include "core/map/context/map_catalog.h"
+#include "core/map/geometry/angle_units.h"
+#include "core/map/geometry/rounding.h"
 #include "lists/address_record.h"
 #include "lists/list_file.h"
 #include "lists/object_place.h"

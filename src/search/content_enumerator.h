@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/map/marks.h"
-#include "core/map/points.h"
+#include "core/map/context/marks.h"
+#include "core/map/geometry/points.h"
 #include "platform/int_types.h"
 #include "search/content_index.h"
 #include "search/ordered_table.h"

@@ -1,8 +1,8 @@
 #include "search/open_map_lists.h"
 
-#include "core/map/context.h"
-#include "core/map/ctx_chart.h"
-#include "core/map/map_catalog.h"
+#include "core/map/context/context.h"
+#include "core/map/context/ctx_chart.h"
+#include "core/map/context/map_catalog.h"
 #include "lists/list_mark.h"
 #include "platform/code_page.h"
 #include "search/content_enumerator.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/map/alloc.h"
-#include "core/map/points.h"
+#include "core/map/geometry/points.h"
+#include "core/map/support/alloc.h"
 #include "lists/address_record.h"
 #include "lists/list_file.h"
 #include "platform/int_types.h"

@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <utility>
 
-#include "core/map/alloc.h"
+#include "core/map/support/alloc.h"
 
 namespace mv {
 

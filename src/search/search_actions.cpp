@@ -3,8 +3,8 @@
 #include <numbers>
 #include <set>
 
-#include "core/map/ctx_chart.h"
-#include "core/map/map_catalog.h"
+#include "core/map/context/ctx_chart.h"
+#include "core/map/context/map_catalog.h"
 #include "platform/code_page.h"
 #include "platform/text_case.h"
 #include "search/content_enumerator.h"

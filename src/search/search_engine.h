@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/map/alloc.h"
+#include "core/map/support/alloc.h"
 #include "search/content_index.h"
 
 namespace mv {

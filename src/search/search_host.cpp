@@ -1,6 +1,6 @@
 #include "search/search_host.h"
 
-#include "core/map/ctx_chart.h"
+#include "core/map/context/ctx_chart.h"
 #include "platform/code_page.h"
 
 namespace mv {

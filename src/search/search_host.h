@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "core/map/context.h"
-#include "core/map/points.h"
+#include "core/map/context/context.h"
+#include "core/map/geometry/points.h"
 #include "platform/int_types.h"
 
 namespace mv {

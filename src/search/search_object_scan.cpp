@@ -1,7 +1,7 @@
 #include "search/search_object_scan.h"
 
-#include "core/map/chart_records.h"
-#include "core/map/ctx_chart.h"
+#include "core/map/cells/chart_records.h"
+#include "core/map/context/ctx_chart.h"
 #include "lists/object_place.h"
 #include "search/content_enumerator.h"
 #include "search/search_host.h"

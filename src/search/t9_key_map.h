@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/map/alloc.h"
+#include "core/map/support/alloc.h"
 #include "ui/xml/status_codes.h"
 
 namespace mv {

@@ -16,7 +16,7 @@
 #include "app/shell/classic/clocked_prompt_sound.h"
 #include "app/shell/ui_code_page.h"
 #include "app/view/classic/classic_app_context.h"
-#include "core/map/angle_units.h"
+#include "core/map/geometry/angle_units.h"
 #include "platform/power_notifications.h"
 #include "platform/program_folder.h"
 #include "platform/scripted_serial_port.h"

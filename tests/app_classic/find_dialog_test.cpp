@@ -14,7 +14,7 @@
 #include "app/settings/settings_table.h"
 #include "app/shell/ui_code_page.h"
 #include "classic/find/find_type.h"
-#include "core/map/angle_units.h"
+#include "core/map/geometry/angle_units.h"
 #include "platform/message_box.h"
 #include "platform/settings_store.h"
 #include "platform/text.h"

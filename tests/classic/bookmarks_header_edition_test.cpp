@@ -2,8 +2,8 @@
 // blanks for bars loads, one with an empty word does not.
 #include <gtest/gtest.h>
 
-#include "core/map/bookmarks_header.h"
-#include "core/map/context.h"
+#include "core/map/bookmarks/bookmarks_header.h"
+#include "core/map/context/context.h"
 #include "support/file_contents.h"
 #include "support/temp_dir.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/map/ctx_chart.h"
+#include "core/map/context/ctx_chart.h"
 
 namespace mv {
 namespace {

@@ -8,8 +8,8 @@
 
 #include "cellwriter/grid_cell.h"
 #include "classic/grid_chart.h"
-#include "core/map/angle_units.h"
-#include "core/map/geo_dscu.h"
+#include "core/map/geometry/angle_units.h"
+#include "core/map/geometry/geo_dscu.h"
 
 namespace mv {
 namespace {

@@ -1,4 +1,4 @@
-#include "core/map/chart_transform.h"
+#include "core/map/geometry/chart_transform.h"
 
 #include <gtest/gtest.h>
 
@@ -8,12 +8,12 @@
 
 #include "cellwriter/grid_cell.h"
 #include "classic/grid_chart.h"
-#include "core/map/angle_units.h"
-#include "core/map/context.h"
-#include "core/map/ctx_chart.h"
-#include "core/map/geo_dscu.h"
-#include "core/map/trans_dscu2merc.h"
-#include "core/map/trans_merc2merc.h"
+#include "core/map/context/context.h"
+#include "core/map/context/ctx_chart.h"
+#include "core/map/geometry/angle_units.h"
+#include "core/map/geometry/geo_dscu.h"
+#include "core/map/geometry/trans_dscu2merc.h"
+#include "core/map/geometry/trans_merc2merc.h"
 
 namespace mv {
 namespace {

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "classic/draw/pres_inform.h"
-#include "core/map/ctx_chart.h"
+#include "core/map/context/ctx_chart.h"
 #include "support/classic_routing_screen.h"
 #include "support/route_fixtures.h"
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "classic/classic_gps_fixture.h"
-#include "core/map/angle_units.h"
+#include "core/map/geometry/angle_units.h"
 
 namespace mv::classic {
 namespace {

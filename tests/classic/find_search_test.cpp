@@ -8,7 +8,7 @@
 
 #include "cellwriter/grid_cell.h"
 #include "classic/find/find_type.h"
-#include "core/map/angle_units.h"
+#include "core/map/geometry/angle_units.h"
 #include "support/find_map.h"
 
 namespace mv::classic {

@@ -1,10 +1,10 @@
-#include "core/map/geo_dscu.h"
+#include "core/map/geometry/geo_dscu.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 
-#include "core/map/angle_units.h"
+#include "core/map/geometry/angle_units.h"
 
 namespace mv {
 namespace {

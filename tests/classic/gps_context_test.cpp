@@ -6,7 +6,7 @@
 #include "classic/gps/gps_context.h"
 #include "classic/route/transit_list.h"
 #include "classic_gps_fixture.h"
-#include "core/map/alloc.h"
+#include "core/map/support/alloc.h"
 #include "support/manual_clock.h"
 
 namespace mv {

@@ -5,7 +5,7 @@
 
 #include "classic_gps_fixture.h"
 #include "core/gps/nmea_text.h"
-#include "core/map/angle_units.h"
+#include "core/map/geometry/angle_units.h"
 #include "support/manual_clock.h"
 
 namespace mv {

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "cellwriter/cell_writer.h"
-#include "core/map/chart.h"
-#include "core/map/chart_load_context.h"
+#include "core/map/cells/chart.h"
+#include "core/map/cells/chart_load_context.h"
 
 namespace mv::test {
 

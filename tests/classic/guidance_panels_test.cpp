@@ -11,7 +11,7 @@
 #include "classic/panels/panel_texts.h"
 #include "classic/window/view_state.h"
 #include "classic_gps_fixture.h"
-#include "core/map/angle_units.h"
+#include "core/map/geometry/angle_units.h"
 #include "platform/bitmap_pixels.h"
 #include "platform/gdi_draw.h"
 #include "platform/memory_bitmap.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "classic/window/tilted_transform.h"
-#include "core/map/points.h"
+#include "core/map/geometry/points.h"
 
 namespace mv::classic {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "classic_portrayal_fixture.h"
-#include "core/map/rounding.h"
+#include "core/map/geometry/rounding.h"
 
 namespace mv {
 namespace {

@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "classic/draw/pres_inform.h"
-#include "core/map/ctx_chart.h"
+#include "core/map/context/ctx_chart.h"
 #include "platform/event.h"
 
 namespace mv {

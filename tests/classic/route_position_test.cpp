@@ -12,7 +12,7 @@
 #include "classic/draw/pres_inform.h"
 #include "classic/route/route_progress.h"
 #include "classic_gps_fixture.h"
-#include "core/map/ctx_chart.h"
+#include "core/map/context/ctx_chart.h"
 #include "core/route/route_view.h"
 #include "platform/text.h"
 #include "support/road_archive.h"

@@ -15,7 +15,7 @@
 #include "classic/draw/screen_context.h"
 #include "classic/fonts/symbol_fonts.h"
 #include "classic/window/view_state.h"
-#include "core/map/ctx_chart.h"
+#include "core/map/context/ctx_chart.h"
 #include "core/route/route_calculation.h"
 #include "platform/bitmap_pixels.h"
 #include "platform/memory_bitmap.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/map/angle_units.h"
+#include "core/map/geometry/angle_units.h"
 #include "search/search_engine.h"
 #include "search_fixture.h"
 #include "support/scoped_transliteration.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/map/angle_units.h"
+#include "core/map/geometry/angle_units.h"
 #include "platform/window.h"
 #include "search/full_search.h"
 #include "search/full_search_distance.h"

@@ -4,7 +4,7 @@
 
 #include <limits>
 
-#include "core/map/angle_units.h"
+#include "core/map/geometry/angle_units.h"
 #include "platform/message_box.h"
 #include "search/open_map_lists.h"
 #include "search_fixture.h"

@@ -1,7 +1,7 @@
 // The search over the sample map that the build makes, with the keyboard pack it ships.
 #include <gtest/gtest.h>
 
-#include "core/map/angle_units.h"
+#include "core/map/geometry/angle_units.h"
 #include "lists/list_file.h"
 #include "sample_search.h"
 #include "search/open_map_lists.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/map/ctx_chart.h"
+#include "core/map/context/ctx_chart.h"
 #include "lists/list_file.h"
 #include "platform/power_notifications.h"
 #include "platform/program_folder.h"

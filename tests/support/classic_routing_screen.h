@@ -13,7 +13,7 @@
 #include "classic/fonts/symbol_fonts.h"
 #include "classic/window/tilted_transform.h"
 #include "classic/window/view_state.h"
-#include "core/map/ctx_chart.h"
+#include "core/map/context/ctx_chart.h"
 #include "platform/bitmap_pixels.h"
 #include "platform/memory_bitmap.h"
 #include "platform/power_notifications.h"

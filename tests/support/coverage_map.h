@@ -7,8 +7,8 @@
 
 #include "cellwriter/cell_writer.h"
 #include "cellwriter/zip_writer.h"
-#include "core/map/angle_units.h"
-#include "core/map/geo_mercator.h"
+#include "core/map/geometry/angle_units.h"
+#include "core/map/geometry/geo_mercator.h"
 #include "support/test_numbers.h"
 
 namespace mv::test {

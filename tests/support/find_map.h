@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/map/angle_units.h"
+#include "core/map/geometry/angle_units.h"
 #include "support/list_map.h"
 
 namespace mv::test {

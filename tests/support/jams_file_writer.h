@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/map/packed_record.h"
+#include "core/map/cells/packed_record.h"
 #include "platform/int_types.h"
 
 namespace mv::test {

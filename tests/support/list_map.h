@@ -10,10 +10,10 @@
 
 #include "cellwriter/cell_writer.h"
 #include "cellwriter/zip_writer.h"
-#include "core/map/angle_units.h"
-#include "core/map/context.h"
-#include "core/map/ctx_chart.h"
-#include "core/map/geo_mercator.h"
+#include "core/map/context/context.h"
+#include "core/map/context/ctx_chart.h"
+#include "core/map/geometry/angle_units.h"
+#include "core/map/geometry/geo_mercator.h"
 #include "support/temp_dir.h"
 
 namespace mv::test {

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/map/angle_units.h"
-#include "core/map/chart.h"
-#include "core/map/geo.h"
+#include "core/map/cells/chart.h"
+#include "core/map/geometry/angle_units.h"
+#include "core/map/geometry/geo.h"
 
 namespace mv::test {
 

@@ -6,7 +6,7 @@
 
 #include "cellwriter/cell_writer.h"
 #include "cellwriter/road_cell.h"
-#include "core/map/chart.h"
+#include "core/map/cells/chart.h"
 #include "support/temp_dir.h"
 
 namespace mv::test {

@@ -10,7 +10,7 @@
 #include "cellwriter/cell_writer.h"
 #include "cellwriter/road_cell.h"
 #include "cellwriter/zip_writer.h"
-#include "core/map/ctx_chart.h"
+#include "core/map/context/ctx_chart.h"
 #include "core/route/router.h"
 #include "platform/power_notifications.h"
 #include "platform/text.h"

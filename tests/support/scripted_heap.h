@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/map/alloc.h"
+#include "core/map/support/alloc.h"
 #include "platform/memory_release.h"
 
 namespace mv::test {

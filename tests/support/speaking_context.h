@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/map/context.h"
+#include "core/map/context/context.h"
 
 namespace mv::test {
 

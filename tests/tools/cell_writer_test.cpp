@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/map/packed_record.h"
+#include "core/map/cells/packed_record.h"
 #include "support/temp_dir.h"
 
 namespace mv::cellwriter {

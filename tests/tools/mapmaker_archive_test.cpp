@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/map/angle_units.h"
-#include "core/map/map_archive.h"
-#include "core/map/map_catalog.h"
+#include "core/map/cells/map_archive.h"
+#include "core/map/context/map_catalog.h"
+#include "core/map/geometry/angle_units.h"
 #include "mapmaker/make_map.h"
 #include "mapmaker/map_error.h"
 #include "support/file_contents.h"

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "classic/symbol_font_codes.h"
-#include "core/map/angle_units.h"
-#include "core/map/map_catalog.h"
+#include "core/map/context/map_catalog.h"
+#include "core/map/geometry/angle_units.h"
 #include "mapmaker/cell_builder.h"
 #include "mapmaker/classic_glyphs.h"
 #include "mapmaker/edition_look.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/map/angle_units.h"
+#include "core/map/geometry/angle_units.h"
 #include "mapmaker/cell_builder.h"
 #include "mapmaker/map_features.h"
 

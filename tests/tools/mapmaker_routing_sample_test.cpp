@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <set>
 
-#include "core/map/map_archive.h"
-#include "core/map/map_catalog.h"
+#include "core/map/cells/map_archive.h"
+#include "core/map/context/map_catalog.h"
 #include "mapmaker/osm_reader.h"
 #include "mapmaker/road_network.h"
 #include "mapmaker/road_restrictions.h"

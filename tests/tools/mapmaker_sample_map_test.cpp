@@ -4,8 +4,8 @@
 #include <set>
 #include <string_view>
 
-#include "core/map/angle_units.h"
-#include "core/map/map_catalog.h"
+#include "core/map/context/map_catalog.h"
+#include "core/map/geometry/angle_units.h"
 #include "platform/program_folder.h"
 #include "support/map_reading.h"
 #include "support/style_reading.h"

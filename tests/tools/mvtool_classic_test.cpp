@@ -12,7 +12,7 @@
 #include "cellwriter/cell_writer.h"
 #include "cellwriter/grid_cell.h"
 #include "cellwriter/zip_writer.h"
-#include "core/map/angle_units.h"
+#include "core/map/geometry/angle_units.h"
 #include "support/temp_dir.h"
 #include "support/tool_run.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/map/angle_units.h"
-#include "core/map/ctx_chart.h"
+#include "core/map/context/ctx_chart.h"
+#include "core/map/geometry/angle_units.h"
 #include "core/route/no_turn_pairs.h"
 #include "core/route/road_objects.h"
 #include "core/route/route_calculation.h"

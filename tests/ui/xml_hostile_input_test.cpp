@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "core/map/alloc.h"
+#include "core/map/support/alloc.h"
 #include "support/error_log_capture.h"
 #include "support/file_contents.h"
 #include "support/scripted_heap.h"

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/map/points.h"
+#include "core/map/geometry/points.h"
 #include "platform/int_types.h"
 
 namespace mv::cellwriter {

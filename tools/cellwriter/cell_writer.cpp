@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "cellwriter/extreme_index.h"
-#include "core/map/packed_record.h"
+#include "core/map/cells/packed_record.h"
 #include "platform/atomic_file.h"
 
 namespace mv::cellwriter {

@@ -1,6 +1,6 @@
 #include "cellwriter/extreme_index.h"
 
-#include "core/map/packed_record.h"
+#include "core/map/cells/packed_record.h"
 
 namespace mv::cellwriter {
 namespace {

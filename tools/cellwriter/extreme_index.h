@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "cellwriter/cell_contents.h"
-#include "core/map/points.h"
+#include "core/map/geometry/points.h"
 #include "platform/int_types.h"
 
 namespace mv::cellwriter {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "cellwriter/cell_contents.h"
-#include "core/map/points.h"
+#include "core/map/geometry/points.h"
 
 namespace mv::cellwriter {
 

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "cellwriter/cell_writer.h"
-#include "core/map/rounding.h"
+#include "core/map/geometry/rounding.h"
 #include "mapmaker/object_codes.h"
 #include "mapmaker/simplify.h"
 

@@ -1,7 +1,7 @@
 #include "mapmaker/cell_frame.h"
 
-#include "core/map/angle_units.h"
-#include "core/map/rounding.h"
+#include "core/map/geometry/angle_units.h"
+#include "core/map/geometry/rounding.h"
 #include "mapmaker/grid_system.h"
 #include "mapmaker/map_error.h"
 

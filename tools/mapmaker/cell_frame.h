@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "cellwriter/cell_contents.h"
-#include "core/map/geo_dscu.h"
-#include "core/map/geo_mercator.h"
-#include "core/map/points.h"
+#include "core/map/geometry/geo_dscu.h"
+#include "core/map/geometry/geo_mercator.h"
+#include "core/map/geometry/points.h"
 #include "mapmaker/geo_types.h"
 
 namespace mv::mapmaker {

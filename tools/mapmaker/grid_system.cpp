@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "core/map/angle_units.h"
-#include "core/map/geo_mercator.h"
+#include "core/map/geometry/angle_units.h"
+#include "core/map/geometry/geo_mercator.h"
 
 namespace mv::mapmaker {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/map/geo_dscu.h"
+#include "core/map/geometry/geo_dscu.h"
 #include "mapmaker/geo_types.h"
 
 namespace mv::mapmaker {

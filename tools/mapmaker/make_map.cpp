@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "cellwriter/cell_writer.h"
-#include "core/map/angle_units.h"
+#include "core/map/geometry/angle_units.h"
 #include "mapmaker/catalog_text.h"
 #include "mapmaker/coverage_cell.h"
 #include "mapmaker/map_cells.h"

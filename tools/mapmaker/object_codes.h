@@ -2,7 +2,7 @@
 
 #include "core/draw/portrayal/attribute_codes.h"
 #include "core/draw/portrayal/pres1650.h"
-#include "core/map/chart_records.h"
+#include "core/map/cells/chart_records.h"
 #include "platform/int_types.h"
 
 namespace mv::mapmaker {

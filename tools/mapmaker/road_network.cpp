@@ -7,7 +7,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "core/map/angle_units.h"
+#include "core/map/geometry/angle_units.h"
 #include "platform/text.h"
 
 namespace mv::mapmaker {

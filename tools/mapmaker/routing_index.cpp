@@ -1,7 +1,7 @@
 #include "mapmaker/routing_index.h"
 
-#include "core/map/chart.h"
-#include "core/map/chart_load_context.h"
+#include "core/map/cells/chart.h"
+#include "core/map/cells/chart_load_context.h"
 #include "core/route/router.h"
 #include "mapmaker/map_error.h"
 

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <unordered_set>
 
-#include "core/map/angle_units.h"
+#include "core/map/geometry/angle_units.h"
 #include "platform/code_page.h"
 #include "platform/text.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/map/angle_units.h"
+#include "core/map/geometry/angle_units.h"
 #include "match_agreement/local_plane.h"
 
 namespace mv::agreement {

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "core/map/packed_record.h"
+#include "core/map/cells/packed_record.h"
 
 namespace mv::mvf {
 namespace {

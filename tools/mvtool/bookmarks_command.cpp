@@ -4,8 +4,8 @@
 #include <string>
 
 #include "commands.h"
-#include "core/map/angle_units.h"
-#include "core/map/context.h"
+#include "core/map/context/context.h"
+#include "core/map/geometry/angle_units.h"
 #include "platform/text.h"
 
 namespace mv::tool {

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "core/map/map_archive.h"
+#include "core/map/cells/map_archive.h"
 #include "open_failure.h"
 #include "option_table.h"
 

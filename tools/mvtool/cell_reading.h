@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "arguments.h"
-#include "core/map/chart.h"
+#include "core/map/cells/chart.h"
 
 namespace mv::tool {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "commands.h"
-#include "core/map/angle_units.h"
-#include "core/map/map_catalog.h"
+#include "core/map/context/map_catalog.h"
+#include "core/map/geometry/angle_units.h"
 #include "open_failure.h"
 #include "platform/code_page.h"
 #include "platform/text.h"

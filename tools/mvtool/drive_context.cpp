@@ -5,7 +5,7 @@
 
 #include "app/document/services/upload_transits.h"
 #include "core/draw/context/scoped_context_lock.h"
-#include "core/map/angle_units.h"
+#include "core/map/geometry/angle_units.h"
 
 namespace mv::tool {
 namespace {

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "arguments.h"
-#include "core/map/points.h"
+#include "core/map/geometry/points.h"
 #include "option_table.h"
 #include "platform/int_types.h"
 

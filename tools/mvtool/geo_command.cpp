@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "commands.h"
-#include "core/map/angle_units.h"
-#include "core/map/geo_mercator.h"
+#include "core/map/geometry/angle_units.h"
+#include "core/map/geometry/geo_mercator.h"
 
 namespace mv::tool {
 namespace {

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "core/map/chart.h"
-#include "core/map/chart_records.h"
-#include "core/map/plane_geometry.h"
+#include "core/map/cells/chart.h"
+#include "core/map/cells/chart_records.h"
+#include "core/map/geometry/plane_geometry.h"
 #include "core/route/route_view.h"
 #include "core/route/router.h"
 

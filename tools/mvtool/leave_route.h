@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "core/map/points.h"
+#include "core/map/geometry/points.h"
 #include "core/route/route_records.h"
 
 namespace mv {

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "commands.h"
-#include "core/map/context.h"
-#include "core/map/ctx_chart.h"
-#include "core/map/list_only_presentation.h"
+#include "core/map/context/context.h"
+#include "core/map/context/ctx_chart.h"
+#include "core/map/context/list_only_presentation.h"
 #include "open_failure.h"
 #include "platform/screen_metrics.h"
 #include "view_options.h"

@@ -9,7 +9,7 @@
 #include "commands.h"
 #include "core/draw/context/scoped_context_lock.h"
 #include "core/draw/navigation/fix_distance.h"
-#include "core/map/ctx_chart.h"
+#include "core/map/context/ctx_chart.h"
 #include "core/route/match_candidates.h"
 #include "core/route/nearest_lines.h"
 #include "core/route/route_records.h"

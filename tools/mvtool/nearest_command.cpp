@@ -4,7 +4,7 @@
 #include <string>
 
 #include "commands.h"
-#include "core/map/ctx_chart.h"
+#include "core/map/context/ctx_chart.h"
 #include "core/route/nearest_lines.h"
 #include "core/route/router.h"
 #include "platform/power_notifications.h"

@@ -9,8 +9,8 @@
 
 #include "commands.h"
 #include "core/draw/portrayal/pres_inform.h"
-#include "core/map/ctx_chart.h"
-#include "core/map/geo.h"
+#include "core/map/context/ctx_chart.h"
+#include "core/map/geometry/geo.h"
 #include "core/route/route_following.h"
 #include "core/route/route_view.h"
 #include "core/route/router.h"

@@ -9,10 +9,10 @@
 #include <cstdio>
 
 #include "core/draw/overlays/navigation_panel.h"
-#include "core/map/angle_units.h"
-#include "core/map/chart_records.h"
-#include "core/map/ctx_chart.h"
-#include "core/map/map_catalog.h"
+#include "core/map/cells/chart_records.h"
+#include "core/map/context/ctx_chart.h"
+#include "core/map/context/map_catalog.h"
+#include "core/map/geometry/angle_units.h"
 #include "core/route/router.h"
 #include "platform/code_page.h"
 #include "platform/manual_clock.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "arguments.h"
-#include "core/map/points.h"
+#include "core/map/geometry/points.h"
 #include "mark_options.h"
 #include "tool_context.h"
 

@@ -11,7 +11,7 @@
 #include "commands.h"
 #include "core/draw/portrayal/pres_inform.h"
 #include "core/graphics/raster_canvas.h"
-#include "core/map/ctx_chart.h"
+#include "core/map/context/ctx_chart.h"
 #include "core/route/route_records.h"
 #include "core/route/route_view.h"
 #include "core/route/router.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "commands.h"
-#include "core/map/ctx_chart.h"
+#include "core/map/context/ctx_chart.h"
 #include "core/route/road_edits.h"
 #include "core/route/road_objects.h"
 #include "core/route/router.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "arguments.h"
-#include "core/map/context.h"
+#include "core/map/context/context.h"
 #include "option_table.h"
 #include "platform/int_types.h"
 

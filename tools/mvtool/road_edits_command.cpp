@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "commands.h"
-#include "core/map/alloc.h"
+#include "core/map/support/alloc.h"
 #include "core/route/correction_files.h"
 #include "core/route/road_edits.h"
 #include "platform/power_notifications.h"

@@ -8,8 +8,8 @@
 
 #include "commands.h"
 #include "core/draw/portrayal/pres_inform.h"
-#include "core/map/alloc.h"
-#include "core/map/ctx_chart.h"
+#include "core/map/context/ctx_chart.h"
+#include "core/map/support/alloc.h"
 #include "core/route/route_following.h"
 #include "core/route/route_view.h"
 #include "core/route/router.h"

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "arguments.h"
-#include "core/map/angle_units.h"
-#include "core/map/context.h"
+#include "core/map/context/context.h"
+#include "core/map/geometry/angle_units.h"
 #include "core/route/route_records.h"
 
 namespace mv::tool {

@@ -3,7 +3,7 @@
 #include <functional>
 #include <span>
 
-#include "core/map/points.h"
+#include "core/map/geometry/points.h"
 #include "platform/int_types.h"
 
 namespace mv::tool {

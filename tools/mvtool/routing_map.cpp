@@ -5,8 +5,8 @@
 #include <cstdio>
 
 #include "core/draw/portrayal/pres_inform.h"
-#include "core/map/ctx_chart.h"
-#include "core/map/owned_block.h"
+#include "core/map/context/ctx_chart.h"
+#include "core/map/support/owned_block.h"
 #include "core/route/route_records.h"
 #include "core/route/router.h"
 #include "open_failure.h"

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "arguments.h"
-#include "core/map/points.h"
+#include "core/map/geometry/points.h"
 #include "option_table.h"
 #include "route_ends.h"
 
-#include "core/map/angle_units.h"
+#include "core/map/geometry/angle_units.h"
 #include "tool_context.h"
 
 namespace mv {

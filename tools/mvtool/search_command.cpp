@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "commands.h"
-#include "core/map/ctx_chart.h"
+#include "core/map/context/ctx_chart.h"
 #include "lists/list_file.h"
 #include "lists/object_place.h"
 #include "open_failure.h"

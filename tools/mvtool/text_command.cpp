@@ -11,8 +11,8 @@
 #include "core/graphics/text_draw.h"
 #include "core/graphics/text_layout.h"
 #include "core/graphics/text_state.h"
-#include "core/map/angle_units.h"
-#include "core/map/rounding.h"
+#include "core/map/geometry/angle_units.h"
+#include "core/map/geometry/rounding.h"
 #include "platform/screen_metrics.h"
 #include "platform/text.h"
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <thread>
 
-#include "core/map/map_catalog.h"
+#include "core/map/context/map_catalog.h"
 #include "platform/text.h"
 
 namespace mv::tool {

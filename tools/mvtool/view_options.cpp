@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "core/map/angle_units.h"
+#include "core/map/geometry/angle_units.h"
 
 namespace mv::tool {
 OptionTable ViewOptions::Options() {

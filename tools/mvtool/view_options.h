@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "arguments.h"
-#include "core/map/context.h"
+#include "core/map/context/context.h"
 #include "option_table.h"
 
 namespace mv::tool {

@@ -2,8 +2,8 @@
 #include <cstdio>
 
 #include "classic_commands.h"
-#include "core/map/angle_units.h"
-#include "core/map/geo_dscu.h"
+#include "core/map/geometry/angle_units.h"
+#include "core/map/geometry/geo_dscu.h"
 #include "mvtool/cell_reading.h"
 
 namespace mv::tool {

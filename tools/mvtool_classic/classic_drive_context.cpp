@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "classic/draw/pres_inform.h"
-#include "core/map/angle_units.h"
-#include "core/map/ctx_chart.h"
+#include "core/map/context/ctx_chart.h"
+#include "core/map/geometry/angle_units.h"
 #include "core/route/route_view.h"
 
 namespace mv::tool {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "core/map/points.h"
+#include "core/map/geometry/points.h"
 #include "mvtool/arguments.h"
 
 namespace mv::tool {

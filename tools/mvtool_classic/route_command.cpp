@@ -5,7 +5,7 @@
 
 #include "classic/draw/pres_inform.h"
 #include "classic_commands.h"
-#include "core/map/ctx_chart.h"
+#include "core/map/context/ctx_chart.h"
 #include "core/route/route_view.h"
 #include "mvtool/route_ends.h"
 #include "tool_gps_context.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "classic/draw/win_context.h"
-#include "core/map/ctx_chart.h"
+#include "core/map/context/ctx_chart.h"
 
 namespace mv::tool {
 

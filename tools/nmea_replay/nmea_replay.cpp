@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "core/draw/context/scoped_context_lock.h"
-#include "core/map/angle_units.h"
+#include "core/map/geometry/angle_units.h"
 #include "platform/manual_clock.h"
 
 namespace mv::tool {

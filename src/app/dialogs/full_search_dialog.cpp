@@ -5,7 +5,7 @@
 #include "app/dialogs/search_dialog_hooks.h"
 #include "app/document/maravel_doc.h"
 #include "app/shell/trace.h"
-#include "core/map/angle_units.h"
+#include "core/map/geometry/angle_units.h"
 #include "search/bookmarks_dialog.h"
 #include "search/full_search.h"
 

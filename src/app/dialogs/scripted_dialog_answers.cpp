@@ -6,7 +6,7 @@
 #include <iterator>
 
 #include "app/view/app_context.h"
-#include "core/map/angle_units.h"
+#include "core/map/geometry/angle_units.h"
 #include "platform/text.h"
 
 namespace mv {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/map/points.h"
+#include "core/map/geometry/points.h"
 #include "platform/int_types.h"
 #include "platform/window.h"
 #include "search/full_search_result.h"

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "app/shell/trace.h"
-#include "core/map/angle_units.h"
+#include "core/map/geometry/angle_units.h"
 #include "platform/script_program_lines.h"
 
 namespace mv {

@@ -1,7 +1,7 @@
 #include "app/document/kept_bookmarks_text.h"
 
 #include "app/shell/ui_code_page.h"
-#include "core/map/context.h"
+#include "core/map/context/context.h"
 #include "platform/text.h"
 
 namespace mv {

@@ -4,7 +4,7 @@
 #include <limits>
 #include <optional>
 
-#include "core/map/map_signature.h"
+#include "core/map/cells/map_signature.h"
 #include "platform/whole_file.h"
 
 namespace mv {

@@ -1,7 +1,7 @@
 #include "app/document/map_title.h"
 
 #include "app/shell/ui_code_page.h"
-#include "core/map/map_catalog.h"
+#include "core/map/context/map_catalog.h"
 #include "platform/code_page.h"
 
 namespace mv {

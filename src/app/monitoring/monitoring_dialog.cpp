@@ -8,7 +8,7 @@
 #include "app/document/maravel_doc.h"
 #include "app/resources/monitoring_templates.h"
 #include "app/shell/ui_code_page.h"
-#include "core/map/angle_units.h"
+#include "core/map/geometry/angle_units.h"
 #include "net/monitoring_exchange.h"
 #include "platform/lock_guard.h"
 #include "platform/message_box.h"

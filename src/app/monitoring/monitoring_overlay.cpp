@@ -6,7 +6,7 @@
 
 #include "app/monitoring/monitoring_overlay_parts.h"
 #include "core/draw/portrayal/polyline_clipper.h"
-#include "core/map/angle_units.h"
+#include "core/map/geometry/angle_units.h"
 #include "platform/gdi_draw.h"
 
 namespace mv {

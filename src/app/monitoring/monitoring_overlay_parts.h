@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "app/monitoring/monitoring_overlay.h"
-#include "core/map/line_clipper.h"
-#include "core/map/points.h"
+#include "core/map/geometry/line_clipper.h"
+#include "core/map/geometry/points.h"
 #include "platform/colour_ref.h"
 
 // The pieces of the monitoring overlay that its track walk calls.

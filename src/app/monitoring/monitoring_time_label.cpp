@@ -5,7 +5,7 @@
 
 #include "app/monitoring/monitoring_overlay_parts.h"
 #include "core/draw/view/tilted_view.h"
-#include "core/map/angle_units.h"
+#include "core/map/geometry/angle_units.h"
 #include "platform/file_time_local.h"
 #include "platform/gdi_draw_text.h"
 #include "platform/text.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/map/coverage.h"
+#include "core/map/context/coverage.h"
 
 namespace mv {
 

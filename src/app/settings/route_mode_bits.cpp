@@ -1,6 +1,6 @@
 #include "app/settings/route_mode_bits.h"
 
-#include "core/map/context.h"
+#include "core/map/context/context.h"
 
 namespace mv {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/map/rounding.h"
+#include "core/map/geometry/rounding.h"
 #include "platform/int_types.h"
 
 namespace mv {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "core/map/context.h"
+#include "core/map/context/context.h"
 #include "platform/widgets/dialogs/dialog_box.h"
 
 namespace mv {

@@ -3,7 +3,7 @@
 #include <atomic>
 #include <string_view>
 
-#include "core/map/map_catalog.h"
+#include "core/map/context/map_catalog.h"
 #include "platform/widgets/dialogs/dialog_box.h"
 
 namespace mv {

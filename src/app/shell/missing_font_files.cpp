@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/map/error_log.h"
+#include "core/map/support/error_log.h"
 #include "platform/message_box.h"
 #include "platform/text.h"
 

@@ -2,10 +2,10 @@
 // with the touch buttons, a highlighted road once, the route flags and the monitored tracks.
 #include "app/view/app_context.h"
 #include "app/view/tap_zones.h"
-#include "core/map/chart_records.h"
-#include "core/map/chart_transform.h"
-#include "core/map/ctx_chart.h"
-#include "core/map/rounding.h"
+#include "core/map/cells/chart_records.h"
+#include "core/map/context/ctx_chart.h"
+#include "core/map/geometry/chart_transform.h"
+#include "core/map/geometry/rounding.h"
 #include "platform/gdi_draw.h"
 
 namespace mv {

@@ -7,7 +7,7 @@
 #include "app/view/app_context.h"
 #include "app/view/tap_zones.h"
 #include "core/draw/overlays/arrow_head.h"
-#include "core/map/rounding.h"
+#include "core/map/geometry/rounding.h"
 #include "platform/gdi_draw.h"
 
 namespace mv {

@@ -4,7 +4,7 @@
 #include "app/settings/settings_table.h"
 #include "app/shell/trace.h"
 #include "app/view/view_trace_line.h"
-#include "core/map/chart.h"
+#include "core/map/cells/chart.h"
 #include "platform/calendar.h"
 
 namespace mv {

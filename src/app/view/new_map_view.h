@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/map/ctx_chart.h"
+#include "core/map/context/ctx_chart.h"
 #include "platform/int_types.h"
 
 namespace mv {

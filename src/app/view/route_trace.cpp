@@ -5,8 +5,8 @@
 #include "app/shell/trace.h"
 #include "core/draw/context/draw_context.h"
 #include "core/draw/portrayal/pres_inform.h"
-#include "core/map/ctx_chart.h"
-#include "core/map/scoped_presentation_lock.h"
+#include "core/map/context/ctx_chart.h"
+#include "core/map/context/scoped_presentation_lock.h"
 #include "core/route/route_view.h"
 #include "core/route/router.h"
 

@@ -5,8 +5,8 @@
 
 #include "app/shell/trace.h"
 #include "app/view/tap_zones.h"
-#include "core/map/angle_units.h"
-#include "core/map/rounding.h"
+#include "core/map/geometry/angle_units.h"
+#include "core/map/geometry/rounding.h"
 
 namespace mv {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "app/view/view_input_host.h"
 #include "app/view/zone_hold.h"
-#include "core/map/points.h"
+#include "core/map/geometry/points.h"
 
 namespace mv {
 

@@ -1,7 +1,7 @@
 #include "app/view/tap_zones.h"
 
 #include "app/resources/command_ids.h"
-#include "core/map/rounding.h"
+#include "core/map/geometry/rounding.h"
 
 namespace mv {
 namespace {

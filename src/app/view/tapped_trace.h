@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/map/points.h"
+#include "core/map/geometry/points.h"
 #include "platform/int_types.h"
 
 namespace mv {

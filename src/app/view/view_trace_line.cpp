@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "core/map/angle_units.h"
+#include "core/map/geometry/angle_units.h"
 
 namespace mv {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/map/context.h"
+#include "core/map/context/context.h"
 
 namespace mv {
 

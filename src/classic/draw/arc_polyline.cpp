@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/map/rounding.h"
+#include "core/map/geometry/rounding.h"
 #include "core/window/portrayal/arc_points.h"
 
 namespace mv::classic {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "core/map/context.h"
-#include "core/map/points.h"
+#include "core/map/context/context.h"
+#include "core/map/geometry/points.h"
 
 namespace mv::classic {
 

@@ -7,7 +7,7 @@
 #include "classic/draw/portrayal_attributes.h"
 #include "classic/draw/pres_1650.h"
 #include "classic/draw/win_context.h"
-#include "core/map/ctx_chart.h"
+#include "core/map/context/ctx_chart.h"
 #include "core/window/portrayal/object_styles.h"
 #include "platform/gdi_draw.h"
 

@@ -3,8 +3,8 @@
 #include <span>
 #include <vector>
 
-#include "core/map/chart_records.h"
-#include "core/map/points.h"
+#include "core/map/cells/chart_records.h"
+#include "core/map/geometry/points.h"
 #include "core/window/portrayal/draw_work_area.h"
 #include "platform/device_context.h"
 

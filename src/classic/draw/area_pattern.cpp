@@ -5,8 +5,8 @@
 
 #include "classic/draw/pres_1650.h"
 #include "classic/draw/win_context.h"
-#include "core/map/ctx_chart.h"
-#include "core/map/rounding.h"
+#include "core/map/context/ctx_chart.h"
+#include "core/map/geometry/rounding.h"
 #include "core/window/portrayal/feature_extent.h"
 #include "platform/gdi_draw.h"
 #include "platform/gdi_raster_blit.h"

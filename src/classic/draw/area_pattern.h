@@ -3,8 +3,8 @@
 #include <optional>
 #include <span>
 
-#include "core/map/context.h"
-#include "core/map/line_clipper.h"
+#include "core/map/context/context.h"
+#include "core/map/geometry/line_clipper.h"
 #include "core/window/portrayal/object_styles.h"
 #include "platform/device_context.h"
 

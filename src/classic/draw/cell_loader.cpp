@@ -11,9 +11,9 @@
 #include "classic/draw/pres_inform.h"
 #include "classic/draw/win_context.h"
 #include "classic/map/cell_choice.h"
-#include "core/map/alloc.h"
-#include "core/map/ctx_chart.h"
-#include "core/map/presentation.h"
+#include "core/map/context/ctx_chart.h"
+#include "core/map/context/presentation.h"
+#include "core/map/support/alloc.h"
 #include "core/window/wait_cursor.h"
 #include "platform/lock_guard.h"
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "core/map/ctx_chart.h"
-#include "core/map/presentation.h"
+#include "core/map/context/ctx_chart.h"
+#include "core/map/context/presentation.h"
 
 namespace mv::classic {
 

@@ -5,8 +5,8 @@
 
 #include "classic/window/polyline_clipper.h"
 #include "classic/window/tilted_transform.h"
-#include "core/map/chart_records.h"
-#include "core/map/points.h"
+#include "core/map/cells/chart_records.h"
+#include "core/map/geometry/points.h"
 #include "core/window/portrayal/draw_work_area.h"
 #include "platform/device_context.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/map/numeric.h"
+#include "core/map/geometry/numeric.h"
 
 namespace mv::classic {
 namespace {

@@ -5,8 +5,8 @@
 #include "classic/draw/pres_inform.h"
 #include "classic/draw/road_signs.h"
 #include "classic/draw/win_context.h"
-#include "core/map/ctx_chart.h"
-#include "core/map/rounding.h"
+#include "core/map/context/ctx_chart.h"
+#include "core/map/geometry/rounding.h"
 #include "platform/gdi_draw.h"
 #include "platform/gdi_objects.h"
 

@@ -3,8 +3,8 @@
 #include <new>
 
 #include "classic/draw/win_context.h"
-#include "core/map/ctx_chart.h"
-#include "core/map/error_log.h"
+#include "core/map/context/ctx_chart.h"
+#include "core/map/support/error_log.h"
 #include "core/route/router.h"
 
 namespace mv::classic {

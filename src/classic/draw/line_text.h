@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "classic/window/polyline_clipper.h"
-#include "core/map/chart_records.h"
-#include "core/map/points.h"
+#include "core/map/cells/chart_records.h"
+#include "core/map/geometry/points.h"
 #include "platform/device_context.h"
 
 namespace mv::classic {

@@ -6,8 +6,8 @@
 #include "classic/draw/pres_1650.h"
 #include "classic/draw/win_context.h"
 #include "classic/fonts/text_writer.h"
-#include "core/map/ctx_chart.h"
-#include "core/map/rounding.h"
+#include "core/map/context/ctx_chart.h"
+#include "core/map/geometry/rounding.h"
 #include "core/window/portrayal/numeric_label.h"
 #include "platform/gdi_text.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/map/chart_records.h"
-#include "core/map/points.h"
+#include "core/map/cells/chart_records.h"
+#include "core/map/geometry/points.h"
 #include "platform/device_context.h"
 
 namespace mv::classic {

@@ -7,8 +7,8 @@
 
 #include "classic/draw/win_context.h"
 #include "classic/window/compass_angle.h"
-#include "core/map/angle_units.h"
-#include "core/map/rounding.h"
+#include "core/map/geometry/angle_units.h"
+#include "core/map/geometry/rounding.h"
 #include "core/window/scale_ratio_text.h"
 #include "platform/colour_ref.h"
 #include "platform/gdi_objects.h"

@@ -5,10 +5,10 @@
 #include "classic/draw/win_context.h"
 #include "classic/fonts/text_box.h"
 #include "classic/fonts/text_writer.h"
-#include "core/map/angle_units.h"
-#include "core/map/ctx_chart.h"
-#include "core/map/numeric.h"
-#include "core/map/rounding.h"
+#include "core/map/context/ctx_chart.h"
+#include "core/map/geometry/angle_units.h"
+#include "core/map/geometry/numeric.h"
+#include "core/map/geometry/rounding.h"
 #include "core/window/portrayal/label_box.h"
 
 namespace mv::classic {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/map/rounding.h"
+#include "core/map/geometry/rounding.h"
 #include "core/window/portrayal/hls_colour.h"
 #include "core/window/portrayal/label_placement.h"
 

@@ -4,9 +4,9 @@
 #include <span>
 #include <string_view>
 
-#include "core/map/chart.h"
-#include "core/map/chart_records.h"
-#include "core/map/points.h"
+#include "core/map/cells/chart.h"
+#include "core/map/cells/chart_records.h"
+#include "core/map/geometry/points.h"
 #include "platform/colour_ref.h"
 #include "platform/int_types.h"
 

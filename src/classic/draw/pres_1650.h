@@ -7,7 +7,7 @@
 #include "classic/draw/area_fill.h"
 #include "classic/draw/complex_line.h"
 #include "classic/draw/line_text.h"
-#include "core/map/presentation.h"
+#include "core/map/context/presentation.h"
 #include "core/window/portrayal/draw_work_area.h"
 #include "core/window/portrayal/frame_stats.h"
 #include "platform/device_context.h"

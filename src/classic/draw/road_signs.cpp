@@ -5,10 +5,10 @@
 #include <optional>
 #include <vector>
 
-#include "core/map/angle_units.h"
-#include "core/map/numeric.h"
-#include "core/map/polyline_midpoint.h"
-#include "core/map/rounding.h"
+#include "core/map/geometry/angle_units.h"
+#include "core/map/geometry/numeric.h"
+#include "core/map/geometry/polyline_midpoint.h"
+#include "core/map/geometry/rounding.h"
 #include "core/window/portrayal/hls_colour.h"
 #include "core/window/speed_value_colour.h"
 #include "platform/gdi_draw.h"

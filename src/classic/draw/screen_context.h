@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "classic/draw/win_context.h"
-#include "core/map/points.h"
+#include "core/map/geometry/points.h"
 #include "platform/window.h"
 
 namespace mv::classic {

@@ -5,9 +5,9 @@
 
 #include "classic/draw/pres_inform.h"
 #include "classic/window/tilted_frame.h"
-#include "core/map/ctx_chart.h"
-#include "core/map/presentation.h"
-#include "core/map/rounding.h"
+#include "core/map/context/ctx_chart.h"
+#include "core/map/context/presentation.h"
+#include "core/map/geometry/rounding.h"
 #include "core/window/message_bubble.h"
 #include "core/window/portrayal/label_box_buffer.h"
 #include "core/window/position_cross.h"

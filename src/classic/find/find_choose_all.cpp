@@ -3,10 +3,10 @@
 #include <set>
 
 #include "classic/find/find_search.h"
-#include "core/map/chart_records.h"
-#include "core/map/context.h"
-#include "core/map/ctx_chart.h"
-#include "core/map/map_catalog.h"
+#include "core/map/cells/chart_records.h"
+#include "core/map/context/context.h"
+#include "core/map/context/ctx_chart.h"
+#include "core/map/context/map_catalog.h"
 #include "lists/address_record.h"
 #include "lists/list_file.h"
 #include "lists/list_mark.h"

@@ -1,7 +1,7 @@
 #include "classic/find/find_objects.h"
 
-#include "core/map/chart_records.h"
-#include "core/map/ctx_chart.h"
+#include "core/map/cells/chart_records.h"
+#include "core/map/context/ctx_chart.h"
 
 namespace mv::classic {
 namespace {

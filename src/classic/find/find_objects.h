@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/map/points.h"
+#include "core/map/geometry/points.h"
 #include "platform/int_types.h"
 
 namespace mv {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/map/angle_units.h"
-#include "core/map/context.h"
-#include "core/map/ctx_chart.h"
-#include "core/map/map_catalog.h"
-#include "core/map/rounding.h"
+#include "core/map/context/context.h"
+#include "core/map/context/ctx_chart.h"
+#include "core/map/context/map_catalog.h"
+#include "core/map/geometry/angle_units.h"
+#include "core/map/geometry/rounding.h"
 #include "lists/address_record.h"
 #include "lists/list_file.h"
 #include "lists/object_place.h"

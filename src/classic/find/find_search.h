@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "classic/find/find_objects.h"
-#include "core/map/angle_units.h"
-#include "core/map/marks.h"
-#include "core/map/points.h"
+#include "core/map/context/marks.h"
+#include "core/map/geometry/angle_units.h"
+#include "core/map/geometry/points.h"
 #include "platform/int_types.h"
 
 namespace mv {

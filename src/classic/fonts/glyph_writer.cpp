@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "classic/fonts/text_writer.h"
-#include "core/map/angle_units.h"
-#include "core/map/numeric.h"
-#include "core/map/rounding.h"
+#include "core/map/geometry/angle_units.h"
+#include "core/map/geometry/numeric.h"
+#include "core/map/geometry/rounding.h"
 #include "platform/device_caps.h"
 #include "platform/gdi_text.h"
 #include "platform/text_align_flags.h"

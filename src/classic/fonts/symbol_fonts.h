@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "classic/fonts/font_system.h"
-#include "core/map/alloc.h"
+#include "core/map/support/alloc.h"
 #include "platform/device_context.h"
 #include "platform/int_types.h"
 

@@ -1,7 +1,7 @@
 #include "classic/fonts/text_box.h"
 
-#include "core/map/numeric.h"
-#include "core/map/rounding.h"
+#include "core/map/geometry/numeric.h"
+#include "core/map/geometry/rounding.h"
 #include "core/window/portrayal/label_box.h"
 #include "core/window/portrayal/label_box_buffer.h"
 #include "core/window/portrayal/text_alignment.h"

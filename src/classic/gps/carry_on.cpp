@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "core/map/angle_units.h"
-#include "core/map/numeric.h"
+#include "core/map/geometry/angle_units.h"
+#include "core/map/geometry/numeric.h"
 
 namespace mv::classic {
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "classic/draw/pres_inform.h"
-#include "core/map/ctx_chart.h"
+#include "core/map/context/ctx_chart.h"
 
 namespace mv::classic {
 namespace {

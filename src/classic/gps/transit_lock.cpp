@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "classic/gps/gps_context.h"
-#include "core/map/ctx_chart.h"
+#include "core/map/context/ctx_chart.h"
 #include "core/route/router.h"
 #include "platform/calendar.h"
 #include "platform/clock.h"

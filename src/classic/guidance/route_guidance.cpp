@@ -3,8 +3,8 @@
 #include "classic/draw/pres_inform.h"
 #include "classic/gps/gps_context.h"
 #include "classic/route/route_lock.h"
-#include "core/map/ctx_chart.h"
-#include "core/map/plane_geometry.h"
+#include "core/map/context/ctx_chart.h"
+#include "core/map/geometry/plane_geometry.h"
 #include "core/route/route_calculation.h"
 
 namespace mv::classic {

@@ -3,8 +3,8 @@
 
 #include "classic/draw/pres_inform.h"
 #include "classic/gps/gps_context.h"
-#include "core/map/ctx_chart.h"
-#include "core/map/route_extent.h"
+#include "core/map/context/ctx_chart.h"
+#include "core/map/geometry/route_extent.h"
 
 namespace mv::classic {
 

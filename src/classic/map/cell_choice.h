@@ -3,8 +3,8 @@
 #include <optional>
 #include <span>
 
-#include "core/map/alloc.h"
-#include "core/map/map_catalog.h"
+#include "core/map/context/map_catalog.h"
+#include "core/map/support/alloc.h"
 
 namespace mv::classic {
 

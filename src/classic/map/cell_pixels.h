@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "core/map/chart_records.h"
-#include "core/map/chart_transform.h"
-#include "core/map/points.h"
+#include "core/map/cells/chart_records.h"
+#include "core/map/geometry/chart_transform.h"
+#include "core/map/geometry/points.h"
 
 namespace mv::classic {
 

@@ -4,7 +4,7 @@
 
 #include "classic/gps/gps_context.h"
 #include "classic/panels/panel_texts.h"
-#include "core/map/rounding.h"
+#include "core/map/geometry/rounding.h"
 #include "platform/gdi_draw.h"
 #include "platform/gdi_text.h"
 #include "platform/text_align_flags.h"

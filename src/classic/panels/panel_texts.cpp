@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <limits>
 
-#include "core/map/rounding.h"
+#include "core/map/geometry/rounding.h"
 
 namespace mv::classic {
 namespace {

@@ -3,7 +3,7 @@
 #include "classic/fonts/text_writer.h"
 #include "classic/gps/gps_context.h"
 #include "classic/panels/panel_texts.h"
-#include "core/map/rounding.h"
+#include "core/map/geometry/rounding.h"
 #include "platform/gdi_draw.h"
 #include "platform/text_align_flags.h"
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-#include "core/map/rounding.h"
+#include "core/map/geometry/rounding.h"
 #include "platform/gdi_draw.h"
 #include "platform/gdi_text.h"
 #include "platform/text_align_flags.h"

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/map/points.h"
+#include "core/map/geometry/points.h"
 #include "platform/device_context.h"
 #include "platform/int_types.h"
 

@@ -1,7 +1,7 @@
 #include "classic/route/route_end_marks.h"
 
 #include "classic/route/route_symbols.h"
-#include "core/map/rounding.h"
+#include "core/map/geometry/rounding.h"
 #include "platform/text_align_flags.h"
 
 namespace mv::classic {

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "classic/fonts/text_writer.h"
-#include "core/map/context.h"
-#include "core/map/points.h"
+#include "core/map/context/context.h"
+#include "core/map/geometry/points.h"
 #include "platform/colour_ref.h"
 #include "platform/device_context.h"
 

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "core/map/alloc.h"
+#include "core/map/support/alloc.h"
 #include "platform/int_types.h"
 
 namespace mv::classic {

@@ -5,9 +5,9 @@
 #include <span>
 #include <vector>
 
-#include "core/map/context.h"
-#include "core/map/line_clipper.h"
-#include "core/map/points.h"
+#include "core/map/context/context.h"
+#include "core/map/geometry/line_clipper.h"
+#include "core/map/geometry/points.h"
 #include "platform/int_types.h"
 
 namespace mv::classic {

@@ -1,6 +1,6 @@
 #include "classic/window/tilted_frame.h"
 
-#include "core/map/rounding.h"
+#include "core/map/geometry/rounding.h"
 
 namespace mv::classic {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "classic/window/tilted_transform.h"
-#include "core/map/context.h"
+#include "core/map/context/context.h"
 
 namespace mv::classic {
 

@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "classic/window/single_precision_trig.h"
-#include "core/map/numeric.h"
-#include "core/map/rounding.h"
+#include "core/map/geometry/numeric.h"
+#include "core/map/geometry/rounding.h"
 
 namespace mv::classic {
 namespace {

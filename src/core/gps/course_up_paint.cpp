@@ -8,8 +8,8 @@
 #include "core/draw/context/scoped_context_lock.h"
 #include "core/gps/gps_context.h"
 #include "core/graphics/raster_canvas.h"
-#include "core/map/angle_units.h"
-#include "core/map/plane_geometry.h"
+#include "core/map/geometry/angle_units.h"
+#include "core/map/geometry/plane_geometry.h"
 
 namespace mv {
 namespace {

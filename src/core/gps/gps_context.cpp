@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/draw/context/scoped_context_lock.h"
-#include "core/map/scoped_presentation_lock.h"
+#include "core/map/context/scoped_presentation_lock.h"
 
 namespace mv {
 

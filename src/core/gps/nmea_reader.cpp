@@ -4,7 +4,7 @@
 
 #include "core/draw/context/scoped_context_lock.h"
 #include "core/gps/gps_context.h"
-#include "core/map/angle_units.h"
+#include "core/map/geometry/angle_units.h"
 #include "core/receiver/nmea_sentences.h"
 
 namespace mv {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/gps/gps_context.h"
-#include "core/map/error_log.h"
+#include "core/map/support/error_log.h"
 #include "core/receiver/receiver_port.h"
 #include "platform/clock.h"
 

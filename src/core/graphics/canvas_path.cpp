@@ -10,8 +10,8 @@
 #include <emmintrin.h>
 #endif
 
-#include "core/map/alloc.h"
-#include "core/map/rounding.h"
+#include "core/map/geometry/rounding.h"
+#include "core/map/support/alloc.h"
 
 namespace mv {
 namespace {

@@ -3,7 +3,7 @@
 #include <span>
 
 #include "core/graphics/raster_canvas.h"
-#include "core/map/points.h"
+#include "core/map/geometry/points.h"
 
 namespace mv {
 

@@ -7,7 +7,7 @@
 
 #include "core/graphics/canvas_path.h"
 #include "core/graphics/steep_crossings.h"
-#include "core/map/alloc.h"
+#include "core/map/support/alloc.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>

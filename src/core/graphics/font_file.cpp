@@ -5,9 +5,9 @@
 #include <string>
 
 #include "core/graphics/font_set.h"
-#include "core/map/alloc.h"
-#include "core/map/owned_object.h"
-#include "core/map/packed_record.h"
+#include "core/map/cells/packed_record.h"
+#include "core/map/support/alloc.h"
+#include "core/map/support/owned_object.h"
 #include "platform/debug_output.h"
 #include "platform/program_folder.h"
 #include "platform/text.h"

@@ -3,8 +3,8 @@
 #include <memory>
 #include <span>
 
-#include "core/map/alloc.h"
-#include "core/map/owned_block.h"
+#include "core/map/support/alloc.h"
+#include "core/map/support/owned_block.h"
 #include "platform/int_types.h"
 
 namespace mv {

@@ -6,8 +6,8 @@
 
 #include "core/graphics/font_set.h"
 #include "core/graphics/text_state.h"
-#include "core/map/alloc.h"
-#include "core/map/owned_object.h"
+#include "core/map/support/alloc.h"
+#include "core/map/support/owned_object.h"
 
 namespace mv {
 namespace {

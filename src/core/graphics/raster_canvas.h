@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "core/graphics/pixel_format.h"
-#include "core/map/alloc.h"
-#include "core/map/owned_block.h"
+#include "core/map/support/alloc.h"
+#include "core/map/support/owned_block.h"
 #include "platform/device_context.h"
 #include "platform/int_types.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "core/map/rounding.h"
+#include "core/map/geometry/rounding.h"
 
 namespace mv {
 namespace {

@@ -8,8 +8,8 @@
 
 #include "core/graphics/canvas_path.h"
 #include "core/graphics/polygon_fill.h"
-#include "core/map/alloc.h"
-#include "core/map/owned_object.h"
+#include "core/map/support/alloc.h"
+#include "core/map/support/owned_object.h"
 
 namespace mv {
 

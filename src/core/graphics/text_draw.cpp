@@ -10,7 +10,7 @@
 #include "core/graphics/shape_cache.h"
 #include "core/graphics/text_layout.h"
 #include "core/graphics/text_state.h"
-#include "core/map/rounding.h"
+#include "core/map/geometry/rounding.h"
 
 namespace mv {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "core/graphics/font_set.h"
-#include "core/map/alloc.h"
-#include "core/map/rounding.h"
+#include "core/map/geometry/rounding.h"
+#include "core/map/support/alloc.h"
 #include "platform/debug_output.h"
 #include "platform/text.h"
 

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "core/graphics/font_set.h"
-#include "core/map/angle_units.h"
-#include "core/map/rounding.h"
+#include "core/map/geometry/angle_units.h"
+#include "core/map/geometry/rounding.h"
 #include "platform/text.h"
 
 namespace mv {

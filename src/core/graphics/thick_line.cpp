@@ -7,8 +7,8 @@
 #include "core/graphics/line_shape_cache.h"
 #include "core/graphics/segment_clip.h"
 #include "core/graphics/thin_line.h"
-#include "core/map/numeric.h"
-#include "core/map/rounding.h"
+#include "core/map/geometry/numeric.h"
+#include "core/map/geometry/rounding.h"
 
 namespace mv {
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <optional>
 
-#include "core/map/angle_units.h"
+#include "core/map/geometry/angle_units.h"
 #include "platform/text.h"
 
 namespace mv {

@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "core/map/points.h"
+#include "core/map/geometry/points.h"
 #include "platform/int_types.h"
 
 namespace mv {

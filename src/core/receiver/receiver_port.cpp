@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "core/map/error_log.h"
+#include "core/map/support/error_log.h"
 #include "platform/clock.h"
 
 namespace mv {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <new>
 
-#include "core/map/alloc.h"
-#include "core/map/ctx_chart.h"
-#include "core/map/date_time.h"
-#include "core/map/error_log.h"
+#include "core/map/context/ctx_chart.h"
+#include "core/map/support/alloc.h"
+#include "core/map/support/date_time.h"
+#include "core/map/support/error_log.h"
 #include "core/route/road_edits.h"
 #include "core/route/update_file.h"
 #include "platform/atomic_file.h"

@@ -4,11 +4,11 @@
 #include <optional>
 #include <utility>
 
-#include "core/map/alloc.h"
-#include "core/map/angle_units.h"
-#include "core/map/chart.h"
-#include "core/map/error_log.h"
-#include "core/map/plane_geometry.h"
+#include "core/map/cells/chart.h"
+#include "core/map/geometry/angle_units.h"
+#include "core/map/geometry/plane_geometry.h"
+#include "core/map/support/alloc.h"
+#include "core/map/support/error_log.h"
 #include "core/route/no_turn_pairs.h"
 #include "core/route/road_objects.h"
 #include "core/route/router.h"

@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <memory>
 
-#include "core/map/alloc.h"
-#include "core/map/context.h"
-#include "core/map/ctx_chart.h"
-#include "core/map/map_archive.h"
+#include "core/map/cells/map_archive.h"
+#include "core/map/context/context.h"
+#include "core/map/context/ctx_chart.h"
+#include "core/map/support/alloc.h"
 #include "core/route/road_index.h"
 #include "core/route/router.h"
 #include "platform/atomic_file.h"

@@ -2,9 +2,9 @@
 #include <filesystem>
 #include <optional>
 
-#include "core/map/alloc.h"
-#include "core/map/chart.h"
-#include "core/map/error_log.h"
+#include "core/map/cells/chart.h"
+#include "core/map/support/alloc.h"
+#include "core/map/support/error_log.h"
 #include "core/route/router.h"
 #include "platform/text.h"
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "core/map/angle_units.h"
-#include "core/map/chart.h"
-#include "core/map/context.h"
-#include "core/map/plane_geometry.h"
-#include "core/map/rounding.h"
+#include "core/map/cells/chart.h"
+#include "core/map/context/context.h"
+#include "core/map/geometry/angle_units.h"
+#include "core/map/geometry/plane_geometry.h"
+#include "core/map/geometry/rounding.h"
 #include "core/route/junction_roads.h"
 #include "core/route/router.h"
 

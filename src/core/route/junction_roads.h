@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/map/angle_units.h"
-#include "core/map/chart.h"
-#include "core/map/plane_geometry.h"
-#include "core/map/rounding.h"
+#include "core/map/cells/chart.h"
+#include "core/map/geometry/angle_units.h"
+#include "core/map/geometry/plane_geometry.h"
+#include "core/map/geometry/rounding.h"
 #include "core/route/route_view.h"
 #include "core/route/router.h"
 

@@ -1,7 +1,7 @@
 // The voice guidance of the router: the next manoeuvre, the distance to it, and its prompts.
 #include <algorithm>
 
-#include "core/map/context.h"
+#include "core/map/context/context.h"
 #include "core/route/maneuver_decision.h"
 #include "core/route/prompt_words.h"
 #include "core/route/route_view.h"

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "core/map/plane_geometry.h"
+#include "core/map/geometry/plane_geometry.h"
 #include "core/route/prompt_words.h"
 
 namespace mv {

@@ -4,9 +4,9 @@
 #include <array>
 #include <cmath>
 
-#include "core/map/chart.h"
-#include "core/map/plane_geometry.h"
-#include "core/map/rounding.h"
+#include "core/map/cells/chart.h"
+#include "core/map/geometry/plane_geometry.h"
+#include "core/map/geometry/rounding.h"
 #include "core/route/nearest_lines.h"
 #include "core/route/route_following.h"
 #include "core/route/router.h"

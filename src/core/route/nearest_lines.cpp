@@ -4,8 +4,8 @@
 #include <array>
 #include <cmath>
 
-#include "core/map/chart.h"
-#include "core/map/plane_geometry.h"
+#include "core/map/cells/chart.h"
+#include "core/map/geometry/plane_geometry.h"
 #include "core/route/road_line_boxes.h"
 #include "core/route/router.h"
 

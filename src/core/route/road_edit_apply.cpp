@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/map/chart.h"
+#include "core/map/cells/chart.h"
 #include "core/route/road_edits.h"
 #include "core/route/road_objects.h"
 #include "core/route/router.h"

@@ -1,6 +1,6 @@
 #include "core/route/road_edit_rules.h"
 
-#include "core/map/angle_units.h"
+#include "core/map/geometry/angle_units.h"
 #include "core/route/router.h"
 
 namespace mv {

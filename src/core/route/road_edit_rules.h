@@ -7,7 +7,7 @@
 #include <string_view>
 #include <utility>
 
-#include "core/map/alloc.h"
+#include "core/map/support/alloc.h"
 #include "core/route/router.h"
 #include "platform/int_types.h"
 

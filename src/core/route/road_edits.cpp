@@ -5,11 +5,11 @@
 #include <cmath>
 #include <new>
 
-#include "core/map/context.h"
-#include "core/map/ctx_chart.h"
-#include "core/map/plane_geometry.h"
-#include "core/map/presentation.h"
-#include "core/map/rounding.h"
+#include "core/map/context/context.h"
+#include "core/map/context/ctx_chart.h"
+#include "core/map/context/presentation.h"
+#include "core/map/geometry/plane_geometry.h"
+#include "core/map/geometry/rounding.h"
 #include "core/route/nearest_lines.h"
 #include "core/route/road_objects.h"
 #include "core/route/router.h"

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/map/alloc.h"
-#include "core/map/chart.h"
-#include "core/map/error_log.h"
-#include "core/map/map_catalog.h"
-#include "core/map/packed_record.h"
+#include "core/map/cells/chart.h"
+#include "core/map/cells/packed_record.h"
+#include "core/map/context/map_catalog.h"
+#include "core/map/support/alloc.h"
+#include "core/map/support/error_log.h"
 #include "core/route/router.h"
 #include "platform/text.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <new>
 
-#include "core/map/chart.h"
+#include "core/map/cells/chart.h"
 #include "core/route/router.h"
 
 namespace mv {

@@ -3,8 +3,8 @@
 #include <optional>
 #include <span>
 
-#include "core/map/alloc.h"
-#include "core/map/chart.h"
+#include "core/map/cells/chart.h"
+#include "core/map/support/alloc.h"
 #include "core/route/no_turn_pairs.h"
 #include "core/route/road_records.h"
 #include "core/route/router.h"

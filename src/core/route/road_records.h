@@ -2,7 +2,7 @@
 
 #include <type_traits>
 
-#include "core/map/packed_record.h"
+#include "core/map/cells/packed_record.h"
 #include "platform/int_types.h"
 
 namespace mv {

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "core/map/context.h"
-#include "core/map/ctx_chart.h"
-#include "core/map/plane_geometry.h"
-#include "core/map/presentation.h"
+#include "core/map/context/context.h"
+#include "core/map/context/ctx_chart.h"
+#include "core/map/context/presentation.h"
+#include "core/map/geometry/plane_geometry.h"
 #include "core/route/match_candidates.h"
 #include "core/route/router.h"
 

@@ -6,14 +6,14 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "core/map/angle_units.h"
-#include "core/map/chart.h"
-#include "core/map/context.h"
-#include "core/map/ctx_chart.h"
-#include "core/map/numeric.h"
-#include "core/map/plane_geometry.h"
-#include "core/map/presentation.h"
-#include "core/map/rounding.h"
+#include "core/map/cells/chart.h"
+#include "core/map/context/context.h"
+#include "core/map/context/ctx_chart.h"
+#include "core/map/context/presentation.h"
+#include "core/map/geometry/angle_units.h"
+#include "core/map/geometry/numeric.h"
+#include "core/map/geometry/plane_geometry.h"
+#include "core/map/geometry/rounding.h"
 #include "core/route/router.h"
 
 namespace mv {

@@ -3,8 +3,8 @@
 #include <span>
 #include <string_view>
 
-#include "core/map/chart_records.h"
-#include "core/map/points.h"
+#include "core/map/cells/chart_records.h"
+#include "core/map/geometry/points.h"
 #include "platform/int_types.h"
 
 namespace mv {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/map/alloc.h"
+#include "core/map/support/alloc.h"
 #include "core/route/router.h"
 
 namespace mv {

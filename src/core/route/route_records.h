@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "core/map/angle_units.h"
-#include "core/map/points.h"
+#include "core/map/geometry/angle_units.h"
+#include "core/map/geometry/points.h"
 #include "platform/int_types.h"
 
 namespace mv {

@@ -7,10 +7,10 @@
 #include <span>
 #include <utility>
 
-#include "core/map/alloc.h"
-#include "core/map/context.h"
-#include "core/map/error_log.h"
-#include "core/map/rounding.h"
+#include "core/map/context/context.h"
+#include "core/map/geometry/rounding.h"
+#include "core/map/support/alloc.h"
+#include "core/map/support/error_log.h"
 #include "core/route/router.h"
 
 namespace mv {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/map/alloc.h"
-#include "core/map/chart.h"
-#include "core/map/context.h"
-#include "core/map/ctx_chart.h"
-#include "core/map/rounding.h"
+#include "core/map/cells/chart.h"
+#include "core/map/context/context.h"
+#include "core/map/context/ctx_chart.h"
+#include "core/map/geometry/rounding.h"
+#include "core/map/support/alloc.h"
 #include "core/route/road_objects.h"
 
 namespace mv {

@@ -6,8 +6,8 @@
 #include <span>
 #include <string>
 
-#include "core/map/owned_block.h"
-#include "core/map/points.h"
+#include "core/map/geometry/points.h"
+#include "core/map/support/owned_block.h"
 #include "core/route/road_line_boxes.h"
 #include "core/route/road_records.h"
 #include "core/route/route_records.h"

@@ -1,6 +1,6 @@
 #include "core/route/update_file.h"
 
-#include "core/map/packed_record.h"
+#include "core/map/cells/packed_record.h"
 
 namespace mv {
 namespace {

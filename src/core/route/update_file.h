@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "core/map/alloc.h"
+#include "core/map/support/alloc.h"
 #include "platform/int_types.h"
 
 namespace mv {

@@ -1,6 +1,6 @@
 #include "core/window/message_bubble.h"
 
-#include "core/map/rounding.h"
+#include "core/map/geometry/rounding.h"
 #include "platform/gdi_draw.h"
 #include "platform/gdi_objects.h"
 #include "platform/gdi_text.h"

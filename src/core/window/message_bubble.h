@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "core/map/context.h"
+#include "core/map/context/context.h"
 #include "platform/colour_ref.h"
 #include "platform/device_context.h"
 #include "platform/int_types.h"

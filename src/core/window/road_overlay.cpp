@@ -1,9 +1,9 @@
 #include "core/window/road_overlay.h"
 
-#include "core/map/chart.h"
-#include "core/map/context.h"
-#include "core/map/ctx_chart.h"
-#include "core/map/rounding.h"
+#include "core/map/cells/chart.h"
+#include "core/map/context/context.h"
+#include "core/map/context/ctx_chart.h"
+#include "core/map/geometry/rounding.h"
 
 namespace mv {
 

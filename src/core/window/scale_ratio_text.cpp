@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "core/map/rounding.h"
+#include "core/map/geometry/rounding.h"
 
 namespace mv {
 

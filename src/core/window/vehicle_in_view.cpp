@@ -2,7 +2,7 @@
 // the switch of following sees as the user's.
 #include <optional>
 
-#include "core/map/rounding.h"
+#include "core/map/geometry/rounding.h"
 #include "core/window/view_context.h"
 
 namespace mv {

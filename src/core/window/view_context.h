@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/map/context.h"
-#include "core/map/points.h"
+#include "core/map/context/context.h"
+#include "core/map/geometry/points.h"
 #include "core/window/rubber_band.h"
 #include "platform/colour_ref.h"
 #include "platform/device_context.h"

@@ -5,9 +5,9 @@
 #include <new>
 #include <utility>
 
-#include "core/map/ctx_chart.h"
-#include "core/map/map_signature.h"
-#include "core/map/presentation.h"
+#include "core/map/cells/map_signature.h"
+#include "core/map/context/ctx_chart.h"
+#include "core/map/context/presentation.h"
 #include "core/window/view_context.h"
 #include "platform/text.h"
 

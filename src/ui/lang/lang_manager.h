@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/map/alloc.h"
+#include "core/map/support/alloc.h"
 #include "platform/int_types.h"
 #include "ui/xml/property_bag.h"
 #include "ui/xml/status_codes.h"

@@ -3,7 +3,7 @@
 #include <system_error>
 #include <vector>
 
-#include "core/map/error_log.h"
+#include "core/map/support/error_log.h"
 #include "platform/program_folder.h"
 #include "platform/text.h"
 #include "platform/text_case.h"

@@ -1,6 +1,6 @@
 #include "ui/menus/adm_base_dialog.h"
 
-#include "core/map/error_log.h"
+#include "core/map/support/error_log.h"
 #include "platform/gdi_blit.h"
 #include "platform/text.h"
 #include "platform/widgets/controls/dialog_template.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/map/rounding.h"
+#include "core/map/geometry/rounding.h"
 #include "platform/hardware_buttons.h"
 #include "platform/screen.h"
 #include "platform/shell_bar.h"

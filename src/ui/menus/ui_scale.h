@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/map/rounding.h"
+#include "core/map/geometry/rounding.h"
 #include "platform/int_types.h"
 
 namespace mv {

@@ -10,7 +10,7 @@
 #include <system_error>
 #include <vector>
 
-#include "core/map/error_log.h"
+#include "core/map/support/error_log.h"
 #include "platform/text.h"
 #include "ui/xml/xml_element.h"
 #include "ui/xml/xml_parser.h"

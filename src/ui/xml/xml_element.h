@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "core/map/owned_object.h"
+#include "core/map/support/owned_object.h"
 #include "platform/int_types.h"
 #include "ui/xml/xml_node.h"
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string_view>
 
-#include "core/map/owned_block.h"
+#include "core/map/support/owned_block.h"
 #include "platform/int_types.h"
 #include "ui/xml/xml_string.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <type_traits>
 
-#include "core/map/alloc.h"
+#include "core/map/support/alloc.h"
 
 namespace mv {
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/map/angle_units.h"
+#include "core/map/geometry/angle_units.h"
 
 namespace mv {
 namespace {

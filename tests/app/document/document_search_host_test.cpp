@@ -9,7 +9,7 @@
 #include "app/headless_document.h"
 #include "app/shell/ui_code_page.h"
 #include "core/draw/view/tilted_view.h"
-#include "core/map/angle_units.h"
+#include "core/map/geometry/angle_units.h"
 #include "support/held_context_lock.h"
 
 namespace mv {

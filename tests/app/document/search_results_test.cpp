@@ -8,8 +8,8 @@
 #include "app/headless_document.h"
 #include "app/resources/command_ids.h"
 #include "app/shell/ui_code_page.h"
-#include "core/map/angle_units.h"
-#include "core/map/ctx_chart.h"
+#include "core/map/context/ctx_chart.h"
+#include "core/map/geometry/angle_units.h"
 #include "core/route/router.h"
 
 namespace mv {

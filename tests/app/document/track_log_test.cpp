@@ -15,7 +15,7 @@
 #include <thread>
 #include <vector>
 
-#include "core/map/angle_units.h"
+#include "core/map/geometry/angle_units.h"
 #include "support/file_contents.h"
 #include "support/manual_clock.h"
 #include "support/russian_numeric_locale.h"

@@ -5,8 +5,8 @@
 
 #include "app/document/maravel_doc.h"
 #include "app/monitoring/monitoring_overlay.h"
-#include "core/map/angle_units.h"
-#include "core/map/points.h"
+#include "core/map/geometry/angle_units.h"
+#include "core/map/geometry/points.h"
 #include "platform/gdi_draw.h"
 #include "platform/manual_clock.h"
 

@@ -8,7 +8,7 @@
 #include "app/resources/command_ids.h"
 #include "app/shell/ui_code_page.h"
 #include "app/view/maravel_view.h"
-#include "core/map/angle_units.h"
+#include "core/map/geometry/angle_units.h"
 #include "core/route/road_edits.h"
 #include "platform/program_folder.h"
 #include "platform/widgets/menus/menu_tracker.h"

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "core/map/angle_units.h"
+#include "core/map/geometry/angle_units.h"
 #include "platform/program_folder.h"
 #include "support/manual_clock.h"
 #include "support/script_play.h"

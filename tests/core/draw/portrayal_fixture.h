@@ -12,7 +12,7 @@
 #include "core/draw/test_contexts.h"
 #include "core/draw/view/tilted_view.h"
 #include "core/graphics/raster_canvas.h"
-#include "core/map/ctx_chart.h"
+#include "core/map/context/ctx_chart.h"
 #include "support/temp_dir.h"
 
 namespace mv::test {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/draw/context/win_context.h"
-#include "core/map/ctx_chart.h"
-#include "core/map/presentation.h"
+#include "core/map/context/ctx_chart.h"
+#include "core/map/context/presentation.h"
 #include "platform/power_notifications.h"
 
 namespace mv::test {

@@ -11,7 +11,7 @@
 #include "core/draw/context/scoped_context_lock.h"
 #include "core/gps/test_gps_context.h"
 #include "core/graphics/raster_canvas.h"
-#include "core/map/angle_units.h"
+#include "core/map/geometry/angle_units.h"
 #include "nmea_replay/nmea_replay.h"
 #include "platform/program_folder.h"
 #include "platform/screen.h"

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "core/gps/nmea_text.h"
-#include "core/map/angle_units.h"
+#include "core/map/geometry/angle_units.h"
 
 namespace mv {
 namespace {

@@ -8,8 +8,8 @@
 
 #include "core/gps/nmea_text.h"
 #include "core/gps/test_gps_context.h"
-#include "core/map/angle_units.h"
-#include "core/map/numeric.h"
+#include "core/map/geometry/angle_units.h"
+#include "core/map/geometry/numeric.h"
 #include "support/held_context_lock.h"
 #include "support/manual_clock.h"
 

@@ -13,7 +13,7 @@
 
 #include "core/gps/nmea_text.h"
 #include "core/gps/test_gps_context.h"
-#include "core/map/angle_units.h"
+#include "core/map/geometry/angle_units.h"
 #include "platform/clock.h"
 #include "platform/scaled_clock.h"
 #include "replay/current_receiver.h"

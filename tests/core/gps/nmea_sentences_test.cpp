@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/gps/nmea_text.h"
-#include "core/map/angle_units.h"
+#include "core/map/geometry/angle_units.h"
 
 namespace mv {
 namespace {

@@ -1,7 +1,7 @@
 // The sentences of made-up drives: what the engine's own parsers read back from them, and the
 // noise that is the same from the same seed anywhere.
 #include "nmea_replay/nmea_writer.h"
-#include "core/map/angle_units.h"
+#include "core/map/geometry/angle_units.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 
 #include "core/gps/nmea_text.h"
 #include "core/gps/test_gps_context.h"
-#include "core/map/angle_units.h"
+#include "core/map/geometry/angle_units.h"
 #include "support/error_log_capture.h"
 #include "support/fake_bluetooth_radio.h"
 #include "support/held_context_lock.h"

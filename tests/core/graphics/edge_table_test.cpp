@@ -10,7 +10,7 @@
 
 #include "canvas_fixture.h"
 #include "core/graphics/canvas_path.h"
-#include "core/map/alloc.h"
+#include "core/map/support/alloc.h"
 #include "reference_fill.h"
 #include "support/error_log_capture.h"
 #include "support/scripted_heap.h"

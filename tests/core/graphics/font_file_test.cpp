@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/graphics/font_set.h"
-#include "core/map/packed_record.h"
+#include "core/map/cells/packed_record.h"
 #include "platform/text.h"
 #include "support/debug_output_capture.h"
 #include "support/temp_dir.h"

@@ -5,7 +5,7 @@
 #include "canvas_fixture.h"
 #include "core/graphics/pixel_format.h"
 #include "core/graphics/thick_line.h"
-#include "core/map/alloc.h"
+#include "core/map/support/alloc.h"
 
 namespace mv {
 namespace {

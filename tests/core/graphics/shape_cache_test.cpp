@@ -10,7 +10,7 @@
 #include "core/graphics/polygon_fill.h"
 #include "core/graphics/text_draw.h"
 #include "core/graphics/text_state.h"
-#include "core/map/alloc.h"
+#include "core/map/support/alloc.h"
 #include "test_font.h"
 
 namespace mv {

@@ -1,4 +1,4 @@
-#include "core/map/alloc.h"
+#include "core/map/support/alloc.h"
 
 #include <gtest/gtest.h>
 

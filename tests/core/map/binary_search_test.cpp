@@ -1,4 +1,4 @@
-#include "core/map/binary_search.h"
+#include "core/map/support/binary_search.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <limits>
 #include <vector>
 
-#include "core/map/packed_record.h"
+#include "core/map/cells/packed_record.h"
 
 namespace mv {
 namespace {

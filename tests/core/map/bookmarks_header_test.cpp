@@ -1,6 +1,6 @@
 // The first line of a bookmarks file as each edition takes it apart: the current one splits it
 // at its bars, the older one turns them into tabs and scans a number, a word and a number.
-#include "core/map/bookmarks_header.h"
+#include "core/map/bookmarks/bookmarks_header.h"
 
 #include <gtest/gtest.h>
 

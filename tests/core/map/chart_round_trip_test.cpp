@@ -5,9 +5,9 @@
 #include "cellwriter/cell_writer.h"
 #include "cellwriter/synthetic_cell.h"
 #include "cellwriter/zip_writer.h"
-#include "core/map/chart.h"
-#include "core/map/chart_load_context.h"
-#include "core/map/map_archive.h"
+#include "core/map/cells/chart.h"
+#include "core/map/cells/chart_load_context.h"
+#include "core/map/cells/map_archive.h"
 #include "support/temp_dir.h"
 
 namespace mv {

@@ -1,4 +1,4 @@
-#include "core/map/context.h"
+#include "core/map/context/context.h"
 
 #include <gtest/gtest.h>
 

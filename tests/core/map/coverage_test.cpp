@@ -1,10 +1,10 @@
-#include "core/map/coverage.h"
+#include "core/map/context/coverage.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include "cellwriter/zip_writer.h"
-#include "core/map/angle_units.h"
+#include "core/map/geometry/angle_units.h"
 #include "support/coverage_map.h"
 #include "support/error_log_capture.h"
 #include "support/scripted_heap.h"

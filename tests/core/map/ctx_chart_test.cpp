@@ -1,12 +1,12 @@
-#include "core/map/ctx_chart.h"
+#include "core/map/context/ctx_chart.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <vector>
 
-#include "core/map/angle_units.h"
-#include "core/map/context.h"
+#include "core/map/context/context.h"
+#include "core/map/geometry/angle_units.h"
 #include "core/map/hand_cell.h"
 #include "support/temp_dir.h"
 

@@ -1,4 +1,4 @@
-#include "core/map/date_time.h"
+#include "core/map/support/date_time.h"
 
 #include <gtest/gtest.h>
 

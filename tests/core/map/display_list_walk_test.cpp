@@ -4,12 +4,12 @@
 
 #include "cellwriter/cell_writer.h"
 #include "cellwriter/synthetic_cell.h"
-#include "core/map/angle_units.h"
-#include "core/map/context.h"
-#include "core/map/ctx_chart.h"
-#include "core/map/list_only_presentation.h"
-#include "core/map/presentation.h"
-#include "core/map/zoom_scales.h"
+#include "core/map/context/context.h"
+#include "core/map/context/ctx_chart.h"
+#include "core/map/context/list_only_presentation.h"
+#include "core/map/context/presentation.h"
+#include "core/map/geometry/angle_units.h"
+#include "core/map/geometry/zoom_scales.h"
 #include "platform/program_folder.h"
 #include "support/temp_dir.h"
 

@@ -1,4 +1,4 @@
-#include "core/map/error_log.h"
+#include "core/map/support/error_log.h"
 
 #include <gtest/gtest.h>
 

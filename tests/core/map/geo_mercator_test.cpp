@@ -1,4 +1,4 @@
-#include "core/map/geo_mercator.h"
+#include "core/map/geometry/geo_mercator.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/map/angle_units.h"
-#include "core/map/trans_merc2merc.h"
+#include "core/map/geometry/angle_units.h"
+#include "core/map/geometry/trans_merc2merc.h"
 #include "support/test_numbers.h"
 
 namespace mv {

@@ -1,8 +1,8 @@
-#include "core/map/int_vector.h"
+#include "core/map/support/int_vector.h"
 
 #include <gtest/gtest.h>
 
-#include "core/map/alloc.h"
+#include "core/map/support/alloc.h"
 #include "support/error_log_capture.h"
 #include "support/scripted_heap.h"
 

@@ -1,4 +1,4 @@
-#include "core/map/line_clipper.h"
+#include "core/map/geometry/line_clipper.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <cmath>
 #include <random>
 
-#include "core/map/plane_geometry.h"
+#include "core/map/geometry/plane_geometry.h"
 
 namespace mv {
 namespace {

@@ -1,4 +1,4 @@
-#include "core/map/map_catalog.h"
+#include "core/map/context/map_catalog.h"
 
 #include <sys/stat.h>
 
@@ -10,10 +10,10 @@
 #include "cellwriter/cell_writer.h"
 #include "cellwriter/synthetic_cell.h"
 #include "cellwriter/zip_writer.h"
-#include "core/map/angle_units.h"
-#include "core/map/context.h"
-#include "core/map/ctx_chart.h"
-#include "core/map/packed_record.h"
+#include "core/map/cells/packed_record.h"
+#include "core/map/context/context.h"
+#include "core/map/context/ctx_chart.h"
+#include "core/map/geometry/angle_units.h"
 #include "support/error_log_capture.h"
 #include "support/scripted_heap.h"
 #include "support/temp_dir.h"

@@ -1,4 +1,4 @@
-#include "core/map/marks.h"
+#include "core/map/context/marks.h"
 
 #include <sys/stat.h>
 
@@ -9,9 +9,9 @@
 #include <functional>
 #include <limits>
 
-#include "core/map/angle_units.h"
-#include "core/map/context.h"
-#include "core/map/ctx_chart.h"
+#include "core/map/context/context.h"
+#include "core/map/context/ctx_chart.h"
+#include "core/map/geometry/angle_units.h"
 #include "core/map/hand_cell.h"
 #include "support/error_log_capture.h"
 #include "support/file_contents.h"

@@ -1,4 +1,4 @@
-#include "core/map/numeric.h"
+#include "core/map/geometry/numeric.h"
 
 #include <gtest/gtest.h>
 

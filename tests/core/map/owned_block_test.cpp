@@ -1,4 +1,4 @@
-#include "core/map/owned_block.h"
+#include "core/map/support/owned_block.h"
 
 #include <gtest/gtest.h>
 

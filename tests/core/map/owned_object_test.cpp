@@ -1,4 +1,4 @@
-#include "core/map/owned_object.h"
+#include "core/map/support/owned_object.h"
 
 #include <gtest/gtest.h>
 

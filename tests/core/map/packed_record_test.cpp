@@ -1,4 +1,4 @@
-#include "core/map/packed_record.h"
+#include "core/map/cells/packed_record.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/map/plane_geometry.h"
+#include "core/map/geometry/plane_geometry.h"
 
 #include <gtest/gtest.h>
 

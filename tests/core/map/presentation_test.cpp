@@ -1,4 +1,4 @@
-#include "core/map/presentation.h"
+#include "core/map/context/presentation.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +7,10 @@
 #include <random>
 
 #include "cellwriter/cell_writer.h"
-#include "core/map/alloc.h"
-#include "core/map/ctx_chart.h"
-#include "core/map/list_only_presentation.h"
-#include "core/map/plane_geometry.h"
+#include "core/map/context/ctx_chart.h"
+#include "core/map/context/list_only_presentation.h"
+#include "core/map/geometry/plane_geometry.h"
+#include "core/map/support/alloc.h"
 #include "support/error_log_capture.h"
 #include "support/scripted_heap.h"
 #include "support/temp_dir.h"

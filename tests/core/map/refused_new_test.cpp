@@ -7,8 +7,8 @@
 #include <new>
 #include <vector>
 
-#include "core/map/context.h"
-#include "core/map/ctx_chart.h"
+#include "core/map/context/context.h"
+#include "core/map/context/ctx_chart.h"
 #include "core/map/hand_cell.h"
 #include "support/refused_nothrow_new.h"
 #include "support/temp_dir.h"

@@ -1,4 +1,4 @@
-#include "core/map/rounding.h"
+#include "core/map/geometry/rounding.h"
 
 #include <gtest/gtest.h>
 

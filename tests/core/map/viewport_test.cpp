@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "core/map/angle_units.h"
-#include "core/map/context.h"
-#include "core/map/zoom_scales.h"
+#include "core/map/context/context.h"
+#include "core/map/geometry/angle_units.h"
+#include "core/map/geometry/zoom_scales.h"
 #include "support/test_numbers.h"
 
 namespace mv {

@@ -1,4 +1,4 @@
-#include "core/map/zoom_scales.h"
+#include "core/map/geometry/zoom_scales.h"
 
 #include <gtest/gtest.h>
 

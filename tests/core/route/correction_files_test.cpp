@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "core/map/alloc.h"
-#include "core/map/chart.h"
-#include "core/map/context.h"
-#include "core/map/ctx_chart.h"
+#include "core/map/cells/chart.h"
+#include "core/map/context/context.h"
+#include "core/map/context/ctx_chart.h"
+#include "core/map/support/alloc.h"
 #include "core/route/correction_files.h"
 #include "core/route/no_turn_pairs.h"
 #include "core/route/road_edits.h"

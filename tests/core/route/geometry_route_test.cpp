@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "core/draw/portrayal/pres_inform.h"
-#include "core/map/angle_units.h"
-#include "core/map/ctx_chart.h"
-#include "core/map/owned_block.h"
+#include "core/map/context/ctx_chart.h"
+#include "core/map/geometry/angle_units.h"
+#include "core/map/support/owned_block.h"
 #include "core/route/route_view.h"
 #include "core/route/router.h"
 #include "platform/power_notifications.h"

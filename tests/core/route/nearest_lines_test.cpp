@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "cellwriter/road_cell.h"
-#include "core/map/plane_geometry.h"
+#include "core/map/geometry/plane_geometry.h"
 #include "core/route/nearest_lines.h"
 #include "support/road_chart.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/map/context.h"
-#include "core/map/ctx_chart.h"
+#include "core/map/context/context.h"
+#include "core/map/context/ctx_chart.h"
 #include "core/route/no_turn_pairs.h"
 #include "core/route/road_edits.h"
 #include "core/route/router.h"

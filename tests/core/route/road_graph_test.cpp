@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "cellwriter/road_cell.h"
-#include "core/map/angle_units.h"
-#include "core/map/rounding.h"
+#include "core/map/geometry/angle_units.h"
+#include "core/map/geometry/rounding.h"
 #include "core/route/router.h"
 #include "support/error_log_capture.h"
 #include "support/road_chart.h"

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "cellwriter/road_cell.h"
-#include "core/map/angle_units.h"
-#include "core/map/context.h"
-#include "core/map/rounding.h"
+#include "core/map/context/context.h"
+#include "core/map/geometry/angle_units.h"
+#include "core/map/geometry/rounding.h"
 #include "core/route/route_following.h"
 #include "core/route/route_view.h"
 #include "core/route/router.h"

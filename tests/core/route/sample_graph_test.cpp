@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "core/map/angle_units.h"
-#include "core/map/chart.h"
-#include "core/map/chart_records.h"
-#include "core/map/map_catalog.h"
+#include "core/map/cells/chart.h"
+#include "core/map/cells/chart_records.h"
+#include "core/map/context/map_catalog.h"
+#include "core/map/geometry/angle_units.h"
 #include "core/route/match_candidates.h"
 #include "core/route/nearest_lines.h"
 #include "core/route/road_index.h"

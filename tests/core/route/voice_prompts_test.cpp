@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "core/map/packed_record.h"
+#include "core/map/cells/packed_record.h"
 #include "core/route/prompt_words.h"
 #include "platform/program_folder.h"
 #include "support/file_contents.h"

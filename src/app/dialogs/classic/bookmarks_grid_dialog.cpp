@@ -10,7 +10,7 @@
 #include "app/shell/trace.h"
 #include "app/shell/ui_code_page.h"
 #include "app/view/classic/classic_app_context.h"
-#include "core/map/angle_units.h"
+#include "core/map/geometry/angle_units.h"
 #include "platform/gdi_draw.h"
 #include "platform/input_panel.h"
 #include "platform/message_box.h"

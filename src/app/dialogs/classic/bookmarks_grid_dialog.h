@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/dialogs/classic/bookmarks_grid.h"
-#include "core/map/marks.h"
+#include "core/map/context/marks.h"
 #include "platform/widgets/controls/edit_box.h"
 #include "platform/widgets/controls/owner_drawn_button.h"
 #include "platform/widgets/dialogs/dialog_box.h"

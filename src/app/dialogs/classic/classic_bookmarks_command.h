@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/dialogs/classic/frame_full_screen.h"
-#include "core/map/marks.h"
+#include "core/map/context/marks.h"
 #include "platform/window.h"
 
 namespace mv::classic {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "core/map/packed_record.h"
+#include "core/map/cells/packed_record.h"
 #include "platform/automation_date.h"
 #include "platform/calendar.h"
 #include "platform/program_folder.h"

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "core/map/map_catalog.h"
+#include "core/map/context/map_catalog.h"
 #include "platform/atomic_file.h"
 #include "platform/code_page.h"
 #include "platform/program_folder.h"

@@ -4,7 +4,7 @@
 
 #include "app/document/files/layers_file.h"
 #include "app/shell/trace.h"
-#include "core/map/map_catalog.h"
+#include "core/map/context/map_catalog.h"
 #include "lists/list_file.h"
 #include "platform/program_folder.h"
 

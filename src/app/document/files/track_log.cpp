@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "core/map/angle_units.h"
+#include "core/map/geometry/angle_units.h"
 #include "platform/folder_walk.h"
 #include "platform/lock_guard.h"
 #include "platform/program_folder.h"

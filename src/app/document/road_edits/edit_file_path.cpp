@@ -1,6 +1,6 @@
 #include "app/document/road_edits/edit_file_path.h"
 
-#include "core/map/context.h"
+#include "core/map/context/context.h"
 #include "core/route/correction_files.h"
 #include "platform/program_folder.h"
 #include "platform/text.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/map/points.h"
+#include "core/map/geometry/points.h"
 
 namespace mv {
 

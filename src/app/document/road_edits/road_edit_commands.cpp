@@ -5,9 +5,9 @@
 #include "app/document/road_edits/no_turn_end.h"
 #include "app/resources/command_ids.h"
 #include "app/shell/trace.h"
-#include "core/map/chart_records.h"
-#include "core/map/context.h"
-#include "core/map/ctx_chart.h"
+#include "core/map/cells/chart_records.h"
+#include "core/map/context/context.h"
+#include "core/map/context/ctx_chart.h"
 #include "core/route/road_edits.h"
 
 namespace mv {

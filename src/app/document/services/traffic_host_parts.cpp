@@ -5,7 +5,7 @@
 
 #include "app/settings/document_settings.h"
 #include "app/shell/trace.h"
-#include "core/map/context.h"
+#include "core/map/context/context.h"
 
 namespace mv {
 

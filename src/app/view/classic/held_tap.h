@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "core/map/points.h"
+#include "core/map/geometry/points.h"
 #include "core/window/rubber_band.h"
 #include "platform/window.h"
 

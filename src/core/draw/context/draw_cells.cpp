@@ -10,8 +10,8 @@
 #include "core/graphics/canvas_rect.h"
 #include "core/graphics/gradient.h"
 #include "core/graphics/raster_canvas.h"
-#include "core/map/ctx_chart.h"
-#include "core/map/presentation.h"
+#include "core/map/context/ctx_chart.h"
+#include "core/map/context/presentation.h"
 #include "core/route/router.h"
 
 namespace mv {

@@ -7,9 +7,9 @@
 #include "core/draw/view/tilted_view.h"
 #include "core/graphics/font_set.h"
 #include "core/graphics/raster_canvas.h"
-#include "core/map/ctx_chart.h"
-#include "core/map/error_log.h"
-#include "core/map/presentation.h"
+#include "core/map/context/ctx_chart.h"
+#include "core/map/context/presentation.h"
+#include "core/map/support/error_log.h"
 #include "core/window/portrayal/label_box_buffer.h"
 #include "platform/debug_output.h"
 

@@ -5,7 +5,7 @@
 #include "core/draw/labels/text_along_line.h"
 #include "core/graphics/text_draw.h"
 #include "core/graphics/text_state.h"
-#include "core/map/rounding.h"
+#include "core/map/geometry/rounding.h"
 
 namespace mv {
 namespace {

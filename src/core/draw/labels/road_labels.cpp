@@ -7,7 +7,7 @@
 #include "core/draw/portrayal/polyline_clipper.h"
 #include "core/draw/portrayal/pres1650.h"
 #include "core/graphics/text_state.h"
-#include "core/map/rounding.h"
+#include "core/map/geometry/rounding.h"
 #include "core/window/portrayal/line_geometry.h"
 #include "core/window/portrayal/polyline_parts.h"
 #include "core/window/portrayal/road_label_layout.h"

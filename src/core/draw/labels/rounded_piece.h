@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "core/map/points.h"
+#include "core/map/geometry/points.h"
 #include "core/window/portrayal/line_geometry.h"
 
 namespace mv {

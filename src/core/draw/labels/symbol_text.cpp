@@ -1,7 +1,7 @@
 #include "core/draw/labels/symbol_text.h"
 
 #include "core/draw/portrayal/pres1650.h"
-#include "core/map/ctx_chart.h"
+#include "core/map/context/ctx_chart.h"
 
 namespace mv {
 

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "core/draw/context/draw_context.h"
-#include "core/map/points.h"
+#include "core/map/geometry/points.h"
 #include "platform/int_types.h"
 
 namespace mv {

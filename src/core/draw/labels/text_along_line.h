@@ -4,7 +4,7 @@
 #include <optional>
 #include <span>
 
-#include "core/map/points.h"
+#include "core/map/geometry/points.h"
 #include "platform/device_context.h"
 #include "platform/int_types.h"
 

@@ -1,7 +1,7 @@
 #include "core/draw/labels/text_angle.h"
 
-#include "core/map/numeric.h"
-#include "core/map/rounding.h"
+#include "core/map/geometry/numeric.h"
+#include "core/map/geometry/rounding.h"
 #include "core/window/portrayal/label_box.h"
 
 namespace mv {

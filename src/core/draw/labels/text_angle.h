@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/draw/view/tilted_view.h"
-#include "core/map/angle_units.h"
-#include "core/map/points.h"
+#include "core/map/geometry/angle_units.h"
+#include "core/map/geometry/points.h"
 #include "platform/int_types.h"
 
 namespace mv {

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "core/draw/context/draw_context.h"
-#include "core/map/angle_units.h"
-#include "core/map/numeric.h"
+#include "core/map/geometry/angle_units.h"
+#include "core/map/geometry/numeric.h"
 
 namespace mv {
 bool jDrawContext::PredictPosition(f64 latitude, f64 longitude, u32 milliseconds, f64& outLatitude,

@@ -5,8 +5,8 @@
 
 #include "core/draw/context/draw_context.h"
 #include "core/draw/context/scoped_context_lock.h"
-#include "core/map/ctx_chart.h"
-#include "core/map/plane_geometry.h"
+#include "core/map/context/ctx_chart.h"
+#include "core/map/geometry/plane_geometry.h"
 #include "core/route/match_candidates.h"
 #include "core/route/nearest_lines.h"
 #include "core/route/route_following.h"

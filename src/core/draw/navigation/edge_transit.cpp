@@ -1,6 +1,6 @@
 #include "core/draw/navigation/edge_transit.h"
 
-#include "core/map/packed_record.h"
+#include "core/map/cells/packed_record.h"
 
 namespace mv {
 

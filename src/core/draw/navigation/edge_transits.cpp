@@ -6,8 +6,8 @@
 #include "core/draw/context/draw_context.h"
 #include "core/draw/context/scoped_context_lock.h"
 #include "core/draw/context/win_context.h"
-#include "core/map/chart_records.h"
-#include "core/map/ctx_chart.h"
+#include "core/map/cells/chart_records.h"
+#include "core/map/context/ctx_chart.h"
 #include "core/route/router.h"
 
 namespace mv {

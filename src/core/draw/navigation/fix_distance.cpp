@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/map/angle_units.h"
+#include "core/map/geometry/angle_units.h"
 #include "core/window/portrayal/table_trig.h"
 
 namespace mv {

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "core/draw/navigation/gps_fix.h"
-#include "core/map/points.h"
+#include "core/map/geometry/points.h"
 #include "platform/int_types.h"
 
 namespace mv {

@@ -2,7 +2,7 @@
 
 #include <atomic>
 
-#include "core/map/angle_units.h"
+#include "core/map/geometry/angle_units.h"
 #include "platform/int_types.h"
 #include "platform/lock_guard.h"
 #include "platform/mutex.h"

@@ -9,9 +9,9 @@
 #include "core/draw/context/context_lock.h"
 #include "core/draw/navigation/edge_transit.h"
 #include "core/draw/navigation/gps_fix.h"
-#include "core/map/alloc.h"
-#include "core/map/angle_units.h"
-#include "core/map/points.h"
+#include "core/map/geometry/angle_units.h"
+#include "core/map/geometry/points.h"
+#include "core/map/support/alloc.h"
 #include "platform/int_types.h"
 
 namespace mv {

@@ -4,7 +4,7 @@
 
 #include "core/draw/context/draw_context.h"
 #include "core/draw/context/scoped_context_lock.h"
-#include "core/map/rounding.h"
+#include "core/map/geometry/rounding.h"
 #include "core/route/router.h"
 
 namespace mv {

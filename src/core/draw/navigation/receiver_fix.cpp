@@ -2,7 +2,7 @@
 // GPS is switched.
 #include "core/draw/context/draw_context.h"
 #include "core/draw/context/scoped_context_lock.h"
-#include "core/map/angle_units.h"
+#include "core/map/geometry/angle_units.h"
 #include "core/route/router.h"
 
 namespace mv {

@@ -1,8 +1,8 @@
 // The drawing context's route: its ends, its calculation on the routing chart and its clearing.
 #include "core/draw/context/draw_context.h"
 #include "core/draw/context/scoped_context_lock.h"
-#include "core/map/ctx_chart.h"
-#include "core/map/presentation.h"
+#include "core/map/context/ctx_chart.h"
+#include "core/map/context/presentation.h"
 #include "core/route/route_calculation.h"
 #include "core/route/route_records.h"
 #include "core/route/router.h"

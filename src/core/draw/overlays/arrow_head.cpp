@@ -1,7 +1,7 @@
 #include "core/draw/overlays/arrow_head.h"
 
-#include "core/map/numeric.h"
-#include "core/map/rounding.h"
+#include "core/map/geometry/numeric.h"
+#include "core/map/geometry/rounding.h"
 
 namespace mv {
 namespace {

@@ -11,9 +11,9 @@
 #include "core/graphics/text_draw.h"
 #include "core/graphics/text_state.h"
 #include "core/graphics/thick_line.h"
-#include "core/map/angle_units.h"
-#include "core/map/numeric.h"
-#include "core/map/rounding.h"
+#include "core/map/geometry/angle_units.h"
+#include "core/map/geometry/numeric.h"
+#include "core/map/geometry/rounding.h"
 
 namespace mv {
 namespace {

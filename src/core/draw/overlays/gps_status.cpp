@@ -5,7 +5,7 @@
 #include "core/draw/context/draw_context.h"
 #include "core/graphics/canvas_rect.h"
 #include "core/graphics/raster_canvas.h"
-#include "core/map/rounding.h"
+#include "core/map/geometry/rounding.h"
 
 namespace mv {
 

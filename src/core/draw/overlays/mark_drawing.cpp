@@ -7,10 +7,10 @@
 #include "core/draw/view/tilted_view.h"
 #include "core/graphics/raster_canvas.h"
 #include "core/graphics/thick_line.h"
-#include "core/map/chart_records.h"
-#include "core/map/ctx_chart.h"
-#include "core/map/object_mark_lines.h"
-#include "core/map/rounding.h"
+#include "core/map/cells/chart_records.h"
+#include "core/map/cells/object_mark_lines.h"
+#include "core/map/context/ctx_chart.h"
+#include "core/map/geometry/rounding.h"
 
 namespace mv {
 namespace {

@@ -9,9 +9,9 @@
 
 #include "core/draw/context/draw_context.h"
 #include "core/draw/context/scoped_context_lock.h"
-#include "core/map/ctx_chart.h"
-#include "core/map/rounding.h"
-#include "core/map/scoped_presentation_lock.h"
+#include "core/map/context/ctx_chart.h"
+#include "core/map/context/scoped_presentation_lock.h"
+#include "core/map/geometry/rounding.h"
 #include "core/route/route_records.h"
 #include "core/route/route_view.h"
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "core/map/context.h"
+#include "core/map/context/context.h"
 #include "platform/int_types.h"
 
 namespace mv {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/map/context.h"
-#include "core/map/points.h"
+#include "core/map/context/context.h"
+#include "core/map/geometry/points.h"
 #include "core/window/scale_ratio_text.h"
 
 namespace mv {

@@ -12,9 +12,9 @@
 #include "core/graphics/text_draw.h"
 #include "core/graphics/text_layout.h"
 #include "core/graphics/text_state.h"
-#include "core/map/chart.h"
-#include "core/map/ctx_chart.h"
-#include "core/map/rounding.h"
+#include "core/map/cells/chart.h"
+#include "core/map/context/ctx_chart.h"
+#include "core/map/geometry/rounding.h"
 #include "core/window/portrayal/feature_extent.h"
 #include "core/window/portrayal/object_styles.h"
 

@@ -6,7 +6,7 @@ namespace mv {
 
 // Codes of the attributes the portrayal reads from its objects. One code often means the same
 // for several classes (an angle, a shift, a colour); where it differs, the class is named.
-// The scale limits and the name are codes of the chart records (core/map/chart_records.h).
+// The scale limits and the name are codes of the chart records (core/map/cells/chart_records.h).
 
 // Tenths of a degree: the angle of a text, a glyph stack or a numeric label; a ray's direction.
 inline constexpr u16 kAttributeAngle = 117;

@@ -1,5 +1,5 @@
 #include "core/draw/portrayal/pres1650.h"
-#include "core/map/ctx_chart.h"
+#include "core/map/context/ctx_chart.h"
 
 namespace mv {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/map/numeric.h"
+#include "core/map/geometry/numeric.h"
 
 namespace mv {
 namespace {

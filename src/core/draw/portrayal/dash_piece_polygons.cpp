@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "core/map/line_clipper.h"
-#include "core/map/numeric.h"
+#include "core/map/geometry/line_clipper.h"
+#include "core/map/geometry/numeric.h"
 #include "core/window/portrayal/line_geometry.h"
 
 namespace mv {

@@ -6,7 +6,7 @@
 
 #include "core/draw/portrayal/dash_pattern.h"
 #include "core/draw/view/tilted_view.h"
-#include "core/map/points.h"
+#include "core/map/geometry/points.h"
 
 namespace mv {
 

@@ -10,9 +10,9 @@
 #include "core/graphics/polygon_fill.h"
 #include "core/graphics/raster_canvas.h"
 #include "core/graphics/thick_line.h"
-#include "core/map/alloc.h"
-#include "core/map/chart_records.h"
-#include "core/map/ctx_chart.h"
+#include "core/map/cells/chart_records.h"
+#include "core/map/context/ctx_chart.h"
+#include "core/map/support/alloc.h"
 
 namespace mv {
 namespace {

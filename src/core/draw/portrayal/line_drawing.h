@@ -3,8 +3,8 @@
 #include <span>
 
 #include "core/draw/portrayal/dash_pattern.h"
-#include "core/map/line_clipper.h"
-#include "core/map/points.h"
+#include "core/map/geometry/line_clipper.h"
+#include "core/map/geometry/points.h"
 #include "platform/device_context.h"
 
 namespace mv {

@@ -13,7 +13,7 @@
 #include "core/draw/view/tilted_view.h"
 #include "core/graphics/raster_canvas.h"
 #include "core/graphics/thick_line.h"
-#include "core/map/rounding.h"
+#include "core/map/geometry/rounding.h"
 #include "core/window/portrayal/line_geometry.h"
 #include "core/window/portrayal/polyline_parts.h"
 

@@ -3,8 +3,8 @@
 #include <functional>
 #include <span>
 
-#include "core/map/line_clipper.h"
-#include "core/map/points.h"
+#include "core/map/geometry/line_clipper.h"
+#include "core/map/geometry/points.h"
 
 namespace mv {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "core/draw/portrayal/attribute_codes.h"
-#include "core/map/presentation.h"
+#include "core/map/context/presentation.h"
 #include "core/window/portrayal/draw_work_area.h"
 #include "core/window/portrayal/label_placement.h"
 #include "platform/device_context.h"

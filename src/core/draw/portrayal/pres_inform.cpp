@@ -3,9 +3,9 @@
 #include <string>
 
 #include "core/draw/context/draw_context.h"
-#include "core/map/ctx_chart.h"
-#include "core/map/numeric.h"
-#include "core/map/rounding.h"
+#include "core/map/context/ctx_chart.h"
+#include "core/map/geometry/numeric.h"
+#include "core/map/geometry/rounding.h"
 #include "core/window/portrayal/numeric_label.h"
 #include "platform/gdi_objects.h"
 #include "platform/gdi_text.h"

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "core/draw/portrayal/pres1650.h"
-#include "core/map/alloc.h"
-#include "core/map/owned_block.h"
+#include "core/map/support/alloc.h"
+#include "core/map/support/owned_block.h"
 #include "core/route/route_records.h"
 #include "platform/critical_section.h"
 

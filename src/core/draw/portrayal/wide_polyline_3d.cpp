@@ -4,7 +4,7 @@
 #include "core/draw/view/tilted_view.h"
 #include "core/graphics/canvas_path.h"
 #include "core/graphics/polygon_fill.h"
-#include "core/map/numeric.h"
+#include "core/map/geometry/numeric.h"
 
 namespace mv {
 namespace {

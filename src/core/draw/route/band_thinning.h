@@ -2,8 +2,8 @@
 
 #include <span>
 
-#include "core/map/alloc.h"
-#include "core/map/points.h"
+#include "core/map/geometry/points.h"
+#include "core/map/support/alloc.h"
 
 namespace mv {
 

@@ -13,9 +13,9 @@
 #include "core/graphics/text_draw.h"
 #include "core/graphics/text_layout.h"
 #include "core/graphics/text_state.h"
-#include "core/map/alloc.h"
-#include "core/map/polyline_midpoint.h"
-#include "core/map/rounding.h"
+#include "core/map/geometry/polyline_midpoint.h"
+#include "core/map/geometry/rounding.h"
+#include "core/map/support/alloc.h"
 #include "platform/text.h"
 
 namespace mv {

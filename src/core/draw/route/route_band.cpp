@@ -9,7 +9,7 @@
 #include <array>
 #include <cmath>
 
-#include "core/map/alloc.h"
+#include "core/map/support/alloc.h"
 
 namespace mv {
 namespace {

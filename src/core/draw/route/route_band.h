@@ -3,8 +3,8 @@
 #include <functional>
 #include <span>
 
-#include "core/map/alloc.h"
-#include "core/map/points.h"
+#include "core/map/geometry/points.h"
+#include "core/map/support/alloc.h"
 
 namespace mv {
 

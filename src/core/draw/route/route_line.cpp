@@ -20,11 +20,11 @@
 #include "core/graphics/polygon_fill.h"
 #include "core/graphics/raster_canvas.h"
 #include "core/graphics/thick_line.h"
-#include "core/map/alloc.h"
-#include "core/map/angle_units.h"
-#include "core/map/numeric.h"
-#include "core/map/plane_geometry.h"
-#include "core/map/rounding.h"
+#include "core/map/geometry/angle_units.h"
+#include "core/map/geometry/numeric.h"
+#include "core/map/geometry/plane_geometry.h"
+#include "core/map/geometry/rounding.h"
+#include "core/map/support/alloc.h"
 
 namespace mv {
 namespace {

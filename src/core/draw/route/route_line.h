@@ -4,8 +4,8 @@
 #include <optional>
 #include <span>
 
-#include "core/map/line_clipper.h"
-#include "core/map/points.h"
+#include "core/map/geometry/line_clipper.h"
+#include "core/map/geometry/points.h"
 #include "platform/int_types.h"
 
 namespace mv {

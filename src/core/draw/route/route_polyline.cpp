@@ -5,11 +5,11 @@
 #include <new>
 
 #include "core/draw/portrayal/pres_inform.h"
-#include "core/map/alloc.h"
-#include "core/map/context.h"
-#include "core/map/ctx_chart.h"
-#include "core/map/plane_geometry.h"
-#include "core/map/rounding.h"
+#include "core/map/context/context.h"
+#include "core/map/context/ctx_chart.h"
+#include "core/map/geometry/plane_geometry.h"
+#include "core/map/geometry/rounding.h"
+#include "core/map/support/alloc.h"
 #include "core/route/route_view.h"
 
 namespace mv {

@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "core/map/numeric.h"
+#include "core/map/geometry/numeric.h"
 #include "core/window/portrayal/line_geometry.h"
 
 namespace mv {

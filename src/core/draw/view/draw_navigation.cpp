@@ -11,11 +11,11 @@
 #include "core/draw/context/scoped_context_lock.h"
 #include "core/draw/view/tilted_fit.h"
 #include "core/draw/view/tilted_view.h"
-#include "core/map/alloc.h"
-#include "core/map/ctx_chart.h"
-#include "core/map/presentation.h"
-#include "core/map/rounding.h"
-#include "core/map/zoom_scales.h"
+#include "core/map/context/ctx_chart.h"
+#include "core/map/context/presentation.h"
+#include "core/map/geometry/rounding.h"
+#include "core/map/geometry/zoom_scales.h"
+#include "core/map/support/alloc.h"
 
 namespace mv {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "core/draw/context/draw_context.h"
 #include "core/draw/view/tilted_view.h"
-#include "core/map/rounding.h"
+#include "core/map/geometry/rounding.h"
 
 namespace mv {
 

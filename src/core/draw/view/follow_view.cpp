@@ -7,9 +7,9 @@
 #include "core/draw/context/scoped_context_lock.h"
 #include "core/draw/portrayal/pres_inform.h"
 #include "core/draw/view/tilted_view.h"
-#include "core/map/ctx_chart.h"
-#include "core/map/owned_block.h"
-#include "core/map/route_extent.h"
+#include "core/map/context/ctx_chart.h"
+#include "core/map/geometry/route_extent.h"
+#include "core/map/support/owned_block.h"
 
 namespace mv {
 

@@ -4,8 +4,8 @@
 #include <span>
 
 #include "core/draw/view/tilted_view.h"
-#include "core/map/line_clipper.h"
-#include "core/map/points.h"
+#include "core/map/geometry/line_clipper.h"
+#include "core/map/geometry/points.h"
 
 namespace mv {
 

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <limits>
 
-#include "core/map/angle_units.h"
-#include "core/map/numeric.h"
-#include "core/map/rounding.h"
+#include "core/map/geometry/angle_units.h"
+#include "core/map/geometry/numeric.h"
+#include "core/map/geometry/rounding.h"
 
 namespace mv {
 namespace {

@@ -5,8 +5,8 @@
 #include <optional>
 #include <span>
 
-#include "core/map/line_clipper.h"
-#include "core/map/points.h"
+#include "core/map/geometry/line_clipper.h"
+#include "core/map/geometry/points.h"
 #include "platform/int_types.h"
 
 #if defined(__SSE2__)

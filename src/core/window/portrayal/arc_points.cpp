@@ -1,5 +1,5 @@
 #include "core/window/portrayal/arc_points.h"
-#include "core/map/angle_units.h"
+#include "core/map/geometry/angle_units.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/map/alloc.h"
-#include "core/map/points.h"
+#include "core/map/geometry/points.h"
+#include "core/map/support/alloc.h"
 #include "platform/int_types.h"
 
 namespace mv {

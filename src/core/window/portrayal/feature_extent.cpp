@@ -1,7 +1,7 @@
 #include "core/window/portrayal/feature_extent.h"
 
-#include "core/map/chart.h"
-#include "core/map/ctx_chart.h"
+#include "core/map/cells/chart.h"
+#include "core/map/context/ctx_chart.h"
 
 namespace mv {
 

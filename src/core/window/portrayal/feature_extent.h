@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "core/map/line_clipper.h"
+#include "core/map/geometry/line_clipper.h"
 #include "platform/int_types.h"
 
 namespace mv {

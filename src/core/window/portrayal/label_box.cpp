@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <limits>
 
-#include "core/map/numeric.h"
-#include "core/map/plane_geometry.h"
-#include "core/map/rounding.h"
+#include "core/map/geometry/numeric.h"
+#include "core/map/geometry/plane_geometry.h"
+#include "core/map/geometry/rounding.h"
 #include "core/window/portrayal/text_alignment.h"
 
 namespace mv {

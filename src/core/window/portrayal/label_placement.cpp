@@ -1,8 +1,8 @@
 #include "core/window/portrayal/label_placement.h"
 
-#include "core/map/angle_units.h"
-#include "core/map/numeric.h"
-#include "core/map/rounding.h"
+#include "core/map/geometry/angle_units.h"
+#include "core/map/geometry/numeric.h"
+#include "core/map/geometry/rounding.h"
 
 namespace mv {
 namespace {

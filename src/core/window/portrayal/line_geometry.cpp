@@ -4,8 +4,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "core/map/numeric.h"
-#include "core/map/rounding.h"
+#include "core/map/geometry/numeric.h"
+#include "core/map/geometry/rounding.h"
 #include "core/window/portrayal/table_trig.h"
 
 namespace mv {

@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "core/map/numeric.h"
-#include "core/map/rounding.h"
+#include "core/map/geometry/numeric.h"
+#include "core/map/geometry/rounding.h"
 #include "core/window/portrayal/label_box.h"
 #include "core/window/portrayal/text_alignment.h"
 

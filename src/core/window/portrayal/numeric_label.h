@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/map/points.h"
+#include "core/map/geometry/points.h"
 #include "platform/int_types.h"
 
 namespace mv {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "core/map/rounding.h"
+#include "core/map/geometry/rounding.h"
 
 namespace mv {
 namespace {

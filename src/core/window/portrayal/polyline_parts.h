@@ -2,8 +2,8 @@
 
 #include <span>
 
-#include "core/map/points.h"
-#include "core/map/presentation.h"
+#include "core/map/context/presentation.h"
+#include "core/map/geometry/points.h"
 
 namespace mv {
 

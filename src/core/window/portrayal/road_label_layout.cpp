@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/map/angle_units.h"
-#include "core/map/rounding.h"
+#include "core/map/geometry/angle_units.h"
+#include "core/map/geometry/rounding.h"
 #include "core/window/portrayal/label_box.h"
 
 namespace mv {

@@ -3,9 +3,9 @@
 #include <optional>
 #include <span>
 
-#include "core/map/context.h"
-#include "core/map/numeric.h"
-#include "core/map/points.h"
+#include "core/map/context/context.h"
+#include "core/map/geometry/numeric.h"
+#include "core/map/geometry/points.h"
 #include "platform/int_types.h"
 
 namespace mv {

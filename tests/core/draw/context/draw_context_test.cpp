@@ -5,7 +5,7 @@
 
 #include "core/draw/test_contexts.h"
 #include "core/draw/view/tilted_view.h"
-#include "core/map/angle_units.h"
+#include "core/map/geometry/angle_units.h"
 #include "core/window/portrayal/label_box_buffer.h"
 #include "support/held_context_lock.h"
 

@@ -13,7 +13,7 @@
 #include "cellwriter/zip_writer.h"
 #include "core/draw/test_contexts.h"
 #include "core/draw/view/tilted_view.h"
-#include "core/map/alloc.h"
+#include "core/map/support/alloc.h"
 #include "platform/text.h"
 #include "support/error_log_capture.h"
 #include "support/refused_nothrow_new.h"

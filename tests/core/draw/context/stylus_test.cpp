@@ -5,7 +5,7 @@
 
 #include "core/draw/test_contexts.h"
 #include "core/graphics/raster_canvas.h"
-#include "core/map/angle_units.h"
+#include "core/map/geometry/angle_units.h"
 #include "platform/window.h"
 
 namespace mv {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/draw/portrayal/pres1650.h"
-#include "core/map/polyline_midpoint.h"
+#include "core/map/geometry/polyline_midpoint.h"
 
 namespace mv {
 namespace {

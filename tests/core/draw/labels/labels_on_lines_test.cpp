@@ -6,7 +6,7 @@
 
 #include "core/draw/portrayal/pres_inform.h"
 #include "core/draw/portrayal_fixture.h"
-#include "core/map/rounding.h"
+#include "core/map/geometry/rounding.h"
 
 namespace mv {
 namespace {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/draw/context/win_context.h"
-#include "core/map/angle_units.h"
-#include "core/map/points.h"
+#include "core/map/geometry/angle_units.h"
+#include "core/map/geometry/points.h"
 #include "core/window/portrayal/label_box_buffer.h"
 #include "platform/power_notifications.h"
 #include "platform/program_folder.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "cellwriter/road_cell.h"
-#include "core/map/ctx_chart.h"
+#include "core/map/context/ctx_chart.h"
 #include "core/route/route_records.h"
 #include "platform/power_notifications.h"
 #include "platform/text.h"

@@ -11,7 +11,7 @@
 #include "core/graphics/font_set.h"
 #include "core/graphics/raster_canvas.h"
 #include "core/graphics/text_state.h"
-#include "core/map/angle_units.h"
+#include "core/map/geometry/angle_units.h"
 #include "support/held_context_lock.h"
 #include "support/test_numbers.h"
 

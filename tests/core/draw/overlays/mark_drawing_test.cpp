@@ -4,7 +4,7 @@
 
 #include "core/draw/portrayal_fixture.h"
 #include "core/graphics/raster_canvas.h"
-#include "core/map/marks.h"
+#include "core/map/context/marks.h"
 
 namespace mv {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "core/draw/overlays/navigation_panel.h"
 #include "core/draw/overlays/overlay_fixture.h"
-#include "core/map/rounding.h"
+#include "core/map/geometry/rounding.h"
 #include "core/route/route_records.h"
 #include "core/route/route_view.h"
 #include "support/held_context_lock.h"

@@ -12,7 +12,7 @@
 #include "cellwriter/zip_writer.h"
 #include "core/draw/context/win_context.h"
 #include "core/graphics/raster_canvas.h"
-#include "core/map/ctx_chart.h"
+#include "core/map/context/ctx_chart.h"
 #include "core/route/route_calculation.h"
 #include "platform/power_notifications.h"
 #include "platform/text.h"

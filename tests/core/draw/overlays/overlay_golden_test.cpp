@@ -6,7 +6,7 @@
 #include "core/draw/overlays/overlay_fixture.h"
 #include "core/draw/portrayal_fixture.h"
 #include "core/draw/view/tilted_view.h"
-#include "core/map/angle_units.h"
+#include "core/map/geometry/angle_units.h"
 #include "core/route/route_records.h"
 #include "support/contact_sheet.h"
 #include "support/golden_image.h"

@@ -10,7 +10,7 @@
 #include "core/draw/portrayal_fixture.h"
 #include "core/graphics/raster_canvas.h"
 #include "core/graphics/thick_line.h"
-#include "core/map/alloc.h"
+#include "core/map/support/alloc.h"
 #include "support/error_log_capture.h"
 #include "support/scripted_heap.h"
 

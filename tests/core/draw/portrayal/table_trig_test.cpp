@@ -4,8 +4,8 @@
 
 #include <limits>
 
-#include "core/map/angle_units.h"
-#include "core/map/numeric.h"
+#include "core/map/geometry/angle_units.h"
+#include "core/map/geometry/numeric.h"
 #include "support/test_numbers.h"
 
 namespace mv {

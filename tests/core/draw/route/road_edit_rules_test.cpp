@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "core/map/angle_units.h"
+#include "core/map/geometry/angle_units.h"
 #include "core/route/router.h"
 
 namespace mv {

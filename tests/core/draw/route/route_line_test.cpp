@@ -7,7 +7,7 @@
 
 #include "core/draw/portrayal/pres_inform.h"
 #include "core/draw/route/road_sign.h"
-#include "core/map/angle_units.h"
+#include "core/map/geometry/angle_units.h"
 
 namespace mv {
 namespace {

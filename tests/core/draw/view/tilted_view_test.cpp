@@ -1,5 +1,5 @@
 #include "core/draw/view/tilted_view.h"
-#include "core/map/angle_units.h"
+#include "core/map/geometry/angle_units.h"
 
 #include <gtest/gtest.h>
 
