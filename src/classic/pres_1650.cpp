@@ -105,17 +105,17 @@ bool jPres1650::DrawFeature(platform::HDC dc, DrawWorkArea& work, u32 feature,
     const jVertexBuffer& buffer = VertexBuffers()[feature];
 
     if (GeoRefFlag3(flags)) {
-        if (objectClass != kClassicArea) return false;
+        if (objectClass != kClassArea) return false;
         areas_.Draw(*this, dc, work, Pixels(buffer), PartSizes(buffer), reference, *object);
         return true;
     }
     if (GeoRefFlag2(flags) || GeoRefIsLine(flags)) {
         if (!buffer.HasPoints()) return false;
-        if (objectClass == kClassicLine) {
+        if (objectClass == kClassLine) {
             lines_.Draw(*this, dc, work, Pixels(buffer), PartSizes(buffer), *object);
-        } else if (objectClass == kClassicSymbol) {
+        } else if (objectClass == kClassSymbol) {
             lineTexts_.Draw(*this, dc, Pixels(buffer), PartSizes(buffer), *object);
-        } else if (objectClass == kClassicLabel) {
+        } else if (objectClass == kClassLabel) {
             // A label stands at the middle of each part, along it.
             ForEachPart(Pixels(buffer), PartSizes(buffer), [&](std::span<const IntPoint> part) {
                 IntPoint middle;
@@ -130,23 +130,23 @@ bool jPres1650::DrawFeature(platform::HDC dc, DrawWorkArea& work, u32 feature,
     if (!GeoRefFlag0(flags)) return false;
     const u32 point = GeoRefIndex(reference);
     if (point >= Chart().PointCount()) return false;
-    if (objectClass == kClassicArc) {
+    if (objectClass == kClassArc) {
         DrawArc(dc, work, point, *object, rect);
         return true;
     }
-    if (objectClass == kClassicBearingLine) {
+    if (objectClass == kClassRay) {
         DrawBearingLine(dc, work, point, *object, rect);
         return true;
     }
-    if (objectClass != kClassicSymbol && objectClass != kClassicTextObject &&
-        objectClass != kClassicLabel) {
+    if (objectClass != kClassSymbol && objectClass != kClassTextObject &&
+        objectClass != kClassLabel) {
         return false;
     }
     const std::optional<IntPoint> at = ShownPoint(point, rect);
     if (!at) return false;
-    if (objectClass == kClassicSymbol) {
+    if (objectClass == kClassSymbol) {
         DrawPointObjects(*this, dc, *at, *object);
-    } else if (objectClass == kClassicTextObject) {
+    } else if (objectClass == kClassTextObject) {
         DrawTextObject(*this, dc, *at, 0, work, *object);
     } else {
         DrawLabel(*this, dc, scale_.labelHeight, 0, *at, *object);
