@@ -9,15 +9,20 @@
 namespace mv::platform {
 namespace {
 
-// Copies the part of `surface` (lying at `at` on the screen) that `clip` holds.
+// Copies the part of `surface` (lying at `at` on the screen) that `clip` holds; a surface without
+// pixels, of a window that has not drawn yet, is black.
 void PutSurface(const Bitmap16& surface, const Rect& at, const Rect& clip, const Bitmap16& screen) {
     const Rect part = Overlap(Overlap(at, clip), Rect{0, 0, screen.width, screen.height});
     if (part.left >= part.right || part.top >= part.bottom) return;
     const std::size_t width = static_cast<std::size_t>(part.right - part.left);
     for (i32 y = part.top; y < part.bottom; ++y) {
+        u16* to = screen.pixels + static_cast<std::size_t>(y) * screen.width + part.left;
+        if (surface.pixels == nullptr) {
+            std::fill(to, to + width, u16{0});
+            continue;
+        }
         const u16* from = surface.pixels + static_cast<std::size_t>(y - at.top) * surface.width +
                           (part.left - at.left);
-        u16* to = screen.pixels + static_cast<std::size_t>(y) * screen.width + part.left;
         std::memcpy(to, from, width * sizeof(u16));
     }
 }
@@ -46,8 +51,7 @@ void Display::Compose() {
     const auto put = [&](const auto& self, Window& window, const Rect& clip) -> void {
         if (!window.visible_) return;
         const Rect at = window.ScreenRect();
-        if (!DrawsOnScreen(window) && window.surface_.pixels != nullptr)
-            PutSurface(window.surface_, at, clip, screen);
+        if (!DrawsOnScreen(window)) PutSurface(window.surface_, at, clip, screen);
         for (Window* child : window.children_)
             self(self, *child, Overlap(clip, at));
     };

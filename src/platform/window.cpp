@@ -26,7 +26,6 @@ Window::Window(Display& display, Window* parent, const Rect& rect)
     : display_(display), parent_(parent), rect_(rect) {
     Siblings().push_back(this);
     display.live_.push_back(this);
-    FitSurface();
     // Nothing to wake a loop for while it is hidden.
     invalid_ = true;
 }
@@ -79,8 +78,8 @@ void Window::SetWindowPos(i32 x, i32 y, i32 width, i32 height, u32 flags) {
     if ((flags & kSwpHideWindow) != 0) Show(false);
     const bool resized = rect_.right - rect_.left != before.right - before.left ||
                          rect_.bottom - rect_.top != before.bottom - before.top;
+    if (resized) DropSurface();
     if (resized || rect_.left != before.left || rect_.top != before.top) {
-        FitSurface();
         Invalidate();
         display_.LayoutChanged();
     }
@@ -121,17 +120,22 @@ void Window::Enable(bool enabled) {
 
 void Window::FitSurface() {
     const Rect client = ClientRect();
-    const std::size_t pixels = static_cast<std::size_t>(client.right) * client.bottom;
-    if (surface_.width != client.right || surface_.height != client.bottom) {
-        surfacePixels_.assign(pixels, 0);
-        const ScreenFormat format = ScreenPixelFormat();
-        surface_ = Bitmap16{surfacePixels_.data(),
-                            client.right,
-                            client.bottom,
-                            static_cast<u16>(format.redMask),
-                            static_cast<u16>(format.greenMask),
-                            static_cast<u16>(format.blueMask)};
-    }
+    if (surface_.pixels != nullptr && surface_.width == client.right &&
+        surface_.height == client.bottom)
+        return;
+    surfacePixels_.assign(static_cast<std::size_t>(client.right) * client.bottom, 0);
+    const ScreenFormat format = ScreenPixelFormat();
+    surface_ = Bitmap16{surfacePixels_.data(),
+                        client.right,
+                        client.bottom,
+                        static_cast<u16>(format.redMask),
+                        static_cast<u16>(format.greenMask),
+                        static_cast<u16>(format.blueMask)};
+}
+
+void Window::DropSurface() {
+    surfacePixels_ = std::vector<u16>();
+    surface_ = Bitmap16{};
 }
 
 Bitmap16* Window::Surface() {

@@ -234,6 +234,8 @@ public:
     // engine's workers ask for a redraw, and the loop must not sleep through it.
     void Invalidate();
     bool IsInvalid() const { return invalid_; }
+    // The bytes of the window's own pixels: none until it draws other than on the screen.
+    std::size_t SurfaceBytes() const { return surfacePixels_.capacity() * sizeof(u16); }
     // A timer message every `ms` milliseconds of the clock until killed; setting an id again
     // replaces its timer.
     void SetTimer(u32 id, u32 ms);
@@ -248,8 +250,12 @@ private:
     };
 
     std::vector<Window*>& Siblings();
-    // Fits the surface to the window's size; its old pixels are lost.
+    // Fits the surface to the window's size; its old pixels are lost. The pixels are made by the
+    // window's first drawing, not with the window: a frame that its children cover and the
+    // screen's own window never draw on theirs, and each would hold a screenful for nothing.
     void FitSurface();
+    // Lets the pixels go, as a new size loses them anyway; the window shows black until it draws.
+    void DropSurface();
     Bitmap16* Surface();
 
     Display& display_;

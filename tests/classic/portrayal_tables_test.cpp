@@ -12,6 +12,7 @@
 #include "classic/draw/portrayal_attributes.h"
 #include "classic/fonts/text_box.h"
 #include "classic_portrayal_fixture.h"
+#include "core/window/portrayal/frame_reach.h"
 #include "core/window/portrayal/label_box_buffer.h"
 #include "grid_chart.h"
 
@@ -103,7 +104,7 @@ TEST(ClassicPointCulling, KeepsFiftyPixelsAroundAndLeavesTheTopSixthOut) {
         {"in the top sixth", {100, 49}, false}, {"on its lower edge", {100, 50}, true},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(classic::InPerspectivePointBox(c.at, rect), c.shown) << c.name;
+        EXPECT_EQ(InPerspectivePointBox(AsDouble(c.at), rect), c.shown) << c.name;
 }
 
 TEST(ClassicTextBoxes, AfterTheHundredAndTwentySeventhTextsAreTestedButNotKept) {

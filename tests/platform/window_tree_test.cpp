@@ -221,6 +221,34 @@ TEST(WindowTree, EachWindowDrawsWithinItsRectangleAndItsParents) {
     EXPECT_EQ(t.ScreenPixel(95, 95), red);
 }
 
+TEST(WindowTree, OnlyAWindowThatDrawsHoldsPixelsOfItsOwnAndOneThatHasNotShowsBlack) {
+    Tree t;
+    const u16 blue = 0x001F;
+    // The program's frame: the main window over the work area, which never draws, and a child
+    // of it that does.
+    Window& frame = t.display.MainWindow();
+    frame.SetWindowPos(0, 40, 240, 280, kSwpNoZOrder);
+    Window& child = t.Add("child", &frame, {0, 0, 240, 200});
+    child.SetHandler([](Window& w, const Message& m) {
+        if (m.kind == K::kPaint) FillRect(w.GetDC().get(), w.ClientRect(), RgbColour(0, 0, 255));
+    });
+    t.display.PumpMessages();
+    EXPECT_EQ(frame.SurfaceBytes(), 0u);
+    EXPECT_EQ(child.SurfaceBytes(), 240u * 200 * sizeof(u16));
+    EXPECT_EQ(t.ScreenPixel(10, 50), blue);
+    EXPECT_EQ(t.ScreenPixel(10, 250), 0);
+
+    // A new size loses the pixels until the next paint draws them again; over the whole
+    // screen the frame would draw on the screen itself.
+    frame.SetWindowPos(0, 0, 240, 320, kSwpNoZOrder);
+    child.SetWindowPos(0, 0, 240, 100, kSwpNoMove | kSwpNoZOrder);
+    EXPECT_EQ(child.SurfaceBytes(), 0u);
+    t.display.PumpMessages();
+    EXPECT_EQ(frame.SurfaceBytes(), 0u);
+    EXPECT_EQ(child.SurfaceBytes(), 240u * 100 * sizeof(u16));
+    EXPECT_EQ(t.ScreenPixel(10, 99), blue);
+}
+
 TEST(WindowTree, MovesAndSizesAsTheFlagsSayAndTellANewSize) {
     Tree t;
     Window& a = t.Add("a", nullptr, {0, 0, 50, 50});

@@ -12,7 +12,6 @@ constexpr f64 kArcPolylineStep = 0.03490658503988659;  // two degrees
 constexpr f64 kArcFullTurn = 6.283185307179586;
 // One turn in steps of two degrees, with its start and its end.
 constexpr std::size_t kMostArcPoints = 182;
-constexpr i32 kPointCullSide = 50;
 
 IntPoint OnCircle(DoublePoint centre, f64 radius, f64 angle) {
     return {RoundToInt(centre.x + radius * std::sin(angle)),
@@ -40,11 +39,6 @@ std::vector<IntPoint> ArcPolyline(DoublePoint centre, f64 radius, i32 startTenth
     }
     add(OnCircle(centre, radius, end));
     return arc;
-}
-
-bool InPerspectivePointBox(IntPoint at, const ViewRect& rect) {
-    return at.x >= rect.left - kPointCullSide && at.y >= rect.top + (rect.bottom - rect.top) / 6 &&
-           at.x <= rect.right + kPointCullSide && at.y <= rect.bottom + kPointCullSide;
 }
 
 }  // namespace mv::classic

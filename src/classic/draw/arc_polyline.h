@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "core/map/context/context.h"
 #include "core/map/geometry/points.h"
 
 namespace mv::classic {
@@ -14,9 +13,5 @@ namespace mv::classic {
 // arc is at most a full circle of 182 points, however far its bearings lie apart.
 std::vector<IntPoint> ArcPolyline(DoublePoint centre, f64 radius, i32 startTenths, i32 endTenths,
                                   i32 rotation);
-
-// Whether a point symbol projected into a perspective frame is drawn: it lies no more than 50
-// pixels left of, right of or below the rectangle, and below its top sixth, towards the horizon.
-bool InPerspectivePointBox(IntPoint at, const ViewRect& rect);
 
 }  // namespace mv::classic

@@ -26,11 +26,6 @@ i32 ScaledAttribute(const jChart& chart, const ChartObject& object, u16 code, f6
     return attribute ? GetScaledAttribute(chart, *attribute, factor) : fallback;
 }
 
-i32 IntegerAttribute(const ChartObject& object, u16 code, i32 fallback) {
-    const auto attribute = FindAttribute(object, code);
-    return attribute ? static_cast<i32>(GetAttributeValue(*attribute)) : fallback;
-}
-
 f64 F32Attribute(const ChartObject& object, u16 code, f64 fallback) {
     const auto attribute = FindAttribute(object, code);
     if (!attribute || GetAttributeType(*attribute) != kAttributeFloat) return fallback;

@@ -20,8 +20,6 @@ i32 GetScaledAttribute(const jChart& chart, const ObjectAttribute& attribute, f6
 // The object's attribute of `code` as GetScaledAttribute gives it, or `fallback` without one.
 i32 ScaledAttribute(const jChart& chart, const ChartObject& object, u16 code, f64 factor,
                     i32 fallback);
-// The 32-bit value of the object's attribute of `code`, or `fallback` without one.
-i32 IntegerAttribute(const ChartObject& object, u16 code, i32 fallback);
 // The f32 value of the object's attribute of `code`, or `fallback` without one or when it holds
 // another type.
 f64 F32Attribute(const ChartObject& object, u16 code, f64 fallback);

@@ -1,6 +1,5 @@
 #include "classic/draw/pres_1650.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -16,6 +15,7 @@
 #include "core/map/geometry/angle_units.h"
 #include "core/map/geometry/rounding.h"
 #include "core/window/portrayal/arc_points.h"
+#include "core/window/portrayal/frame_reach.h"
 #include "core/window/portrayal/line_geometry.h"
 #include "core/window/portrayal/polyline_parts.h"
 
@@ -29,8 +29,6 @@ constexpr u16 kArcEndAttribute = 1673;
 constexpr u16 kFeatureUpperLimit = 133;
 constexpr u16 kFeatureLowerLimit = 132;
 constexpr i32 kNotShownX = -2147483647;
-// Arcs and bearing lines are drawn while they reach this close to the rectangle.
-constexpr f64 kReach = 25.0;
 
 }  // namespace
 
@@ -49,9 +47,7 @@ void jPres1650::Build() {
 }
 
 i32 jPres1650::GetAt(i32 position) {
-    const i32 count = static_cast<i32>(Chart().FeatureCount());
-    if (position < 0) return count > 0 ? count - 1 : 0;
-    return position + 1;
+    return FileOrderAt(position);
 }
 
 i32 jPres1650::Rebuild() {
@@ -109,17 +105,17 @@ bool jPres1650::DrawFeature(platform::HDC dc, DrawWorkArea& work, u32 feature,
     const jVertexBuffer& buffer = VertexBuffers()[feature];
 
     if (GeoRefFlag3(flags)) {
-        if (objectClass != kClassicArea) return false;
+        if (objectClass != kClassArea) return false;
         areas_.Draw(*this, dc, work, Pixels(buffer), PartSizes(buffer), reference, *object);
         return true;
     }
     if (GeoRefFlag2(flags) || GeoRefIsLine(flags)) {
         if (!buffer.HasPoints()) return false;
-        if (objectClass == kClassicLine) {
+        if (objectClass == kClassLine) {
             lines_.Draw(*this, dc, work, Pixels(buffer), PartSizes(buffer), *object);
-        } else if (objectClass == kClassicSymbol) {
+        } else if (objectClass == kClassSymbol) {
             lineTexts_.Draw(*this, dc, Pixels(buffer), PartSizes(buffer), *object);
-        } else if (objectClass == kClassicLabel) {
+        } else if (objectClass == kClassLabel) {
             // A label stands at the middle of each part, along it.
             ForEachPart(Pixels(buffer), PartSizes(buffer), [&](std::span<const IntPoint> part) {
                 IntPoint middle;
@@ -134,23 +130,23 @@ bool jPres1650::DrawFeature(platform::HDC dc, DrawWorkArea& work, u32 feature,
     if (!GeoRefFlag0(flags)) return false;
     const u32 point = GeoRefIndex(reference);
     if (point >= Chart().PointCount()) return false;
-    if (objectClass == kClassicArc) {
+    if (objectClass == kClassArc) {
         DrawArc(dc, work, point, *object, rect);
         return true;
     }
-    if (objectClass == kClassicBearingLine) {
+    if (objectClass == kClassRay) {
         DrawBearingLine(dc, work, point, *object, rect);
         return true;
     }
-    if (objectClass != kClassicSymbol && objectClass != kClassicTextObject &&
-        objectClass != kClassicLabel) {
+    if (objectClass != kClassSymbol && objectClass != kClassTextObject &&
+        objectClass != kClassLabel) {
         return false;
     }
     const std::optional<IntPoint> at = ShownPoint(point, rect);
     if (!at) return false;
-    if (objectClass == kClassicSymbol) {
+    if (objectClass == kClassSymbol) {
         DrawPointObjects(*this, dc, *at, *object);
-    } else if (objectClass == kClassicTextObject) {
+    } else if (objectClass == kClassTextObject) {
         DrawTextObject(*this, dc, *at, 0, work, *object);
     } else {
         DrawLabel(*this, dc, scale_.labelHeight, 0, *at, *object);
@@ -164,7 +160,7 @@ std::optional<IntPoint> jPres1650::ShownPoint(u32 point, const ViewRect& rect) c
     IntPoint at{RoundToInt(flat.x), RoundToInt(flat.y)};
     if (!InPerspective()) return at;
     if (Window().Perspective().ProjectInt(at.x, at.y, at.x, at.y) == 0) return std::nullopt;
-    if (!InPerspectivePointBox(at, rect)) return std::nullopt;
+    if (!InPerspectivePointBox(AsDouble(at), rect)) return std::nullopt;
     return at;
 }
 
@@ -189,11 +185,7 @@ void jPres1650::DrawArc(platform::HDC dc, DrawWorkArea& work, u32 point, const C
     }
     const std::optional<DoublePoint> centre = MapPoint(point);
     if (!centre) return;
-    const f64 r = std::abs(radius);
-    if (centre->x + r < rect.left - kReach || centre->y + r < rect.top - kReach ||
-        centre->x - r > rect.right + kReach || centre->y - r > rect.bottom + kReach) {
-        return;
-    }
+    if (!SquareNearFrame(*centre, std::abs(radius), rect)) return;
     const std::vector<IntPoint> arc =
         ArcPolyline(*centre, radius, IntegerAttribute(object, kArcStartAttribute, 0),
                     IntegerAttribute(object, kArcEndAttribute, 3600), scale_.rotation);
@@ -216,10 +208,7 @@ void jPres1650::DrawBearingLine(platform::HDC dc, DrawWorkArea& work, u32 point,
     const IntPoint p0{RoundToInt(centre->x), RoundToInt(centre->y)};
     const IntPoint p1{SaturateToInt(p0.x + static_cast<f64>(RoundToInt(length * std::sin(angle)))),
                       SaturateToInt(p0.y - static_cast<f64>(RoundToInt(length * std::cos(angle))))};
-    if (std::max(p0.x, p1.x) < rect.left - kReach || std::max(p0.y, p1.y) < rect.top - kReach ||
-        std::min(p0.x, p1.x) > rect.right + kReach || std::min(p0.y, p1.y) > rect.bottom + kReach) {
-        return;
-    }
+    if (!BoxNearFrame(AsDouble(p0), AsDouble(p1), rect)) return;
     const std::array<IntPoint, 2> line{p0, p1};
     lines_.Draw(*this, dc, work, line, {}, object);
 }

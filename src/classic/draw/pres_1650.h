@@ -10,20 +10,12 @@
 #include "core/map/context/presentation.h"
 #include "core/window/portrayal/draw_work_area.h"
 #include "core/window/portrayal/frame_stats.h"
+#include "core/window/portrayal/object_classes.h"
 #include "platform/device_context.h"
 
 namespace mv::classic {
 
 class jWinContext;
-
-// Object classes of the older edition's portrayal.
-inline constexpr u16 kClassicTextObject = 1651;
-inline constexpr u16 kClassicLine = 1652;
-inline constexpr u16 kClassicArea = 1653;
-inline constexpr u16 kClassicSymbol = 1654;
-inline constexpr u16 kClassicLabel = 1655;
-inline constexpr u16 kClassicBearingLine = 1656;
-inline constexpr u16 kClassicArc = 1657;
 
 // What one frame of a cell needs to size its symbols, texts and pens.
 struct FrameScale {

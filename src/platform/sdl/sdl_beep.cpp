@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/int_types.h"
+#include "platform/sdl/sdl_audio_output.h"
 
 namespace mv::platform {
 namespace {
@@ -31,14 +32,13 @@ std::vector<i16> ToneSamples() {
 // The output, opened on the first beep; 0 when it could not be.
 SDL_AudioDeviceID BeepOutput() {
     static const SDL_AudioDeviceID output = [] {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return SDL_AudioDeviceID{0};
         SDL_AudioSpec wanted{};
         wanted.freq = kBeepFrequency;
         wanted.format = AUDIO_S16SYS;
         wanted.channels = 1;
         wanted.samples = 512;
         // SDL converts the tone to whatever the output cannot take as it is.
-        return SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+        return OpenSdlAudioOutput(wanted, nullptr, 0);
     }();
     return output;
 }

@@ -13,6 +13,7 @@
 #include "platform/error_log_file.h"
 #include "platform/lock_guard.h"
 #include "platform/mutex.h"
+#include "platform/sdl/sdl_audio_output.h"
 #include "platform/sdl/sdl_sound_player.h"
 #include "platform/sdl/wave_samples.h"
 #include "platform/whole_file.h"
@@ -37,8 +38,7 @@ public:
     ~SdlSoundPlayer() override {
         const LockGuard lock(mutex_);
         if (state_ != State::kOpen) return;
-        SDL_CloseAudioDevice(device_);
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        CloseSdlAudioOutput(device_);
     }
 
     PlayResult Play(const std::filesystem::path& file) override {
@@ -64,20 +64,15 @@ private:
     bool Open() REQUIRES(mutex_) {
         if (state_ != State::kUnopened) return state_ == State::kOpen;
         state_ = State::kNoOutput;
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            LogNoOutput();
-            return false;
-        }
         SDL_AudioSpec wanted{};
         wanted.freq = kPromptFrequency;
         wanted.format = AUDIO_S16SYS;
         wanted.channels = 1;
         wanted.samples = kSamplesPerBuffer;
         SDL_AudioSpec obtained{};
-        device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_ANY_CHANGE);
+        device_ = OpenSdlAudioOutput(wanted, &obtained, SDL_AUDIO_ALLOW_ANY_CHANGE);
         if (device_ == 0) {
             LogNoOutput();
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return false;
         }
         format_ = {obtained.format, obtained.channels, obtained.freq};

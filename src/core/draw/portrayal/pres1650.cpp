@@ -13,17 +13,13 @@
 #include "core/map/geometry/rounding.h"
 #include "core/route/router.h"
 #include "core/window/portrayal/arc_points.h"
+#include "core/window/portrayal/frame_reach.h"
 #include "core/window/portrayal/polyline_parts.h"
 
 namespace mv {
 namespace {
 
 constexpr f64 kNotShownX = -2147483647.0;
-
-i32 IntegerAttribute(const ChartObject& object, u16 code, i32 fallback) {
-    const auto attribute = FindAttribute(object, code);
-    return attribute ? static_cast<i32>(GetAttributeValue(*attribute)) : fallback;
-}
 
 }  // namespace
 
@@ -48,9 +44,7 @@ void jPres1650::Build() {
 
 i32 jPres1650::GetAt(i32 position) {
     if (!featureList_.empty()) return jPresentation::GetAt(position);
-    const i32 count = static_cast<i32>(Chart().FeatureCount());
-    if (position < 0) return count > 0 ? count - 1 : 0;
-    return position + 1;
+    return FileOrderAt(position);
 }
 
 i32 jPres1650::Rebuild() {
@@ -164,10 +158,7 @@ std::optional<IntPoint> jPres1650::WindowPoint(DoublePoint flat, const ViewRect&
     if (GetContext().perspectiveFrame != 0) {
         GetPerspectiveTransform().ProjectPolyline(std::span(&flat, 1));
         // A point beyond the horizon comes back far below the frame and is left out with it.
-        if (flat.x < frame.left - 50.0 || flat.y < frame.top + (frame.bottom - frame.top) / 6 ||
-            flat.x > frame.right + 50.0 || flat.y > frame.bottom + 50.0) {
-            return std::nullopt;
-        }
+        if (!InPerspectivePointBox(flat, frame)) return std::nullopt;
     }
     return IntPoint{RoundToInt(flat.x), RoundToInt(flat.y)};
 }
@@ -207,10 +198,7 @@ void jPres1650::DrawArc(platform::HDC dc, DrawWorkArea& work, u32 point, const C
     const f64 radius = *shown;
     DoublePoint c;
     if (!MapCentre(point, c)) return;
-    if (c.x + radius < frame.left - 25.0 || c.y + radius < frame.top - 25.0 ||
-        c.x - radius > frame.right + 25.0 || c.y - radius > frame.bottom + 25.0) {
-        return;
-    }
+    if (!SquareNearFrame(c, radius, frame)) return;
     const EngineVector<DoublePoint> points =
         ArcPoints(c, radius, IntegerAttribute(object, kAttributeArcStart, 0),
                   IntegerAttribute(object, kAttributeArcEnd, 3600), mapRotation_);
@@ -226,10 +214,7 @@ void jPres1650::DrawRay(platform::HDC dc, DrawWorkArea& work, u32 point, const C
     DoublePoint c;
     if (!MapCentre(point, c)) return;
     const DoublePoint end = PointAtAngle(c, *length, a);
-    if (std::min(c.x, end.x) > frame.right + 25.0 || std::max(c.x, end.x) < frame.left - 25.0 ||
-        std::min(c.y, end.y) > frame.bottom + 25.0 || std::max(c.y, end.y) < frame.top - 25.0) {
-        return;
-    }
+    if (!BoxNearFrame(c, end, frame)) return;
     const DoublePoint ray[2] = {c, end};
     DrawLine(dc, work, ray, {}, object);
 }

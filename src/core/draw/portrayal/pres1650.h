@@ -9,6 +9,7 @@
 #include "core/map/context/presentation.h"
 #include "core/window/portrayal/draw_work_area.h"
 #include "core/window/portrayal/label_placement.h"
+#include "core/window/portrayal/object_classes.h"
 #include "platform/device_context.h"
 
 namespace mv {
@@ -29,14 +30,6 @@ struct AreaPatternAttributes {
     f64 glyphFactor = 1.0;   // on the size of the pattern glyphs
 };
 
-// Object classes of the portrayal.
-inline constexpr u16 kClassTextObject = 1651;
-inline constexpr u16 kClassLine = 1652;
-inline constexpr u16 kClassArea = 1653;
-inline constexpr u16 kClassSymbol = 1654;
-inline constexpr u16 kClassLabel = 1655;
-inline constexpr u16 kClassRay = 1656;
-inline constexpr u16 kClassArc = 1657;
 // Objects the routing cell keeps for routing only.
 inline constexpr u16 kClassNotOnRoutingCell = 1659;
 

@@ -123,6 +123,11 @@ std::optional<ObjectAttribute> FindAttribute(const ChartObject& object, u16 code
     return std::nullopt;
 }
 
+i32 IntegerAttribute(const ChartObject& object, u16 code, i32 fallback) {
+    const auto attribute = FindAttribute(object, code);
+    return attribute ? static_cast<i32>(GetAttributeValue(*attribute)) : fallback;
+}
+
 u16 GetAttributeCode(const ObjectAttribute& attribute) {
     return LoadU16(attribute.Bytes());
 }

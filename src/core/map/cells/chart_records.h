@@ -130,6 +130,9 @@ u32 GetAttributeCount(const ChartObject& object);
 ObjectAttribute GetObjectAttribute(const ChartObject& object, u32 i);
 // The first attribute of the object with `code`.
 std::optional<ObjectAttribute> FindAttribute(const ChartObject& object, u16 code);
+// The 32-bit value of the object's attribute of `code` as a signed integer, or `fallback`
+// without one: how both editions read angles, scale limits and colours.
+i32 IntegerAttribute(const ChartObject& object, u16 code, i32 fallback);
 u16 GetAttributeCode(const ObjectAttribute& attribute);
 u8 GetAttributeType(const ObjectAttribute& attribute);
 u32 GetAttributeValue(const ObjectAttribute& attribute);

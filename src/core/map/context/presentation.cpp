@@ -68,6 +68,12 @@ i32 jPresentation::GetAt(i32 position) {
                : 0;
 }
 
+i32 jPresentation::FileOrderAt(i32 position) const {
+    const i32 count = static_cast<i32>(chart_.FeatureCount());
+    if (position < 0) return count > 0 ? count - 1 : 0;
+    return position + 1;
+}
+
 i32 jPresentation::Rebuild() {
     largestLine_ = 0;
     for (u32 i = chart_.LineCount(); i-- > 1;) {

@@ -112,6 +112,10 @@ public:
 protected:
     // Gives the list's memory back, as every Build does first.
     void FreeFeatureList();
+    // GetAt of a cell drawn as its feature table is written, both editions' portrayals without a
+    // list: feature 0 is the table's empty first entry, so position i is feature i + 1 and a
+    // negative position gives the feature count less one.
+    i32 FileOrderAt(i32 position) const;
 
     // Filled by Build; running out of memory there leaves it empty (Rebuild catches).
     EngineVector<u32> featureList_{MV_ALLOC_TAG};
