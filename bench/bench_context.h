@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/draw/context/win_context.h"
-#include "platform/power_notifications.h"
+#include "platform/device/power_notifications.h"
 
 namespace mv::bench {
 

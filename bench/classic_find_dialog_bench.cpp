@@ -10,10 +10,10 @@
 #include "app/dialogs/classic/find_dialog.h"
 #include "app/resources/classic/find_templates.h"
 #include "classic_screen.h"
-#include "platform/program_folder.h"
-#include "platform/text.h"
+#include "platform/files/program_folder.h"
+#include "platform/text/text.h"
 #include "platform/widgets/controls/dialog_template.h"
-#include "platform/window.h"
+#include "platform/window/window.h"
 
 namespace {
 

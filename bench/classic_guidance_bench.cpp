@@ -14,10 +14,10 @@
 #include "core/map/context/ctx_chart.h"
 #include "core/map/geometry/angle_units.h"
 #include "core/route/router.h"
-#include "platform/manual_clock.h"
-#include "platform/power_notifications.h"
-#include "platform/program_folder.h"
-#include "platform/text.h"
+#include "platform/device/power_notifications.h"
+#include "platform/files/program_folder.h"
+#include "platform/text/text.h"
+#include "platform/time/manual_clock.h"
 #include "route_walk.h"
 
 namespace {

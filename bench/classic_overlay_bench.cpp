@@ -14,11 +14,11 @@
 #include "classic/panels/touch_buttons.h"
 #include "classic/window/view_state.h"
 #include "core/map/geometry/angle_units.h"
-#include "platform/memory_bitmap.h"
-#include "platform/power_notifications.h"
-#include "platform/program_folder.h"
-#include "platform/screen_metrics.h"
-#include "platform/text.h"
+#include "platform/device/power_notifications.h"
+#include "platform/draw/memory_bitmap.h"
+#include "platform/draw/screen_metrics.h"
+#include "platform/files/program_folder.h"
+#include "platform/text/text.h"
 
 namespace {
 

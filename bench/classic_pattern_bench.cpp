@@ -14,8 +14,8 @@
 #include "classic/window/view_state.h"
 #include "classic_screen.h"
 #include "core/map/context/ctx_chart.h"
-#include "platform/program_folder.h"
-#include "platform/text.h"
+#include "platform/files/program_folder.h"
+#include "platform/text/text.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "classic_screen.h"
 #include "core/map/geometry/angle_units.h"
 #include "core/route/route_calculation.h"
-#include "platform/program_folder.h"
-#include "platform/text.h"
+#include "platform/files/program_folder.h"
+#include "platform/text/text.h"
 #include "sample_map.h"
 
 namespace {

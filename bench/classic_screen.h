@@ -5,8 +5,8 @@
 
 #include "classic/draw/screen_context.h"
 #include "classic/fonts/symbol_fonts.h"
-#include "platform/memory_bitmap.h"
-#include "platform/power_notifications.h"
+#include "platform/device/power_notifications.h"
+#include "platform/draw/memory_bitmap.h"
 
 namespace mv::bench {
 

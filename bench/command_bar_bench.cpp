@@ -13,9 +13,9 @@
 #include "app/resources/toolbars.h"
 #include "app/shell/main_frame.h"
 #include "app/shell/ui_code_page.h"
-#include "platform/screen.h"
 #include "platform/widgets/menus/command_bar.h"
 #include "platform/widgets/menus/menu_path_player.h"
+#include "platform/window/screen.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "bench_context.h"
 #include "core/map/context/context.h"
 #include "core/map/geometry/angle_units.h"
-#include "platform/power_notifications.h"
-#include "platform/text.h"
+#include "platform/device/power_notifications.h"
+#include "platform/text/text.h"
 #include "sample_map.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/view/maravel_view.h"
-#include "platform/program_folder.h"
+#include "platform/files/program_folder.h"
 
 namespace mv {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "core/draw/context/win_context.h"
 #include "core/map/geometry/angle_units.h"
-#include "platform/power_notifications.h"
-#include "platform/text.h"
+#include "platform/device/power_notifications.h"
+#include "platform/text/text.h"
 #include "sample_map.h"
 
 namespace {

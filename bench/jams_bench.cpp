@@ -8,7 +8,7 @@
 #include <random>
 
 #include "app/document/maravel_doc.h"
-#include "platform/calendar.h"
+#include "platform/time/calendar.h"
 #include "support/file_contents.h"
 #include "support/jams_file_writer.h"
 #include "support/temp_dir.h"

@@ -7,8 +7,8 @@
 #include <memory>
 #include <optional>
 
-#include "platform/manual_clock.h"
-#include "platform/memory_bitmap.h"
+#include "platform/draw/memory_bitmap.h"
+#include "platform/time/manual_clock.h"
 #include "sample_content.h"
 #include "search/virt_keyboard.h"
 #include "ui/lang/image_cache.h"

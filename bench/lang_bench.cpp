@@ -2,7 +2,7 @@
 // that the menus paint, over the packs that the build installs beside the benchmark.
 #include <benchmark/benchmark.h>
 
-#include "platform/program_folder.h"
+#include "platform/files/program_folder.h"
 #include "search/content_enumerator.h"
 #include "search/lang_manager_startup.h"
 #include "ui/lang/image_cache.h"

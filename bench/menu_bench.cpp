@@ -8,8 +8,8 @@
 #include <optional>
 #include <vector>
 
-#include "platform/memory_bitmap.h"
-#include "platform/program_folder.h"
+#include "platform/draw/memory_bitmap.h"
+#include "platform/files/program_folder.h"
 #include "search/content_enumerator.h"
 #include "search/lang_manager_startup.h"
 #include "ui/lang/image_cache.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "nmea_replay/nmea_replay.h"
-#include "platform/manual_clock.h"
+#include "platform/time/manual_clock.h"
 
 namespace {
 

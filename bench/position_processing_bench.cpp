@@ -15,9 +15,9 @@
 #include "core/map/support/owned_block.h"
 #include "core/route/route_following.h"
 #include "core/route/router.h"
-#include "platform/manual_clock.h"
-#include "platform/power_notifications.h"
-#include "platform/text.h"
+#include "platform/device/power_notifications.h"
+#include "platform/text/text.h"
+#include "platform/time/manual_clock.h"
 #include "route_walk.h"
 #include "sample_map.h"
 

@@ -21,7 +21,7 @@
 #include "core/route/road_objects.h"
 #include "core/route/router.h"
 #include "core/route/update_file.h"
-#include "platform/atomic_file.h"
+#include "platform/files/atomic_file.h"
 #include "sample_map.h"
 
 namespace {

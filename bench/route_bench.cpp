@@ -15,8 +15,8 @@
 #include "core/route/match_candidates.h"
 #include "core/route/route_view.h"
 #include "core/route/router.h"
-#include "platform/power_notifications.h"
-#include "platform/text.h"
+#include "platform/device/power_notifications.h"
+#include "platform/text/text.h"
 #include "sample_map.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "core/map/geometry/angle_units.h"
 #include "core/route/route_calculation.h"
 #include "core/route/router.h"
-#include "platform/power_notifications.h"
-#include "platform/text.h"
+#include "platform/device/power_notifications.h"
+#include "platform/text/text.h"
 #include "sample_map.h"
 
 namespace {

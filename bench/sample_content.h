@@ -2,8 +2,8 @@
 
 #include "bench_context.h"
 #include "lists/list_file.h"
-#include "platform/power_notifications.h"
-#include "platform/text.h"
+#include "platform/device/power_notifications.h"
+#include "platform/text/text.h"
 #include "sample_map.h"
 #include "search/content_enumerator.h"
 #include "search/search_host.h"

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "core/map/context/ctx_chart.h"
-#include "platform/text.h"
-#include "platform/text_case.h"
+#include "platform/text/text.h"
+#include "platform/text/text_case.h"
 #include "sample_content.h"
 #include "search/content_enumerator.h"
 #include "search/search_engine.h"

@@ -8,10 +8,10 @@
 #include <memory>
 #include <optional>
 
-#include "platform/device_context.h"
-#include "platform/manual_clock.h"
-#include "platform/memory_bitmap.h"
-#include "platform/window.h"
+#include "platform/draw/device_context.h"
+#include "platform/draw/memory_bitmap.h"
+#include "platform/time/manual_clock.h"
+#include "platform/window/window.h"
 #include "sample_content.h"
 #include "search/full_search.h"
 

@@ -10,7 +10,7 @@
 #include "app/settings/document_settings.h"
 #include "app/settings/settings_transfer.h"
 #include "app/view/app_context.h"
-#include "platform/power_notifications.h"
+#include "platform/device/power_notifications.h"
 
 namespace mv {
 namespace {

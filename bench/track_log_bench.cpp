@@ -5,7 +5,7 @@
 
 #include "app/view/app_context.h"
 #include "core/draw/context/scoped_context_lock.h"
-#include "platform/power_notifications.h"
+#include "platform/device/power_notifications.h"
 #include "support/temp_dir.h"
 
 namespace mv {

@@ -6,8 +6,8 @@
 
 #include "app/shell/sound_queue.h"
 #include "app/view/app_context.h"
-#include "platform/power_notifications.h"
-#include "platform/recording_sound_player.h"
+#include "platform/device/power_notifications.h"
+#include "platform/device/recording_sound_player.h"
 
 namespace mv {
 namespace {

@@ -10,9 +10,9 @@
 #include <span>
 
 #include "classic/gps/gps_context.h"
-#include "platform/manual_clock.h"
-#include "platform/power_notifications.h"
-#include "platform/scripted_serial_port.h"
+#include "platform/device/power_notifications.h"
+#include "platform/ports/scripted_serial_port.h"
+#include "platform/time/manual_clock.h"
 #include "port_pieces.h"
 
 namespace {

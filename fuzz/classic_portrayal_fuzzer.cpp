@@ -11,8 +11,8 @@
 #include "classic/window/view_state.h"
 #include "core/map/cells/chart_load_context.h"
 #include "core/map/context/ctx_chart.h"
-#include "platform/memory_bitmap.h"
-#include "platform/power_notifications.h"
+#include "platform/device/power_notifications.h"
+#include "platform/draw/memory_bitmap.h"
 
 namespace {
 

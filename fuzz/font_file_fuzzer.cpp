@@ -10,10 +10,10 @@
 #include <system_error>
 #include <vector>
 
-#include "platform/font_registry.h"
-#include "platform/gdi_text.h"
-#include "platform/memory_bitmap.h"
-#include "platform/text.h"
+#include "platform/draw/memory_bitmap.h"
+#include "platform/fonts/font_registry.h"
+#include "platform/fonts/gdi_text.h"
+#include "platform/text/text.h"
 
 namespace {
 

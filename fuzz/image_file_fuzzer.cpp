@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-#include "platform/image_file.h"
+#include "platform/images/image_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto bitmap = mv::platform::DecodeImageFile(std::span<const mv::u8>(data, size));

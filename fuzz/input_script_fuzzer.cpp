@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/input_script.h"
-#include "platform/message_box.h"
-#include "platform/scripted_choices.h"
+#include "platform/scripts/input_script.h"
+#include "platform/scripts/scripted_choices.h"
+#include "platform/widgets/dialogs/message_box.h"
 #include "platform/widgets/menus/menu_path_player.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "app/document/files/layers_file.h"
-#include "platform/code_page.h"
+#include "platform/text/code_page.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace mv;

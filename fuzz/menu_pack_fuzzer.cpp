@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "pack_file_units.h"
-#include "platform/memory_bitmap.h"
-#include "platform/window_message.h"
+#include "platform/draw/memory_bitmap.h"
+#include "platform/window/window_message.h"
 #include "search/virt_keyboard.h"
 #include "ui/lang/lang_manager.h"
 #include "ui/menus/advanced_menu.h"

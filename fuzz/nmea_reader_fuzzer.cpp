@@ -9,7 +9,7 @@
 #include <span>
 
 #include "nmea_replay/nmea_replay.h"
-#include "platform/manual_clock.h"
+#include "platform/time/manual_clock.h"
 #include "port_pieces.h"
 
 namespace {

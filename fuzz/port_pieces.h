@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-#include "platform/scripted_serial_port.h"
+#include "platform/ports/scripted_serial_port.h"
 
 namespace mv::fuzz {
 

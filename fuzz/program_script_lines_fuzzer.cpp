@@ -8,7 +8,7 @@
 
 #include "app/dialogs/dialog_script_lines.h"
 #include "app/dialogs/scripted_dialog_answers.h"
-#include "platform/script_program_lines.h"
+#include "platform/scripts/script_program_lines.h"
 #include "platform/widgets/dialogs/file_open_dialog.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -9,7 +9,7 @@
 #include "app/settings/atlas_setting.h"
 #include "app/settings/key_codes.h"
 #include "app/settings/login_scrambling.h"
-#include "platform/settings_format.h"
+#include "platform/settings/settings_format.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "core/map/context/ctx_chart.h"
 #include "core/map/context/map_catalog.h"
 #include "core/map/support/alloc.h"
-#include "platform/code_page.h"
+#include "platform/text/code_page.h"
 
 namespace mv {
 namespace {

@@ -8,9 +8,9 @@
 #include "core/map/context/map_catalog.h"
 #include "core/map/geometry/angle_units.h"
 #include "core/map/support/field_scanner.h"
-#include "platform/folder_walk.h"
-#include "platform/message_box.h"
-#include "platform/text.h"
+#include "platform/files/folder_walk.h"
+#include "platform/text/text.h"
+#include "platform/widgets/dialogs/message_box.h"
 
 namespace mv {
 namespace {

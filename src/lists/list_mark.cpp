@@ -6,7 +6,7 @@
 #include "core/map/context/map_catalog.h"
 #include "core/map/geometry/angle_units.h"
 #include "lists/list_file.h"
-#include "platform/code_page.h"
+#include "platform/text/code_page.h"
 
 namespace mv {
 namespace {

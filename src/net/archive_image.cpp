@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/code_page.h"
+#include "platform/text/code_page.h"
 
 namespace mv {
 namespace {

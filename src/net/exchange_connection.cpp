@@ -5,10 +5,10 @@
 #include <cstdio>
 
 #include "net/edition_traits.h"
-#include "platform/clock.h"
-#include "platform/code_page.h"
-#include "platform/connection_manager.h"
-#include "platform/text.h"
+#include "platform/ports/connection_manager.h"
+#include "platform/text/code_page.h"
+#include "platform/text/text.h"
+#include "platform/time/clock.h"
 
 namespace mv {
 namespace {

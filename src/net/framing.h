@@ -5,7 +5,7 @@
 
 #include "net/archive_image.h"
 #include "platform/int_types.h"
-#include "platform/tcp_socket.h"
+#include "platform/ports/tcp_socket.h"
 
 namespace mv {
 

@@ -8,12 +8,12 @@
 #include <string>
 #include <utility>
 
-#include "platform/clock.h"
-#include "platform/code_page.h"
-#include "platform/file_lock.h"
-#include "platform/file_tail.h"
-#include "platform/lock_guard.h"
-#include "platform/program_folder.h"
+#include "platform/files/file_lock.h"
+#include "platform/files/file_tail.h"
+#include "platform/files/program_folder.h"
+#include "platform/locks/lock_guard.h"
+#include "platform/text/code_page.h"
+#include "platform/time/clock.h"
 
 namespace mv {
 namespace {

@@ -4,9 +4,9 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/append_file.h"
-#include "platform/critical_section.h"
+#include "platform/files/append_file.h"
 #include "platform/int_types.h"
+#include "platform/locks/critical_section.h"
 #include "platform/thread_safety.h"
 
 namespace mv {

@@ -6,9 +6,9 @@
 #include "net/monitoring_exchange.h"
 #include "net/monitoring_merge.h"
 #include "net/monitoring_store.h"
-#include "platform/lock_guard.h"
-#include "platform/thread_timers.h"
-#include "platform/utc_file_time.h"
+#include "platform/locks/lock_guard.h"
+#include "platform/threads/thread_timers.h"
+#include "platform/time/utc_file_time.h"
 
 namespace mv {
 

@@ -9,10 +9,10 @@
 
 #include "net/exchange_abort.h"
 #include "net/monitoring_records.h"
-#include "platform/critical_section.h"
-#include "platform/event.h"
-#include "platform/thread.h"
+#include "platform/locks/critical_section.h"
 #include "platform/thread_safety.h"
+#include "platform/threads/event.h"
+#include "platform/threads/thread.h"
 
 namespace mv {
 

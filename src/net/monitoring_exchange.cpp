@@ -6,7 +6,7 @@
 #include "net/framing.h"
 #include "net/history_log.h"
 #include "net/service_records.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 
 namespace mv {
 namespace {

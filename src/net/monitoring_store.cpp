@@ -4,10 +4,10 @@
 #include <string_view>
 #include <system_error>
 
-#include "platform/atomic_file.h"
-#include "platform/error_log_file.h"
-#include "platform/program_folder.h"
-#include "platform/whole_file.h"
+#include "platform/files/atomic_file.h"
+#include "platform/files/error_log_file.h"
+#include "platform/files/program_folder.h"
+#include "platform/files/whole_file.h"
 
 namespace mv {
 namespace {

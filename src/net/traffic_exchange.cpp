@@ -9,9 +9,9 @@
 #include "net/history_log.h"
 #include "net/service_records.h"
 #include "net/traffic_worker.h"
-#include "platform/calendar.h"
-#include "platform/clock.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
+#include "platform/time/calendar.h"
+#include "platform/time/clock.h"
 
 namespace mv::ARIClient {
 namespace {

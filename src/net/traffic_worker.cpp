@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "platform/lock_guard.h"
-#include "platform/thread_timers.h"
+#include "platform/locks/lock_guard.h"
+#include "platform/threads/thread_timers.h"
 
 namespace mv::ARIClient {
 

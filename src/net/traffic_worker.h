@@ -8,12 +8,12 @@
 
 #include "net/edition_traits.h"
 #include "net/exchange_abort.h"
-#include "platform/critical_section.h"
-#include "platform/event.h"
 #include "platform/int_types.h"
-#include "platform/mutex.h"
-#include "platform/thread.h"
+#include "platform/locks/critical_section.h"
+#include "platform/locks/mutex.h"
 #include "platform/thread_safety.h"
+#include "platform/threads/event.h"
+#include "platform/threads/thread.h"
 
 namespace mv {
 class HistoryLog;

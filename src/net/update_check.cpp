@@ -3,8 +3,8 @@
 #include <system_error>
 
 #include "net/update_client.h"
-#include "platform/program_folder.h"
-#include "platform/scripted_updates.h"
+#include "platform/files/program_folder.h"
+#include "platform/scripts/scripted_updates.h"
 
 namespace mv {
 namespace {

@@ -12,11 +12,11 @@
 #include "net/history_log.h"
 #include "net/service_records.h"
 #include "net/update_file_name.h"
-#include "platform/atomic_file.h"
-#include "platform/clock.h"
-#include "platform/file_time.h"
-#include "platform/program_folder.h"
-#include "platform/text.h"
+#include "platform/files/atomic_file.h"
+#include "platform/files/program_folder.h"
+#include "platform/text/text.h"
+#include "platform/time/clock.h"
+#include "platform/time/file_time.h"
 
 namespace mv {
 namespace {

@@ -6,10 +6,10 @@
 #include <optional>
 #include <string>
 
-#include "platform/atomic_file.h"
-#include "platform/program_folder.h"
-#include "platform/settings_store.h"
-#include "platform/text.h"
+#include "platform/files/atomic_file.h"
+#include "platform/files/program_folder.h"
+#include "platform/settings/settings_store.h"
+#include "platform/text/text.h"
 
 namespace mv {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "platform/thread_timers.h"
-#include "platform/whole_file.h"
+#include "platform/files/whole_file.h"
+#include "platform/threads/thread_timers.h"
 
 namespace mv::tool {
 namespace {

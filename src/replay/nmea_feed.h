@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/headless_clock.h"
-#include "platform/script_time.h"
+#include "platform/scripts/headless_clock.h"
+#include "platform/scripts/script_time.h"
 #include "replay/replay_receiver.h"
 #include "replay/replay_rig.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/manual_clock.h"
-#include "platform/scaled_clock.h"
+#include "platform/time/manual_clock.h"
+#include "platform/time/scaled_clock.h"
 #include "replay/nmea_epochs.h"
 #include "replay/pseudo_terminal.h"
 #include "replay/replay_receiver.h"

@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "core/map/context/context.h"
-#include "platform/gdi_blit.h"
-#include "platform/message_box.h"
-#include "platform/text.h"
-#include "platform/text_case.h"
-#include "platform/text_compare.h"
+#include "platform/draw/gdi_blit.h"
+#include "platform/text/text.h"
+#include "platform/text/text_case.h"
+#include "platform/text/text_compare.h"
 #include "platform/widgets/controls/dialog_template.h"
+#include "platform/widgets/dialogs/message_box.h"
 #include "search/content_enumerator.h"
 #include "search/search_engine.h"
 #include "search/search_host.h"

@@ -1,5 +1,5 @@
 // The bookmarks dialog's pen, keys and tick: each goes to the menu of the dialog's state.
-#include "platform/window.h"
+#include "platform/window/window.h"
 #include "search/bookmarks_dialog.h"
 
 namespace mv {

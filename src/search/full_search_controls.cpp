@@ -1,5 +1,5 @@
 // What each screen of the full search does with the control the user fired.
-#include "platform/text_case.h"
+#include "platform/text/text_case.h"
 #include "platform/widgets/controls/dialog_template.h"
 #include "search/full_search.h"
 #include "search/full_search_distance.h"

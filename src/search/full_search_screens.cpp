@@ -2,7 +2,7 @@
 // keyboard states kept for the way back.
 #include <algorithm>
 
-#include "platform/text_case.h"
+#include "platform/text/text_case.h"
 #include "search/full_search.h"
 #include "search/full_search_distance.h"
 #include "search/open_map_lists.h"

@@ -4,7 +4,7 @@
 #include "core/map/context/ctx_chart.h"
 #include "core/map/context/map_catalog.h"
 #include "lists/list_mark.h"
-#include "platform/code_page.h"
+#include "platform/text/code_page.h"
 #include "search/content_enumerator.h"
 #include "search/search_host.h"
 

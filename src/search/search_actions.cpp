@@ -5,8 +5,8 @@
 
 #include "core/map/context/ctx_chart.h"
 #include "core/map/context/map_catalog.h"
-#include "platform/code_page.h"
-#include "platform/text_case.h"
+#include "platform/text/code_page.h"
+#include "platform/text/text_case.h"
 #include "search/content_enumerator.h"
 #include "search/open_map_lists.h"
 #include "search/search_host.h"

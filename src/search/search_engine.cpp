@@ -5,8 +5,8 @@
 #include <map>
 #include <new>
 
-#include "platform/text_case.h"
-#include "platform/text_compare.h"
+#include "platform/text/text_case.h"
+#include "platform/text/text_compare.h"
 #include "search/t9_key_map.h"
 #include "ui/checkpoint_log.h"
 

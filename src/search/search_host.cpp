@@ -1,7 +1,7 @@
 #include "search/search_host.h"
 
 #include "core/map/context/ctx_chart.h"
-#include "platform/code_page.h"
+#include "platform/text/code_page.h"
 
 namespace mv {
 namespace {

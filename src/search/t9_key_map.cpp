@@ -1,6 +1,6 @@
 #include "search/t9_key_map.h"
 
-#include "platform/text_case.h"
+#include "platform/text/text_case.h"
 #include "ui/lang/lang_manager.h"
 #include "ui/xml/child_walk.h"
 #include "ui/xml/saved_cursor.h"

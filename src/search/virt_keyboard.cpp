@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "platform/clock.h"
-#include "platform/text_case.h"
+#include "platform/text/text_case.h"
+#include "platform/time/clock.h"
 
 namespace mv {
 namespace {

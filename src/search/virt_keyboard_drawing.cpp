@@ -5,14 +5,14 @@
 #include <memory>
 #include <string>
 
-#include "platform/device_caps.h"
-#include "platform/gdi_blit.h"
-#include "platform/gdi_draw.h"
-#include "platform/gdi_draw_text.h"
-#include "platform/gdi_text.h"
-#include "platform/memory_bitmap.h"
-#include "platform/text.h"
-#include "platform/text_case.h"
+#include "platform/draw/device_caps.h"
+#include "platform/draw/gdi_blit.h"
+#include "platform/draw/gdi_draw.h"
+#include "platform/draw/memory_bitmap.h"
+#include "platform/fonts/gdi_draw_text.h"
+#include "platform/fonts/gdi_text.h"
+#include "platform/text/text.h"
+#include "platform/text/text_case.h"
 #include "search/t9_key_map.h"
 #include "search/virt_keyboard.h"
 #include "ui/lang/image_cache.h"

@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "platform/clock.h"
+#include "platform/time/clock.h"
 
 namespace mv {
 

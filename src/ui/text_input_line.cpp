@@ -4,8 +4,8 @@
 #include <array>
 #include <cmath>
 
-#include "platform/gdi_draw_text.h"
-#include "platform/gdi_text.h"
+#include "platform/fonts/gdi_draw_text.h"
+#include "platform/fonts/gdi_text.h"
 #include "platform/widgets/controls/caption_lines.h"
 
 namespace mv {

@@ -6,9 +6,9 @@
 
 #include "app/document/maravel_doc.h"
 #include "app/view/maravel_view.h"
-#include "platform/message_box.h"
-#include "platform/program_folder.h"
-#include "platform/text.h"
+#include "platform/files/program_folder.h"
+#include "platform/text/text.h"
+#include "platform/widgets/dialogs/message_box.h"
 #include "support/temp_dir.h"
 
 namespace mv::test {

@@ -10,8 +10,8 @@
 
 #include "app/program_run.h"
 #include "app/rendered_route.h"
-#include "platform/folder_walk.h"
-#include "platform/text.h"
+#include "platform/files/folder_walk.h"
+#include "platform/text/text.h"
 #include "support/file_contents.h"
 
 namespace mv {

@@ -12,8 +12,8 @@
 
 #include "app/program_run.h"
 #include "app/settings/login_scrambling.h"
-#include "platform/code_page.h"
-#include "platform/text.h"
+#include "platform/text/code_page.h"
+#include "platform/text/text.h"
 #include "support/classic_program_home.h"
 #include "support/file_contents.h"
 #include "support/output_lines.h"

@@ -11,7 +11,7 @@
 
 #include "app/program_run.h"
 #include "app/traced_controls.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 #include "support/file_contents.h"
 #include "support/golden_image.h"
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/program_run.h"
-#include "platform/program_folder.h"
+#include "platform/files/program_folder.h"
 #include "support/file_contents.h"
 #include "support/gif_bytes.h"
 #include "support/golden_image.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/program_run.h"
-#include "platform/program_folder.h"
+#include "platform/files/program_folder.h"
 #include "support/desktop_opener.h"
 #include "support/file_contents.h"
 #include "support/temp_dir.h"

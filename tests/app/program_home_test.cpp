@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/program_run.h"
-#include "platform/program_folder.h"
+#include "platform/files/program_folder.h"
 #include "support/file_contents.h"
 #include "support/golden_image.h"
 #include "support/lone_program.h"

@@ -10,8 +10,8 @@
 #include "app/program_run.h"
 #include "app/settings/settings_table.h"
 #include "app/shell/maravel_app.h"
-#include "platform/program_folder.h"
-#include "platform/text.h"
+#include "platform/files/program_folder.h"
+#include "platform/text/text.h"
 #include "support/file_contents.h"
 #include "support/traced_views.h"
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/program_run.h"
+#include "platform/files/program_folder.h"
 #include "platform/int_types.h"
-#include "platform/program_folder.h"
 #include "support/classic_program_home.h"
 #include "support/file_contents.h"
 

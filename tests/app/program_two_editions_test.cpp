@@ -14,7 +14,7 @@
 #include "app/added_bookmark_steps.h"
 #include "app/edition_program_run.h"
 #include "app/program_run.h"
-#include "platform/settings_store.h"
+#include "platform/settings/settings_store.h"
 #include "support/classic_program_home.h"
 
 extern char** environ;

@@ -9,7 +9,7 @@
 
 #include "app/program_run.h"
 #include "app/settings/login_scrambling.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 #include "support/file_contents.h"
 #include "support/jams_file_writer.h"
 

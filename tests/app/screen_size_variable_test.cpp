@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/program_run.h"
-#include "platform/screen.h"
+#include "platform/window/screen.h"
 
 namespace mv {
 namespace {

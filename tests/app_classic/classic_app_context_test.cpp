@@ -14,8 +14,8 @@
 #include "app/settings/settings_table.h"
 #include "app/shell/classic/clocked_prompt_sound.h"
 #include "classic/classic_gps_fixture.h"
-#include "platform/power_notifications.h"
-#include "platform/settings_store.h"
+#include "platform/device/power_notifications.h"
+#include "platform/settings/settings_store.h"
 #include "support/file_contents.h"
 #include "support/temp_dir.h"
 

@@ -9,7 +9,7 @@
 #include "app/resources/command_ids.h"
 #include "app/settings/program_settings.h"
 #include "app/settings/settings_table.h"
-#include "platform/settings_store.h"
+#include "platform/settings/settings_store.h"
 #include "support/temp_dir.h"
 
 namespace mv {

@@ -13,8 +13,8 @@
 #include "app/settings/login_scrambling.h"
 #include "app/settings/settings_table.h"
 #include "classic/classic_gps_fixture.h"
-#include "platform/lock_guard.h"
-#include "platform/settings_store.h"
+#include "platform/locks/lock_guard.h"
+#include "platform/settings/settings_store.h"
 #include "support/manual_clock.h"
 #include "support/temp_dir.h"
 

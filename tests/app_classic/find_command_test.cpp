@@ -12,8 +12,8 @@
 #include "app/shell/classic/clocked_prompt_sound.h"
 #include "app/shell/ui_code_page.h"
 #include "app/view/classic/classic_app_context.h"
-#include "platform/power_notifications.h"
-#include "platform/text.h"
+#include "platform/device/power_notifications.h"
+#include "platform/text/text.h"
 #include "platform/widgets/dialogs/dialog_box.h"
 #include "support/find_map.h"
 

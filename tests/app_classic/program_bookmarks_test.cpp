@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/program_folder.h"
+#include "platform/files/program_folder.h"
 #include "support/file_contents.h"
 #include "support/output_lines.h"
 #include "support/temp_dir.h"

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "app/settings/login_scrambling.h"
-#include "platform/program_folder.h"
-#include "platform/text.h"
+#include "platform/files/program_folder.h"
+#include "platform/text/text.h"
 #include "support/classic_program_home.h"
 #include "support/file_contents.h"
 #include "support/lone_program.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/program_folder.h"
+#include "platform/files/program_folder.h"
 #include "support/classic_program_home.h"
 #include "support/file_contents.h"
 #include "support/golden_image.h"

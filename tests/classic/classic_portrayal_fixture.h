@@ -13,11 +13,11 @@
 #include "classic/fonts/symbol_fonts.h"
 #include "classic/window/view_state.h"
 #include "core/map/context/ctx_chart.h"
-#include "platform/bitmap_pixels.h"
-#include "platform/memory_bitmap.h"
-#include "platform/power_notifications.h"
-#include "platform/program_folder.h"
-#include "platform/text.h"
+#include "platform/device/power_notifications.h"
+#include "platform/draw/bitmap_pixels.h"
+#include "platform/draw/memory_bitmap.h"
+#include "platform/files/program_folder.h"
+#include "platform/text/text.h"
 #include "support/temp_dir.h"
 
 namespace mv::test {

@@ -23,8 +23,8 @@
 #include "core/map/context/map_catalog.h"
 #include "core/map/geometry/angle_units.h"
 #include "core/map/geometry/geo_dscu.h"
-#include "platform/program_folder.h"
-#include "platform/screen_metrics.h"
+#include "platform/draw/screen_metrics.h"
+#include "platform/files/program_folder.h"
 #include "support/map_reading.h"
 #include "support/style_reading.h"
 

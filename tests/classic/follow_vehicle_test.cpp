@@ -7,7 +7,7 @@
 #include "classic/window/view_state.h"
 #include "classic_gps_fixture.h"
 #include "core/map/geometry/angle_units.h"
-#include "platform/clock.h"
+#include "platform/time/clock.h"
 
 namespace mv {
 namespace {

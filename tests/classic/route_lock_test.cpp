@@ -8,7 +8,7 @@
 
 #include "classic/draw/pres_inform.h"
 #include "core/map/context/ctx_chart.h"
-#include "platform/event.h"
+#include "platform/threads/event.h"
 
 namespace mv {
 namespace {

@@ -14,7 +14,7 @@
 #include "classic_gps_fixture.h"
 #include "core/map/context/ctx_chart.h"
 #include "core/route/route_view.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 #include "support/road_archive.h"
 #include "support/route_fixtures.h"
 #include "support/temp_dir.h"

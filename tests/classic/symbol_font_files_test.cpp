@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "classic/symbol_font_codes.h"
-#include "platform/program_folder.h"
-#include "platform/text.h"
+#include "platform/files/program_folder.h"
+#include "platform/text/text.h"
 #include "support/temp_dir.h"
 #include "support/tool_run.h"
 

@@ -8,11 +8,11 @@
 #include "classic/fonts/symbol_fonts.h"
 #include "classic/fonts/text_writer.h"
 #include "classic/symbol_font_codes.h"
-#include "platform/gdi_draw.h"
-#include "platform/memory_bitmap.h"
-#include "platform/program_folder.h"
-#include "platform/text.h"
-#include "platform/text_align_flags.h"
+#include "platform/draw/gdi_draw.h"
+#include "platform/draw/memory_bitmap.h"
+#include "platform/draw/text_align_flags.h"
+#include "platform/files/program_folder.h"
+#include "platform/text/text.h"
 #include "support/golden_image.h"
 
 namespace mv {

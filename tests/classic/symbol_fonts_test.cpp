@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/font_registry.h"
-#include "platform/program_folder.h"
-#include "platform/text.h"
-#include "platform/text_case.h"
+#include "platform/files/program_folder.h"
+#include "platform/fonts/font_registry.h"
+#include "platform/text/text.h"
+#include "platform/text/text_case.h"
 #include "support/error_log_capture.h"
 #include "support/scripted_heap.h"
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "classic/fonts/text_writer.h"
-#include "platform/gdi_text.h"
-#include "platform/text_align_flags.h"
+#include "platform/draw/text_align_flags.h"
+#include "platform/fonts/gdi_text.h"
 #include "support/bitmap_surface.h"
 #include "support/test_colours.h"
 

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "classic/fonts/symbol_fonts.h"
-#include "platform/gdi_draw.h"
-#include "platform/memory_bitmap.h"
-#include "platform/program_folder.h"
-#include "platform/screen_metrics.h"
-#include "platform/text.h"
+#include "platform/draw/gdi_draw.h"
+#include "platform/draw/memory_bitmap.h"
+#include "platform/draw/screen_metrics.h"
+#include "platform/files/program_folder.h"
+#include "platform/text/text.h"
 #include "support/contact_sheet.h"
 #include "support/golden_image.h"
 #include "support/scoped_env.h"

@@ -6,11 +6,11 @@
 #include <chrono>
 #include <vector>
 
-#include "platform/bitmap_pixels.h"
-#include "platform/event.h"
-#include "platform/power_notifications.h"
-#include "platform/program_folder.h"
-#include "platform/text.h"
+#include "platform/device/power_notifications.h"
+#include "platform/draw/bitmap_pixels.h"
+#include "platform/files/program_folder.h"
+#include "platform/text/text.h"
+#include "platform/threads/event.h"
 #include "support/bitmap_surface.h"
 
 namespace mv {

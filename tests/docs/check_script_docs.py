@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """docs/scripting.md and the programs in step.
 
-Every script line the player reads (the device's own in src/platform/input_script.cpp, those the
+Every script line the player reads (the device's own in src/platform/scripts/input_script.cpp, those the
 programs add through AddScriptLine) has a row in the table of script lines, and every row there
 names a line the player reads. Every trace line whose first word is written out where it is
 traced (Trace, DeviceTrace) has a row in the table of trace lines.
@@ -41,7 +41,7 @@ def main(argv):
     project = pathlib.Path(argv[0])
     sources = sorted((project / "src").rglob("*.cpp"))
     markdown = (project / "docs" / "scripting.md").read_text()
-    accepted = source_words([project / "src/platform/input_script.cpp"], DEVICE_VERB)
+    accepted = source_words([project / "src/platform/scripts/input_script.cpp"], DEVICE_VERB)
     accepted |= source_words(sources, ADDED_VERB)
     documented = table_keywords(markdown, "Script lines")
     traced = source_words(sources, TRACED_WORD)

@@ -38,7 +38,7 @@ class CheckScriptDocs(unittest.TestCase):
     def run_on(self, player=PLAYER, program=PROGRAM, docs=DOCS):
         with tempfile.TemporaryDirectory() as folder:
             project = pathlib.Path(folder)
-            files = {"src/platform/input_script.cpp": player, "src/app/lines.cpp": program,
+            files = {"src/platform/scripts/input_script.cpp": player, "src/app/lines.cpp": program,
                      "src/platform/buttons.cpp": DEVICE, "docs/scripting.md": docs}
             for name, text in files.items():
                 (project / name).parent.mkdir(parents=True, exist_ok=True)

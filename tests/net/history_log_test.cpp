@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/file_descriptor.h"
+#include "platform/files/file_descriptor.h"
 #include "support/file_contents.h"
 #include "support/manual_clock.h"
 #include "support/scoped_env.h"

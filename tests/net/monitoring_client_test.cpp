@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "net/monitoring_store.h"
-#include "platform/lock_guard.h"
-#include "platform/mutex.h"
-#include "platform/thread.h"
-#include "platform/thread_timers.h"
+#include "platform/locks/lock_guard.h"
+#include "platform/locks/mutex.h"
+#include "platform/threads/thread.h"
+#include "platform/threads/thread_timers.h"
 #include "support/file_contents.h"
 #include "support/manual_clock.h"
 #include "support/temp_dir.h"

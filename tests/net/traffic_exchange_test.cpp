@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "net/traffic_worker.h"
-#include "platform/connection_manager.h"
+#include "platform/ports/connection_manager.h"
 #include "support/file_contents.h"
 #include "support/history_lines.h"
 #include "support/loopback_peer.h"

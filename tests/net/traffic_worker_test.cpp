@@ -6,7 +6,7 @@
 #include <chrono>
 #include <vector>
 
-#include "platform/thread.h"
+#include "platform/threads/thread.h"
 #include "support/manual_clock.h"
 #include "support/temp_dir.h"
 

@@ -1,12 +1,12 @@
 // Automation dates become local seconds on the calendar alone.
-#include "platform/automation_date.h"
+#include "platform/time/automation_date.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-#include "platform/calendar.h"
+#include "platform/time/calendar.h"
 
 namespace mv::platform {
 namespace {

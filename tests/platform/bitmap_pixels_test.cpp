@@ -1,4 +1,4 @@
-#include "platform/bitmap_pixels.h"
+#include "platform/draw/bitmap_pixels.h"
 
 #include <gtest/gtest.h>
 

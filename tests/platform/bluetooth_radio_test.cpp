@@ -1,4 +1,4 @@
-#include "platform/bluetooth_radio.h"
+#include "platform/ports/bluetooth_radio.h"
 
 #include <linux/rfkill.h>
 

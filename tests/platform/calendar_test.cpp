@@ -1,8 +1,8 @@
-#include "platform/calendar.h"
+#include "platform/time/calendar.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/scaled_clock.h"
+#include "platform/time/scaled_clock.h"
 #include "support/manual_clock.h"
 
 namespace mv::platform {

@@ -1,4 +1,4 @@
-#include "platform/clock.h"
+#include "platform/time/clock.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/scaled_clock.h"
+#include "platform/time/scaled_clock.h"
 #include "support/manual_clock.h"
 #include "support/scoped_zone.h"
 

@@ -1,5 +1,5 @@
-#include "platform/critical_section.h"
-#include "platform/lock_guard.h"
+#include "platform/locks/critical_section.h"
+#include "platform/locks/lock_guard.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "platform/device_caps.h"
+#include "platform/draw/device_caps.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
-#include "platform/memory_bitmap.h"
+#include "platform/draw/memory_bitmap.h"
 #include "support/scoped_env.h"
 
 namespace mv {

@@ -1,4 +1,4 @@
-#include "platform/device_info.h"
+#include "platform/device/device_info.h"
 
 #include <gtest/gtest.h>
 

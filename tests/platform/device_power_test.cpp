@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/device_trace.h"
-#include "platform/idle_timer.h"
-#include "platform/power_requirement.h"
+#include "platform/device/device_trace.h"
+#include "platform/device/idle_timer.h"
+#include "platform/device/power_requirement.h"
 #include "support/manual_clock.h"
 
 namespace mv::platform {

@@ -1,4 +1,4 @@
-#include "platform/error_log_file.h"
+#include "platform/files/error_log_file.h"
 
 #include <gtest/gtest.h>
 

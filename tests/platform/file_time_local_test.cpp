@@ -1,8 +1,8 @@
-#include "platform/file_time_local.h"
+#include "platform/time/file_time_local.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/manual_clock.h"
+#include "platform/time/manual_clock.h"
 
 namespace mv {
 namespace {

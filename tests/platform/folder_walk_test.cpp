@@ -1,13 +1,13 @@
 // The device's folders as the program walks them: hidden names, links, order, wildcards.
-#include "platform/folder_walk.h"
+#include "platform/files/folder_walk.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/program_folder.h"
-#include "platform/text.h"
+#include "platform/files/program_folder.h"
+#include "platform/text/text.h"
 #include "support/file_contents.h"
 #include "support/temp_dir.h"
 

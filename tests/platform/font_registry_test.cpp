@@ -1,4 +1,4 @@
-#include "platform/font_registry.h"
+#include "platform/fonts/font_registry.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <thread>
 #include <vector>
 
-#include "platform/gdi_text.h"
-#include "platform/program_folder.h"
-#include "platform/text.h"
+#include "platform/files/program_folder.h"
+#include "platform/fonts/gdi_text.h"
+#include "platform/text/text.h"
 #include "support/bitmap_surface.h"
 #include "support/temp_dir.h"
 #include "support/test_colours.h"

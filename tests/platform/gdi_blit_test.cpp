@@ -1,4 +1,4 @@
-#include "platform/gdi_blit.h"
+#include "platform/draw/gdi_blit.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/gdi_draw.h"
+#include "platform/draw/gdi_draw.h"
 #include "support/bitmap_surface.h"
 
 namespace mv {

@@ -1,4 +1,4 @@
-#include "platform/gdi_draw.h"
+#include "platform/draw/gdi_draw.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/gdi_span_mask.h"
+#include "platform/draw/gdi_span_mask.h"
 #include "support/bitmap_surface.h"
 #include "support/test_colours.h"
 

@@ -1,11 +1,11 @@
-#include "platform/gdi_draw_text.h"
+#include "platform/fonts/gdi_draw_text.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
-#include "platform/gdi_text.h"
+#include "platform/fonts/gdi_text.h"
 #include "support/bitmap_surface.h"
 
 namespace mv {

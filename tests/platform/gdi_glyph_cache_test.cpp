@@ -1,4 +1,4 @@
-#include "platform/gdi_glyph_cache.h"
+#include "platform/fonts/gdi_glyph_cache.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/gdi_font_cache.h"
+#include "platform/fonts/gdi_font_cache.h"
 
 namespace mv {
 namespace {

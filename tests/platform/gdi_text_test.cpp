@@ -1,4 +1,4 @@
-#include "platform/gdi_text.h"
+#include "platform/fonts/gdi_text.h"
 
 #include <gtest/gtest.h>
 

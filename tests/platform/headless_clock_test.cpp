@@ -1,4 +1,4 @@
-#include "platform/headless_clock.h"
+#include "platform/scripts/headless_clock.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <thread>
 
-#include "platform/event.h"
+#include "platform/threads/event.h"
 #include "support/scoped_env.h"
 
 namespace mv::platform {

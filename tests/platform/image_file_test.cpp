@@ -1,4 +1,4 @@
-#include "platform/image_file.h"
+#include "platform/images/image_file.h"
 
 #include <gtest/gtest.h>
 #include <png.h>
@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/bitmap_pixels.h"
-#include "platform/decoded_image.h"
+#include "platform/draw/bitmap_pixels.h"
+#include "platform/images/decoded_image.h"
 #include "support/error_log_capture.h"
 #include "support/file_contents.h"
 #include "support/gif_bytes.h"

@@ -1,7 +1,7 @@
 // The input panel: without a display its calls only say what was asked of them; on a headless
 // display its captions read well on their keys at both screen sizes and in both alphabets, and
 // its taps type into the edit that has the keys.
-#include "platform/input_panel.h"
+#include "platform/input/input_panel.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/bitmap_pixels.h"
-#include "platform/device_trace.h"
+#include "platform/device/device_trace.h"
+#include "platform/draw/bitmap_pixels.h"
 #include "platform/widgets/controls/edit_box.h"
 #include "support/contrast_ratio.h"
 #include "support/notice_dialog.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/device_trace.h"
-#include "platform/input_script.h"
-#include "platform/scripted_choices.h"
+#include "platform/device/device_trace.h"
+#include "platform/scripts/input_script.h"
+#include "platform/scripts/scripted_choices.h"
 
 namespace mv::platform {
 namespace {

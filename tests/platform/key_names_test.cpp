@@ -1,6 +1,6 @@
 // The names of the device's keys: what a script's key line sends, and that the window's keyboard
 // sends the same for the key of the same name.
-#include "platform/key_names.h"
+#include "platform/input/key_names.h"
 
 #include <SDL_keyboard.h>
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "platform/sdl/sdl_keyboard.h"
-#include "platform/window_message.h"
+#include "platform/window/window_message.h"
 
 namespace mv::platform {
 namespace {

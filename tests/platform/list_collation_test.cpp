@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/list_collation.h"
-#include "platform/text.h"
+#include "platform/text/list_collation.h"
+#include "platform/text/text.h"
 
 namespace mv::platform {
 namespace {

@@ -1,8 +1,8 @@
-#include "platform/memory_bitmap.h"
+#include "platform/draw/memory_bitmap.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/gdi_draw.h"
+#include "platform/draw/gdi_draw.h"
 #include "support/bitmap_surface.h"
 #include "support/refused_nothrow_new.h"
 

@@ -1,7 +1,7 @@
 // The memory-pressure monitor on a pseudo-terminal standing for the kernel's pressure file: the
 // trigger arrives on the master side, a byte written there is a stall, and closing the master
 // hangs the file up. The kernel's own file is watched and let go where this machine has one.
-#include "platform/memory_pressure_monitor.h"
+#include "platform/device/memory_pressure_monitor.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -16,7 +16,7 @@
 #include <mutex>
 #include <string>
 
-#include "platform/file_descriptor.h"
+#include "platform/files/file_descriptor.h"
 #include "support/temp_dir.h"
 
 namespace mv::platform {

@@ -1,4 +1,4 @@
-#include "platform/memory_release.h"
+#include "platform/device/memory_release.h"
 
 #include <gtest/gtest.h>
 

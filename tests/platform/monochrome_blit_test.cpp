@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/gdi_draw.h"
-#include "platform/gdi_raster_blit.h"
-#include "platform/gdi_text.h"
-#include "platform/monochrome_bitmap.h"
-#include "platform/stock_objects.h"
+#include "platform/draw/gdi_draw.h"
+#include "platform/draw/gdi_raster_blit.h"
+#include "platform/draw/monochrome_bitmap.h"
+#include "platform/draw/stock_objects.h"
+#include "platform/fonts/gdi_text.h"
 #include "support/bitmap_surface.h"
 
 namespace mv {

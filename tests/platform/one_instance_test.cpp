@@ -1,4 +1,4 @@
-#include "platform/one_instance.h"
+#include "platform/threads/one_instance.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/manual_clock.h"
+#include "platform/time/manual_clock.h"
 #include "support/temp_dir.h"
 
 namespace mv::platform {

@@ -1,4 +1,4 @@
-#include "platform/power_notifications.h"
+#include "platform/device/power_notifications.h"
 
 #include <gtest/gtest.h>
 

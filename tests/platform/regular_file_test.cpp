@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/whole_file.h"
+#include "platform/files/whole_file.h"
 #include "support/file_contents.h"
 #include "support/temp_dir.h"
 

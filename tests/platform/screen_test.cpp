@@ -1,12 +1,12 @@
-#include "platform/screen.h"
+#include "platform/window/screen.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
-#include "platform/gdi_draw.h"
-#include "platform/screen_metrics.h"
+#include "platform/draw/gdi_draw.h"
+#include "platform/draw/screen_metrics.h"
 #include "support/golden_image.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"

@@ -1,13 +1,13 @@
 // Lines a program adds to its scripts: read with the script, played in their turn.
-#include "platform/script_program_lines.h"
+#include "platform/scripts/script_program_lines.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/input_script.h"
-#include "platform/program_folder.h"
+#include "platform/files/program_folder.h"
+#include "platform/scripts/input_script.h"
 
 namespace mv::platform {
 namespace {

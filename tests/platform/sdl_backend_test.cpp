@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "platform/sdl/sdl_backend.h"
-#include "platform/window.h"
+#include "platform/window/window.h"
 #include "support/scoped_env.h"
 
 namespace mv::platform {

@@ -1,4 +1,4 @@
-#include "platform/serial_port.h"
+#include "platform/ports/serial_port.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/scripted_serial_port.h"
+#include "platform/ports/scripted_serial_port.h"
 #include "support/manual_clock.h"
 #include "support/scoped_env.h"
 

@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "platform/settings_store.h"
+#include "platform/settings/settings_store.h"
 #include "support/file_contents.h"
 #include "support/temp_dir.h"
 

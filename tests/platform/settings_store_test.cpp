@@ -1,4 +1,4 @@
-#include "platform/settings_store.h"
+#include "platform/settings/settings_store.h"
 
 #include <sys/stat.h>
 
@@ -9,8 +9,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/program_folder.h"
-#include "platform/text.h"
+#include "platform/files/program_folder.h"
+#include "platform/text/text.h"
 #include "support/file_contents.h"
 #include "support/temp_dir.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/settings_format.h"
+#include "platform/settings/settings_format.h"
 
 namespace mv {
 namespace {

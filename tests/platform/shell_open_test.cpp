@@ -1,4 +1,4 @@
-#include "platform/shell_open.h"
+#include "platform/window/shell_open.h"
 
 #include <gtest/gtest.h>
 

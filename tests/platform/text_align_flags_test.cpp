@@ -1,4 +1,4 @@
-#include "platform/text_align_flags.h"
+#include "platform/draw/text_align_flags.h"
 
 #include <gtest/gtest.h>
 

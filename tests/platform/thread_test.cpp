@@ -1,4 +1,4 @@
-#include "platform/thread.h"
+#include "platform/threads/thread.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <string>
 #include <thread>
 
-#include "platform/event.h"
-#include "platform/program_folder.h"
+#include "platform/files/program_folder.h"
+#include "platform/threads/event.h"
 #include "support/file_contents.h"
 #include "support/manual_clock.h"
 #include "support/temp_dir.h"

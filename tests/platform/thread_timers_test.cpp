@@ -1,4 +1,4 @@
-#include "platform/thread_timers.h"
+#include "platform/threads/thread_timers.h"
 
 #include <gtest/gtest.h>
 

@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "platform/input_script.h"
-#include "platform/manual_clock.h"
+#include "platform/scripts/input_script.h"
+#include "platform/time/manual_clock.h"
 #include "platform/widgets/dialogs/toast_drawing.h"
-#include "platform/window.h"
+#include "platform/window/window.h"
 
 namespace mv::platform {
 namespace {

@@ -1,13 +1,13 @@
 // The display a program gets: headless when asked, else the desktop window that the program
 // installed; and the beep, which only a display with a user sounds.
-#include "platform/video_backend.h"
+#include "platform/window/video_backend.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 
-#include "platform/message_beep.h"
-#include "platform/window.h"
+#include "platform/window/message_beep.h"
+#include "platform/window/window.h"
 #include "support/device_trace_lines.h"
 #include "support/scoped_env.h"
 

@@ -1,4 +1,4 @@
-#include "platform/window.h"
+#include "platform/window/window.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <mutex>
 #include <thread>
 
-#include "platform/input_script.h"
-#include "platform/message_box.h"
+#include "platform/scripts/input_script.h"
+#include "platform/widgets/dialogs/message_box.h"
 #include "support/manual_clock.h"
 
 namespace mv::platform {

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/gdi_draw.h"
-#include "platform/shell_bar.h"
-#include "platform/window.h"
+#include "platform/draw/gdi_draw.h"
+#include "platform/window/shell_bar.h"
+#include "platform/window/window.h"
 
 namespace mv::platform {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "dialog_loop.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 #include "platform/widgets/controls/dialog_template.h"
 
 namespace mv {

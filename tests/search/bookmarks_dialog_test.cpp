@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "dialog_loop.h"
-#include "platform/message_box.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 #include "platform/widgets/controls/dialog_template.h"
+#include "platform/widgets/dialogs/message_box.h"
 #include "search/content_enumerator.h"
 #include "search/search_host.h"
 #include "search_fixture.h"

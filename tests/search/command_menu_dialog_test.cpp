@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "dialog_loop.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 #include "platform/widgets/controls/dialog_template.h"
 #include "ui/lang/lang_manager.h"
 

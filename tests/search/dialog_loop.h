@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/input_script.h"
-#include "platform/program_folder.h"
+#include "platform/files/program_folder.h"
+#include "platform/scripts/input_script.h"
 #include "search/lang_manager_startup.h"
 #include "support/manual_clock.h"
 #include "support/scoped_env.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/map/geometry/angle_units.h"
-#include "platform/window.h"
+#include "platform/window/window.h"
 #include "search/full_search.h"
 #include "search/full_search_distance.h"
 #include "search/sample_search.h"

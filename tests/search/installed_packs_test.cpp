@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/program_folder.h"
-#include "platform/text.h"
+#include "platform/files/program_folder.h"
+#include "platform/text/text.h"
 #include "search/content_enumerator.h"
 #include "search/lang_manager_startup.h"
 #include "search/t9_key_map.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/program_folder.h"
-#include "platform/text.h"
+#include "platform/files/program_folder.h"
+#include "platform/text/text.h"
 #include "search/lang_manager_startup.h"
 #include "search/virt_keyboard.h"
 #include "support/scoped_env.h"

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "core/map/geometry/angle_units.h"
-#include "platform/message_box.h"
+#include "platform/widgets/dialogs/message_box.h"
 #include "search/open_map_lists.h"
 #include "search_fixture.h"
 #include "support/file_contents.h"

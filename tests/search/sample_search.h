@@ -2,9 +2,9 @@
 
 #include "core/map/context/ctx_chart.h"
 #include "lists/list_file.h"
-#include "platform/power_notifications.h"
-#include "platform/program_folder.h"
-#include "platform/text.h"
+#include "platform/device/power_notifications.h"
+#include "platform/files/program_folder.h"
+#include "platform/text/text.h"
 #include "search/content_enumerator.h"
 #include "search/search_host.h"
 #include "search/t9_key_map.h"

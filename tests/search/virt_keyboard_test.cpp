@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/bitmap_pixels.h"
-#include "platform/text.h"
+#include "platform/draw/bitmap_pixels.h"
+#include "platform/text/text.h"
 #include "search/t9_key_map.h"
 #include "support/bitmap_surface.h"
 #include "support/manual_clock.h"

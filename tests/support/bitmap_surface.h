@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/bitmap_pixels.h"
-#include "platform/device_context.h"
+#include "platform/draw/bitmap_pixels.h"
+#include "platform/draw/device_context.h"
 
 namespace mv::test {
 

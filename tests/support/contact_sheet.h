@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/graphics/raster_canvas.h"
-#include "platform/device_context.h"
+#include "platform/draw/device_context.h"
 
 namespace mv::test {
 

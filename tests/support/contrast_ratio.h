@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/colour_ref.h"
+#include "platform/draw/colour_ref.h"
 
 namespace mv::test {
 

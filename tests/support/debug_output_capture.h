@@ -4,7 +4,7 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/debug_output.h"
+#include "platform/device/debug_output.h"
 
 namespace mv::test {
 

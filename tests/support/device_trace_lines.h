@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/device_trace.h"
+#include "platform/device/device_trace.h"
 
 namespace mv::test {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "platform/device_context.h"
+#include "platform/draw/device_context.h"
 
 namespace mv::test {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/bluetooth_radio.h"
+#include "platform/ports/bluetooth_radio.h"
 
 namespace mv::test {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/png_file.h"
-#include "platform/program_folder.h"
+#include "platform/files/program_folder.h"
+#include "platform/images/png_file.h"
 
 namespace mv::test {
 

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "platform/key_names.h"
-#include "platform/window.h"
+#include "platform/input/key_names.h"
+#include "platform/window/window.h"
 
 namespace mv::test {
 

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "platform/device_context.h"
+#include "platform/draw/device_context.h"
 #include "support/golden_image.h"
 
 namespace mv::test {

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <thread>
 
-#include "platform/file_descriptor.h"
+#include "platform/files/file_descriptor.h"
 #include "platform/int_types.h"
 
 namespace mv::test {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/manual_clock.h"
+#include "platform/time/manual_clock.h"
 
 namespace mv::test {
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/program_folder.h"
+#include "platform/files/program_folder.h"
 #include "support/temp_dir.h"
 
 namespace mv::test {

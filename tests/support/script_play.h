@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/input_script.h"
+#include "platform/scripts/input_script.h"
 
 namespace mv::test {
 

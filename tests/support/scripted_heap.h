@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/map/support/alloc.h"
-#include "platform/memory_release.h"
+#include "platform/device/memory_release.h"
 
 namespace mv::test {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/colour_ref.h"
+#include "platform/draw/colour_ref.h"
 
 namespace mv::test {
 

@@ -21,7 +21,7 @@
 #include "mapmaker/make_map.h"
 #include "mapmaker/osm_reader.h"
 #include "mapmaker/portrayal.h"
-#include "platform/program_folder.h"
+#include "platform/files/program_folder.h"
 #include "support/map_reading.h"
 #include "support/style_reading.h"
 

@@ -10,7 +10,7 @@
 
 #include "core/draw/context/win_context.h"
 #include "mapmaker/portrayal.h"
-#include "platform/power_notifications.h"
+#include "platform/device/power_notifications.h"
 #include "support/contrast_ratio.h"
 #include "support/style_reading.h"
 

@@ -8,7 +8,7 @@
 #include "mapmaker/osm_reader.h"
 #include "mapmaker/road_network.h"
 #include "mapmaker/road_restrictions.h"
-#include "platform/program_folder.h"
+#include "platform/files/program_folder.h"
 
 namespace mv::mapmaker {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "core/map/context/map_catalog.h"
 #include "core/map/geometry/angle_units.h"
-#include "platform/program_folder.h"
+#include "platform/files/program_folder.h"
 #include "support/map_reading.h"
 #include "support/style_reading.h"
 

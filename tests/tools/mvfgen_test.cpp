@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "core/graphics/font_set.h"
-#include "platform/code_page.h"
-#include "platform/program_folder.h"
+#include "platform/files/program_folder.h"
+#include "platform/text/code_page.h"
 #include "support/file_contents.h"
 #include "support/temp_dir.h"
 

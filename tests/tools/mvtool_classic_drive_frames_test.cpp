@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/program_folder.h"
+#include "platform/files/program_folder.h"
 #include "support/golden_image.h"
 #include "support/temp_dir.h"
 #include "support/tool_run.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "menu_dialog_host.h"
-#include "platform/bitmap_pixels.h"
+#include "platform/draw/bitmap_pixels.h"
 #include "platform/widgets/controls/dialog_template.h"
 #include "support/error_log_capture.h"
 

@@ -4,7 +4,7 @@
 
 #include "keyboard_test_packs.h"
 #include "menu_pack.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 #include "support/scoped_env.h"
 
 namespace mv {

@@ -4,7 +4,7 @@
 
 #include "menu_pack.h"
 #include "menu_test_packs.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 #include "ui/xml/tiny_xml_document.h"
 
 namespace mv {

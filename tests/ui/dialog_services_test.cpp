@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/device_trace.h"
+#include "platform/device/device_trace.h"
 #include "support/scoped_env.h"
 
 namespace mv {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/shell_bar.h"
 #include "platform/widgets/controls/dialog_template.h"
+#include "platform/window/shell_bar.h"
 #include "support/device_trace_lines.h"
 #include "support/scoped_env.h"
 #include "ui/menus/dialog_services.h"

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "platform/text.h"
+#include "platform/text/text.h"
 #include "support/pack_document.h"
 #include "ui/lang/lang_manager.h"
 

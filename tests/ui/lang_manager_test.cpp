@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/text.h"
+#include "platform/text/text.h"
 #include "support/pack_document.h"
 #include "ui/xml/tiny_xml_document.h"
 

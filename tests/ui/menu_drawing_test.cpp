@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/gdi_draw.h"
-#include "platform/text.h"
+#include "platform/draw/gdi_draw.h"
+#include "platform/text/text.h"
 #include "support/bitmap_surface.h"
 #include "support/scoped_env.h"
 #include "ui/lang/image_cache.h"

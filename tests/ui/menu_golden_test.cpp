@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "platform/input_script.h"
-#include "platform/program_folder.h"
-#include "platform/text.h"
+#include "platform/files/program_folder.h"
+#include "platform/scripts/input_script.h"
+#include "platform/text/text.h"
 #include "support/golden_image.h"
 #include "support/manual_clock.h"
 #include "support/scoped_env.h"

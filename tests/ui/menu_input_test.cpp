@@ -5,9 +5,9 @@
 #include "menu_pack.h"
 #include "menu_test_packs.h"
 #include "noting_menu.h"
-#include "platform/manual_clock.h"
-#include "platform/text.h"
-#include "platform/window_message.h"
+#include "platform/text/text.h"
+#include "platform/time/manual_clock.h"
+#include "platform/window/window_message.h"
 #include "ui/menus/advanced_menu.h"
 #include "ui/menus/arrow_navigation.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/text.h"
+#include "platform/text/text.h"
 #include "ui/menus/advanced_menu.h"
 
 namespace mv::test {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/gdi_draw_text.h"
-#include "platform/gdi_text.h"
-#include "platform/text.h"
+#include "platform/fonts/gdi_draw_text.h"
+#include "platform/fonts/gdi_text.h"
+#include "platform/text/text.h"
 #include "support/bitmap_surface.h"
 #include "support/scoped_env.h"
 #include "ui/menus/menu_font_selector.h"

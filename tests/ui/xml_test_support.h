@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/text.h"
+#include "platform/text/text.h"
 #include "support/file_contents.h"
 #include "ui/xml/xml_document.h"
 #include "xml_dump.h"

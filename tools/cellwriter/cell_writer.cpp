@@ -9,7 +9,7 @@
 
 #include "cellwriter/extreme_index.h"
 #include "core/map/cells/packed_record.h"
-#include "platform/atomic_file.h"
+#include "platform/files/atomic_file.h"
 
 namespace mv::cellwriter {
 namespace {

@@ -4,7 +4,7 @@
 #include <tuple>
 
 #include "mapmaker/name_chains.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 
 namespace mv::mapmaker {
 namespace {

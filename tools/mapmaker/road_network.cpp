@@ -8,7 +8,7 @@
 #include <unordered_map>
 
 #include "core/map/geometry/angle_units.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 
 namespace mv::mapmaker {
 namespace {

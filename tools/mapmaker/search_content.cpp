@@ -7,8 +7,8 @@
 #include <unordered_set>
 
 #include "core/map/geometry/angle_units.h"
-#include "platform/code_page.h"
-#include "platform/text.h"
+#include "platform/text/code_page.h"
+#include "platform/text/text.h"
 
 namespace mv::mapmaker {
 namespace {

@@ -8,7 +8,7 @@
 #include <unordered_map>
 
 #include "match_agreement/local_plane.h"
-#include "platform/text_lines.h"
+#include "platform/text/text_lines.h"
 
 namespace mv::agreement {
 namespace {

@@ -15,7 +15,7 @@
 #include "mapmaker/osm_reader.h"
 #include "match_agreement/agreement.h"
 #include "match_agreement/road_queries.h"
-#include "platform/whole_file.h"
+#include "platform/files/whole_file.h"
 #include "tool_answer/tool_answer.h"
 
 namespace {

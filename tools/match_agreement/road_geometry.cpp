@@ -3,7 +3,7 @@
 #include <charconv>
 #include <unordered_map>
 
-#include "platform/text_lines.h"
+#include "platform/text/text_lines.h"
 
 namespace mv::agreement {
 namespace {

@@ -13,8 +13,8 @@
 #include "font_file_writer.h"
 #include "glyph_geometry.h"
 #include "manifest.h"
-#include "platform/code_page.h"
-#include "platform/text.h"
+#include "platform/text/code_page.h"
+#include "platform/text/text.h"
 #include "tool_answer/tool_answer.h"
 #include "truetype_font.h"
 

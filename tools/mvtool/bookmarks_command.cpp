@@ -6,7 +6,7 @@
 #include "commands.h"
 #include "core/map/context/context.h"
 #include "core/map/geometry/angle_units.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 
 namespace mv::tool {
 int RunBookmarks(Arguments& args) {

@@ -6,8 +6,8 @@
 #include "core/map/context/map_catalog.h"
 #include "core/map/geometry/angle_units.h"
 #include "open_failure.h"
-#include "platform/code_page.h"
-#include "platform/text.h"
+#include "platform/text/code_page.h"
+#include "platform/text/text.h"
 
 namespace mv::tool {
 namespace {

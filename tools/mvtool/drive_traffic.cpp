@@ -1,7 +1,7 @@
 #include "drive_traffic.h"
 
-#include "platform/calendar.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
+#include "platform/time/calendar.h"
 
 namespace mv::tool {
 

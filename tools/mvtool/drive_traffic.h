@@ -6,7 +6,7 @@
 
 #include "arguments.h"
 #include "option_table.h"
-#include "platform/clock.h"
+#include "platform/time/clock.h"
 #include "service_options.h"
 
 namespace mv::tool {

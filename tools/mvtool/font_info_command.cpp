@@ -4,7 +4,7 @@
 
 #include "commands.h"
 #include "core/graphics/font_set.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 
 namespace mv::tool {
 namespace {

@@ -8,8 +8,8 @@
 #include "commands.h"
 #include "core/map/context/ctx_chart.h"
 #include "core/route/router.h"
-#include "platform/power_notifications.h"
-#include "platform/text.h"
+#include "platform/device/power_notifications.h"
+#include "platform/text/text.h"
 #include "routing_map.h"
 
 namespace mv::tool {

@@ -7,8 +7,8 @@
 
 #include "app/document/files/jams_file.h"
 #include "commands.h"
-#include "platform/calendar.h"
-#include "platform/whole_file.h"
+#include "platform/files/whole_file.h"
+#include "platform/time/calendar.h"
 
 namespace mv::tool {
 

@@ -1,8 +1,8 @@
 #include "keyboard_content.h"
 
 #include "lists/list_file.h"
-#include "platform/power_notifications.h"
-#include "platform/text.h"
+#include "platform/device/power_notifications.h"
+#include "platform/text/text.h"
 #include "search/content_enumerator.h"
 #include "search/search_host.h"
 #include "search/t9_key_map.h"

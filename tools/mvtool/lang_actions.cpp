@@ -7,8 +7,8 @@
 #include <optional>
 
 #include "arguments.h"
-#include "platform/png_file.h"
-#include "platform/text.h"
+#include "platform/images/png_file.h"
+#include "platform/text/text.h"
 #include "ui/lang/image_cache.h"
 #include "ui/lang/lang_manager.h"
 

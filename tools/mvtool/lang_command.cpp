@@ -7,7 +7,7 @@
 #include "commands.h"
 #include "lang_actions.h"
 #include "pack_options.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 #include "search/lang_manager_startup.h"
 #include "ui/lang/image_cache.h"
 #include "ui/lang/lang_manager.h"

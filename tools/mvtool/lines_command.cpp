@@ -9,7 +9,7 @@
 #include "core/map/context/ctx_chart.h"
 #include "core/map/context/list_only_presentation.h"
 #include "open_failure.h"
-#include "platform/screen_metrics.h"
+#include "platform/draw/screen_metrics.h"
 #include "view_options.h"
 
 namespace mv::tool {

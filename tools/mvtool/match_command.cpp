@@ -15,8 +15,8 @@
 #include "core/route/route_records.h"
 #include "core/route/route_view.h"
 #include "core/route/router.h"
-#include "platform/power_notifications.h"
-#include "platform/text.h"
+#include "platform/device/power_notifications.h"
+#include "platform/text/text.h"
 #include "routing_map.h"
 
 namespace mv::tool {

@@ -9,9 +9,9 @@
 #include "monitoring_store_lines.h"
 #include "net/monitoring_client.h"
 #include "net/monitoring_store.h"
-#include "platform/calendar.h"
-#include "platform/lock_guard.h"
-#include "platform/manual_clock.h"
+#include "platform/locks/lock_guard.h"
+#include "platform/time/calendar.h"
+#include "platform/time/manual_clock.h"
 #include "service_options.h"
 
 namespace mv::tool {

@@ -7,8 +7,8 @@
 #include "core/map/context/ctx_chart.h"
 #include "core/route/nearest_lines.h"
 #include "core/route/router.h"
-#include "platform/power_notifications.h"
-#include "platform/text.h"
+#include "platform/device/power_notifications.h"
+#include "platform/text/text.h"
 #include "routing_map.h"
 
 namespace mv::tool {

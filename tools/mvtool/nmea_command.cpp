@@ -8,7 +8,7 @@
 
 #include "commands.h"
 #include "nmea_replay/nmea_replay.h"
-#include "platform/whole_file.h"
+#include "platform/files/whole_file.h"
 
 namespace mv::tool {
 

@@ -16,7 +16,7 @@
 #include "core/route/router.h"
 #include "leave_route.h"
 #include "nmea_replay/nmea_writer.h"
-#include "platform/power_notifications.h"
+#include "platform/device/power_notifications.h"
 #include "route_walk.h"
 #include "routing_map.h"
 

@@ -4,7 +4,7 @@
 
 #include "app/document/load_failure_text.h"
 #include "edition_value.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 
 namespace mv::tool {
 

@@ -14,9 +14,9 @@
 #include "core/map/context/map_catalog.h"
 #include "core/map/geometry/angle_units.h"
 #include "core/route/router.h"
-#include "platform/code_page.h"
-#include "platform/manual_clock.h"
-#include "platform/text.h"
+#include "platform/text/code_page.h"
+#include "platform/text/text.h"
+#include "platform/time/manual_clock.h"
 #include "routing_map.h"
 
 namespace mv::tool {

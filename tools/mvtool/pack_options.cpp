@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "platform/program_folder.h"
+#include "platform/files/program_folder.h"
 #include "ui/menus/dialog_services.h"
 
 namespace mv::tool {

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "platform/program_folder.h"
+#include "platform/files/program_folder.h"
 
 namespace mv::tool {
 namespace {

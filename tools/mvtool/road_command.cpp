@@ -11,7 +11,7 @@
 #include "core/route/road_edits.h"
 #include "core/route/road_objects.h"
 #include "core/route/router.h"
-#include "platform/power_notifications.h"
+#include "platform/device/power_notifications.h"
 #include "routing_map.h"
 
 namespace mv::tool {

@@ -9,7 +9,7 @@
 #include "core/map/support/alloc.h"
 #include "core/route/correction_files.h"
 #include "core/route/road_edits.h"
-#include "platform/power_notifications.h"
+#include "platform/device/power_notifications.h"
 #include "road_edit_actions.h"
 #include "routing_map.h"
 

@@ -10,7 +10,7 @@
 #include "core/route/route_records.h"
 #include "core/route/router.h"
 #include "open_failure.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 
 namespace mv::tool {
 

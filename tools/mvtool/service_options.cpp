@@ -8,7 +8,7 @@
 
 #include "net/edition_traits.h"
 #include "net/history_log.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 
 namespace mv::tool {
 

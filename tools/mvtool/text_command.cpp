@@ -13,8 +13,8 @@
 #include "core/graphics/text_state.h"
 #include "core/map/geometry/angle_units.h"
 #include "core/map/geometry/rounding.h"
-#include "platform/screen_metrics.h"
-#include "platform/text.h"
+#include "platform/draw/screen_metrics.h"
+#include "platform/text/text.h"
 
 namespace mv::tool {
 namespace {

@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "core/map/context/map_catalog.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 
 namespace mv::tool {
 

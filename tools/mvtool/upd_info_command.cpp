@@ -7,7 +7,7 @@
 #include "commands.h"
 #include "core/route/correction_files.h"
 #include "core/route/update_file.h"
-#include "platform/whole_file.h"
+#include "platform/files/whole_file.h"
 #include "road_edit_actions.h"
 
 namespace mv::tool {

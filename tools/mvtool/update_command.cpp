@@ -7,7 +7,7 @@
 #include "net/edition_traits.h"
 #include "net/update_check.h"
 #include "net/update_client.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 #include "service_options.h"
 
 namespace mv::tool {

@@ -12,8 +12,8 @@
 #include "core/draw/context/scoped_context_lock.h"
 #include "core/map/context/context.h"
 #include "core/map/geometry/angle_units.h"
-#include "platform/power_notifications.h"
-#include "platform/screen_metrics.h"
+#include "platform/device/power_notifications.h"
+#include "platform/draw/screen_metrics.h"
 #include "tool_context.h"
 #include "view_options.h"
 

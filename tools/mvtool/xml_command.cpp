@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "commands.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 #include "ui/xml/tiny_xml_document.h"
 #include "xml_dump.h"
 

@@ -14,10 +14,10 @@
 #include "mvtool/open_failure.h"
 #include "mvtool/view_options.h"
 #include "offscreen_frame.h"
-#include "platform/memory_bitmap.h"
-#include "platform/power_notifications.h"
-#include "platform/screen.h"
-#include "platform/text.h"
+#include "platform/device/power_notifications.h"
+#include "platform/draw/memory_bitmap.h"
+#include "platform/text/text.h"
+#include "platform/window/screen.h"
 
 namespace mv::tool {
 namespace {

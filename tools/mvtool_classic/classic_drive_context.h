@@ -5,7 +5,7 @@
 #include <string>
 
 #include "mvtool/prompt_texts.h"
-#include "platform/clock.h"
+#include "platform/time/clock.h"
 #include "tool_gps_context.h"
 
 namespace mv::tool {

@@ -10,9 +10,9 @@
 #include "classic_commands.h"
 #include "lists/list_file.h"
 #include "mvtool/route_ends.h"
-#include "platform/code_page.h"
-#include "platform/text.h"
-#include "platform/text_case.h"
+#include "platform/text/code_page.h"
+#include "platform/text/text.h"
+#include "platform/text/text_case.h"
 #include "tool_gps_context.h"
 
 namespace mv::tool {

@@ -10,7 +10,7 @@
 #include "classic/fonts/symbol_font_files.h"
 #include "classic/fonts/symbol_fonts.h"
 #include "classic_commands.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 
 namespace mv::tool {
 namespace {

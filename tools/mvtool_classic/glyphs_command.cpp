@@ -12,10 +12,10 @@
 #include "classic/fonts/text_writer.h"
 #include "classic_commands.h"
 #include "pixel_arguments.h"
-#include "platform/gdi_draw.h"
-#include "platform/memory_bitmap.h"
-#include "platform/png_file.h"
-#include "platform/text.h"
+#include "platform/draw/gdi_draw.h"
+#include "platform/draw/memory_bitmap.h"
+#include "platform/images/png_file.h"
+#include "platform/text/text.h"
 
 namespace mv::tool {
 namespace {

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "classic/fonts/symbol_font_files.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 
 namespace mv::tool {
 

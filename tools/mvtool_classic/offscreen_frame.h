@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "classic/fonts/symbol_fonts.h"
-#include "platform/device_context.h"
-#include "platform/memory_bitmap.h"
+#include "platform/draw/device_context.h"
+#include "platform/draw/memory_bitmap.h"
 
 namespace mv::tool {
 

@@ -24,11 +24,11 @@
 #include "mvtool/road_edit_actions.h"
 #include "mvtool/view_options.h"
 #include "offscreen_frame.h"
-#include "platform/memory_bitmap.h"
-#include "platform/png_file.h"
-#include "platform/power_notifications.h"
-#include "platform/screen.h"
-#include "platform/text.h"
+#include "platform/device/power_notifications.h"
+#include "platform/draw/memory_bitmap.h"
+#include "platform/images/png_file.h"
+#include "platform/text/text.h"
+#include "platform/window/screen.h"
 #include "routing_cell_load.h"
 
 namespace mv::tool {

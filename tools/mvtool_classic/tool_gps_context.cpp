@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "mvtool/open_failure.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 #include "routing_cell_load.h"
 
 namespace mv::tool {

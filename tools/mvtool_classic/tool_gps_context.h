@@ -5,7 +5,7 @@
 #include <string>
 
 #include "classic/gps/gps_context.h"
-#include "platform/power_notifications.h"
+#include "platform/device/power_notifications.h"
 
 namespace mv::tool {
 

@@ -13,7 +13,7 @@
 #include "core/map/geometry/trans_merc2merc.h"
 #include "mvtool/cell_reading.h"
 #include "mvtool/view_options.h"
-#include "platform/screen_metrics.h"
+#include "platform/draw/screen_metrics.h"
 
 namespace mv::tool {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "core/draw/context/scoped_context_lock.h"
 #include "core/map/geometry/angle_units.h"
-#include "platform/manual_clock.h"
+#include "platform/time/manual_clock.h"
 
 namespace mv::tool {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/gps/gps_context.h"
-#include "platform/power_notifications.h"
-#include "platform/scripted_serial_port.h"
+#include "platform/device/power_notifications.h"
+#include "platform/ports/scripted_serial_port.h"
 
 namespace mv::tool {
 

@@ -13,8 +13,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/scaled_clock.h"
-#include "platform/whole_file.h"
+#include "platform/files/whole_file.h"
+#include "platform/time/scaled_clock.h"
 #include "replay/nmea_epochs.h"
 #include "replay/pseudo_terminal.h"
 #include "tool_answer/tool_answer.h"

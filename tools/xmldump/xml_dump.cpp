@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "platform/text.h"
+#include "platform/text/text.h"
 #include "ui/xml/xml_document.h"
 #include "ui/xml/xml_element.h"
 

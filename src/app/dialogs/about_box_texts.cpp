@@ -4,9 +4,9 @@
 
 #include "app/shell/file_version.h"
 #include "app/shell/ui_code_page.h"
-#include "platform/file_time.h"
-#include "platform/program_folder.h"
-#include "platform/text.h"
+#include "platform/files/program_folder.h"
+#include "platform/text/text.h"
+#include "platform/time/file_time.h"
 
 namespace mv {
 namespace {

@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "app/shell/ui_code_page.h"
-#include "platform/code_page.h"
-#include "platform/text.h"
+#include "platform/text/code_page.h"
+#include "platform/text/text.h"
 
 namespace mv {
 namespace {

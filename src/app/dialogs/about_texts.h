@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/clock.h"
 #include "platform/int_types.h"
+#include "platform/time/clock.h"
 
 namespace mv {
 

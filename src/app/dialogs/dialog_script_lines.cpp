@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "app/shell/trace.h"
-#include "platform/script_program_lines.h"
-#include "platform/text.h"
+#include "platform/scripts/script_program_lines.h"
+#include "platform/text/text.h"
 #include "platform/widgets/dialogs/file_open_dialog.h"
 #include "platform/widgets/dialogs/property_sheet.h"
 

@@ -1,9 +1,9 @@
 // The skinned buttons' painting, which both editions' dialogs share.
 #include "app/dialogs/dialog_skin_button.h"
 
-#include "platform/gdi_draw.h"
-#include "platform/gdi_draw_text.h"
-#include "platform/stock_objects.h"
+#include "platform/draw/gdi_draw.h"
+#include "platform/draw/stock_objects.h"
+#include "platform/fonts/gdi_draw_text.h"
 #include "platform/widgets/menus/saved_drawing_state.h"
 
 namespace mv {

@@ -1,7 +1,7 @@
 // The skinned dialogs' day and night colours, which both editions' dialogs share.
 #include "app/dialogs/dialog_skin_colours.h"
 
-#include "platform/system_colours.h"
+#include "platform/draw/system_colours.h"
 
 namespace mv {
 namespace {

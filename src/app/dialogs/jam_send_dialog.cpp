@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "app/resources/jam_send_templates.h"
-#include "platform/gdi_draw.h"
-#include "platform/message_beep.h"
-#include "platform/shell_bar.h"
+#include "platform/draw/gdi_draw.h"
+#include "platform/window/message_beep.h"
+#include "platform/window/shell_bar.h"
 
 namespace mv {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "app/view/app_context.h"
 #include "core/map/geometry/angle_units.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 
 namespace mv {
 namespace {

@@ -7,7 +7,7 @@
 #include "app/shell/trace.h"
 #include "app/shell/ui_code_page.h"
 #include "app/view/maravel_view.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 #include "platform/widgets/controls/dialog_template.h"
 #include "search/atlas_dialog.h"
 #include "search/bookmarks_dialog.h"

@@ -2,7 +2,7 @@
 
 #include "app/resources/string_table.h"
 #include "app/shell/ui_code_page.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 
 namespace mv {
 

@@ -11,7 +11,7 @@
 #include "app/shell/trace.h"
 #include "app/shell/ui_code_page.h"
 #include "app/view/context_menu.h"
-#include "platform/message_box.h"
+#include "platform/widgets/dialogs/message_box.h"
 
 namespace mv {
 namespace {

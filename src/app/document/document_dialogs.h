@@ -6,7 +6,7 @@
 
 #include "core/map/geometry/points.h"
 #include "platform/int_types.h"
-#include "platform/window.h"
+#include "platform/window/window.h"
 #include "search/full_search_result.h"
 
 namespace mv {

@@ -5,7 +5,7 @@
 
 #include "app/shell/trace.h"
 #include "core/map/geometry/angle_units.h"
-#include "platform/script_program_lines.h"
+#include "platform/scripts/script_program_lines.h"
 
 namespace mv {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "app/shell/ui_code_page.h"
 #include "core/map/context/context.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 
 namespace mv {
 

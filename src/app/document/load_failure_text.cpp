@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "core/map/cells/map_signature.h"
-#include "platform/whole_file.h"
+#include "platform/files/whole_file.h"
 
 namespace mv {
 namespace {

@@ -8,10 +8,10 @@
 #include "app/document/maravel_doc.h"
 #include "app/shell/trace.h"
 #include "app/shell/ui_code_page.h"
-#include "platform/code_page.h"
-#include "platform/folder_walk.h"
-#include "platform/text.h"
-#include "platform/text_case.h"
+#include "platform/files/folder_walk.h"
+#include "platform/text/code_page.h"
+#include "platform/text/text.h"
+#include "platform/text/text_case.h"
 
 namespace mv {
 namespace {

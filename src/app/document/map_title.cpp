@@ -2,7 +2,7 @@
 
 #include "app/shell/ui_code_page.h"
 #include "core/map/context/map_catalog.h"
-#include "platform/code_page.h"
+#include "platform/text/code_page.h"
 
 namespace mv {
 namespace {

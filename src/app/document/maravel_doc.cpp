@@ -17,11 +17,11 @@
 #include "core/map/support/error_log.h"
 #include "core/route/correction_files.h"
 #include "net/monitoring_store.h"
-#include "platform/device_info.h"
-#include "platform/hardware_buttons.h"
-#include "platform/message_box.h"
-#include "platform/program_folder.h"
-#include "platform/text.h"
+#include "platform/device/device_info.h"
+#include "platform/device/hardware_buttons.h"
+#include "platform/files/program_folder.h"
+#include "platform/text/text.h"
+#include "platform/widgets/dialogs/message_box.h"
 
 namespace mv {
 namespace {

@@ -15,7 +15,7 @@
 #include "app/settings/document_settings.h"
 #include "app/shell/notification_bubbles.h"
 #include "app/shell/sound_queue.h"
-#include "platform/power_notifications.h"
+#include "platform/device/power_notifications.h"
 #include "platform/widgets/menus/menu_command_states.h"
 
 namespace mv {

@@ -11,10 +11,10 @@
 #include "app/shell/trace.h"
 #include "app/shell/ui_code_page.h"
 #include "app/view/maravel_view.h"
-#include "platform/calendar.h"
-#include "platform/message_box.h"
-#include "platform/text.h"
-#include "platform/whole_file.h"
+#include "platform/files/whole_file.h"
+#include "platform/text/text.h"
+#include "platform/time/calendar.h"
+#include "platform/widgets/dialogs/message_box.h"
 
 namespace mv {
 namespace {

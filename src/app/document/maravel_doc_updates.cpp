@@ -8,8 +8,8 @@
 #include "app/view/maravel_view.h"
 #include "core/draw/context/scoped_context_lock.h"
 #include "core/route/router.h"
-#include "platform/calendar.h"
-#include "platform/message_box.h"
+#include "platform/time/calendar.h"
+#include "platform/widgets/dialogs/message_box.h"
 
 namespace mv {
 

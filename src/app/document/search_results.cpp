@@ -9,8 +9,8 @@
 #include "app/shell/ui_code_page.h"
 #include "app/view/route_trace.h"
 #include "core/draw/context/scoped_context_lock.h"
-#include "platform/message_box.h"
-#include "platform/program_folder.h"
+#include "platform/files/program_folder.h"
+#include "platform/widgets/dialogs/message_box.h"
 #include "ui/checkpoint_log.h"
 
 namespace mv {

@@ -1,6 +1,6 @@
 #include "app/monitoring/monitoring_client_overlay.h"
 
-#include "platform/lock_guard.h"
+#include "platform/locks/lock_guard.h"
 
 namespace mv {
 

@@ -10,9 +10,9 @@
 #include "app/shell/ui_code_page.h"
 #include "core/map/geometry/angle_units.h"
 #include "net/monitoring_exchange.h"
-#include "platform/lock_guard.h"
-#include "platform/message_box.h"
+#include "platform/locks/lock_guard.h"
 #include "platform/widgets/controls/dialog_notifications.h"
+#include "platform/widgets/dialogs/message_box.h"
 
 namespace mv {
 namespace {

@@ -3,7 +3,7 @@
 #include "app/document/maravel_doc.h"
 #include "app/settings/settings_table.h"
 #include "app/shell/trace.h"
-#include "platform/lock_guard.h"
+#include "platform/locks/lock_guard.h"
 
 namespace mv {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "net/monitoring_client.h"
-#include "platform/mutex.h"
-#include "platform/settings_store.h"
+#include "platform/locks/mutex.h"
+#include "platform/settings/settings_store.h"
 #include "platform/thread_safety.h"
 
 namespace mv {

@@ -7,7 +7,7 @@
 #include "app/monitoring/monitoring_overlay_parts.h"
 #include "core/draw/portrayal/polyline_clipper.h"
 #include "core/map/geometry/angle_units.h"
-#include "platform/gdi_draw.h"
+#include "platform/draw/gdi_draw.h"
 
 namespace mv {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "core/window/view_context.h"
 #include "net/monitoring_records.h"
-#include "platform/device_context.h"
+#include "platform/draw/device_context.h"
 
 namespace mv {
 

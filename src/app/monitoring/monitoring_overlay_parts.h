@@ -7,7 +7,7 @@
 #include "app/monitoring/monitoring_overlay.h"
 #include "core/map/geometry/line_clipper.h"
 #include "core/map/geometry/points.h"
-#include "platform/colour_ref.h"
+#include "platform/draw/colour_ref.h"
 
 // The pieces of the monitoring overlay that its track walk calls.
 namespace mv::monitoring_overlay {

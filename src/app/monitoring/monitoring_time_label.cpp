@@ -6,9 +6,9 @@
 #include "app/monitoring/monitoring_overlay_parts.h"
 #include "core/draw/view/tilted_view.h"
 #include "core/map/geometry/angle_units.h"
-#include "platform/file_time_local.h"
-#include "platform/gdi_draw_text.h"
-#include "platform/text.h"
+#include "platform/fonts/gdi_draw_text.h"
+#include "platform/text/text.h"
+#include "platform/time/file_time_local.h"
 
 namespace mv::monitoring_overlay {
 namespace {

@@ -7,7 +7,7 @@
 #include "app/monitoring/monitoring_overlay_parts.h"
 #include "core/draw/view/tilted_view.h"
 #include "core/map/geometry/rounding.h"
-#include "platform/gdi_draw.h"
+#include "platform/draw/gdi_draw.h"
 
 namespace mv::monitoring_overlay {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/gdi_draw.h"
+#include "platform/draw/gdi_draw.h"
 
 namespace mv {
 namespace {

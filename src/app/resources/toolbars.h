@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "app/resources/string_table.h"
-#include "platform/device_context.h"
+#include "platform/draw/device_context.h"
 #include "platform/widgets/menus/toolbar.h"
 
 namespace mv {

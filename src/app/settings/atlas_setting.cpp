@@ -1,6 +1,6 @@
 #include "app/settings/atlas_setting.h"
 
-#include "platform/text.h"
+#include "platform/text/text.h"
 
 namespace mv {
 

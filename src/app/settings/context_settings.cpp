@@ -3,7 +3,7 @@
 #include "app/settings/settings_transfer.h"
 #include "app/settings/single_settings.h"
 #include "app/view/app_context.h"
-#include "platform/device_info.h"
+#include "platform/device/device_info.h"
 
 namespace mv {
 

@@ -1,5 +1,5 @@
 #include "app/settings/key_codes.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 
 #include <algorithm>
 #include <optional>

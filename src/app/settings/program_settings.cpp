@@ -7,7 +7,7 @@
 
 #include "app/document/cannot_save_text.h"
 #include "app/shell/trace.h"
-#include "platform/message_box.h"
+#include "platform/widgets/dialogs/message_box.h"
 
 namespace mv {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "app/settings/settings_table.h"
 #include "platform/int_types.h"
-#include "platform/settings_store.h"
+#include "platform/settings/settings_store.h"
 
 namespace mv {
 

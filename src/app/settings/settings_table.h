@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "platform/int_types.h"
-#include "platform/settings_format.h"
+#include "platform/settings/settings_format.h"
 
 namespace mv {
 

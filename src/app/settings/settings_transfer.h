@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/settings/settings_table.h"
-#include "platform/settings_store.h"
+#include "platform/settings/settings_store.h"
 
 namespace mv {
 

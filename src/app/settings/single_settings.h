@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/int_types.h"
-#include "platform/settings_store.h"
+#include "platform/settings/settings_store.h"
 
 namespace mv {
 

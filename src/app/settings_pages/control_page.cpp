@@ -5,7 +5,7 @@
 #include "app/settings_pages/settings_pages.h"
 #include "app/shell/ui_code_page.h"
 #include "app/view/command_key_codes.h"
-#include "platform/message_box.h"
+#include "platform/widgets/dialogs/message_box.h"
 
 namespace mv {
 namespace {

@@ -7,7 +7,7 @@
 #include "app/resources/settings_templates.h"
 #include "app/shell/ui_code_page.h"
 #include "app/view/key_operation_names.h"
-#include "platform/hardware_buttons.h"
+#include "platform/device/hardware_buttons.h"
 
 namespace mv {
 namespace {

@@ -6,7 +6,7 @@
 #include "app/resources/settings_templates.h"
 #include "app/settings_pages/page_lists.h"
 #include "app/shell/ui_code_page.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 
 namespace mv {
 namespace {

@@ -8,8 +8,8 @@
 #include "app/settings_pages/traffic_page_parts.h"
 #include "app/shell/ui_code_page.h"
 #include "app/view/maravel_view.h"
-#include "platform/calendar.h"
-#include "platform/message_box.h"
+#include "platform/time/calendar.h"
+#include "platform/widgets/dialogs/message_box.h"
 
 namespace mv {
 namespace {

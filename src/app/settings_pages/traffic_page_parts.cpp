@@ -6,7 +6,7 @@
 #include "app/resources/settings_templates.h"
 #include "app/settings_pages/page_lists.h"
 #include "app/shell/ui_code_page.h"
-#include "platform/code_page.h"
+#include "platform/text/code_page.h"
 
 namespace mv {
 namespace {

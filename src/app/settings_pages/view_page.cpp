@@ -11,7 +11,7 @@
 #include "app/settings_pages/view_page_parts.h"
 #include "app/shell/ui_code_page.h"
 #include "core/draw/view/tilted_view.h"
-#include "platform/code_page.h"
+#include "platform/text/code_page.h"
 
 namespace mv {
 namespace {

@@ -10,7 +10,7 @@
 #include "app/settings/single_settings.h"
 #include "app/settings_pages/page_lists.h"
 #include "app/shell/ui_code_page.h"
-#include "platform/code_page.h"
+#include "platform/text/code_page.h"
 
 namespace mv {
 namespace {

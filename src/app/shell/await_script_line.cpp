@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "app/shell/trace.h"
-#include "platform/script_program_lines.h"
+#include "platform/scripts/script_program_lines.h"
 
 namespace mv {
 

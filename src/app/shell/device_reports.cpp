@@ -1,9 +1,9 @@
 #include "app/shell/device_reports.h"
 
 #include "app/shell/trace.h"
-#include "platform/device_trace.h"
-#include "platform/message_box.h"
+#include "platform/device/device_trace.h"
 #include "platform/widgets/dialogs/dialog_box.h"
+#include "platform/widgets/dialogs/message_box.h"
 #include "platform/widgets/dialogs/property_sheet.h"
 
 namespace mv {

@@ -8,9 +8,9 @@
 #include "app/resources/toolbars.h"
 #include "app/shell/trace.h"
 #include "app/shell/ui_code_page.h"
-#include "platform/screen_metrics.h"
-#include "platform/scripted_choices.h"
-#include "platform/shell_bar.h"
+#include "platform/draw/screen_metrics.h"
+#include "platform/scripts/scripted_choices.h"
+#include "platform/window/shell_bar.h"
 
 namespace mv {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "platform/widgets/menus/command_bar_window.h"
 #include "platform/widgets/menus/menu_window.h"
-#include "platform/window.h"
+#include "platform/window/window.h"
 
 namespace mv {
 

@@ -2,7 +2,7 @@
 
 #include "app/shell/file_version.h"
 #include "edition_value.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 
 namespace mv {
 namespace {

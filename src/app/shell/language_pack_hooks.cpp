@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/shell/missing_font_files.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 #include "search/content_enumerator.h"
 #include "search/lang_manager_startup.h"
 

@@ -7,8 +7,8 @@
 #include "app/resources/jam_send_templates.h"
 #include "app/shell/trace.h"
 #include "app/shell/ui_code_page.h"
-#include "platform/hardware_buttons.h"
-#include "platform/message_box.h"
+#include "platform/device/hardware_buttons.h"
+#include "platform/widgets/dialogs/message_box.h"
 
 namespace mv {
 

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "app/shell/frame_windows.h"
-#include "platform/window.h"
+#include "platform/window/window.h"
 
 namespace mv {
 

@@ -15,8 +15,8 @@
 #include "app/shell/trace.h"
 #include "app/shell/ui_code_page.h"
 #include "app/shell/user_manual.h"
-#include "platform/program_folder.h"
-#include "platform/text.h"
+#include "platform/files/program_folder.h"
+#include "platform/text/text.h"
 
 namespace mv {
 MaravelApp::MaravelApp() : settings_(platform::SettingsFilePath()), scopedSettings_(settings_) {

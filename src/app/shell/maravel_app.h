@@ -7,8 +7,8 @@
 #include "app/settings/program_settings.h"
 #include "app/shell/main_frame.h"
 #include "app/view/maravel_view.h"
-#include "platform/settings_store.h"
-#include "platform/window.h"
+#include "platform/settings/settings_store.h"
+#include "platform/window/window.h"
 
 namespace mv {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/map/support/error_log.h"
-#include "platform/message_box.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
+#include "platform/widgets/dialogs/message_box.h"
 
 namespace mv {
 namespace {

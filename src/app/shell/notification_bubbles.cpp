@@ -2,7 +2,7 @@
 
 #include "app/shell/trace.h"
 #include "app/shell/ui_code_page.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 #include "platform/widgets/dialogs/toasts.h"
 
 namespace mv {

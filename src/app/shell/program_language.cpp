@@ -4,8 +4,8 @@
 
 #include "app/settings/single_settings.h"
 #include "app/shell/ui_code_page.h"
-#include "platform/device_info.h"
-#include "platform/message_box.h"
+#include "platform/device/device_info.h"
+#include "platform/widgets/dialogs/message_box.h"
 
 namespace mv {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/settings_store.h"
+#include "platform/settings/settings_store.h"
 
 namespace mv {
 

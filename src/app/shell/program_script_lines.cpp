@@ -9,7 +9,7 @@
 #include "app/shell/await_script_line.h"
 #include "app/shell/maravel_app.h"
 #include "app/shell/trace.h"
-#include "platform/script_program_lines.h"
+#include "platform/scripts/script_program_lines.h"
 
 namespace mv {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "app/shell/device_reports.h"
 #include "app/shell/help_and_version.h"
-#include "platform/program_folder.h"
+#include "platform/files/program_folder.h"
 
 namespace mv {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/headless_clock.h"
-#include "platform/program_loop.h"
-#include "platform/window.h"
+#include "platform/display/program_loop.h"
+#include "platform/scripts/headless_clock.h"
+#include "platform/window/window.h"
 #include "replay/nmea_feed.h"
 
 namespace mv {

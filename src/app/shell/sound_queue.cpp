@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app/shell/sound_trace.h"
-#include "platform/event.h"
-#include "platform/lock_guard.h"
+#include "platform/locks/lock_guard.h"
+#include "platform/threads/event.h"
 
 namespace mv {
 

@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <memory>
 
-#include "platform/mutex.h"
-#include "platform/sound_player.h"
-#include "platform/thread.h"
+#include "platform/device/sound_player.h"
+#include "platform/locks/mutex.h"
 #include "platform/thread_safety.h"
+#include "platform/threads/thread.h"
 
 namespace mv {
 

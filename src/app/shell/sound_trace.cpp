@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "app/shell/trace.h"
-#include "platform/program_folder.h"
+#include "platform/files/program_folder.h"
 
 namespace mv {
 namespace {

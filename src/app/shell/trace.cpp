@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/lock_guard.h"
-#include "platform/mutex.h"
-#include "platform/text.h"
+#include "platform/locks/lock_guard.h"
+#include "platform/locks/mutex.h"
+#include "platform/text/text.h"
 #include "platform/thread_safety.h"
 
 namespace mv {

@@ -1,9 +1,9 @@
 #include "app/shell/user_manual.h"
 
 #include "app/shell/trace.h"
-#include "platform/message_box.h"
-#include "platform/program_folder.h"
-#include "platform/text.h"
+#include "platform/files/program_folder.h"
+#include "platform/text/text.h"
+#include "platform/widgets/dialogs/message_box.h"
 
 namespace mv {
 

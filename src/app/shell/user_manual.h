@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "edition_value.h"
-#include "platform/shell_open.h"
+#include "platform/window/shell_open.h"
 
 namespace mv {
 

@@ -11,7 +11,7 @@
 #include "core/map/cells/chart.h"
 #include "core/map/context/map_catalog.h"
 #include "core/route/correction_files.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 #include "ui/lang/lang_manager.h"
 
 namespace mv {

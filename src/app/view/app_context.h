@@ -10,8 +10,8 @@
 #include "app/resources/string_table.h"
 #include "core/gps/gps_context.h"
 #include "net/traffic_worker.h"
-#include "platform/program_folder.h"
-#include "platform/window.h"
+#include "platform/files/program_folder.h"
+#include "platform/window/window.h"
 
 namespace mv {
 

@@ -6,7 +6,7 @@
 #include "core/map/context/ctx_chart.h"
 #include "core/map/geometry/chart_transform.h"
 #include "core/map/geometry/rounding.h"
-#include "platform/gdi_draw.h"
+#include "platform/draw/gdi_draw.h"
 
 namespace mv {
 namespace {

@@ -4,7 +4,7 @@
 #include "app/resources/command_ids.h"
 #include "app/view/app_context.h"
 #include "app/view/maravel_view.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 
 namespace mv {
 namespace {

@@ -6,9 +6,9 @@
 #include "app/resources/command_ids.h"
 #include "app/view/app_context.h"
 #include "app/view/maravel_view.h"
-#include "platform/calendar.h"
-#include "platform/idle_timer.h"
-#include "platform/power_requirement.h"
+#include "platform/device/idle_timer.h"
+#include "platform/device/power_requirement.h"
+#include "platform/time/calendar.h"
 
 namespace mv {
 namespace {

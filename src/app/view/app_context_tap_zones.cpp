@@ -1,6 +1,6 @@
 #include "app/view/app_context.h"
 #include "app/view/tap_zones.h"
-#include "platform/screen_metrics.h"
+#include "platform/draw/screen_metrics.h"
 
 namespace mv {
 

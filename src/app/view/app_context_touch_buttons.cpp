@@ -8,7 +8,7 @@
 #include "app/view/tap_zones.h"
 #include "core/draw/overlays/arrow_head.h"
 #include "core/map/geometry/rounding.h"
-#include "platform/gdi_draw.h"
+#include "platform/draw/gdi_draw.h"
 
 namespace mv {
 namespace {

@@ -4,7 +4,7 @@
 #include <array>
 #include <utility>
 
-#include "platform/scripted_choices.h"
+#include "platform/scripts/scripted_choices.h"
 
 namespace mv {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "app/resources/command_ids.h"
 #include "app/shell/trace.h"
-#include "platform/window_message.h"
+#include "platform/window/window_message.h"
 
 namespace mv {
 namespace {

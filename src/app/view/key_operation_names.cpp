@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "app/shell/ui_code_page.h"
-#include "platform/text.h"
-#include "platform/window_message.h"
+#include "platform/text/text.h"
+#include "platform/window/window_message.h"
 
 namespace mv {
 namespace {

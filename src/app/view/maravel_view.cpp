@@ -5,7 +5,7 @@
 #include "app/shell/trace.h"
 #include "app/view/view_trace_line.h"
 #include "core/map/cells/chart.h"
-#include "platform/calendar.h"
+#include "platform/time/calendar.h"
 
 namespace mv {
 

@@ -8,7 +8,7 @@
 #include "app/view/key_input.h"
 #include "app/view/stylus_input.h"
 #include "app/view/view_input_host.h"
-#include "platform/window.h"
+#include "platform/window/window.h"
 
 namespace mv {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/int_types.h"
-#include "platform/window.h"
+#include "platform/window/window.h"
 
 namespace mv {
 

@@ -3,7 +3,7 @@
 #include "app/resources/string_table.h"
 #include "app/view/command_key_codes.h"
 #include "core/map/context/context.h"
-#include "platform/window.h"
+#include "platform/window/window.h"
 
 namespace mv {
 

@@ -9,7 +9,7 @@
 #include "classic/draw/win_context.h"
 #include "core/map/context/ctx_chart.h"
 #include "core/window/portrayal/object_styles.h"
-#include "platform/gdi_draw.h"
+#include "platform/draw/gdi_draw.h"
 
 namespace mv::classic {
 namespace {

@@ -6,7 +6,7 @@
 #include "core/map/cells/chart_records.h"
 #include "core/map/geometry/points.h"
 #include "core/window/portrayal/draw_work_area.h"
-#include "platform/device_context.h"
+#include "platform/draw/device_context.h"
 
 namespace mv::classic {
 

@@ -8,11 +8,11 @@
 #include "core/map/context/ctx_chart.h"
 #include "core/map/geometry/rounding.h"
 #include "core/window/portrayal/feature_extent.h"
-#include "platform/gdi_draw.h"
-#include "platform/gdi_raster_blit.h"
-#include "platform/gdi_text.h"
-#include "platform/monochrome_bitmap.h"
-#include "platform/stock_objects.h"
+#include "platform/draw/gdi_draw.h"
+#include "platform/draw/gdi_raster_blit.h"
+#include "platform/draw/monochrome_bitmap.h"
+#include "platform/draw/stock_objects.h"
+#include "platform/fonts/gdi_text.h"
 
 namespace mv::classic {
 namespace {

@@ -6,7 +6,7 @@
 #include "core/map/context/context.h"
 #include "core/map/geometry/line_clipper.h"
 #include "core/window/portrayal/object_styles.h"
-#include "platform/device_context.h"
+#include "platform/draw/device_context.h"
 
 namespace mv::classic {
 

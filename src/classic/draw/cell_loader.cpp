@@ -15,7 +15,7 @@
 #include "core/map/context/presentation.h"
 #include "core/map/support/alloc.h"
 #include "core/window/wait_cursor.h"
-#include "platform/lock_guard.h"
+#include "platform/locks/lock_guard.h"
 
 namespace mv::classic {
 

@@ -16,7 +16,7 @@
 #include "core/window/portrayal/object_styles.h"
 #include "core/window/portrayal/polyline_parts.h"
 #include "core/window/portrayal/table_trig.h"
-#include "platform/gdi_draw.h"
+#include "platform/draw/gdi_draw.h"
 
 namespace mv::classic {
 namespace {

@@ -7,8 +7,8 @@
 #include "classic/draw/win_context.h"
 #include "core/map/context/ctx_chart.h"
 #include "core/map/geometry/rounding.h"
-#include "platform/gdi_draw.h"
-#include "platform/gdi_objects.h"
+#include "platform/draw/gdi_draw.h"
+#include "platform/draw/gdi_objects.h"
 
 namespace mv::classic {
 namespace {

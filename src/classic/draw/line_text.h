@@ -7,7 +7,7 @@
 #include "classic/window/polyline_clipper.h"
 #include "core/map/cells/chart_records.h"
 #include "core/map/geometry/points.h"
-#include "platform/device_context.h"
+#include "platform/draw/device_context.h"
 
 namespace mv::classic {
 

@@ -13,11 +13,11 @@
 #include "core/map/context/ctx_chart.h"
 #include "core/map/context/marks.h"
 #include "core/map/geometry/rounding.h"
-#include "platform/colour_ref.h"
-#include "platform/device_caps.h"
-#include "platform/gdi_draw.h"
-#include "platform/gdi_objects.h"
-#include "platform/text_align_flags.h"
+#include "platform/draw/colour_ref.h"
+#include "platform/draw/device_caps.h"
+#include "platform/draw/gdi_draw.h"
+#include "platform/draw/gdi_objects.h"
+#include "platform/draw/text_align_flags.h"
 
 namespace mv::classic {
 namespace {

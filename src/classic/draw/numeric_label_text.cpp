@@ -9,7 +9,7 @@
 #include "core/map/context/ctx_chart.h"
 #include "core/map/geometry/rounding.h"
 #include "core/window/portrayal/numeric_label.h"
-#include "platform/gdi_text.h"
+#include "platform/fonts/gdi_text.h"
 
 namespace mv::classic {
 namespace {

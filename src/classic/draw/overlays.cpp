@@ -10,10 +10,10 @@
 #include "core/map/geometry/angle_units.h"
 #include "core/map/geometry/rounding.h"
 #include "core/window/scale_ratio_text.h"
-#include "platform/colour_ref.h"
-#include "platform/gdi_objects.h"
-#include "platform/gdi_text.h"
-#include "platform/text_align_flags.h"
+#include "platform/draw/colour_ref.h"
+#include "platform/draw/gdi_objects.h"
+#include "platform/draw/text_align_flags.h"
+#include "platform/fonts/gdi_text.h"
 
 namespace mv::classic {
 namespace {

@@ -7,7 +7,7 @@
 #include "core/map/cells/chart.h"
 #include "core/map/cells/chart_records.h"
 #include "core/map/geometry/points.h"
-#include "platform/colour_ref.h"
+#include "platform/draw/colour_ref.h"
 #include "platform/int_types.h"
 
 namespace mv::classic {

@@ -11,7 +11,7 @@
 #include "core/window/portrayal/draw_work_area.h"
 #include "core/window/portrayal/frame_stats.h"
 #include "core/window/portrayal/object_classes.h"
-#include "platform/device_context.h"
+#include "platform/draw/device_context.h"
 
 namespace mv::classic {
 

@@ -11,9 +11,9 @@
 #include "core/map/geometry/rounding.h"
 #include "core/route/route_shape.h"
 #include "core/route/route_view.h"
-#include "platform/gdi_draw.h"
-#include "platform/gdi_objects.h"
-#include "platform/lock_guard.h"
+#include "platform/draw/gdi_draw.h"
+#include "platform/draw/gdi_objects.h"
+#include "platform/locks/lock_guard.h"
 
 namespace mv::classic {
 namespace {

@@ -16,7 +16,7 @@
 #include "core/map/support/alloc.h"
 #include "core/route/router.h"
 #include "core/window/road_overlay.h"
-#include "platform/device_context.h"
+#include "platform/draw/device_context.h"
 
 namespace mv::classic {
 

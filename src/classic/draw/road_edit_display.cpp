@@ -21,10 +21,10 @@
 #include "core/map/geometry/plane_geometry.h"
 #include "core/map/geometry/rounding.h"
 #include "core/route/road_edit_rules.h"
-#include "platform/gdi_draw.h"
-#include "platform/gdi_objects.h"
-#include "platform/gdi_text.h"
-#include "platform/text_align_flags.h"
+#include "platform/draw/gdi_draw.h"
+#include "platform/draw/gdi_objects.h"
+#include "platform/draw/text_align_flags.h"
+#include "platform/fonts/gdi_text.h"
 
 namespace mv::classic {
 namespace {

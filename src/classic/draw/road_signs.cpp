@@ -11,9 +11,9 @@
 #include "core/map/geometry/rounding.h"
 #include "core/window/portrayal/hls_colour.h"
 #include "core/window/speed_value_colour.h"
-#include "platform/gdi_draw.h"
-#include "platform/gdi_text.h"
-#include "platform/text_align_flags.h"
+#include "platform/draw/gdi_draw.h"
+#include "platform/draw/text_align_flags.h"
+#include "platform/fonts/gdi_text.h"
 
 namespace mv::classic {
 namespace {

@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "core/map/geometry/points.h"
-#include "platform/colour_ref.h"
-#include "platform/device_context.h"
-#include "platform/gdi_objects.h"
+#include "platform/draw/colour_ref.h"
+#include "platform/draw/device_context.h"
+#include "platform/draw/gdi_objects.h"
 
 namespace mv::classic {
 

@@ -4,7 +4,7 @@
 
 #include "classic/draw/win_context.h"
 #include "core/map/geometry/points.h"
-#include "platform/window.h"
+#include "platform/window/window.h"
 
 namespace mv::classic {
 

@@ -12,11 +12,11 @@
 #include "core/window/portrayal/label_box_buffer.h"
 #include "core/window/position_cross.h"
 #include "core/window/wait_cursor.h"
-#include "platform/clock.h"
-#include "platform/gdi_blit.h"
-#include "platform/gdi_draw.h"
-#include "platform/gdi_objects.h"
-#include "platform/screen_metrics.h"
+#include "platform/draw/gdi_blit.h"
+#include "platform/draw/gdi_draw.h"
+#include "platform/draw/gdi_objects.h"
+#include "platform/draw/screen_metrics.h"
+#include "platform/time/clock.h"
 
 namespace mv::classic {
 

@@ -16,10 +16,10 @@
 #include "core/map/geometry/chart_transform.h"
 #include "core/window/power_thread.h"
 #include "core/window/view_context.h"
-#include "platform/critical_section.h"
-#include "platform/device_context.h"
-#include "platform/memory_bitmap.h"
-#include "platform/window.h"
+#include "platform/draw/device_context.h"
+#include "platform/draw/memory_bitmap.h"
+#include "platform/locks/critical_section.h"
+#include "platform/window/window.h"
 
 namespace mv {
 namespace platform {

@@ -11,8 +11,8 @@
 #include "lists/address_record.h"
 #include "lists/list_file.h"
 #include "lists/object_place.h"
-#include "platform/code_page.h"
-#include "platform/text_case.h"
+#include "platform/text/code_page.h"
+#include "platform/text/text_case.h"
 
 namespace mv::classic {
 namespace {

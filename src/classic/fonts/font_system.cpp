@@ -1,6 +1,6 @@
 #include "classic/fonts/font_system.h"
 
-#include "platform/font_registry.h"
+#include "platform/fonts/font_registry.h"
 
 namespace mv::classic {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/device_context.h"
+#include "platform/draw/device_context.h"
 #include "platform/int_types.h"
 
 namespace mv::classic {

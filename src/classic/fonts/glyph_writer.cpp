@@ -7,9 +7,9 @@
 #include "core/map/geometry/angle_units.h"
 #include "core/map/geometry/numeric.h"
 #include "core/map/geometry/rounding.h"
-#include "platform/device_caps.h"
-#include "platform/gdi_text.h"
-#include "platform/text_align_flags.h"
+#include "platform/draw/device_caps.h"
+#include "platform/draw/text_align_flags.h"
+#include "platform/fonts/gdi_text.h"
 
 namespace mv::classic {
 namespace {

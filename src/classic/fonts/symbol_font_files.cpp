@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "classic/fonts/symbol_fonts.h"
-#include "platform/program_folder.h"
-#include "platform/text.h"
+#include "platform/files/program_folder.h"
+#include "platform/text/text.h"
 
 namespace mv::classic {
 

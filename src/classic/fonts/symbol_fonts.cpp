@@ -3,8 +3,8 @@
 #include <memory>
 #include <new>
 
-#include "platform/memory_bitmap.h"
-#include "platform/text_case.h"
+#include "platform/draw/memory_bitmap.h"
+#include "platform/text/text_case.h"
 
 namespace mv::classic {
 namespace {

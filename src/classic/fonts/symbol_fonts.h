@@ -9,7 +9,7 @@
 
 #include "classic/fonts/font_system.h"
 #include "core/map/support/alloc.h"
-#include "platform/device_context.h"
+#include "platform/draw/device_context.h"
 #include "platform/int_types.h"
 
 namespace mv::classic {

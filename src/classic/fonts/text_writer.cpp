@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <limits>
 
-#include "platform/colour_ref.h"
-#include "platform/gdi_text.h"
-#include "platform/text_align_flags.h"
+#include "platform/draw/colour_ref.h"
+#include "platform/draw/text_align_flags.h"
+#include "platform/fonts/gdi_text.h"
 
 namespace mv::classic {
 namespace {

@@ -4,8 +4,8 @@
 #include <span>
 #include <string_view>
 
-#include "platform/device_context.h"
-#include "platform/gdi_objects.h"
+#include "platform/draw/device_context.h"
+#include "platform/draw/gdi_objects.h"
 #include "platform/int_types.h"
 
 namespace mv::classic {

@@ -12,13 +12,13 @@
 #include "core/map/geometry/angle_units.h"
 #include "core/map/geometry/points.h"
 #include "core/receiver/nmea_sentences.h"
-#include "platform/critical_section.h"
-#include "platform/event.h"
-#include "platform/lock_guard.h"
-#include "platform/mutex.h"
-#include "platform/serial_port.h"
-#include "platform/thread.h"
+#include "platform/locks/critical_section.h"
+#include "platform/locks/lock_guard.h"
+#include "platform/locks/mutex.h"
+#include "platform/ports/serial_port.h"
 #include "platform/thread_safety.h"
+#include "platform/threads/event.h"
+#include "platform/threads/thread.h"
 
 namespace mv::classic {
 

@@ -6,7 +6,7 @@
 #include "classic/gps/carry_on.h"
 #include "classic/gps/gps_context.h"
 #include "core/receiver/nmea_sentences.h"
-#include "platform/clock.h"
+#include "platform/time/clock.h"
 
 namespace mv::classic {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "classic/gps/gps_context.h"
 #include "core/receiver/receiver_port.h"
-#include "platform/clock.h"
-#include "platform/kept_thread.h"
+#include "platform/threads/kept_thread.h"
+#include "platform/time/clock.h"
 
 namespace mv::classic {
 namespace {

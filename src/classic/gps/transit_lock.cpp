@@ -6,8 +6,8 @@
 #include "classic/gps/gps_context.h"
 #include "core/map/context/ctx_chart.h"
 #include "core/route/router.h"
-#include "platform/calendar.h"
-#include "platform/clock.h"
+#include "platform/time/calendar.h"
+#include "platform/time/clock.h"
 
 namespace mv::classic {
 namespace {

@@ -10,8 +10,8 @@
 #include "core/map/geometry/numeric.h"
 #include "core/map/geometry/rounding.h"
 #include "core/route/route_records.h"
-#include "platform/gdi_text.h"
-#include "platform/text_align_flags.h"
+#include "platform/draw/text_align_flags.h"
+#include "platform/fonts/gdi_text.h"
 
 namespace mv::classic {
 namespace {

@@ -13,7 +13,7 @@
 #include "core/map/geometry/plane_geometry.h"
 #include "core/route/match_candidates.h"
 #include "core/route/route_calculation.h"
-#include "platform/clock.h"
+#include "platform/time/clock.h"
 
 namespace mv::classic {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "classic/gps/gps_context.h"
 #include "classic/route/route_progress.h"
-#include "platform/clock.h"
+#include "platform/time/clock.h"
 
 namespace mv::classic {
 namespace {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/colour_ref.h"
+#include "platform/draw/colour_ref.h"
 #include "platform/int_types.h"
 
 namespace mv::classic {

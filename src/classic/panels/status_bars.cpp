@@ -4,8 +4,8 @@
 #include "classic/gps/gps_context.h"
 #include "classic/panels/panel_texts.h"
 #include "core/map/geometry/rounding.h"
-#include "platform/gdi_draw.h"
-#include "platform/text_align_flags.h"
+#include "platform/draw/gdi_draw.h"
+#include "platform/draw/text_align_flags.h"
 
 namespace mv::classic {
 namespace {

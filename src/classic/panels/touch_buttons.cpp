@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "core/map/geometry/rounding.h"
-#include "platform/gdi_draw.h"
-#include "platform/gdi_text.h"
-#include "platform/text_align_flags.h"
+#include "platform/draw/gdi_draw.h"
+#include "platform/draw/text_align_flags.h"
+#include "platform/fonts/gdi_text.h"
 
 namespace mv::classic {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/map/geometry/points.h"
-#include "platform/device_context.h"
+#include "platform/draw/device_context.h"
 #include "platform/int_types.h"
 
 namespace mv::classic {

@@ -2,7 +2,7 @@
 
 #include "classic/route/route_symbols.h"
 #include "core/map/geometry/rounding.h"
-#include "platform/text_align_flags.h"
+#include "platform/draw/text_align_flags.h"
 
 namespace mv::classic {
 namespace {

@@ -7,8 +7,8 @@
 #include "classic/fonts/text_writer.h"
 #include "core/map/context/context.h"
 #include "core/map/geometry/points.h"
-#include "platform/colour_ref.h"
-#include "platform/device_context.h"
+#include "platform/draw/colour_ref.h"
+#include "platform/draw/device_context.h"
 
 namespace mv::classic {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/critical_section.h"
+#include "platform/locks/critical_section.h"
 
 namespace mv::classic {
 

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "platform/colour_ref.h"
-#include "platform/gdi_objects.h"
+#include "platform/draw/colour_ref.h"
+#include "platform/draw/gdi_objects.h"
 #include "platform/int_types.h"
 
 namespace mv::classic {

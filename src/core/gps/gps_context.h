@@ -8,12 +8,12 @@
 
 #include "core/draw/context/win_context.h"
 #include "core/receiver/nmea_sentences.h"
-#include "platform/bluetooth_radio.h"
-#include "platform/event.h"
-#include "platform/lock_guard.h"
-#include "platform/mutex.h"
-#include "platform/serial_port.h"
-#include "platform/thread.h"
+#include "platform/locks/lock_guard.h"
+#include "platform/locks/mutex.h"
+#include "platform/ports/bluetooth_radio.h"
+#include "platform/ports/serial_port.h"
+#include "platform/threads/event.h"
+#include "platform/threads/thread.h"
 
 namespace mv {
 

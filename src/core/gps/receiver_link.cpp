@@ -5,7 +5,7 @@
 #include "core/gps/gps_context.h"
 #include "core/map/support/error_log.h"
 #include "core/receiver/receiver_port.h"
-#include "platform/clock.h"
+#include "platform/time/clock.h"
 
 namespace mv {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "core/draw/context/scoped_context_lock.h"
 #include "core/gps/gps_context.h"
-#include "platform/clock.h"
-#include "platform/kept_thread.h"
+#include "platform/threads/kept_thread.h"
+#include "platform/time/clock.h"
 
 namespace mv {
 namespace {

@@ -1,6 +1,6 @@
 #include "core/graphics/canvas_png.h"
 
-#include "platform/png_file.h"
+#include "platform/images/png_file.h"
 
 namespace mv {
 

@@ -8,9 +8,9 @@
 #include "core/map/cells/packed_record.h"
 #include "core/map/support/alloc.h"
 #include "core/map/support/owned_object.h"
-#include "platform/debug_output.h"
-#include "platform/program_folder.h"
-#include "platform/text.h"
+#include "platform/device/debug_output.h"
+#include "platform/files/program_folder.h"
+#include "platform/text/text.h"
 
 namespace mv {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/device_context.h"
+#include "platform/draw/device_context.h"
 #include "platform/int_types.h"
 
 namespace mv {

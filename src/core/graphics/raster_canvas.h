@@ -5,7 +5,7 @@
 #include "core/graphics/pixel_format.h"
 #include "core/map/support/alloc.h"
 #include "core/map/support/owned_block.h"
-#include "platform/device_context.h"
+#include "platform/draw/device_context.h"
 #include "platform/int_types.h"
 
 namespace mv {

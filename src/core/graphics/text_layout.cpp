@@ -8,8 +8,8 @@
 #include "core/graphics/font_set.h"
 #include "core/map/geometry/rounding.h"
 #include "core/map/support/alloc.h"
-#include "platform/debug_output.h"
-#include "platform/text.h"
+#include "platform/device/debug_output.h"
+#include "platform/text/text.h"
 
 namespace mv {
 namespace {

@@ -6,7 +6,7 @@
 #include "core/graphics/font_set.h"
 #include "core/map/geometry/angle_units.h"
 #include "core/map/geometry/rounding.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 
 namespace mv {
 namespace {

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "core/map/geometry/angle_units.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 
 namespace mv {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/map/support/error_log.h"
-#include "platform/clock.h"
+#include "platform/time/clock.h"
 
 namespace mv {
 namespace {

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/int_types.h"
-#include "platform/serial_port.h"
+#include "platform/ports/serial_port.h"
 
 namespace mv {
 

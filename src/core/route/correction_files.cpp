@@ -9,8 +9,8 @@
 #include "core/map/support/error_log.h"
 #include "core/route/road_edits.h"
 #include "core/route/update_file.h"
-#include "platform/atomic_file.h"
-#include "platform/whole_file.h"
+#include "platform/files/atomic_file.h"
+#include "platform/files/whole_file.h"
 
 namespace mv {
 namespace {

@@ -10,7 +10,7 @@
 #include "core/map/support/alloc.h"
 #include "core/route/road_index.h"
 #include "core/route/router.h"
-#include "platform/atomic_file.h"
+#include "platform/files/atomic_file.h"
 
 namespace mv {
 namespace {

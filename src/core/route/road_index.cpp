@@ -11,7 +11,7 @@
 #include "core/map/support/alloc.h"
 #include "core/map/support/error_log.h"
 #include "core/route/router.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 
 namespace mv {
 namespace {

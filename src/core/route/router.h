@@ -11,7 +11,7 @@
 #include "core/route/road_line_boxes.h"
 #include "core/route/road_records.h"
 #include "core/route/route_records.h"
-#include "platform/file_mapping.h"
+#include "platform/files/file_mapping.h"
 #include "platform/int_types.h"
 
 namespace mv {

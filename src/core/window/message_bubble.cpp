@@ -1,9 +1,9 @@
 #include "core/window/message_bubble.h"
 
 #include "core/map/geometry/rounding.h"
-#include "platform/gdi_draw.h"
-#include "platform/gdi_objects.h"
-#include "platform/gdi_text.h"
+#include "platform/draw/gdi_draw.h"
+#include "platform/draw/gdi_objects.h"
+#include "platform/fonts/gdi_text.h"
 
 namespace mv {
 

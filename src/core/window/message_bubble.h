@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "core/map/context/context.h"
-#include "platform/colour_ref.h"
-#include "platform/device_context.h"
+#include "platform/draw/colour_ref.h"
+#include "platform/draw/device_context.h"
 #include "platform/int_types.h"
 
 namespace mv {

@@ -1,7 +1,7 @@
 #include "core/window/position_cross.h"
 
-#include "platform/gdi_draw.h"
-#include "platform/gdi_objects.h"
+#include "platform/draw/gdi_draw.h"
+#include "platform/draw/gdi_objects.h"
 
 namespace mv {
 

@@ -2,7 +2,7 @@
 
 #include "core/map/context/context.h"
 #include "core/map/geometry/points.h"
-#include "platform/device_context.h"
+#include "platform/draw/device_context.h"
 #include "platform/int_types.h"
 
 namespace mv {

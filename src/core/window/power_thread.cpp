@@ -3,9 +3,9 @@
 #include <atomic>
 #include <utility>
 
-#include "platform/event.h"
-#include "platform/power_notifications.h"
-#include "platform/thread.h"
+#include "platform/device/power_notifications.h"
+#include "platform/threads/event.h"
+#include "platform/threads/thread.h"
 
 namespace mv {
 

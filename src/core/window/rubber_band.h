@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/map/geometry/points.h"
-#include "platform/window.h"
+#include "platform/window/window.h"
 
 namespace mv {
 

@@ -2,8 +2,8 @@
 
 #include <new>
 
-#include "platform/gdi_blit.h"
-#include "platform/gdi_draw.h"
+#include "platform/draw/gdi_blit.h"
+#include "platform/draw/gdi_draw.h"
 
 namespace mv {
 

@@ -9,8 +9,8 @@
 #include "core/map/context/context.h"
 #include "core/map/geometry/points.h"
 #include "core/window/rubber_band.h"
-#include "platform/colour_ref.h"
-#include "platform/device_context.h"
+#include "platform/draw/colour_ref.h"
+#include "platform/draw/device_context.h"
 #include "platform/int_types.h"
 
 namespace mv {

@@ -9,7 +9,7 @@
 #include "core/map/context/ctx_chart.h"
 #include "core/map/context/presentation.h"
 #include "core/window/view_context.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 
 namespace mv {
 namespace {

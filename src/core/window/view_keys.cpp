@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "core/window/view_context.h"
-#include "platform/window.h"
+#include "platform/window/window.h"
 
 namespace mv {
 

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "core/window/view_context.h"
-#include "platform/window.h"
+#include "platform/window/window.h"
 
 namespace mv {
 

@@ -3,7 +3,7 @@
 #include <mutex>
 
 #include "platform/int_types.h"
-#include "platform/window.h"
+#include "platform/window/window.h"
 
 namespace mv {
 namespace {

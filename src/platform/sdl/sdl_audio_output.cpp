@@ -1,7 +1,7 @@
 #include "platform/sdl/sdl_audio_output.h"
 
-#include "platform/lock_guard.h"
-#include "platform/mutex.h"
+#include "platform/locks/lock_guard.h"
+#include "platform/locks/mutex.h"
 
 namespace mv::platform {
 namespace {

@@ -13,7 +13,7 @@
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_beep.h"
 #include "platform/sdl/sdl_keyboard.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 
 namespace mv::platform {
 namespace {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/video_backend.h"
+#include "platform/window/video_backend.h"
 
 namespace mv::platform {
 

@@ -2,7 +2,7 @@
 
 #include <SDL_keyboard.h>
 
-#include "platform/key_names.h"
+#include "platform/input/key_names.h"
 
 namespace mv::platform {
 

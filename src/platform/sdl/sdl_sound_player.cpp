@@ -9,14 +9,14 @@
 #include <system_error>
 #include <thread>
 
-#include "platform/clock.h"
-#include "platform/error_log_file.h"
-#include "platform/lock_guard.h"
-#include "platform/mutex.h"
+#include "platform/files/error_log_file.h"
+#include "platform/files/whole_file.h"
+#include "platform/locks/lock_guard.h"
+#include "platform/locks/mutex.h"
 #include "platform/sdl/sdl_audio_output.h"
 #include "platform/sdl/sdl_sound_player.h"
 #include "platform/sdl/wave_samples.h"
-#include "platform/whole_file.h"
+#include "platform/time/clock.h"
 
 namespace mv::platform {
 namespace {

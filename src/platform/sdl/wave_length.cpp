@@ -4,8 +4,8 @@
 
 #include <vector>
 
+#include "platform/files/whole_file.h"
 #include "platform/sdl/wave_samples.h"
-#include "platform/whole_file.h"
 
 namespace mv::platform {
 namespace {

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <optional>
 
+#include "platform/device/sound_player.h"
 #include "platform/int_types.h"
-#include "platform/sound_player.h"
 
 namespace mv::platform {
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "platform/gdi_blit.h"
-#include "platform/image_file.h"
-#include "platform/text.h"
-#include "platform/text_case.h"
+#include "platform/draw/gdi_blit.h"
+#include "platform/images/image_file.h"
+#include "platform/text/text.h"
+#include "platform/text/text_case.h"
 #include "ui/lang/lang_manager.h"
 
 namespace mv {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/memory_bitmap.h"
+#include "platform/draw/memory_bitmap.h"
 
 namespace mv {
 

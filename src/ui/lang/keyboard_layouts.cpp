@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/text_case.h"
+#include "platform/text/text_case.h"
 #include "ui/lang/lang_manager.h"
 #include "ui/lang/pack_contribution.h"
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "core/map/support/error_log.h"
-#include "platform/program_folder.h"
-#include "platform/text.h"
-#include "platform/text_case.h"
+#include "platform/files/program_folder.h"
+#include "platform/text/text.h"
+#include "platform/text/text_case.h"
 #include "ui/lang/image_cache.h"
 #include "ui/lang/lang_manager.h"
 

@@ -1,6 +1,6 @@
 #include "ui/lang/pack_contribution.h"
 
-#include "platform/text_case.h"
+#include "platform/text/text_case.h"
 #include "ui/xml/child_walk.h"
 #include "ui/xml/saved_cursor.h"
 #include "ui/xml/tiny_xml_document.h"

@@ -1,8 +1,8 @@
 #include "ui/menus/adm_base_dialog.h"
 
 #include "core/map/support/error_log.h"
-#include "platform/gdi_blit.h"
-#include "platform/text.h"
+#include "platform/draw/gdi_blit.h"
+#include "platform/text/text.h"
 #include "platform/widgets/controls/dialog_template.h"
 #include "ui/menus/dialog_services.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/memory_bitmap.h"
+#include "platform/draw/memory_bitmap.h"
 #include "ui/menus/advanced_menu.h"
 #include "ui/menus/full_screen_dialog.h"
 #include "ui/xml/status_codes.h"

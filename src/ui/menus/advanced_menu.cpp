@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "platform/text_case.h"
+#include "platform/text/text_case.h"
 #include "ui/lang/lang_manager.h"
 #include "ui/xml/tiny_xml_document.h"
 

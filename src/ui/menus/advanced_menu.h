@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/device_context.h"
+#include "platform/draw/device_context.h"
 #include "ui/menus/menu_control.h"
 #include "ui/xml/property_bag.h"
 #include "ui/xml/status_codes.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/text_case.h"
+#include "platform/text/text_case.h"
 #include "ui/lang/lang_manager.h"
 #include "ui/menus/dialog_services.h"
 #include "ui/xml/saved_cursor.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/window_message.h"
+#include "platform/window/window_message.h"
 
 namespace mv {
 namespace {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <span>
 
-#include "platform/device_context.h"
+#include "platform/draw/device_context.h"
 #include "platform/int_types.h"
 
 namespace mv {

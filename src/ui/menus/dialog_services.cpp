@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "core/map/geometry/rounding.h"
-#include "platform/hardware_buttons.h"
-#include "platform/screen.h"
-#include "platform/shell_bar.h"
+#include "platform/device/hardware_buttons.h"
+#include "platform/window/screen.h"
+#include "platform/window/shell_bar.h"
 
 namespace mv {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "platform/code_page.h"
 #include "platform/int_types.h"
-#include "platform/window.h"
+#include "platform/text/code_page.h"
+#include "platform/window/window.h"
 
 namespace mv {
 
@@ -85,7 +85,7 @@ i32 PointsToLogicalHeight(i32 points, i32 dpi, i32& a, i32& b);
 
 // MultiByteToWideString2 with the device's conversion flags, which change nothing for the
 // single-byte code pages the program converts. MultiByteToWideString2 and
-// WideToMultiByteString themselves come with platform/code_page.h.
+// WideToMultiByteString themselves come with platform/text/code_page.h.
 i32 MultiByteToWideString(u32 codePage, u32 flags, const char* text, i32 length, char16_t* buffer,
                           i32 capacity);
 

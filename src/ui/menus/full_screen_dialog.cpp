@@ -1,6 +1,6 @@
 #include "ui/menus/full_screen_dialog.h"
 
-#include "platform/shell_bar.h"
+#include "platform/window/shell_bar.h"
 #include "ui/menus/dialog_services.h"
 
 namespace mv {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <limits>
 
-#include "platform/device_caps.h"
-#include "platform/gdi_blit.h"
-#include "platform/gdi_draw.h"
-#include "platform/gdi_draw_text.h"
-#include "platform/gdi_text.h"
+#include "platform/draw/device_caps.h"
+#include "platform/draw/gdi_blit.h"
+#include "platform/draw/gdi_draw.h"
+#include "platform/fonts/gdi_draw_text.h"
+#include "platform/fonts/gdi_text.h"
 #include "platform/widgets/controls/caption_lines.h"
 #include "ui/lang/image_cache.h"
 #include "ui/menus/menu_font_selector.h"

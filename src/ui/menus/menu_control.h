@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "platform/colour_ref.h"
-#include "platform/device_context.h"
-#include "platform/memory_bitmap.h"
+#include "platform/draw/colour_ref.h"
+#include "platform/draw/device_context.h"
+#include "platform/draw/memory_bitmap.h"
 
 namespace mv {
 

@@ -1,5 +1,5 @@
-#include "platform/gdi_draw.h"
-#include "platform/memory_bitmap.h"
+#include "platform/draw/gdi_draw.h"
+#include "platform/draw/memory_bitmap.h"
 #include "ui/menus/advanced_menu.h"
 
 namespace mv {

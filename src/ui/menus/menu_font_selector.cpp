@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "platform/device_caps.h"
+#include "platform/draw/device_caps.h"
 #include "ui/menus/ui_scale.h"
 
 namespace mv {

@@ -5,8 +5,8 @@
 #include <limits>
 #include <vector>
 
-#include "platform/clock.h"
-#include "platform/text_case.h"
+#include "platform/text/text_case.h"
+#include "platform/time/clock.h"
 #include "ui/menus/advanced_menu.h"
 #include "ui/menus/arrow_navigation.h"
 #include "ui/xml/tiny_xml_document.h"

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "platform/text.h"
+#include "platform/text/text.h"
 #include "ui/menus/advanced_menu.h"
 
 namespace mv {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <new>
 
-#include "platform/text.h"
-#include "platform/text_case.h"
+#include "platform/text/text.h"
+#include "platform/text/text_case.h"
 #include "ui/xml/xml_path.h"
 
 namespace mv {

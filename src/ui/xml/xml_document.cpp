@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/map/support/error_log.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 #include "ui/xml/xml_element.h"
 #include "ui/xml/xml_parser.h"
 

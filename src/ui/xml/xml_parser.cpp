@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/text.h"
-#include "platform/text_case.h"
+#include "platform/text/text.h"
+#include "platform/text/text_case.h"
 
 namespace mv {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "app/dialogs/about_box_texts.h"
 #include "app/resources/about_templates.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 
 namespace mv {
 namespace {

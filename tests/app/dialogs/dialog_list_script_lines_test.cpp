@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "app/dialogs/dialog_script_lines.h"
-#include "platform/input_script.h"
-#include "platform/manual_clock.h"
+#include "platform/scripts/input_script.h"
+#include "platform/time/manual_clock.h"
 #include "platform/widgets/controls/dialog_notifications.h"
 #include "platform/widgets/dialogs/file_open_dialog.h"
 #include "support/notice_dialog.h"

@@ -7,8 +7,8 @@
 
 #include "app/document/maravel_doc.h"
 #include "app/view/maravel_view.h"
-#include "platform/message_box.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
+#include "platform/widgets/dialogs/message_box.h"
 #include "platform/widgets/dialogs/toasts.h"
 #include "support/file_contents.h"
 #include "support/jams_file_writer.h"

@@ -10,7 +10,7 @@
 #include "app/document/maravel_doc.h"
 #include "app/settings/login_scrambling.h"
 #include "app/settings/program_settings.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 #include "support/file_contents.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/text.h"
+#include "platform/text/text.h"
 #include "support/file_contents.h"
 #include "support/temp_dir.h"
 

@@ -9,8 +9,8 @@
 
 #include "app/resources/command_ids.h"
 #include "app/view/maravel_view.h"
-#include "platform/program_folder.h"
-#include "platform/text.h"
+#include "platform/files/program_folder.h"
+#include "platform/text/text.h"
 #include "search/search_host.h"
 #include "support/temp_dir.h"
 

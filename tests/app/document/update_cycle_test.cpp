@@ -14,11 +14,11 @@
 
 #include "app/document/maravel_doc.h"
 #include "app/view/maravel_view.h"
-#include "platform/calendar.h"
-#include "platform/event.h"
-#include "platform/message_box.h"
-#include "platform/program_folder.h"
-#include "platform/scripted_serial_port.h"
+#include "platform/files/program_folder.h"
+#include "platform/ports/scripted_serial_port.h"
+#include "platform/threads/event.h"
+#include "platform/time/calendar.h"
+#include "platform/widgets/dialogs/message_box.h"
 #include "platform/widgets/dialogs/toasts.h"
 #include "support/wait_until_done.h"
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/monitoring/monitoring_overlay_view.h"
-#include "platform/lock_guard.h"
+#include "platform/locks/lock_guard.h"
 #include "support/temp_dir.h"
 
 namespace mv {

@@ -13,7 +13,7 @@
 #include "app/headless_document.h"
 #include "app/resources/monitoring_templates.h"
 #include "app/shell/ui_code_page.h"
-#include "platform/lock_guard.h"
+#include "platform/locks/lock_guard.h"
 #include "platform/widgets/dialogs/dialog_box.h"
 #include "support/file_contents.h"
 #include "support/golden_image.h"

@@ -7,8 +7,8 @@
 #include "app/monitoring/monitoring_overlay.h"
 #include "core/map/geometry/angle_units.h"
 #include "core/map/geometry/points.h"
-#include "platform/gdi_draw.h"
-#include "platform/manual_clock.h"
+#include "platform/draw/gdi_draw.h"
+#include "platform/time/manual_clock.h"
 
 namespace mv::test {
 

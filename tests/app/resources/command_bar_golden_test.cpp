@@ -6,9 +6,9 @@
 #include "app/resources/command_ids.h"
 #include "app/resources/menus.h"
 #include "app/resources/toolbars.h"
-#include "platform/screen.h"
 #include "platform/widgets/menus/command_bar.h"
 #include "platform/widgets/menus/menu_path_player.h"
+#include "platform/window/screen.h"
 #include "support/golden_image.h"
 
 namespace mv {

@@ -17,7 +17,7 @@
 #include "core/draw/context/scoped_context_lock.h"
 #include "core/draw/view/tilted_view.h"
 #include "core/map/geometry/angle_units.h"
-#include "platform/power_notifications.h"
+#include "platform/device/power_notifications.h"
 #include "support/file_contents.h"
 #include "support/temp_dir.h"
 

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "platform/widgets/dialogs/property_sheet.h"
-#include "platform/window.h"
+#include "platform/window/window.h"
 
 namespace mv::test {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/message_box.h"
+#include "platform/widgets/dialogs/message_box.h"
 
 namespace mv {
 namespace {

@@ -7,9 +7,9 @@
 #include "app/document/road_edits/edit_file_path.h"
 #include "app/shell/ui_code_page.h"
 #include "app/view/app_context.h"
-#include "platform/power_notifications.h"
-#include "platform/program_folder.h"
-#include "platform/text.h"
+#include "platform/device/power_notifications.h"
+#include "platform/files/program_folder.h"
+#include "platform/text/text.h"
 
 namespace mv {
 namespace {

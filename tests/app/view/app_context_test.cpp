@@ -9,9 +9,9 @@
 #include <thread>
 
 #include "core/gps/nmea_text.h"
-#include "platform/clock.h"
-#include "platform/power_notifications.h"
-#include "platform/scripted_serial_port.h"
+#include "platform/device/power_notifications.h"
+#include "platform/ports/scripted_serial_port.h"
+#include "platform/time/clock.h"
 #include "support/scoped_transliteration.h"
 
 namespace mv {

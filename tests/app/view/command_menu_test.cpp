@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/scripted_choices.h"
+#include "platform/scripts/scripted_choices.h"
 
 namespace mv {
 namespace {

@@ -10,7 +10,7 @@
 #include "app/view/maravel_view.h"
 #include "core/map/geometry/angle_units.h"
 #include "core/route/road_edits.h"
-#include "platform/program_folder.h"
+#include "platform/files/program_folder.h"
 #include "platform/widgets/menus/menu_tracker.h"
 
 namespace mv {

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "core/map/geometry/angle_units.h"
-#include "platform/program_folder.h"
+#include "platform/files/program_folder.h"
 #include "support/manual_clock.h"
 #include "support/script_play.h"
 

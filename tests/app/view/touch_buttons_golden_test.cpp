@@ -8,7 +8,7 @@
 
 #include "app/document/maravel_doc.h"
 #include "core/graphics/raster_canvas.h"
-#include "platform/gdi_draw.h"
+#include "platform/draw/gdi_draw.h"
 #include "support/contact_sheet.h"
 #include "support/golden_image.h"
 #include "support/held_context_lock.h"

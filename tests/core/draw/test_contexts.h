@@ -7,7 +7,7 @@
 #include "core/draw/context/win_context.h"
 #include "core/map/context/ctx_chart.h"
 #include "core/map/context/presentation.h"
-#include "platform/power_notifications.h"
+#include "platform/device/power_notifications.h"
 
 namespace mv::test {
 

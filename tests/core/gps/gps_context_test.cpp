@@ -5,7 +5,7 @@
 #include "core/gps/test_gps_context.h"
 #include "core/map/geometry/angle_units.h"
 #include "core/map/geometry/numeric.h"
-#include "platform/program_folder.h"
+#include "platform/files/program_folder.h"
 #include "support/held_context_lock.h"
 #include "support/manual_clock.h"
 

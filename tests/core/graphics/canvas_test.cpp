@@ -8,7 +8,7 @@
 #include "core/graphics/canvas_rect.h"
 #include "core/graphics/gradient.h"
 #include "core/map/support/alloc.h"
-#include "platform/memory_release.h"
+#include "platform/device/memory_release.h"
 #include "support/error_log_capture.h"
 #include "support/test_colours.h"
 

@@ -7,7 +7,7 @@
 
 #include "core/graphics/font_set.h"
 #include "core/map/cells/packed_record.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 #include "support/debug_output_capture.h"
 #include "support/temp_dir.h"
 #include "test_font.h"

@@ -9,7 +9,7 @@
 #include "core/graphics/text_draw.h"
 #include "core/graphics/text_layout.h"
 #include "core/graphics/text_state.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 #include "support/debug_output_capture.h"
 #include "support/test_colours.h"
 #include "support/test_numbers.h"

@@ -10,7 +10,7 @@
 #include "core/map/context/presentation.h"
 #include "core/map/geometry/angle_units.h"
 #include "core/map/geometry/zoom_scales.h"
-#include "platform/program_folder.h"
+#include "platform/files/program_folder.h"
 #include "support/temp_dir.h"
 
 namespace mv {

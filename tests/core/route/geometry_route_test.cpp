@@ -19,9 +19,9 @@
 #include "core/map/support/owned_block.h"
 #include "core/route/route_view.h"
 #include "core/route/router.h"
-#include "platform/power_notifications.h"
-#include "platform/program_folder.h"
-#include "platform/text.h"
+#include "platform/device/power_notifications.h"
+#include "platform/files/program_folder.h"
+#include "platform/text/text.h"
 #include "support/routing_context.h"
 
 namespace mv {

@@ -15,7 +15,7 @@
 #include "core/route/nearest_lines.h"
 #include "core/route/road_index.h"
 #include "core/route/router.h"
-#include "platform/program_folder.h"
+#include "platform/files/program_folder.h"
 
 namespace mv {
 namespace {

@@ -16,9 +16,9 @@
 #include "core/route/route_following.h"
 #include "core/route/route_view.h"
 #include "core/route/router.h"
-#include "platform/power_notifications.h"
-#include "platform/program_folder.h"
-#include "platform/text.h"
+#include "platform/device/power_notifications.h"
+#include "platform/files/program_folder.h"
+#include "platform/text/text.h"
 #include "support/route_fixtures.h"
 #include "support/routing_context.h"
 

@@ -9,7 +9,7 @@
 
 #include "core/map/cells/packed_record.h"
 #include "core/route/prompt_words.h"
-#include "platform/program_folder.h"
+#include "platform/files/program_folder.h"
 #include "support/file_contents.h"
 
 namespace mv {

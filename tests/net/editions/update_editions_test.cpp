@@ -10,7 +10,7 @@
 #include "net/edition_traits.h"
 #include "net/service_records.h"
 #include "net/update_client.h"
-#include "platform/connection_manager.h"
+#include "platform/ports/connection_manager.h"
 #include "support/by_edition.h"
 #include "support/history_lines.h"
 #include "support/loopback_peer.h"

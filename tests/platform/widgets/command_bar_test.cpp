@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/gdi_draw.h"
+#include "platform/draw/gdi_draw.h"
 #include "support/bitmap_surface.h"
 #include "support/device_trace_lines.h"
 

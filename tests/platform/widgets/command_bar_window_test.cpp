@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/bitmap_pixels.h"
-#include "platform/shell_bar.h"
+#include "platform/draw/bitmap_pixels.h"
+#include "platform/window/shell_bar.h"
 
 namespace mv {
 namespace {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/bitmap_pixels.h"
-#include "platform/gdi_draw.h"
-#include "platform/manual_clock.h"
-#include "platform/text.h"
+#include "platform/draw/bitmap_pixels.h"
+#include "platform/draw/gdi_draw.h"
+#include "platform/text/text.h"
+#include "platform/time/manual_clock.h"
 #include "platform/widgets/controls/dialog_controls.h"
 #include "platform/widgets/controls/dialog_notifications.h"
 #include "support/keyboard_keys.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/text.h"
+#include "platform/text/text.h"
 #include "support/keyboard_keys.h"
 #include "support/notice_dialog.h"
 

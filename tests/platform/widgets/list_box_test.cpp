@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/manual_clock.h"
+#include "platform/time/manual_clock.h"
 #include "platform/widgets/controls/dialog_notifications.h"
 #include "platform/widgets/dialogs/dialog_box.h"
 #include "support/notice_dialog.h"

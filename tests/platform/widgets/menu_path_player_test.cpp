@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-#include "platform/input_script.h"
+#include "platform/scripts/input_script.h"
 #include "support/manual_clock.h"
 
 namespace mv {

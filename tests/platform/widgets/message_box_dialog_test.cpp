@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/gdi_draw.h"
-#include "platform/input_script.h"
-#include "platform/message_box.h"
+#include "platform/draw/gdi_draw.h"
+#include "platform/scripts/input_script.h"
 #include "platform/widgets/dialogs/dialog_box.h"
+#include "platform/widgets/dialogs/message_box.h"
 #include "support/golden_image.h"
 #include "support/manual_clock.h"
 #include "support/scoped_env.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/input_script.h"
+#include "platform/scripts/input_script.h"
 #include "platform/widgets/controls/dialog_template.h"
 #include "support/manual_clock.h"
 #include "support/script_play.h"

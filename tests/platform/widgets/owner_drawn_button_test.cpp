@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/manual_clock.h"
+#include "platform/time/manual_clock.h"
 
 namespace mv::platform {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/gdi_text.h"
-#include "platform/text.h"
+#include "platform/fonts/gdi_text.h"
+#include "platform/text/text.h"
 #include "support/bitmap_surface.h"
 
 namespace mv::platform {

@@ -11,13 +11,13 @@
 #include "app/shell/ui_code_page.h"
 #include "app/view/classic/classic_app_context.h"
 #include "core/map/geometry/angle_units.h"
-#include "platform/gdi_draw.h"
-#include "platform/input_panel.h"
-#include "platform/message_box.h"
-#include "platform/shell_bar.h"
+#include "platform/draw/gdi_draw.h"
+#include "platform/input/input_panel.h"
 #include "platform/widgets/controls/dialog_metrics.h"
 #include "platform/widgets/controls/dialog_notifications.h"
-#include "platform/window_message.h"
+#include "platform/widgets/dialogs/message_box.h"
+#include "platform/window/shell_bar.h"
+#include "platform/window/window_message.h"
 
 namespace mv::classic {
 namespace {

@@ -10,9 +10,9 @@
 #include "app/resources/string_table.h"
 #include "app/shell/ui_code_page.h"
 #include "app/view/classic/classic_app_context.h"
-#include "platform/message_box.h"
-#include "platform/program_folder.h"
-#include "platform/text.h"
+#include "platform/files/program_folder.h"
+#include "platform/text/text.h"
+#include "platform/widgets/dialogs/message_box.h"
 
 namespace mv::classic {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "app/dialogs/classic/frame_full_screen.h"
 #include "core/map/context/marks.h"
-#include "platform/window.h"
+#include "platform/window/window.h"
 
 namespace mv::classic {
 

@@ -1,7 +1,7 @@
 #include "app/dialogs/classic/classic_dialog_colours.h"
 
 #include "app/dialogs/dialog_skin_colours.h"
-#include "platform/system_colours.h"
+#include "platform/draw/system_colours.h"
 
 namespace mv::classic {
 

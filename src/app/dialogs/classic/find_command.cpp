@@ -8,7 +8,7 @@
 #include "app/shell/ui_code_page.h"
 #include "app/view/classic/classic_app_context.h"
 #include "classic/find/find_centre.h"
-#include "platform/message_box.h"
+#include "platform/widgets/dialogs/message_box.h"
 
 namespace mv::classic {
 namespace {

@@ -12,10 +12,10 @@
 #include "core/map/context/context.h"
 #include "core/map/geometry/angle_units.h"
 #include "core/window/wait_cursor.h"
-#include "platform/input_panel.h"
-#include "platform/message_box.h"
-#include "platform/settings_store.h"
+#include "platform/input/input_panel.h"
+#include "platform/settings/settings_store.h"
 #include "platform/widgets/controls/dialog_notifications.h"
+#include "platform/widgets/dialogs/message_box.h"
 
 namespace mv::classic {
 namespace {

@@ -13,10 +13,10 @@
 #include "app/shell/classic/clocked_prompt_sound.h"
 #include "app/shell/ui_code_page.h"
 #include "app/view/new_map_view.h"
-#include "platform/device_info.h"
-#include "platform/message_box.h"
-#include "platform/program_folder.h"
-#include "platform/text.h"
+#include "platform/device/device_info.h"
+#include "platform/files/program_folder.h"
+#include "platform/text/text.h"
+#include "platform/widgets/dialogs/message_box.h"
 
 namespace mv::classic {
 ClassicDoc::ClassicDoc(platform::SettingsStore& store, ClassicDocumentHooks hooks)

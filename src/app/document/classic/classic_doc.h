@@ -16,8 +16,8 @@
 #include "app/shell/notification_bubbles.h"
 #include "app/view/classic/classic_app_context.h"
 #include "app/view/command_key_codes.h"
-#include "platform/power_notifications.h"
-#include "platform/settings_store.h"
+#include "platform/device/power_notifications.h"
+#include "platform/settings/settings_store.h"
 #include "platform/widgets/menus/menu_command_states.h"
 
 namespace mv::classic {

@@ -10,10 +10,10 @@
 #include "app/resources/command_ids.h"
 #include "app/shell/trace.h"
 #include "app/shell/ui_code_page.h"
-#include "platform/calendar.h"
-#include "platform/message_box.h"
-#include "platform/whole_file.h"
-#include "platform/window.h"
+#include "platform/files/whole_file.h"
+#include "platform/time/calendar.h"
+#include "platform/widgets/dialogs/message_box.h"
+#include "platform/window/window.h"
 
 namespace mv::classic {
 namespace {

@@ -1,7 +1,7 @@
 #include "app/document/classic/classic_traffic_context.h"
 
 #include "classic/gps/gps_context.h"
-#include "platform/lock_guard.h"
+#include "platform/locks/lock_guard.h"
 
 namespace mv::classic {
 

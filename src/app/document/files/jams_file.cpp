@@ -5,9 +5,9 @@
 #include <limits>
 
 #include "core/map/cells/packed_record.h"
-#include "platform/automation_date.h"
-#include "platform/calendar.h"
-#include "platform/program_folder.h"
+#include "platform/files/program_folder.h"
+#include "platform/time/automation_date.h"
+#include "platform/time/calendar.h"
 
 namespace mv {
 namespace {

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/clock.h"
 #include "platform/int_types.h"
+#include "platform/time/clock.h"
 
 namespace mv {
 

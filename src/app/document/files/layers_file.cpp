@@ -3,12 +3,12 @@
 #include <charconv>
 
 #include "core/map/context/map_catalog.h"
-#include "platform/atomic_file.h"
-#include "platform/code_page.h"
-#include "platform/program_folder.h"
-#include "platform/text_case.h"
-#include "platform/text_lines.h"
-#include "platform/whole_file.h"
+#include "platform/files/atomic_file.h"
+#include "platform/files/program_folder.h"
+#include "platform/files/whole_file.h"
+#include "platform/text/code_page.h"
+#include "platform/text/text_case.h"
+#include "platform/text/text_lines.h"
 
 namespace mv {
 namespace {

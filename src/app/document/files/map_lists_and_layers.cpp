@@ -6,7 +6,7 @@
 #include "app/shell/trace.h"
 #include "core/map/context/map_catalog.h"
 #include "lists/list_file.h"
-#include "platform/program_folder.h"
+#include "platform/files/program_folder.h"
 
 namespace mv {
 

@@ -9,10 +9,10 @@
 #include <utility>
 
 #include "core/map/geometry/angle_units.h"
-#include "platform/folder_walk.h"
-#include "platform/lock_guard.h"
-#include "platform/program_folder.h"
-#include "platform/whole_file.h"
+#include "platform/files/folder_walk.h"
+#include "platform/files/program_folder.h"
+#include "platform/files/whole_file.h"
+#include "platform/locks/lock_guard.h"
 
 namespace mv {
 namespace {

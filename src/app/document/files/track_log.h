@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "platform/clock.h"
-#include "platform/file_closer.h"
+#include "platform/files/file_closer.h"
 #include "platform/int_types.h"
-#include "platform/mutex.h"
+#include "platform/locks/mutex.h"
+#include "platform/time/clock.h"
 
 namespace mv {
 

@@ -5,7 +5,7 @@
 
 #include "app/document/cannot_save_text.h"
 #include "app/document/files/track_log.h"
-#include "platform/message_box.h"
+#include "platform/widgets/dialogs/message_box.h"
 
 namespace mv {
 

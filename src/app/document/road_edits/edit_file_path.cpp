@@ -2,8 +2,8 @@
 
 #include "core/map/context/context.h"
 #include "core/route/correction_files.h"
-#include "platform/program_folder.h"
-#include "platform/text.h"
+#include "platform/files/program_folder.h"
+#include "platform/text/text.h"
 
 namespace mv {
 

@@ -5,8 +5,8 @@
 #include "app/document/cannot_save_text.h"
 #include "app/resources/string_table.h"
 #include "core/route/correction_files.h"
-#include "platform/message_box.h"
-#include "platform/window.h"
+#include "platform/widgets/dialogs/message_box.h"
+#include "platform/window/window.h"
 
 namespace mv {
 

@@ -2,7 +2,7 @@
 
 #include "app/document/maravel_doc.h"
 #include "app/document/services/traffic_host_parts.h"
-#include "platform/lock_guard.h"
+#include "platform/locks/lock_guard.h"
 
 namespace mv {
 

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "net/traffic_worker.h"
-#include "platform/mutex.h"
+#include "platform/locks/mutex.h"
 #include "platform/thread_safety.h"
 
 namespace mv {

@@ -7,9 +7,9 @@
 #include "app/shell/trace.h"
 #include "app/shell/ui_code_page.h"
 #include "net/exchange_abort.h"
-#include "platform/thread.h"
+#include "platform/threads/thread.h"
 #include "platform/widgets/dialogs/dialog_box.h"
-#include "platform/window.h"
+#include "platform/window/window.h"
 
 namespace mv {
 namespace {

@@ -8,11 +8,11 @@
 #include "app/settings/document_settings.h"
 #include "net/exchange_abort.h"
 #include "net/update_check.h"
-#include "platform/event.h"
-#include "platform/lock_guard.h"
-#include "platform/mutex.h"
-#include "platform/thread.h"
+#include "platform/locks/lock_guard.h"
+#include "platform/locks/mutex.h"
 #include "platform/thread_safety.h"
+#include "platform/threads/event.h"
+#include "platform/threads/thread.h"
 
 namespace mv {
 

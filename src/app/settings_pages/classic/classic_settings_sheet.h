@@ -6,7 +6,7 @@
 
 #include "app/dialogs/classic/frame_full_screen.h"
 #include "app/settings/document_settings.h"
-#include "platform/settings_store.h"
+#include "platform/settings/settings_store.h"
 #include "platform/widgets/dialogs/property_sheet.h"
 
 namespace mv::classic {

@@ -10,7 +10,7 @@
 #include "app/settings_pages/view_page_parts.h"
 #include "app/shell/ui_code_page.h"
 #include "app/view/classic/classic_app_context.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 
 namespace mv::classic {
 namespace {

@@ -10,10 +10,10 @@
 #include "app/shell/program_language.h"
 #include "app/shell/trace.h"
 #include "app/shell/user_manual.h"
-#include "platform/message_box.h"
-#include "platform/program_folder.h"
-#include "platform/text.h"
+#include "platform/files/program_folder.h"
+#include "platform/text/text.h"
 #include "platform/widgets/dialogs/file_open_dialog.h"
+#include "platform/widgets/dialogs/message_box.h"
 
 namespace mv::classic {
 

@@ -8,9 +8,9 @@
 #include "app/document/classic/classic_doc.h"
 #include "app/shell/frame_windows.h"
 #include "app/view/classic/classic_view.h"
-#include "platform/settings_store.h"
+#include "platform/settings/settings_store.h"
 #include "platform/widgets/menus/menu_path_player.h"
-#include "platform/window.h"
+#include "platform/window/window.h"
 
 namespace mv::classic {
 

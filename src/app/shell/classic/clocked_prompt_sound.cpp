@@ -1,7 +1,7 @@
 #include "app/shell/classic/clocked_prompt_sound.h"
 
-#include "platform/clock.h"
 #include "platform/sdl/wave_length.h"
+#include "platform/time/clock.h"
 
 namespace mv {
 

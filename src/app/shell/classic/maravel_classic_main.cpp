@@ -14,11 +14,11 @@
 #include "app/shell/program_start.h"
 #include "classic/fonts/symbol_font_files.h"
 #include "classic/fonts/symbol_fonts.h"
-#include "platform/program_folder.h"
+#include "platform/files/program_folder.h"
 #include "platform/sdl/sdl_device.h"
-#include "platform/settings_store.h"
-#include "platform/text.h"
-#include "platform/window.h"
+#include "platform/settings/settings_store.h"
+#include "platform/text/text.h"
+#include "platform/window/window.h"
 #include "replay/classic_receiver.h"
 
 using namespace mv;

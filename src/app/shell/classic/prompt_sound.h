@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "platform/sound_player.h"
+#include "platform/device/sound_player.h"
 
 namespace mv {
 

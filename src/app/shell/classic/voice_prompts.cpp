@@ -6,8 +6,8 @@
 
 #include "app/shell/sound_trace.h"
 #include "app/shell/ui_code_page.h"
-#include "platform/lock_guard.h"
-#include "platform/program_folder.h"
+#include "platform/files/program_folder.h"
+#include "platform/locks/lock_guard.h"
 
 namespace mv {
 

@@ -8,7 +8,7 @@
 
 #include "app/shell/classic/prompt_sound.h"
 #include "platform/int_types.h"
-#include "platform/mutex.h"
+#include "platform/locks/mutex.h"
 #include "platform/thread_safety.h"
 
 namespace mv {

@@ -10,7 +10,7 @@
 #include "app/shell/classic/voice_prompts.h"
 #include "classic/gps/gps_context.h"
 #include "classic/panels/touch_buttons.h"
-#include "platform/power_notifications.h"
+#include "platform/device/power_notifications.h"
 
 namespace mv::classic {
 

@@ -7,8 +7,8 @@
 #include "app/document/classic/classic_doc.h"
 #include "app/view/classic/held_tap.h"
 #include "platform/widgets/menus/menu.h"
-#include "platform/window.h"
-#include "platform/window_message.h"
+#include "platform/window/window.h"
+#include "platform/window/window_message.h"
 
 namespace mv {
 

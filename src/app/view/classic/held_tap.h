@@ -4,7 +4,7 @@
 
 #include "core/map/geometry/points.h"
 #include "core/window/rubber_band.h"
-#include "platform/window.h"
+#include "platform/window/window.h"
 
 namespace mv {
 

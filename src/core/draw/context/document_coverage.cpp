@@ -2,7 +2,7 @@
 #include <string>
 
 #include "core/draw/context/draw_context.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 
 namespace mv {
 

@@ -11,7 +11,7 @@
 #include "core/map/context/presentation.h"
 #include "core/map/support/error_log.h"
 #include "core/window/portrayal/label_box_buffer.h"
-#include "platform/debug_output.h"
+#include "platform/device/debug_output.h"
 
 namespace mv {
 

@@ -22,7 +22,7 @@
 #include "core/map/support/alloc.h"
 #include "core/window/portrayal/frame_stats.h"
 #include "core/window/view_context.h"
-#include "platform/device_context.h"
+#include "platform/draw/device_context.h"
 #include "platform/int_types.h"
 
 namespace mv {

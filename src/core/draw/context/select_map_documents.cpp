@@ -3,7 +3,7 @@
 #include <new>
 
 #include "core/draw/context/draw_context.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 
 namespace mv {
 namespace {

@@ -16,12 +16,12 @@
 #include "core/route/router.h"
 #include "core/window/message_bubble.h"
 #include "core/window/position_cross.h"
-#include "platform/clock.h"
-#include "platform/gdi_draw.h"
-#include "platform/gdi_objects.h"
-#include "platform/gdi_text.h"
-#include "platform/screen_metrics.h"
-#include "platform/window.h"
+#include "platform/draw/gdi_draw.h"
+#include "platform/draw/gdi_objects.h"
+#include "platform/draw/screen_metrics.h"
+#include "platform/fonts/gdi_text.h"
+#include "platform/time/clock.h"
+#include "platform/window/window.h"
 
 namespace mv {
 

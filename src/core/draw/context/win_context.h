@@ -13,9 +13,9 @@
 #include "core/window/power_thread.h"
 #include "core/window/rubber_band.h"
 #include "core/window/wait_cursor.h"
-#include "platform/critical_section.h"
-#include "platform/device_context.h"
-#include "platform/thread.h"
+#include "platform/draw/device_context.h"
+#include "platform/locks/critical_section.h"
+#include "platform/threads/thread.h"
 
 namespace mv {
 

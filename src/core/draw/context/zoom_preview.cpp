@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "core/draw/context/win_context.h"
-#include "platform/gdi_blit.h"
-#include "platform/gdi_draw.h"
+#include "platform/draw/gdi_blit.h"
+#include "platform/draw/gdi_draw.h"
 
 namespace mv {
 

@@ -5,7 +5,7 @@
 #include <span>
 
 #include "core/map/geometry/points.h"
-#include "platform/device_context.h"
+#include "platform/draw/device_context.h"
 #include "platform/int_types.h"
 
 namespace mv {

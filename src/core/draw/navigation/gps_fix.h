@@ -4,8 +4,8 @@
 
 #include "core/map/geometry/angle_units.h"
 #include "platform/int_types.h"
-#include "platform/lock_guard.h"
-#include "platform/mutex.h"
+#include "platform/locks/lock_guard.h"
+#include "platform/locks/mutex.h"
 
 namespace mv {
 

@@ -5,7 +5,7 @@
 #include "core/draw/portrayal/dash_pattern.h"
 #include "core/map/geometry/line_clipper.h"
 #include "core/map/geometry/points.h"
-#include "platform/device_context.h"
+#include "platform/draw/device_context.h"
 
 namespace mv {
 

@@ -10,7 +10,7 @@
 #include "core/window/portrayal/draw_work_area.h"
 #include "core/window/portrayal/label_placement.h"
 #include "core/window/portrayal/object_classes.h"
-#include "platform/device_context.h"
+#include "platform/draw/device_context.h"
 
 namespace mv {
 

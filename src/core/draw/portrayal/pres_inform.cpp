@@ -7,9 +7,9 @@
 #include "core/map/geometry/numeric.h"
 #include "core/map/geometry/rounding.h"
 #include "core/window/portrayal/numeric_label.h"
-#include "platform/gdi_objects.h"
-#include "platform/gdi_text.h"
-#include "platform/text.h"
+#include "platform/draw/gdi_objects.h"
+#include "platform/fonts/gdi_text.h"
+#include "platform/text/text.h"
 
 namespace mv {
 u32 jPresInform::Draw(platform::HDC dc, i32 left, i32 top, i32 right, i32 bottom) {

@@ -9,7 +9,7 @@
 #include "core/map/support/alloc.h"
 #include "core/map/support/owned_block.h"
 #include "core/route/route_records.h"
-#include "platform/critical_section.h"
+#include "platform/locks/critical_section.h"
 
 namespace mv {
 

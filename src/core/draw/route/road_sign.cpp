@@ -16,7 +16,7 @@
 #include "core/map/geometry/polyline_midpoint.h"
 #include "core/map/geometry/rounding.h"
 #include "core/map/support/alloc.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 
 namespace mv {
 namespace {

@@ -15,12 +15,12 @@
 #include "core/map/support/alloc.h"
 #include "core/map/support/error_log.h"
 #include "core/map/support/field_scanner.h"
-#include "platform/atomic_file.h"
-#include "platform/code_page.h"
-#include "platform/file_lock.h"
-#include "platform/text.h"
-#include "platform/text_lines.h"
-#include "platform/whole_file.h"
+#include "platform/files/atomic_file.h"
+#include "platform/files/file_lock.h"
+#include "platform/files/whole_file.h"
+#include "platform/text/code_page.h"
+#include "platform/text/text.h"
+#include "platform/text/text_lines.h"
 
 namespace mv {
 namespace {

@@ -10,7 +10,7 @@
 #include "core/map/geometry/rounding.h"
 #include "core/map/support/error_log.h"
 #include "core/map/support/field_scanner.h"
-#include "platform/text_lines.h"
+#include "platform/text/text_lines.h"
 
 namespace mv {
 namespace {

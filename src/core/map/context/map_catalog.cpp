@@ -11,8 +11,8 @@
 #include "core/map/geometry/angle_units.h"
 #include "core/map/support/error_log.h"
 #include "core/map/support/field_scanner.h"
-#include "platform/text_lines.h"
-#include "platform/whole_file.h"
+#include "platform/files/whole_file.h"
+#include "platform/text/text_lines.h"
 
 namespace mv {
 namespace {

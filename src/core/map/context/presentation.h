@@ -8,7 +8,7 @@
 #include "core/map/geometry/line_clipper.h"
 #include "core/map/geometry/points.h"
 #include "core/map/support/alloc.h"
-#include "platform/device_context.h"
+#include "platform/draw/device_context.h"
 #include "platform/int_types.h"
 
 namespace mv {

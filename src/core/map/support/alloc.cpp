@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "core/map/support/error_log.h"
-#include "platform/memory_release.h"
+#include "platform/device/memory_release.h"
 
 namespace mv {
 namespace {

@@ -1,6 +1,6 @@
 #include "core/map/support/date_time.h"
 
-#include "platform/clock.h"
+#include "platform/time/clock.h"
 
 namespace mv {
 

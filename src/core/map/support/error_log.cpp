@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/map/support/date_time.h"
-#include "platform/error_log_file.h"
+#include "platform/files/error_log_file.h"
 
 namespace mv {
 

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <limits>
 
-#include "platform/text.h"
+#include "platform/text/text.h"
 
 namespace mv {
 

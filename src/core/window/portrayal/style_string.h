@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-#include "platform/device_context.h"
+#include "platform/draw/device_context.h"
 #include "platform/int_types.h"
 
 namespace mv {

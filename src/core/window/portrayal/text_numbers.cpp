@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "platform/text.h"
+#include "platform/text/text.h"
 
 namespace mv {
 namespace {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/device_caps.h"
-#include "platform/gdi_draw_text.h"
-#include "platform/gdi_text.h"
+#include "platform/draw/device_caps.h"
+#include "platform/fonts/gdi_draw_text.h"
+#include "platform/fonts/gdi_text.h"
 #include "platform/widgets/controls/text_wrap.h"
 
 namespace mv::platform {

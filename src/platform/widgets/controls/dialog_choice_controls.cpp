@@ -4,9 +4,9 @@
 #include <array>
 #include <memory>
 
-#include "platform/gdi_draw.h"
-#include "platform/gdi_draw_text.h"
-#include "platform/gdi_text.h"
+#include "platform/draw/gdi_draw.h"
+#include "platform/fonts/gdi_draw_text.h"
+#include "platform/fonts/gdi_text.h"
 #include "platform/widgets/controls/caption_lines.h"
 #include "platform/widgets/controls/dialog_controls.h"
 #include "platform/widgets/controls/dialog_metrics.h"

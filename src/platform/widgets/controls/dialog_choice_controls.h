@@ -4,7 +4,7 @@
 
 #include "platform/widgets/controls/dialog_control_values.h"
 #include "platform/widgets/controls/dialog_template.h"
-#include "platform/window.h"
+#include "platform/window/window.h"
 
 namespace mv::platform {
 

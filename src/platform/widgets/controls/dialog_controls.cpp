@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/gdi_draw.h"
-#include "platform/gdi_draw_text.h"
-#include "platform/gdi_text.h"
+#include "platform/draw/gdi_draw.h"
+#include "platform/fonts/gdi_draw_text.h"
+#include "platform/fonts/gdi_text.h"
 #include "platform/widgets/controls/caption_lines.h"
 #include "platform/widgets/controls/dialog_icons.h"
 #include "platform/widgets/controls/dialog_metrics.h"

@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "platform/system_colours.h"
+#include "platform/draw/system_colours.h"
 #include "platform/widgets/controls/dialog_template.h"
-#include "platform/window.h"
+#include "platform/window/window.h"
 
 namespace mv::platform {
 

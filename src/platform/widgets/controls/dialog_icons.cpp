@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/gdi_draw.h"
-#include "platform/gdi_text.h"
+#include "platform/draw/gdi_draw.h"
+#include "platform/fonts/gdi_text.h"
 
 namespace mv::platform {
 namespace {

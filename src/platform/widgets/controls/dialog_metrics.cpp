@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/screen.h"
-#include "platform/screen_metrics.h"
+#include "platform/draw/screen_metrics.h"
+#include "platform/window/screen.h"
 
 namespace mv::platform {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/device_context.h"
+#include "platform/draw/device_context.h"
 
 namespace mv::platform {
 
@@ -16,7 +16,7 @@ inline constexpr u32 kIdNo = 7;
 inline constexpr u32 kIdStatic = 0xFFFF;
 
 // A list box or a drop-down list that keeps its items in the list collation
-// (platform/list_collation.h) whatever order they are added in.
+// (platform/text/list_collation.h) whatever order they are added in.
 inline constexpr u32 kStyleSorted = 0x0001;
 // A drop-down list that also tells of its list dropping and of a choice made in it
 // (kCbnDropDown, kCbnSelEndOk), or a button that tells of a double tap (kBnDblClk).

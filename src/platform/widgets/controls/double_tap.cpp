@@ -1,6 +1,6 @@
 #include "platform/widgets/controls/double_tap.h"
 
-#include "platform/clock.h"
+#include "platform/time/clock.h"
 
 namespace mv::platform {
 

@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/gdi_draw.h"
-#include "platform/gdi_text.h"
-#include "platform/key_names.h"
+#include "platform/draw/gdi_draw.h"
+#include "platform/fonts/gdi_text.h"
+#include "platform/input/key_names.h"
 #include "platform/widgets/controls/dialog_controls.h"
 #include "platform/widgets/controls/dialog_metrics.h"
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/window.h"
+#include "platform/window/window.h"
 
 namespace mv::platform {
 

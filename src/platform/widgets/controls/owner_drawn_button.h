@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "platform/window.h"
+#include "platform/window/window.h"
 
 namespace mv::platform {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/device_trace.h"
-#include "platform/gdi_draw.h"
-#include "platform/system_colours.h"
+#include "platform/device/device_trace.h"
+#include "platform/draw/gdi_draw.h"
+#include "platform/draw/system_colours.h"
 #include "platform/widgets/controls/dialog_metrics.h"
 
 namespace mv::platform {

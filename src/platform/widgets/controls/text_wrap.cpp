@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "platform/gdi_text.h"
+#include "platform/fonts/gdi_text.h"
 
 namespace mv::platform {
 namespace {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/device_context.h"
+#include "platform/draw/device_context.h"
 
 namespace mv::platform {
 

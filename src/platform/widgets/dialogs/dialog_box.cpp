@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/device_trace.h"
-#include "platform/gdi_draw.h"
-#include "platform/gdi_text.h"
-#include "platform/input_panel.h"
+#include "platform/device/device_trace.h"
+#include "platform/draw/gdi_draw.h"
+#include "platform/fonts/gdi_text.h"
+#include "platform/input/input_panel.h"
 #include "platform/widgets/controls/dialog_choice_controls.h"
 #include "platform/widgets/controls/dialog_controls.h"
 #include "platform/widgets/controls/dialog_metrics.h"

@@ -10,7 +10,7 @@
 #include "platform/widgets/controls/dialog_control_values.h"
 #include "platform/widgets/controls/dialog_template.h"
 #include "platform/widgets/controls/edit_box.h"
-#include "platform/window.h"
+#include "platform/window/window.h"
 
 namespace mv::platform {
 

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "platform/text.h"
+#include "platform/text/text.h"
 #include "platform/widgets/controls/dialog_notifications.h"
 #include "platform/widgets/dialogs/dialog_box.h"
 #include "platform/widgets/lists/drop_down_list.h"

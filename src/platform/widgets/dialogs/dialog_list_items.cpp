@@ -1,7 +1,7 @@
 // The dialog's list boxes, and the searches and order that they and the drop-down lists share.
 #include <algorithm>
 
-#include "platform/list_collation.h"
+#include "platform/text/list_collation.h"
 #include "platform/widgets/controls/dialog_notifications.h"
 #include "platform/widgets/dialogs/dialog_box.h"
 #include "platform/widgets/lists/list_box_control.h"

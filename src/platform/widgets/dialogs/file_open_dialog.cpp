@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <deque>
 
-#include "platform/folder_walk.h"
+#include "platform/files/folder_walk.h"
 #include "platform/widgets/controls/dialog_notifications.h"
 #include "platform/widgets/dialogs/dialog_box.h"
 

@@ -4,11 +4,11 @@
 #include <optional>
 #include <vector>
 
-#include "platform/gdi_text.h"
-#include "platform/message_box.h"
+#include "platform/fonts/gdi_text.h"
 #include "platform/widgets/controls/dialog_metrics.h"
 #include "platform/widgets/controls/text_wrap.h"
 #include "platform/widgets/dialogs/dialog_box.h"
+#include "platform/widgets/dialogs/message_box.h"
 
 namespace mv::platform {
 namespace {

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "platform/widgets/controls/dialog_template.h"
-#include "platform/window.h"
+#include "platform/window/window.h"
 
 namespace mv::platform {
 

@@ -1,8 +1,8 @@
 #include "platform/widgets/dialogs/modal_dialog.h"
 
-#include "platform/shell_bar.h"
 #include "platform/widgets/controls/dialog_template.h"
-#include "platform/window_message.h"
+#include "platform/window/shell_bar.h"
+#include "platform/window/window_message.h"
 
 namespace mv::platform {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/window.h"
+#include "platform/window/window.h"
 
 namespace mv::platform {
 

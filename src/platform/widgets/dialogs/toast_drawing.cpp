@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/gdi_draw.h"
-#include "platform/gdi_draw_text.h"
+#include "platform/draw/gdi_draw.h"
+#include "platform/fonts/gdi_draw_text.h"
 
 namespace mv::platform {
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/int_types.h"
-#include "platform/lock_guard.h"
-#include "platform/mutex.h"
+#include "platform/locks/lock_guard.h"
+#include "platform/locks/mutex.h"
 #include "platform/thread_safety.h"
 
 namespace mv::platform {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "platform/gdi_draw.h"
-#include "platform/gdi_text.h"
+#include "platform/draw/gdi_draw.h"
+#include "platform/fonts/gdi_text.h"
 #include "platform/widgets/controls/dialog_controls.h"
 #include "platform/widgets/controls/dialog_metrics.h"
 #include "platform/widgets/controls/double_tap.h"

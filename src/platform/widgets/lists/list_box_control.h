@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "platform/widgets/controls/dialog_control_values.h"
-#include "platform/window.h"
+#include "platform/window/window.h"
 
 namespace mv::platform {
 

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "platform/device_trace.h"
-#include "platform/gdi_draw.h"
-#include "platform/gdi_text.h"
+#include "platform/device/device_trace.h"
+#include "platform/draw/gdi_draw.h"
+#include "platform/fonts/gdi_text.h"
 #include "platform/widgets/menus/menu_painter.h"
 #include "platform/widgets/menus/saved_drawing_state.h"
 

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/device_context.h"
+#include "platform/draw/device_context.h"
 #include "platform/widgets/menus/command_bar_geometry.h"
 #include "platform/widgets/menus/menu.h"
 #include "platform/widgets/menus/menu_command_states.h"
 #include "platform/widgets/menus/menu_metrics.h"
 #include "platform/widgets/menus/menu_tracker.h"
 #include "platform/widgets/menus/toolbar.h"
-#include "platform/window_message.h"
+#include "platform/window/window_message.h"
 
 namespace mv::platform {
 

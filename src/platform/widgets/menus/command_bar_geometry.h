@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/device_context.h"
+#include "platform/draw/device_context.h"
 #include "platform/widgets/menus/toolbar.h"
 
 namespace mv::platform {

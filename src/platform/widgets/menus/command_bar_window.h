@@ -6,7 +6,7 @@
 #include "platform/widgets/menus/command_bar.h"
 #include "platform/widgets/menus/menu_path_player.h"
 #include "platform/widgets/menus/menu_window.h"
-#include "platform/window.h"
+#include "platform/window/window.h"
 
 namespace mv::platform {
 

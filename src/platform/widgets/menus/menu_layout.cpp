@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/gdi_text.h"
+#include "platform/fonts/gdi_text.h"
 
 namespace mv::platform {
 namespace {

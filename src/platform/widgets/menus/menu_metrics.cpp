@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/device_context.h"
-#include "platform/gdi_text.h"
+#include "platform/draw/device_context.h"
+#include "platform/fonts/gdi_text.h"
 
 namespace mv::platform {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/gdi_objects.h"
+#include "platform/draw/gdi_objects.h"
 #include "platform/int_types.h"
 
 namespace mv::platform {

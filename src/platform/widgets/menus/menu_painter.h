@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "platform/device_context.h"
+#include "platform/draw/device_context.h"
 #include "platform/widgets/menus/menu.h"
 #include "platform/widgets/menus/menu_layout.h"
 #include "platform/widgets/menus/menu_metrics.h"

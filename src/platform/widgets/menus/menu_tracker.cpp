@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/device_trace.h"
-#include "platform/text.h"
+#include "platform/device/device_trace.h"
+#include "platform/text/text.h"
 #include "platform/widgets/menus/menu_painter.h"
 #include "platform/widgets/menus/menu_placement.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/widgets/menus/menu_tracker.h"
-#include "platform/window.h"
+#include "platform/window/window.h"
 
 namespace mv::platform {
 

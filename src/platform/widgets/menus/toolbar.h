@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "platform/device_context.h"
+#include "platform/draw/device_context.h"
 #include "platform/int_types.h"
 
 namespace mv::platform {

@@ -10,7 +10,7 @@
 #include "cellwriter/zip_writer.h"
 #include "core/draw/test_contexts.h"
 #include "core/draw/view/tilted_view.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 #include "support/temp_dir.h"
 
 namespace mv {

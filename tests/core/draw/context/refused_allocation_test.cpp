@@ -14,7 +14,7 @@
 #include "core/draw/test_contexts.h"
 #include "core/draw/view/tilted_view.h"
 #include "core/map/support/alloc.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 #include "support/error_log_capture.h"
 #include "support/refused_nothrow_new.h"
 #include "support/scripted_heap.h"

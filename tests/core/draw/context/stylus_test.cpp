@@ -6,7 +6,7 @@
 #include "core/draw/test_contexts.h"
 #include "core/graphics/raster_canvas.h"
 #include "core/map/geometry/angle_units.h"
-#include "platform/window.h"
+#include "platform/window/window.h"
 
 namespace mv {
 namespace {

@@ -10,9 +10,9 @@
 #include "core/map/geometry/angle_units.h"
 #include "core/map/geometry/points.h"
 #include "core/window/portrayal/label_box_buffer.h"
-#include "platform/power_notifications.h"
-#include "platform/program_folder.h"
-#include "platform/text.h"
+#include "platform/device/power_notifications.h"
+#include "platform/files/program_folder.h"
+#include "platform/text/text.h"
 
 namespace mv {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "core/draw/portrayal_fixture.h"
 #include "core/graphics/raster_canvas.h"
-#include "platform/screen.h"
+#include "platform/window/screen.h"
 
 namespace mv {
 namespace {
