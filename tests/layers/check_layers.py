@@ -14,7 +14,8 @@ engine reaches what lies above it only
 through virtual operations of its context chain or functions the program installs. Beside the
 engine, ui, lists (the list-file layer both editions' searches read), search, net and the older
 edition's classic take only what BESIDE_ENGINE gives them; the program, app, may take anything
-of src/. A layer of core is its first folder: the subfolders of one layer include each other.
+of src/. A layer of core is its first folder: the subfolders of one layer include each other, unless
+SUBLAYERS splits the folder; there each subfolder includes only those SUBLAYERS lets it reach.
 Nothing in src/ takes a tool: the tools are built on the program's libraries, never beneath them.
 """
 import pathlib
@@ -47,6 +48,61 @@ BESIDE_ENGINE = {
     # edition, each through its GPS context.
     "replay": set(ENGINE_CHAIN) | {"classic"},
 }
+# Folders split by purpose, each subfolder with the sibling folders it may include (those
+# reach further down in turn); the check takes what each may use from here. Files directly in a
+# split folder lie beneath its subfolders: every subfolder may include them, they include none.
+SUBLAYERS = {
+    "platform": {
+        "locks": set(),
+        "text": set(),
+        "time": {"locks"},
+        "files": {"locks", "text"},
+        "threads": {"files", "time"},
+        # The device's own services: its trace, power, backlight, buttons, sounds and memory.
+        "device": {"threads", "files", "text", "time"},
+        "draw": set(),
+        "fonts": {"draw", "files", "text", "locks"},
+        "images": {"draw", "files"},
+        "settings": {"files", "text", "locks"},
+        "ports": {"files", "time"},
+        "window": {"device", "draw", "fonts", "images", "time"},
+        "input": {"window", "device", "draw", "fonts", "text"},
+        "widgets": {"input", "window", "device", "draw", "fonts", "files", "text", "time"},
+        # Input scripts work the widgets as a person would.
+        "scripts": {"widgets", "input", "window", "device", "text", "time"},
+        "display": {"scripts", "widgets", "input", "window", "files", "time"},
+        "sdl": {"input", "window", "device", "files", "text", "time"},
+    },
+    "platform/widgets": {
+        "controls": set(),
+        "lists": {"controls"},
+        "dialogs": {"lists"},
+        "menus": set(),
+    },
+    "core/map": {
+        "support": set(),
+        "geometry": set(),
+        "cells": {"geometry", "support"},
+        "context": {"cells"},
+        "bookmarks": {"context"},
+    },
+    "ui": {
+        "xml": set(),
+        "lang": {"xml"},
+        "menus": {"lang"},
+    },
+    "classic": {
+        "map": set(),
+        "window": set(),
+        "fonts": set(),
+        "route": {"fonts"},
+        "draw": {"map", "window", "fonts", "route"},
+        "gps": {"draw"},
+        "guidance": {"gps"},
+        "panels": {"gps"},
+        "find": {"gps"},
+    },
+}
 PROGRAM = "app"
 # The layer of the tools' folders, which no layer of src/ may take.
 TOOLS = "tools"
@@ -57,6 +113,24 @@ ENGINE_SUPPORT_SOURCES = re.compile(r"set\(\s*engine_support_sources\b([^)]*)\)"
 SOURCE_STEM = re.compile(r"\$\{CMAKE_CURRENT_SOURCE_DIR\}/([^\"\s]+)\.cpp")
 TARGET = re.compile(r"\badd_(?:library|executable)\(\s*([\w.+-]+)")
 LINKS = re.compile(r"\btarget_link_libraries\(\s*([\w.+-]+)([^)]*)\)")
+
+
+def sublayer_closure(folder, sublayer):
+    """The subfolders of `folder` that `sublayer` may include, itself among them."""
+    declared = SUBLAYERS[folder]
+    reached, todo = {sublayer}, [sublayer]
+    while todo:
+        for below in declared.get(todo.pop(), set()):
+            if below not in reached:
+                reached.add(below)
+                todo.append(below)
+    return reached
+
+
+def sublayer_cycles():
+    """Each split folder's subfolders that reach themselves through the others."""
+    return [f"{folder}/{sub}" for folder, declared in SUBLAYERS.items() for sub in declared
+            if any(sub in sublayer_closure(folder, below) for below in declared[sub])]
 
 
 def allowed_layers(layer):
@@ -136,6 +210,39 @@ class Tree:
                 target = self.layer_of(included)
                 if target not in allowed:
                     self.report(source, number, f"{layer} includes {target}: {match.group(2)}")
+                    continue
+                problem = self.sublayer_problem(relative, included)
+                if problem:
+                    self.report(source, number, f"{problem}: {match.group(2)}")
+
+    def check_sublayers(self):
+        for folder in sublayer_cycles():
+            self.report(pathlib.Path(__file__), 1, f"src/{folder} reaches itself")
+        for source in sorted(p for p in self.src.rglob("*") if p.is_file()):
+            relative = source.relative_to(self.src).as_posix()
+            for folder, declared in SUBLAYERS.items():
+                sub = self.sublayer_of(folder, relative)
+                if sub not in (None, ".") and sub not in declared:
+                    self.report(source, 1, f"src/{folder}/{sub} has no place in {folder}'s folders")
+
+    @staticmethod
+    def sublayer_of(folder, relative):
+        """The subfolder of the split `folder` that holds `relative`, "." for a file directly in
+        it, or None for a path outside it."""
+        if not relative.startswith(folder + "/"):
+            return None
+        rest = relative[len(folder) + 1:].split("/")
+        return rest[0] if len(rest) > 1 else "."
+
+    def sublayer_problem(self, relative, included):
+        """What is wrong with an include between two subfolders of a split folder, if anything."""
+        for folder, declared in SUBLAYERS.items():
+            sub, target = self.sublayer_of(folder, relative), self.sublayer_of(folder, included)
+            if sub is None or target is None or sub == target or target == ".":
+                continue
+            if sub == "." or sub not in declared or target not in sublayer_closure(folder, sub):
+                return f"{folder}/{sub} includes {folder}/{target}".replace("/. ", " ")
+        return None
 
     def check_links(self):
         layers_of_target = {}
@@ -176,6 +283,7 @@ def main(arguments):
         return 2
     tree = Tree(pathlib.Path(arguments[0]))
     tree.check_includes()
+    tree.check_sublayers()
     tree.check_links()
     for problem in tree.problems:
         print(problem)

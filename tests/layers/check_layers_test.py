@@ -77,6 +77,25 @@ class CheckLayers(unittest.TestCase):
             }, ["src/app/feed.h:1: app includes tools: nmea_replay/replay_rig.h",
                 "src/app/feed.h:2: app includes tools: ../../tools/nmea_replay/replay_rig.h",
                 "src/app/CMakeLists.txt:2: maravel_app links nmea_replay"]),
+            ("a split folder's subfolders on those they may reach, a level deeper too", {
+                "src/platform/widgets/dialogs/a.cpp": '#include "platform/widgets/controls/b.h"\n'
+                                                      '#include "platform/window/window.h"\n'
+                                                      '#include "platform/int_types.h"\n',
+                "src/platform/time/clock.cpp": '#include "platform/locks/mutex.h"\n',
+            }, []),
+            ("a split folder's subfolder on one it may not reach", {
+                "src/platform/time/clock.h": '#include "platform/window/window.h"\n',
+                "src/platform/widgets/controls/b.h": '#include "platform/widgets/dialogs/a.h"\n',
+                "src/platform/int_types.h": '#include "platform/text/text.h"\n',
+            }, ["src/platform/int_types.h:1: platform includes platform/text: platform/text/text.h",
+                "src/platform/time/clock.h:1: platform/time includes platform/window: "
+                "platform/window/window.h",
+                "src/platform/widgets/controls/b.h:1: platform/widgets/controls includes "
+                "platform/widgets/dialogs: platform/widgets/dialogs/a.h"]),
+            ("a subfolder its split folder does not name", {
+                "src/classic/extras/a.cpp": "",
+            }, ["src/classic/extras/a.cpp:1: src/classic/extras has no place in classic's "
+                "folders"]),
         ]
         for what, files, reported in cases:
             with self.subTest(what):
