@@ -21,18 +21,23 @@ public:
     void RequestRedraw(mv::i32) override { redraw = true; }
 };
 
+// The sample map open on a 480x640 screen; false, the benchmark skipped, when it is missing.
+bool OpenSampleMap(BenchContext& context, benchmark::State& state) {
+    if (context.OpenDocument(mv::platform::Utf8ToUtf16(mv::bench::SampleMapPath().string())) != 0) {
+        state.SkipWithError("the sample map is missing; build it first");
+        return false;
+    }
+    context.SetScreenSize(480, 640);
+    return true;
+}
+
 void BM_PanningFrames(benchmark::State& state) {
     const bool perspective = state.range(0) != 0;
     const bool labelCollision = state.range(1) != 0;
     mv::platform::PowerNotifications power;
     for (auto _ : state) {
         BenchContext context(power);
-        if (context.OpenDocument(mv::platform::Utf8ToUtf16(mv::bench::SampleMapPath().string())) !=
-            0) {
-            state.SkipWithError("the sample map is missing; build it first");
-            return;
-        }
-        context.SetScreenSize(480, 640);
+        if (!OpenSampleMap(context, state)) return;
         context.SetScale(10000);
         context.MoveToGeoPoint(47.10 * mv::kRadiansPerDegree, 9.50 * mv::kRadiansPerDegree);
         context.autoZoom = false;
@@ -57,11 +62,7 @@ BENCHMARK(BM_PanningFrames)
 void DrawVaduzFrames(benchmark::State& state, bool labels, bool perspective) {
     mv::platform::PowerNotifications power;
     BenchContext context(power);
-    if (context.OpenDocument(mv::platform::Utf8ToUtf16(mv::bench::SampleMapPath().string())) != 0) {
-        state.SkipWithError("the sample map is missing; build it first");
-        return;
-    }
-    context.SetScreenSize(480, 640);
+    if (!OpenSampleMap(context, state)) return;
     context.SetScale(static_cast<double>(state.range(0)));
     context.MoveToGeoPoint(47.1410 * mv::kRadiansPerDegree, 9.5215 * mv::kRadiansPerDegree);
     context.showLabels = labels;
@@ -98,12 +99,7 @@ void BM_ShapeCacheBytes(benchmark::State& state) {
     std::size_t lineShapeBytes = 0;
     for (auto _ : state) {
         BenchContext context(power);
-        if (context.OpenDocument(mv::platform::Utf8ToUtf16(mv::bench::SampleMapPath().string())) !=
-            0) {
-            state.SkipWithError("the sample map is missing; build it first");
-            return;
-        }
-        context.SetScreenSize(480, 640);
+        if (!OpenSampleMap(context, state)) return;
         context.SetScale(static_cast<double>(state.range(0)));
         for (int frame = 0; frame < 50; ++frame) {
             context.MoveToGeoPoint((47.1410 + frame * 0.0005) * mv::kRadiansPerDegree,

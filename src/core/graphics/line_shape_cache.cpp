@@ -94,7 +94,9 @@ public:
         const i64 count = rows.low <= rows.high ? i64{rows.high} - rows.low + 1 : 0;
         if (count > kMostRows) return;
         const auto values = static_cast<u32>(2 * count);
-        if (store_.size() - used_ < values && !GrowStore(used_ + values)) Restart();
+        if (store_.size() - used_ < values &&
+            !store_.DoubleToHold(used_ + values, kMostStoreValues, MV_ALLOC_TAG))
+            Restart();
         // Slots fuller than this meet three shapes in a pair too often.
         if (++kept_ > (u32{1} << slotBits_) / 8) GrowSlots();
         i16* kept = store_.data() + used_;
@@ -119,15 +121,6 @@ private:
         Slot* pair = PairOf(slot.key);
         if (pair[0].key != 0 && pair[0].key != slot.key) pair[1] = pair[0];
         pair[0] = slot;
-    }
-
-    // A store of at least `values`, doubled as often as that takes, the crossings kept; false
-    // beyond the bound or when memory is refused, the store then as it was.
-    bool GrowStore(u32 values) {
-        u32 size = store_.size();
-        while (size < values)
-            size *= 2;
-        return size <= kMostStoreValues && store_.Resize(size, MV_ALLOC_TAG);
     }
 
     // Twice the slots, each shape moved to its pair among them. A pair's two shapes go to the two

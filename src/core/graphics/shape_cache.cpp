@@ -155,8 +155,11 @@ public:
     u8* Reserve(u32 bytes) {
         if (bytes > kLargestGlyphBytes) return nullptr;
         if (entryCount_ == entries_.size() && !GrowTable()) Clear();
-        if (cells_.size() - cellsUsed_ < bytes && !GrowCells(cellsUsed_ + bytes)) Clear();
-        if (cells_.size() < bytes && !GrowCells(bytes)) return nullptr;
+        if (cells_.size() - cellsUsed_ < bytes &&
+            !cells_.DoubleToHold(cellsUsed_ + bytes, kMostCellBytes, MV_ALLOC_TAG))
+            Clear();
+        if (cells_.size() < bytes && !cells_.DoubleToHold(bytes, kMostCellBytes, MV_ALLOC_TAG))
+            return nullptr;
         u8* cells = cells_.data() + cellsUsed_;
         std::memset(cells, 0, bytes);
         return cells;
@@ -209,15 +212,6 @@ private:
             SlotOf(entries_[i].key, hash) = Slot{hash, i};
         }
         return true;
-    }
-
-    // A store of at least `bytes`, doubled as often as that takes, the coverage kept; false
-    // beyond the bound or when memory is refused, the store then as it was.
-    bool GrowCells(u32 bytes) {
-        u32 size = cells_.size();
-        while (size < bytes)
-            size *= 2;
-        return size <= kMostCellBytes && cells_.Resize(size, MV_ALLOC_TAG);
     }
 
     void Clear() {
