@@ -5,7 +5,8 @@ commands answer `help COMMAND` and `COMMAND --help` with their synopsis and ever
 take, each with its meaning, every option told taken and docs/mvtool.md's synopsis naming the
 same options (TOOL.about.COMMAND). The other tools' and the programs' help tells their options
 the same way, each taken and its value's words read as told (PROGRAM.about.options), and the
-programs' help every MARAVEL_ variable they read, each with its meaning. The programs and tools
+programs' help every MARAVEL_ variable they read, each with its meaning; netserver's help
+its options, each with its meaning (netserver.about.help). The programs and tools
 refuse an option they do not know, and the programs a value of the environment; the older
 edition's start tells why its document does not open.
 
@@ -14,6 +15,7 @@ edition's start tells why its document does not open.
 
 import os
 import re
+import sys
 
 from command_checks import SOURCE, main
 
@@ -93,6 +95,19 @@ def options_case(program):
         told = f"{program}: unknown option '--bogus' ({program} --help)\n"
         checks.check(run.status == 2 and run.err == told and run.out == "",
                      "status 2 and " + told.strip(), run)
+    return case
+
+
+def script_help_case(script):
+    """A script tool's help tells every option it takes with its meaning; Python's own reader
+    words the rest of its command line."""
+    def case(checks):
+        run = checks.run(sys.executable, os.path.join(SOURCE, script), "--help")
+        options = told_options(run.out)
+        named = set(re.findall(r"(?<![\w-])--[a-z0-9-]+", run.out))
+        checks.check(run.status == 0 and run.out.startswith("usage: ") and named == set(options)
+                     and all(meaning for _, meaning in options.values()),
+                     "status 0 and a line with a meaning for every option the help names", run)
     return case
 
 
@@ -196,6 +211,7 @@ for name in PROGRAMS:
     CASES[f"{name}.about.version"] = version_case(name)
 for name in OPTIONED:
     CASES[f"{name}.about.options"] = options_case(name)
+CASES["netserver.about.help"] = script_help_case(os.path.join("tools", "netserver", "netserver.py"))
 for name in ["maravel", "maravel-classic"]:
     CASES[f"{name}.about.variables"] = variables_case(name)
     for variable, value in (("MARAVEL_TRACE", "yes"), ("MARAVEL_CODEPAGE", "437")):
