@@ -6,9 +6,9 @@
 #include <limits>
 #include <optional>
 
-#include "arguments.h"
 #include "platform/png_file.h"
 #include "platform/text.h"
+#include "tool_options/arguments.h"
 #include "ui/image_cache.h"
 #include "ui/lang_manager.h"
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "arguments.h"
 #include "core/map/angle_units.h"
 #include "core/map/context.h"
 #include "core/route/route_records.h"
+#include "tool_options/arguments.h"
 
 namespace mv::tool {
 
