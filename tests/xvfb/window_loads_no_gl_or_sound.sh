@@ -25,8 +25,8 @@ gl=$(grep -oE '[^/]*(libGL|libEGL|libLLVM|libgallium|_dri\.so)[^/]*$' "/proc/$pi
 if [ -n "$gl" ]; then
     echo "the window loaded OpenGL:" $gl; exit 1
 fi
-sound=$(grep -oE '[^/]*(libpulse|libasound|libsndfile|libjack|libpipewire)[^/]*$' "/proc/$pid/maps" |
-    sort -u || true)
+sound=$(grep -oE '[^/]*(libpulse|libasound|libsndfile|libjack|libpipewire)[^/]*$' \
+    "/proc/$pid/maps" | sort -u || true)
 if [ -n "$sound" ]; then
     echo "the window loaded sound libraries before any sound:" $sound; exit 1
 fi
