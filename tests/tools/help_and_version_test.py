@@ -3,7 +3,11 @@
 (PROGRAM.about.help, PROGRAM.about.version), the version line the programs' own; and mvtool's
 commands answer `help COMMAND` and `COMMAND --help` with their synopsis and every option they
 take, each with its meaning, every option told taken and docs/mvtool.md's synopsis naming the
-same options (TOOL.about.COMMAND). The programs refuse an option they do not know, and a value of the environment; the older
+same options (TOOL.about.COMMAND). The other tools' and the programs' help tells their options
+the same way, each taken and its value's words read as told (PROGRAM.about.options), and the
+programs' help every MARAVEL_ variable they read, each with its meaning; netserver's help
+its options, each with its meaning (netserver.about.help). The programs and tools
+refuse an option they do not know, and the programs a value of the environment; the older
 edition's start tells why its document does not open.
 
     help_and_version_test.py --build BUILD [CASE ...]
@@ -11,15 +15,22 @@ edition's start tells why its document does not open.
 
 import os
 import re
+import sys
 
 from command_checks import SOURCE, main
 
 PROGRAMS = ["maravel", "maravel-classic", "mvtool", "mvtool-classic", "mapmaker", "mvfgen",
             "ttfgen", "match_agreement", "nmeareplay"]
+# The programs and tools whose help tells their options itself, not command by command.
+OPTIONED = ["maravel", "maravel-classic", "mapmaker", "mvfgen", "ttfgen", "match_agreement",
+            "nmeareplay"]
+# What the programs run with when a check starts one.
+PROGRAM_ENV = {"MARAVEL_VIDEO": "headless"}
 GUIDE = os.path.join(SOURCE, "docs", "mvtool.md")
 # The words before the options of a command whose first word chooses what it does.
 LEADING = {("mvtool", "monitor"): ["targets"]}
 OPTION_LINE = re.compile(r"^  (--[a-z0-9-]+)((?: [^ ]+)*)(?:  +(.*)|\n {4,}(.*))?$", re.M)
+VARIABLE_LINE = re.compile(r"^  (MARAVEL_[A-Z0-9_]+?)(n?)=\S*(?:  +(.*)|\n {4,}(.*))?$", re.M)
 
 
 def guide_synopses():
@@ -55,6 +66,77 @@ def told_options(text):
     return options
 
 
+def check_told_options(checks, line, asked, env=None):
+    """The options that the help `asked` of the command `line` names, each told on a line with a
+    meaning, and each taken by the command: with as many words after it as its value names, it is
+    not refused as unknown; with none, the value it wants is missed. Answers the options."""
+    options = told_options(asked.out)
+    named = set(re.findall(r"(?<![\w-])--[a-z0-9-]+", asked.out))
+    checks.check(named == set(options) and all(meaning for _, meaning in options.values()),
+                 "a line with a meaning for every option the help names", asked)
+    env = dict(env or {}, MARAVEL_HOME=checks.work)
+    for option, (value, _) in options.items():
+        run = checks.run(*line, option, *["x"] * len(value), env=env)
+        checks.check(f"'{option}'" not in run.err, f"{option} taken", run)
+        if value:
+            run = checks.run(*line, option, env=env)
+            checks.check(run.status == 2 and f"{option} needs a value" in run.err,
+                         f"status 2 and {option} needs a value", run)
+    return options
+
+
+def options_case(program):
+    """The help of a program or tool that reads one command line tells every option it takes,
+    from the table its command line is read by; an option it does not know is refused."""
+    def case(checks):
+        env = PROGRAM_ENV if program.startswith("maravel") else {}
+        check_told_options(checks, [program], checks.run(program, "--help"), env)
+        run = checks.run(program, "--bogus", env=dict(env, MARAVEL_HOME=checks.work))
+        told = f"{program}: unknown option '--bogus' ({program} --help)\n"
+        checks.check(run.status == 2 and run.err == told and run.out == "",
+                     "status 2 and " + told.strip(), run)
+    return case
+
+
+def script_help_case(script):
+    """A script tool's help tells every option it takes with its meaning; Python's own reader
+    words the rest of its command line."""
+    def case(checks):
+        run = checks.run(sys.executable, os.path.join(SOURCE, script), "--help")
+        options = told_options(run.out)
+        named = set(re.findall(r"(?<![\w-])--[a-z0-9-]+", run.out))
+        checks.check(run.status == 0 and run.out.startswith("usage: ") and named == set(options)
+                     and all(meaning for _, meaning in options.values()),
+                     "status 0 and a line with a meaning for every option the help names", run)
+    return case
+
+
+def read_variables():
+    """The MARAVEL_ variables that the programs' code reads, as it names them."""
+    names = set()
+    for folder, _, files in os.walk(os.path.join(SOURCE, "src")):
+        for name in files:
+            if name.endswith((".cpp", ".h")):
+                text = open(os.path.join(folder, name), encoding="utf-8").read()
+                names.update(re.findall(r'"(MARAVEL_[A-Z0-9_]+)', text))
+    return names
+
+
+def variables_case(program):
+    """The program's help tells every variable of the environment it reads, with its meaning;
+    MARAVEL_COMn stands for each serial port's."""
+    def case(checks):
+        run = checks.run(program, "--help")
+        told = {match.group(1): (match.group(2), match.group(3) or match.group(4))
+                for match in VARIABLE_LINE.finditer(run.out)}
+        missing = [name for name in sorted(read_variables())
+                   if name not in told and not any(name.startswith(stem) and numbered
+                                                   for stem, (numbered, _) in told.items())]
+        checks.check(not missing and all(meaning for _, meaning in told.values()),
+                     f"a line with a meaning for every variable read (missing: {missing})", run)
+    return case
+
+
 def help_case(program):
     def case(checks):
         run = checks.run(program, "--help")
@@ -82,30 +164,13 @@ def command_case(program, command):
                      and asked.out.startswith(f"usage: {program} {command}")
                      and re.search(rf"^  {re.escape(command)}  +\S", whole.out, re.M),
                      f"{command}'s help both ways, and {command} in the list of commands", asked)
-        options = told_options(asked.out)
-        named = set(re.findall(r"(?<![\w-])--[a-z0-9-]+", asked.out))
-        checks.check(named == set(options) and all(meaning for _, meaning in options.values()),
-                     "a line with a meaning for every option the help names", asked)
-        for option, (value, _) in options.items():
-            words = LEADING.get((program, command), []) + [option] + ["x"] * len(value)
-            run = checks.run(program, command, *words, env={"MARAVEL_HOME": checks.work})
-            checks.check(f"'{option}'" not in run.err, f"{option} taken", run)
+        options = check_told_options(checks, [program, command] + LEADING.get((program, command), []),
+                                     asked)
         documented = set(re.findall(r"(?<![\w-])--[a-z0-9-]+", SYNOPSES[(program, command)]))
         checks.check(documented == set(options),
                      f"docs/mvtool.md's synopsis of {command} with the options of its help "
                      f"(only there: {sorted(documented - set(options))}, only in the help: "
                      f"{sorted(set(options) - documented)})", asked)
-    return case
-
-
-def unknown_option_case(program):
-    """An option the program does not know is refused, not taken for a document."""
-    def case(checks):
-        run = checks.run(program, "--bogus",
-                         env={"MARAVEL_VIDEO": "headless", "MARAVEL_HOME": checks.work})
-        told = f"{program}: unknown option '--bogus' ({program} --help)\n"
-        checks.check(run.status == 2 and run.err == told and run.out == "",
-                     "status 2 and " + told.strip(), run)
     return case
 
 
@@ -144,8 +209,11 @@ CASES = {}
 for name in PROGRAMS:
     CASES[f"{name}.about.help"] = help_case(name)
     CASES[f"{name}.about.version"] = version_case(name)
+for name in OPTIONED:
+    CASES[f"{name}.about.options"] = options_case(name)
+CASES["netserver.about.help"] = script_help_case(os.path.join("tools", "netserver", "netserver.py"))
 for name in ["maravel", "maravel-classic"]:
-    CASES[f"{name}.about.unknown_option"] = unknown_option_case(name)
+    CASES[f"{name}.about.variables"] = variables_case(name)
     for variable, value in (("MARAVEL_TRACE", "yes"), ("MARAVEL_CODEPAGE", "437")):
         CASES[f"{name}.about.{variable}_{value}"] = unknown_setting_case(name, variable, value)
 for kind, told in (("missing", "no file"), ("text", "not a map")):

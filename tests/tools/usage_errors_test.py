@@ -121,7 +121,7 @@ USAGE = {
         "find", "find a --radius 5", "find a --near 47,9 --radius 0", "find a --action every",
         "find a --house 0", "find a --restore x --kind y", "find a b c", "find a --bogus",
     ],
-    "mapmaker": ["--classic only-one", "--classic a b c", "a b --classic"],
+    "mapmaker": ["--classic only-one", "--classic a b c", "a b c"],
     "nmeareplay": ["", "a.log --speedup 0", "a.log --speedup 101", "a.log --speedup x",
                    "a.log --speedup", "a.log b.log", "a.log --fast"],
 }

@@ -1,33 +1,16 @@
 // mapmaker: writes a map archive from an OpenStreetMap extract.
 #include <cstdio>
 #include <exception>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "mapmaker/make_map.h"
-#include "tool_answer/tool_answer.h"
+#include "tool_options/tool_line.h"
 
 namespace {
 
-constexpr std::string_view kHelp =
-    "usage: mapmaker [--classic] INPUT OUTPUT\n"
-    "       mapmaker --help | --version\n"
-    "  --classic  the map of the older edition\n"
-    "  INPUT      an OpenStreetMap file: .osm, .osm.bz2 or .osm.pbf\n"
-    "  OUTPUT     the map archive to write, such as map.qmf\n"
-    "  --help     print this text and exit\n"
-    "  --version  print the version and exit\n";
-
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (const auto answered = mv::tool::AnswerAboutTool(argc, argv, kHelp)) return *answered;
-    const bool classic = argc > 1 && std::string_view(argv[1]) == "--classic";
-    if (argc != (classic ? 4 : 3)) {
-        std::fputs("mapmaker: give INPUT and OUTPUT (mapmaker --help)\n", stderr);
-        return 2;
-    }
-    const char* input = argv[argc - 2];
-    const std::filesystem::path output(argv[argc - 1]);
+int MakeArchive(const std::string& input, const std::filesystem::path& output, bool classic) {
     mv::mapmaker::MapOptions options;
     options.title = output.stem().string();
     if (classic) options.edition = mv::mapmaker::MapEdition::Classic;
@@ -46,4 +29,27 @@ int main(int argc, char** argv) {
         std::printf("mapmaker: wrote %s\n", written.string().c_str());
     }
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace mv::tool;
+    const Option operands[] = {
+        Operand("INPUT", "an OpenStreetMap file: .osm, .osm.bz2 or .osm.pbf"),
+        Operand("OUTPUT", "the map archive to write, such as map.qmf"),
+    };
+    const ToolLine tool{
+        "mapmaker", "[--classic] INPUT OUTPUT",
+        "Writes a map archive from an OpenStreetMap extract, and beside it the lists of its road\n"
+        "lines (NAME.roads.tsv) and peaks (NAME.peaks.txt).",
+        operands};
+    bool classic = false;
+    std::vector<std::string> files;
+    return RunToolLine(tool, {argv, static_cast<std::size_t>(argc)},
+                       {Switch("--classic", "the map of the older edition", classic)},
+                       KeepWords(files, 2), [&] {
+                           if (files.size() != 2) throw UsageError{"give INPUT and OUTPUT"};
+                           return MakeArchive(files[0], files[1], classic);
+                       });
 }

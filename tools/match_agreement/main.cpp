@@ -5,9 +5,9 @@
 //   match_agreement compare OSM ROADS RUNS   compares the concatenated `mvtool match` outputs of
 //                                            those fixes; exit 1 when they disagree
 // ROADS is the list of road lines that mapmaker writes beside the map ("<stem>.roads.tsv").
-#include <charconv>
 #include <cstdio>
 #include <exception>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,13 +16,13 @@
 #include "match_agreement/agreement.h"
 #include "match_agreement/road_queries.h"
 #include "platform/files/whole_file.h"
-#include "tool_answer/tool_answer.h"
+#include "tool_options/tool_line.h"
 
 namespace {
 
 using namespace mv;
 
-bool ReadText(const char* path, std::string& text) {
+bool ReadText(const std::string& path, std::string& text) {
     const std::optional<std::vector<u8>> bytes = platform::ReadWholeFile(path);
     if (bytes) text.assign(bytes->begin(), bytes->end());
     return bytes.has_value();
@@ -33,32 +33,7 @@ int Fail(const std::string& what) {
     return 1;
 }
 
-constexpr std::string_view kHelp =
-    "usage: match_agreement points OSM ROADS COUNT\n"
-    "       match_agreement compare OSM ROADS RUNS\n"
-    "       match_agreement --help | --version\n"
-    "  points   print COUNT fixes along the roads, one a row: \"LAT,LON HEADING SPEED_KMH\"\n"
-    "  compare  compare RUNS, the concatenated `mvtool match` outputs of those fixes, with the\n"
-    "           nearest road segments; exit 1 when they disagree\n"
-    "  OSM      the OpenStreetMap extract the map was made from\n"
-    "  ROADS    the road lines mapmaker writes beside the map (NAME.roads.tsv)\n"
-    "  --help     print this text and exit\n"
-    "  --version  print the version and exit\n";
-
-int Usage() {
-    std::fputs(
-        "match_agreement: give points or compare, OSM, ROADS and COUNT or RUNS "
-        "(match_agreement --help)\n",
-        stderr);
-    return 2;
-}
-
-int Points(const std::vector<agreement::RoadGeometry>& roads, std::string_view countText) {
-    u32 count = 0;
-    const auto [end, failure] =
-        std::from_chars(countText.data(), countText.data() + countText.size(), count);
-    if (failure != std::errc() || end != countText.data() + countText.size() || count == 0)
-        return Usage();
+int Points(const std::vector<agreement::RoadGeometry>& roads, u32 count) {
     for (const agreement::RoadQuery& query : agreement::QueriesAlongRoads(roads, count)) {
         std::printf("%.7f,%.7f %.1f %.0f\n", query.at.lat, query.at.lon, query.heading,
                     query.speedKmh);
@@ -66,11 +41,11 @@ int Points(const std::vector<agreement::RoadGeometry>& roads, std::string_view c
     return 0;
 }
 
-int Compare(const std::vector<agreement::RoadGeometry>& roads, const char* runsPath) {
+int Compare(const std::vector<agreement::RoadGeometry>& roads, const std::string& runsPath) {
     std::string text, error;
-    if (!ReadText(runsPath, text)) return Fail(std::string(runsPath) + ": cannot read");
+    if (!ReadText(runsPath, text)) return Fail(runsPath + ": cannot read");
     const auto runs = agreement::ParseMatchRuns(text, error);
-    if (!runs) return Fail(std::string(runsPath) + ": " + error);
+    if (!runs) return Fail(runsPath + ": " + error);
     const agreement::AgreementRules rules;
     agreement::Agreement result;
     for (std::size_t i = 0; i < runs->size(); ++i)
@@ -90,18 +65,37 @@ int Compare(const std::vector<agreement::RoadGeometry>& roads, const char* runsP
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (const auto answered = tool::AnswerAboutTool(argc, argv, kHelp)) return *answered;
-    if (argc != 5) return Usage();
-    const std::string_view command = argv[1];
-    if (command != "points" && command != "compare") return Usage();
-    try {
-        const mapmaker::OsmData data = mapmaker::ReadOsmFile(argv[2]);
-        std::string list, error;
-        if (!ReadText(argv[3], list)) return Fail(std::string(argv[3]) + ": cannot read");
-        const auto roads = agreement::ReadRoadGeometry(list, data.ways, error);
-        if (!roads) return Fail(std::string(argv[3]) + ": " + error);
-        return command == "points" ? Points(*roads, argv[4]) : Compare(*roads, argv[4]);
-    } catch (const std::exception& failure) {
-        return Fail(failure.what());
-    }
+    using namespace tool;
+    const Option operands[] = {
+        Operand("points",
+                "print COUNT fixes along the roads, one a row: \"LAT,LON HEADING SPEED_KMH\""),
+        Operand(
+            "compare",
+            "compare RUNS, the `mvtool match` outputs of those fixes, with the nearest segments"),
+        Operand("OSM", "the OpenStreetMap extract the map was made from"),
+        Operand("ROADS", "the road lines mapmaker writes beside the map (NAME.roads.tsv)"),
+    };
+    const ToolLine line{
+        "match_agreement", "points OSM ROADS COUNT\ncompare OSM ROADS RUNS",
+        "Checks `mvtool match` against the nearest road segments of the extract its map was made\n"
+        "from; compare exits 1 when they disagree.",
+        operands};
+    std::vector<std::string> words;
+    return RunToolLine(line, {argv, static_cast<std::size_t>(argc)}, {}, KeepWords(words, 4), [&] {
+        const bool points = !words.empty() && words[0] == "points";
+        if (words.size() != 4 || (!points && words[0] != "compare"))
+            throw UsageError{"give points or compare, OSM, ROADS and COUNT or RUNS"};
+        const u32 count =
+            points ? ParseNumber<u32>(words[3], "COUNT", 1, std::numeric_limits<u32>::max()) : 0;
+        try {
+            const mapmaker::OsmData data = mapmaker::ReadOsmFile(words[1]);
+            std::string list, error;
+            if (!ReadText(words[2], list)) return Fail(words[2] + ": cannot read");
+            const auto roads = agreement::ReadRoadGeometry(list, data.ways, error);
+            if (!roads) return Fail(words[2] + ": " + error);
+            return points ? Points(*roads, count) : Compare(*roads, words[3]);
+        } catch (const std::exception& failure) {
+            return Fail(failure.what());
+        }
+    });
 }

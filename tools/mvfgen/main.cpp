@@ -15,7 +15,7 @@
 #include "manifest.h"
 #include "platform/text/code_page.h"
 #include "platform/text/text.h"
-#include "tool_answer/tool_answer.h"
+#include "tool_options/tool_line.h"
 #include "truetype_font.h"
 
 namespace mv::mvf {
@@ -134,32 +134,33 @@ FontDescription SymbolFont(const ManifestFont& entry) {
 
 int main(int argc, char** argv) {
     using namespace mv::mvf;
-    constexpr std::string_view kHelp =
-        "usage: mvfgen MANIFEST TRUETYPE_FOLDER OUTPUT\n"
-        "       mvfgen --help | --version\n"
-        "  MANIFEST         the font manifest: the fonts, their characters and symbol shapes\n"
-        "  TRUETYPE_FOLDER  the folder of the TrueType files the text fonts are drawn from\n"
-        "  OUTPUT           the program font file to write\n"
-        "  --help           print this text and exit\n"
-        "  --version        print the version and exit\n";
-    if (const auto answered = mv::tool::AnswerAboutTool(argc, argv, kHelp)) return *answered;
-    if (argc != 4) {
-        std::fputs("mvfgen: give MANIFEST, TRUETYPE_FOLDER and OUTPUT (mvfgen --help)\n", stderr);
-        return 2;
-    }
-    try {
-        std::vector<FontDescription> fonts;
-        for (const ManifestFont& entry : ReadManifest(argv[1]))
-            fonts.push_back(entry.IsTextFont() ? TextFont(entry, argv[2]) : SymbolFont(entry));
-        const FontFileImage image = WriteFontFile(fonts);
-        std::ofstream out(argv[3], std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(image.bytes.data()),
-                  static_cast<std::streamsize>(image.bytes.size()));
-        if (!out) throw std::runtime_error(std::string("cannot write ") + argv[3]);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "mvfgen: %s\n", error.what());
-        std::remove(argv[3]);
-        return 1;
-    }
-    return 0;
+    using namespace mv::tool;
+    const Option operands[] = {
+        Operand("MANIFEST", "the font manifest: the fonts, their characters and symbol shapes"),
+        Operand("TRUETYPE_FOLDER",
+                "the folder of the TrueType files the text fonts are drawn from"),
+        Operand("OUTPUT", "the program font file to write"),
+    };
+    const ToolLine tool{"mvfgen", "MANIFEST TRUETYPE_FOLDER OUTPUT",
+                        "Writes the program font file from the font manifest.", operands};
+    std::vector<std::string> files;
+    return RunToolLine(tool, {argv, static_cast<std::size_t>(argc)}, {}, KeepWords(files, 3), [&] {
+        if (files.size() != 3) throw UsageError{"give MANIFEST, TRUETYPE_FOLDER and OUTPUT"};
+        const std::string& output = files[2];
+        try {
+            std::vector<FontDescription> fonts;
+            for (const ManifestFont& entry : ReadManifest(files[0]))
+                fonts.push_back(entry.IsTextFont() ? TextFont(entry, files[1]) : SymbolFont(entry));
+            const FontFileImage image = WriteFontFile(fonts);
+            std::ofstream out(output, std::ios::binary | std::ios::trunc);
+            out.write(reinterpret_cast<const char*>(image.bytes.data()),
+                      static_cast<std::streamsize>(image.bytes.size()));
+            if (!out) throw std::runtime_error("cannot write " + output);
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "mvfgen: %s\n", error.what());
+            std::remove(output.c_str());
+            return 1;
+        }
+        return 0;
+    });
 }

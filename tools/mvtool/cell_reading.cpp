@@ -4,7 +4,7 @@
 
 #include "core/map/cells/map_archive.h"
 #include "open_failure.h"
-#include "option_table.h"
+#include "tool_options/option_table.h"
 
 namespace mv::tool {
 

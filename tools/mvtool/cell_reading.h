@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "arguments.h"
 #include "core/map/cells/chart.h"
+#include "tool_options/arguments.h"
 
 namespace mv::tool {
 

@@ -4,27 +4,12 @@
 #include <cstdio>
 #include <string>
 
-#include "option_table.h"
 #include "tool_answer/tool_answer.h"
+#include "tool_options/option_table.h"
+#include "tool_options/tool_line.h"
 
 namespace mv::tool {
 namespace {
-
-// "usage: PROGRAM NAME FORM" for the first form, the others under it.
-std::string SynopsisLines(std::string_view program, std::string_view name,
-                          std::string_view synopsis) {
-    std::string lines;
-    for (std::size_t at = 0; at <= synopsis.size();) {
-        std::size_t end = synopsis.find('\n', at);
-        if (end == std::string_view::npos) end = synopsis.size();
-        lines += lines.empty() ? "usage: " : "       ";
-        lines += std::string(program) + " " + std::string(name);
-        if (end > at) lines += " " + std::string(synopsis.substr(at, end - at));
-        lines += "\n";
-        at = end + 1;
-    }
-    return lines;
-}
 
 std::string WholeUsage(std::string_view program, std::string_view summary,
                        std::span<const Command> commands) {
@@ -49,8 +34,9 @@ int PrintCommandHelp(std::string_view program, const Command& command) {
     try {
         command.run(none);
     } catch (const OptionHelp& help) {
-        std::string text = SynopsisLines(program, command.name, command.synopsis) +
-                           std::string(command.summary) + "\n";
+        std::string text =
+            UsageLines(std::string(program) + " " + std::string(command.name), command.synopsis) +
+            std::string(command.summary) + "\n";
         if (!help.options.empty()) text += "\noptions:\n" + OptionLines(help.options);
         std::fputs(text.c_str(), stdout);
         return 0;

@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-#include "arguments.h"
+#include "tool_options/arguments.h"
 
 namespace mv::tool {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "arguments.h"
-#include "option_table.h"
+#include "tool_options/arguments.h"
+#include "tool_options/option_table.h"
 
 namespace mv::tool {
 

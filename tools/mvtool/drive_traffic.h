@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "arguments.h"
-#include "option_table.h"
 #include "platform/time/clock.h"
 #include "service_options.h"
+#include "tool_options/arguments.h"
+#include "tool_options/option_table.h"
 
 namespace mv::tool {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "arguments.h"
-#include "option_table.h"
 #include "route_ends.h"
+#include "tool_options/arguments.h"
+#include "tool_options/option_table.h"
 
 namespace mv::tool {
 

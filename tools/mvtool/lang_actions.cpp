@@ -6,9 +6,9 @@
 #include <limits>
 #include <optional>
 
-#include "arguments.h"
 #include "platform/images/png_file.h"
 #include "platform/text/text.h"
+#include "tool_options/arguments.h"
 #include "ui/lang/image_cache.h"
 #include "ui/lang/lang_manager.h"
 

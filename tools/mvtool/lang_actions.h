@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "option_table.h"
 #include "platform/int_types.h"
+#include "tool_options/option_table.h"
 
 namespace mv::tool {
 

@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "arguments.h"
-#include "option_table.h"
 #include "platform/int_types.h"
+#include "tool_options/arguments.h"
+#include "tool_options/option_table.h"
 
 namespace mv::tool {
 

@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "app/monitoring/monitoring_overlay.h"
-#include "arguments.h"
-#include "option_table.h"
 #include "tool_context.h"
+#include "tool_options/arguments.h"
+#include "tool_options/option_table.h"
 
 namespace mv::tool {
 

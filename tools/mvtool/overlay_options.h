@@ -5,10 +5,10 @@
 #include <string_view>
 #include <vector>
 
-#include "arguments.h"
 #include "core/map/geometry/points.h"
 #include "mark_options.h"
 #include "tool_context.h"
+#include "tool_options/arguments.h"
 
 namespace mv::tool {
 

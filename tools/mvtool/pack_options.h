@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <string_view>
 
-#include "arguments.h"
-#include "option_table.h"
 #include "platform/int_types.h"
+#include "tool_options/arguments.h"
+#include "tool_options/option_table.h"
 
 namespace mv::tool {
 

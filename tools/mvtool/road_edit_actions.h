@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "arguments.h"
 #include "core/map/context/context.h"
-#include "option_table.h"
 #include "platform/int_types.h"
+#include "tool_options/arguments.h"
+#include "tool_options/option_table.h"
 
 namespace mv::tool {
 

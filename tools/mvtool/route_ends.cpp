@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "arguments.h"
 #include "core/map/context/context.h"
 #include "core/map/geometry/angle_units.h"
 #include "core/route/route_records.h"
+#include "tool_options/arguments.h"
 
 namespace mv::tool {
 

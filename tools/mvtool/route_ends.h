@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "core/map/geometry/points.h"
-#include "option_table.h"
 #include "platform/int_types.h"
+#include "tool_options/option_table.h"
 
 namespace mv {
 class jContext;

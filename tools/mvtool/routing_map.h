@@ -5,10 +5,10 @@
 #include <string_view>
 #include <vector>
 
-#include "arguments.h"
 #include "core/map/geometry/points.h"
-#include "option_table.h"
 #include "route_ends.h"
+#include "tool_options/arguments.h"
+#include "tool_options/option_table.h"
 
 #include "core/map/geometry/angle_units.h"
 #include "tool_context.h"

@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "arguments.h"
 #include "core/map/context/context.h"
-#include "option_table.h"
+#include "tool_options/arguments.h"
+#include "tool_options/option_table.h"
 
 namespace mv::tool {
 

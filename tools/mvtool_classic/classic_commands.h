@@ -1,7 +1,7 @@
 #pragma once
 
-#include "mvtool/arguments.h"
-#include "mvtool/option_table.h"
+#include "tool_options/arguments.h"
+#include "tool_options/option_table.h"
 
 namespace mv::tool {
 

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "core/map/geometry/points.h"
-#include "mvtool/arguments.h"
+#include "tool_options/arguments.h"
 
 namespace mv::tool {
 

@@ -479,18 +479,28 @@ def monitoring_list(count, forms, count_over):
 
 
 def arguments(argv):
-    parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("--port-file", required=True)
-    parser.add_argument("--login", required=True)
-    parser.add_argument("--password-file")
-    parser.add_argument("--port", type=int, default=0)
-    parser.add_argument("--key", type=lambda text: int(text, 0), default=0)
-    parser.add_argument("--files")
-    parser.add_argument("--note", action="append", default=[])
-    parser.add_argument("--targets")
-    parser.add_argument("--record")
-    parser.add_argument("--fault", action="append", default=[])
-    parser.add_argument("--exchanges", type=int)
+    parser = argparse.ArgumentParser(description=__doc__, add_help=False)
+    parser.add_argument("--help", action="help", help="print this text and exit")
+    parser.add_argument("--port-file", required=True, metavar="FILE",
+                        help="the file the listening port is written to")
+    parser.add_argument("--login", required=True, metavar="L",
+                        help="the login the clients give; empty takes the older edition's")
+    parser.add_argument("--password-file", metavar="F", help="the file of the login's password")
+    parser.add_argument("--port", type=int, default=0, metavar="N",
+                        help="the port to listen on (default: one the system gives)")
+    parser.add_argument("--key", type=lambda text: int(text, 0), default=0, metavar="K",
+                        help="the byte the frames are masked with, 0 to 255")
+    parser.add_argument("--files", metavar="DIR", help="the folder whose files the updates hand out")
+    parser.add_argument("--note", action="append", default=[], metavar="TEXT",
+                        help="a note the update service hands out (again for more)")
+    parser.add_argument("--targets", metavar="FILE",
+                        help="the monitoring service's targets and tracks (JSON), read at each "
+                             "exchange")
+    parser.add_argument("--record", metavar="FILE", help="the file each event is recorded in")
+    parser.add_argument("--fault", action="append", default=[], metavar="KIND[=V][@N]",
+                        help="a way to misbehave, at the Nth exchange or every one (again for more)")
+    parser.add_argument("--exchanges", type=int, metavar="N",
+                        help="the exchanges to serve before it ends (default: no end)")
     args = parser.parse_args(argv)
     if not 0 <= args.port <= 0xFFFF or not 0 <= args.key <= 0xFF:
         parser.error("port or key out of range")

@@ -4,7 +4,6 @@
 // to it, so that MARAVEL_COM1 can name a fixed path.
 #include <unistd.h>
 
-#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -17,55 +16,14 @@
 #include "platform/time/scaled_clock.h"
 #include "replay/nmea_epochs.h"
 #include "replay/pseudo_terminal.h"
-#include "tool_answer/tool_answer.h"
+#include "tool_options/tool_line.h"
 
 namespace {
 
 using namespace mv;
 
-constexpr std::string_view kHelp =
-    "usage: nmeareplay FILE [--speedup K] [--link PATH]\n"
-    "       nmeareplay --help | --version\n"
-    "Plays a recorded NMEA log into a pseudo-terminal, epoch by epoch at the recorded pace, and\n"
-    "prints the terminal's path first.\n"
-    "  FILE         the recorded NMEA log\n"
-    "  --speedup K  a clock K times the wall clock's pace, 1 to 100 (default 1)\n"
-    "  --link PATH  also make PATH a link to the terminal, for MARAVEL_COM1 to name\n"
-    "  --help       print this text and exit\n"
-    "  --version    print the version and exit\n";
-
-int Usage() {
-    std::fputs("nmeareplay: give FILE and only --speedup K or --link PATH (nmeareplay --help)\n",
-               stderr);
-    return 2;
-}
-
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (const auto answered = tool::AnswerAboutTool(argc, argv, kHelp)) return *answered;
-    std::string path;
-    std::string link;
-    u32 speedup = 1;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view word = argv[i];
-        if (word == "--speedup" && i + 1 < argc) {
-            const std::string_view value = argv[++i];
-            const auto [end, error] =
-                std::from_chars(value.data(), value.data() + value.size(), speedup);
-            if (error != std::errc() || end != value.data() + value.size() || speedup < 1 ||
-                speedup > 100)
-                return Usage();
-        } else if (word == "--link" && i + 1 < argc) {
-            link = argv[++i];
-        } else if (word.starts_with("--") || !path.empty()) {
-            return Usage();
-        } else {
-            path = word;
-        }
-    }
-    if (path.empty()) return Usage();
-
+// Plays the log at `path` into a pseudo-terminal, linked from `link` unless that is empty.
+int Replay(const std::string& path, const std::string& link, u32 speedup) {
     const std::optional<std::vector<u8>> log = platform::ReadWholeFile(path);
     if (!log) {
         std::fprintf(stderr, "nmeareplay: cannot read %s\n", path.c_str());
@@ -106,4 +64,31 @@ int main(int argc, char** argv) {
     }
     if (!link.empty()) unlink(link.c_str());
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace tool;
+    const Option operands[] = {Operand("FILE", "the recorded NMEA log")};
+    const ToolLine line{"nmeareplay", "FILE [--speedup K] [--link PATH]",
+                        "Plays a recorded NMEA log into a pseudo-terminal, epoch by epoch at the "
+                        "recorded pace,\nand prints the terminal's path first.",
+                        operands};
+    std::vector<std::string> files;
+    std::string link;
+    u32 speedup = 1;
+    const OptionTable options{
+        Valued("--speedup", "K", "a clock K times the wall clock's pace, 1 to 100 (default 1)",
+               [&](std::string_view value) {
+                   speedup = ParseNumber<u32>(value, "--speedup", 1, 100);
+               }),
+        Valued("--link", "PATH", "also make PATH a link to the terminal, for MARAVEL_COM1 to name",
+               link),
+    };
+    return RunToolLine(line, {argv, static_cast<std::size_t>(argc)}, options, KeepWords(files, 1),
+                       [&] {
+                           if (files.empty()) throw UsageError{"give FILE"};
+                           return Replay(files[0], link, speedup);
+                       });
 }

@@ -14,7 +14,7 @@
 
 #include "mvfgen/glyph_geometry.h"
 #include "mvfgen/manifest.h"
-#include "tool_answer/tool_answer.h"
+#include "tool_options/tool_line.h"
 #include "truetype_writer.h"
 
 namespace mv::ttf {
@@ -86,31 +86,32 @@ std::string FileName(std::string face) {
 }  // namespace mv::ttf
 
 int main(int argc, char** argv) {
-    constexpr std::string_view kHelp =
-        "usage: ttfgen MANIFEST OUTPUT_FOLDER\n"
-        "       ttfgen --help | --version\n"
-        "  MANIFEST       the symbol font manifest: each font's name and glyph shapes\n"
-        "  OUTPUT_FOLDER  the folder each font is written to, as <its name in lower case>.ttf\n"
-        "  --help         print this text and exit\n"
-        "  --version      print the version and exit\n";
-    if (const auto answered = mv::tool::AnswerAboutTool(argc, argv, kHelp)) return *answered;
-    if (argc != 3) {
-        std::fputs("ttfgen: give MANIFEST and OUTPUT_FOLDER (ttfgen --help)\n", stderr);
-        return 2;
-    }
-    try {
-        const std::filesystem::path folder = argv[2];
-        for (const mv::mvf::ManifestFont& entry : mv::mvf::ReadManifest(argv[1])) {
-            const std::vector<mv::u8> bytes = mv::ttf::WriteTrueType(mv::ttf::Font(entry));
-            const std::filesystem::path path = folder / mv::ttf::FileName(entry.name);
-            std::ofstream file(path, std::ios::binary | std::ios::trunc);
-            file.write(reinterpret_cast<const char*>(bytes.data()),
-                       static_cast<std::streamsize>(bytes.size()));
-            if (!file) throw std::runtime_error("cannot write " + path.string());
+    using namespace mv::tool;
+    const Option operands[] = {
+        Operand("MANIFEST", "the symbol font manifest: each font's name and glyph shapes"),
+        Operand("OUTPUT_FOLDER",
+                "the folder each font is written to, as <its name in lower case>.ttf"),
+    };
+    const ToolLine tool{"ttfgen", "MANIFEST OUTPUT_FOLDER",
+                        "Writes the older edition's TrueType symbol fonts from their manifest.",
+                        operands};
+    std::vector<std::string> words;
+    return RunToolLine(tool, {argv, static_cast<std::size_t>(argc)}, {}, KeepWords(words, 2), [&] {
+        if (words.size() != 2) throw UsageError{"give MANIFEST and OUTPUT_FOLDER"};
+        try {
+            const std::filesystem::path folder = words[1];
+            for (const mv::mvf::ManifestFont& entry : mv::mvf::ReadManifest(words[0])) {
+                const std::vector<mv::u8> bytes = mv::ttf::WriteTrueType(mv::ttf::Font(entry));
+                const std::filesystem::path path = folder / mv::ttf::FileName(entry.name);
+                std::ofstream file(path, std::ios::binary | std::ios::trunc);
+                file.write(reinterpret_cast<const char*>(bytes.data()),
+                           static_cast<std::streamsize>(bytes.size()));
+                if (!file) throw std::runtime_error("cannot write " + path.string());
+            }
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "ttfgen: %s\n", error.what());
+            return 1;
         }
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "ttfgen: %s\n", error.what());
-        return 1;
-    }
-    return 0;
+        return 0;
+    });
 }

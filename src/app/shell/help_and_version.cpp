@@ -45,6 +45,32 @@ constexpr std::string_view kDeviceVariables =
     "                               the connection manager refuses to connect\n"
     "  MARAVEL_DEBUG_OUTPUT=1       the engine's debug output on standard error\n";
 
+// The options the command line takes, each with its meaning and its answer: the help tells them
+// from this table and the command line is read by it.
+struct ProgramOption {
+    std::string_view name;
+    std::string_view meaning;
+    std::string (*answer)(std::string_view program);
+};
+
+constexpr ProgramOption kOptions[] = {
+    {"--help", "print this text and exit", ProgramUsage},
+    {"--version", "print the file version and exit",
+     [](std::string_view) { return ProgramVersionLine(); }},
+};
+
+// The options' lines, their meanings in the column of the variables'.
+std::string OptionLines() {
+    constexpr std::size_t kMeaningColumn = 31;
+    std::string lines;
+    for (const ProgramOption& option : kOptions) {
+        std::string line = "  " + std::string(option.name);
+        line.resize(kMeaningColumn, ' ');
+        lines += line + std::string(option.meaning) + "\n";
+    }
+    return lines;
+}
+
 }  // namespace
 
 std::string ProgramUsage(std::string_view program) {
@@ -52,9 +78,7 @@ std::string ProgramUsage(std::string_view program) {
     return "usage: " + name + " [DOCUMENT]\n       " + name +
            " --help | --version\n"
            "Shows a map on the device's screen, in a window or headless.\n\n" +
-           std::string(kDocumentLine) +
-           "--help: print this text and exit. --version: print the file version and exit.\n\n"
-           "Environment:\n" +
+           std::string(kDocumentLine) + "\nOptions:\n" + OptionLines() + "\nEnvironment:\n" +
            std::string(kVariables) + std::string(kDeviceVariables);
 }
 
@@ -63,8 +87,9 @@ std::string ProgramVersionLine() {
 }
 
 std::optional<std::string> AnswerToArgument(std::string_view program, std::string_view argument) {
-    if (argument == "--help") return ProgramUsage(program);
-    if (argument == "--version") return ProgramVersionLine();
+    for (const ProgramOption& option : kOptions) {
+        if (argument == option.name) return option.answer(program);
+    }
     return std::nullopt;
 }
 

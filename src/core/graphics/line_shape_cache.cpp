@@ -11,6 +11,7 @@
 #include "core/graphics/edge_table.h"
 #include "core/graphics/polygon_fill.h"
 #include "core/map/support/alloc.h"
+#include "core/map/support/owned_block.h"
 #include "core/map/support/owned_object.h"
 
 namespace mv {
@@ -19,11 +20,13 @@ namespace {
 
 // Two slots a shape, chosen by its key alone: a shape meeting two others in its slots takes the
 // first, the one it held going to the second, so that the shape used less lately goes. The
-// crossings of all shapes kept lie in one store; when it is full the cache starts again empty, by
-// a new generation that no slot holds yet.
-constexpr u32 kSlotBits = 13;
-constexpr u32 kSlotCount = u32{1} << kSlotBits;
-constexpr u32 kStoreValues = u32{1} << 18;
+// crossings of all shapes kept lie in one store. The slots and the store start small and double
+// as the lines drawn ask, up to what the lines of a busy frame take; when the store is full at
+// that bound the cache starts again empty.
+constexpr u32 kFirstSlotBits = 10;
+constexpr u32 kMostSlotBits = 13;
+constexpr u32 kFirstStoreValues = u32{1} << 14;
+constexpr u32 kMostStoreValues = u32{1} << 17;
 // Rows of a shape kept at most: the short lines of maps at small scales have a few dozen.
 constexpr i64 kMostRows = 256;
 
@@ -48,39 +51,41 @@ void CopyMoved(const i16* from, i16* to, i64 count, i32 delta) {
         to[i] = static_cast<i16>(from[i] + delta);
 }
 
-struct Slot {
-    u64 key = 0;
-    u32 generation = 0;  // 0: never used
-    i32 rowLow = 0;      // from the first end's row
-    u32 offset = 0;      // of the downward crossings in the store, the upward ones following
-    u32 rowCount = 0;
-};
-
 // Keys differ in few bits, all in their middle: the bits are mixed through the whole word before
-// the slot is taken from its top.
-u32 SlotIndex(u64 key) {
+// the slot is taken from its top `bits`.
+u32 SlotIndex(u64 key, u32 bits) {
     key = (key ^ (key >> 30)) * 0xBF58476D1CE4E5B9u;
     key = (key ^ (key >> 27)) * 0x94D049BB133111EBu;
-    return static_cast<u32>((key ^ (key >> 31)) >> (64 - kSlotBits));
+    return static_cast<u32>((key ^ (key >> 31)) >> (64 - bits));
 }
 
 }  // namespace
 
-// Lives in one block of the engine's heap: this header, the slots, then the store.
 class LineShapeCache {
 public:
+    // A key is never 0 (its run is offset by half the run's range), so 0 marks an empty slot.
+    struct Slot {
+        u64 key = 0;
+        u32 offset = 0;  // of the downward crossings in the store, the upward ones following
+        i16 rowLow = 0;  // from the first end's row
+        u16 rowCount = 0;
+    };
+
     static CanvasCache<LineShapeCache> Create() {
-        OwnedObject<LineShapeCache> cache = MakeOwnedWithRoom<LineShapeCache>(
-            MV_ALLOC_TAG, kSlotCount * sizeof(Slot) + kStoreValues * sizeof(i16));
-        if (cache == nullptr) return nullptr;
-        std::uninitialized_default_construct_n(cache->Slots(), kSlotCount);
+        OwnedObject<LineShapeCache> cache = MakeOwned<LineShapeCache>(MV_ALLOC_TAG);
+        if (cache == nullptr ||
+            !cache->slots_.AllocateZeroed(u32{1} << kFirstSlotBits, MV_ALLOC_TAG) ||
+            !cache->store_.Allocate(kFirstStoreValues, MV_ALLOC_TAG)) {
+            return nullptr;
+        }
+        cache->slotBits_ = kFirstSlotBits;
         return CanvasCache<LineShapeCache>(cache.release());
     }
 
     const Slot* Find(u64 key) {
         Slot* pair = PairOf(key);
-        if (Holds(pair[0], key)) return &pair[0];
-        return Holds(pair[1], key) ? &pair[1] : nullptr;
+        if (pair[0].key == key) return &pair[0];
+        return pair[1].key == key ? &pair[1] : nullptr;
     }
 
     // Keeps the rows of the canvas's side crossings, measured from (x, y); nothing when they do
@@ -89,37 +94,64 @@ public:
         const i64 count = rows.low <= rows.high ? i64{rows.high} - rows.low + 1 : 0;
         if (count > kMostRows) return;
         const auto values = static_cast<u32>(2 * count);
-        if (kStoreValues - used_ < values) {
-            ++generation_;
-            used_ = 0;
-        }
-        i16* kept = Store() + used_;
+        if (store_.size() - used_ < values &&
+            !store_.DoubleToHold(used_ + values, kMostStoreValues, MV_ALLOC_TAG))
+            Restart();
+        // Slots fuller than this meet three shapes in a pair too often.
+        if (++kept_ > (u32{1} << slotBits_) / 8) GrowSlots();
+        i16* kept = store_.data() + used_;
         const i16* down = canvas->sideCrossings.data() + rows.low;
         const i16* up = down + canvas->edgeRowCount;
         CopyMoved(down, kept, count, static_cast<i32>(-x));
         CopyMoved(up, kept + count, count, static_cast<i32>(-x));
-        Slot* pair = PairOf(key);
-        if (pair[0].generation == generation_ && pair[0].key != key) pair[1] = pair[0];
-        pair[0] =
-            Slot{key, generation_, static_cast<i32>(rows.low - y), used_, static_cast<u32>(count)};
+        Put(Slot{key, used_, static_cast<i16>(rows.low - y), static_cast<u16>(count)});
         used_ += values;
     }
 
-    const i16* CrossingsOf(const Slot& slot) { return Store() + slot.offset; }
+    const i16* CrossingsOf(const Slot& slot) { return store_.data() + slot.offset; }
+
+    std::size_t Bytes() const {
+        return sizeof(LineShapeCache) + slots_.size() * sizeof(Slot) + store_.size() * sizeof(i16);
+    }
 
 private:
-    bool Holds(const Slot& slot, u64 key) const {
-        return slot.generation == generation_ && slot.key == key;
+    Slot* PairOf(u64 key) { return slots_.data() + (SlotIndex(key, slotBits_) & ~1u); }
+
+    void Put(const Slot& slot) {
+        Slot* pair = PairOf(slot.key);
+        if (pair[0].key != 0 && pair[0].key != slot.key) pair[1] = pair[0];
+        pair[0] = slot;
     }
-    Slot* PairOf(u64 key) { return Slots() + (SlotIndex(key) & ~1u); }
-    Slot* Slots() { return reinterpret_cast<Slot*>(this + 1); }
-    i16* Store() { return reinterpret_cast<i16*>(Slots() + kSlotCount); }
 
-    u32 generation_ = 1;
+    // Twice the slots, each shape moved to its pair among them. A pair's two shapes go to the two
+    // pairs that its index splits into, so none is lost, and the one used more lately stays
+    // first. At the bound or when memory is refused the slots stay as they are.
+    void GrowSlots() {
+        if (slotBits_ == kMostSlotBits) return;
+        OwnedBlock<Slot> old = std::move(slots_);
+        if (!slots_.AllocateZeroed(old.size() * 2, MV_ALLOC_TAG)) {
+            slots_ = std::move(old);
+            return;
+        }
+        ++slotBits_;
+        for (u32 pair = 0; pair < old.size(); pair += 2) {
+            for (const Slot& slot : {old[pair + 1], old[pair]})
+                if (slot.key != 0) Put(slot);
+        }
+    }
+
+    void Restart() {
+        std::fill(slots_.begin(), slots_.end(), Slot{});
+        used_ = 0;
+        kept_ = 0;
+    }
+
+    OwnedBlock<Slot> slots_;
+    OwnedBlock<i16> store_;
+    u32 slotBits_ = 0;
     u32 used_ = 0;
+    u32 kept_ = 0;  // since the cache last started empty
 };
-
-static_assert(sizeof(LineShapeCache) % alignof(Slot) == 0 && sizeof(Slot) % alignof(i16) == 0);
 
 namespace {
 
@@ -161,7 +193,7 @@ bool CanvasPaintKeptLineShape(RasterCanvas* canvas, const LineShapePlacement& pl
                               ColourRef colour) {
     if (!IsCanvas(canvas) || !placement.keepable || canvas->lineShapeCache == nullptr) return false;
     LineShapeCache& cache = *canvas->lineShapeCache;
-    const Slot* slot = cache.Find(placement.key);
+    const LineShapeCache::Slot* slot = cache.Find(placement.key);
     if (slot == nullptr) return false;
     const i32 count = static_cast<i32>(slot->rowCount);
     const auto low = static_cast<i32>(placement.y + slot->rowLow);
@@ -189,6 +221,11 @@ void CanvasFillLineShapePath(RasterCanvas* canvas, const LineShapePlacement& pla
     if (LineShapeCache* cache = CacheOf(canvas); cache != nullptr)
         cache->Keep(placement.key, canvas, rows, placement.x, placement.y);
     CanvasFillSideTable(canvas, rows, colour);
+}
+
+std::size_t LineShapeCacheBytes(const RasterCanvas* canvas) {
+    return IsCanvas(canvas) && canvas->lineShapeCache != nullptr ? canvas->lineShapeCache->Bytes()
+                                                                 : 0;
 }
 
 void CanvasCacheDelete::operator()(LineShapeCache* cache) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "core/graphics/raster_canvas.h"
 
 namespace mv {
@@ -32,5 +34,8 @@ bool CanvasPaintKeptLineShape(RasterCanvas* canvas, const LineShapePlacement& pl
 // and ends drawn again anywhere within the canvas is then painted without its edges being walked.
 void CanvasFillLineShapePath(RasterCanvas* canvas, const LineShapePlacement& placement,
                              ColourRef colour);
+
+// The bytes the canvas keeps for lines drawn again: 0 before the first line kept.
+std::size_t LineShapeCacheBytes(const RasterCanvas* canvas);
 
 }  // namespace mv

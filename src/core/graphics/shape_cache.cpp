@@ -9,6 +9,7 @@
 #include "core/graphics/canvas_path.h"
 #include "core/graphics/polygon_fill.h"
 #include "core/map/support/alloc.h"
+#include "core/map/support/owned_block.h"
 #include "core/map/support/owned_object.h"
 
 namespace mv {
@@ -16,11 +17,15 @@ namespace mv {
 namespace {
 
 // Open addressing over a power of two of slots, at most half of them used, and one store for the
-// coverage of all glyphs kept. When the entries or the store are full the cache starts again
-// empty.
-constexpr u32 kSlotCount = 8192;
-constexpr u32 kMaxEntries = kSlotCount / 2;
-constexpr u32 kCellBytes = u32{2} << 20;
+// coverage of all glyphs kept. Both start small and double as the glyphs of the frames drawn ask,
+// up to what the glyphs of several busy frames take; when the entries or the store are full at
+// that bound the cache starts again empty.
+constexpr u32 kFirstSlotCount = 512;
+constexpr u32 kMostSlots = 8192;
+constexpr u32 kFirstCellBytes = u32{16} << 10;
+constexpr u32 kMostCellBytes = u32{512} << 10;
+// A glyph larger than this is filled each time: it would crowd out hundreds of text glyphs.
+constexpr u32 kLargestGlyphBytes = kMostCellBytes / 16;
 
 // Pens are in 1/262144 pixel: a pixel and its phase.
 constexpr int kPenPixelShift = 18;
@@ -31,18 +36,6 @@ struct QuarterBounds {
     i64 minY = 0;
     i64 maxX = 0;
     i64 maxY = 0;
-};
-
-// One glyph's coverage; the box and the bounds are measured from the pen's pixel. A glyph kept
-// while it lay wholly off the canvas has bounds and an empty box.
-struct Entry {
-    GlyphShapeKey key;
-    CoverageBox box;
-    i32 minX = 0;  // quarter pixels
-    i32 minY = 0;
-    i32 maxX = 0;
-    i32 maxY = 0;
-    u32 cells = 0;  // offset of the box's first row in the store
 };
 
 QuarterBounds PathBounds(const CanvasPath& path) {
@@ -118,39 +111,56 @@ u32 HashOf(const GlyphShapeKey& key) {
     return static_cast<u32>(hash >> 32) | 1;  // never 0, the hash of an empty slot
 }
 
-// A slot of the table: the key's hash and the entry's number. The slots are small enough to stay
-// in the processor's cache; the entries and their coverage lie in the order the glyphs were
-// first drawn, which is the order a redrawn frame asks for them again.
-struct Slot {
-    u32 hash = 0;
-    u32 entry = 0;
-};
-
 }  // namespace
 
-// Lives in one block of the engine's heap: this header, the slots, then the coverage store.
 class ShapeCache {
 public:
+    // One glyph's coverage; the box and the bounds are measured from the pen's pixel. A glyph kept
+    // while it lay wholly off the canvas has bounds and an empty box.
+    struct Entry {
+        GlyphShapeKey key;
+        CoverageBox box;
+        i32 minX = 0;  // quarter pixels
+        i32 minY = 0;
+        i32 maxX = 0;
+        i32 maxY = 0;
+        u32 cells = 0;  // offset of the box's first row in the store
+    };
+
+    // A slot of the table: the key's hash and the entry's number. The slots are small enough to
+    // stay in the processor's cache; the entries and their coverage lie in the order the glyphs
+    // were first drawn, which is the order a redrawn frame asks for them again.
+    struct Slot {
+        u32 hash = 0;
+        u32 entry = 0;
+    };
+
     static CanvasCache<ShapeCache> Create() {
-        OwnedObject<ShapeCache> cache = MakeOwnedWithRoom<ShapeCache>(
-            MV_ALLOC_TAG, kSlotCount * sizeof(Slot) + kMaxEntries * sizeof(Entry) + kCellBytes);
-        if (cache == nullptr) return nullptr;
-        std::uninitialized_default_construct_n(cache->Slots(), kSlotCount);
-        std::uninitialized_default_construct_n(cache->Entries(), kMaxEntries);
+        OwnedObject<ShapeCache> cache = MakeOwned<ShapeCache>(MV_ALLOC_TAG);
+        if (cache == nullptr || !cache->slots_.AllocateZeroed(kFirstSlotCount, MV_ALLOC_TAG) ||
+            !cache->entries_.Allocate(kFirstSlotCount / 2, MV_ALLOC_TAG) ||
+            !cache->cells_.Allocate(kFirstCellBytes, MV_ALLOC_TAG)) {
+            return nullptr;
+        }
         return CanvasCache<ShapeCache>(cache.release());
     }
 
     const Entry* Find(const GlyphShapeKey& key) {
         const Slot& slot = SlotOf(key, HashOf(key));
-        return slot.hash == 0 ? nullptr : &Entries()[slot.entry];
+        return slot.hash == 0 ? nullptr : &entries_[slot.entry];
     }
 
     // A zeroed store of `bytes` for a glyph's coverage; null when the glyph is too large to keep.
     // The store is taken only by Commit.
     u8* Reserve(u32 bytes) {
-        if (bytes > kCellBytes / 16) return nullptr;
-        if (entryCount_ >= kMaxEntries || kCellBytes - cellsUsed_ < bytes) Clear();
-        u8* cells = Cells() + cellsUsed_;
+        if (bytes > kLargestGlyphBytes) return nullptr;
+        if (entryCount_ == entries_.size() && !GrowTable()) Clear();
+        if (cells_.size() - cellsUsed_ < bytes &&
+            !cells_.DoubleToHold(cellsUsed_ + bytes, kMostCellBytes, MV_ALLOC_TAG))
+            Clear();
+        if (cells_.size() < bytes && !cells_.DoubleToHold(bytes, kMostCellBytes, MV_ALLOC_TAG))
+            return nullptr;
+        u8* cells = cells_.data() + cellsUsed_;
         std::memset(cells, 0, bytes);
         return cells;
     }
@@ -160,42 +170,62 @@ public:
         const u32 hash = HashOf(kept.key);
         Slot& slot = SlotOf(kept.key, hash);
         if (slot.hash == 0) slot = Slot{hash, entryCount_++};
-        Entry& entry = Entries()[slot.entry];
+        Entry& entry = entries_[slot.entry];
         entry = kept;
         entry.cells = cellsUsed_;
         cellsUsed_ += bytes;
         return entry;
     }
 
-    const u8* CellsOf(const Entry& entry) { return Cells() + entry.cells; }
+    const u8* CellsOf(const Entry& entry) { return cells_.data() + entry.cells; }
+
+    std::size_t Bytes() const {
+        return sizeof(ShapeCache) + slots_.size() * sizeof(Slot) + entries_.size() * sizeof(Entry) +
+               cells_.size();
+    }
 
 private:
     // The slot that holds the key, or the empty slot where it would go.
     Slot& SlotOf(const GlyphShapeKey& key, u32 hash) {
-        for (u32 at = hash & (kSlotCount - 1);; at = (at + 1) & (kSlotCount - 1)) {
-            Slot& slot = Slots()[at];
-            if (slot.hash == 0 || (slot.hash == hash && Entries()[slot.entry].key == key)) {
+        const u32 mask = slots_.size() - 1;
+        for (u32 at = hash & mask;; at = (at + 1) & mask) {
+            Slot& slot = slots_[at];
+            if (slot.hash == 0 || (slot.hash == hash && entries_[slot.entry].key == key)) {
                 return slot;
             }
         }
     }
 
-    Slot* Slots() { return reinterpret_cast<Slot*>(this + 1); }
-    Entry* Entries() { return reinterpret_cast<Entry*>(Slots() + kSlotCount); }
-    u8* Cells() { return reinterpret_cast<u8*>(Entries() + kMaxEntries); }
+    // Twice the slots and entries, the entries kept where they are and their slots found anew;
+    // false at the bound or when memory is refused, the cache then as it was.
+    bool GrowTable() {
+        const u32 slotCount = slots_.size() * 2;
+        if (slotCount > kMostSlots) return false;
+        OwnedBlock<Slot> slots;
+        if (!slots.AllocateZeroed(slotCount, MV_ALLOC_TAG) ||
+            !entries_.Resize(slotCount / 2, MV_ALLOC_TAG)) {
+            return false;
+        }
+        slots_ = std::move(slots);
+        for (u32 i = 0; i < entryCount_; ++i) {
+            const u32 hash = HashOf(entries_[i].key);
+            SlotOf(entries_[i].key, hash) = Slot{hash, i};
+        }
+        return true;
+    }
 
     void Clear() {
-        std::fill_n(Slots(), kSlotCount, Slot{});
+        std::fill(slots_.begin(), slots_.end(), Slot{});
         entryCount_ = 0;
         cellsUsed_ = 0;
     }
 
+    OwnedBlock<Slot> slots_;
+    OwnedBlock<Entry> entries_;
+    OwnedBlock<u8> cells_;
     u32 entryCount_ = 0;
     u32 cellsUsed_ = 0;
 };
-
-static_assert(sizeof(ShapeCache) % alignof(Slot) == 0 &&
-              sizeof(Slot) * kSlotCount % alignof(Entry) == 0);
 
 namespace {
 
@@ -243,7 +273,7 @@ GlyphPlacement PlaceGlyph(const TextState& text, const u32* glyphOffset, i64 pen
 bool CanvasPaintKeptGlyph(RasterCanvas* canvas, const GlyphPlacement& placement, ColourRef colour) {
     if (!IsCanvas(canvas) || canvas->shapeCache == nullptr) return false;
     ShapeCache& cache = *canvas->shapeCache;
-    const Entry* entry = cache.Find(placement.key);
+    const ShapeCache::Entry* entry = cache.Find(placement.key);
     if (entry == nullptr) return false;
     const i64 x = placement.pixelX * 4, y = placement.pixelY * 4;
     const QuarterBounds bounds{x + entry->minX, y + entry->minY, x + entry->maxX, y + entry->maxY};
@@ -277,7 +307,7 @@ void CanvasFillGlyphPath(RasterCanvas* canvas, const GlyphPlacement& placement, 
     if (!outside && !CanvasPathCoverage(canvas, box, cells)) return;
     const u32 keptBytes = TrimToCoverage(box, cells);
     const i64 x = placement.pixelX, y = placement.pixelY;
-    Entry kept;
+    ShapeCache::Entry kept;
     kept.key = placement.key;
     if (box.width > 0) {
         kept.box = CoverageBox{static_cast<i32>(box.left - x), static_cast<i32>(box.top - y),
@@ -287,10 +317,14 @@ void CanvasFillGlyphPath(RasterCanvas* canvas, const GlyphPlacement& placement, 
     kept.minY = static_cast<i32>(bounds.minY - 4 * y);
     kept.maxX = static_cast<i32>(bounds.maxX - 4 * x);
     kept.maxY = static_cast<i32>(bounds.maxY - 4 * y);
-    const Entry& entry = cache->Commit(kept, keptBytes);
+    const ShapeCache::Entry& entry = cache->Commit(kept, keptBytes);
     if (box.width > 0) {
         PaintShape(canvas, entry.box, cache->CellsOf(entry), x, y, ResolveColour16(canvas, colour));
     }
+}
+
+std::size_t GlyphCacheBytes(const RasterCanvas* canvas) {
+    return IsCanvas(canvas) && canvas->shapeCache != nullptr ? canvas->shapeCache->Bytes() : 0;
 }
 
 void CanvasCacheDelete::operator()(ShapeCache* cache) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "core/graphics/raster_canvas.h"
 
 namespace mv {
@@ -38,5 +40,8 @@ bool CanvasPaintKeptGlyph(RasterCanvas* canvas, const GlyphPlacement& placement,
 // its coverage when it lies well within the canvas and memory allows. A glyph drawn again at
 // the same phase, however far away by whole pixels, is then painted without being laid out.
 void CanvasFillGlyphPath(RasterCanvas* canvas, const GlyphPlacement& placement, ColourRef colour);
+
+// The bytes the canvas keeps for glyphs drawn again: 0 before the first glyph.
+std::size_t GlyphCacheBytes(const RasterCanvas* canvas);
 
 }  // namespace mv

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <new>
-#include <ranges>
 #include <span>
 #include <utility>
 
@@ -186,7 +185,8 @@ i32 jRouter::AttachStart(u32 line, i32 position, i32 direction, RouteType type) 
     startPosition_ = std::clamp(position, 0, GetLineLength(line));
     copies = 0;
     // From the last edge down: the start node keeps its copies in that order.
-    for (const u32 e : std::views::reverse(edges)) {
+    for (auto it = edges.rbegin(); it != edges.rend(); ++it) {
+        const u32 e = *it;
         const RoadEdge edge = Edge(e);
         if (closedOneWay(edge)) continue;
         if (allowed(edge)) {
@@ -216,7 +216,8 @@ i32 jRouter::AttachFinish(u32 line, i32 position) {
     finishLine_ = line;
     finishPosition_ = std::clamp(position, 0, GetLineLength(line));
     const u32 finishNode = nodeCount_ + 1;
-    for (const u32 e : std::views::reverse(std::span<const u32>(entering.data(), total))) {
+    for (u32 i = total; i-- > 0;) {
+        const u32 e = entering[i];
         const RoadEdge edge = Edge(e);
         attachStack_[attachDepth_++] = edge.Target();
         attachStack_[attachDepth_++] = edge.Cost();

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
 #include "core/graphics/canvas_path.h"
 #include "core/graphics/polygon_fill.h"
 #include "core/graphics/raster_canvas.h"
+#include "core/map/support/alloc.h"
 
 namespace mv::test {
 
@@ -52,6 +54,20 @@ inline std::vector<PathPoint> PathPoints(const RasterCanvas* canvas) {
     for (i32 i = 0; i < canvas->path.count; ++i)
         points.push_back({canvas->path.x[i], canvas->path.y[i], canvas->path.kind[i]});
     return points;
+}
+
+// The largest block the engine's heap is asked for while `work` runs; nothing is refused.
+template <typename Work>
+u32 LargestHeapRequest(Work work) {
+    static u32 largest;
+    largest = 0;
+    SetHeapRefusal([](u32 bytes) {
+        largest = std::max(largest, bytes);
+        return false;
+    });
+    work();
+    SetHeapRefusal(nullptr);
+    return largest;
 }
 
 }  // namespace mv::test

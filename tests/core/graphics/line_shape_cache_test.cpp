@@ -11,6 +11,7 @@ namespace mv {
 namespace {
 
 using platform::RgbColour;
+using test::LargestHeapRequest;
 using test::MakeCanvas;
 using test::MaskTriangle;
 using test::SamePixels;
@@ -105,13 +106,18 @@ TEST(LineShapeCacheTest, PaintsExactlyWhatFillingPaints) {
 }
 
 // Far more lines than the cache holds, each of its own shape, then the first of them again: what
-// was kept before the cache started again empty is not painted from.
+// was kept before the cache started again empty is not painted from. The first line keeps what a
+// few lines take, not room for the lines of a frame, and all of them no more than the bound.
 TEST(LineShapeCacheTest, PaintsExactlyOnceItsStoreHasFilled) {
     OwnedCanvas kept = MakeCanvas(480, 640);
     OwnedCanvas filled = MakeCanvas(480, 640);
     filled->lineShapeCacheRefused = true;
+    u32 largest = 0;
     for (RasterCanvas* canvas : {kept.get(), filled.get()}) {
         Stripe(canvas);
+        const u32 firstLine = LargestHeapRequest(
+            [&] { CanvasDrawLineF(canvas, 10.0, 10.0, 14.0, 30.0, 9.0, RgbColour(1, 2, 3)); });
+        if (canvas == kept.get()) largest = firstLine;
         for (int round = 0; round < 2; ++round) {
             for (int i = 0; i < 3000; ++i) {
                 const f64 x = 40.0 + (i % 37) * 11.0, y = 30.0 + (i % 29) * 19.0;
@@ -121,6 +127,8 @@ TEST(LineShapeCacheTest, PaintsExactlyOnceItsStoreHasFilled) {
         }
     }
     EXPECT_TRUE(SamePixels(kept.get(), filled.get()));
+    EXPECT_LT(largest, u32{64} << 10);
+    EXPECT_LE(LineShapeCacheBytes(kept.get()), std::size_t{512} << 10);
 }
 
 // Memory for the cache refused: the lines are filled directly, the same pixels come out, and the
@@ -130,7 +138,7 @@ TEST(LineShapeCacheTest, FillsDirectlyWhenTheCacheGetsNoMemory) {
     OwnedCanvas kept = MakeCanvas(kWidth, kHeight);
     static int largeRequests = 0;
     largeRequests = 0;
-    SetHeapRefusal([](u32 bytes) { return bytes >= (u32{1} << 19) && ++largeRequests > 0; });
+    SetHeapRefusal([](u32 bytes) { return bytes >= (u32{16} << 10) && ++largeRequests > 0; });
     for (const Placement& at : kPlacements)
         Draw(refused.get(), kLines[0], at, RgbColour(10, 20, 30));
     SetHeapRefusal(nullptr);

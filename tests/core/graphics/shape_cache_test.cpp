@@ -17,8 +17,10 @@ namespace mv {
 namespace {
 
 using platform::RgbColour;
+using test::LargestHeapRequest;
 using test::MakeCanvas;
 using test::MaskTriangle;
+using test::SamePixels;
 using test::Stripe;
 
 constexpr i32 kWidth = 120;
@@ -117,7 +119,7 @@ TEST_F(ShapeCacheTest, FillsDirectlyWhenTheCacheGetsNoMemory) {
     OwnedCanvas cached = MakeCanvas(kWidth, kHeight, fonts_.get());
     static int largeRequests = 0;
     largeRequests = 0;
-    SetHeapRefusal([](u32 bytes) { return bytes >= (u32{1} << 20) && ++largeRequests > 0; });
+    SetHeapRefusal([](u32 bytes) { return bytes >= (u32{16} << 10) && ++largeRequests > 0; });
     for (const Placement& at : kPlacements)
         Draw(refused.get(), kTexts[1], at, RgbColour(10, 20, 30));
     SetHeapRefusal(nullptr);
@@ -131,6 +133,29 @@ TEST_F(ShapeCacheTest, FillsDirectlyWhenTheCacheGetsNoMemory) {
     EXPECT_EQ(
         std::memcmp(refused->pixels.data(), cached->pixels.data(), sizeof(u16) * kWidth * kHeight),
         0);
+}
+
+// A label keeps what its few glyphs take, not room for the glyphs of many frames; thousands of
+// texts at fresh sizes, angles and phases keep no more than the bound, and still paint exactly
+// what filling paints.
+TEST_F(ShapeCacheTest, HoldsWhatItsGlyphsTakeUpToABound) {
+    OwnedCanvas cached = MakeCanvas(480, 640, fonts_.get());
+    OwnedCanvas filled = MakeCanvas(480, 640, fonts_.get());
+    filled->shapeCacheRefused = true;
+    const u32 largest = LargestHeapRequest([&] {
+        Draw(cached.get(), kTexts[0], Placement{20, 30}, RgbColour(10, 20, 30));
+    });
+    Draw(filled.get(), kTexts[0], Placement{20, 30}, RgbColour(10, 20, 30));
+    EXPECT_LT(largest, u32{64} << 10);
+    EXPECT_LT(GlyphCacheBytes(cached.get()), std::size_t{64} << 10);
+    for (int i = 0; i < 1500; ++i) {
+        const TextCase text{u"Tahoma", 8.0 + (i % 9), (i % 13) * 7.0, u"Schaan Vaduz", i % 5 == 0};
+        const Placement at{20.0 + (i % 37) * 11.3, 30.0 + (i % 53) * 11.1};
+        for (RasterCanvas* canvas : {cached.get(), filled.get()})
+            Draw(canvas, text, at, RgbColour(i % 256, 80, 200));
+    }
+    EXPECT_TRUE(SamePixels(cached.get(), filled.get()));
+    EXPECT_LE(GlyphCacheBytes(cached.get()), std::size_t{1} << 20);
 }
 
 }  // namespace

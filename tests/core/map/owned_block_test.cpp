@@ -93,6 +93,29 @@ TEST_F(OwnedBlockTest, ResizeMovesTheContentsAndZeroFrees) {
     EXPECT_EQ(log.Contents(), "");
 }
 
+// Doubled as often as a count takes, never past the most asked for, the contents kept.
+TEST_F(OwnedBlockTest, DoubleToHoldGrowsByDoublingUpToTheMost) {
+    struct Case {
+        u32 count;
+        u32 most;
+        bool grown;
+        u32 size;
+    };
+    const Case cases[] = {{3, 64, true, 8},
+                          {9, 64, true, 16},
+                          {33, 64, true, 64},
+                          {65, 64, false, 8},
+                          {8, 8, true, 8}};
+    for (const Case& c : cases) {
+        OwnedBlock<u16> block;
+        ASSERT_TRUE(block.Allocate(8, MV_ALLOC_TAG));
+        block[7] = 77;
+        EXPECT_EQ(block.DoubleToHold(c.count, c.most, MV_ALLOC_TAG), c.grown) << c.count;
+        EXPECT_EQ(block.size(), c.size) << c.count;
+        EXPECT_EQ(block[7], 77u);
+    }
+}
+
 TEST_F(OwnedBlockTest, MovesHandOverTheBlock) {
     OwnedBlock<i32> first;
     ASSERT_TRUE(first.Allocate(2, MV_ALLOC_TAG));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <span>
@@ -66,6 +67,15 @@ public:
         data_ = static_cast<T*>(moved);
         size_ = count;
         return true;
+    }
+
+    // Doubles the block as often as it takes to hold `count` elements, keeping them; false, the
+    // block as it was, when that goes beyond `most` elements or memory is refused.
+    bool DoubleToHold(u32 count, u32 most, AllocTag tag) {
+        u64 size = std::max<u32>(size_, 1);
+        while (size < count)
+            size *= 2;
+        return size <= most && Resize(static_cast<u32>(size), tag);
     }
 
     void reset() {

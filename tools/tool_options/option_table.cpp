@@ -34,6 +34,10 @@ Option Valued(std::string_view name, std::string_view value, std::string_view me
     return Valued(name, value, meaning, [&text](std::string_view word) { text = word; });
 }
 
+Option Operand(std::string_view name, std::string_view meaning) {
+    return {name, {}, meaning, {}};
+}
+
 OptionTable Joined(std::initializer_list<OptionTable> groups) {
     OptionTable joined;
     for (const OptionTable& group : groups)

@@ -32,6 +32,10 @@ Option Valued(std::string_view name, std::string_view value, std::string_view me
 Option Valued(std::string_view name, std::string_view value, std::string_view meaning,
               std::string& text);
 
+// A word of the command line that is no option ("INPUT"), told in the help with its meaning; the
+// positional reader takes it.
+Option Operand(std::string_view name, std::string_view meaning);
+
 // The options of several groups, in their order.
 OptionTable Joined(std::initializer_list<OptionTable> groups);
 

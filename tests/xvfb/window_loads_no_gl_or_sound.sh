@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # maravel's window under Xvfb maps no OpenGL library: the screen reaches the window through its
-# own surface, and a software rasteriser mapped for nothing costs tens of megabytes.
-#   window_loads_no_gl.sh MARAVEL
+# own surface, and a software rasteriser mapped for nothing costs tens of megabytes. Nor, before
+# its first sound, a sound library: PulseAudio, ALSA and the codecs they pull are megabytes more.
+#   window_loads_no_gl_or_sound.sh MARAVEL
 set -euo pipefail
 source "$(dirname "$0")/in_xvfb.sh"
 source "$(dirname "$0")/program_home.sh"
@@ -23,4 +24,9 @@ fi
 gl=$(grep -oE '[^/]*(libGL|libEGL|libLLVM|libgallium|_dri\.so)[^/]*$' "/proc/$pid/maps" | sort -u || true)
 if [ -n "$gl" ]; then
     echo "the window loaded OpenGL:" $gl; exit 1
+fi
+sound=$(grep -oE '[^/]*(libpulse|libasound|libsndfile|libjack|libpipewire)[^/]*$' \
+    "/proc/$pid/maps" | sort -u || true)
+if [ -n "$sound" ]; then
+    echo "the window loaded sound libraries before any sound:" $sound; exit 1
 fi
