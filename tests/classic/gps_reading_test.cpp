@@ -4,9 +4,9 @@
 #include <string>
 
 #include "classic_gps_fixture.h"
-#include "core/gps/nmea_text.h"
 #include "core/map/geometry/angle_units.h"
 #include "support/manual_clock.h"
+#include "support/nmea_text.h"
 
 namespace mv {
 namespace {

@@ -17,6 +17,12 @@ edition's classic take only what BESIDE_ENGINE gives them; the program, app, may
 of src/. A layer of core is its first folder: the subfolders of one layer include each other, unless
 SUBLAYERS splits the folder; there each subfolder includes only those SUBLAYERS lets it reach.
 Nothing in src/ takes a tool: the tools are built on the program's libraries, never beneath them.
+
+The C++ beside src/ keeps the layers too, each folder as OUTSIDE_SRC says: a test folder that
+mirrors a layer (tests/core/route for src/core/route) takes what that layer may take, the test
+support and the fixture tools lying on those layers; the tests of the programs and of the tools,
+the benchmarks and the fuzz targets take anything; a tool takes the program's libraries and other
+tools, never a test's code.
 """
 import pathlib
 import re
@@ -106,6 +112,48 @@ SUBLAYERS = {
 PROGRAM = "app"
 # The layer of the tools' folders, which no layer of src/ may take.
 TOOLS = "tools"
+TESTS = "tests"
+# The tests' shared helpers, beneath every test.
+TEST_SUPPORT = "tests/support"
+
+# The tool folders that tests, benchmarks and fuzz targets build on, each with the layer of src/
+# it lies on: a test folder takes one only where it may take that layer.
+FIXTURE_TOOLS = {
+    # Chart cells and their archives, written from records.
+    "cellwriter": "core/map",
+    # Font files, written from glyph outlines.
+    "mvfgen": "core/map",
+    # A GPS context fed recorded NMEA bytes through a scripted port.
+    "nmea_replay": "core/gps",
+}
+# What of src/ a folder beside it takes: MIRROR, the layer of src/ at the same path below the
+# folder; ANY, every layer. What of tools/: FIXTURES, those of FIXTURE_TOOLS on layers the folder
+# takes; ALL_TOOLS, any. And whether it may take the tests' own headers: the test support and,
+# for a mirroring folder, the tests of the layers it takes; for the others, any.
+MIRROR, ANY, FIXTURES, ALL_TOOLS = "mirror", "any", "fixtures", "all tools"
+OUTSIDE_SRC = {
+    "tests/platform": (MIRROR, FIXTURES, True),
+    "tests/core": (MIRROR, FIXTURES, True),
+    "tests/ui": (MIRROR, FIXTURES, True),
+    "tests/search": (MIRROR, FIXTURES, True),
+    "tests/net": (MIRROR, FIXTURES, True),
+    "tests/classic": (MIRROR, FIXTURES, True),
+    "tests/replay": (MIRROR, FIXTURES, True),
+    # The programs' tests work a whole program, as its user does.
+    "tests/app": (ANY, FIXTURES, True),
+    "tests/app_classic": (ANY, FIXTURES, True),
+    # A helper program the desktop tests start beside the program.
+    "tests/xvfb": (ANY, FIXTURES, True),
+    # Helpers for the tests of every layer; each test includes only those its layer allows.
+    "tests/support": (ANY, FIXTURES, True),
+    "tests/tools": (ANY, ALL_TOOLS, True),
+    # Small CMake projects of their own, which the tests of the build's rules configure.
+    "tests/cmake": (ANY, FIXTURES, False),
+    "bench": (ANY, FIXTURES, True),
+    "fuzz": (ANY, FIXTURES, True),
+    TOOLS: (ANY, ALL_TOOLS, False),
+}
+CPP_SUFFIXES = {".h", ".hpp", ".c", ".cc", ".cpp"}
 ENGINE_SUPPORT_TARGET = "engine_support"
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
@@ -173,21 +221,34 @@ class Tree:
         return None
 
     def included_path(self, source, bracket, name):
-        """The included file as a path under src/, a tool's as tools/ and its path there, or
-        None for one from elsewhere."""
-        tools = self.project / TOOLS
+        """The included file as a path under src/, a tool's or a test's as tools/ or tests/ and
+        its path there, or None for one from elsewhere."""
+        tools, tests = self.project / TOOLS, self.project / TESTS
         first = name.split("/")[0]
         if first not in ("", ".", ".."):
-            if (self.src / first).is_dir():
+            # The tests' folders mirror src/'s: a test's header is one src/ has not.
+            if (self.src / first).is_dir() and not (
+                    (tests / name).is_file() and not (self.src / name).is_file()):
                 return name
             if (tools / first).is_dir():
                 return f"{TOOLS}/{name}"
+            if (tests / first).is_dir():
+                return f"{TESTS}/{name}"
         if bracket == '"':
             beside = (source.parent / name).resolve()
-            for folder, prefix in ((self.src, ""), (tools, f"{TOOLS}/")):
+            for folder, prefix in ((self.src, ""), (tools, f"{TOOLS}/"), (tests, f"{TESTS}/")):
                 if beside.is_file() and beside.is_relative_to(folder.resolve()):
                     return prefix + beside.relative_to(folder.resolve()).as_posix()
         return None
+
+    def includes(self, source):
+        """Each include of the tree's own files in `source`: its line, its match and its path."""
+        text = source.read_text(encoding="utf-8", errors="replace")
+        for number, line in enumerate(text.splitlines(), 1):
+            match = INCLUDE.match(line)
+            included = match and self.included_path(source, match.group(1), match.group(2))
+            if included:
+                yield number, match, included
 
     def check_includes(self):
         for source in sorted(p for p in self.src.rglob("*") if p.is_file()):
@@ -199,14 +260,7 @@ class Tree:
                 self.report(source, 1, f"src/{relative.split('/')[0]} has no place in the layers")
                 continue
             allowed = allowed_layers(layer)
-            text = source.read_text(encoding="utf-8", errors="replace")
-            for number, line in enumerate(text.splitlines(), 1):
-                match = INCLUDE.match(line)
-                if not match:
-                    continue
-                included = self.included_path(source, match.group(1), match.group(2))
-                if included is None:
-                    continue
+            for number, match, included in self.includes(source):
                 target = self.layer_of(included)
                 if target not in allowed:
                     self.report(source, number, f"{layer} includes {target}: {match.group(2)}")
@@ -214,6 +268,52 @@ class Tree:
                 problem = self.sublayer_problem(relative, included)
                 if problem:
                     self.report(source, number, f"{problem}: {match.group(2)}")
+
+    def check_outside_src(self):
+        """The includes of the tests, tools, benchmarks and fuzz targets."""
+        for top in sorted({folder.split("/")[0] for folder in OUTSIDE_SRC}):
+            for source in sorted((self.project / top).rglob("*")):
+                if source.is_file() and source.suffix in CPP_SUFFIXES:
+                    self.check_outside_file(source, source.relative_to(self.project).as_posix())
+
+    @staticmethod
+    def outside_folder(relative):
+        """The folder of OUTSIDE_SRC that holds `relative`, the longest that does."""
+        named = [f for f in OUTSIDE_SRC if relative.startswith(f + "/")]
+        return max(named, key=len) if named else None
+
+    def outside_layer(self, relative):
+        """The layer a path beside src/ lies on: a mirroring test folder's, or its own folder."""
+        folder = self.outside_folder(relative)
+        if folder is not None and OUTSIDE_SRC[folder][0] == MIRROR:
+            return self.layer_of(relative[len(TESTS) + 1:])
+        return folder
+
+    def check_outside_file(self, source, relative):
+        folder = self.outside_folder(relative)
+        if folder is None:
+            top = "/".join(relative.split("/")[:2])
+            self.report(source, 1, f"{top} has no place in the layers")
+            return
+        takes_src, takes_tools, takes_tests = OUTSIDE_SRC[folder]
+        layer = self.outside_layer(relative)
+        allowed = allowed_layers(layer) if takes_src == MIRROR else allowed_layers(PROGRAM)
+        for number, match, included in self.includes(source):
+            parts = included.split("/")
+            if parts[0] == TOOLS:
+                fixture = FIXTURE_TOOLS.get(parts[1])
+                if takes_tools == ALL_TOOLS or (fixture in allowed and takes_tools == FIXTURES):
+                    continue
+                target = f"{TOOLS}/{parts[1]}"
+            elif parts[0] == TESTS:
+                target = self.outside_layer(included) or "/".join(parts[:2])
+                if takes_tests and (takes_src == ANY or target in allowed | {TEST_SUPPORT}):
+                    continue
+            else:
+                target = self.layer_of(included)
+                if target in allowed:
+                    continue
+            self.report(source, number, f"{layer} includes {target}: {match.group(2)}")
 
     def check_sublayers(self):
         for folder in sublayer_cycles():
@@ -283,6 +383,7 @@ def main(arguments):
         return 2
     tree = Tree(pathlib.Path(arguments[0]))
     tree.check_includes()
+    tree.check_outside_src()
     tree.check_sublayers()
     tree.check_links()
     for problem in tree.problems:

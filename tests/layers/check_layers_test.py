@@ -92,6 +92,51 @@ class CheckLayers(unittest.TestCase):
                 "platform/window/window.h",
                 "src/platform/widgets/controls/b.h:1: platform/widgets/controls includes "
                 "platform/widgets/dialogs: platform/widgets/dialogs/a.h"]),
+            ("a test on its layer, those below, the test support and fixtures on them", {
+                "tests/core/route/a_test.cpp": '#include "core/map/geo.h"\n'
+                                               '#include "core/route/router.h"\n'
+                                               '#include "support/road_chart.h"\n'
+                                               '#include "cellwriter/cell_writer.h"\n',
+                "tests/support/road_chart.h": "",
+                "tools/cellwriter/cell_writer.h": "",
+            }, []),
+            ("a test on a layer above its own, a fixture above it, another test's header", {
+                "tests/core/route/a_test.cpp": '#include "core/draw/portrayal/pres_inform.h"\n'
+                                               '#include "nmea_replay/nmea_replay.h"\n'
+                                               '#include "core/gps/nmea_text.h"\n',
+                "tests/classic/b_test.cpp": '#include "../core/gps/nmea_text.h"\n',
+                "tests/core/gps/nmea_text.h": "",
+                "tools/nmea_replay/nmea_replay.h": "",
+            }, ["tests/classic/b_test.cpp:1: classic includes core/gps: ../core/gps/nmea_text.h",
+                "tests/core/route/a_test.cpp:1: core/route includes core/draw: "
+                "core/draw/portrayal/pres_inform.h",
+                "tests/core/route/a_test.cpp:2: core/route includes tools/nmea_replay: "
+                "nmea_replay/nmea_replay.h",
+                "tests/core/route/a_test.cpp:3: core/route includes core/gps: "
+                "core/gps/nmea_text.h"]),
+            ("a test on a tool no fixture, beside the tools' own tests", {
+                "tests/core/map/a_test.cpp": '#include "mapmaker/osm_reader.h"\n',
+                "tests/tools/b_test.cpp": '#include "mapmaker/osm_reader.h"\n'
+                                          '#include "app/program_run.h"\n',
+                "tests/app/program_run.h": '#include "app/shell/program.h"\n',
+                "tools/mapmaker/osm_reader.h": "",
+            }, ["tests/core/map/a_test.cpp:1: core/map includes tools/mapmaker: "
+                "mapmaker/osm_reader.h"]),
+            ("a tool on the program and other tools, never on a test's code", {
+                "tools/mvtool/a.cpp": '#include "app/shell/program.h"\n'
+                                      '#include "tool_options/arguments.h"\n'
+                                      '#include "support/manual_clock.h"\n',
+                "tools/tool_options/arguments.h": "",
+                "tests/support/manual_clock.h": "",
+            }, ["tools/mvtool/a.cpp:3: tools includes tests/support: support/manual_clock.h"]),
+            ("a benchmark on anything, a test folder the layers do not name", {
+                "bench/a_bench.cpp": '#include "app/shell/program.h"\n'
+                                     '#include "support/manual_clock.h"\n'
+                                     '#include "nmea_replay/nmea_replay.h"\n',
+                "tests/support/manual_clock.h": "",
+                "tools/nmea_replay/nmea_replay.h": "",
+                "tests/extras/a_test.cpp": "",
+            }, ["tests/extras/a_test.cpp:1: tests/extras has no place in the layers"]),
             ("a subfolder its split folder does not name", {
                 "src/classic/extras/a.cpp": "",
             }, ["src/classic/extras/a.cpp:1: src/classic/extras has no place in classic's "

@@ -9,9 +9,9 @@
 
 #include "app/program_run.h"
 #include "app/view/app_context.h"
-#include "core/gps/nmea_text.h"
 #include "platform/device/power_notifications.h"
 #include "replay/current_receiver.h"
+#include "support/nmea_text.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
 #include "support/tool_run.h"

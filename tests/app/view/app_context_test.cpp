@@ -8,10 +8,10 @@
 #include <string>
 #include <thread>
 
-#include "core/gps/nmea_text.h"
 #include "platform/device/power_notifications.h"
 #include "platform/ports/scripted_serial_port.h"
 #include "platform/time/clock.h"
+#include "support/nmea_text.h"
 #include "support/scoped_transliteration.h"
 
 namespace mv {

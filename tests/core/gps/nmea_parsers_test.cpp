@@ -6,8 +6,8 @@
 #include <cmath>
 #include <optional>
 
-#include "core/gps/nmea_text.h"
 #include "core/map/geometry/angle_units.h"
+#include "support/nmea_text.h"
 
 namespace mv {
 namespace {

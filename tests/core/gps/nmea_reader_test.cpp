@@ -6,12 +6,12 @@
 #include <utility>
 #include <vector>
 
-#include "core/gps/nmea_text.h"
 #include "core/gps/test_gps_context.h"
 #include "core/map/geometry/angle_units.h"
 #include "core/map/geometry/numeric.h"
 #include "support/held_context_lock.h"
 #include "support/manual_clock.h"
+#include "support/nmea_text.h"
 
 namespace mv {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/gps/nmea_text.h"
 #include "core/map/geometry/angle_units.h"
+#include "support/nmea_text.h"
 
 namespace mv {
 namespace {

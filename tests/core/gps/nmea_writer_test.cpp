@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "core/gps/nmea_text.h"
 #include "core/receiver/nmea_parsers.h"
+#include "support/nmea_text.h"
 
 namespace mv {
 namespace {

@@ -4,13 +4,13 @@
 
 #include <future>
 
-#include "core/gps/nmea_text.h"
 #include "core/gps/test_gps_context.h"
 #include "core/map/geometry/angle_units.h"
 #include "support/error_log_capture.h"
 #include "support/fake_bluetooth_radio.h"
 #include "support/held_context_lock.h"
 #include "support/manual_clock.h"
+#include "support/nmea_text.h"
 
 namespace mv {
 namespace {

@@ -13,7 +13,6 @@
 
 #include "cellwriter/cell_writer.h"
 #include "cellwriter/zip_writer.h"
-#include "core/draw/context/win_context.h"
 #include "core/map/cells/packed_record.h"
 #include "core/map/context/ctx_chart.h"
 #include "core/route/road_index.h"

@@ -11,7 +11,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/gps/nmea_text.h"
 #include "core/gps/test_gps_context.h"
 #include "core/map/geometry/angle_units.h"
 #include "platform/time/clock.h"
@@ -21,6 +20,7 @@
 #include "replay/replay_rig.h"
 #include "support/error_log_capture.h"
 #include "support/manual_clock.h"
+#include "support/nmea_text.h"
 #include "support/scoped_env.h"
 
 namespace mv {
