@@ -26,7 +26,8 @@ TEST(ProgramStartSteps, BothEditionsEndAStartTheyCannotTakeAlike) {
         int status;
         std::string said;  // after "PROGRAM"
     } cases[] = {
-        {"two documents", "", "one.qmf two.qmf", 1, " [DOCUMENT]"},
+        {"two documents", "", "one.qmf two.qmf", 1,
+         ": one document at most, not 'two.qmf' as well (PROGRAM --help)"},
         {"an option it does not know", "", "--frobnicate", 2,
          ": unknown option '--frobnicate' (PROGRAM --help)"},
         {"a script that cannot be read", "MARAVEL_SCRIPT=/nonexistent/script", "", 2,
@@ -50,8 +51,7 @@ TEST(ProgramStartSteps, BothEditionsEndAStartTheyCannotTakeAlike) {
             std::string said = c.said;
             if (const auto at = said.find("PROGRAM"); at != std::string::npos)
                 said.replace(at, 7, program.name);
-            const std::string first = c.status == 1 ? "usage: " + program.name : program.name;
-            EXPECT_EQ(run.out, first + said + "\n");
+            EXPECT_EQ(run.out, program.name + said + "\n");
         }
     }
 }

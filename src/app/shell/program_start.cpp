@@ -13,7 +13,8 @@ ProgramStart::ProgramStart(std::string_view program) : program_(program) {}
 
 std::optional<int> ProgramStart::ReadCommandLine(int argc, char** argv) {
     if (argc > 2) {
-        std::fprintf(stderr, "usage: %s [DOCUMENT]\n", program_.c_str());
+        std::fprintf(stderr, "%s: one document at most, not '%s' as well (%s --help)\n",
+                     program_.c_str(), argv[2], program_.c_str());
         return 1;
     }
     if (argc < 2) return std::nullopt;
