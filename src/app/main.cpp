@@ -12,7 +12,6 @@
 #include "platform/files/program_folder.h"
 #include "platform/sdl/sdl_device.h"
 #include "platform/text/text.h"
-#include "platform/threads/one_instance.h"
 #include "platform/window/window.h"
 #include "replay/current_receiver.h"
 #include "ui/menus/menu_trace.h"
@@ -24,11 +23,7 @@ int main(int argc, char** argv) {
     if (const std::optional<int> status = start.ReadCommandLine(argc, argv)) return *status;
     platform::InstallSdlDevice();
     if (const std::optional<int> status = start.ReadScriptAndMakeFolder()) return *status;
-    // Before anything else is said or written: a start that the first instance answers leaves no
-    // trace of itself but the line that says why it ended.
-    platform::OneInstance instance(platform::ProgramInstanceName());
-    if (instance.Claim() == platform::InstanceClaim::kAnswered)
-        return start.Fail("already running on this program folder: its window comes forward", -1);
+    if (const std::optional<int> status = start.ClaimOneInstance()) return *status;
     if (const std::optional<int> status = start.OpenScreen()) return *status;
     platform::Display& display = start.Screen();
     // Made after the clock, the receiver's feed and the display, and so gone before them: the
@@ -52,7 +47,7 @@ int main(int argc, char** argv) {
     std::optional<platform::MemoryPressureMonitor> memoryPressure;
     if (!start.Headless())
         memoryPressure.emplace([&display] { display.PostMessage(platform::kWmHibernate, 0); });
-    instance.MainWindowShown([&display] { display.PostMessage(MaravelApp::kRaiseMessage, 0); });
+    start.MainWindowShown();
     AddProgramScriptLines(app);
     app.ShowFirstScreen();
     const platform::ScriptMenuPlayer menus = [&app](std::span<const std::u16string> texts) {
@@ -68,7 +63,7 @@ int main(int argc, char** argv) {
         return true;
     };
     const int result = start.Run(closeMainWindow, menus, steps);
-    instance.MainWindowClosed();
+    start.MainWindowClosed();
     app.ExitInstance();
     return result;
 }

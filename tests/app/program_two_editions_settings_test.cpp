@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/edition_program_run.h"
 #include "app/program_run.h"
 #include "support/classic_program_home.h"
 #include "support/file_contents.h"
@@ -33,17 +34,6 @@ struct SheetUse {
     bool ok;
 };
 
-// The command line of `classic` or the current edition in `home`, traced, over its sample map
-// and `script`; the program takes the shell's place.
-std::string EditionCommand(const test::ProgramHomeLinks& home, bool classic,
-                           const std::filesystem::path& script) {
-    const std::filesystem::path map = classic ? home.path() / "li-classic.qmf" : home.SampleMap();
-    return home.Variable() + " MARAVEL_VIDEO=headless MARAVEL_TRACE=1 LANG=C MARAVEL_SCRIPT=" +
-           test::ShellQuoted(script) + " exec " +
-           test::ShellQuoted(classic ? MARAVEL_CLASSIC_PROGRAM : MARAVEL_PROGRAM) + " " +
-           test::ShellQuoted(map) + " < /dev/null";
-}
-
 // Where an edition's sheet puts what the user taps, from a run that shows its pages.
 class SheetTaps {
 public:
@@ -55,7 +45,7 @@ public:
                                     std::to_string(PageOf(Box::kRestart)) + "\npage " +
                                     std::to_string(PageOf(Box::kHorizontalTexts)) +
                                     "\npress 2\nwait 100\n");
-        out_ = test::RunCommand(EditionCommand(home, classic, script) + " 2>&1").out;
+        out_ = test::RunCommand(test::EditionCommand(home, classic, script) + " 2>&1").out;
     }
 
     // Script lines that open the sheet from the menu and tap the box's tab, the box and OK or
@@ -165,12 +155,12 @@ TEST(ProgramTwoEditionsSettings, WhatOneAppliesStaysThroughTheOthersSheetAndClos
         for (const SheetUse& use : c.after)
             script += first.Lines(use);
         test::WriteFile(home.path() / "first", script);
-        ASSERT_TRUE(held.Start(EditionCommand(home, c.firstClassic, home.path() / "first")));
+        ASSERT_TRUE(held.Start(test::EditionCommand(home, c.firstClassic, home.path() / "first")));
         ASSERT_TRUE(held.ReadThrough("mark other")) << held.out();
 
         test::WriteFile(home.path() / "other", "wait 100\n" + other.Lines(c.other));
         const test::ToolRun otherRun = test::RunCommand(
-            EditionCommand(home, !c.firstClassic, home.path() / "other") + " 2>&1");
+            test::EditionCommand(home, !c.firstClassic, home.path() / "other") + " 2>&1");
         ASSERT_EQ(otherRun.status, 0) << otherRun.out;
         for (const char* line : c.afterOther)
             EXPECT_TRUE(test::Has(test::ReadFile(file), line)) << line << test::ReadFile(file);

@@ -12,6 +12,7 @@
 #include "app/shell/language_pack_hooks.h"
 #include "app/shell/missing_font_files.h"
 #include "app/shell/program_language.h"
+#include "app/shell/program_start.h"
 #include "app/shell/trace.h"
 #include "app/shell/ui_code_page.h"
 #include "app/shell/user_manual.h"
@@ -186,9 +187,8 @@ void MaravelApp::OnPosted(const platform::Message& m) {
         case platform::kWmCommand:
             OnCommand(static_cast<u32>(m.wParam & 0xFFFF));
             return;
-        case kRaiseMessage:
-            Trace("raise");
-            display_->Raise();
+        case kWmRaise:
+            RaiseMainWindow(*display_);
             return;
         case kWmAskSendJam:
             frame_->OnAskSendJam(m.wParam, m.lParam);

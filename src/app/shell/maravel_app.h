@@ -16,9 +16,6 @@ namespace mv {
 // command line, takes the commands that reach the main window and closes it as the user does.
 class MaravelApp {
 public:
-    // Posted to the main window when a second start of the program asks for the first.
-    static constexpr u32 kRaiseMessage = 1040;
-
     // Runs before anything else of the program: the local-time conversions take the zone.
     MaravelApp();
     ~MaravelApp();

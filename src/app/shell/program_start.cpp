@@ -5,6 +5,7 @@
 
 #include "app/shell/device_reports.h"
 #include "app/shell/help_and_version.h"
+#include "app/shell/trace.h"
 #include "platform/files/program_folder.h"
 
 namespace mv {
@@ -37,6 +38,13 @@ std::optional<int> ProgramStart::ReadScriptAndMakeFolder() {
     return std::nullopt;
 }
 
+std::optional<int> ProgramStart::ClaimOneInstance() {
+    instance_.emplace(platform::ProgramInstanceName());
+    if (instance_->Claim() == platform::InstanceClaim::kAnswered)
+        return Fail("already running on this program folder: its window comes forward", -1);
+    return std::nullopt;
+}
+
 std::optional<int> ProgramStart::OpenScreen() {
     // Headless time is the script's: it moves only by its waits, unless MARAVEL_SPEEDUP runs
     // it at a multiple of the wall's pace. A recorded NMEA file may stand for the receiver.
@@ -58,6 +66,16 @@ std::optional<int> ProgramStart::OpenScreen() {
     return std::nullopt;
 }
 
+void ProgramStart::MainWindowShown() {
+    if (!instance_) return;
+    platform::Display* display = display_.get();
+    instance_->MainWindowShown([display] { display->PostMessage(kWmRaise, 0); });
+}
+
+void ProgramStart::MainWindowClosed() {
+    if (instance_) instance_->MainWindowClosed();
+}
+
 int ProgramStart::Fail(std::string_view error, int status) const {
     std::fprintf(stderr, "%s: %.*s\n", program_.c_str(), static_cast<int>(error.size()),
                  error.data());
@@ -71,6 +89,11 @@ int ProgramStart::Run(const std::function<bool()>& closeMainWindow,
     return platform::RunHeadless(program_, script_, *display_,
                                  feed_ ? feed_->Time() : clock_->Time(), closeMainWindow, menus,
                                  steps);
+}
+
+void RaiseMainWindow(platform::Display& display) {
+    Trace("raise");
+    display.Raise();
 }
 
 }  // namespace mv

@@ -7,18 +7,24 @@
 #include <string_view>
 
 #include "platform/display/program_loop.h"
+#include "platform/int_types.h"
 #include "platform/scripts/headless_clock.h"
+#include "platform/threads/one_instance.h"
 #include "platform/window/window.h"
 #include "replay/nmea_feed.h"
 
 namespace mv {
 
+// Posted to the main window when a second start of the program asks for the first: the
+// application raises its window (RaiseMainWindow).
+inline constexpr u32 kWmRaise = 1040;
+
 // The steps both programs take alike as they start and run, each in its own name: the command
-// line, the headless script, the program folder, the script's clock and the recorded receiver,
-// the device's reports and the screen, and at last the window's loop or the script's play. Each
-// program takes its own steps between them (its one-instance check, its application and
-// document). What this holds outlives the application made after it: the document's threads use
-// the clock, the feed and the screen until it stops.
+// line, the headless script, the program folder, the one-instance check, the script's clock and
+// the recorded receiver, the device's reports and the screen, and at last the window's loop or
+// the script's play. Each program makes its own application and document between them. What
+// this holds outlives the application made after it: the document's threads use the clock, the
+// feed and the screen until it stops.
 class ProgramStart {
 public:
     // `program` begins every message the start says on standard error.
@@ -31,10 +37,20 @@ public:
     // written; then the program folder is made when it is missing. An exit status when the
     // script cannot be read.
     std::optional<int> ReadScriptAndMakeFolder();
+    // One instance of the program to a program folder. The name is the program file's, so each
+    // edition is an instance of its own. Before anything else is said or written: a start that
+    // the first instance answers leaves no trace of itself but the line that says why it ended,
+    // and -1 to end with.
+    std::optional<int> ClaimOneInstance();
     // A headless run's clock ($MARAVEL_SPEEDUP, $MARAVEL_LOCAL_TIME) and recorded receiver
     // ($MARAVEL_NMEA), the device's reports sent to the trace, and the screen. An exit status
     // when one cannot be had.
     std::optional<int> OpenScreen();
+
+    // From now on a second start is answered: kWmRaise is posted to the main window.
+    void MainWindowShown();
+    // Second starts go unanswered again.
+    void MainWindowClosed();
 
     // "PROGRAM: ERROR" on standard error; `status`, to end the program with.
     int Fail(std::string_view error, int status) const;
@@ -57,6 +73,11 @@ private:
     std::optional<platform::HeadlessClock> clock_;
     std::unique_ptr<tool::NmeaFeed> feed_;
     std::unique_ptr<platform::Display> display_;
+    // Gone before the display, to which its door's thread posts.
+    std::optional<platform::OneInstance> instance_;
 };
+
+// The application's answer to kWmRaise, on the user-interface thread.
+void RaiseMainWindow(platform::Display& display);
 
 }  // namespace mv

@@ -8,6 +8,7 @@
 #include "app/resources/command_ids.h"
 #include "app/shell/command_routing.h"
 #include "app/shell/program_language.h"
+#include "app/shell/program_start.h"
 #include "app/shell/trace.h"
 #include "app/shell/user_manual.h"
 #include "platform/files/program_folder.h"
@@ -157,6 +158,8 @@ void ClassicApp::Handle(const platform::Message& m) {
                 doc_->context.ResumeGuidance();
             } else if (m.id == kWmTrackLogFailed && doc_) {
                 doc_->OnTrackLogFailed();
+            } else if (m.id == kWmRaise) {
+                RaiseMainWindow(*display_);
             }
             return;
         case MessageKind::kClose:

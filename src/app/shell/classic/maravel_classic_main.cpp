@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
     if (const std::optional<int> status = start.ReadCommandLine(argc, argv)) return *status;
     platform::InstallSdlDevice();
     if (const std::optional<int> status = start.ReadScriptAndMakeFolder()) return *status;
+    if (const std::optional<int> status = start.ClaimOneInstance()) return *status;
     if (const std::optional<int> status = start.OpenScreen()) return *status;
     platform::Display& display = start.Screen();
 
@@ -62,5 +63,8 @@ int main(int argc, char** argv) {
     const platform::ScriptMenuPlayer menus = [&app](std::span<const std::u16string> texts) {
         return app.PlayMenuPath(texts);
     };
-    return start.Run(closeMainWindow, menus);
+    start.MainWindowShown();
+    const int result = start.Run(closeMainWindow, menus);
+    start.MainWindowClosed();
+    return result;
 }
