@@ -225,28 +225,85 @@ TEST(WindowTree, OnlyAWindowThatDrawsHoldsPixelsOfItsOwnAndOneThatHasNotShowsBla
     Tree t;
     const u16 blue = 0x001F;
     // The program's frame: the main window over the work area, which never draws, and a child
-    // of it that does.
+    // of it that does, narrower than the screen.
     Window& frame = t.display.MainWindow();
     frame.SetWindowPos(0, 40, 240, 280, kSwpNoZOrder);
-    Window& child = t.Add("child", &frame, {0, 0, 240, 200});
+    Window& child = t.Add("child", &frame, {0, 0, 200, 200});
     child.SetHandler([](Window& w, const Message& m) {
         if (m.kind == K::kPaint) FillRect(w.GetDC().get(), w.ClientRect(), RgbColour(0, 0, 255));
     });
     t.display.PumpMessages();
     EXPECT_EQ(frame.SurfaceBytes(), 0u);
-    EXPECT_EQ(child.SurfaceBytes(), 240u * 200 * sizeof(u16));
+    EXPECT_EQ(child.SurfaceBytes(), 200u * 200 * sizeof(u16));
     EXPECT_EQ(t.ScreenPixel(10, 50), blue);
     EXPECT_EQ(t.ScreenPixel(10, 250), 0);
+    EXPECT_EQ(t.ScreenPixel(220, 50), 0);
 
     // A new size loses the pixels until the next paint draws them again; over the whole
     // screen the frame would draw on the screen itself.
     frame.SetWindowPos(0, 0, 240, 320, kSwpNoZOrder);
-    child.SetWindowPos(0, 0, 240, 100, kSwpNoMove | kSwpNoZOrder);
+    child.SetWindowPos(0, 0, 200, 100, kSwpNoMove | kSwpNoZOrder);
     EXPECT_EQ(child.SurfaceBytes(), 0u);
     t.display.PumpMessages();
     EXPECT_EQ(frame.SurfaceBytes(), 0u);
-    EXPECT_EQ(child.SurfaceBytes(), 240u * 100 * sizeof(u16));
+    EXPECT_EQ(child.SurfaceBytes(), 200u * 100 * sizeof(u16));
     EXPECT_EQ(t.ScreenPixel(10, 99), blue);
+}
+
+TEST(WindowTree, AChildAcrossTheScreenDrawsOnItsRowsAndPaintsAgainWhatWasPutOverThem) {
+    Tree t;
+    const u16 red = 0xF800, blue = 0x001F, green = 0x07E0;
+    const auto filler = [&t](const std::string& name, ColourRef colour) {
+        return [&t, name, colour](Window& w, const Message& m) {
+            t.heard.push_back({name, m});
+            if (m.kind == K::kPaint) FillRect(w.GetDC().get(), w.ClientRect(), colour);
+        };
+    };
+    // The program's frame below a bar, and the map view across it with the command bar under it.
+    Window& frame = t.display.MainWindow();
+    frame.SetWindowPos(0, 20, 240, 300, kSwpNoZOrder);
+    Window& view = t.Add("view", &frame, {0, 0, 240, 260});
+    Window& bar = t.Add("bar", &frame, {0, 260, 240, 300});
+    view.SetHandler(filler("view", RgbColour(0, 0, 255)));
+    bar.SetHandler(filler("bar", RgbColour(0, 255, 0)));
+    t.display.PumpMessages();
+    // Neither holds pixels of its own: each drew on its rows of the screen.
+    EXPECT_EQ(view.SurfaceBytes(), 0u);
+    EXPECT_EQ(bar.SurfaceBytes(), 0u);
+    EXPECT_EQ(t.ScreenPixel(10, 20), blue);
+    EXPECT_EQ(t.ScreenPixel(239, 279), blue);
+    EXPECT_EQ(t.ScreenPixel(10, 280), green);
+
+    // A box over the view is put over its rows; the frame painting beneath leaves them alone.
+    Window& box = t.Add("box", nullptr, {40, 40, 100, 100});
+    box.SetHandler(filler("box", RgbColour(255, 0, 0)));
+    t.display.PumpMessages();
+    frame.Invalidate();
+    t.display.PumpMessages();
+    EXPECT_EQ(t.ScreenPixel(50, 50), red);
+    EXPECT_EQ(t.ScreenPixel(30, 50), blue);
+    // The view painting again stays beneath the box.
+    view.Invalidate();
+    t.display.PumpMessages();
+    EXPECT_EQ(t.ScreenPixel(50, 50), red);
+    // Gone, the box leaves the view to paint its place again, and only the view.
+    t.heard.clear();
+    t.windows.pop_back();
+    t.display.PumpMessages();
+    EXPECT_EQ(t.Takers(K::kPaint), (std::vector<std::string>{"view"}));
+    EXPECT_EQ(t.ScreenPixel(50, 50), blue);
+
+    // A sibling over the view gives it a surface again; gone, it draws on its rows again.
+    Window& over = t.Add("over", &frame, {100, 100, 140, 140});
+    over.SetHandler(filler("over", RgbColour(255, 0, 0)));
+    t.display.PumpMessages();
+    EXPECT_EQ(view.SurfaceBytes(), 240u * 260 * sizeof(u16));
+    EXPECT_EQ(t.ScreenPixel(120, 140), red);
+    EXPECT_EQ(t.ScreenPixel(90, 140), blue);
+    t.windows.pop_back();
+    t.display.PumpMessages();
+    EXPECT_EQ(view.SurfaceBytes(), 0u);
+    EXPECT_EQ(t.ScreenPixel(120, 140), blue);
 }
 
 TEST(WindowTree, MovesAndSizesAsTheFlagsSayAndTellANewSize) {
