@@ -165,6 +165,8 @@ private:
     bool quit_ = false;
     i32 exitCode_ = 0;
     u64 presents_ = 0;
+    // presents_ when the loop last rested with nothing to do.
+    u64 presentsAtRest_ = 0;
     // The bubbles' change count the screen last showed.
     u64 toastChanges_ = 0;
     std::thread::id thread_ = std::this_thread::get_id();

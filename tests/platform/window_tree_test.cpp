@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstring>
+#include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +15,32 @@ namespace mv::platform {
 namespace {
 
 using K = MessageKind;
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kOwnHeap = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+constexpr bool kOwnHeap = false;
+#else
+constexpr bool kOwnHeap = true;
+#endif
+#else
+constexpr bool kOwnHeap = true;
+#endif
+
+// The kilobytes of the C library's main heap that are resident.
+long HeapResidentKb() {
+    std::ifstream smaps("/proc/self/smaps");
+    bool inHeap = false;
+    for (std::string line; std::getline(smaps, line);) {
+        // A mapping's first line starts with its address; its fields with a capital.
+        if (!line.empty() && std::isupper(static_cast<unsigned char>(line[0])) == 0)
+            inHeap = line.ends_with("[heap]");
+        else if (inHeap && line.starts_with("Rss:"))
+            return std::stol(line.substr(4));
+    }
+    return 0;
+}
 
 // A message as a window of the tree was handed it.
 struct Heard {
@@ -304,6 +334,30 @@ TEST(WindowTree, AChildAcrossTheScreenDrawsOnItsRowsAndPaintsAgainWhatWasPutOver
     t.display.PumpMessages();
     EXPECT_EQ(view.SurfaceBytes(), 0u);
     EXPECT_EQ(t.ScreenPixel(120, 140), blue);
+}
+
+TEST(WindowTree, TheLoopAtRestHandsBackTheMemoryItsPaintsFreed) {
+    if (!kOwnHeap) GTEST_SKIP() << "a sanitizer's allocator keeps the heap";
+    Tree t;
+    t.Add("box", nullptr, {40, 40, 100, 100});
+    // 32 MB let go between blocks still in use, as a view's cells and paths leave it.
+    std::vector<std::unique_ptr<char[]>> kept;
+    std::vector<std::unique_ptr<char[]>> freed;
+    for (int i = 0; i < 2000; ++i) {
+        freed.push_back(std::make_unique<char[]>(16384));
+        std::memset(freed.back().get(), 1, 16384);
+        kept.push_back(std::make_unique<char[]>(64));
+    }
+    freed.clear();
+    // Input to take, and a present: no rest yet.
+    t.Key('A');
+    t.display.PumpMessages(10);
+    const long busy = HeapResidentKb();
+    EXPECT_GT(busy, 30000);
+    // A wait that nothing broke.
+    t.display.PumpMessages(10);
+    const long rested = HeapResidentKb();
+    EXPECT_LT(rested, busy - 25000);
 }
 
 TEST(WindowTree, MovesAndSizesAsTheFlagsSayAndTellANewSize) {
