@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstring>
+#include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +15,32 @@ namespace mv::platform {
 namespace {
 
 using K = MessageKind;
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kOwnHeap = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+constexpr bool kOwnHeap = false;
+#else
+constexpr bool kOwnHeap = true;
+#endif
+#else
+constexpr bool kOwnHeap = true;
+#endif
+
+// The kilobytes of the C library's main heap that are resident.
+long HeapResidentKb() {
+    std::ifstream smaps("/proc/self/smaps");
+    bool inHeap = false;
+    for (std::string line; std::getline(smaps, line);) {
+        // A mapping's first line starts with its address; its fields with a capital.
+        if (!line.empty() && std::isupper(static_cast<unsigned char>(line[0])) == 0)
+            inHeap = line.ends_with("[heap]");
+        else if (inHeap && line.starts_with("Rss:"))
+            return std::stol(line.substr(4));
+    }
+    return 0;
+}
 
 // A message as a window of the tree was handed it.
 struct Heard {
@@ -225,28 +255,109 @@ TEST(WindowTree, OnlyAWindowThatDrawsHoldsPixelsOfItsOwnAndOneThatHasNotShowsBla
     Tree t;
     const u16 blue = 0x001F;
     // The program's frame: the main window over the work area, which never draws, and a child
-    // of it that does.
+    // of it that does, narrower than the screen.
     Window& frame = t.display.MainWindow();
     frame.SetWindowPos(0, 40, 240, 280, kSwpNoZOrder);
-    Window& child = t.Add("child", &frame, {0, 0, 240, 200});
+    Window& child = t.Add("child", &frame, {0, 0, 200, 200});
     child.SetHandler([](Window& w, const Message& m) {
         if (m.kind == K::kPaint) FillRect(w.GetDC().get(), w.ClientRect(), RgbColour(0, 0, 255));
     });
     t.display.PumpMessages();
     EXPECT_EQ(frame.SurfaceBytes(), 0u);
-    EXPECT_EQ(child.SurfaceBytes(), 240u * 200 * sizeof(u16));
+    EXPECT_EQ(child.SurfaceBytes(), 200u * 200 * sizeof(u16));
     EXPECT_EQ(t.ScreenPixel(10, 50), blue);
     EXPECT_EQ(t.ScreenPixel(10, 250), 0);
+    EXPECT_EQ(t.ScreenPixel(220, 50), 0);
 
     // A new size loses the pixels until the next paint draws them again; over the whole
     // screen the frame would draw on the screen itself.
     frame.SetWindowPos(0, 0, 240, 320, kSwpNoZOrder);
-    child.SetWindowPos(0, 0, 240, 100, kSwpNoMove | kSwpNoZOrder);
+    child.SetWindowPos(0, 0, 200, 100, kSwpNoMove | kSwpNoZOrder);
     EXPECT_EQ(child.SurfaceBytes(), 0u);
     t.display.PumpMessages();
     EXPECT_EQ(frame.SurfaceBytes(), 0u);
-    EXPECT_EQ(child.SurfaceBytes(), 240u * 100 * sizeof(u16));
+    EXPECT_EQ(child.SurfaceBytes(), 200u * 100 * sizeof(u16));
     EXPECT_EQ(t.ScreenPixel(10, 99), blue);
+}
+
+TEST(WindowTree, AChildAcrossTheScreenDrawsOnItsRowsAndPaintsAgainWhatWasPutOverThem) {
+    Tree t;
+    const u16 red = 0xF800, blue = 0x001F, green = 0x07E0;
+    const auto filler = [&t](const std::string& name, ColourRef colour) {
+        return [&t, name, colour](Window& w, const Message& m) {
+            t.heard.push_back({name, m});
+            if (m.kind == K::kPaint) FillRect(w.GetDC().get(), w.ClientRect(), colour);
+        };
+    };
+    // The program's frame below a bar, and the map view across it with the command bar under it.
+    Window& frame = t.display.MainWindow();
+    frame.SetWindowPos(0, 20, 240, 300, kSwpNoZOrder);
+    Window& view = t.Add("view", &frame, {0, 0, 240, 260});
+    Window& bar = t.Add("bar", &frame, {0, 260, 240, 300});
+    view.SetHandler(filler("view", RgbColour(0, 0, 255)));
+    bar.SetHandler(filler("bar", RgbColour(0, 255, 0)));
+    t.display.PumpMessages();
+    // Neither holds pixels of its own: each drew on its rows of the screen.
+    EXPECT_EQ(view.SurfaceBytes(), 0u);
+    EXPECT_EQ(bar.SurfaceBytes(), 0u);
+    EXPECT_EQ(t.ScreenPixel(10, 20), blue);
+    EXPECT_EQ(t.ScreenPixel(239, 279), blue);
+    EXPECT_EQ(t.ScreenPixel(10, 280), green);
+
+    // A box over the view is put over its rows; the frame painting beneath leaves them alone.
+    Window& box = t.Add("box", nullptr, {40, 40, 100, 100});
+    box.SetHandler(filler("box", RgbColour(255, 0, 0)));
+    t.display.PumpMessages();
+    frame.Invalidate();
+    t.display.PumpMessages();
+    EXPECT_EQ(t.ScreenPixel(50, 50), red);
+    EXPECT_EQ(t.ScreenPixel(30, 50), blue);
+    // The view painting again stays beneath the box.
+    view.Invalidate();
+    t.display.PumpMessages();
+    EXPECT_EQ(t.ScreenPixel(50, 50), red);
+    // Gone, the box leaves the view to paint its place again, and only the view.
+    t.heard.clear();
+    t.windows.pop_back();
+    t.display.PumpMessages();
+    EXPECT_EQ(t.Takers(K::kPaint), (std::vector<std::string>{"view"}));
+    EXPECT_EQ(t.ScreenPixel(50, 50), blue);
+
+    // A sibling over the view gives it a surface again; gone, it draws on its rows again.
+    Window& over = t.Add("over", &frame, {100, 100, 140, 140});
+    over.SetHandler(filler("over", RgbColour(255, 0, 0)));
+    t.display.PumpMessages();
+    EXPECT_EQ(view.SurfaceBytes(), 240u * 260 * sizeof(u16));
+    EXPECT_EQ(t.ScreenPixel(120, 140), red);
+    EXPECT_EQ(t.ScreenPixel(90, 140), blue);
+    t.windows.pop_back();
+    t.display.PumpMessages();
+    EXPECT_EQ(view.SurfaceBytes(), 0u);
+    EXPECT_EQ(t.ScreenPixel(120, 140), blue);
+}
+
+TEST(WindowTree, TheLoopAtRestHandsBackTheMemoryItsPaintsFreed) {
+    if (!kOwnHeap) GTEST_SKIP() << "a sanitizer's allocator keeps the heap";
+    Tree t;
+    t.Add("box", nullptr, {40, 40, 100, 100});
+    // 32 MB let go between blocks still in use, as a view's cells and paths leave it.
+    std::vector<std::unique_ptr<char[]>> kept;
+    std::vector<std::unique_ptr<char[]>> freed;
+    for (int i = 0; i < 2000; ++i) {
+        freed.push_back(std::make_unique<char[]>(16384));
+        std::memset(freed.back().get(), 1, 16384);
+        kept.push_back(std::make_unique<char[]>(64));
+    }
+    freed.clear();
+    // Input to take, and a present: no rest yet.
+    t.Key('A');
+    t.display.PumpMessages(10);
+    const long busy = HeapResidentKb();
+    EXPECT_GT(busy, 30000);
+    // A wait that nothing broke.
+    t.display.PumpMessages(10);
+    const long rested = HeapResidentKb();
+    EXPECT_LT(rested, busy - 25000);
 }
 
 TEST(WindowTree, MovesAndSizesAsTheFlagsSayAndTellANewSize) {

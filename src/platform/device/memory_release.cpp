@@ -34,6 +34,10 @@ bool ShellReleaseMemory(u32 bytes) {
     return malloc_trim(0) != 0;
 }
 
+void ReleaseFreePages() {
+    malloc_trim(0);
+}
+
 void SetMemoryReleaseHook(std::function<bool(u32 bytes)> hook) {
     HookSlot& slot = Slot();
     const LockGuard lock(slot.mutex);

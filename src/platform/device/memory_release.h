@@ -15,4 +15,9 @@ bool ShellReleaseMemory(u32 bytes);
 // default. Safe to call while other threads allocate.
 void SetMemoryReleaseHook(std::function<bool(u32 bytes)> hook);
 
+// Hands the whole pages of the C library's free memory back to the system. What a view's
+// drawing and the cells it let go freed lies scattered between blocks still in use, where it
+// would stay resident until used again.
+void ReleaseFreePages();
+
 }  // namespace mv::platform

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/device/memory_release.h"
 #include "platform/input/input_panel.h"
 #include "platform/locks/lock_guard.h"
 #include "platform/time/clock.h"
@@ -170,6 +171,12 @@ void Display::PumpMessages(u32 waitMs) {
     }
     if (InputPending() || PaintPending()) wait = 0;
     backend_->Poll(polled_, wait);
+    // A wait that nothing broke: the program rests, and what its paints since the last rest
+    // freed goes back to the system, once, not between the frames of a drag.
+    if (wait > 0 && polled_.empty() && presents_ != presentsAtRest_) {
+        presentsAtRest_ = presents_;
+        ReleaseFreePages();
+    }
     for (const Message& input : polled_)
         input_.push_back(input);
     while (!quit_ && HandleOnePending()) {

@@ -150,7 +150,15 @@ std::unique_ptr<DeviceContext> Window::GetDC() {
     // Whatever is drawn through it is shown once the message that drew it has been handled.
     display_.drawn_ = true;
     if (display_.DrawsOnScreen(*this)) return display_.screen_.GetDC();
-    FitSurface();
+    if (onRows_) {
+        const Bitmap16& screen = display_.screen_.Pixels();
+        const Rect at = ScreenRect();
+        surface_ = screen;
+        surface_.pixels = screen.pixels + static_cast<std::size_t>(at.top) * screen.width;
+        surface_.height = at.bottom - at.top;
+    } else {
+        FitSurface();
+    }
     auto dc = std::make_unique<DeviceContext>();
     dc->SelectBitmap(Surface());
     return dc;

@@ -128,6 +128,13 @@ private:
     bool PaintPending() const;
     // Whether `window` draws straight onto the screen rather than onto a surface of its own.
     bool DrawsOnScreen(const Window& window) const;
+    // Whether `window`, a child of the main window as wide as the screen that no sibling
+    // overlaps, may draw straight onto its rows of the screen: its pixels lie there as they would
+    // in a surface of its own, a screenful of the map view's held once rather than twice.
+    bool DrawsOnRows(const Window& window) const;
+    // Marks which children of the main window draw onto their rows; those that change, and those
+    // whose rows something drew over, paint again.
+    void FindRowWindows();
     // Puts the windows that have surfaces of their own onto the screen.
     void Compose();
     void PresentIfDrawn();
@@ -158,6 +165,8 @@ private:
     bool quit_ = false;
     i32 exitCode_ = 0;
     u64 presents_ = 0;
+    // presents_ when the loop last rested with nothing to do.
+    u64 presentsAtRest_ = 0;
     // The bubbles' change count the screen last showed.
     u64 toastChanges_ = 0;
     std::thread::id thread_ = std::this_thread::get_id();
@@ -174,7 +183,8 @@ inline constexpr u32 kSwpHideWindow = 0x0080;
 // client pixels for a child) that paints itself through its handler and takes the messages the
 // display routes to it. Drawing through its device contexts stays within its rectangle: each
 // window draws on a surface of its own, which the display puts on the screen in z-order, except
-// the main window while it covers the whole screen, which draws on the screen itself.
+// the main window while it covers the whole screen, which draws on the screen itself, and a
+// child of it across the screen's width, which draws on its rows of the screen.
 class Window {
 public:
     using Handler = std::function<void(Window&, const Message&)>;
@@ -273,6 +283,10 @@ private:
     std::map<u32, Timer> timers_;
     std::vector<u16> surfacePixels_;
     Bitmap16 surface_;
+    // Drawing on its rows of the screen (Display::DrawsOnRows), and whether a window above it was
+    // put over them since.
+    bool onRows_ = false;
+    bool rowsCovered_ = false;
 };
 
 // A stylus message in `window`'s client pixels made into screen pixels; any other as it is.
