@@ -10,9 +10,11 @@
 #include "app/program_run.h"
 #include "app/settings/settings_table.h"
 #include "app/shell/maravel_app.h"
+#include "cellwriter/zip_writer.h"
 #include "platform/files/program_folder.h"
 #include "platform/text/text.h"
 #include "support/file_contents.h"
+#include "support/temp_dir.h"
 #include "support/traced_views.h"
 
 namespace mv {
@@ -63,8 +65,16 @@ TEST(ProgramLife, AFileThatIsNoMapOrADamagedMapIsToldSo) {
         const char* told;
     };
     const std::string archive = test::ReadFile(platform::ProgramFolder() / "liechtenstein.qmf");
+    // A map whose Catalog, stored as it is, had one digit changed after its checksum was taken.
+    const test::TempDir made;
+    const std::filesystem::path changed = made.path() / "changed.qmf";
+    const std::string catalog = "1 47.3 9.4 47.0 9.7\n";
+    ASSERT_TRUE(
+        cellwriter::WriteZipArchive(changed, {{"Catalog", {catalog.begin(), catalog.end()}}}));
+    test::ChangeFirstStoredMemberByte(changed, 2);
     const Case cases[] = {
         {"cut.qmf", archive.substr(0, archive.size() / 2), 1, "the file is damaged"},
+        {"changed.qmf", test::ReadFile(changed), 3, "the file is damaged"},
         {"notes.qmf", "Maps to buy: Vaduz, Schaan\n", 2, "not a map"},
         {"notes.zip", "Maps to buy: Vaduz, Schaan\n", 1, "not a map"},
         {"one.qmf", "P", 3, "not a map"},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -18,6 +19,20 @@ inline std::string ReadFile(const std::filesystem::path& path) {
 inline void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
     std::ofstream(path, std::ios::binary)
         .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Changes byte `at` of the first member of the zip archive at `path`, a member stored
+// uncompressed, and leaves its checksum as it was: an archive damaged where only the checksum
+// tells.
+inline void ChangeFirstStoredMemberByte(const std::filesystem::path& path, std::size_t at) {
+    std::string zip = ReadFile(path);
+    const auto u16At = [&](std::size_t offset) {
+        return static_cast<std::size_t>(static_cast<unsigned char>(zip.at(offset)) |
+                                        static_cast<unsigned char>(zip.at(offset + 1)) << 8);
+    };
+    // The local header is 30 bytes, then the member's name and extra field, then its data.
+    zip.at(30 + u16At(26) + u16At(28) + at) ^= 1;
+    WriteFile(path, zip);
 }
 
 }  // namespace mv::test

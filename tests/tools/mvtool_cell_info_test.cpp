@@ -9,6 +9,7 @@
 
 #include "cellwriter/zip_writer.h"
 #include "core/map/hand_cell.h"
+#include "support/file_contents.h"
 #include "support/temp_dir.h"
 #include "support/tool_run.h"
 
@@ -30,11 +31,15 @@ TEST(MvtoolCellInfo, ResultLineThenTheTablesOfALoadedCell) {
     const test::TempDir dir;
     const std::string cell = dir.path() / "cell.dat";
     const std::string archive = dir.path() / "map.zip";
+    const std::string changed = dir.path() / "changed.zip";
     const std::string refused = dir.path() / "projection2.dat";
     const std::string cut = dir.path() / "cut.dat";
     const std::vector<u8> bytes = test::HandCell{}.Bytes();
     WriteFile(cell, bytes);
     ASSERT_TRUE(cellwriter::WriteZipArchive(archive, {{"Cells/L1", bytes, true}}));
+    // One letter of the header's text that nobody reads: only the checksum tells.
+    ASSERT_TRUE(cellwriter::WriteZipArchive(changed, {{"Cells/L1", bytes, false}}));
+    test::ChangeFirstStoredMemberByte(changed, 8);
     test::HandCell projection2;
     projection2.projection = 2;
     WriteFile(refused, projection2.Bytes());
@@ -56,6 +61,7 @@ TEST(MvtoolCellInfo, ResultLineThenTheTablesOfALoadedCell) {
         {"unsupported projection", {refused}, "result 5\n", 1},
         {"short cell", {cut}, "result 3\n", 1},
         {"missing file", {dir.path() / "none.dat"}, "result 1\n", 1},
+        {"archive member whose bytes changed", {changed, "Cells/L1"}, "result 3\n", 1},
         {"missing member", {archive, "Cells/L2"}, "result 1\n", 1},
         {"archive that cannot be opened", {cell, "Cells/L1"}, "result 1\n", 1},
     };

@@ -72,14 +72,20 @@ OpenMember::OpenMember(ArchiveHandle archive, std::string_view name) : archive_(
 }
 
 OpenMember::~OpenMember() {
-    if (open_) unzCloseCurrentFile(archive_);
+    if (open_ && !ended_) unzCloseCurrentFile(archive_);
 }
 
 bool OpenMember::Read(void* destination, u32 count) {
     if (!open_) return false;
     if (count == 0) return true;
+    if (ended_) return false;
     const int read = unzReadCurrentFile(archive_, destination, count);
-    return read >= 0 && static_cast<u32>(read) == count;
+    if (read < 0 || static_cast<u32>(read) != count) return false;
+    position_ += count;
+    // minizip compares the checksum only when the member is closed after its last byte.
+    if (position_ < size_) return true;
+    ended_ = true;
+    return unzCloseCurrentFile(archive_) == UNZ_OK;
 }
 
 bool OpenMember::Skip(u64 count) {
@@ -93,7 +99,7 @@ bool OpenMember::Skip(u64 count) {
 }
 
 u64 OpenMember::Position() const {
-    return open_ ? unztell64(archive_) : ~u64{0};
+    return open_ ? position_ : ~u64{0};
 }
 
 i32 ReadArchiveMember(ArchiveHandle archive, std::string_view name, std::string& contents,

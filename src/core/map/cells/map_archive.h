@@ -51,7 +51,8 @@ public:
     bool Found() const { return found_; }
     // The size the archive declares for the member's data.
     u64 DeclaredSize() const { return size_; }
-    // Exactly `count` bytes, or false.
+    // Exactly `count` bytes, or false. The read that reaches the member's end also checks the
+    // member's checksum: bytes that changed in the archive are a failed read like missing ones.
     bool Read(void* destination, u32 count);
     // Passes over `count` bytes, reading them in small pieces.
     bool Skip(u64 count);
@@ -62,7 +63,10 @@ private:
     ArchiveHandle archive_;
     bool found_ = false;
     bool open_ = false;
+    // Closed at its end, once its checksum was checked; Position stays at the end.
+    bool ended_ = false;
     u64 size_ = 0;
+    u64 position_ = 0;
 };
 
 // Results of reading a whole member.
