@@ -104,36 +104,53 @@ u32 TrimToCoverage(CoverageBox& box, u8* cells) {
     return static_cast<u32>(width) * static_cast<u32>(box.height);
 }
 
-u32 HashOf(const GlyphShapeKey& key) {
-    u64 hash = reinterpret_cast<std::uintptr_t>(key.glyph);
-    for (const i32 value : {key.c, key.s, key.kx, key.ky, key.phaseX, key.phaseY})
-        hash = (hash ^ static_cast<u32>(value)) * 0x9E3779B97F4A7C15u;
-    return static_cast<u32>(hash >> 32) | 1;  // never 0, the hash of an empty slot
-}
-
 }  // namespace
 
 class ShapeCache {
 public:
     // One glyph's coverage; the box and the bounds are measured from the pen's pixel. A glyph kept
-    // while it lay wholly off the canvas has bounds and an empty box.
+    // while it lay wholly off the canvas has bounds and an empty box. Thousands are kept, so the
+    // key and the measures are packed: a glyph whose values do not fit is filled each time.
     struct Entry {
-        GlyphShapeKey key;
-        CoverageBox box;
-        i32 minX = 0;  // quarter pixels
-        i32 minY = 0;
-        i32 maxX = 0;
-        i32 maxY = 0;
-        u32 cells = 0;  // offset of the box's first row in the store
+        const u32* glyph = nullptr;
+        u64 scale = 0;  // c, s, kx and ky, 16 bits each
+        u64 phase = 0;  // phaseX and phaseY, 18 bits each, then the offset of the box's first row
+        i16 left = 0;   // the box
+        i16 top = 0;
+        u16 width = 0;
+        u16 height = 0;
+        i16 minX = 0;  // quarter pixels
+        i16 minY = 0;
+        i16 maxX = 0;
+        i16 maxY = 0;
+
+        bool Holds(const Entry& other) const {
+            return glyph == other.glyph && scale == other.scale &&
+                   ((phase ^ other.phase) & kPhaseMask) == 0;
+        }
+        CoverageBox Box() const { return CoverageBox{left, top, width, height}; }
+        u32 Cells() const { return static_cast<u32>(phase >> kPhaseBits); }
     };
 
-    // A slot of the table: the key's hash and the entry's number. The slots are small enough to
+    // A slot of the table: the key's hash above the entry's number. The slots are small enough to
     // stay in the processor's cache; the entries and their coverage lie in the order the glyphs
     // were first drawn, which is the order a redrawn frame asks for them again.
-    struct Slot {
-        u32 hash = 0;
-        u32 entry = 0;
-    };
+    using Slot = u32;
+    static constexpr int kEntryBits = std::bit_width(kMostSlots / 2 - 1);
+    static constexpr u32 kEntryMask = (u32{1} << kEntryBits) - 1;
+    static constexpr int kPhaseBits = 2 * kPenPixelShift;
+    static constexpr u64 kPhaseMask = (u64{1} << kPhaseBits) - 1;
+
+    // The entry for the key, without its box and bounds; false when its values do not fit.
+    static bool PackKey(const GlyphShapeKey& key, Entry& entry) {
+        for (const i32 value : {key.c, key.s, key.kx, key.ky})
+            if (value != static_cast<i16>(value)) return false;
+        entry.glyph = key.glyph;
+        entry.scale = u64{static_cast<u16>(key.c)} | u64{static_cast<u16>(key.s)} << 16 |
+                      u64{static_cast<u16>(key.kx)} << 32 | u64{static_cast<u16>(key.ky)} << 48;
+        entry.phase = static_cast<u64>(key.phaseX) | static_cast<u64>(key.phaseY) << kPenPixelShift;
+        return true;
+    }
 
     static CanvasCache<ShapeCache> Create() {
         OwnedObject<ShapeCache> cache = MakeOwned<ShapeCache>(MV_ALLOC_TAG);
@@ -146,8 +163,10 @@ public:
     }
 
     const Entry* Find(const GlyphShapeKey& key) {
-        const Slot& slot = SlotOf(key, HashOf(key));
-        return slot.hash == 0 ? nullptr : &entries_[slot.entry];
+        Entry wanted;
+        if (!PackKey(key, wanted)) return nullptr;
+        const Slot& slot = SlotOf(wanted, HashOf(wanted));
+        return slot == 0 ? nullptr : &entries_[slot & kEntryMask];
     }
 
     // A zeroed store of `bytes` for a glyph's coverage; null when the glyph is too large to keep.
@@ -167,17 +186,17 @@ public:
 
     // Keeps the entry with the `bytes` of coverage just reserved.
     const Entry& Commit(const Entry& kept, u32 bytes) {
-        const u32 hash = HashOf(kept.key);
-        Slot& slot = SlotOf(kept.key, hash);
-        if (slot.hash == 0) slot = Slot{hash, entryCount_++};
-        Entry& entry = entries_[slot.entry];
+        const u32 hash = HashOf(kept);
+        Slot& slot = SlotOf(kept, hash);
+        if (slot == 0) slot = hash | entryCount_++;
+        Entry& entry = entries_[slot & kEntryMask];
         entry = kept;
-        entry.cells = cellsUsed_;
+        entry.phase = (kept.phase & kPhaseMask) | u64{cellsUsed_} << kPhaseBits;
         cellsUsed_ += bytes;
         return entry;
     }
 
-    const u8* CellsOf(const Entry& entry) { return cells_.data() + entry.cells; }
+    const u8* CellsOf(const Entry& entry) { return cells_.data() + entry.Cells(); }
 
     std::size_t Bytes() const {
         return sizeof(ShapeCache) + slots_.size() * sizeof(Slot) + entries_.size() * sizeof(Entry) +
@@ -186,14 +205,23 @@ public:
 
 private:
     // The slot that holds the key, or the empty slot where it would go.
-    Slot& SlotOf(const GlyphShapeKey& key, u32 hash) {
+    Slot& SlotOf(const Entry& key, u32 hash) {
         const u32 mask = slots_.size() - 1;
-        for (u32 at = hash & mask;; at = (at + 1) & mask) {
-            Slot& slot = slots_[at];
-            if (slot.hash == 0 || (slot.hash == hash && entries_[slot.entry].key == key)) {
+        for (u32 at = hash >> kEntryBits;; at = (at + 1) & mask) {
+            Slot& slot = slots_[at & mask];
+            if (slot == 0 ||
+                ((slot & ~kEntryMask) == hash && entries_[slot & kEntryMask].Holds(key)))
                 return slot;
-            }
         }
+    }
+
+    // The hash of the entry's key in the bits above its number; never 0, the value of an empty
+    // slot.
+    static u32 HashOf(const Entry& key) {
+        u64 hash = reinterpret_cast<std::uintptr_t>(key.glyph);
+        for (const u64 value : {key.scale, key.phase & kPhaseMask})
+            hash = (hash ^ value) * 0x9E3779B97F4A7C15u;
+        return (static_cast<u32>(hash >> 32) | 1) << kEntryBits;
     }
 
     // Twice the slots and entries, the entries kept where they are and their slots found anew;
@@ -208,14 +236,14 @@ private:
         }
         slots_ = std::move(slots);
         for (u32 i = 0; i < entryCount_; ++i) {
-            const u32 hash = HashOf(entries_[i].key);
-            SlotOf(entries_[i].key, hash) = Slot{hash, i};
+            const u32 hash = HashOf(entries_[i]);
+            SlotOf(entries_[i], hash) = hash | i;
         }
         return true;
     }
 
     void Clear() {
-        std::fill(slots_.begin(), slots_.end(), Slot{});
+        std::fill(slots_.begin(), slots_.end(), Slot{0});
         entryCount_ = 0;
         cellsUsed_ = 0;
     }
@@ -249,6 +277,20 @@ void PaintShape(RasterCanvas* canvas, const CoverageBox& box, const u8* cells, i
     }
 }
 
+// The bounds measured from the pen's pixel (x, y in quarter pixels) into the entry; false when
+// they do not fit its 16 bits.
+bool PackBounds(const QuarterBounds& bounds, i64 x, i64 y, ShapeCache::Entry& entry) {
+    const i64 minX = bounds.minX - x, minY = bounds.minY - y;
+    const i64 maxX = bounds.maxX - x, maxY = bounds.maxY - y;
+    for (const i64 value : {minX, minY, maxX, maxY})
+        if (value != static_cast<i16>(value)) return false;
+    entry.minX = static_cast<i16>(minX);
+    entry.minY = static_cast<i16>(minY);
+    entry.maxX = static_cast<i16>(maxX);
+    entry.maxY = static_cast<i16>(maxY);
+    return true;
+}
+
 }  // namespace
 
 GlyphPlacement PlaceGlyph(const TextState& text, const u32* glyphOffset, i64 penX, i64 penY) {
@@ -278,8 +320,8 @@ bool CanvasPaintKeptGlyph(RasterCanvas* canvas, const GlyphPlacement& placement,
     const i64 x = placement.pixelX * 4, y = placement.pixelY * 4;
     const QuarterBounds bounds{x + entry->minX, y + entry->minY, x + entry->maxX, y + entry->maxY};
     if (WhollyOutside(canvas, bounds)) return true;
-    if (entry->box.width == 0 || !WellInside(canvas, bounds)) return false;
-    PaintShape(canvas, entry->box, cache.CellsOf(*entry), placement.pixelX, placement.pixelY,
+    if (entry->width == 0 || !WellInside(canvas, bounds)) return false;
+    PaintShape(canvas, entry->Box(), cache.CellsOf(*entry), placement.pixelX, placement.pixelY,
                ResolveColour16(canvas, colour));
     return true;
 }
@@ -288,7 +330,11 @@ void CanvasFillGlyphPath(RasterCanvas* canvas, const GlyphPlacement& placement, 
     if (!IsCanvas(canvas) || canvas->path.count == 0) return;
     const QuarterBounds bounds = PathBounds(canvas->path);
     const bool outside = WhollyOutside(canvas, bounds);
-    const bool keep = Uncut(bounds) && (outside || WellInside(canvas, bounds));
+    const i64 x = placement.pixelX, y = placement.pixelY;
+    ShapeCache::Entry kept;
+    const bool keep = Uncut(bounds) && (outside || WellInside(canvas, bounds)) &&
+                      ShapeCache::PackKey(placement.key, kept) &&
+                      PackBounds(bounds, 4 * x, 4 * y, kept);
     ShapeCache* cache = keep ? CacheOf(canvas) : nullptr;
     // The coverage in a box one pixel larger all round than the pixels the path spans, then cut
     // to the cells that hold some; none for a glyph off the canvas.
@@ -306,20 +352,17 @@ void CanvasFillGlyphPath(RasterCanvas* canvas, const GlyphPlacement& placement, 
     }
     if (!outside && !CanvasPathCoverage(canvas, box, cells)) return;
     const u32 keptBytes = TrimToCoverage(box, cells);
-    const i64 x = placement.pixelX, y = placement.pixelY;
-    ShapeCache::Entry kept;
-    kept.key = placement.key;
     if (box.width > 0) {
-        kept.box = CoverageBox{static_cast<i32>(box.left - x), static_cast<i32>(box.top - y),
-                               box.width, box.height};
+        // Within the bounds, which fit 16 bits, and of no more cells than a glyph kept.
+        kept.left = static_cast<i16>(box.left - x);
+        kept.top = static_cast<i16>(box.top - y);
+        kept.width = static_cast<u16>(box.width);
+        kept.height = static_cast<u16>(box.height);
     }
-    kept.minX = static_cast<i32>(bounds.minX - 4 * x);
-    kept.minY = static_cast<i32>(bounds.minY - 4 * y);
-    kept.maxX = static_cast<i32>(bounds.maxX - 4 * x);
-    kept.maxY = static_cast<i32>(bounds.maxY - 4 * y);
     const ShapeCache::Entry& entry = cache->Commit(kept, keptBytes);
     if (box.width > 0) {
-        PaintShape(canvas, entry.box, cache->CellsOf(entry), x, y, ResolveColour16(canvas, colour));
+        PaintShape(canvas, entry.Box(), cache->CellsOf(entry), x, y,
+                   ResolveColour16(canvas, colour));
     }
 }
 

@@ -158,5 +158,39 @@ TEST_F(ShapeCacheTest, HoldsWhatItsGlyphsTakeUpToABound) {
     EXPECT_LE(GlyphCacheBytes(cached.get()), std::size_t{1} << 20);
 }
 
+// The glyphs of a street view's labels, thousands of small ones at fresh phases, are kept in
+// little more than their coverage: the key, the box and the bounds of each take a few dozen
+// bytes, not a hundred.
+TEST_F(ShapeCacheTest, KeepsSmallGlyphsCompactly) {
+    OwnedCanvas cached = MakeCanvas(480, 640, fonts_.get());
+    OwnedCanvas filled = MakeCanvas(480, 640, fonts_.get());
+    filled->shapeCacheRefused = true;
+    constexpr TextCase kLabel{u"Tahoma", 8.0, 0.0, u"Vaduz", false};
+    constexpr int kPhases = 700;  // 3500 glyphs, each at its own quarter phase
+    for (int i = 0; i < kPhases; ++i) {
+        const Placement at{20.0 + (i % 37) * 11.0 + (i % 16) / 16.0,
+                           30.0 + (i % 53) * 11.0 + (i / 16) / 64.0};
+        for (RasterCanvas* canvas : {cached.get(), filled.get()})
+            Draw(canvas, kLabel, at, RgbColour(i % 256, 80, 200));
+    }
+    EXPECT_TRUE(SamePixels(cached.get(), filled.get()));
+    const std::size_t glyphs = std::size_t{5} * kPhases;
+    EXPECT_LE(GlyphCacheBytes(cached.get()), glyphs * 56) << GlyphCacheBytes(cached.get());
+}
+
+// A text direction beyond what the cache packs is filled each time, to the same pixels.
+TEST_F(ShapeCacheTest, FillsDirectionsBeyondThePackedRange) {
+    OwnedCanvas cached = MakeCanvas(kWidth, kHeight, fonts_.get());
+    OwnedCanvas filled = MakeCanvas(kWidth, kHeight, fonts_.get());
+    filled->shapeCacheRefused = true;
+    for (RasterCanvas* canvas : {cached.get(), filled.get()}) {
+        CanvasSelectFont(canvas, u"Tahoma", 0, 0, 0, 0, 10.0, 0.0, RgbColour(10, 20, 30));
+        CanvasSetTextDirection(canvas, 40000, -100);
+        for (const Placement& at : kPlacements)
+            CanvasDrawTextF(canvas, at.x, at.y, u"Au", -1);
+    }
+    EXPECT_TRUE(SamePixels(cached.get(), filled.get()));
+}
+
 }  // namespace
 }  // namespace mv
