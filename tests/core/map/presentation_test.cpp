@@ -118,6 +118,25 @@ TEST_F(DisplayList, ScratchGrowsForLargerFeaturesAndKeepsItsRoomWhenItCannot) {
     EXPECT_EQ(p.DoubleScratch().size(), 600u);
 }
 
+// A cell stays attached across many frames; the room of its largest list must not stay with it.
+TEST_F(DisplayList, FreeingKeepsNoRoomOfTheFrame) {
+    CellContents cell = PixelCell();
+    const u32 ring = AddLine(cell, {{10, 10}, {190, 10}, {190, 190}, {10, 190}, {10, 10}});
+    AddFeature(cell, GeoRef(AddLine(cell, {{10, 20}, {50, 60}, {90, 20}}), kRefLine));
+    cell.areas->push_back({GeoRef(ring, kRefLine)});
+    AddFeature(cell, GeoRef(static_cast<u32>(cell.areas->size()), kRefArea));
+    jPresentation& p = Build(cell);
+    EXPECT_GT(p.BufferBytes(), 0u);
+    p.FreeBuffers();
+    EXPECT_EQ(p.BufferBytes(), 0u);
+    EXPECT_TRUE(p.VertexBuffers().empty());
+    EXPECT_TRUE(p.IntScratch().empty());
+    // The next frame builds its list again as before.
+    p.BuildDisplayList(0, 0, 199, 199);
+    EXPECT_GT(p.BufferBytes(), 0u);
+    EXPECT_EQ(p.VertexBuffers().size(), 3u);
+}
+
 TEST_F(DisplayList, ScaleLimits) {
     CellContents cell = PixelCell();
     cell.scale = 100000.0;

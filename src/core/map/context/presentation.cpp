@@ -120,7 +120,7 @@ void jPresentation::BuildDisplayList(i32 left, i32 top, i32 right, i32 bottom) {
     } catch (const std::bad_alloc&) {
         // The heap refused even after the system was asked to release memory, and said so in
         // the error log: a part-built list is of no use, and its memory goes back at once.
-        ReleaseBuffers();
+        FreeBuffers();
     }
 }
 
@@ -189,19 +189,8 @@ void jPresentation::BuildLists(i32 left, i32 top, i32 right, i32 bottom) {
 }
 
 void jPresentation::FreeBuffers() {
-    // The buffers keep their capacity: the next frame needs about the same again.
-    vertexBuffers_.clear();
-    vertexPoints_.clear();
-    partSizes_.clear();
-    lineCache_.clear();
-    linePoints_.clear();
-    transformedPoints_.clear();
-    clipWork_.clear();
-    intScratch_.clear();
-    doubleScratch_.clear();
-}
-
-void jPresentation::ReleaseBuffers() {
+    // Nothing of a display list outlives its frame: a view that once listed many features (a
+    // detailed cell, a long zoom) would otherwise hold their room for as long as the cell stays.
     const auto release = [](auto& buffer) { std::decay_t<decltype(buffer)>().swap(buffer); };
     release(vertexBuffers_);
     release(vertexPoints_);
@@ -213,6 +202,15 @@ void jPresentation::ReleaseBuffers() {
     release(clipWork_);
     release(intScratch_);
     release(doubleScratch_);
+}
+
+std::size_t jPresentation::BufferBytes() const {
+    const auto bytes = [](const auto& buffer) {
+        return buffer.capacity() * sizeof(typename std::decay_t<decltype(buffer)>::value_type);
+    };
+    return bytes(vertexBuffers_) + bytes(vertexPoints_) + bytes(partSizes_) + bytes(lineCache_) +
+           bytes(linePoints_) + bytes(transformedPoints_) + bytes(mapped_) + bytes(clipWork_) +
+           bytes(intScratch_) + bytes(doubleScratch_);
 }
 
 bool jPresentation::MeetsViewBox(const IntPoint& min, const IntPoint& max) const {

@@ -101,6 +101,8 @@ public:
     // while drawing). False, with the scratch as it was, when it cannot grow: the feature is then
     // not drawn and the rest of the frame still has its room.
     bool GrowScratch(std::size_t points);
+    // The bytes the display list's buffers hold, used or not.
+    std::size_t BufferBytes() const;
 
     // Maps and clips one line of the cell into the line cache, once per build. These three run
     // inside BuildDisplayList only: running out of memory, they throw std::bad_alloc to it.
@@ -136,7 +138,6 @@ private:
     static void MakeSinglePart(jVertexBuffer& buffer);
     void AllocateScratch();
     void BuildLists(i32 left, i32 top, i32 right, i32 bottom);
-    void ReleaseBuffers();
 
     jCtxChart& chart_;
     u32 largestLine_ = 0;
