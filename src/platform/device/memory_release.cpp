@@ -31,11 +31,11 @@ bool ShellReleaseMemory(u32 bytes) {
     }
     // Called outside the lock: a hook may itself allocate or release memory.
     if (hook) return hook(bytes);
-    return malloc_trim(0) != 0;
+    return ReleaseFreePages();
 }
 
-void ReleaseFreePages() {
-    malloc_trim(0);
+bool ReleaseFreePages() {
+    return malloc_trim(0) != 0;
 }
 
 void SetMemoryReleaseHook(std::function<bool(u32 bytes)> hook) {
